@@ -1,0 +1,63 @@
+# Build settings shared by every library and program of the tree.
+
+set(CMAKE_CXX_STANDARD 17)
+set(CMAKE_CXX_STANDARD_REQUIRED ON)
+set(CMAKE_CXX_EXTENSIONS OFF)
+set(CMAKE_EXPORT_COMPILE_COMMANDS ON)
+set(CMAKE_POSITION_INDEPENDENT_CODE ON)
+
+if(NOT CMAKE_BUILD_TYPE AND NOT CMAKE_CONFIGURATION_TYPES)
+    set(CMAKE_BUILD_TYPE RelWithDebInfo CACHE STRING "Build type" FORCE)
+endif()
+
+find_program(TQ_CCACHE ccache)
+if(TQ_CCACHE)
+    set(CMAKE_CXX_COMPILER_LAUNCHER ${TQ_CCACHE})
+endif()
+
+add_compile_options(-Wall -Wextra)
+
+# The program, the modules it opens by name and the shipped files sit together
+# below build/: bin/ holds the executable and loadable modules, lib/ the
+# shared libraries, and "Default Files" and the other shipped folders sit
+# beside bin/ so the "../Default Files/" paths resolve as in an install.
+set(TQ_BIN_DIR ${CMAKE_BINARY_DIR}/bin)
+set(TQ_LIB_DIR ${CMAKE_BINARY_DIR}/lib)
+set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${TQ_BIN_DIR})
+set(CMAKE_LIBRARY_OUTPUT_DIRECTORY ${TQ_LIB_DIR})
+set(CMAKE_ARCHIVE_OUTPUT_DIRECTORY ${TQ_LIB_DIR})
+set(CMAKE_BUILD_RPATH_USE_ORIGIN ON)
+
+# tq_add_shared_library(<target> SOURCES ... [PUBLIC_LIBS ...] [PRIVATE_LIBS ...])
+# One shared library per stand-in folder and one for the shell; the include
+# root of a stand-in is platform/, so callers write <kit/OdString.h>.
+function(tq_add_shared_library target)
+    cmake_parse_arguments(ARG "" "" "SOURCES;PUBLIC_LIBS;PRIVATE_LIBS" ${ARGN})
+    add_library(${target} SHARED ${ARG_SOURCES})
+    target_link_libraries(${target} PUBLIC ${ARG_PUBLIC_LIBS} PRIVATE ${ARG_PRIVATE_LIBS})
+    set_target_properties(${target} PROPERTIES AUTOMOC ON)
+endfunction()
+
+# Loadable modules are opened by name at run time and must sit beside the
+# executable.
+function(tq_add_module target)
+    cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
+    add_library(${target} MODULE ${ARG_SOURCES})
+    target_link_libraries(${target} PRIVATE ${ARG_LIBS})
+    set_target_properties(${target} PROPERTIES
+        PREFIX "" LIBRARY_OUTPUT_DIRECTORY ${TQ_BIN_DIR} AUTOMOC ON)
+endfunction()
+
+# Copies a shipped file or folder below build/ at build time.
+# tq_stage(<target> <source> <destination relative to the build root>)
+function(tq_stage target source destination)
+    if(IS_DIRECTORY ${source})
+        add_custom_command(TARGET ${target} POST_BUILD
+            COMMAND ${CMAKE_COMMAND} -E copy_directory ${source} "${CMAKE_BINARY_DIR}/${destination}"
+            VERBATIM)
+    else()
+        add_custom_command(TARGET ${target} POST_BUILD
+            COMMAND ${CMAKE_COMMAND} -E copy_if_different ${source} "${CMAKE_BINARY_DIR}/${destination}"
+            VERBATIM)
+    endif()
+endfunction()

@@ -1,0 +1,339 @@
+#include "OdString.h"
+
+#include <QChar>
+#include <QString>
+#include <QTextCodec>
+
+#include <algorithm>
+#include <cwchar>
+#include <cwctype>
+#include <vector>
+
+const OdString OdString::kEmpty;
+
+namespace {
+
+const char* codecName(OdCodePageId codePage)
+{
+    switch (codePage) {
+    case CP_ASCII: return "ISO-8859-1";
+    case CP_ANSI_1250: return "windows-1250";
+    case CP_ANSI_1251: return "windows-1251";
+    case CP_ANSI_1252: return "windows-1252";
+    case CP_ANSI_1253: return "windows-1253";
+    case CP_ANSI_1254: return "windows-1254";
+    case CP_ANSI_1255: return "windows-1255";
+    case CP_ANSI_1256: return "windows-1256";
+    case CP_ANSI_1257: return "windows-1257";
+    case CP_ANSI_1258: return "windows-1258";
+    case CP_ANSI_874: return "TIS-620";
+    case CP_ANSI_932: return "Shift_JIS";
+    case CP_ANSI_949: return "cp949";
+    case CP_ANSI_950: return "Big5";
+    case CP_UTF_8: return "UTF-8";
+    case CP_UNDEFINED: break;
+    }
+    return nullptr;
+}
+
+// An unknown identifier reads as the user's locale, the kit's fallback for
+// text of no declared code page.
+QTextCodec* codecFor(OdCodePageId codePage)
+{
+    if (const char* name = codecName(codePage))
+        if (QTextCodec* codec = QTextCodec::codecForName(name))
+            return codec;
+    return QTextCodec::codecForLocale();
+}
+
+OdChar upper(OdChar c) { return static_cast<OdChar>(QChar::toUpper(static_cast<uint>(c))); }
+OdChar lower(OdChar c) { return static_cast<OdChar>(QChar::toLower(static_cast<uint>(c))); }
+OdChar folded(OdChar c) { return static_cast<OdChar>(QChar::toCaseFolded(static_cast<uint>(c))); }
+
+bool inSet(OdChar c, const OdChar* set)
+{
+    return set && std::wcschr(set, c) != nullptr && c != 0;
+}
+
+} // namespace
+
+OdString::OdString(const OdChar* text)
+{
+    if (text)
+        m_text = text;
+}
+
+OdString::OdString(const OdChar* text, int length)
+{
+    if (text && length > 0)
+        m_text.assign(text, static_cast<std::size_t>(length));
+}
+
+OdString::OdString(OdChar character, int count)
+{
+    if (count > 0)
+        m_text.assign(static_cast<std::size_t>(count), character);
+}
+
+OdString::OdString(const char* text, OdCodePageId codePage)
+{
+    if (text && *text)
+        m_text = codecFor(codePage)->toUnicode(text).toStdWString();
+}
+
+OdString::OdString(const QString& text) : m_text(text.toStdWString())
+{
+}
+
+OdString OdString::fromUtf8(const char* text)
+{
+    return OdString(text, CP_UTF_8);
+}
+
+std::string OdString::toUtf8() const
+{
+    return toQString().toUtf8().toStdString();
+}
+
+std::string OdString::toCodePage(OdCodePageId codePage) const
+{
+    return codecFor(codePage)->fromUnicode(toQString()).toStdString();
+}
+
+QString OdString::toQString() const
+{
+    return QString::fromStdWString(m_text);
+}
+
+OdChar OdString::getAt(int index) const
+{
+    return index >= 0 && index < getLength() ? m_text[static_cast<std::size_t>(index)] : 0;
+}
+
+void OdString::setAt(int index, OdChar character)
+{
+    if (index >= 0 && index < getLength())
+        m_text[static_cast<std::size_t>(index)] = character;
+}
+
+int OdString::compare(const OdChar* other) const
+{
+    return m_text.compare(other ? other : L"");
+}
+
+int OdString::iCompare(const OdChar* other) const
+{
+    const OdChar* a = m_text.c_str();
+    const OdChar* b = other ? other : L"";
+    for (;; ++a, ++b) {
+        const OdChar fa = folded(*a);
+        const OdChar fb = folded(*b);
+        if (fa != fb)
+            return fa < fb ? -1 : 1;
+        if (fa == 0)
+            return 0;
+    }
+}
+
+int OdString::collate(const OdChar* other) const
+{
+    return QString::localeAwareCompare(toQString(), OdString(other).toQString());
+}
+
+OdString& OdString::makeUpper()
+{
+    std::transform(m_text.begin(), m_text.end(), m_text.begin(), upper);
+    return *this;
+}
+
+OdString& OdString::makeLower()
+{
+    std::transform(m_text.begin(), m_text.end(), m_text.begin(), lower);
+    return *this;
+}
+
+OdString OdString::left(int count) const
+{
+    return mid(0, std::max(count, 0));
+}
+
+OdString OdString::right(int count) const
+{
+    const int length = getLength();
+    count = std::clamp(count, 0, length);
+    return mid(length - count, count);
+}
+
+OdString OdString::mid(int start, int count) const
+{
+    const int length = getLength();
+    start = std::clamp(start, 0, length);
+    if (count < 0 || count > length - start)
+        count = length - start;
+    return OdString(m_text.substr(static_cast<std::size_t>(start), static_cast<std::size_t>(count)));
+}
+
+OdString OdString::spanIncluding(const OdChar* set) const
+{
+    int count = 0;
+    while (count < getLength() && inSet(m_text[static_cast<std::size_t>(count)], set))
+        ++count;
+    return left(count);
+}
+
+OdString OdString::spanExcluding(const OdChar* set) const
+{
+    int count = 0;
+    while (count < getLength() && !inSet(m_text[static_cast<std::size_t>(count)], set))
+        ++count;
+    return left(count);
+}
+
+int OdString::find(OdChar character, int start) const
+{
+    if (start < 0 || start > getLength())
+        return -1;
+    const auto position = m_text.find(character, static_cast<std::size_t>(start));
+    return position == std::wstring::npos ? -1 : static_cast<int>(position);
+}
+
+int OdString::find(const OdChar* text, int start) const
+{
+    if (!text || start < 0 || start > getLength())
+        return -1;
+    const auto position = m_text.find(text, static_cast<std::size_t>(start));
+    return position == std::wstring::npos ? -1 : static_cast<int>(position);
+}
+
+int OdString::reverseFind(OdChar character) const
+{
+    const auto position = m_text.rfind(character);
+    return position == std::wstring::npos ? -1 : static_cast<int>(position);
+}
+
+int OdString::findOneOf(const OdChar* set) const
+{
+    if (!set || !*set)
+        return -1;
+    const auto position = m_text.find_first_of(set);
+    return position == std::wstring::npos ? -1 : static_cast<int>(position);
+}
+
+OdString& OdString::trimLeft()
+{
+    const auto first = std::find_if(m_text.begin(), m_text.end(),
+                                    [](OdChar c) { return !std::iswspace(static_cast<wint_t>(c)); });
+    m_text.erase(m_text.begin(), first);
+    return *this;
+}
+
+OdString& OdString::trimRight()
+{
+    while (!m_text.empty() && std::iswspace(static_cast<wint_t>(m_text.back())))
+        m_text.pop_back();
+    return *this;
+}
+
+OdString& OdString::trimLeft(const OdChar* set)
+{
+    std::size_t count = 0;
+    while (count < m_text.size() && inSet(m_text[count], set))
+        ++count;
+    m_text.erase(0, count);
+    return *this;
+}
+
+OdString& OdString::trimRight(const OdChar* set)
+{
+    while (!m_text.empty() && inSet(m_text.back(), set))
+        m_text.pop_back();
+    return *this;
+}
+
+int OdString::replace(OdChar before, OdChar after)
+{
+    int count = 0;
+    for (OdChar& c : m_text) {
+        if (c == before) {
+            c = after;
+            ++count;
+        }
+    }
+    return count;
+}
+
+int OdString::replace(const OdChar* before, const OdChar* after)
+{
+    if (!before || !*before)
+        return 0;
+    const std::wstring from(before);
+    const std::wstring to(after ? after : L"");
+    int count = 0;
+    for (std::size_t at = m_text.find(from); at != std::wstring::npos;
+         at = m_text.find(from, at + to.size())) {
+        m_text.replace(at, from.size(), to);
+        ++count;
+    }
+    return count;
+}
+
+int OdString::remove(OdChar character)
+{
+    const std::size_t before = m_text.size();
+    m_text.erase(std::remove(m_text.begin(), m_text.end(), character), m_text.end());
+    return static_cast<int>(before - m_text.size());
+}
+
+int OdString::insert(int index, const OdChar* text)
+{
+    if (text) {
+        index = std::clamp(index, 0, getLength());
+        m_text.insert(static_cast<std::size_t>(index), text);
+    }
+    return getLength();
+}
+
+int OdString::deleteChars(int index, int count)
+{
+    if (index >= 0 && index < getLength() && count > 0)
+        m_text.erase(static_cast<std::size_t>(index), static_cast<std::size_t>(count));
+    return getLength();
+}
+
+OdString& OdString::format(const OdChar* pattern, ...)
+{
+    va_list args;
+    va_start(args, pattern);
+    formatV(pattern, args);
+    va_end(args);
+    return *this;
+}
+
+OdString& OdString::formatV(const OdChar* pattern, va_list args)
+{
+    m_text.clear();
+    if (!pattern)
+        return *this;
+    // vswprintf reports a short buffer only by failing, so grow until the
+    // text fits; a pattern that can never be printed leaves the text empty.
+    std::vector<OdChar> buffer(256);
+    for (std::size_t size = buffer.size(); size <= (std::size_t(1) << 20); size *= 2) {
+        buffer.resize(size);
+        va_list copy;
+        va_copy(copy, args);
+        const int written = std::vswprintf(buffer.data(), buffer.size(), pattern, copy);
+        va_end(copy);
+        if (written >= 0) {
+            m_text.assign(buffer.data(), static_cast<std::size_t>(written));
+            break;
+        }
+    }
+    return *this;
+}
+
+OdString& OdString::operator+=(const OdChar* other)
+{
+    if (other)
+        m_text += other;
+    return *this;
+}

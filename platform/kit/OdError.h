@@ -1,0 +1,57 @@
+#pragma once
+
+#include "OdResult.h"
+#include "OdString.h"
+
+// The kit's exception: a result code with its text and an optional context
+// text. Thrown by value and passed through the kit to the caller unchanged.
+class OdError
+{
+public:
+    explicit OdError(OdResult code);
+    OdError(OdResult code, const OdString& context);
+    explicit OdError(const OdString& message);     // eInvalidInput with a text of its own
+    virtual ~OdError() = default;
+
+    OdResult code() const { return m_code; }
+    // The host's text for the code (its message table), else the kit's
+    // own; a text given at construction wins.
+    OdString description() const;
+    const OdString& context() const { return m_context; }
+
+private:
+    OdResult m_code;
+    OdString m_context;
+    OdString m_message;
+};
+
+// A system-variable value that was refused; the name as registered.
+class OdError_InvalidSysvarValue : public OdError
+{
+public:
+    explicit OdError_InvalidSysvarValue(const OdString& name);
+    const OdString& name() const { return m_name; }
+private:
+    OdString m_name;
+};
+
+// A smart-pointer cast to a class the object is not of.
+class OdError_NotThatKindOfClass : public OdError
+{
+public:
+    OdError_NotThatKindOfClass(const OdString& fromClass, const OdString& toClass);
+};
+
+class OdError_InvalidIndex : public OdError
+{
+public:
+    OdError_InvalidIndex() : OdError(eInvalidIndex) {}
+};
+
+// The user cancelled; carries no code and propagates through command
+// execution to the command boundary.
+class OdEdCancel
+{
+public:
+    virtual ~OdEdCancel() = default;
+};

@@ -1,1 +1,6 @@
-int main() { return 0; }
+#include "app/TqStartup.h"
+
+int main(int argc, char** argv)
+{
+    return TqRunApplication(argc, argv);
+}

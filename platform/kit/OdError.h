@@ -15,8 +15,8 @@ public:
 
     OdResult code() const { return m_code; }
     // The host's text for the code (its message table), else the kit's
-    // own; a text given at construction wins.
-    OdString description() const;
+    // own; a text given at construction wins. Subclasses add what they know.
+    virtual OdString description() const;
     const OdString& context() const { return m_context; }
 
 private:
@@ -31,6 +31,7 @@ class OdError_InvalidSysvarValue : public OdError
 public:
     explicit OdError_InvalidSysvarValue(const OdString& name);
     const OdString& name() const { return m_name; }
+    OdString description() const override;     // the code's text and the name
 private:
     OdString m_name;
 };
@@ -40,6 +41,12 @@ class OdError_NotThatKindOfClass : public OdError
 {
 public:
     OdError_NotThatKindOfClass(const OdString& fromClass, const OdString& toClass);
+    const OdString& fromClass() const { return m_fromClass; }
+    const OdString& toClass() const { return m_toClass; }
+    OdString description() const override;     // the code's text and both class names
+private:
+    OdString m_fromClass;
+    OdString m_toClass;
 };
 
 class OdError_InvalidIndex : public OdError

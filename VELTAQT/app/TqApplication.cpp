@@ -1,0 +1,16 @@
+#include "TqApplication.h"
+
+#include <clocale>
+
+CTqApplication::CTqApplication(int& argc, char** argv)
+    : QApplication(argc, argv)
+    , m_switches(argc, argv, QStringList())
+{
+    // Numbers are read and written the same way whatever the user's locale;
+    // characters use a Unicode locale so wide conversions never fail.
+    std::setlocale(LC_NUMERIC, "POSIX");
+    std::setlocale(LC_CTYPE, "C.UTF-8");
+    QCoreApplication::addLibraryPath(QCoreApplication::applicationDirPath());
+}
+
+CTqApplication::~CTqApplication() = default;

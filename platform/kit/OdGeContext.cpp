@@ -1,0 +1,3 @@
+#include "OdGeContext.h"
+
+OdGeTol OdGeContext::gTol;

@@ -1,0 +1,5 @@
+#pragma once
+
+#include "OdArray.h"
+
+using OdIntArray = OdArray<int>;

@@ -1,0 +1,61 @@
+#include "OdResult.h"
+
+namespace {
+
+struct ResultText
+{
+    OdResult code;
+    const OdChar* text;
+};
+
+// The English texts the host's message table also starts from, so a message
+// reads the same whether or not a host has been registered.
+constexpr ResultText kResultTexts[] = {
+    {eOk, L"No error"},
+    {eMakeMeProxy, L"Make me proxy"},
+    {eInvalidDrawing, L"Invalid Drawing"},
+    {eNotImplementedYet, L"Not implemented yet"},
+    {eNotApplicable, L"Not applicable"},
+    {eInvalidInput, L"Invalid input"},
+    {eOutOfMemory, L"Out of memory"},
+    {eInvalidIndex, L"Invalid index"},
+    {eInvalidExtents, L"Invalid extents"},
+    {eNotThatKindOfClass, L"Not that kind of class"},
+    {eDwgNotRecoverable, L"Drawing cannot be recovered"},
+    {eEndOfFile, L"End of file"},
+    {eFileExists, L"File exists"},
+    {eCantOpenFile, L"Can't open file"},
+    {eFileCloseError, L"File close error"},
+    {eFileWriteError, L"File write error"},
+    {eNoFileName, L"No filename"},
+    {eFilerError, L"Filer error"},
+    {eFileAccessErr, L"File access error"},
+    {eFileNotFound, L"File not found"},
+    {eUnknownFileType, L"Unknown File Type"},
+    // Code 77 carries this text in the host's table as well; callers that
+    // test the code for a duplicate name rely on the number, not the words.
+    {eDuplicateRecordName, L"Dwg file not recoverable"},
+    {eInvalidSysvarValue, L"Invalid system variable value"},
+    {eBuildingFailed, L"Building the object failed"},
+    {eWriteBlockFailed, L"Write block failed"},
+    {eNullExtents, L"Null extents"},
+    {eNotRegistered, L"Class not registered"},
+    {eFileOpenCancelled, L"File open cancelled"},
+    {eDecryptionError, L"Dwg file is encrypted"},
+    {eUnsupportedFileFormat, L"Unsupported file format"},
+    {eAlreadyRegistered, L"Class already registered"},
+    {eTxError, L"Tx application error"},
+};
+
+} // namespace
+
+OdString odResultDefaultText(OdResult code)
+{
+    for (const ResultText& row : kResultTexts) {
+        if (row.code == code)
+            return OdString(row.text);
+    }
+    OdString text;
+    text.format(L"Error code %d", static_cast<int>(code));
+    return text;
+}

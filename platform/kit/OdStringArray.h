@@ -1,0 +1,6 @@
+#pragma once
+
+#include "OdArray.h"
+#include "OdString.h"
+
+using OdStringArray = OdArray<OdString>;

@@ -1,0 +1,77 @@
+#include "support/TqPrinters.h"
+
+#include <QProcess>
+#include <QProcessEnvironment>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct Run
+{
+    int exitCode = -1;
+    QString out;
+    QString err;
+};
+
+// Runs the built program as a user would, headless, with "VeltaArgs" set only
+// when asked.
+Run runPlandrel(const QStringList& arguments, const QString* pVeltaArgs = nullptr)
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("QT_QPA_PLATFORM", "offscreen");
+    environment.remove("VeltaArgs");
+    if (pVeltaArgs)
+        environment.insert("VeltaArgs", *pVeltaArgs);
+
+    QProcess process;
+    process.setProcessEnvironment(environment);
+    process.start(QStringLiteral(TQ_TEST_BIN_DIR "/Plandrel"), arguments);
+    Run run;
+    if (!process.waitForFinished(60000)) {
+        process.kill();
+        process.waitForFinished();
+        ADD_FAILURE() << "Plandrel did not finish: " << process.errorString().toStdString();
+        return run;
+    }
+    run.exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+    run.out = QString::fromLocal8Bit(process.readAllStandardOutput());
+    run.err = QString::fromLocal8Bit(process.readAllStandardError());
+    return run;
+}
+
+const QString kVersionLines = "Version Information:\n"
+                              "Product version: 2019.0.1.1026 (rHEAD)\n"
+                              "File version: 19.0.0.HEAD\n"
+                              "Date:  2018-12-11 06:37:49 +0100 (Tue, 11 Dec 2018)\n";
+
+} // namespace
+
+TEST(PlandrelStartup, VersionPrintsFourLinesAndEnds)
+{
+    const Run run = runPlandrel({"--version"});
+    EXPECT_EQ(run.exitCode, 0);
+    EXPECT_EQ(run.out, kVersionLines);
+    EXPECT_EQ(run.err, QString()) << "no window, no warning: the start ends before either";
+}
+
+TEST(PlandrelStartup, VersionWithADrawingStillOnlyPrintsTheVersion)
+{
+    const Run run = runPlandrel({"--VERSION", "a.dwg"});
+    EXPECT_EQ(run.exitCode, 0);
+    EXPECT_EQ(run.out, kVersionLines);
+}
+
+TEST(PlandrelStartup, EnvironmentArgumentsReplaceTheCommandLine)
+{
+    const QString versionInEnvironment = "-nologo --version";
+    Run run = runPlandrel({}, &versionInEnvironment);
+    EXPECT_EQ(run.exitCode, 0);
+    EXPECT_EQ(run.out, kVersionLines);
+
+    const QString empty;
+    run = runPlandrel({"--version"}, &empty);
+    EXPECT_EQ(run.exitCode, 0);
+    EXPECT_FALSE(run.out.contains("Version Information"))
+        << "an empty VeltaArgs still replaces the arguments";
+}

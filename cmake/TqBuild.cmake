@@ -48,16 +48,15 @@ function(tq_add_module target)
         PREFIX "" LIBRARY_OUTPUT_DIRECTORY ${TQ_BIN_DIR} AUTOMOC ON)
 endfunction()
 
-# Copies a shipped file or folder below build/ at build time.
-# tq_stage(<target> <source> <destination relative to the build root>)
+# Copies a shipped file below build/ whenever it changes, before <target> is
+# built. tq_stage(<target> <source file> <destination relative to build/>)
 function(tq_stage target source destination)
-    if(IS_DIRECTORY ${source})
-        add_custom_command(TARGET ${target} POST_BUILD
-            COMMAND ${CMAKE_COMMAND} -E copy_directory ${source} "${CMAKE_BINARY_DIR}/${destination}"
-            VERBATIM)
-    else()
-        add_custom_command(TARGET ${target} POST_BUILD
-            COMMAND ${CMAKE_COMMAND} -E copy_if_different ${source} "${CMAKE_BINARY_DIR}/${destination}"
-            VERBATIM)
-    endif()
+    set(output "${CMAKE_BINARY_DIR}/${destination}")
+    add_custom_command(OUTPUT "${output}"
+        COMMAND ${CMAKE_COMMAND} -E copy_if_different "${source}" "${output}"
+        DEPENDS "${source}"
+        VERBATIM)
+    string(MAKE_C_IDENTIFIER "stage_${destination}" stageTarget)
+    add_custom_target(${stageTarget} DEPENDS "${output}")
+    add_dependencies(${target} ${stageTarget})
 endfunction()

@@ -70,6 +70,11 @@ int TqRunApplication(int argc, char** argv)
     // from it.
     std::unique_ptr<char[]> arena(new char[kArenaSize]);
     CTqExecutionContext::CreateAllocator(arena.get(), kArenaSize);
+    struct ReleaseArena
+    {
+        char* pBuffer;
+        ~ReleaseArena() { CTqExecutionContext::ReleaseAllocator(pBuffer); }
+    } releaseArena{arena.get()};
 
     CTqFileLockManager::Instance()->initialize();
     TqTestUtilsInitialize();

@@ -157,7 +157,7 @@ bool CTqStartupSwitches::GetValue(Switch mode, const CTqString& value)
         break;
     case Switch::ActiveX:
         if (CTqKVAPIManager* pManager = GetTqKVAPIManager())
-            pManager->OnActiveXSwitch();
+            pManager->RegisterAutomation();
         break;
     case Switch::Hidden: m_bHidden = true; break;
     case Switch::Migration: m_bMigration = true; break;

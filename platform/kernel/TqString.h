@@ -22,7 +22,7 @@ public:
     CTqString(const std::wstring& text) : OdString(text) {}
 
     static CTqString from_ansi_str(const char* text);   // locale 8-bit → wide
-    const char* ansi_str() const;                        // wide → locale 8-bit; valid until the next change
+    const char* ansi_str() const;   // wide → locale 8-bit; valid until the next change
     const OdChar* wide_strU() const { return c_str(); }
     QString toQString() const { return OdString::toQString(); }
     operator QString() const { return OdString::toQString(); }

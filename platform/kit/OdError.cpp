@@ -1,12 +1,6 @@
 #include "OdError.h"
 
-#if __has_include("OdRxSystemServices.h")
 #include "OdRxSystemServices.h"
-#else
-// Defined with the system services: the host's message table once the kit is
-// started, else odResultDefaultText.
-OdString odrxFormatResult(OdResult code);
-#endif
 
 OdError::OdError(OdResult code)
     : m_code(code)

@@ -14,6 +14,8 @@ public:
 
     static const OdGePoint2d kOrigin;
 
+    OdGePoint2d& set(double xx, double yy) { x = xx; y = yy; return *this; }
+
     double distanceTo(const OdGePoint2d& other) const;
     bool isEqualTo(const OdGePoint2d& other, const OdGeTol& tol = OdGeContext::gTol) const;
     OdGePoint2d& transformBy(const OdGeMatrix2d& matrix);

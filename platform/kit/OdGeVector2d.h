@@ -15,6 +15,8 @@ public:
     static const OdGeVector2d kXAxis;
     static const OdGeVector2d kYAxis;
 
+    OdGeVector2d& set(double xx, double yy) { x = xx; y = yy; return *this; }
+
     double length() const;
     double lengthSqrd() const { return x * x + y * y; }
     bool isZeroLength(const OdGeTol& tol = OdGeContext::gTol) const;

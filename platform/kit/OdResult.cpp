@@ -21,7 +21,7 @@ constexpr ResultText kResultTexts[] = {
     {eInvalidIndex, L"Invalid index"},
     {eInvalidExtents, L"Invalid extents"},
     {eNotThatKindOfClass, L"Not that kind of class"},
-    {eDwgNotRecoverable, L"Drawing cannot be recovered"},
+    {eUnsupportedDwgVersion, L"Unsupported drawing file version"},
     {eEndOfFile, L"End of file"},
     {eFileExists, L"File exists"},
     {eCantOpenFile, L"Can't open file"},
@@ -32,9 +32,7 @@ constexpr ResultText kResultTexts[] = {
     {eFileAccessErr, L"File access error"},
     {eFileNotFound, L"File not found"},
     {eUnknownFileType, L"Unknown File Type"},
-    // Code 77 carries this text in the host's table as well; callers that
-    // test the code for a duplicate name rely on the number, not the words.
-    {eDuplicateRecordName, L"Dwg file not recoverable"},
+    {eDwgNotRecoverable, L"Dwg file not recoverable"},
     {eInvalidSysvarValue, L"Invalid system variable value"},
     {eBuildingFailed, L"Building the object failed"},
     {eWriteBlockFailed, L"Write block failed"},

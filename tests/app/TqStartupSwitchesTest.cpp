@@ -229,7 +229,8 @@ TEST(CTqStartupSwitches, AnExistingDrawingSetsTheWorkingFolder)
     EXPECT_EQ(CTqUtils::workingDirPath(), QDir(folder.path()).absolutePath());
 
     Parsed missing({"no-such-drawing.dwg"});
-    EXPECT_TRUE(CTqUtils::workingDirPath().isEmpty()) << "every parse starts from no folder";
+    EXPECT_EQ(CTqUtils::workingDirPath(), QDir::currentPath())
+        << "every parse starts from no working folder of its own";
 }
 
 namespace {

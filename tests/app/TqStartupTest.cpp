@@ -7,7 +7,7 @@
 
 namespace {
 
-struct Run
+struct ProgramRun
 {
     int exitCode = -1;
     QString out;
@@ -16,7 +16,7 @@ struct Run
 
 // Runs the built program as a user would, headless, with "VeltaArgs" set only
 // when asked.
-Run runPlandrel(const QStringList& arguments, const QString* pVeltaArgs = nullptr)
+ProgramRun runPlandrel(const QStringList& arguments, const QString* pVeltaArgs = nullptr)
 {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert("QT_QPA_PLATFORM", "offscreen");
@@ -27,7 +27,7 @@ Run runPlandrel(const QStringList& arguments, const QString* pVeltaArgs = nullpt
     QProcess process;
     process.setProcessEnvironment(environment);
     process.start(QStringLiteral(TQ_TEST_BIN_DIR "/Plandrel"), arguments);
-    Run run;
+    ProgramRun run;
     if (!process.waitForFinished(60000)) {
         process.kill();
         process.waitForFinished();
@@ -49,7 +49,7 @@ const QString kVersionLines = "Version Information:\n"
 
 TEST(PlandrelStartup, VersionPrintsFourLinesAndEnds)
 {
-    const Run run = runPlandrel({"--version"});
+    const ProgramRun run = runPlandrel({"--version"});
     EXPECT_EQ(run.exitCode, 0);
     EXPECT_EQ(run.out, kVersionLines);
     EXPECT_EQ(run.err, QString()) << "no window, no warning: the start ends before either";
@@ -57,7 +57,7 @@ TEST(PlandrelStartup, VersionPrintsFourLinesAndEnds)
 
 TEST(PlandrelStartup, VersionWithADrawingStillOnlyPrintsTheVersion)
 {
-    const Run run = runPlandrel({"--VERSION", "a.dwg"});
+    const ProgramRun run = runPlandrel({"--VERSION", "a.dwg"});
     EXPECT_EQ(run.exitCode, 0);
     EXPECT_EQ(run.out, kVersionLines);
 }
@@ -65,7 +65,7 @@ TEST(PlandrelStartup, VersionWithADrawingStillOnlyPrintsTheVersion)
 TEST(PlandrelStartup, EnvironmentArgumentsReplaceTheCommandLine)
 {
     const QString versionInEnvironment = "-nologo --version";
-    Run run = runPlandrel({}, &versionInEnvironment);
+    ProgramRun run = runPlandrel({}, &versionInEnvironment);
     EXPECT_EQ(run.exitCode, 0);
     EXPECT_EQ(run.out, kVersionLines);
 

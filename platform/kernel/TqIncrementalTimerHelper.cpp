@@ -1,0 +1,48 @@
+#include "TqIncrementalTimerHelper.h"
+
+#include "TqIncrementalTimer.h"
+#include "TqIncrementalTimerManager.h"
+
+#include <cstdio>
+
+CTqIncrementalTimerHelper::CTqIncrementalTimerHelper(const char* name, bool bStartNow,
+                                                     bool bAccumulate, bool bReportAtEnd)
+    : m_name(name), m_bAccumulate(bAccumulate), m_bReportAtEnd(bReportAtEnd)
+{
+    if (bStartNow)
+        start();
+}
+
+CTqIncrementalTimerHelper::~CTqIncrementalTimerHelper()
+{
+    stop();
+}
+
+void CTqIncrementalTimerHelper::start()
+{
+    if (m_bRunning || !m_name || !CTqIncrementalTimerManager::isEnabled())
+        return;
+    m_pTimer = nullptr;
+    if (m_bAccumulate) {
+        CTqIncrementalTimer* pTimer = CTqIncrementalTimerManager::getTimer(m_name);
+        if (pTimer && pTimer->Begin())
+            m_pTimer = pTimer;
+        else if (!m_bReportAtEnd)
+            return;   // nothing would use the measurement
+    }
+    m_bRunning = true;
+    m_clock.start();
+}
+
+void CTqIncrementalTimerHelper::stop()
+{
+    if (!m_bRunning)
+        return;
+    m_bRunning = false;
+    const qint64 elapsed = m_clock.nsecsElapsed();
+    if (m_pTimer)
+        m_pTimer->End(static_cast<OdUInt64>(elapsed > 0 ? elapsed : 0));
+    m_pTimer = nullptr;
+    if (m_bReportAtEnd)
+        std::fprintf(stderr, "%s: %.6f s\n", m_name, static_cast<double>(elapsed) / 1e9);
+}

@@ -1,0 +1,8 @@
+#include "TqKVAPIManager.h"
+
+CTqKVAPIManager::~CTqKVAPIManager() = default;
+
+CTqKVAPIManager* GetTqKVAPIManager()
+{
+    return nullptr;
+}

@@ -1,0 +1,78 @@
+#pragma once
+
+#include <QMessageBox>
+#include <QString>
+
+#include <deque>
+#include <functional>
+#include <optional>
+#include <vector>
+
+class CTqDialog;
+
+// Answers for modal message boxes and dialogs, queued beforehand, so that an
+// automated run never waits for a person. While scripted, CTqMessageBox and
+// CTqDialog show nothing: each records its title and text and takes the next
+// answer; a box with no answer, or not the one the answer expected, goes to
+// the unexpected-box handler and gets the escape answer. GUI thread only.
+class CTqModalScript
+{
+public:
+    enum class Kind { MessageBox, Dialog };
+
+    struct CTqBox
+    {
+        Kind kind = Kind::MessageBox;
+        QString title;
+        QString text;   // a message box's text (and informative text); a dialog's class name
+    };
+
+    struct CTqAnswer
+    {
+        Kind kind = Kind::MessageBox;
+        // The button to press, or QMessageBox::NoButton with buttonText
+        // naming a custom button; for a dialog, the result (1 accepted,
+        // 0 rejected) it closes with.
+        int result = QMessageBox::NoButton;
+        QString buttonText;
+        QString titleContains;   // expected substrings; empty: anything
+        QString textContains;
+        // Fills a dialog before it closes; it may close the dialog itself,
+        // and then its result wins.
+        std::function<void(CTqDialog&)> fill;
+    };
+
+    // box: what was shown; problem: why it could not be answered.
+    using UnexpectedHandler = std::function<void(const CTqBox& box, const QString& problem)>;
+
+    static CTqModalScript& Instance();
+
+    bool IsScripted() const { return m_bScripted; }
+    void SetScripted(bool bScripted);
+
+    void Queue(CTqAnswer answer);
+    void QueueButton(QMessageBox::StandardButton button, const QString& titleContains = {},
+                     const QString& textContains = {});
+    void QueueDialog(int result, std::function<void(CTqDialog&)> fill = {},
+                     const QString& titleContains = {}, const QString& textContains = {});
+    int PendingCount() const { return static_cast<int>(m_pending.size()); }
+    std::vector<CTqAnswer> TakePending();   // the unused answers, removed
+    const std::vector<CTqBox>& Shown() const { return m_shown; }
+    void Clear();                           // pending answers and the shown record
+
+    // Returns the previous handler. Without one, problems go to stderr.
+    UnexpectedHandler SetUnexpectedHandler(UnexpectedHandler handler);
+
+    // For CTqMessageBox and CTqDialog: records the box and takes the answer
+    // meant for it; a missing or mismatched answer is reported and null.
+    std::optional<CTqAnswer> Next(const CTqBox& box);
+    void Report(const CTqBox& box, const QString& problem) const;
+
+private:
+    CTqModalScript() = default;
+
+    bool m_bScripted = false;
+    std::deque<CTqAnswer> m_pending;
+    std::vector<CTqBox> m_shown;
+    UnexpectedHandler m_unexpectedHandler;
+};

@@ -1,0 +1,75 @@
+#include "TqUtils.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QMutex>
+#include <QMutexLocker>
+
+namespace {
+
+struct StoredPaths
+{
+    QMutex mutex;
+    QString applicationDir;
+    QString applicationFile;
+    QString workingDir;
+};
+
+StoredPaths& storedPaths()
+{
+    static StoredPaths paths;
+    return paths;
+}
+
+QString stored(QString StoredPaths::*member)
+{
+    StoredPaths& paths = storedPaths();
+    QMutexLocker lock(&paths.mutex);
+    return paths.*member;
+}
+
+void store(QString StoredPaths::*member, const QString& path)
+{
+    StoredPaths& paths = storedPaths();
+    QMutexLocker lock(&paths.mutex);
+    paths.*member = path;
+}
+
+} // namespace
+
+QString CTqUtils::applicationDirPath()
+{
+    const QString path = stored(&StoredPaths::applicationDir);
+    if (!path.isEmpty())
+        return path;
+    return QCoreApplication::instance() ? QCoreApplication::applicationDirPath() : QString();
+}
+
+QString CTqUtils::applicationFilePath()
+{
+    const QString path = stored(&StoredPaths::applicationFile);
+    if (!path.isEmpty())
+        return path;
+    return QCoreApplication::instance() ? QCoreApplication::applicationFilePath() : QString();
+}
+
+QString CTqUtils::workingDirPath()
+{
+    const QString path = stored(&StoredPaths::workingDir);
+    return path.isEmpty() ? QDir::currentPath() : path;
+}
+
+void SetApplicationDirPath(const QString& path)
+{
+    store(&StoredPaths::applicationDir, path);
+}
+
+void SetApplicationFilePath(const QString& path)
+{
+    store(&StoredPaths::applicationFile, path);
+}
+
+void SetWorkingDirPath(const QString& path)
+{
+    store(&StoredPaths::workingDir, path);
+}

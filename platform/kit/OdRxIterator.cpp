@@ -1,0 +1,5 @@
+#include "OdRxIterator.h"
+
+#include "OdRxClassMacros.h"
+
+ODRX_NO_CONS_DEFINE_MEMBERS(OdRxIterator, OdRxObject)

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "OdAlloc.h"
+#include "OdRxObject.h"
+
+#include <atomic>
+#include <cstddef>
+#include <utility>
+
+// Gives class T a reference count that deletes the object at zero. The count
+// starts at one: createObject hands that reference to the returned pointer,
+// and an instance held by value keeps it for its whole life.
+template <class T, class TInterface = T>
+class OdRxObjectImpl : public T
+{
+public:
+    using T::T;
+
+    // A new object held only by the returned pointer; throws std::bad_alloc
+    // when memory runs out.
+    template <class... Args>
+    static OdSmartPtr<TInterface> createObject(Args&&... args)
+    {
+        auto* pObject = new OdRxObjectImpl<T, TInterface>(std::forward<Args>(args)...);
+        return OdSmartPtr<TInterface>(static_cast<TInterface*>(pObject), kOdRxObjAttach);
+    }
+
+    void addRef() override { m_nRefCounter.fetch_add(1, std::memory_order_relaxed); }
+
+    void release() override
+    {
+        // acq_rel: every write made through other references happens before
+        // the delete.
+        if (m_nRefCounter.fetch_sub(1, std::memory_order_acq_rel) == 1)
+            delete this;
+    }
+
+    OdUInt32 numRefs() const override { return m_nRefCounter.load(std::memory_order_relaxed); }
+
+    static void* operator new(std::size_t size) { return odrxAlloc(size); }
+    static void operator delete(void* memory) { odrxFree(memory); }
+
+private:
+    std::atomic<OdUInt32> m_nRefCounter{1};
+};

@@ -1,0 +1,106 @@
+#include <kernel/TqIncrementalTimer.h>
+#include <kernel/TqIncrementalTimerHelper.h>
+#include <kernel/TqIncrementalTimerManager.h>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// The manager is process-wide: each test starts disabled and leaves it so.
+class TimingScopes : public ::testing::Test
+{
+protected:
+    void SetUp() override { CTqIncrementalTimerManager::enable(false); }
+    void TearDown() override
+    {
+        CTqIncrementalTimerManager::enable(false);
+        CTqIncrementalTimerManager::enableAll(true);
+    }
+};
+
+OdUInt64 countOf(const char* name)
+{
+    const CTqIncrementalTimer* pTimer = CTqIncrementalTimerManager::getTimer(name, false, false);
+    return pTimer ? pTimer->getInfo().m_nCount : 0;
+}
+
+} // namespace
+
+TEST_F(TimingScopes, CountOnlyWhileTheManagerIsEnabled)
+{
+    { CTqIncrementalTimerHelper scope("test::disabled", true, true, false); }
+    EXPECT_EQ(CTqIncrementalTimerManager::getTimer("test::disabled", false, false), nullptr)
+        << "a disabled scope does not even make its timer";
+
+    CTqIncrementalTimerManager::enable(true);
+    for (int i = 0; i < 3; ++i)
+        CTqIncrementalTimerHelper scope("test::counted", true, true, false);
+    const CTqIncrementalTimerInfo info =
+        CTqIncrementalTimerManager::getTimer("test::counted", false, false)->getInfo();
+    EXPECT_EQ(info.m_nCount, 3u);
+    EXPECT_EQ(info.m_nOpenScopes, 0);
+    EXPECT_LE(info.m_dMinSeconds, info.m_dMaxSeconds);
+    EXPECT_LE(info.m_dMaxSeconds, info.m_dTotalSeconds);
+    EXPECT_DOUBLE_EQ(info.m_dTotalSeconds, static_cast<double>(info.m_nTotalNanoseconds) / 1e9);
+
+    // Whether a scope counts is decided as it opens.
+    CTqIncrementalTimerManager::enable(false);
+    {
+        CTqIncrementalTimerHelper opened("test::counted", true, true, false);
+        CTqIncrementalTimerManager::enable(true);
+    }
+    EXPECT_EQ(countOf("test::counted"), 3u);
+    {
+        CTqIncrementalTimerHelper opened("test::counted", true, true, false);
+        CTqIncrementalTimerManager::enable(false);
+    }
+    EXPECT_EQ(countOf("test::counted"), 4u);
+}
+
+TEST_F(TimingScopes, NestedScopesOfOneNameCountOnce)
+{
+    CTqIncrementalTimerManager::enable(true);
+    CTqIncrementalTimer* pTimer = CTqIncrementalTimerManager::getTimer("test::nested", true, true);
+    {
+        CTqIncrementalTimerHelper outer("test::nested", true, true, false);
+        {
+            CTqIncrementalTimerHelper inner("test::nested", true, true, false);
+            EXPECT_EQ(pTimer->getInfo().m_nOpenScopes, 2);
+        }
+        CTqIncrementalTimerHelper other("test::other", true, true, false);
+    }
+    const CTqIncrementalTimerInfo info = pTimer->getInfo();
+    EXPECT_EQ(info.m_nCount, 1u);
+    EXPECT_EQ(info.m_nNestedCount, 1u);
+    EXPECT_EQ(info.m_nOpenScopes, 0);
+    EXPECT_EQ(countOf("test::other"), 1u);
+    EXPECT_TRUE(CTqIncrementalTimerManager::report().contains("test::nested: 1 x"));
+}
+
+TEST_F(TimingScopes, ResetDisableAndDeferredStart)
+{
+    CTqIncrementalTimerManager::enable(true);
+    { CTqIncrementalTimerHelper scope("test::reset", true, true, false); }
+    ASSERT_EQ(countOf("test::reset"), 1u);
+    CTqIncrementalTimerManager::resetAll();
+    EXPECT_EQ(countOf("test::reset"), 0u);
+    EXPECT_EQ(CTqIncrementalTimerManager::getTimer("test::reset", false, false)->getInfo()
+                  .m_nTotalNanoseconds, 0u);
+
+    CTqIncrementalTimerManager::enableAll(false);
+    { CTqIncrementalTimerHelper scope("test::reset", true, true, false); }
+    EXPECT_EQ(countOf("test::reset"), 0u) << "every timer switched off";
+    CTqIncrementalTimerManager::enableAll(true);
+
+    {
+        CTqIncrementalTimerHelper scope("test::deferred", false, true, false);
+        EXPECT_EQ(countOf("test::deferred"), 0u);
+        scope.start();
+        scope.stop();
+        scope.stop();
+    }
+    EXPECT_EQ(countOf("test::deferred"), 1u) << "counted from start() to stop(), once";
+
+    { CTqIncrementalTimerHelper scope("test::measure-only", true, false, false); }
+    EXPECT_EQ(CTqIncrementalTimerManager::getTimer("test::measure-only", false, false), nullptr);
+}

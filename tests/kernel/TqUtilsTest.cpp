@@ -1,0 +1,137 @@
+#include "TqStringPrinter.h"
+
+#include "support/TqPrinters.h"
+
+#include <kernel/TqUtils.h>
+#include <kernel/TqUtilsResources.h>
+
+#include <QCoreApplication>
+#include <QDir>
+
+#include <gtest/gtest.h>
+
+#include <pwd.h>
+#include <unistd.h>
+
+#include <optional>
+
+namespace {
+
+// Sets or unsets one environment variable for the life of a test and puts
+// the old state back.
+class ScopedEnv
+{
+public:
+    ScopedEnv(const char* name, std::optional<QByteArray> value) : m_name(name)
+    {
+        if (qEnvironmentVariableIsSet(name))
+            m_saved = qgetenv(name);
+        if (value)
+            qputenv(name, *value);
+        else
+            qunsetenv(name);
+    }
+    ~ScopedEnv()
+    {
+        if (m_saved)
+            qputenv(m_name, *m_saved);
+        else
+            qunsetenv(m_name);
+    }
+
+private:
+    const char* m_name;
+    std::optional<QByteArray> m_saved;
+};
+
+} // namespace
+
+TEST(CTqUtilsBase, TellsAnUnsetVariableFromAnEmptyOne)
+{
+    struct Row
+    {
+        const char* why;
+        std::optional<QByteArray> value;
+        bool exists;
+        const wchar_t* text;
+    };
+    const Row rows[] = {
+        {"unset", std::nullopt, false, L""},
+        {"set to the empty text: it exists", QByteArray(""), true, L""},
+        {"set", QByteArray("a b"), true, L"a b"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.why);
+        ScopedEnv env("TQ_KERNEL_TEST_VARIABLE", row.value);
+        bool bExists = !row.exists;
+        EXPECT_EQ(CTqUtilsBase::getenv("TQ_KERNEL_TEST_VARIABLE", &bExists), CTqString(row.text));
+        EXPECT_EQ(bExists, row.exists);
+        bExists = !row.exists;
+        EXPECT_EQ(CTqUtilsBase::getenvW(L"TQ_KERNEL_TEST_VARIABLE", &bExists),
+                  CTqString(row.text));
+        EXPECT_EQ(bExists, row.exists);
+    }
+    bool bExists = true;
+    EXPECT_TRUE(CTqUtilsBase::getenv("", &bExists).isEmpty());
+    EXPECT_FALSE(bExists);
+}
+
+TEST(CTqUtilsBase, UserNameComesFromTheSeamTheEnvironmentOrThePasswordDatabase)
+{
+    passwd* pEntry = getpwuid(geteuid());
+    ASSERT_NE(pEntry, nullptr);
+    const CTqString passwordName = CTqString::from_ansi_str(pEntry->pw_name);
+
+    {
+        ScopedEnv user("USER", QByteArray("envuser"));
+        EXPECT_EQ(CTqUtilsBase::getUserName(), CTqString(L"envuser"));
+
+        CTqUtilsBase::SetUserName(L"tester");
+        EXPECT_EQ(CTqUtilsBase::getUserName(), CTqString(L"tester")) << "a test's name wins";
+        CTqUtilsBase::SetUserName(CTqString());
+        EXPECT_EQ(CTqUtilsBase::getUserName(), CTqString(L"envuser"));
+    }
+    {
+        ScopedEnv user("USER", QByteArray(""));
+        ScopedEnv logName("LOGNAME", std::nullopt);
+        EXPECT_EQ(CTqUtilsBase::getUserName(), passwordName)
+            << "an empty $USER is no name: the password database answers";
+    }
+}
+
+TEST(CTqUtils, StoredPathsWinAndEmptyFallsBack)
+{
+    SetApplicationDirPath("/opt/plandrel/bin");
+    SetApplicationFilePath("/opt/plandrel/bin/Plandrel");
+    SetWorkingDirPath("/tmp/work");
+    EXPECT_EQ(CTqUtils::applicationDirPath(), QString("/opt/plandrel/bin"));
+    EXPECT_EQ(CTqUtils::applicationFilePath(), QString("/opt/plandrel/bin/Plandrel"));
+    EXPECT_EQ(CTqUtils::workingDirPath(), QString("/tmp/work"));
+
+    SetApplicationDirPath(QString());
+    SetApplicationFilePath(QString());
+    SetWorkingDirPath(QString());
+    EXPECT_EQ(CTqUtils::applicationDirPath(), QCoreApplication::applicationDirPath());
+    EXPECT_EQ(CTqUtils::applicationFilePath(), QCoreApplication::applicationFilePath());
+    EXPECT_EQ(CTqUtils::workingDirPath(), QDir::currentPath());
+}
+
+TEST(CTqUtilsResources, MakesReverseDnsSafeText)
+{
+    struct Row { const wchar_t* text; const char* expected; };
+    const Row rows[] = {
+        {L"plandrel.org", "plandrel.org"},
+        {L"  Plandrel.ORG \n", "plandrel.org"},
+        {L"plan drel.org", "plandrel.org"},
+        {L"Plandrel GmbH & Co.", "plandrelgmbhco."},
+        {L"b\u00fccher-plandrel.de", "bcher-plandrel.de"},
+        {L"a_b/c:d?e=1", "abcde1"},
+        {L"", ""},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(testing::Message() << "text: " << CTqString(row.text).toUtf8());
+        EXPECT_EQ(CTqUtilsResources::resourceStringUrl4PList(row.text), QString(row.expected));
+    }
+    EXPECT_EQ(CTqUtilsResources::resourceStringSimplified(L"  Plandrel \t\n Pro "),
+              QString("Plandrel Pro"));
+}

@@ -48,15 +48,32 @@ function(tq_add_module target)
         PREFIX "" LIBRARY_OUTPUT_DIRECTORY ${TQ_BIN_DIR} AUTOMOC ON)
 endfunction()
 
-# Copies a shipped file below build/ whenever it changes, before <target> is
-# built. tq_stage(<target> <source file> <destination relative to build/>)
+# Copies a shipped file, or every file of a shipped folder, below build/
+# whenever it changes, before <target> is built.
+# tq_stage(<target> <source file or folder> <destination relative to build/>)
+# A folder is read again at every build, so a file added to it is staged
+# without re-running CMake by hand.
 function(tq_stage target source destination)
-    set(output "${CMAKE_BINARY_DIR}/${destination}")
-    add_custom_command(OUTPUT "${output}"
-        COMMAND ${CMAKE_COMMAND} -E copy_if_different "${source}" "${output}"
-        DEPENDS "${source}"
-        VERBATIM)
+    if(IS_DIRECTORY "${source}")
+        file(GLOB_RECURSE files LIST_DIRECTORIES false CONFIGURE_DEPENDS "${source}/*")
+        set(outputs "")
+        foreach(file IN LISTS files)
+            file(RELATIVE_PATH relative "${source}" "${file}")
+            set(output "${CMAKE_BINARY_DIR}/${destination}/${relative}")
+            add_custom_command(OUTPUT "${output}"
+                COMMAND ${CMAKE_COMMAND} -E copy_if_different "${file}" "${output}"
+                DEPENDS "${file}"
+                VERBATIM)
+            list(APPEND outputs "${output}")
+        endforeach()
+    else()
+        set(outputs "${CMAKE_BINARY_DIR}/${destination}")
+        add_custom_command(OUTPUT "${outputs}"
+            COMMAND ${CMAKE_COMMAND} -E copy_if_different "${source}" "${outputs}"
+            DEPENDS "${source}"
+            VERBATIM)
+    endif()
     string(MAKE_C_IDENTIFIER "stage_${destination}" stageTarget)
-    add_custom_target(${stageTarget} DEPENDS "${output}")
+    add_custom_target(${stageTarget} DEPENDS ${outputs})
     add_dependencies(${target} ${stageTarget})
 endfunction()

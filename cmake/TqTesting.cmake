@@ -10,10 +10,19 @@ function(tq_add_gtest name)
     set_target_properties(${name} PROPERTIES
         AUTOMOC ON
         RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests/bin)
+    # ENVIRONMENT is one list-valued property, but gtest_discover_tests
+    # expands its property list three times on the way to
+    # set_tests_properties: the separators are escaped once for each pass,
+    # or every variable after the first would become a property name.
+    set(environment "QT_QPA_PLATFORM=offscreen" ${ARG_ENVIRONMENT})
+    foreach(pass RANGE 1 3)
+        string(REPLACE "\\" "\\\\" environment "${environment}")
+        string(REPLACE ";" "\\;" environment "${environment}")
+    endforeach()
     gtest_discover_tests(${name}
         DISCOVERY_MODE PRE_TEST
         DISCOVERY_TIMEOUT 60
         PROPERTIES
-            ENVIRONMENT "QT_QPA_PLATFORM=offscreen;${ARG_ENVIRONMENT}"
+            ENVIRONMENT "${environment}"
             TIMEOUT 120)
 endfunction()

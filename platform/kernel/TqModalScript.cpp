@@ -6,7 +6,15 @@ namespace {
 
 const char* kindName(CTqModalScript::Kind kind)
 {
-    return kind == CTqModalScript::Kind::MessageBox ? "message box" : "dialog";
+    switch (kind) {
+    case CTqModalScript::Kind::MessageBox:
+        return "message box";
+    case CTqModalScript::Kind::Dialog:
+        return "dialog";
+    case CTqModalScript::Kind::FileDialog:
+        return "file dialog";
+    }
+    return "box";
 }
 
 } // namespace
@@ -45,6 +53,18 @@ void CTqModalScript::QueueDialog(int result, std::function<void(CTqDialog&)> fil
     answer.kind = Kind::Dialog;
     answer.result = result;
     answer.fill = std::move(fill);
+    answer.titleContains = titleContains;
+    answer.textContains = textContains;
+    Queue(std::move(answer));
+}
+
+void CTqModalScript::QueueFileDialog(int status, const QStringList& fileNames,
+                                     const QString& titleContains, const QString& textContains)
+{
+    CTqAnswer answer;
+    answer.kind = Kind::FileDialog;
+    answer.result = status;
+    answer.fileNames = fileNames;
     answer.titleContains = titleContains;
     answer.textContains = textContains;
     Queue(std::move(answer));

@@ -2,6 +2,7 @@
 
 #include <QMessageBox>
 #include <QString>
+#include <QStringList>
 
 #include <deque>
 #include <functional>
@@ -10,21 +11,26 @@
 
 class CTqDialog;
 
-// Answers for modal message boxes and dialogs, queued beforehand, so that an
-// automated run never waits for a person. While scripted, CTqMessageBox and
-// CTqDialog show nothing: each records its title and text and takes the next
-// answer; a box with no answer, or not the one the answer expected, goes to
-// the unexpected-box handler and gets the escape answer. GUI thread only.
+// Answers for modal message boxes, dialogs and file dialogs, queued
+// beforehand, so that an automated run never waits for a person. While
+// scripted, CTqMessageBox, CTqDialog and the file dialogs show nothing: each
+// records its title and text and takes the next answer; a box with no
+// answer, or not the one the answer expected, goes to the unexpected-box
+// handler and gets the escape answer (a file dialog: cancelled). GUI thread
+// only.
 class CTqModalScript
 {
 public:
-    enum class Kind { MessageBox, Dialog };
+    enum class Kind { MessageBox, Dialog, FileDialog };
 
     struct CTqBox
     {
         Kind kind = Kind::MessageBox;
         QString title;
-        QString text;   // a message box's text (and informative text); a dialog's class name
+        // A message box's text (and informative text); a dialog's class name;
+        // a file dialog's kind ("open", "save" or "folder"), a blank and its
+        // filter.
+        QString text;
     };
 
     struct CTqAnswer
@@ -32,7 +38,8 @@ public:
         Kind kind = Kind::MessageBox;
         // The button to press, or QMessageBox::NoButton with buttonText
         // naming a custom button; for a dialog, the result (1 accepted,
-        // 0 rejected) it closes with.
+        // 0 rejected) it closes with; for a file dialog, the status it
+        // returns (5100 chosen, -5002 cancelled ...).
         int result = QMessageBox::NoButton;
         QString buttonText;
         QString titleContains;   // expected substrings; empty: anything
@@ -40,6 +47,7 @@ public:
         // Fills a dialog before it closes; it may close the dialog itself,
         // and then its result wins.
         std::function<void(CTqDialog&)> fill;
+        QStringList fileNames;   // the names a file dialog chooses
     };
 
     // box: what was shown; problem: why it could not be answered.
@@ -55,6 +63,8 @@ public:
                      const QString& textContains = {});
     void QueueDialog(int result, std::function<void(CTqDialog&)> fill = {},
                      const QString& titleContains = {}, const QString& textContains = {});
+    void QueueFileDialog(int status, const QStringList& fileNames,
+                         const QString& titleContains = {}, const QString& textContains = {});
     int PendingCount() const { return static_cast<int>(m_pending.size()); }
     std::vector<CTqAnswer> TakePending();   // the unused answers, removed
     const std::vector<CTqBox>& Shown() const { return m_shown; }
@@ -63,7 +73,7 @@ public:
     // Returns the previous handler. Without one, problems go to stderr.
     UnexpectedHandler SetUnexpectedHandler(UnexpectedHandler handler);
 
-    // For CTqMessageBox and CTqDialog: records the box and takes the answer
+    // For the boxes and dialogs: records the box and takes the answer
     // meant for it; a missing or mismatched answer is reported and null.
     std::optional<CTqAnswer> Next(const CTqBox& box);
     void Report(const CTqBox& box, const QString& problem) const;

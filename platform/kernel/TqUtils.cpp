@@ -5,6 +5,8 @@
 #include <QMutex>
 #include <QMutexLocker>
 
+#include <algorithm>
+
 namespace {
 
 struct StoredPaths
@@ -57,6 +59,31 @@ QString CTqUtils::workingDirPath()
 {
     const QString path = stored(&StoredPaths::workingDir);
     return path.isEmpty() ? QDir::currentPath() : path;
+}
+
+CTqString CTqUtils::ConvertFromArray(const std::vector<CTqString>& texts)
+{
+    CTqString joined;
+    for (std::size_t i = 0; i < texts.size(); ++i) {
+        if (i > 0)
+            joined += L";";
+        joined += texts[i];
+    }
+    return joined;
+}
+
+OdBinaryData CTqUtils::ConvertToBinaryData(const QByteArray& bytes)
+{
+    OdBinaryData chunk;
+    chunk.resize(static_cast<OdBinaryData::size_type>(bytes.size()));
+    std::copy(bytes.cbegin(), bytes.cend(), chunk.begin());
+    return chunk;
+}
+
+QByteArray CTqUtils::ConvertToByteArray(const OdBinaryData& chunk)
+{
+    return QByteArray(reinterpret_cast<const char*>(chunk.getPtr()),
+                      static_cast<int>(chunk.size()));
 }
 
 void SetApplicationDirPath(const QString& path)

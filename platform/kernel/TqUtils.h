@@ -2,7 +2,12 @@
 
 #include "TqUtilsBase.h"
 
+#include <kit/OdBinaryData.h>
+
+#include <QByteArray>
 #include <QString>
+
+#include <vector>
 
 // The program's folders as the kernel knows them. main registers the real
 // ones once Qt knows them; tests point them at a fixture.
@@ -16,6 +21,15 @@ public:
     static QString applicationFilePath();
     // What SetWorkingDirPath stored, else the process's current folder.
     static QString workingDirPath();
+
+    // The texts joined with ";", without one after the last: how a list of
+    // folders is kept in one settings value.
+    static CTqString ConvertFromArray(const std::vector<CTqString>& texts);
+
+    // A binary chunk of the kit and Qt's byte array carry the same bytes in
+    // the same order; settings keep chunks as byte arrays.
+    static OdBinaryData ConvertToBinaryData(const QByteArray& bytes);
+    static QByteArray ConvertToByteArray(const OdBinaryData& chunk);
 };
 
 // An empty path forgets the stored one.

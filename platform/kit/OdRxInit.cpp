@@ -9,6 +9,7 @@
 #include "OdRxKitState.h"
 #include "OdRxModuleRegistry.h"
 #include "OdRxObjectImpl.h"
+#include "OdRxStandardClasses.h"
 #include "OdRxSystemServices.h"
 #include "OdStreamBuf.h"
 
@@ -67,7 +68,7 @@ void stopKit(OdRxKitState& state)
 
     std::vector<OdRxClassPtr> leftovers;
     for (const OdRxClassPtr& pClass : state.m_registeredClasses) {
-        if (!isKitClass(pClass.get()))
+        if (!isKitClass(pClass.get()) && !odrxIsStandardClass(pClass.get()))
             leftovers.push_back(pClass);
     }
     for (auto it = leftovers.rbegin(); it != leftovers.rend(); ++it) {
@@ -75,6 +76,7 @@ void stopKit(OdRxKitState& state)
                    + L" was still registered when the kit stopped; unregistered");
         deleteOdRxClass(it->get());
     }
+    odrxUninitStandardClasses();
     for (auto it = std::rbegin(kKitClasses); it != std::rend(kKitClasses); ++it) {
         if (it->desc())
             it->rxUninit();
@@ -107,6 +109,7 @@ void odInitialize(OdRxSystemServices* pServices)
         OdRxDynamicLinkerPtr pLinker = OdRxObjectImpl<OdRxDynamicLinker>::createObject();
         state.m_pSysRegistry->putAt(OdRx::kDynamicLinkerKey, pLinker);
         state.m_pLinker = pLinker.get();
+        odrxInitStandardClasses();
     } catch (...) {
         stopKit(state);
         throw;

@@ -3,8 +3,10 @@
 class OdRxSystemServices;
 
 // Starts the kit with the host's services: a new system registry and class
-// dictionary, the kit's own classes and the dynamic linker. Calls nest: only
-// the first start acts, later ones count (their services are ignored).
+// dictionary, the kit's own classes, the dynamic linker, and the kit's
+// editor, command stack and view protocols (OdRxStandardClasses.h). Calls
+// nest: only the first start acts, later ones count (their services are
+// ignored).
 // Throws OdError eInvalidInput for null services.
 void odInitialize(OdRxSystemServices* pServices);
 

@@ -14,6 +14,8 @@ using OdUInt32 = std::uint32_t;
 using OdInt64 = std::int64_t;
 using OdUInt64 = std::uint64_t;
 using ODTBOOL = bool;
+using ODTDIST = double;        // a distance in drawing units
+using ODTUNITLESS4 = double;   // a plain real value
 
 static_assert(sizeof(OdChar) == 4, "kit strings need 4-byte characters");
 

@@ -1,3 +1,4 @@
+#include "support/TqFakeSystemServices.h"
 #include "support/TqPrinters.h"
 
 #include <app/TqStartupSwitches.h>
@@ -237,24 +238,8 @@ namespace {
 
 // The services hub as the switches see it: a file table and a record of the
 // message boxes shown.
-class FakeServices : public CTqSystemServices
+class FakeServices : public CTqFakeSystemServices
 {
-public:
-    CTqString FindFile(const CTqString& name, bool, OdRxObject*, int) override
-    {
-        ++m_nLookups;
-        const auto found = m_files.find(name.toQString());
-        return found == m_files.end() ? CTqString() : CTqString(found->second);
-    }
-    int MessageBox(const CTqString& text, const CTqString& caption, unsigned int type) override
-    {
-        m_boxes.push_back(caption.toQString() + "|" + text.toQString() + "|" + QString::number(type));
-        return 1;
-    }
-
-    std::map<QString, QString> m_files;
-    std::vector<QString> m_boxes;
-    int m_nLookups = 0;
 };
 
 class StartupSwitchesWithServices : public ::testing::Test

@@ -27,6 +27,12 @@ public:
 };
 int ShapeModule::s_nLive = 0;
 
+// What a fresh start puts into the system registry: the class dictionary, the
+// linker, and the kit's own editor (under both its keys) and command stack.
+const std::vector<OdString> kStartedRegistryKeys = {
+    OdRx::kClassDictionaryKey, OdRx::kDynamicLinkerKey, L"OdEdCommandStack", L"OdEditor",
+    L"OdRxEvent"};
+
 std::vector<OdString> sortedKeys(const OdRxDictionary* pDictionary)
 {
     std::vector<OdString> keys;
@@ -72,8 +78,7 @@ TEST_F(KitLifecycle, StopUndoesEverythingSoASecondStartBeginsClean)
     EXPECT_EQ(odrxSystemServices(), pServices.get());
     EXPECT_EQ(pServices->numRefs(), 2u) << "the kit holds its services";
     const std::vector<OdString> kitClasses = sortedKeys(odrxClassDictionary());
-    EXPECT_EQ(sortedKeys(odrxSysRegistry()),
-              (std::vector<OdString>{OdRx::kClassDictionaryKey, OdRx::kDynamicLinkerKey}));
+    EXPECT_EQ(sortedKeys(odrxSysRegistry()), kStartedRegistryKeys);
     EXPECT_EQ(odrxSysRegistry()->getAt(OdRx::kClassDictionaryKey).get(), odrxClassDictionary());
     const OdRxObjectPtr pBuffer = OdResBuf::newRb();
     EXPECT_NO_THROW(OdResBufPtr(pBuffer.get())) << "the kit's value classes cast once started";
@@ -106,8 +111,7 @@ TEST_F(KitLifecycle, StopUndoesEverythingSoASecondStartBeginsClean)
 
     odInitialize(&m_services);
     EXPECT_EQ(sortedKeys(odrxClassDictionary()), kitClasses) << "no class of the first run";
-    EXPECT_EQ(sortedKeys(odrxSysRegistry()),
-              (std::vector<OdString>{OdRx::kClassDictionaryKey, OdRx::kDynamicLinkerKey}))
+    EXPECT_EQ(sortedKeys(odrxSysRegistry()), kStartedRegistryKeys)
         << "no entry of the first run";
     EXPECT_EQ(odrxDynamicLinker()->getModuleCount(), 0u);
     EXPECT_NO_THROW(registerTestClasses()) << "the names are free again";

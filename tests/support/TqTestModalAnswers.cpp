@@ -8,7 +8,15 @@ namespace {
 
 const char* kindName(CTqModalScript::Kind kind)
 {
-    return kind == CTqModalScript::Kind::MessageBox ? "message box" : "dialog";
+    switch (kind) {
+    case CTqModalScript::Kind::MessageBox:
+        return "message box";
+    case CTqModalScript::Kind::Dialog:
+        return "dialog";
+    case CTqModalScript::Kind::FileDialog:
+        return "file dialog";
+    }
+    return "box";
 }
 
 void failForUnexpectedBox(const CTqModalScript::CTqBox& box, const QString& problem)
@@ -65,6 +73,17 @@ void CTqTestModalAnswers::AnswerDialog(int result, std::function<void(CTqDialog&
                                        const QString& classContains)
 {
     CTqModalScript::Instance().QueueDialog(result, std::move(fill), titleContains, classContains);
+}
+
+void CTqTestModalAnswers::AnswerFileDialog(const QStringList& fileNames, int status,
+                                           const QString& titleContains)
+{
+    CTqModalScript::Instance().QueueFileDialog(status, fileNames, titleContains);
+}
+
+void CTqTestModalAnswers::CancelFileDialog(const QString& titleContains)
+{
+    CTqModalScript::Instance().QueueFileDialog(kFileDialogCancelled, {}, titleContains);
 }
 
 void CTqTestModalAnswers::ExpectAllAnswersUsed()

@@ -1,0 +1,203 @@
+#pragma once
+
+#include "TqSettingsTemporaryStorage.h"
+
+#include <kernel/TqSettings.h>
+#include <kernel/TqString.h>
+#include <kit/OdDbTypes.h>
+#include <kit/OdGePoint2d.h>
+#include <kit/OdString.h>
+
+#include <QByteArray>
+#include <QMap>
+#include <QSettings>
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+
+#include <functional>
+#include <vector>
+
+class QIODevice;
+
+// One settings file of the program, kept in memory as a tree of groups and
+// keys and stored as a whole in the program's XML settings format. Reads and
+// writes only touch the tree; SyncRead replaces the tree by the file and
+// SyncWrite replaces the file by the tree, atomically. Group and key names
+// are case-insensitive and kept in lower case; texts carry path tokens on
+// disk and full folders in memory.
+class CTqSettingsImpl : public CTqSettings
+{
+public:
+    // Names the file of a profile's settings: (scope, profile name, backup
+    // copy) -> path, or empty when it does not know the profile.
+    using FileNameResolver =
+        std::function<CTqString(QSettings::Scope, const CTqString&, bool)>;
+    // The comment lines every XML file of the program begins with.
+    using XmlWarningSource = std::function<QStringList()>;
+    // Tells the user of a problem with a settings file.
+    using ProblemReporter = std::function<void(const QString&)>;
+
+    // nameOrPath: an existing file, else a profile name the resolver turns
+    // into a path, else the path itself. Nothing is read until SyncRead.
+    CTqSettingsImpl(QSettings::Scope scope, const CTqString& nameOrPath, bool bBackupCopy);
+    ~CTqSettingsImpl() override;
+
+    CTqSettingsImpl(const CTqSettingsImpl&) = delete;
+    CTqSettingsImpl& operator=(const CTqSettingsImpl&) = delete;
+
+    // Registers the format "xml" with QSettings (once per process: Qt keeps
+    // registrations until exit), so that every QSettings user reads and
+    // writes this format; OnDestroy withdraws the number from XmlFormat().
+    static void OnCreate();
+    static void OnDestroy();
+    // QSettings::InvalidFormat outside OnCreate/OnDestroy.
+    static QSettings::Format XmlFormat();
+
+    // Seams for the services that name files, supply the warning comments
+    // and reach the user; an empty function restores the default (no
+    // resolver, no comments, standard error).
+    static void SetFileNameResolver(FileNameResolver resolver);
+    static void SetXmlWarningSource(XmlWarningSource source);
+    static void SetProblemReporter(ProblemReporter reporter);
+
+    QString FileName() const { return m_fileName; }
+    bool IsBackupCopy() const { return m_bBackupCopy; }
+
+    void BeginLoad();   // SyncRead
+    void EndLoad() {}
+    void BeginSave() {}
+    bool EndSave();     // SyncWrite
+
+    // The file replaces the tree. A missing or empty file gives an empty
+    // tree. A damaged file gives the keys parsed before the fault, a copy of
+    // it beside it ("<file>.damaged", or the first free ".damaged.<n>") and
+    // one report; the result is then false and LastError says why.
+    bool SyncRead();
+    // The tree replaces the file through a temporary file and a rename.
+    // False (reported, LastError set) when the file could not be written;
+    // the old file then stays as it was.
+    bool SyncWrite();
+    // What the last SyncRead or SyncWrite failed on; empty after success.
+    QString LastError() const { return m_lastError; }
+
+    // Typed access by group and key; the instances are declared below the
+    // class. A missing key or a value that does not convert reads as T's
+    // empty value.
+    template <typename T>
+    T Read(const CTqString& group, const CTqString& key);
+    template <typename T>
+    void Write(const CTqString& group, const CTqString& key, const T& value);
+
+    bool HasGroup(const CTqString& group) override;
+    bool HasKey(const CTqString& group, const CTqString& key) override;
+    std::vector<CTqString> GetGroups(const CTqString& group) override;
+    std::vector<CTqString> GetKeys(const CTqString& group) override;
+    ValueType GetType(const CTqString& group, const CTqString& key) override;
+    OdResBufPtr Read(const CTqString& group, const CTqString& key, ValueType type) override;
+    void Write(const CTqString& group, const CTqString& key,
+               const OdResBufPtr& pValue) override;
+    void RemoveKey(const CTqString& group, const CTqString& key) override;
+    bool RemoveGroup(const CTqString& group) override;
+    bool IsEmpty() const override;
+    bool HasGroup(const CTqString& group, const CTqString& subgroup) override;
+
+    // The format's read and write hooks (the QSettings signatures). Reading
+    // keeps what was parsed before a fault and returns false for a damaged
+    // file; writing returns false when the device failed or a text holds a
+    // character XML cannot carry.
+    static bool ReadXmlFile(QIODevice& device, QMap<QString, QVariant>& map);
+    static bool WriteXmlFile(QIODevice& device, const QMap<QString, QVariant>& map);
+
+private:
+    // The hooks with the reason of a failure.
+    static bool ReadXml(QIODevice& device, QMap<QString, QVariant>& map, QString* pError);
+    static bool WriteXml(QIODevice& device, const QMap<QString, QVariant>& map,
+                         QString* pError);
+
+    QVariant ReadValue(const CTqString& group, const CTqString& key);
+    void WriteValue(const CTqString& group, const CTqString& key, const QVariant& value);
+    QString ReadText(const CTqString& group, const CTqString& key);
+    // Keeps the damaged bytes beside the file under a free name; false (and
+    // *pError) when that could not be done.
+    bool CopyDamagedAside(const QByteArray& bytes, QString* pCopy, QString* pError) const;
+    void Fail(const QString& problem);   // sets LastError and reports it
+    // Fail, but a read problem already reported (the same key) is not
+    // reported again.
+    void FailOnRead(const QString& problemKey, const QString& problem);
+    void ForgetReadProblem();
+
+    CTqString m_name;
+    QSettings::Scope m_scope;
+    bool m_bBackupCopy;
+    QString m_fileName;                  // the resolved file
+    CTqSettingsTemporaryStorage m_storage;
+    QString m_lastError;
+    // The read problem last reported (damaged content by its digest, or an
+    // unreadable file by its error), so that reading the same file again
+    // neither copies nor reports it a second time.
+    QString m_reportedReadProblem;
+    // A damaged file whose copy could not be made must not be replaced:
+    // SyncWrite tries the copy again first.
+    bool m_bDamagedCopyPending = false;
+    QByteArray m_damagedBytes;
+};
+
+template <> bool CTqSettingsImpl::Read<bool>(const CTqString&, const CTqString&);
+template <> int CTqSettingsImpl::Read<int>(const CTqString&, const CTqString&);
+template <> short CTqSettingsImpl::Read<short>(const CTqString&, const CTqString&);
+template <> long long CTqSettingsImpl::Read<long long>(const CTqString&, const CTqString&);
+template <> double CTqSettingsImpl::Read<double>(const CTqString&, const CTqString&);
+template <> QByteArray CTqSettingsImpl::Read<QByteArray>(const CTqString&, const CTqString&);
+// The stored variant as it is; an invalid one when the key is absent.
+template <> QVariant CTqSettingsImpl::Read<QVariant>(const CTqString&, const CTqString&);
+// Texts come back with their path tokens expanded to full folders.
+template <> QString CTqSettingsImpl::Read<QString>(const CTqString&, const CTqString&);
+template <> OdString CTqSettingsImpl::Read<OdString>(const CTqString&, const CTqString&);
+// The text read as "x,y" or "x,y,z"; (0, 0) when it does not parse.
+template <> OdGePoint2d CTqSettingsImpl::Read<OdGePoint2d>(const CTqString&, const CTqString&);
+
+template <>
+void CTqSettingsImpl::Write<bool>(const CTqString&, const CTqString&, const bool&);
+template <>
+void CTqSettingsImpl::Write<int>(const CTqString&, const CTqString&, const int&);
+template <>
+void CTqSettingsImpl::Write<short>(const CTqString&, const CTqString&, const short&);
+template <>
+void CTqSettingsImpl::Write<unsigned short>(const CTqString&, const CTqString&,
+                                            const unsigned short&);
+template <>
+void CTqSettingsImpl::Write<unsigned int>(const CTqString&, const CTqString&,
+                                          const unsigned int&);
+template <>
+void CTqSettingsImpl::Write<long long>(const CTqString&, const CTqString&, const long long&);
+template <>
+void CTqSettingsImpl::Write<unsigned long>(const CTqString&, const CTqString&,
+                                           const unsigned long&);
+template <>
+void CTqSettingsImpl::Write<double>(const CTqString&, const CTqString&, const double&);
+// Texts are stored with known folders replaced by their path tokens.
+template <>
+void CTqSettingsImpl::Write<QString>(const CTqString&, const CTqString&, const QString&);
+template <>
+void CTqSettingsImpl::Write<OdString>(const CTqString&, const CTqString&, const OdString&);
+template <>
+void CTqSettingsImpl::Write<QByteArray>(const CTqString&, const CTqString&, const QByteArray&);
+// An unchanged copy of the variant.
+template <>
+void CTqSettingsImpl::Write<QVariant>(const CTqString&, const CTqString&, const QVariant&);
+// Kit enumerations and 8-bit values are stored as 32-bit integers.
+template <>
+void CTqSettingsImpl::Write<OdDb::LineWeight>(const CTqString&, const CTqString&,
+                                              const OdDb::LineWeight&);
+template <>
+void CTqSettingsImpl::Write<OdDb::ProxyImage>(const CTqString&, const CTqString&,
+                                              const OdDb::ProxyImage&);
+template <>
+void CTqSettingsImpl::Write<signed char>(const CTqString&, const CTqString&,
+                                         const signed char&);
+
+// The main settings of the current profile, or null when there is none. The
+// profile manager sets it whenever the current profile changes.
+CTqSettingsImpl* GetSettingsImpl();
+void SetCurrentSettingsImpl(CTqSettingsImpl* pSettings);

@@ -1,0 +1,62 @@
+#pragma once
+
+#include "TqSettingsTemporaryStorageNode.h"
+
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+
+#include <vector>
+
+// The content of one settings file in memory: a tree of groups speaking a
+// small part of QSettings' vocabulary. Names are case-insensitive (kept in
+// lower case), "\" and "/" both separate groups, and one beginGroup is
+// always undone by one endGroup, whatever the number of parts it opened.
+// Looking a key up creates the groups on its way as empty nodes.
+class CTqSettingsTemporaryStorage
+{
+public:
+    CTqSettingsTemporaryStorage() = default;
+    CTqSettingsTemporaryStorage(const CTqSettingsTemporaryStorage&) = delete;
+    CTqSettingsTemporaryStorage& operator=(const CTqSettingsTemporaryStorage&) = delete;
+
+    // Lowered, "\" turned into "/", leading and trailing "/" removed.
+    static QString processKey(const QString& key);
+
+    // Opens the group relative to the current one as one level; a prefix
+    // that normalises to nothing opens nothing.
+    void beginGroup(const QString& prefix);
+    void endGroup();                        // nothing when no group is open
+    QString group() const;                  // the last opened path, ending with "/"
+
+    void setValue(const QString& key, const QVariant& value);
+    QVariant value(const QString& key, const QVariant& defaultValue = QVariant());
+    bool contains(const QString& key);
+    // An empty key clears the current group; otherwise erases the value
+    // only, never a group of the same name.
+    void remove(const QString& key);
+    // The name is only lowered. bOnlyWithValues: the group must hold a value
+    // of its own.
+    bool hasGroup(const QString& name, bool bOnlyWithValues = false);
+    bool removeGroup(const QString& name);
+    QStringList childGroups() const;        // of the current group, empty ones included
+    QStringList childKeys() const;          // every key below the current group
+    QStringList allKeys() const;            // every key of the tree from the root
+    // Empties the tree. Open groups stay open: they are made again, empty.
+    void clear();
+
+private:
+    CTqSettingsTemporaryStorageNode* GetNode() const;
+    // On a normalised key: opens the group before the last "/" and leaves
+    // the last part in key; false (nothing opened) when there is no "/".
+    bool beginGroupFromKey(QString& key);
+    // The keyed operations' frame: normalise (a key that normalises to
+    // nothing gives noKeyResult), open the key's group, act on its node with
+    // the last part, close the group again.
+    template <typename Result, typename Action>
+    Result onKey(const QString& key, Result noKeyResult, Action action);
+
+    QStringList m_groupStack;                                // one entry per beginGroup
+    std::vector<CTqSettingsTemporaryStorageNode*> m_nodeStack;   // in step; not owned
+    CTqSettingsTemporaryStorageNode m_root;
+};

@@ -1,0 +1,274 @@
+#pragma once
+
+#include <kernel/TqString.h>
+#include <kernel/TqSystemFiles.h>
+
+#include <map>
+#include <utility>
+#include <vector>
+
+class CTqSettings;
+class CTqSettingsImpl;
+
+// The file locations of one profile, kept in memory and stored in the
+// profile's settings group "files"; every profile owns one. Program-wide, the
+// class also computes the user data root and the version folder, and keeps
+// the table of path tokens through which every settings text passes, so the
+// files on disk name the user's folders by token and survive a move.
+class CTqSystemFilesImpl : public CTqSystemFiles
+{
+public:
+    enum _PathType
+    {
+        UserData = 0,   // the only kind that yields a folder
+    };
+
+    // Per-language defaults of a location: language id → path. The entry of
+    // language 0 serves every language without one of its own.
+    using LanguageDefaults = std::map<int, CTqString>;
+
+    // The seven locations that fall back on a per-language default while the
+    // user's own value is empty.
+    enum LanguageLocation
+    {
+        MenuFileLocation,
+        AliasPathLocation,
+        LinetypesPathLocation,
+        MultilineStylePathLocation,
+        PlotStyleTablesPathLocation,
+        TemplateDWGPathLocation,
+        HelpFileLocation,
+    };
+
+    static const CTqString s_GroupName;   // "files"
+
+    // Rebuilds the path-token table from the current folders.
+    CTqSystemFilesImpl();
+    ~CTqSystemFilesImpl() override;
+
+    CTqSystemFilesImpl(const CTqSystemFilesImpl&) = delete;
+    CTqSystemFilesImpl& operator=(const CTqSystemFilesImpl&) = delete;
+
+    // The user data root, or with withVersion the version folder below it
+    // (the previous version's with usePrevious, when one is known); create
+    // makes missing folders on the way. "TQ_HALVORNE_APPDATA_DIR", when set
+    // and not empty at start, is returned verbatim for both, whatever the
+    // flags. Empty when the folder is not available or type is not UserData.
+    static CTqString GetPath(_PathType type, bool withVersion, bool create, bool usePrevious);
+    // Rebuilds the table of path tokens from the current folders.
+    static void UpdateSystemPaths();
+    // Empties the table, as before the first profile: texts then pass both
+    // conversions unchanged. For tests that must not depend on the folders
+    // of the machine they run on.
+    static void ClearSystemPaths();
+    // Replaces every path token ("%NAME%") of text by its folder; unknown
+    // tokens stay. Always true.
+    static bool ConvertToFullPath(CTqString& text);
+    // Replaces each known folder of text by its token, where the folder
+    // stands whole: at the start of the text or of a ";"-list item, and
+    // followed by the end, a separator or ";". Always true.
+    static bool ConvertFromFullPath(CTqString& text);
+
+    // Kit start-up and shut-down: nothing to do here yet.
+    static void OnDWGDirectInitialized();
+    static void OnDWGDirectUninitialized();
+
+    // Replaces every location that has a key with what the group "files"
+    // holds (empty without the group) and sets LOGFILEPATH from it when that
+    // folder exists or can be made. A null or foreign settings object loads
+    // nothing.
+    void Load(CTqSettings* pSettings);
+    // Writes every location that has a key into the group "files"; a null or
+    // foreign settings object is left alone.
+    void Save(CTqSettings* pSettings);
+
+    // The text of "files"/key; empty without the group.
+    CTqString ReadString(CTqSettings* pSettings, const CTqString& key) const;
+    // The list of "files"/key (see ReadStringArray); empty without the group.
+    std::vector<CTqString> ReadArray(CTqSettings* pSettings, const CTqString& key) const;
+    void WriteString(CTqSettings* pSettings, const CTqString& key, const CTqString& text);
+    void WriteArray(CTqSettings* pSettings, const CTqString& key,
+                    const std::vector<CTqString>& list);
+    // A list is kept as one text joined with ";". Reading drops empty parts
+    // and, without regard to case, later duplicates; parts are not trimmed.
+    static void ReadStringArray(CTqSettings* pSettings, const CTqString& group,
+                                const CTqString& key, std::vector<CTqString>& list);
+    static void WriteStringArray(CTqSettings* pSettings, const CTqString& group,
+                                 const CTqString& key, const std::vector<CTqString>& list);
+
+    // The ";"-separated folders the profile adds to the support folders.
+    void SetAdditioinalSupportPaths(const CTqString& paths);
+    const CTqString& SetAdditioinalSupportPaths() const;
+
+    std::vector<CTqString> GetSupportPath() const override;
+    void SetSupportPath(const std::vector<CTqString>& paths) override;
+    std::vector<CTqString> GetDrawingsPath() const override;
+    void SetDrawingsPath(const std::vector<CTqString>& paths) override;
+    std::vector<CTqString> GetMenusPath() const override;
+    void SetMenusPath(const std::vector<CTqString>& paths) override;
+    std::vector<CTqString> GetFontsPath() const override;
+    void SetFontsPath(const std::vector<CTqString>& paths) override;
+    CTqString GetTempPath() const override;
+    void SetTempPath(const CTqString& path) override;
+    CTqString GetHelpFile() const override;
+    void SetHelpFile(const CTqString& file) override;
+    CTqString GetPlotFile() const override;
+    void SetPlotFile(const CTqString& file) override;
+    CTqString GetPlotStyleTablesPath() const override;
+    void SetPlotStyleTablesPath(const CTqString& path) override;
+    CTqString GetWBLOCKPath() const override;
+    void SetWBLOCKPath(const CTqString& path) override;
+    CTqString GetMultilineStylePath() const override;
+    void SetMultilineStylePath(const CTqString& path) override;
+    CTqString GetLinetypesPath() const override;
+    void SetLinetypesPath(const CTqString& path) override;
+    CTqString GetAutosavePath() const override;
+    void SetAutosavePath(const CTqString& path) override;
+    CTqString GetAliasPath() const override;
+    void SetAliasPath(const CTqString& path) override;
+    CTqString GetProjectFilePath(const CTqString& projectName) const override;
+    void SetProjectFilePath(const CTqString& projectName, const CTqString& path) override;
+    std::vector<CTqString> GetWorkspacePath() const override;
+    void SetWorkspacePath(const std::vector<CTqString>& paths) override;
+    std::vector<CTqString> GetDriversPath() const override;
+    void SetDriversPath(const std::vector<CTqString>& paths) override;
+    CTqString GetMenuFile() const override;
+    void SetMenuFile(const CTqString& file) override;
+    CTqString GetEnterpriseMenuFile() const override;
+    void SetEnterpriseMenuFile(const CTqString& file) override;
+    CTqString GetCustomIconPath() const override;
+    void SetCustomIconPath(const CTqString& path) override;
+    CTqString GetDefaultInternetURL() const override;
+    void SetDefaultInternetURL(const CTqString& url) override;
+    CTqString GetConfigFile() const override;
+    CTqString GetTextEditor() const override;
+    void SetTextEditor(const CTqString& program) override;
+    CTqString GetMainDictionary() const override;
+    void SetMainDictionary(const CTqString& name) override;
+    CTqString GetCustomDictionary() const override;
+    void SetCustomDictionary(const CTqString& file) override;
+    CTqString GetAltFontFile() const override;
+    void SetAltFontFile(const CTqString& file) override;
+    CTqString GetFontFileMap() const override;
+    void SetFontFileMap(const CTqString& file) override;
+    CTqString GetPrintFile() const override;
+    void SetPrintFile(const CTqString& file) override;
+    CTqString GetPrintSpoolExecutable() const override;
+    void SetPrintSpoolExecutable(const CTqString& program) override;
+    CTqString GetPostScriptPrologFile() const override;
+    void SetPostScriptPrologFile(const CTqString& file) override;
+    CTqString GetPrintSpoolerPath() const override;
+    void SetPrintSpoolerPath(const CTqString& path) override;
+    std::vector<CTqString> GetPrinterConfigPath() const override;
+    void SetPrinterConfigPath(const std::vector<CTqString>& paths) override;
+    std::vector<CTqString> GetPrinterDescPath() const override;
+    void SetPrinterDescPath(const std::vector<CTqString>& paths) override;
+    std::vector<CTqString> GetPrinterStyleSheetPath() const override;
+    void SetPrinterStyleSheetPath(const std::vector<CTqString>& paths) override;
+    std::vector<CTqString> GetColorBookPath() const override;
+    void SetColorBookPath(const std::vector<CTqString>& paths) override;
+    CTqString GetSmartNewTemplateFile() const override;
+    void SetSmartNewTemplateFile(const CTqString& file) override;
+    CTqString GetPageSetupOverridesTemplateFile() const override;
+    void SetPageSetupOverridesTemplateFile(const CTqString& file) override;
+    std::vector<CTqString> GetToolPalettePath() const override;
+    void SetToolPalettePath(const std::vector<CTqString>& paths) override;
+    CTqString GetLogFilePath() const override;
+    void SetLogFilePath(const CTqString& path) override;
+    CTqString GetPlotLogFilePath() const override;
+    void SetPlotLogFilePath(const CTqString& path) override;
+    CTqString GetTemplateDWGPath() const override;
+    void SetTemplateDWGPath(const CTqString& path) override;
+    CTqString GetTempXRefPath() const override;
+    void SetTempXRefPath(const CTqString& path) override;
+    std::vector<CTqString> GetTextureMapPath() const override;
+    void SetTextureMapPath(const std::vector<CTqString>& paths) override;
+    CTqString GetAltTabletMenuFile() const override;
+    void SetAltTabletMenuFile(const CTqString& file) override;
+    CTqString GetVSTATemplatesPath() const override;
+    void SetVSTATemplatesPath(const CTqString& path) override;
+    CTqString GetVSTAHostId() const override;
+    void SetVSTAHostId(const CTqString& id) override;
+    CTqString GetXRefPath() const override;
+    void SetXRefPath(const CTqString& path) override;
+    CTqString GetPrintSettingsPath() const override;
+    void SetPrintSettingsPath(const CTqString& path) override;
+    CTqString GetApplicationPath() const override;
+    CTqString GetUserDataPath() const override;
+    std::vector<CTqString> GetDrawingBorderPaths() const override;
+    void SetDrawingBorderPaths(const std::vector<CTqString>& paths) override;
+    std::vector<CTqString> GetTitleBlockPaths() const override;
+    void SetTitleBlockPaths(const std::vector<CTqString>& paths) override;
+
+protected:
+    // Building the default locations is the only writer of these tables.
+    LanguageDefaults& LanguageDefaultsOf(LanguageLocation location);
+
+private:
+    struct KeyRow;
+    static const std::vector<KeyRow>& KeyRows();
+
+    CTqString LanguageDefault(const CTqString& stored, const LanguageDefaults& defaults) const;
+
+    // (token name, folder) in the order the conversions try them; a name
+    // may occur twice, and then only its first folder is ever expanded.
+    static std::vector<std::pair<CTqString, CTqString>> s_mEnvVar2Path;
+
+    std::vector<CTqString> m_supportPaths;
+    std::vector<CTqString> m_drawingsPaths;
+    std::vector<CTqString> m_menusPaths;
+    std::vector<CTqString> m_fontsPaths;
+    CTqString m_tempPath;
+    CTqString m_plotFile;
+    CTqString m_wblockPath;
+    std::vector<CTqString> m_workspacePaths;
+    std::vector<CTqString> m_driversPaths;
+    CTqString m_enterpriseMenuFile;
+    CTqString m_customIconPath;
+    CTqString m_defaultInternetURL;
+    CTqString m_textEditor;
+    CTqString m_mainDictionary;
+    CTqString m_customDictionary;
+    CTqString m_altFontFile;
+    CTqString m_fontFileMap;
+    CTqString m_printFile;
+    CTqString m_printSpoolExecutable;
+    CTqString m_postScriptPrologFile;
+    CTqString m_printSpoolerPath;
+    std::vector<CTqString> m_printerConfigPaths;
+    std::vector<CTqString> m_printerDescPaths;
+    std::vector<CTqString> m_printerStyleSheetPaths;
+    std::vector<CTqString> m_colorBookPaths;
+    CTqString m_smartNewTemplateFile;
+    CTqString m_pageSetupOverridesTemplateFile;
+    std::vector<CTqString> m_toolPalettePaths;
+    CTqString m_plotLogFilePath;
+    CTqString m_templateDWGPath;
+    std::vector<CTqString> m_textureMapPaths;
+    CTqString m_altTabletMenuFile;
+    CTqString m_vstaTemplatesPath;
+    CTqString m_vstaHostId;
+    CTqString m_xrefPath;
+    CTqString m_printSettingsPath;
+    CTqString m_configFile;
+    CTqString m_additionalSupportPaths;
+    CTqString m_menuFile;
+    LanguageDefaults m_menuFileDefaults;
+    CTqString m_aliasPath;
+    LanguageDefaults m_aliasPathDefaults;
+    CTqString m_linetypesPath;
+    LanguageDefaults m_linetypesPathDefaults;
+    CTqString m_multilineStylePath;
+    LanguageDefaults m_multilineStylePathDefaults;
+    CTqString m_plotStyleTablesPath;
+    LanguageDefaults m_plotStyleTablesPathDefaults;
+    LanguageDefaults m_templateDWGPathDefaults;
+    CTqString m_helpFile;
+    LanguageDefaults m_helpFileDefaults;
+    std::vector<CTqString> m_drawingBorderPaths;
+    std::vector<CTqString> m_titleBlockPaths;
+};
+
+// The drawing kit's assertion handler: hands the report to the program's
+// assertion reporter and returns.
+void AssertFunc(const char* condition, const char* fileName, int lineNumber);

@@ -1,0 +1,10 @@
+#include "TqAbstractViewPE.h"
+
+#include <kit/OdRxClassMacros.h>
+
+ODRX_DEFINE_MEMBERS(CTqAbstractViewPE, OdAbstractViewPE)
+ODRX_DEFINE_MEMBERS(CTqAbstractViewportPE, OdDbAbstractViewportData)
+ODRX_DEFINE_MEMBERS(CTqAbstractViewportTableRecordPE, OdDbAbstractViewportData)
+ODRX_DEFINE_MEMBERS(CTqAbstractViewTableRecordPE, OdDbAbstractViewportData)
+ODRX_DEFINE_MEMBERS(CTqTableSelectionOverrule, OdGiDrawableOverrule)
+ODRX_DEFINE_MEMBERS(CTq3dSolidSelectionOverrule, OdGiDrawableOverrule)

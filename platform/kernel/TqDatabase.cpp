@@ -1,0 +1,16 @@
+#include "TqDatabase.h"
+
+#include <kit/OdRxClassMacros.h>
+
+ODRX_NO_CONS_DEFINE_MEMBERS(CTqDatabase, OdRxObject)
+ODRX_NO_CONS_DEFINE_MEMBERS(CTqDatabaseReactor, OdRxObject)
+ODRX_NO_CONS_DEFINE_MEMBERS(CTqDocument, OdRxObject)
+ODRX_NO_CONS_DEFINE_MEMBERS(CTqDocumentIterator, OdRxObject)
+ODRX_NO_CONS_DEFINE_MEMBERS(CTqDocumentManagerReactor, OdRxObject)
+ODRX_NO_CONS_DEFINE_MEMBERS(CTqLayoutManagerReactor, OdRxObject)
+ODRX_NO_CONS_DEFINE_MEMBERS(CTqCommandContext, OdEdCommandContext)
+ODRX_NO_CONS_DEFINE_MEMBERS(CTqUndoController, OdRxObject)
+ODRX_NO_CONS_DEFINE_MEMBERS(CTqBagFiler, OdRxObject)
+ODRX_NO_CONS_DEFINE_MEMBERS(CTqBagFilerImpl, CTqBagFiler)
+ODRX_NO_CONS_DEFINE_MEMBERS(CTqSubentPath, OdRxObject)
+ODRX_NO_CONS_DEFINE_MEMBERS(CTqSubentRxPath, CTqSubentPath)

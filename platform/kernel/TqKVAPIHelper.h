@@ -1,0 +1,16 @@
+#pragma once
+
+// The application helper service: the work the maker's command modules ask
+// of the shell (hatches from boundaries, coordinate-system history, colour
+// picker, layout and viewport helpers, help). The shell implements it and
+// registers it with SetKVAPIHelper at kit start; its operations come with
+// the issues that bring those commands.
+class CTqKVAPIHelper
+{
+public:
+    virtual ~CTqKVAPIHelper() = 0;
+};
+
+// The registered service, or null before registration and after removal.
+void SetKVAPIHelper(CTqKVAPIHelper* pHelper);
+CTqKVAPIHelper* GetKVAPIHelper();

@@ -1,0 +1,3 @@
+#include "TqMainFrame.h"
+
+CTqMainFrame::~CTqMainFrame() = default;

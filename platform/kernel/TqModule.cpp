@@ -1,0 +1,20 @@
+#include "TqModule.h"
+
+#include <kit/OdRxClassMacros.h>
+
+ODRX_NO_CONS_DEFINE_MEMBERS(CTqModule, OdRxModule)
+ODRX_NO_CONS_DEFINE_MEMBERS(CTqHairlineModule, CTqModule)
+ODRX_NO_CONS_DEFINE_MEMBERS(CTqInputPointManager, OdRxObject)
+ODRX_NO_CONS_DEFINE_MEMBERS(CTqInputContextReactor, OdRxObject)
+ODRX_NO_CONS_DEFINE_MEMBERS(CTqEditorReactor, OdEditorReactor)
+ODRX_NO_CONS_DEFINE_MEMBERS(CTqSelectionSetReactor, OdRxObject)
+ODRX_NO_CONS_DEFINE_MEMBERS(CTqSelectionSetReactor2, CTqSelectionSetReactor)
+ODRX_NO_CONS_DEFINE_MEMBERS(CTqAppInfo, OdRxObject)
+ODRX_NO_CONS_DEFINE_MEMBERS(CTqGripMenu, OdRxObject)
+ODRX_NO_CONS_DEFINE_MEMBERS(CTqGripMenuEx, CTqGripMenu)
+ODRX_NO_CONS_DEFINE_MEMBERS(CTqDraggingPreview, OdRxObject)
+ODRX_NO_CONS_DEFINE_MEMBERS(CTqDraggingPreviewOverride, CTqDraggingPreview)
+ODRX_NO_CONS_DEFINE_MEMBERS(CTqEntityDraggingPreview, CTqDraggingPreview)
+ODRX_NO_CONS_DEFINE_MEMBERS(CTqMultiModesGripPE, OdRxObject)
+ODRX_NO_CONS_DEFINE_MEMBERS(CTqEntityDimensionInfoPE, OdRxObject)
+ODRX_NO_CONS_DEFINE_MEMBERS(CTqCommandDimExt, OdRxObject)

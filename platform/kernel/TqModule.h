@@ -1,0 +1,107 @@
+#pragma once
+
+#include <kit/OdEditorReactor.h>
+#include <kit/OdRxModule.h>
+#include <kit/OdRxObject.h>
+
+// Registration shells of the kernel's module, input, grip and editing
+// helper classes. Kit start registers each class (rxInit) and kit stop
+// unregisters it (rxUninit); their operations come with the issues that
+// use them. Named after its first class; one file holds the group because
+// each class is only its registration yet.
+
+// A module of the maker's libraries.
+class CTqModule : public OdRxModule
+{
+    ODRX_DECLARE_MEMBERS(CTqModule);
+};
+
+// The module of the hairline device.
+class CTqHairlineModule : public CTqModule
+{
+    ODRX_DECLARE_MEMBERS(CTqHairlineModule);
+};
+
+// Computes input points from the cursor.
+class CTqInputPointManager : public OdRxObject
+{
+    ODRX_DECLARE_MEMBERS(CTqInputPointManager);
+};
+
+// Told when input requests begin and end.
+class CTqInputContextReactor : public OdRxObject
+{
+    ODRX_DECLARE_MEMBERS(CTqInputContextReactor);
+};
+
+// The kernel's editor reactor: the kit's editor notifications and the kernel's own.
+class CTqEditorReactor : public OdEditorReactor
+{
+    ODRX_DECLARE_MEMBERS(CTqEditorReactor);
+};
+
+// Told when a selection set changes.
+class CTqSelectionSetReactor : public OdRxObject
+{
+    ODRX_DECLARE_MEMBERS(CTqSelectionSetReactor);
+};
+
+// Told when a selection set changes, with the objects.
+class CTqSelectionSetReactor2 : public CTqSelectionSetReactor
+{
+    ODRX_DECLARE_MEMBERS(CTqSelectionSetReactor2);
+};
+
+// An add-in application's record.
+class CTqAppInfo : public OdRxObject
+{
+    ODRX_DECLARE_MEMBERS(CTqAppInfo);
+};
+
+// The menu of a grip.
+class CTqGripMenu : public OdRxObject
+{
+    ODRX_DECLARE_MEMBERS(CTqGripMenu);
+};
+
+// The menu of a grip with several modes.
+class CTqGripMenuEx : public CTqGripMenu
+{
+    ODRX_DECLARE_MEMBERS(CTqGripMenuEx);
+};
+
+// What is drawn while objects are dragged.
+class CTqDraggingPreview : public OdRxObject
+{
+    ODRX_DECLARE_MEMBERS(CTqDraggingPreview);
+};
+
+// A dragging preview a class draws its own way.
+class CTqDraggingPreviewOverride : public CTqDraggingPreview
+{
+    ODRX_DECLARE_MEMBERS(CTqDraggingPreviewOverride);
+};
+
+// The dragging preview of an entity.
+class CTqEntityDraggingPreview : public CTqDraggingPreview
+{
+    ODRX_DECLARE_MEMBERS(CTqEntityDraggingPreview);
+};
+
+// The grip modes of an entity class.
+class CTqMultiModesGripPE : public OdRxObject
+{
+    ODRX_DECLARE_MEMBERS(CTqMultiModesGripPE);
+};
+
+// The dimensions shown while an entity is edited.
+class CTqEntityDimensionInfoPE : public OdRxObject
+{
+    ODRX_DECLARE_MEMBERS(CTqEntityDimensionInfoPE);
+};
+
+// Dimension input of a command.
+class CTqCommandDimExt : public OdRxObject
+{
+    ODRX_DECLARE_MEMBERS(CTqCommandDimExt);
+};

@@ -1,0 +1,3 @@
+#include "TqSettings.h"
+
+CTqSettings::~CTqSettings() = default;

@@ -1,0 +1,3 @@
+#include "TqStatusBar.h"
+
+CTqStatusBar::~CTqStatusBar() = default;

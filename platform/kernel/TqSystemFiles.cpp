@@ -1,0 +1,3 @@
+#include "TqSystemFiles.h"
+
+CTqSystemFiles::~CTqSystemFiles() = default;

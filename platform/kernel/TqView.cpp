@@ -1,0 +1,14 @@
+#include "TqView.h"
+
+#include <kit/OdRxClassMacros.h>
+
+ODRX_NO_CONS_DEFINE_MEMBERS(CTqView, OdRxObject)
+ODRX_NO_CONS_DEFINE_MEMBERS(CTqViewImpl, CTqView)
+ODRX_NO_CONS_DEFINE_MEMBERS(CTqVectorizeDevice, OdRxObject)
+ODRX_NO_CONS_DEFINE_MEMBERS(CTqBitmapDevice, OdRxObject)
+ODRX_NO_CONS_DEFINE_MEMBERS(CTqGsViewGate, OdRxObject)
+ODRX_NO_CONS_DEFINE_MEMBERS(CTqGiLayerTraits, OdRxObject)
+ODRX_NO_CONS_DEFINE_MEMBERS(CTqGiContextForDbDatabase, OdRxObject)
+ODRX_NO_CONS_DEFINE_MEMBERS(CTqGiXForm, OdRxObject)
+ODRX_NO_CONS_DEFINE_MEMBERS(CTqGeometryClipper, OdRxObject)
+ODRX_NO_CONS_DEFINE_MEMBERS(CTqGeometryClipperImpl, CTqGeometryClipper)

@@ -1,0 +1,69 @@
+#pragma once
+
+#include <kit/OdRxObject.h>
+
+// Registration shells of the kernel's view, device and graphics helper
+// classes. Kit start registers each class (rxInit) and kit stop unregisters
+// it (rxUninit); their drawing work comes with the render library. Named
+// after its first class; one file holds the group because each class is
+// only its registration yet.
+
+// A view of a drawing in a document window.
+class CTqView : public OdRxObject
+{
+    ODRX_DECLARE_MEMBERS(CTqView);
+};
+
+// The kernel's view.
+class CTqViewImpl : public CTqView
+{
+    ODRX_DECLARE_MEMBERS(CTqViewImpl);
+};
+
+// The device that turns a drawing into screen primitives.
+class CTqVectorizeDevice : public OdRxObject
+{
+    ODRX_DECLARE_MEMBERS(CTqVectorizeDevice);
+};
+
+// A device that draws into an image off screen.
+class CTqBitmapDevice : public OdRxObject
+{
+    ODRX_DECLARE_MEMBERS(CTqBitmapDevice);
+};
+
+// Hands a document's graphics views to the kit.
+class CTqGsViewGate : public OdRxObject
+{
+    ODRX_DECLARE_MEMBERS(CTqGsViewGate);
+};
+
+// Layer properties as the graphics interface reads them.
+class CTqGiLayerTraits : public OdRxObject
+{
+    ODRX_DECLARE_MEMBERS(CTqGiLayerTraits);
+};
+
+// The graphics context of a drawing database.
+class CTqGiContextForDbDatabase : public OdRxObject
+{
+    ODRX_DECLARE_MEMBERS(CTqGiContextForDbDatabase);
+};
+
+// Transforms primitives on their way to a device.
+class CTqGiXForm : public OdRxObject
+{
+    ODRX_DECLARE_MEMBERS(CTqGiXForm);
+};
+
+// Clips geometry against a boundary.
+class CTqGeometryClipper : public OdRxObject
+{
+    ODRX_DECLARE_MEMBERS(CTqGeometryClipper);
+};
+
+// The kernel's geometry clipper.
+class CTqGeometryClipperImpl : public CTqGeometryClipper
+{
+    ODRX_DECLARE_MEMBERS(CTqGeometryClipperImpl);
+};

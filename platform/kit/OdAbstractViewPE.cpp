@@ -1,0 +1,5 @@
+#include "OdAbstractViewPE.h"
+
+#include "OdRxClassMacros.h"
+
+ODRX_DEFINE_MEMBERS(OdAbstractViewPE, OdRxObject)

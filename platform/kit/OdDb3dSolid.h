@@ -1,0 +1,13 @@
+#pragma once
+
+#include "OdRxObject.h"
+
+// A 3D solid entity. A registration shell for now: kit start registers the
+// class so that overrules (selection) can be registered on it; its data and
+// its place under the entity classes come with the database.
+class OdDb3dSolid : public OdRxObject
+{
+    ODRX_DECLARE_MEMBERS(OdDb3dSolid);
+};
+
+using OdDb3dSolidPtr = OdSmartPtr<OdDb3dSolid>;

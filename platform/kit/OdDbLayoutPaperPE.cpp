@@ -1,0 +1,5 @@
+#include "OdDbLayoutPaperPE.h"
+
+#include "OdRxClassMacros.h"
+
+ODRX_DEFINE_MEMBERS(OdDbLayoutPaperPE, OdRxObject)

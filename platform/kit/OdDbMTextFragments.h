@@ -1,0 +1,7 @@
+#pragma once
+
+// Whether the kit joins neighbouring text fragments of the same format into
+// one when it breaks multi-line text into fragments. On unless the host
+// switches it off; one switch for the whole process.
+void oddbSetEnableMergeMTextFragments(bool bEnable);
+bool oddbGetEnableMergeMTextFragments();

@@ -1,0 +1,5 @@
+#include "OdDbRasterImage.h"
+
+#include "OdRxClassMacros.h"
+
+ODRX_DEFINE_MEMBERS(OdDbRasterImage, OdRxObject)

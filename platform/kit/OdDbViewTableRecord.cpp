@@ -1,0 +1,5 @@
+#include "OdDbViewTableRecord.h"
+
+#include "OdRxClassMacros.h"
+
+ODRX_DEFINE_MEMBERS(OdDbViewTableRecord, OdRxObject)

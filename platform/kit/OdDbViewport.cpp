@@ -1,0 +1,5 @@
+#include "OdDbViewport.h"
+
+#include "OdRxClassMacros.h"
+
+ODRX_DEFINE_MEMBERS(OdDbViewport, OdRxObject)

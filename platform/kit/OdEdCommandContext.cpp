@@ -1,0 +1,5 @@
+#include "OdEdCommandContext.h"
+
+#include "OdRxClassMacros.h"
+
+ODRX_NO_CONS_DEFINE_MEMBERS(OdEdCommandContext, OdRxObject)

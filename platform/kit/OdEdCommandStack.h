@@ -1,0 +1,73 @@
+#pragma once
+
+#include "OdEdCommand.h"
+#include "OdRxObject.h"
+#include "OdString.h"
+
+#include <vector>
+
+class OdEdCommandContext;
+
+namespace OdEd
+{
+// Key of the kit's command stack in odrxSysRegistry().
+constexpr const OdChar* kCommandStackKey = L"OdEdCommandStack";
+} // namespace OdEd
+
+// The program's registry of commands, by group. Group and command names
+// compare without regard to case; groups and the commands in a group keep
+// the order they were added in, and look-ups search them in that order.
+class OdEdCommandStack : public OdRxObject
+{
+    ODRX_DECLARE_MEMBERS(OdEdCommandStack);
+
+public:
+    // Which names lookupCmd compares.
+    enum LookupFlags
+    {
+        kGlobal = 1,
+        kLocal = 2,
+        kGlobalOrLocal = kGlobal | kLocal,
+    };
+
+    // Throws OdError eInvalidInput for null or a command without group or
+    // global name, eAlreadyRegistered when its group already has a command
+    // of that global or local name.
+    void addCommand(OdEdCommand* pCommand);
+    // The first command with that name, in groupName only when it is given;
+    // null when none.
+    OdEdCommandPtr lookupCmd(const OdString& name, int lookupFlags = kGlobalOrLocal,
+                             const OdString& groupName = OdString::kEmpty) const;
+    // Throws OdError eNotRegistered when the group has no command of that
+    // global name.
+    void removeCmd(const OdString& groupName, const OdString& globalName);
+    // Drops the group with its commands; a group that is not there is
+    // already gone, which is no error.
+    void removeGroup(const OdString& groupName);
+
+    std::vector<OdString> groupNames() const;
+    std::vector<OdEdCommandPtr> groupCommands(const OdString& groupName) const;
+
+    // Runs the command and tells the editor's reactors (odedEditor(), when
+    // there is one): commandWillStart, then commandEnded, commandCancelled
+    // (OdEdCancel) or commandFailed (any other exception, which is passed
+    // on like the cancel).
+    void executeCommand(OdEdCommand* pCommand, OdEdCommandContext* pCmdCtx);
+
+private:
+    struct Group
+    {
+        OdString name;
+        std::vector<OdEdCommandPtr> commands;
+    };
+
+    Group* findGroup(const OdString& groupName);
+    const Group* findGroup(const OdString& groupName) const;
+
+    std::vector<Group> m_groups;
+};
+
+using OdEdCommandStackPtr = OdSmartPtr<OdEdCommandStack>;
+
+// The kit's command stack; null while the kit is stopped.
+OdEdCommandStack* odedRegCmds();

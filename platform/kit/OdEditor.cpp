@@ -1,0 +1,5 @@
+#include "OdEditor.h"
+
+#include "OdRxClassMacros.h"
+
+ODRX_NO_CONS_DEFINE_MEMBERS(OdEditor, OdRxObject)

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "OdRxOverrule.h"
+
+class OdGiWorldDraw;
+
+// Overrules how a drawable is drawn (and so how it is picked). A
+// registration shell for now: drawing comes with the graphics interface.
+class OdGiDrawableOverrule : public OdRxOverrule
+{
+    ODRX_DECLARE_MEMBERS(OdGiDrawableOverrule);
+
+public:
+    // Draws pSubject in its place; false (the default) lets the drawable
+    // draw itself.
+    virtual bool worldDraw(const OdRxObject* pSubject, OdGiWorldDraw* pWorldDraw) const;
+};
+
+using OdGiDrawableOverrulePtr = OdSmartPtr<OdGiDrawableOverrule>;

@@ -1,0 +1,5 @@
+#include "OdGsView.h"
+
+#include "OdRxClassMacros.h"
+
+ODRX_DEFINE_MEMBERS(OdGsView, OdRxObject)

@@ -1,0 +1,123 @@
+#include "OdRxStandardClasses.h"
+
+#include "OdAbstractViewPE.h"
+#include "OdDb3dSolid.h"
+#include "OdDbAbstractViewportData.h"
+#include "OdDbBaseHostAppServices.h"
+#include "OdDbHostAppServices.h"
+#include "OdDbLayout.h"
+#include "OdDbLayoutPaperPE.h"
+#include "OdDbRasterImage.h"
+#include "OdDbTransformOverrule.h"
+#include "OdDbViewTableRecord.h"
+#include "OdDbViewport.h"
+#include "OdDbViewportTableRecord.h"
+#include "OdDgnUnderlayModule.h"
+#include "OdEdCommand.h"
+#include "OdEdCommandContext.h"
+#include "OdEdCommandStack.h"
+#include "OdEditor.h"
+#include "OdEditorImpl.h"
+#include "OdEditorReactor.h"
+#include "OdGiDrawableOverrule.h"
+#include "OdGsView.h"
+#include "OdRxClass.h"
+#include "OdRxDictionary.h"
+#include "OdRxObjectImpl.h"
+#include "OdRxOverrule.h"
+#include "OdRxStandardModules.h"
+#include "OdRxThreadPoolService.h"
+
+#include <algorithm>
+#include <mutex>
+
+namespace {
+
+struct StandardClass
+{
+    void (*rxInit)();
+    void (*rxUninit)();
+    OdRxClass* (*desc)();
+};
+
+#define OD_STANDARD_CLASS(ClassName) {&ClassName::rxInit, &ClassName::rxUninit, &ClassName::desc}
+
+// Parents before children; the stop unregisters them in reverse.
+const StandardClass kStandardClasses[] = {
+    OD_STANDARD_CLASS(OdEditorReactor),
+    OD_STANDARD_CLASS(OdEditor),
+    OD_STANDARD_CLASS(OdEditorImpl),
+    OD_STANDARD_CLASS(OdEdCommand),
+    OD_STANDARD_CLASS(OdEdCommandContext),
+    OD_STANDARD_CLASS(OdEdCommandStack),
+    OD_STANDARD_CLASS(OdRxOverrule),
+    OD_STANDARD_CLASS(OdDbTransformOverrule),
+    OD_STANDARD_CLASS(OdGiDrawableOverrule),
+    OD_STANDARD_CLASS(OdAbstractViewPE),
+    OD_STANDARD_CLASS(OdDbAbstractViewportData),
+    OD_STANDARD_CLASS(OdDbLayoutPaperPE),
+    OD_STANDARD_CLASS(OdGsView),
+    OD_STANDARD_CLASS(OdDbViewport),
+    OD_STANDARD_CLASS(OdDbViewportTableRecord),
+    OD_STANDARD_CLASS(OdDbViewTableRecord),
+    OD_STANDARD_CLASS(OdDbLayout),
+    OD_STANDARD_CLASS(OdDbRasterImage),
+    OD_STANDARD_CLASS(OdDb3dSolid),
+    OD_STANDARD_CLASS(OdDbBaseHostAppServices),
+    OD_STANDARD_CLASS(OdDbHostAppServices),
+    OD_STANDARD_CLASS(OdRxThreadPoolService),
+    OD_STANDARD_CLASS(OdDgnUnderlayModule),
+};
+
+#undef OD_STANDARD_CLASS
+
+void attachDefaultExtensions()
+{
+    OdGsView::desc()->addX(OdAbstractViewPE::desc(),
+                           OdRxObjectImpl<OdAbstractViewPE>::createObject());
+    // One object serves both protocols of a viewport-like class, as a
+    // viewport protocol is a view protocol too.
+    for (OdRxClass* pClass : {OdDbViewport::desc(), OdDbViewportTableRecord::desc(),
+                              OdDbViewTableRecord::desc()}) {
+        const OdDbAbstractViewportDataPtr pDefault =
+            OdRxObjectImpl<OdDbAbstractViewportData>::createObject();
+        pClass->addX(OdAbstractViewPE::desc(), pDefault);
+        pClass->addX(OdDbAbstractViewportData::desc(), pDefault);
+    }
+    OdDbLayout::desc()->addX(OdDbLayoutPaperPE::desc(),
+                             OdRxObjectImpl<OdDbLayoutPaperPE>::createObject());
+}
+
+} // namespace
+
+void odrxInitStandardClasses()
+{
+    for (const StandardClass& row : kStandardClasses)
+        row.rxInit();
+    attachDefaultExtensions();
+    OdRxOverrule::setIsOverruling(false);
+
+    OdRxDictionary* pRegistry = odrxSysRegistry();
+    const OdEditorImplPtr pEditor = OdEditorImpl::createObject();
+    pRegistry->putAt(OdEd::kEditorKey, pEditor);
+    pRegistry->putAt(OdEd::kRxEventKey, pEditor);
+    pRegistry->putAt(OdEd::kCommandStackKey, OdEdCommandStack::createObject());
+
+    static std::once_flag s_modulesRegistered;
+    std::call_once(s_modulesRegistered, odrxRegisterStandardModules);
+}
+
+void odrxUninitStandardClasses()
+{
+    OdRxOverrule::removeAll();
+    for (auto it = std::rbegin(kStandardClasses); it != std::rend(kStandardClasses); ++it) {
+        if (it->desc())
+            it->rxUninit();
+    }
+}
+
+bool odrxIsStandardClass(const OdRxClass* pClass)
+{
+    return std::any_of(std::begin(kStandardClasses), std::end(kStandardClasses),
+                       [pClass](const StandardClass& row) { return row.desc() == pClass; });
+}

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "OdString.h"
+
+#include <vector>
+
+// The modules the program's kit start loads by name, and the three its stop
+// unloads without the start loading them, as built-in modules of the kit's
+// module registry. They stand in for the drawing-command modules of the
+// product: loading one runs nothing yet, since the commands each registers
+// come with the issues that bring them. "TD_DgnUnderlay" is an
+// OdDgnUnderlayModule and "ThreadPool" an OdRxThreadPoolService; the rest
+// are plain modules.
+//
+// The product's resource module is not among them: its name comes from the
+// product's resources and it is a file beside the executable.
+
+// Every standard name, in the order the kit start loads them.
+std::vector<OdString> odrxStandardModuleNames();
+
+// Registers each standard module that is not registered yet, so calling it
+// again brings back one a test unregistered. Kit start calls it once per
+// process; afterwards a test unregisters a name (odrxUnregisterBuiltInModule)
+// to make it absent.
+void odrxRegisterStandardModules();
+// Unregisters the standard modules still registered.
+void odrxUnregisterStandardModules();

@@ -1,0 +1,155 @@
+#include "TqDbExtension.h"
+
+#include <atomic>
+
+namespace {
+
+std::atomic<CTqDbExtension*> s_pExtension{nullptr};
+
+} // namespace
+
+CTqDbExtension::~CTqDbExtension() = default;
+
+OdString CTqDbExtension::getFilename(const OdDbDatabase* /*pDb*/) const
+{
+    return OdString();
+}
+
+void CTqDbExtension::OnObjectAboutToDestroy(const OdRxObject*) {}
+void CTqDbExtension::OnObjectModified(const OdRxObject*) {}
+void CTqDbExtension::OnObjectAppended(const OdRxObject*) {}
+void CTqDbExtension::OnObjectUnappended(const OdRxObject*) {}
+void CTqDbExtension::OnObjectReappended(const OdRxObject*) {}
+void CTqDbExtension::OnObjectErased(const OdRxObject*, bool) {}
+void CTqDbExtension::fire_layoutToBeActivated(OdDbDatabase*, const OdString&) {}
+void CTqDbExtension::fire_layoutToBeDeactivated(OdDbDatabase*, const OdString&) {}
+void CTqDbExtension::OnUndoGroupBegin(OdDbDatabase*) {}
+void CTqDbExtension::OnUndoGroupEnd(OdDbDatabase*) {}
+
+bool& CTqDbExtension::SuppressWriteFileEvents()
+{
+    return m_bSuppressWriteFileEvents;
+}
+
+OdString& CTqDbExtension::ActualWriteFileName()
+{
+    return m_actualWriteFileName;
+}
+
+void CTqDbExtension::SetIsInsideXrefReload(bool bInside)
+{
+    m_bInsideXrefReload = bInside;
+}
+
+bool CTqDbExtension::IsInsideXrefReload() const
+{
+    return m_bInsideXrefReload;
+}
+
+void CTqDbExtension::OnOle2FrameCreate()
+{
+    ++m_nOle2Frames;
+}
+
+void CTqDbExtension::InitOle2FrameCount()
+{
+    m_nOle2Frames = 0;
+}
+
+int CTqDbExtension::Ole2FrameCount() const
+{
+    return m_nOle2Frames;
+}
+
+OdString CTqDbExtension::GetPDFFontsPath() const
+{
+    return OdString();
+}
+
+bool CTqDbExtension::IsPDFUnderlayEnabled() const
+{
+    return true;
+}
+
+void CTqDbExtension::SetExtArcOn(bool bOn)
+{
+    m_bExtArc = bOn;
+}
+
+bool CTqDbExtension::IsExtArcOn() const
+{
+    return m_bExtArc;
+}
+
+void CTqDbExtension::EnableDrawAttDefs(bool bEnable)
+{
+    m_bDrawAttDefs = bEnable;
+}
+
+bool CTqDbExtension::IsDrawAttDefsEnabled() const
+{
+    return m_bDrawAttDefs;
+}
+
+void CTqDbExtension::EnableDrawImageFrame(bool bEnable)
+{
+    m_bDrawImageFrame = bEnable;
+}
+
+bool CTqDbExtension::IsDrawImageFrameEnabled() const
+{
+    return m_bDrawImageFrame;
+}
+
+void CTqDbExtension::SetBoundaryInverted(const OdGePoint2dArray& points)
+{
+    m_invertedBoundary = points;
+    m_bBoundaryInverted = !points.isEmpty();
+}
+
+bool CTqDbExtension::GetBoundaryInverted(OdGePoint2dArray& points) const
+{
+    points = m_invertedBoundary;
+    return m_bBoundaryInverted;
+}
+
+void CTqDbExtension::ClearBoundaryInverted()
+{
+    m_invertedBoundary.clear();
+    m_bBoundaryInverted = false;
+}
+
+void CTqDbExtension::EnablePermanentUndo(bool bEnable)
+{
+    m_bPermanentUndo = bEnable;
+}
+
+bool CTqDbExtension::IsPermanentUndoEnabled() const
+{
+    return m_bPermanentUndo;
+}
+
+bool CTqDbExtension::IsUndoingBlock(const OdDbDatabase* /*pDb*/) const
+{
+    return false;
+}
+
+bool CTqDbExtension::IsConstraintsEnabled() const
+{
+    return false;
+}
+
+bool CTqDbExtension::IsHighlighted(const OdRxObject* /*pObject*/) const
+{
+    return false;
+}
+
+void SetTqDbExtension(CTqDbExtension* pExtension)
+{
+    s_pExtension.store(pExtension);
+}
+
+CTqDbExtension* GetTqDbExtension()
+{
+    return s_pExtension.load();
+}

@@ -1,0 +1,96 @@
+#pragma once
+
+#include "OdGePoint2dArray.h"
+#include "OdString.h"
+
+class OdDbDatabase;
+class OdRxObject;
+
+// The database hook of this kit build: questions the database code asks its
+// host, and switches the host sets for it. Each operation's default is what
+// the kit does when no hook is installed, so the host's class overrides only
+// what it answers itself. The host owns the object and installs it with
+// SetTqDbExtension for the time the kit runs. Not locked: the kit calls it
+// on the thread that works on the drawing.
+//
+// The operations on entity extents, purging, plot settings, constraints and
+// thumbnails come with the database classes they take.
+class CTqDbExtension
+{
+public:
+    virtual ~CTqDbExtension() = 0;
+
+    // The file name of a drawing as the host knows it; empty by default.
+    virtual OdString getFilename(const OdDbDatabase* pDb) const;
+
+    // Object lifecycle notices; the kit needs no answer.
+    virtual void OnObjectAboutToDestroy(const OdRxObject* pObject);
+    virtual void OnObjectModified(const OdRxObject* pObject);
+    virtual void OnObjectAppended(const OdRxObject* pObject);
+    virtual void OnObjectUnappended(const OdRxObject* pObject);
+    virtual void OnObjectReappended(const OdRxObject* pObject);
+    virtual void OnObjectErased(const OdRxObject* pObject, bool bErasing);
+    virtual void fire_layoutToBeActivated(OdDbDatabase* pDb, const OdString& layoutName);
+    virtual void fire_layoutToBeDeactivated(OdDbDatabase* pDb, const OdString& layoutName);
+    virtual void OnUndoGroupBegin(OdDbDatabase* pDb);
+    virtual void OnUndoGroupEnd(OdDbDatabase* pDb);
+
+    // Saving: the host can silence the kit's write notifications and tell
+    // it the name the file is really written under.
+    virtual bool& SuppressWriteFileEvents();
+    virtual OdString& ActualWriteFileName();
+
+    virtual void SetIsInsideXrefReload(bool bInside);
+    virtual bool IsInsideXrefReload() const;
+
+    // Counts embedded frames created since the last InitOle2FrameCount.
+    virtual void OnOle2FrameCreate();
+    virtual void InitOle2FrameCount();
+    virtual int Ole2FrameCount() const;
+
+    // Where PDF underlays look for fonts (empty: nowhere special), and
+    // whether they may be attached at all (yes by default).
+    virtual OdString GetPDFFontsPath() const;
+    virtual bool IsPDFUnderlayEnabled() const;
+
+    // Drawing switches, all off by default.
+    virtual void SetExtArcOn(bool bOn);
+    virtual bool IsExtArcOn() const;
+    virtual void EnableDrawAttDefs(bool bEnable);
+    virtual bool IsDrawAttDefsEnabled() const;
+    virtual void EnableDrawImageFrame(bool bEnable);
+    virtual bool IsDrawImageFrameEnabled() const;
+
+    // The boundary of an inverted clip: setting a non-empty point list
+    // switches inversion on; GetBoundaryInverted answers whether it is on.
+    virtual void SetBoundaryInverted(const OdGePoint2dArray& points);
+    virtual bool GetBoundaryInverted(OdGePoint2dArray& points) const;
+    void ClearBoundaryInverted();
+
+    // Undo: whether undo is kept in a file (permanent) and whether a block
+    // of undo records is being replayed (never, by default).
+    virtual void EnablePermanentUndo(bool bEnable);
+    virtual bool IsPermanentUndoEnabled() const;
+    virtual bool IsUndoingBlock(const OdDbDatabase* pDb) const;
+
+    // Queries the kit cannot answer itself: no by default.
+    virtual bool IsConstraintsEnabled() const;
+    virtual bool IsHighlighted(const OdRxObject* pObject) const;
+
+private:
+    OdGePoint2dArray m_invertedBoundary;
+    OdString m_actualWriteFileName;
+    int m_nOle2Frames = 0;
+    bool m_bSuppressWriteFileEvents = false;
+    bool m_bInsideXrefReload = false;
+    bool m_bExtArc = false;
+    bool m_bDrawAttDefs = false;
+    bool m_bDrawImageFrame = false;
+    bool m_bBoundaryInverted = false;
+    bool m_bPermanentUndo = false;
+};
+
+// The installed hook, not owned by the kit; null removes it. The getter is
+// null while none is installed.
+void SetTqDbExtension(CTqDbExtension* pExtension);
+CTqDbExtension* GetTqDbExtension();

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "OdGePoint2d.h"
+#include "OdGePoint3d.h"
+#include "OdGeVector3d.h"
+
+// The geometry hook of this kit build: curve computations the host may
+// answer its own way. Each operation's default is the kit's own answer. The
+// host owns the object and installs it with SetTqGeExtension for the time
+// the kit runs.
+//
+// The operations on arcs, lines, rays and spheres (set, closest point,
+// intersections, parameters) come with those curve classes.
+class CTqGeExtension
+{
+public:
+    virtual ~CTqGeExtension() = 0;
+
+    // Perimeter of an ellipse with these semi-axes (Ramanujan's second
+    // approximation; exact for a circle). Negative radii count by size.
+    virtual double ellipsePerimeter(double majorRadius, double minorRadius) const;
+
+    // The point of a circle nearest to point. In 3D the circle lies in the
+    // plane through center normal to normal; a point on the axis (every
+    // circle point is as near) answers the circle point along the plane's
+    // first axis. A zero radius answers the center.
+    virtual OdGePoint2d _closestPointOnCircle(const OdGePoint2d& center, double radius,
+                                              const OdGePoint2d& point) const;
+    virtual OdGePoint3d _closestPointOnCircle(const OdGePoint3d& center,
+                                              const OdGeVector3d& normal, double radius,
+                                              const OdGePoint3d& point) const;
+};
+
+// The installed hook, not owned by the kit; null removes it.
+void SetTqGeExtension(CTqGeExtension* pExtension);
+CTqGeExtension* GetTqGeExtension();

@@ -1,0 +1,149 @@
+#include "OdRxKitTestSupport.h"
+#include "support/TqPrinters.h"
+
+#include <kit/OdEdCommand.h>
+#include <kit/OdEdCommandStack.h>
+#include <kit/OdEditorImpl.h>
+#include <kit/OdError.h>
+#include <kit/OdRxObjectImpl.h>
+#include <kit/OdStaticRxObject.h>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace {
+
+class TestCommand : public OdEdCommand
+{
+public:
+    TestCommand(OdString group, OdString global, OdString local = OdString())
+        : m_group(std::move(group)), m_global(std::move(global)), m_local(std::move(local))
+    {
+    }
+    const OdString groupName() const override { return m_group; }
+    const OdString globalName() const override { return m_global; }
+    const OdString localName() const override
+    {
+        return m_local.isEmpty() ? m_global : m_local;
+    }
+    void execute(OdEdCommandContext*) override
+    {
+        if (m_body)
+            m_body();
+    }
+
+    std::function<void()> m_body;
+
+private:
+    OdString m_group;
+    OdString m_global;
+    OdString m_local;
+};
+
+OdSmartPtr<TestCommand> command(const OdString& group, const OdString& global,
+                                const OdString& local = OdString())
+{
+    return OdRxObjectImpl<TestCommand>::createObject(group, global, local);
+}
+
+class CommandLog : public OdEditorReactor
+{
+public:
+    void commandWillStart(OdEdCommand* pCommand, OdEdCommandContext*) override
+    {
+        m_events.push_back("start " + pCommand->globalName().toUtf8());
+    }
+    void commandEnded(OdEdCommand* pCommand, OdEdCommandContext*) override
+    {
+        m_events.push_back("ended " + pCommand->globalName().toUtf8());
+    }
+    void commandCancelled(OdEdCommand* pCommand, OdEdCommandContext*) override
+    {
+        m_events.push_back("cancelled " + pCommand->globalName().toUtf8());
+    }
+    void commandFailed(OdEdCommand* pCommand, OdEdCommandContext*) override
+    {
+        m_events.push_back("failed " + pCommand->globalName().toUtf8());
+    }
+    std::vector<std::string> m_events;
+};
+
+} // namespace
+
+TEST_F(KitStarted, CommandsAreFoundByEitherNameIgnoringCaseAndClashOnlyWithinAGroup)
+{
+    OdEdCommandStack* pStack = odedRegCmds();
+    ASSERT_NE(pStack, nullptr);
+    const auto pLine = command(L"DRAW", L"_LINE", L"LINIE");
+    const auto pOtherLine = command(L"EXTRA", L"_LINE");
+    pStack->addCommand(pLine);
+    pStack->addCommand(pOtherLine);
+    EXPECT_THROW(pStack->addCommand(command(L"draw", L"_line")), OdError) << "same group";
+    EXPECT_THROW(pStack->addCommand(command(L"DRAW", L"_OTHER", L"linie")), OdError)
+        << "local names clash too";
+    EXPECT_THROW(pStack->addCommand(command(L"", L"_X")), OdError);
+
+    struct Lookup
+    {
+        const OdChar* name;
+        int flags;
+        const OdChar* group;
+        const OdEdCommand* expected;
+    };
+    const Lookup lookups[] = {
+        {L"_line", OdEdCommandStack::kGlobalOrLocal, L"", pLine},
+        {L"Linie", OdEdCommandStack::kGlobalOrLocal, L"", pLine},
+        {L"linie", OdEdCommandStack::kGlobal, L"", nullptr},
+        {L"_LINE", OdEdCommandStack::kLocal, L"EXTRA", pOtherLine},
+        {L"_LINE", OdEdCommandStack::kGlobal, L"extra", pOtherLine},
+        {L"_CIRCLE", OdEdCommandStack::kGlobalOrLocal, L"", nullptr},
+    };
+    for (const Lookup& row : lookups) {
+        SCOPED_TRACE(OdString(row.name).toUtf8() + " in " + OdString(row.group).toUtf8());
+        EXPECT_EQ(pStack->lookupCmd(row.name, row.flags, row.group).get(), row.expected);
+    }
+    EXPECT_EQ(pStack->groupNames(), (std::vector<OdString>{L"DRAW", L"EXTRA"}));
+}
+
+TEST_F(KitStarted, RemovingAGroupTakesAllItsCommandsAndOnlyThose)
+{
+    OdEdCommandStack* pStack = odedRegCmds();
+    const auto pKept = command(L"DRAW", L"_LINE");
+    const auto pImport = command(L"PdfUnderlay", L"_PDFATTACH");
+    const auto pClip = command(L"PdfUnderlay", L"_PDFCLIP");
+    for (OdEdCommand* pCommand : {pKept.get(), pImport.get(), pClip.get()})
+        pStack->addCommand(pCommand);
+
+    pStack->removeGroup(L"pdfunderlay");
+    EXPECT_TRUE(pStack->lookupCmd(L"_PDFATTACH").isNull());
+    EXPECT_TRUE(pStack->lookupCmd(L"_PDFCLIP").isNull());
+    EXPECT_EQ(pStack->lookupCmd(L"_LINE").get(), pKept.get());
+    EXPECT_EQ(pStack->groupNames(), std::vector<OdString>{L"DRAW"});
+    EXPECT_EQ(pImport->numRefs(), 1u) << "the stack let go of the group's commands";
+    EXPECT_NO_THROW(pStack->removeGroup(L"PdfUnderlay")) << "a group that is gone is no error";
+
+    EXPECT_THROW(pStack->removeCmd(L"DRAW", L"_CIRCLE"), OdError);
+    pStack->removeCmd(L"draw", L"_line");
+    EXPECT_TRUE(pStack->groupNames().empty()) << "the emptied group went with its last command";
+}
+
+TEST_F(KitStarted, RunningACommandTellsTheEditorsReactorsHowItEnded)
+{
+    OdStaticRxObject<CommandLog> log;
+    odedEditor()->addReactor(&log);
+    const auto pCommand = command(L"G", L"_RUN");
+    OdEdCommandStack* pStack = odedRegCmds();
+
+    pStack->executeCommand(pCommand, nullptr);
+    pCommand->m_body = [] { throw OdEdCancel(); };
+    EXPECT_THROW(pStack->executeCommand(pCommand, nullptr), OdEdCancel);
+    pCommand->m_body = [] { throw OdError(eInvalidInput); };
+    EXPECT_THROW(pStack->executeCommand(pCommand, nullptr), OdError);
+    EXPECT_EQ(log.m_events,
+              (std::vector<std::string>{"start _RUN", "ended _RUN", "start _RUN",
+                                        "cancelled _RUN", "start _RUN", "failed _RUN"}));
+    odedEditor()->removeReactor(&log);
+}

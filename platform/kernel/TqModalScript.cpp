@@ -2,22 +2,18 @@
 
 #include <cstdio>
 
-namespace {
-
-const char* kindName(CTqModalScript::Kind kind)
+const char* CTqModalScript::KindName(Kind kind)
 {
     switch (kind) {
-    case CTqModalScript::Kind::MessageBox:
+    case Kind::MessageBox:
         return "message box";
-    case CTqModalScript::Kind::Dialog:
+    case Kind::Dialog:
         return "dialog";
-    case CTqModalScript::Kind::FileDialog:
+    case Kind::FileDialog:
         return "file dialog";
     }
     return "box";
 }
-
-} // namespace
 
 CTqModalScript& CTqModalScript::Instance()
 {
@@ -103,7 +99,7 @@ std::optional<CTqModalScript::CTqAnswer> CTqModalScript::Next(const CTqBox& box)
     m_pending.pop_front();
     if (answer.kind != box.kind) {
         Report(box, QStringLiteral("the next answer was meant for a %1")
-                        .arg(QLatin1String(kindName(answer.kind))));
+                        .arg(QLatin1String(KindName(answer.kind))));
         return std::nullopt;
     }
     if (!box.title.contains(answer.titleContains)) {
@@ -125,7 +121,7 @@ void CTqModalScript::Report(const CTqBox& box, const QString& problem) const
         m_unexpectedHandler(box, problem);
         return;
     }
-    std::fprintf(stderr, "Unanswered %s \"%s\": %s (%s)\n", kindName(box.kind),
+    std::fprintf(stderr, "Unanswered %s \"%s\": %s (%s)\n", KindName(box.kind),
                  box.title.toLocal8Bit().constData(), box.text.toLocal8Bit().constData(),
                  problem.toLocal8Bit().constData());
 }

@@ -54,6 +54,7 @@ public:
     using UnexpectedHandler = std::function<void(const CTqBox& box, const QString& problem)>;
 
     static CTqModalScript& Instance();
+    static const char* KindName(Kind kind);   // "message box", "dialog", ...
 
     bool IsScripted() const { return m_bScripted; }
     void SetScripted(bool bScripted);

@@ -6,23 +6,11 @@
 
 namespace {
 
-const char* kindName(CTqModalScript::Kind kind)
-{
-    switch (kind) {
-    case CTqModalScript::Kind::MessageBox:
-        return "message box";
-    case CTqModalScript::Kind::Dialog:
-        return "dialog";
-    case CTqModalScript::Kind::FileDialog:
-        return "file dialog";
-    }
-    return "box";
-}
-
 void failForUnexpectedBox(const CTqModalScript::CTqBox& box, const QString& problem)
 {
-    ADD_FAILURE() << "Unexpected " << kindName(box.kind) << " \"" << box.title.toStdString()
-                  << "\": " << box.text.toStdString() << "\n(" << problem.toStdString() << ')';
+    ADD_FAILURE() << "Unexpected " << CTqModalScript::KindName(box.kind) << " \""
+                  << box.title.toStdString() << "\": " << box.text.toStdString() << "\n("
+                  << problem.toStdString() << ')';
 }
 
 // Keeps tests apart: answers queued by one test never reach the next.
@@ -94,7 +82,7 @@ void CTqTestModalAnswers::ExpectAllAnswersUsed()
             expected << QStringLiteral("title \"%1\"").arg(answer.titleContains);
         if (!answer.textContains.isEmpty())
             expected << QStringLiteral("text \"%1\"").arg(answer.textContains);
-        ADD_FAILURE() << "A queued answer for a " << kindName(answer.kind) << " (result "
+        ADD_FAILURE() << "A queued answer for a " << CTqModalScript::KindName(answer.kind) << " (result "
                       << answer.result << ", " << expected.join(", ").toStdString()
                       << ") was not used: no such box appeared";
     }

@@ -1,39 +1,166 @@
 #pragma once
 
 #include "TqString.h"
+#include "TqUserIO.h"
 
 #include <kit/OdCodePageId.h>
 
+#include <vector>
+
+class CTqActionMacroManager;
+class CTqApplications;
+class CTqApplicationsImpl;
 class CTqDocument;
+class CTqDocumentManager;
+class CTqGeomUtilsImpl;
+class CTqInferencePointManager;
+class CTqIO;
+class CTqLISPModule;
 class CTqMainFrame;
+class CTqMFCUIImpl;
+class CTqNetworkAccessManager;
+class CTqObjectManager;
+class CTqOutputDevice;
+class CTqProfileManager;
+class CTqUI;
+class CTqVSTA;
+class OdAuditInfo;
+class OdDbDatabase;
+class OdDbHostAppServices;
+class OdDbObjectId;
 class OdRxObject;
+class OdRxSystemServices;
+class QMimeData;
 
 // The shell's services hub as the kernel and the maker's libraries see it.
 // The shell implements it and registers the one instance with
-// SetTqSystemServices while the drawing kit runs.
+// SetTqSystemServices while the drawing kit runs. The maker's libraries
+// call it by slot, so the operations keep one fixed order; an operation
+// added later takes its own place in that order.
 class CTqSystemServices
 {
 public:
     virtual ~CTqSystemServices();
 
+    // Always false, text unchanged: the program supplies no drawing password.
+    virtual bool GetPassword(const CTqString& fileName, bool isXref, CTqString& password) = 0;
+    // One line of a drawing check's report on the command line.
+    virtual void AuditPrintReport(OdAuditInfo* pAuditInfo, const CTqString& text) = 0;
     // Full native path of a file found by name, or empty. hint: the kit's
     // file hint (0 = default).
     virtual CTqString FindFile(const CTqString& name, bool report, OdRxObject* pHintObject,
                                int hint) = 0;
     // Command-line output of a document (null: the one the command window
     // shows, else the active one): Write without a line break, WriteLine as
-    // a line of its own. Calls off the GUI thread are dropped.
+    // a line of its own. Registered output devices get the text first. Calls
+    // off the GUI thread are dropped.
     virtual void Write(const CTqString& text, CTqDocument* pDocument = nullptr) = 0;
     virtual void WriteLine(const CTqString& text, CTqDocument* pDocument = nullptr) = 0;
     // The program's main window; null before it exists and after it is gone.
     virtual CTqMainFrame* GetMainFrame() = 0;
     // Classic type code (buttons in the low 4 bits, icon in the next 4) →
-    // answer code (OK 1, Cancel 2, ...).
+    // answer code (OK 1, Cancel 2, Abort 3, Retry 4, Ignore 5, Yes 6, No 7).
     virtual int MessageBox(const CTqString& text, const CTqString& caption, unsigned int type) = 0;
+
+    // The program-wide objects; each is null until the subsystem that owns
+    // it runs, so every caller tests the result.
+    virtual CTqDocumentManager* GetTqDocumentManager() = 0;
+    virtual OdDbHostAppServices* GetHostAppServices() = 0;   // while the kit runs
+    virtual OdRxSystemServices* GetSystemServices() = 0;
+    virtual CTqProfileManager* GetTqProfileManager() = 0;
+    virtual CTqIO* GetTqIO() = 0;
+    virtual CTqApplications* GetTqApplications() = 0;
+
+    // There is no ribbon: whether the graphical interface is enabled.
+    virtual bool ActivateRibbon(bool bActivate) = 0;
+
+    // The file dialogs (CTqFileDialog's arguments and status codes). A null
+    // output for the name or the names gives -5001 without a dialog.
+    virtual int FileDialog(CTqUserIO::_FileNameRetVal* pRetVal, CTqString* pResult,
+                           int nDialogId, CTqUserIO::_FileNameType type,
+                           const CTqString& caption, const CTqString& defaultExtension,
+                           const CTqString& filter, const CTqString& initialName,
+                           int* pFilterIndex, CTqString* pChosenFilter,
+                           CTqUserIO::_FileNameFlags flags, OdCodePageId** ppCodePage) = 0;
+    virtual int FileDialog(CTqUserIO::_FileNameRetVal* pRetVal, std::vector<CTqString>* pResults,
+                           int nDialogId, CTqUserIO::_FileNameType type,
+                           const CTqString& caption, const CTqString& defaultExtension,
+                           const CTqString& filter, const CTqString& initialName,
+                           int* pFilterIndex, CTqString* pChosenFilter,
+                           CTqUserIO::_FileNameFlags flags, OdCodePageId** ppCodePage) = 0;
+
+    virtual CTqUI* GetTqUI() = 0;
+
+    // Ends the event loop with the code unless an editor reactor vetoes;
+    // IsApplicationExiting is true from then on.
+    virtual void ExitApplication(int code) = 0;
+    virtual bool IsApplicationExiting() = 0;
+
+    virtual CTqNetworkAccessManager* GetTqNetworkAccessManager() = 0;
+    virtual CTqObjectManager* GetObjectManager() = 0;
+
+    // Whether the user asked to break the running operation; a break set
+    // with SetUserBreak is answered once.
+    virtual bool userBreak() = 0;
+    virtual void SetUserBreak(bool bBreak) = 0;
+
+    // Not handed out through this interface: always null.
+    virtual CTqInferencePointManager* GetInferencePointManager() = 0;
 
     // The code page the kit takes 8-bit system text in.
     virtual OdCodePageId GetSystemCodepage() = 0;
     virtual void SetSystemCodepage(OdCodePageId codePage) = 0;
+
+    // Embedded objects do not exist on this platform: both do nothing and
+    // answer false.
+    virtual bool DoVerb(const OdDbObjectId& objectId) = 0;
+    virtual bool AddOleDataToClipboard(QMimeData* pMimeData, OdDbDatabase* pDatabase, int x,
+                                       int y) = 0;
+
+    virtual CTqGeomUtilsImpl* GetGeomUtils() = 0;
+
+    // The build's version as four numbers (year without the century first);
+    // only the outputs given are written. Always true.
+    virtual bool GetVersion(int* pMajor, int* pMinor, int* pPatch, int* pBuild) = 0;
+    // The same numbers joined with dots.
+    virtual CTqString GetVersion() = 0;
+    // A version text of the distributor's, kept as given.
+    virtual void SetOEMVersion(const CTqString& version) = 0;
+    virtual CTqString GetOEMVersion() = 0;
+    // The version of the user data folder the shipped files belong to.
+    virtual CTqString GetAppDataVersion() = 0;
+    // The extension, with its dot, the open dialog offers first.
+    virtual CTqString GetOpenDefaultExtension() = 0;
+
+    virtual CTqActionMacroManager* GetTqActionMacroManager() = 0;
+    virtual const CTqActionMacroManager* GetTqActionMacroManager() const = 0;
+
+    // The stored interface style value.
+    virtual int GetRibbonTheme() = 0;
+    virtual void SetRibbonTheme(int style) = 0;
+
+    // Listeners of Write and WriteLine, told in registration order. Null and
+    // a device already registered are ignored; so is removing one that is
+    // not registered.
+    virtual void AddOutputDevice(CTqOutputDevice* pDevice) = 0;
+    virtual void RemoveOutputDevice(CTqOutputDevice* pDevice) = 0;
+
+    // The application modules main hands to kit start; not owned.
+    virtual CTqMFCUIImpl* GetTqMFCUIImpl() = 0;
+    virtual CTqLISPModule* GetTqLISPModule() = 0;
+    virtual CTqApplicationsImpl* GetTqApplicationsImpl() = 0;
+    // No scripting host exists on this platform: always null.
+    virtual CTqVSTA* GetVSTA() = 0;
+
+    // The halves of kit start-up and shut-down that the hub runs in between
+    // its own steps.
+    virtual void OnDWGDirectInitialized() = 0;
+    virtual void OnDWGDirectUninitialized() = 0;
+    // Around the main window and the extension modules.
+    virtual void OnMainFrameCreated() = 0;
+    virtual void OnMainFrameAboutToDestroy() = 0;
+    virtual void OnArxDllInitialized() = 0;
+    virtual void OnArxDllUninitialized() = 0;
 };
 
 // The registered hub; null before kit start-up and after kit shut-down, so

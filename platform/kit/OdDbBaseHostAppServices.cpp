@@ -120,15 +120,17 @@ OdString OdDbBaseHostAppServices::versionString()
 
 void OdDbBaseHostAppServices::warning(const OdString& message)
 {
-    if (OdRxSystemServices* pServices = odrxSystemServices())
-        pServices->warning(message);
-    else
-        std::fprintf(stderr, "%s\n", message.toUtf8().c_str());
+    warning(static_cast<const char*>(nullptr), message);
 }
 
-void OdDbBaseHostAppServices::warning(const char* /*warnVisGroup*/, const OdString& message)
+void OdDbBaseHostAppServices::warning(const char* warnVisGroup, const OdString& message)
 {
-    warning(message);
+    // The group goes along: the system services are where a host filters
+    // warnings by group.
+    if (OdRxSystemServices* pServices = odrxSystemServices())
+        pServices->warning(warnVisGroup, message);
+    else
+        std::fprintf(stderr, "%s\n", message.toUtf8().c_str());
 }
 
 void OdDbBaseHostAppServices::warning(OdResult warningCode)

@@ -74,9 +74,9 @@ public:
     virtual int releaseMinorVersion();
     virtual OdString versionString();
 
-    // Warnings reach the kit's system services (odrxSystemServices()), or
-    // stderr while the kit is stopped. The group names a kind of warning a
-    // host may filter; by default the warning goes on without it.
+    // Warnings reach the kit's system services (odrxSystemServices()) with
+    // their group (none for the forms without one), or stderr while the kit
+    // is stopped. The group names a kind of warning a host may filter.
     virtual void warning(const OdString& message);
     virtual void warning(const char* warnVisGroup, const OdString& message);
     virtual void warning(OdResult warningCode);

@@ -1,5 +1,24 @@
 #include "TqFakeSystemServices.h"
 
+#include <algorithm>
+
+namespace {
+
+constexpr int kFileDialogError = -5001;
+
+} // namespace
+
+bool CTqFakeSystemServices::GetPassword(const CTqString& /*fileName*/, bool /*isXref*/,
+                                        CTqString& /*password*/)
+{
+    return false;
+}
+
+void CTqFakeSystemServices::AuditPrintReport(OdAuditInfo* /*pAuditInfo*/, const CTqString& text)
+{
+    WriteLine(text, nullptr);
+}
+
 CTqString CTqFakeSystemServices::FindFile(const CTqString& name, bool /*report*/,
                                           OdRxObject* /*pHintObject*/, int /*hint*/)
 {
@@ -28,4 +47,94 @@ int CTqFakeSystemServices::MessageBox(const CTqString& text, const CTqString& ca
     const int answer = m_answers.front();
     m_answers.pop_front();
     return answer;
+}
+
+int CTqFakeSystemServices::FileDialog(CTqUserIO::_FileNameRetVal* pRetVal, CTqString* pResult,
+                                      int /*nDialogId*/, CTqUserIO::_FileNameType /*type*/,
+                                      const CTqString& caption,
+                                      const CTqString& /*defaultExtension*/,
+                                      const CTqString& filter,
+                                      const CTqString& /*initialName*/, int* /*pFilterIndex*/,
+                                      CTqString* /*pChosenFilter*/,
+                                      CTqUserIO::_FileNameFlags /*flags*/,
+                                      OdCodePageId** /*ppCodePage*/)
+{
+    if (!pResult)
+        return kFileDialogError;
+    std::vector<CTqString> names;
+    const int status = FileDialog(pRetVal, &names, 0, CTqUserIO::kFileNameOpen, caption,
+                                  CTqString(), filter, CTqString(), nullptr, nullptr,
+                                  CTqUserIO::kFileNameNoFlags, nullptr);
+    *pResult = names.empty() ? CTqString() : names.front();
+    return status;
+}
+
+int CTqFakeSystemServices::FileDialog(CTqUserIO::_FileNameRetVal* pRetVal,
+                                      std::vector<CTqString>* pResults, int /*nDialogId*/,
+                                      CTqUserIO::_FileNameType /*type*/,
+                                      const CTqString& caption,
+                                      const CTqString& /*defaultExtension*/,
+                                      const CTqString& filter,
+                                      const CTqString& /*initialName*/, int* /*pFilterIndex*/,
+                                      CTqString* /*pChosenFilter*/,
+                                      CTqUserIO::_FileNameFlags /*flags*/,
+                                      OdCodePageId** /*ppCodePage*/)
+{
+    if (!pResults)
+        return kFileDialogError;
+    m_fileDialogs.push_back(caption.toQString() + "|" + filter.toQString());
+    FileAnswer answer;
+    if (!m_fileAnswers.empty()) {
+        answer = m_fileAnswers.front();
+        m_fileAnswers.pop_front();
+    }
+    for (const QString& name : answer.fileNames)
+        pResults->push_back(CTqString(name));
+    if (pRetVal)
+        *pRetVal = answer.fileNames.empty() ? CTqUserIO::kFileNameCancelled
+                                            : CTqUserIO::kFileNameChosen;
+    return answer.status;
+}
+
+void CTqFakeSystemServices::ExitApplication(int code)
+{
+    m_exitCodes.push_back(code);
+    m_bExiting = true;
+}
+
+bool CTqFakeSystemServices::userBreak()
+{
+    const bool bBreak = m_bUserBreak;
+    m_bUserBreak = false;
+    return bBreak;
+}
+
+bool CTqFakeSystemServices::GetVersion(int* pMajor, int* pMinor, int* pPatch, int* pBuild)
+{
+    int* const outputs[] = {pMajor, pMinor, pPatch, pBuild};
+    for (int i = 0; i < 4; ++i) {
+        if (outputs[i])
+            *outputs[i] = m_version[i];
+    }
+    return true;
+}
+
+CTqString CTqFakeSystemServices::GetVersion()
+{
+    return CTqString(QStringLiteral("%1.%2.%3.%4")
+                         .arg(m_version[0])
+                         .arg(m_version[1])
+                         .arg(m_version[2])
+                         .arg(m_version[3]));
+}
+
+void CTqFakeSystemServices::AddOutputDevice(CTqOutputDevice* pDevice)
+{
+    if (pDevice && std::find(m_devices.begin(), m_devices.end(), pDevice) == m_devices.end())
+        m_devices.push_back(pDevice);
+}
+
+void CTqFakeSystemServices::RemoveOutputDevice(CTqOutputDevice* pDevice)
+{
+    m_devices.erase(std::remove(m_devices.begin(), m_devices.end(), pDevice), m_devices.end());
 }

@@ -9,8 +9,10 @@
 #include <vector>
 
 // A services hub for tests: it finds files from a table, records message
-// boxes and command-line output, and answers what a test set beforehand.
-// Register it with SetTqSystemServices and unregister it before it goes.
+// boxes, file dialogs, command-line output and exit requests, and answers
+// what a test set beforehand. The program-wide objects are whatever the test
+// put in the public members (null by default). Register it with
+// SetTqSystemServices and unregister it before it goes.
 class CTqFakeSystemServices : public CTqSystemServices
 {
 public:
@@ -22,6 +24,9 @@ public:
         bool bLine = false;     // WriteLine
     };
 
+    bool GetPassword(const CTqString& fileName, bool isXref, CTqString& password) override;
+    // Recorded as a WriteLine without document.
+    void AuditPrintReport(OdAuditInfo* pAuditInfo, const CTqString& text) override;
     // Looks the name up in m_files (exact name → full path); empty when absent.
     CTqString FindFile(const CTqString& name, bool report, OdRxObject* pHintObject,
                        int hint) override;
@@ -31,14 +36,100 @@ public:
     // Records "caption|text|type" and answers with the next of m_answers, or
     // 1 (OK) when none is left.
     int MessageBox(const CTqString& text, const CTqString& caption, unsigned int type) override;
+
+    CTqDocumentManager* GetTqDocumentManager() override { return m_pDocumentManager; }
+    OdDbHostAppServices* GetHostAppServices() override { return m_pHostAppServices; }
+    OdRxSystemServices* GetSystemServices() override { return m_pSystemServices; }
+    CTqProfileManager* GetTqProfileManager() override { return m_pProfileManager; }
+    CTqIO* GetTqIO() override { return nullptr; }
+    CTqApplications* GetTqApplications() override { return nullptr; }
+    bool ActivateRibbon(bool /*bActivate*/) override { return false; }
+
+    // Records "caption|filter" and answers with the next of m_fileAnswers
+    // (its names go to the outputs), or -5002 (cancelled) when none is left;
+    // a null output gives -5001.
+    int FileDialog(CTqUserIO::_FileNameRetVal* pRetVal, CTqString* pResult, int nDialogId,
+                   CTqUserIO::_FileNameType type, const CTqString& caption,
+                   const CTqString& defaultExtension, const CTqString& filter,
+                   const CTqString& initialName, int* pFilterIndex, CTqString* pChosenFilter,
+                   CTqUserIO::_FileNameFlags flags, OdCodePageId** ppCodePage) override;
+    int FileDialog(CTqUserIO::_FileNameRetVal* pRetVal, std::vector<CTqString>* pResults,
+                   int nDialogId, CTqUserIO::_FileNameType type, const CTqString& caption,
+                   const CTqString& defaultExtension, const CTqString& filter,
+                   const CTqString& initialName, int* pFilterIndex, CTqString* pChosenFilter,
+                   CTqUserIO::_FileNameFlags flags, OdCodePageId** ppCodePage) override;
+
+    CTqUI* GetTqUI() override { return nullptr; }
+    // Records the code and sets the exiting flag; no event loop is touched.
+    void ExitApplication(int code) override;
+    bool IsApplicationExiting() override { return m_bExiting; }
+    CTqNetworkAccessManager* GetTqNetworkAccessManager() override { return nullptr; }
+    CTqObjectManager* GetObjectManager() override { return nullptr; }
+    bool userBreak() override;
+    void SetUserBreak(bool bBreak) override { m_bUserBreak = bBreak; }
+    CTqInferencePointManager* GetInferencePointManager() override { return nullptr; }
     OdCodePageId GetSystemCodepage() override { return m_codePage; }
     void SetSystemCodepage(OdCodePageId codePage) override { m_codePage = codePage; }
+    bool DoVerb(const OdDbObjectId& /*objectId*/) override { return false; }
+    bool AddOleDataToClipboard(QMimeData* /*pMimeData*/, OdDbDatabase* /*pDatabase*/,
+                               int /*x*/, int /*y*/) override
+    {
+        return false;
+    }
+    CTqGeomUtilsImpl* GetGeomUtils() override { return nullptr; }
+    // m_version's four numbers.
+    bool GetVersion(int* pMajor, int* pMinor, int* pPatch, int* pBuild) override;
+    CTqString GetVersion() override;
+    void SetOEMVersion(const CTqString& version) override { m_oemVersion = version; }
+    CTqString GetOEMVersion() override { return m_oemVersion; }
+    CTqString GetAppDataVersion() override { return m_appDataVersion; }
+    CTqString GetOpenDefaultExtension() override { return m_openDefaultExtension; }
+    CTqActionMacroManager* GetTqActionMacroManager() override { return nullptr; }
+    const CTqActionMacroManager* GetTqActionMacroManager() const override { return nullptr; }
+    int GetRibbonTheme() override { return m_nRibbonTheme; }
+    void SetRibbonTheme(int style) override { m_nRibbonTheme = style; }
+    void AddOutputDevice(CTqOutputDevice* pDevice) override;
+    void RemoveOutputDevice(CTqOutputDevice* pDevice) override;
+    CTqMFCUIImpl* GetTqMFCUIImpl() override { return nullptr; }
+    CTqLISPModule* GetTqLISPModule() override { return nullptr; }
+    CTqApplicationsImpl* GetTqApplicationsImpl() override { return nullptr; }
+    CTqVSTA* GetVSTA() override { return nullptr; }
+    // The hooks only count their calls.
+    void OnDWGDirectInitialized() override { ++m_nHookCalls; }
+    void OnDWGDirectUninitialized() override { ++m_nHookCalls; }
+    void OnMainFrameCreated() override { ++m_nHookCalls; }
+    void OnMainFrameAboutToDestroy() override { ++m_nHookCalls; }
+    void OnArxDllInitialized() override { ++m_nHookCalls; }
+    void OnArxDllUninitialized() override { ++m_nHookCalls; }
+
+    // A file-dialog answer: its status and the names it chooses.
+    struct FileAnswer
+    {
+        int status = -5002;
+        std::vector<QString> fileNames;
+    };
 
     std::map<QString, QString> m_files;
     int m_nLookups = 0;                  // FindFile calls
     std::vector<QString> m_boxes;        // "caption|text|type" per box shown
     std::deque<int> m_answers;
+    std::vector<QString> m_fileDialogs;  // "caption|filter" per dialog shown
+    std::deque<FileAnswer> m_fileAnswers;
     std::vector<Output> m_output;
+    std::vector<int> m_exitCodes;        // ExitApplication calls
+    std::vector<CTqOutputDevice*> m_devices;
     CTqMainFrame* m_pMainFrame = nullptr;
+    CTqDocumentManager* m_pDocumentManager = nullptr;
+    CTqProfileManager* m_pProfileManager = nullptr;
+    OdDbHostAppServices* m_pHostAppServices = nullptr;
+    OdRxSystemServices* m_pSystemServices = nullptr;
     OdCodePageId m_codePage = CP_UNDEFINED;
+    int m_version[4] = {0, 0, 0, 0};
+    CTqString m_oemVersion;
+    CTqString m_appDataVersion;
+    CTqString m_openDefaultExtension{L".dwg"};
+    int m_nRibbonTheme = 0;
+    int m_nHookCalls = 0;
+    bool m_bExiting = false;
+    bool m_bUserBreak = false;
 };

@@ -1,0 +1,269 @@
+#pragma once
+
+#include "CODASystemServices.h"
+#include "settings/TqResolvedFileData.h"
+
+#include <kernel/TqAbstractViewPE.h>
+#include <kernel/TqEditor.h>
+#include <kernel/TqString.h>
+#include <kernel/TqSystemServices.h>
+
+#include <kit/OdCodePageId.h>
+#include <kit/OdEditorImpl.h>
+#include <kit/OdRxObjectImpl.h>
+#include <kit/OdSmartPtr.h>
+#include <kit/OdStaticRxObject.h>
+
+#include <QCoreApplication>
+#include <QMessageBox>
+
+#include <map>
+#include <memory>
+#include <vector>
+
+class CTqDocumentManagerReactor;
+class CTqExecutionContext;
+class CTqExtendedApiModule;
+class CTqHostAppServicesImpl;
+class CTqKitModuleLoader;
+class CTqKVAPIHelper;
+class CTqStartupSwitches;
+class OdDbLayoutPaperPE;
+class OdDbTransformOverrule;
+class OdEditorReactor;
+class OdError;
+class OdRxDLinkerReactor;
+class QTemporaryFile;
+
+// The one object through which the program reaches its program-wide
+// services: kit start-up and shut-down, command-line output, message boxes
+// and file dialogs, application exit and the program-wide objects. The
+// application object holds it for the whole run; it registers itself with
+// the kernel (SetTqSystemServices) while the drawing kit runs.
+//
+// Objects whose subsystem is not built yet are null pointers here; every
+// step that needs one is skipped while it is null, and every accessor hands
+// out null, so callers cope with a hub that lacks them.
+class CTqSystemServicesImpl : public CTqSystemServices
+{
+    Q_DECLARE_TR_FUNCTIONS(CTqSystemServicesImpl)
+
+public:
+    // The exit code of a start-up that cannot go on.
+    static constexpr int kFatalExitCode = 1;
+    // The general error code of the file dialogs (a null output).
+    static constexpr int kFileDialogError = -5001;
+
+    CTqSystemServicesImpl();
+    ~CTqSystemServicesImpl() override;
+
+    CTqSystemServicesImpl(const CTqSystemServicesImpl&) = delete;
+    CTqSystemServicesImpl& operator=(const CTqSystemServicesImpl&) = delete;
+
+    // Kit start-up and shut-down. Starts nest: only the first start works and
+    // only the matching last stop undoes it; every start stores the modules
+    // it is handed (not owned). A kit error during the first start is shown
+    // and ends the program (ExitApplication(kFatalExitCode)); the start still
+    // counts, so the matching stop shuts the kit down in order. A stop
+    // without a start does nothing.
+    void InitializeDWGDirect(CTqExtendedApiModule* pExtendedApiModule,
+                             CTqMFCUIImpl* pMFCUIImpl, CTqLISPModule* pLISPModule);
+    void UninitializeDWGDirect();
+    bool IsKitStarted() const { return m_nKitStartDepth != 0; }
+
+    // The start-up switches the kit start obeys (hidden start); by default
+    // those of the program's application object, none without one.
+    void SetStartupSwitches(const CTqStartupSwitches* pSwitches)
+    {
+        m_pStartupSwitches = pSwitches;
+    }
+
+    // CTqSystemServices
+    bool GetPassword(const CTqString& fileName, bool isXref, CTqString& password) override;
+    void AuditPrintReport(OdAuditInfo* pAuditInfo, const CTqString& text) override;
+    // The file as given, as a native absolute path, when it exists; the
+    // search folders and the caches come with the file search.
+    CTqString FindFile(const CTqString& name, bool report, OdRxObject* pHintObject,
+                       int hint) override;
+    void Write(const CTqString& text, CTqDocument* pDocument = nullptr) override;
+    void WriteLine(const CTqString& text, CTqDocument* pDocument = nullptr) override;
+    CTqMainFrame* GetMainFrame() override;
+    int MessageBox(const CTqString& text, const CTqString& caption, unsigned int type) override;
+    CTqDocumentManager* GetTqDocumentManager() override { return m_pDocumentManager; }
+    OdDbHostAppServices* GetHostAppServices() override;
+    OdRxSystemServices* GetSystemServices() override { return &m_systemServices; }
+    CTqProfileManager* GetTqProfileManager() override { return m_pProfileManager; }
+    CTqIO* GetTqIO() override { return m_pIO; }
+    CTqApplications* GetTqApplications() override { return m_pApplications; }
+    bool ActivateRibbon(bool bActivate) override;
+    int FileDialog(CTqUserIO::_FileNameRetVal* pRetVal, CTqString* pResult, int nDialogId,
+                   CTqUserIO::_FileNameType type, const CTqString& caption,
+                   const CTqString& defaultExtension, const CTqString& filter,
+                   const CTqString& initialName, int* pFilterIndex, CTqString* pChosenFilter,
+                   CTqUserIO::_FileNameFlags flags, OdCodePageId** ppCodePage) override;
+    int FileDialog(CTqUserIO::_FileNameRetVal* pRetVal, std::vector<CTqString>* pResults,
+                   int nDialogId, CTqUserIO::_FileNameType type, const CTqString& caption,
+                   const CTqString& defaultExtension, const CTqString& filter,
+                   const CTqString& initialName, int* pFilterIndex, CTqString* pChosenFilter,
+                   CTqUserIO::_FileNameFlags flags, OdCodePageId** ppCodePage) override;
+    CTqUI* GetTqUI() override { return m_pUI; }
+    // Asks the editor's reactors (beginQuit; a veto sends quitAborted to all
+    // and changes nothing), then quitWillStart and ends the event loop with
+    // the code. Asked before any loop runs, the loop ends as soon as it is
+    // entered.
+    void ExitApplication(int code) override;
+    bool IsApplicationExiting() override { return m_bExiting; }
+    CTqNetworkAccessManager* GetTqNetworkAccessManager() override
+    {
+        return m_pNetworkAccessManager;
+    }
+    CTqObjectManager* GetObjectManager() override { return m_pObjectManager; }
+    bool userBreak() override;
+    void SetUserBreak(bool bBreak) override { m_bUserBreak = bBreak; }
+    CTqInferencePointManager* GetInferencePointManager() override { return nullptr; }
+    OdCodePageId GetSystemCodepage() override { return m_systemCodePage; }
+    void SetSystemCodepage(OdCodePageId codePage) override { m_systemCodePage = codePage; }
+    bool DoVerb(const OdDbObjectId& objectId) override;
+    bool AddOleDataToClipboard(QMimeData* pMimeData, OdDbDatabase* pDatabase, int x,
+                               int y) override;
+    CTqGeomUtilsImpl* GetGeomUtils() override { return m_pGeomUtils; }
+    bool GetVersion(int* pMajor, int* pMinor, int* pPatch, int* pBuild) override;
+    CTqString GetVersion() override;
+    void SetOEMVersion(const CTqString& version) override { m_oemVersion = version; }
+    CTqString GetOEMVersion() override { return m_oemVersion; }
+    CTqString GetAppDataVersion() override;
+    CTqString GetOpenDefaultExtension() override;
+    CTqActionMacroManager* GetTqActionMacroManager() override { return m_pActionMacroManager; }
+    const CTqActionMacroManager* GetTqActionMacroManager() const override
+    {
+        return m_pActionMacroManager;
+    }
+    int GetRibbonTheme() override { return m_nRibbonTheme; }
+    void SetRibbonTheme(int style) override { m_nRibbonTheme = style; }
+    void AddOutputDevice(CTqOutputDevice* pDevice) override;
+    void RemoveOutputDevice(CTqOutputDevice* pDevice) override;
+    CTqMFCUIImpl* GetTqMFCUIImpl() override { return m_pMFCUIImpl; }
+    CTqLISPModule* GetTqLISPModule() override { return m_pLISPModule; }
+    CTqApplicationsImpl* GetTqApplicationsImpl() override { return m_pApplicationsImpl; }
+    CTqVSTA* GetVSTA() override { return nullptr; }
+    void OnDWGDirectInitialized() override;
+    void OnDWGDirectUninitialized() override;
+    void OnMainFrameCreated() override;
+    void OnMainFrameAboutToDestroy() override;
+    void OnArxDllInitialized() override;
+    void OnArxDllUninitialized() override;
+
+    // Output to the command window only (prompts): no output device, no echo
+    // test. ExactWriteLine frames the text with line feeds.
+    void ExactWrite(const CTqString& text, const CTqDocument* pDocument);
+    void ExactWriteLine(const CTqString& text, const CTqDocument* pDocument);
+    // Output to the output devices only, in registration order; no thread
+    // test, no echo test, no command window.
+    void fire_Write(const CTqString& text, const CTqDocument* pDocument);
+    void fire_WriteLine(const CTqString& text, const CTqDocument* pDocument);
+
+    // The program's editor with one more reference; null while the kit is
+    // stopped.
+    CTqEditorPtr GetEditor() const { return m_pEditor; }
+    CTqHostAppServicesImpl* GetHostAppServicesImpl() const;
+
+    // The file-name part of the cleaned path, in upper case.
+    static CTqString GetCleanFileName(const CTqString& path);
+    // Marks the folder as used by this run with an open "XXXXXX.tmp" file in
+    // it, which replaces the previous mark and goes with the hub.
+    void LockTempFolder(const CTqString& folder);
+    // Deletes the downloaded copies of web references and the folder mark.
+    void RemoveTemporaryFiles();
+
+    // The pieces of MessageBox: the buttons, default button and icon of a
+    // type code, and the answer code of the pressed button (NoButton: the
+    // box was closed otherwise).
+    static void ConfigureMessageBox(QMessageBox& box, unsigned int type);
+    static int MessageBoxAnswer(QMessageBox::StandardButton button);
+    // The four numbers of a version text "2019.0.1.1026 (rHEAD)" (19, 0, 1,
+    // 1026); all 0 unless it has exactly four dot-separated parts.
+    static void ParseVersion(const QString& text, int numbers[4]);
+    // The open dialog's extension for an OPENFILTERINDEX value.
+    static CTqString OpenExtensionOfFilterIndex(int index);
+
+protected:
+    // Creates the kit host services at kit start; a test derives to set the
+    // variables the start reads, or to make the start fail.
+    virtual OdSmartPtr<CTqHostAppServicesImpl> CreateHostAppServices();
+
+private:
+    bool IsOnGuiThread() const;
+    const CTqDocument* ResolveDocument(const CTqDocument* pDocument) const;
+    const CTqStartupSwitches* StartupSwitches() const;
+    CTqKitModuleLoader& ModuleLoader();
+    void ReplaceEditor();
+    void RestoreEditor();
+    void AttachViewProtocols();
+    void DetachViewProtocols();
+    void ReleaseHostAppServices();
+    void ReportFatal(const QString& text) const;
+    void ReportKitStartFailure(const OdError& error) const;
+    void ReactivateModalDialogs();
+
+    // The members in the order of construction; destruction runs backwards.
+    std::map<CTqString, CTqString> m_httpReferences;          // reference → downloaded copy
+    std::map<CTqString, CTqResolvedFileData> m_fileNameCache;  // by clean upper-case path
+    OdUInt16 m_nKitStartDepth = 0;
+    OdRxObjectImpl<CODASystemServices> m_systemServices;       // handed to odInitialize
+    OdEditorReactor* m_pEditorReactor = nullptr;      // null until the application editor reactor
+    OdEditorReactor* m_pGripUpdateReactor = nullptr;  // null until the input engine's grips
+    CTqDocumentManagerReactor* m_pDocumentManagerReactor = nullptr;  // null until document windows
+    CTqDocumentManagerReactor* m_pXrefSymbolsReactor = nullptr;      // null until documents
+    CTqDocumentManager* m_pDocumentManager = nullptr;  // null until documents
+    OdRxObject* m_pPreviewDialog = nullptr;            // null until drawable previews
+    CTqProfileManager* m_pProfileManager = nullptr;    // null until profiles
+    CTqIO* m_pIO = nullptr;                            // null until documents' import/export
+    OdSmartPtr<CTqHostAppServicesImpl> m_pHostAppServices;   // while the kit runs
+    OdDbLayoutPaperPE* m_pLayoutPaper = nullptr;       // null until documents' layouts
+    OdStaticRxObject<CTqAbstractViewPE> m_viewPE;
+    OdStaticRxObject<CTqAbstractViewportPE> m_viewportPE;
+    OdStaticRxObject<CTqAbstractViewportTableRecordPE> m_viewportTableRecordPE;
+    OdStaticRxObject<CTqAbstractViewTableRecordPE> m_viewTableRecordPE;
+    CTqEditorPtr m_pEditor;                            // the program editor while the kit runs
+    OdEditorImplPtr m_pKitEditor;                      // the kit's own, put back at stop
+    CTqUI* m_pUI = nullptr;                            // null until the user-interface manager
+    CTqApplicationsImpl* m_pApplicationsImpl = nullptr;   // null until add-in applications
+    CTqApplications* m_pApplications = nullptr;        // the same list through its interface
+    CTqExtendedApiModule* m_pExtendedApiModule = nullptr;   // main's; not owned
+    CTqMFCUIImpl* m_pMFCUIImpl = nullptr;                   // main's; not owned
+    CTqLISPModule* m_pLISPModule = nullptr;                 // main's; not owned
+    CTqNetworkAccessManager* m_pNetworkAccessManager = nullptr;   // null until the network
+    bool m_bExiting = false;
+    bool m_bFileNameCacheEnabled = true;
+    CTqString m_initialDirPath;
+    CTqObjectManager* m_pObjectManager = nullptr;      // null until the kernel's object manager
+    CTqInferencePointManager* m_pInferencePointManager = nullptr;   // null until inference points
+    CTqGeomUtilsImpl* m_pGeomUtils = nullptr;          // null until the kernel's geometry tools
+    bool m_bUserBreak = false;
+    CTqKVAPIHelper* m_pKVAPIHelper = nullptr;          // null until the extension interface
+    OdCodePageId m_systemCodePage = CP_UNDEFINED;
+    OdDbTransformOverrule* m_pRasterImageExplodeOverrule = nullptr;   // null until raster explode
+    OdStaticRxObject<CTqTableSelectionOverrule> m_tableSelectionOverrule;
+    OdStaticRxObject<CTq3dSolidSelectionOverrule> m_solidSelectionOverrule;
+    std::unique_ptr<QTemporaryFile> m_pTempFolderLock;
+    CTqActionMacroManager* m_pActionMacroManager = nullptr;   // null until action macros
+    CTqExecutionContext* m_pExecutionContext = nullptr;       // null until command contexts
+    bool m_bInitialDirSet = false;
+    int m_nDotNetState = 0;
+    CTqString m_oemVersion;
+    OdRxObject* m_pSystemApi = nullptr;                // null until the extension interface
+    int m_nRibbonTheme = 0;
+    std::vector<CTqOutputDevice*> m_outputDevices;     // registration order; not owned
+    OdRxObject* m_pGsDataSerializeReactor = nullptr;   // null until the graphics cache
+    OdRxDLinkerReactor* m_pAutoModuleLoader = nullptr;   // null until the AEC module loader
+
+    // Built at the first kit start from the host services and the switches;
+    // the matching stop unloads through it and drops it.
+    std::unique_ptr<CTqKitModuleLoader> m_pModuleLoader;
+    const CTqStartupSwitches* m_pStartupSwitches = nullptr;
+};
+
+// Set by a loaded module that offers the program to automation clients; kit
+// start calls the first and kit stop the second when they are set.
+extern void (*g_pRegisterCOM)();
+extern void (*g_pUnRegisterCOM)();

@@ -1,0 +1,3 @@
+#include "TqHostAppServices.h"
+
+CTqHostAppServices::~CTqHostAppServices() = default;

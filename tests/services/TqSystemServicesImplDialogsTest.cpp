@@ -1,0 +1,153 @@
+#include "support/TqPrinters.h"
+#include "support/TqTestModalAnswers.h"
+
+#include "services/TqSystemServicesImpl.h"
+
+#include <kernel/TqMessageBox.h>
+#include <ui/TqFileDialog.h>
+
+#include <QPushButton>
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace {
+
+// One type code: what the box shows, the button pressed and the answer.
+struct MessageBoxRow
+{
+    const char* why;
+    unsigned int type;
+    QMessageBox::StandardButtons buttons;
+    QMessageBox::StandardButton defaultButton;   // NoButton: none set
+    QMessageBox::Icon icon;
+    QMessageBox::StandardButton press;
+    int answer;
+};
+
+const MessageBoxRow kMessageBoxRows[] = {
+    {"OK", 0x00, QMessageBox::Ok, QMessageBox::Ok, QMessageBox::NoIcon, QMessageBox::Ok, 1},
+    {"OK and Cancel", 0x01, QMessageBox::Ok | QMessageBox::Cancel, QMessageBox::Ok,
+     QMessageBox::NoIcon, QMessageBox::Cancel, 2},
+    {"Abort keeps its own answer", 0x02,
+     QMessageBox::Abort | QMessageBox::Retry | QMessageBox::Ignore, QMessageBox::Retry,
+     QMessageBox::NoIcon, QMessageBox::Abort, 3},
+    {"Retry of abort, retry, ignore", 0x12,
+     QMessageBox::Abort | QMessageBox::Retry | QMessageBox::Ignore, QMessageBox::Retry,
+     QMessageBox::Critical, QMessageBox::Retry, 4},
+    {"Ignore keeps its own answer", 0x02,
+     QMessageBox::Abort | QMessageBox::Retry | QMessageBox::Ignore, QMessageBox::Retry,
+     QMessageBox::NoIcon, QMessageBox::Ignore, 5},
+    {"Yes, No, Cancel", 0x23, QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel,
+     QMessageBox::Yes, QMessageBox::Question, QMessageBox::Cancel, 2},
+    {"Yes and No with a question", 0x24, QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes,
+     QMessageBox::Question, QMessageBox::No, 7},
+    {"Yes of a warning", 0x34, QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes,
+     QMessageBox::Warning, QMessageBox::Yes, 6},
+    {"Retry and Cancel", 0x05, QMessageBox::Retry | QMessageBox::Cancel, QMessageBox::Retry,
+     QMessageBox::NoIcon, QMessageBox::Retry, 4},
+    {"Cancel of retry and cancel", 0x45, QMessageBox::Retry | QMessageBox::Cancel,
+     QMessageBox::Retry, QMessageBox::Information, QMessageBox::Cancel, 2},
+    {"Save", 0x09, QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel,
+     QMessageBox::Save, QMessageBox::NoIcon, QMessageBox::Save, 6},
+    {"Discard", 0x09, QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel,
+     QMessageBox::Save, QMessageBox::NoIcon, QMessageBox::Discard, 7},
+    {"an unknown button code shows OK alone", 0x06, QMessageBox::Ok, QMessageBox::NoButton,
+     QMessageBox::NoIcon, QMessageBox::Ok, 1},
+    {"icon codes past 4 show none", 0x54, QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes,
+     QMessageBox::NoIcon, QMessageBox::Yes, 6},
+};
+
+TEST(HubMessageBox, TypeCodesGiveTheirButtonsIconAndAnswer)
+{
+    CTqSystemServicesImpl hub;
+    for (const MessageBoxRow& row : kMessageBoxRows) {
+        SCOPED_TRACE(row.why);
+        CTqMessageBox box;
+        CTqSystemServicesImpl::ConfigureMessageBox(box, row.type);
+        EXPECT_EQ(box.standardButtons(), row.buttons);
+        EXPECT_EQ(box.defaultButton(),
+                  row.defaultButton == QMessageBox::NoButton ? nullptr
+                                                              : box.button(row.defaultButton));
+        EXPECT_EQ(box.icon(), row.icon);
+
+        CTqTestModalAnswers::AnswerButton(row.press, QStringLiteral("Title"),
+                                          QString::fromLatin1(row.why));
+        EXPECT_EQ(hub.MessageBox(CTqString(QString::fromLatin1(row.why)),
+                                 CTqString(L"Title"), row.type),
+                  row.answer);
+    }
+    CTqTestModalAnswers::ExpectAllAnswersUsed();
+}
+
+TEST(HubMessageBox, EmptyCaptionReadsAlert)
+{
+    CTqSystemServicesImpl hub;
+    CTqTestModalAnswers::AnswerButton(QMessageBox::Ok);
+
+    hub.MessageBox(CTqString(L"Something happened."), CTqString(), 0);
+
+    ASSERT_EQ(CTqTestModalAnswers::Shown().size(), 1u);
+    EXPECT_EQ(CTqTestModalAnswers::Shown()[0].title, QStringLiteral("Alert"));
+    EXPECT_EQ(CTqTestModalAnswers::Shown()[0].text, QStringLiteral("Something happened."));
+}
+
+TEST(HubFileDialog, NullOutputsAreAnErrorWithoutADialog)
+{
+    CTqSystemServicesImpl hub;
+    CTqUserIO::_FileNameRetVal retVal = CTqUserIO::kFileNameChosen;
+
+    EXPECT_EQ(hub.FileDialog(&retVal, static_cast<CTqString*>(nullptr), 1,
+                             CTqUserIO::kFileNameOpen, CTqString(L"Open"), CTqString(L"dwg"),
+                             CTqString(L"dwg"), CTqString(), nullptr, nullptr,
+                             CTqUserIO::kFileNameNoFlags, nullptr),
+              -5001);
+    EXPECT_EQ(hub.FileDialog(&retVal, static_cast<std::vector<CTqString>*>(nullptr), 1,
+                             CTqUserIO::kFileNameOpen, CTqString(L"Open"), CTqString(L"dwg"),
+                             CTqString(L"dwg"), CTqString(), nullptr, nullptr,
+                             CTqUserIO::kFileNameNoFlags, nullptr),
+              -5001);
+    EXPECT_TRUE(CTqTestModalAnswers::Shown().empty());
+}
+
+TEST(HubFileDialog, TheLibrarysAnswerPassesThrough)
+{
+    CTqSystemServicesImpl hub;
+    CTqFileDialog::Create();
+
+    CTqTestModalAnswers::AnswerFileDialog({QStringLiteral("/d/plan.dwg")},
+                                          CTqTestModalAnswers::kFileDialogChosen,
+                                          QStringLiteral("Open drawing"));
+    CTqString chosen(L"left over");
+    CTqUserIO::_FileNameRetVal retVal = CTqUserIO::kFileNameNone;
+    EXPECT_EQ(hub.FileDialog(&retVal, &chosen, 1, CTqUserIO::kFileNameOpen,
+                             CTqString(L"Open drawing"), CTqString(L"dwg"), CTqString(L"dwg"),
+                             CTqString(), nullptr, nullptr, CTqUserIO::kFileNameNoFlags, nullptr),
+              CTqTestModalAnswers::kFileDialogChosen);
+    EXPECT_EQ(chosen.toQString(), QStringLiteral("/d/plan.dwg"));
+    EXPECT_EQ(retVal, CTqUserIO::kFileNameChosen);
+
+    // A cancelled dialog leaves no name behind from before.
+    CTqTestModalAnswers::CancelFileDialog(QStringLiteral("Open drawing"));
+    EXPECT_EQ(hub.FileDialog(&retVal, &chosen, 1, CTqUserIO::kFileNameOpen,
+                             CTqString(L"Open drawing"), CTqString(L"dwg"), CTqString(L"dwg"),
+                             CTqString(), nullptr, nullptr, CTqUserIO::kFileNameNoFlags, nullptr),
+              CTqTestModalAnswers::kFileDialogCancelled);
+    EXPECT_TRUE(chosen.isEmpty());
+
+    CTqTestModalAnswers::AnswerFileDialog({QStringLiteral("/d/a.dwg"), QStringLiteral("/d/b.dwg")},
+                                          CTqTestModalAnswers::kFileDialogChosen,
+                                          QStringLiteral("Open drawings"));
+    std::vector<CTqString> names;
+    EXPECT_EQ(hub.FileDialog(&retVal, &names, 2, CTqUserIO::kFileNameOpen,
+                             CTqString(L"Open drawings"), CTqString(L"dwg"), CTqString(L"dwg"),
+                             CTqString(), nullptr, nullptr, CTqUserIO::kFileNameNoFlags, nullptr),
+              CTqTestModalAnswers::kFileDialogChosen);
+    ASSERT_EQ(names.size(), 2u);
+    EXPECT_EQ(names[1].toQString(), QStringLiteral("/d/b.dwg"));
+
+    CTqFileDialog::Destroy();
+}
+
+} // namespace

@@ -1,0 +1,548 @@
+#include "support/TqPrinters.h"
+#include "support/TqTestModalAnswers.h"
+
+#include "app/TqStartupSwitches.h"
+#include "services/TqHostAppServicesImpl.h"
+#include "services/TqSystemServicesImpl.h"
+#include "settings/TqSystemFilesImpl.h"
+
+#include <kernel/TqAbstractViewPE.h>
+#include <kernel/TqDatabase.h>
+#include <kernel/TqEditor.h>
+#include <kernel/TqModule.h>
+#include <kernel/TqResourcesImpl.h>
+#include <kernel/TqSystemServices.h>
+#include <kernel/TqUtils.h>
+#include <kernel/TqView.h>
+#include <kit/OdAbstractViewPE.h>
+#include <kit/OdAssert.h>
+#include <kit/OdDbAbstractViewportData.h>
+#include <kit/OdDbMTextFragments.h>
+#include <kit/OdDbViewport.h>
+#include <kit/OdDgnUnderlayModule.h>
+#include <kit/OdEdCommandStack.h>
+#include <kit/OdEditorImpl.h>
+#include <kit/OdError.h>
+#include <kit/OdGsView.h>
+#include <kit/OdRxClass.h>
+#include <kit/OdRxDLinkerReactor.h>
+#include <kit/OdRxDynamicLinker.h>
+#include <kit/OdRxModuleRegistry.h>
+#include <kit/OdRxOverrule.h>
+#include <ui/TqFileDialog.h>
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QEventLoop>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
+
+namespace {
+
+// A hub whose host services a test can prepare (the variables the start
+// reads) or make fail (a kit error in the middle of the start).
+class TestHub : public CTqSystemServicesImpl
+{
+public:
+    int m_nDebugMode2 = 0;
+    bool m_bFailCreatingHostServices = false;
+
+protected:
+    OdSmartPtr<CTqHostAppServicesImpl> CreateHostAppServices() override
+    {
+        if (m_bFailCreatingHostServices)
+            throw OdError(eNotImplementedYet, L"host services");
+        OdSmartPtr<CTqHostAppServicesImpl> pServices =
+            CTqSystemServicesImpl::CreateHostAppServices();
+        pServices->setDEBUGMODE2(m_nDebugMode2);
+        return pServices;
+    }
+};
+
+// Records what the editor tells it, one entry per notification.
+class RecordingReactor : public OdEditorReactor
+{
+public:
+    void sysVarWillChange(OdDbDatabase* pDb, const OdString& name) override
+    {
+        m_events.push_back(QStringLiteral("will %1%2").arg(name.toQString(), pDb ? "*" : ""));
+    }
+    void sysVarChanged(OdDbDatabase* pDb, const OdString& name) override
+    {
+        m_events.push_back(QStringLiteral("changed %1%2").arg(name.toQString(), pDb ? "*" : ""));
+    }
+    void beginQuit() override
+    {
+        m_events << QStringLiteral("beginQuit");
+        if (m_bVeto)
+            throw OdEdCancel();
+    }
+    void quitAborted() override { m_events << QStringLiteral("quitAborted"); }
+    void quitWillStart() override { m_events << QStringLiteral("quitWillStart"); }
+
+    bool m_bVeto = false;
+    QStringList m_events;
+};
+
+using RecordingReactorPtr = OdSmartPtr<RecordingReactor>;
+
+RecordingReactorPtr newReactor(bool bVeto = false)
+{
+    RecordingReactorPtr pReactor = OdRxObjectImpl<RecordingReactor>::createObject();
+    pReactor->m_bVeto = bVeto;
+    return pReactor;
+}
+
+// Looks at the editor once the stop has unloaded "ExtCommands", which it
+// does after putting the kit's own editor back.
+class EditorAtExtCommandsUnload : public OdRxDLinkerReactor
+{
+public:
+    void rxAppUnloaded(const OdString& moduleName) override
+    {
+        if (moduleName.toQString().compare(QLatin1String("ExtCommands"), Qt::CaseInsensitive))
+            return;
+        m_bSeen = true;
+        const OdEditorImplPtr pEditor = odedEditor();
+        m_bProgramEditor = pEditor && pEditor->isKindOf(CTqEditor::desc());
+        m_bKeptReactor = pEditor && pEditor->hasReactor(m_pWatched);
+        const OdEditorImplPtr pEvent = odrxEvent();
+        m_bSameEventSource = pEvent.get() == pEditor.get();
+    }
+
+    const OdEditorReactor* m_pWatched = nullptr;
+    bool m_bSeen = false;
+    bool m_bProgramEditor = true;
+    bool m_bKeptReactor = false;
+    bool m_bSameEventSource = false;
+};
+
+// What the linker's log must show for a start and its stop with no resource
+// module, no automation, one thread and the default PDF underlay: the start
+// loads by its table, the stop unloads by its own list, and the kit's stop
+// takes the modules the program keeps, newest first.
+const char* const kGoldenStartAndStop[] = {
+    "load ExtCommands",        "load TQGripPoints",     "load TQProperties",
+    "load TqMechanical",       "load TQCurves",         "load TD_DynBlocks",
+    "load TQEvalWatcher",      "load TqCIP",            "load TqCustomizableBlocks",
+    "load TqConstraints",      "load TQCommands",       "load TD_3DSolidHistory",
+    "load TQDimCommands",      "load DGNImport",        "load ArcText",
+    "load ComUnix",            "load XtraTools",        "load LispExtension",
+    "load TqStandards",        "load TqDesignResources", "load TqCenterline",
+    "load AcDbPointCloudObj",  "load TqPointCloudHost", "load RxRasterServices",
+    "load OdOleSsItemHandler", "load PdfModuleVI",      "load TD_DgnUnderlay",
+    // UninitializeDWGDirect
+    "unload TD_DgnUnderlay",   "unload PdfModuleVI",
+    // OnDWGDirectUninitialized
+    "unload OdOleSsItemHandler", "unload DGNImport",    "unload ArcText",
+    "unload XtraTools",        "unload LispExtension",  "unload ComUnix",
+    "unload TqStandards",      "unload TqDesignResources", "unload TqConstraints",
+    "unload TqCustomizableBlocks", "unload TqCenterline", "unload TQGripPoints",
+    "unload TQProperties",     "unload TQCurves",       "unload TD_DynBlocks",
+    "unload TqCIP",            "unload TQEvalWatcher",  "unload TQCommands",
+    "unload TQDimCommands",    "unload TD_3DSolidHistory", "unload ExtCommands",
+    // odUninitialize
+    "unload RxRasterServices", "unload TqPointCloudHost", "unload AcDbPointCloudObj",
+    "unload TqMechanical",
+};
+
+QStringList goldenStartAndStop()
+{
+    QStringList lines;
+    for (const char* line : kGoldenStartAndStop)
+        lines << QString::fromLatin1(line);
+    return lines;
+}
+
+QStringList linkerLog()
+{
+    QStringList lines;
+    for (const OdString& line : odrxModuleRegistry().log())
+        lines << line.toQString();
+    return lines;
+}
+
+bool isLoaded(const OdString& name)
+{
+    OdRxDynamicLinker* pLinker = odrxDynamicLinker();
+    return pLinker && !pLinker->getModule(name).isNull();
+}
+
+// Runs the event loop the way main enters it; the exit code it ends with,
+// or -100 when nothing ended it.
+int runEventLoop()
+{
+    QTimer safety;
+    safety.setSingleShot(true);
+    QObject::connect(&safety, &QTimer::timeout, &safety, [] { QCoreApplication::exit(-100); });
+    safety.start(10000);
+    const int code = QCoreApplication::exec();
+    safety.stop();
+    return code;
+}
+
+int s_nAsserts = 0;
+void countAssert(const char* /*condition*/, const char* /*fileName*/, int /*lineNumber*/)
+{
+    ++s_nAsserts;
+}
+
+// A kit start and stop in this process, on a product whose resources and
+// application folder the test controls. A test that fails half-way leaves
+// nothing started for the next one.
+class KitStartStop : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(m_appDir.isValid());
+        m_pPreviousResources = GetTqResources();
+        SetApplicationDirPath(m_appDir.path());
+        UseResources(false);
+        m_hub.SetStartupSwitches(&m_switches);
+        odrxModuleRegistry().clearLog();
+    }
+
+    void TearDown() override
+    {
+        while (m_hub.IsKitStarted())
+            m_hub.UninitializeDWGDirect();
+        SetTqResources(m_pPreviousResources);
+        SetApplicationDirPath(QString());
+        odrxModuleRegistry().clearAbsent();
+        odrxModuleRegistry().clearLog();
+    }
+
+    void UseResources(bool bAutomation)
+    {
+        QFile file(m_appDir.filePath(QString::fromLatin1(CTqResourcesImpl::kFileName)));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write("[Product]\nName=Plandrel\n[Files]\nResourceModule=\n[Switches]\n");
+        file.write(bAutomation ? "Automation=yes\n" : "Automation=no\n");
+        file.close();
+        m_pResources = std::make_unique<CTqResourcesImpl>(m_appDir.path());
+        ASSERT_TRUE(m_pResources->LoadError().isEmpty())
+            << m_pResources->LoadError().toStdString();
+        SetTqResources(m_pResources.get());
+    }
+
+    void Start() { m_hub.InitializeDWGDirect(nullptr, nullptr, nullptr); }
+
+    QTemporaryDir m_appDir;
+    CTqResources* m_pPreviousResources = nullptr;
+    std::unique_ptr<CTqResourcesImpl> m_pResources;
+    int m_argc = 1;
+    CTqStartupSwitches m_switches{m_argc, nullptr, QStringList{QStringLiteral("Plandrel")}};
+    TestHub m_hub;
+};
+
+TEST_F(KitStartStop, NormalStartRegistersTheProgramAndStopUndoesItInOrder)
+{
+    Start();
+
+    ASSERT_TRUE(m_hub.IsKitStarted());
+    EXPECT_EQ(GetTqSystemServices(), &m_hub);
+    EXPECT_FALSE(m_hub.IsApplicationExiting());
+    EXPECT_TRUE(CTqTestModalAnswers::Shown().empty());
+
+    // The program's editor stands in the kit's place for editor and events.
+    const CTqEditorPtr pEditor = m_hub.GetEditor();
+    ASSERT_FALSE(pEditor.isNull());
+    EXPECT_EQ(odedEditor().get(), pEditor.get());
+    EXPECT_EQ(odrxEvent().get(), pEditor.get());
+
+    // The kit's switches and the program's classes, protocols and services.
+    EXPECT_FALSE(oddbGetEnableMergeMTextFragments());
+    EXPECT_EQ(odGetAssertFunc(), &AssertFunc);
+    EXPECT_TRUE(OdRxOverrule::isOverruling());
+    EXPECT_NE(CTqDocument::desc(), nullptr);
+    EXPECT_NE(CTqGiXForm::desc(), nullptr);
+    const OdRxObjectPtr pViewPE = OdGsView::desc()->getX(OdAbstractViewPE::desc());
+    EXPECT_TRUE(pViewPE && pViewPE->isKindOf(CTqAbstractViewPE::desc()));
+    const OdRxObjectPtr pViewportData =
+        OdDbViewport::desc()->getX(OdDbAbstractViewportData::desc());
+    EXPECT_TRUE(pViewportData && pViewportData->isKindOf(CTqAbstractViewportPE::desc()));
+    EXPECT_TRUE(CTqFileDialog::IsCreated());
+    EXPECT_EQ(qgetenv("TEMP"), QDir::tempPath().toLocal8Bit());
+
+    // The PDF underlay's commands are not offered; the DGN underlay has the
+    // program's host services.
+    const std::vector<OdString> groups = odedRegCmds()->groupNames();
+    EXPECT_EQ(std::count(groups.begin(), groups.end(), OdString(L"PdfUnderlay")), 0);
+    OdDbHostAppServices* pHostServices = m_hub.GetHostAppServices();
+    ASSERT_NE(pHostServices, nullptr);
+    const OdDgnUnderlayModulePtr pDgn =
+        OdDgnUnderlayModule::cast(odrxDynamicLinker()->getModule(L"TD_DgnUnderlay").get());
+    ASSERT_FALSE(pDgn.isNull());
+    EXPECT_EQ(pDgn->hostAppServices(), pHostServices);
+
+    // A reactor that signs up with the program's editor while the kit runs
+    // is with the kit's own editor once the stop has put that one back.
+    const RecordingReactorPtr pReactor = newReactor();
+    odedEditor()->addReactor(pReactor.get());
+    const OdSmartPtr<EditorAtExtCommandsUnload> pWatch =
+        OdRxObjectImpl<EditorAtExtCommandsUnload>::createObject();
+    pWatch->m_pWatched = pReactor.get();
+    odrxDynamicLinker()->addReactor(pWatch.get());
+
+    // Nothing but the hub holds the host services, so the stop frees them.
+    EXPECT_EQ(pHostServices->numRefs(), 1u);
+    m_hub.UninitializeDWGDirect();
+
+    EXPECT_FALSE(m_hub.IsKitStarted());
+    EXPECT_EQ(GetTqSystemServices(), nullptr);
+    EXPECT_EQ(m_hub.GetHostAppServices(), nullptr);
+    EXPECT_TRUE(m_hub.GetEditor().isNull());
+    EXPECT_EQ(odrxDynamicLinker(), nullptr);
+    EXPECT_FALSE(CTqFileDialog::IsCreated());
+    EXPECT_EQ(CTqEditor::desc(), nullptr);
+    EXPECT_EQ(CTqDocument::desc(), nullptr);
+    ASSERT_TRUE(pWatch->m_bSeen);
+    EXPECT_FALSE(pWatch->m_bProgramEditor);
+    EXPECT_TRUE(pWatch->m_bSameEventSource);
+    EXPECT_TRUE(pWatch->m_bKeptReactor);
+
+    EXPECT_EQ(linkerLog(), goldenStartAndStop());
+}
+
+TEST_F(KitStartStop, HostServicesStillHeldAtStopAreReportedAndNotReadThroughTheHub)
+{
+    Start();
+    const OdDbHostAppServicesPtr pLeaked = m_hub.GetHostAppServices();
+    odSetAssertFunc(&countAssert);
+    s_nAsserts = 0;
+
+    m_hub.UninitializeDWGDirect();
+    odSetAssertFunc(nullptr);
+
+    EXPECT_EQ(s_nAsserts, 1);
+    EXPECT_EQ(m_hub.GetHostAppServices(), nullptr);
+    EXPECT_EQ(pLeaked->numRefs(), 1u);   // only the holder's own reference is left
+}
+
+TEST_F(KitStartStop, MissingFatalModulesAreReportedOnceAndEndTheProgramWithAnError)
+{
+    odrxModuleRegistry().setAbsent(L"TQCurves");
+    odrxModuleRegistry().setAbsent(L"TQCommands");
+    CTqTestModalAnswers::AnswerButton(QMessageBox::Ok, QCoreApplication::applicationName(),
+                                      QStringLiteral("Failed to load modules"));
+
+    Start();
+
+    ASSERT_EQ(CTqTestModalAnswers::Shown().size(), 1u);
+    EXPECT_EQ(CTqTestModalAnswers::Shown()[0].text,
+              QStringLiteral("Failed to load modules. The application will close.\n"
+                             "Please reinstall the application."));
+    EXPECT_TRUE(m_hub.IsApplicationExiting());
+    // The start went on after the report, so the kit stops in order.
+    EXPECT_TRUE(m_hub.IsKitStarted());
+    EXPECT_TRUE(isLoaded(L"TD_DgnUnderlay"));
+    EXPECT_TRUE(isLoaded(L"OdOleSsItemHandler"));
+    // The loop main enters next ends at once, with an error code.
+    EXPECT_EQ(runEventLoop(), CTqSystemServicesImpl::kFatalExitCode);
+
+    m_hub.UninitializeDWGDirect();
+    EXPECT_EQ(GetTqSystemServices(), nullptr);
+}
+
+TEST_F(KitStartStop, AnExitAskedForBeforeTheStartSkipsTheOptionalModules)
+{
+    m_hub.ExitApplication(0);
+    Start();
+
+    for (const OdChar* name : {L"DGNImport", L"ArcText", L"ComUnix", L"XtraTools",
+                               L"LispExtension", L"TqDesignResources", L"TqCenterline"}) {
+        SCOPED_TRACE(OdString(name).toQString().toStdString());
+        EXPECT_FALSE(isLoaded(name));
+    }
+    EXPECT_TRUE(isLoaded(L"TqStandards"));   // loaded whatever happens
+    EXPECT_TRUE(isLoaded(L"TQCommands"));
+    EXPECT_TRUE(CTqTestModalAnswers::Shown().empty());
+    EXPECT_EQ(runEventLoop(), 0);
+}
+
+TEST_F(KitStartStop, KitErrorDuringTheStartIsReportedAndEndsTheProgramWithAnError)
+{
+    m_hub.m_bFailCreatingHostServices = true;
+    CTqTestModalAnswers::AnswerButton(QMessageBox::Ok, QCoreApplication::applicationName(),
+                                      QStringLiteral("could not be started"));
+
+    Start();
+
+    ASSERT_EQ(CTqTestModalAnswers::Shown().size(), 1u);
+    EXPECT_TRUE(CTqTestModalAnswers::Shown()[0].text.contains(QStringLiteral("host services")))
+        << CTqTestModalAnswers::Shown()[0].text.toStdString();
+    EXPECT_TRUE(m_hub.IsApplicationExiting());
+    EXPECT_TRUE(linkerLog().isEmpty());   // nothing after the error ran
+    EXPECT_EQ(runEventLoop(), CTqSystemServicesImpl::kFatalExitCode);
+
+    // The half-made start still counts, and its stop leaves nothing behind.
+    ASSERT_TRUE(m_hub.IsKitStarted());
+    m_hub.UninitializeDWGDirect();
+    EXPECT_EQ(GetTqSystemServices(), nullptr);
+    EXPECT_EQ(odrxDynamicLinker(), nullptr);
+    EXPECT_EQ(CTqModule::desc(), nullptr);
+}
+
+TEST_F(KitStartStop, NestedStartOnlyStoresTheModulesAndOnlyTheLastStopStops)
+{
+    // The hub only stores these; any distinct addresses do.
+    char first = 0;
+    char second = 0;
+    m_hub.InitializeDWGDirect(nullptr, reinterpret_cast<CTqMFCUIImpl*>(&first),
+                              reinterpret_cast<CTqLISPModule*>(&first));
+    const QStringList afterFirstStart = linkerLog();
+    const CTqEditorPtr pEditor = m_hub.GetEditor();
+
+    m_hub.InitializeDWGDirect(nullptr, reinterpret_cast<CTqMFCUIImpl*>(&second),
+                              reinterpret_cast<CTqLISPModule*>(&second));
+    EXPECT_EQ(linkerLog(), afterFirstStart);
+    EXPECT_EQ(m_hub.GetEditor().get(), pEditor.get());
+    EXPECT_EQ(m_hub.GetTqMFCUIImpl(), reinterpret_cast<CTqMFCUIImpl*>(&second));
+    EXPECT_EQ(m_hub.GetTqLISPModule(), reinterpret_cast<CTqLISPModule*>(&second));
+
+    m_hub.UninitializeDWGDirect();
+    EXPECT_EQ(linkerLog(), afterFirstStart);
+    EXPECT_EQ(GetTqSystemServices(), &m_hub);
+    EXPECT_EQ(odedEditor().get(), pEditor.get());
+
+    m_hub.UninitializeDWGDirect();
+    EXPECT_EQ(GetTqSystemServices(), nullptr);
+    EXPECT_EQ(linkerLog(), goldenStartAndStop());
+
+    // One stop too many changes nothing.
+    m_hub.UninitializeDWGDirect();
+    EXPECT_FALSE(m_hub.IsKitStarted());
+}
+
+TEST_F(KitStartStop, RestartAfterAStopRunsTheWholeStartAgain)
+{
+    Start();
+    m_hub.UninitializeDWGDirect();
+    Start();
+
+    EXPECT_EQ(GetTqSystemServices(), &m_hub);
+    EXPECT_EQ(odedEditor().get(), m_hub.GetEditor().get());
+    ASSERT_NE(m_hub.GetHostAppServices(), nullptr);
+    const OdDgnUnderlayModulePtr pDgn =
+        OdDgnUnderlayModule::cast(odrxDynamicLinker()->getModule(L"TD_DgnUnderlay").get());
+    ASSERT_FALSE(pDgn.isNull());
+    EXPECT_EQ(pDgn->hostAppServices(), m_hub.GetHostAppServices());
+
+    m_hub.UninitializeDWGDirect();
+    EXPECT_EQ(linkerLog(), goldenStartAndStop() + goldenStartAndStop());
+    EXPECT_TRUE(CTqTestModalAnswers::Shown().empty());
+}
+
+TEST_F(KitStartStop, DebugMode2Bit64PicksThePdfiumUnderlay)
+{
+    struct Row
+    {
+        int nDebugMode2;
+        const char* loaded;
+        const char* notLoaded;
+    };
+    const Row rows[] = {
+        {64, "PDFiumModule", "PdfModuleVI"},
+        {64 | 1, "PDFiumModule", "PdfModuleVI"},
+        {128, "PdfModuleVI", "PDFiumModule"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.nDebugMode2);
+        odrxModuleRegistry().clearLog();
+        m_hub.m_nDebugMode2 = row.nDebugMode2;
+        Start();
+        EXPECT_TRUE(isLoaded(OdString(QString::fromLatin1(row.loaded))));
+        EXPECT_FALSE(isLoaded(OdString(QString::fromLatin1(row.notLoaded))));
+        m_hub.UninitializeDWGDirect();
+        const QStringList log = linkerLog();
+        EXPECT_TRUE(log.contains(QStringLiteral("unload %1").arg(row.loaded)))
+            << log.join(", ").toStdString();
+        EXPECT_FALSE(log.contains(QStringLiteral("load %1").arg(row.notLoaded)));
+    }
+}
+
+TEST_F(KitStartStop, AutomationModuleLoadsOnlyForAVisibleStart)
+{
+    UseResources(true);
+    struct Row
+    {
+        bool bHidden;
+        bool bLoaded;
+    };
+    for (const Row& row : {Row{false, true}, Row{true, false}}) {
+        SCOPED_TRACE(row.bHidden ? "hidden" : "visible");
+        odrxModuleRegistry().clearLog();
+        int argc = 1;
+        CTqStartupSwitches switches(argc, nullptr, QStringList{QStringLiteral("Plandrel")});
+        if (row.bHidden)
+            switches.SetIsHidden();
+        m_hub.SetStartupSwitches(&switches);
+        Start();
+        EXPECT_EQ(isLoaded(L"kvApi"), row.bLoaded);
+        m_hub.UninitializeDWGDirect();
+        m_hub.SetStartupSwitches(&m_switches);
+        EXPECT_EQ(linkerLog().contains(QStringLiteral("unload kvApi")), row.bLoaded);
+    }
+}
+
+TEST_F(KitStartStop, MainFrameCreationAnnouncesTheInputVariables)
+{
+    Start();
+    const RecordingReactorPtr pReactor = newReactor();
+    odedEditor()->addReactor(pReactor.get());
+
+    m_hub.OnMainFrameCreated();
+
+    // LOCKUI only as changed: nothing is about to change it.
+    EXPECT_EQ(pReactor->m_events,
+              QStringList({"will DYNASNAP", "changed DYNASNAP", "will OSMODE", "changed OSMODE",
+                           "will DYNMODE", "changed DYNMODE", "changed LOCKUI"}));
+}
+
+TEST_F(KitStartStop, VetoedExitTellsEveryReactorAndKeepsTheLoopRunning)
+{
+    Start();
+    const RecordingReactorPtr pFirst = newReactor();
+    const RecordingReactorPtr pVeto = newReactor(true);
+    const RecordingReactorPtr pLast = newReactor();
+    for (OdEditorReactor* pReactor : {static_cast<OdEditorReactor*>(pFirst.get()),
+                                      static_cast<OdEditorReactor*>(pVeto.get()),
+                                      static_cast<OdEditorReactor*>(pLast.get())})
+        odedEditor()->addReactor(pReactor);
+
+    int nLoopResult = 0;
+    QEventLoop loop;
+    QTimer::singleShot(0, &loop, [&] {
+        m_hub.ExitApplication(2);
+        loop.exit(7);   // still running: only this ends it
+    });
+    nLoopResult = loop.exec();
+
+    EXPECT_EQ(nLoopResult, 7);
+    EXPECT_FALSE(m_hub.IsApplicationExiting());
+    EXPECT_EQ(pFirst->m_events, QStringList({"beginQuit", "quitAborted"}));
+    EXPECT_EQ(pVeto->m_events, QStringList({"beginQuit", "quitAborted"}));
+    EXPECT_EQ(pLast->m_events, QStringList({"quitAborted"}));
+}
+
+TEST_F(KitStartStop, ExitEndsTheRunningLoopWithItsCode)
+{
+    Start();
+    const RecordingReactorPtr pReactor = newReactor();
+    odedEditor()->addReactor(pReactor.get());
+
+    QTimer::singleShot(0, qApp, [this] { m_hub.ExitApplication(3); });
+    EXPECT_EQ(runEventLoop(), 3);
+
+    EXPECT_TRUE(m_hub.IsApplicationExiting());
+    EXPECT_EQ(pReactor->m_events, QStringList({"beginQuit", "quitWillStart"}));
+}
+
+} // namespace

@@ -1,0 +1,277 @@
+// tqsysvargen <table.tsv> <output.inc>
+//
+// Checks the system-variable table and writes its X-macro rows. Run by the
+// build: a faulty table prints one "file:line: reason" per fault and fails the
+// build before anything is compiled from it. The output is rewritten only
+// when its text changes, so touching the table without changing a row
+// recompiles nothing.
+
+#include "TqSysVarTable.h"
+
+#include <climits>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <sstream>
+#include <string>
+#include <system_error>
+#include <vector>
+
+namespace {
+
+using Table = CTqSysVarTable;
+using Row = Table::Row;
+using Type = Table::Type;
+
+constexpr std::size_t kLineWidth = 99;
+constexpr const char* kContinuation = "    ";
+
+struct FamilyHeading
+{
+    Table::Family family;
+    const char* heading;
+};
+constexpr FamilyHeading kHeadings[] = {
+    {Table::Family::Menu, "MENUNAME, read from the kit's own database"},
+    {Table::Family::App, "Application-wide variables of the program"},
+    {Table::Family::Drawing, "Per-drawing variables, held by each database"},
+    {Table::Family::Quasi, "Variables taken over from the kit, held by each database"},
+    {Table::Family::Kit, "Application-wide variables declared by the kit's host services"},
+};
+
+// A real as a C++ double literal: the table's digits, with ".0" added where
+// they would otherwise read as an integer.
+std::string RealLiteral(const std::string& text)
+{
+    if (text.find_first_of(".eE") == std::string::npos)
+        return text + ".0";
+    return text;
+}
+
+std::string WideStringLiteral(const std::string& text)
+{
+    std::string literal = "L\"";
+    for (const char c : text) {
+        if (c == '"' || c == '\\')
+            literal += '\\';
+        literal += c;
+    }
+    return literal + "\"";
+}
+
+std::string Tuple(const char* type, const std::vector<std::string>& coordinates)
+{
+    std::string literal = std::string(type) + "(";
+    for (std::size_t i = 0; i < coordinates.size(); ++i)
+        literal += (i ? ", " : "") + RealLiteral(coordinates[i]);
+    return literal + ")";
+}
+
+std::string Cast(const char* type, const std::string& text)
+{
+    return std::string("static_cast<") + type + ">(" + text + ")";
+}
+
+// A default as a C++ expression of the variable's own type.
+std::string ValueLiteral(Type type, const Table::Value& value)
+{
+    switch (type) {
+    case Type::Short: return "short(" + value.text + ")";
+    case Type::Int:
+        return value.integer == INT_MIN ? std::string("(-2147483647 - 1)") : value.text;
+    case Type::Bool: return value.integer ? "true" : "false";
+    case Type::Double: return RealLiteral(value.text);
+    case Type::UInt: return value.text + "u";
+    case Type::String:
+        return value.text.empty() ? std::string("OdString()")
+                                  : "OdString(" + WideStringLiteral(value.text) + ")";
+    case Type::Point2d:
+    case Type::Point3d:
+    case Type::Vector3d: return Tuple(Table::CppType(type), value.coordinates);
+    case Type::ObjectId:
+    case Type::Date: return std::string(Table::CppType(type)) + "()";
+    default: return Cast(Table::CppType(type), value.text);
+    }
+}
+
+// The rule as a macro call, split at its commas so that a long set of
+// values wraps like any other argument list.
+std::vector<std::string> RuleLiteral(Type type, const Table::Rule& rule)
+{
+    std::string macro;
+    switch (rule.kind) {
+    case Table::RuleKind::Any: return {"TQ_RULE_ANY()"};
+    case Table::RuleKind::Folder: return {"TQ_RULE_FOLDER()"};
+    case Table::RuleKind::Special: return {"TQ_RULE_SPECIAL(" + rule.specialName + ")"};
+    case Table::RuleKind::Range: macro = "TQ_RULE_RANGE("; break;
+    case Table::RuleKind::Min: macro = "TQ_RULE_MIN("; break;
+    case Table::RuleKind::Set: macro = "TQ_RULE_SET("; break;
+    }
+    std::vector<std::string> pieces;
+    for (const std::string& bound : rule.bounds)
+        pieces.push_back(type == Type::Double ? RealLiteral(bound) : bound);
+    pieces.front() = macro + pieces.front();
+    pieces.back() += ")";
+    return pieces;
+}
+
+// Appends the arguments to line, breaking before an argument that would pass
+// the line width, the way a formatter lays out a long call.
+void AppendWrapped(std::string& out, std::string line, const std::vector<std::string>& arguments,
+                   const char* end)
+{
+    for (std::size_t i = 0; i < arguments.size(); ++i) {
+        const std::string piece = arguments[i] + (i + 1 < arguments.size() ? "," : end);
+        if (line.size() + 1 + piece.size() > kLineWidth && line != kContinuation) {
+            out += line + "\n";
+            line = kContinuation;
+        }
+        if (line != kContinuation && !line.empty() && line.back() != '(')
+            line += ' ';
+        line += piece;
+    }
+    out += line + "\n";
+}
+
+void AppendRow(std::string& out, const Row& row)
+{
+    const char* none = "none";
+    AppendWrapped(out, "TQ_SYSVAR(",
+                  {std::to_string(row.id), row.name, "\"" + row.name + "\"",
+                   Table::TypeCode(row.type), Table::CppType(row.type),
+                   row.readOnly ? "true" : "false", Table::FamilyToken(row.family)},
+                  ",");
+    AppendWrapped(out, kContinuation,
+                  {ValueLiteral(row.type, row.metric), ValueLiteral(row.type, row.imperial)}, ",");
+    std::vector<std::string> rest = RuleLiteral(row.type, row.rule);
+    rest.insert(rest.end(), {Table::PersistenceToken(row.persistence),
+                             row.converter.empty() ? none : row.converter,
+                             Table::AccessorsToken(row.special),
+                             row.specialOwner.empty() ? none : row.specialOwner});
+    AppendWrapped(out, kContinuation, rest, ")");
+}
+
+std::string XMacroRows(const Table& table, const std::string& tableName)
+{
+    std::string out = "// Generated by tqsysvargen from " + tableName
+                      + "; change the table, not this file.\n";
+    out += R"(//
+// One row per system variable, in registration order. Define TQ_SYSVAR
+// before including this file; the file undefines it at its end.
+//
+// TQ_SYSVAR(id, NAME, "NAME", code, type, readOnly, family,
+//     metricDefault, imperialDefault,
+//     rule, persistence, converter, special, specialOwner)
+//
+//   NAME             the name as a bare token, for pasting (get##NAME)
+//   code             the table's type code: s i b d c us ui str pt2 pt3 vec3
+//                    oid cp date lw proxy
+//   type             the C++ value type
+//   readOnly         true when registered without a by-name setter
+//   family           menu, app, drawing, quasi or kit
+//   ...Default       C++ expressions of the value type; the two differ only
+//                    for drawing variables that depend on the unit system
+//   rule             TQ_RULE_ANY(), TQ_RULE_RANGE(low, high), TQ_RULE_MIN(low),
+//                    TQ_RULE_SET(a, b, ...), TQ_RULE_FOLDER() or
+//                    TQ_RULE_SPECIAL(name); an includer that expands the
+//                    rule defines these
+//   persistence      none, saved, loadonly, reset, text or kitfield
+//   converter        the CTqVariablesConversion function, or none
+//   special          which typed accessors do more than read or store the
+//                    member: none, get, set or getset
+//   specialOwner     the code that does it: none, alias, state, view,
+//                    dictionary or environment
+
+#ifndef TQ_SYSVAR
+#error "Define TQ_SYSVAR before including TqSysVarTable.inc"
+#endif
+)";
+    const Row* previous = nullptr;
+    for (const Row& row : table.Rows()) {
+        if (!previous || previous->family != row.family) {
+            for (const FamilyHeading& heading : kHeadings) {
+                if (heading.family == row.family)
+                    out += std::string("\n// ") + heading.heading + "\n";
+            }
+        }
+        out += "\n";
+        AppendRow(out, row);
+        previous = &row;
+    }
+    out += "\n#undef TQ_SYSVAR\n";
+    return out;
+}
+
+bool HasText(const std::filesystem::path& path, const std::string& text)
+{
+    std::ifstream in(path, std::ios::binary);
+    if (!in)
+        return false;
+    std::ostringstream current;
+    current << in.rdbuf();
+    return current.str() == text;
+}
+
+// Writes a sibling file and renames it over the output, so an interrupted
+// run never leaves half a file for the compiler.
+bool WriteIfChanged(const std::filesystem::path& path, const std::string& text,
+                    std::string& error)
+{
+    if (HasText(path, text))
+        return true;
+    std::error_code code;
+    if (path.has_parent_path())
+        std::filesystem::create_directories(path.parent_path(), code);
+    if (code) {
+        error = "cannot create the folder: " + code.message();
+        return false;
+    }
+    std::filesystem::path temporary = path;
+    temporary += ".tmp";
+    {
+        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
+        out << text;
+        out.close();
+        if (!out) {
+            error = "cannot write " + temporary.string();
+            std::filesystem::remove(temporary, code);
+            return false;
+        }
+    }
+    std::filesystem::rename(temporary, path, code);
+    if (code) {
+        error = "cannot replace the file: " + code.message();
+        std::filesystem::remove(temporary, code);
+        return false;
+    }
+    return true;
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    if (argc != 3) {
+        std::cerr << "usage: tqsysvargen <table.tsv> <output.inc>\n";
+        return 2;
+    }
+    const std::filesystem::path tablePath = argv[1];
+    const std::filesystem::path outputPath = argv[2];
+
+    CTqSysVarTable table;
+    std::vector<std::string> errors;
+    if (!table.ReadFile(tablePath.string(), &errors)) {
+        for (const std::string& error : errors)
+            std::cerr << error << "\n";
+        std::cerr << "tqsysvargen: " << errors.size() << " fault(s) in the table; "
+                  << outputPath.filename().string() << " not written\n";
+        return 1;
+    }
+
+    std::string error;
+    if (!WriteIfChanged(outputPath, XMacroRows(table, tablePath.filename().string()), error)) {
+        std::cerr << outputPath.string() << ": " << error << "\n";
+        return 1;
+    }
+    return 0;
+}

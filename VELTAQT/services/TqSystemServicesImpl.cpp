@@ -9,6 +9,15 @@
 #include "settings/TqSystemFilesImpl.h"
 #include "settings/TqUserVersions.h"
 
+#include <commandsbase/TqLayoutControl.h>
+#include <commandsbase/TqScaleList.h>
+#include <commandsbase/TqSetVarValidator.h>
+
+#include <export/TqPlPreviewEngine.h>
+#include <export/TqPlotMain.h>
+#include <export/TqPlotSettingsBase.h>
+
+#include <kernel/TqCIPVariableRecorder.h>
 #include <kernel/TqDatabase.h>
 #include <kernel/TqDialog.h>
 #include <kernel/TqFileBuf.h>
@@ -18,6 +27,8 @@
 #include <kernel/TqModule.h>
 #include <kernel/TqOutputDevice.h>
 #include <kernel/TqResources.h>
+#include <kernel/TqSHXUtils.h>
+#include <kernel/TqTTFDatabase.h>
 #include <kernel/TqTestUtils.h>
 #include <kernel/TqUtils.h>
 #include <kernel/TqView.h>
@@ -47,6 +58,11 @@
 #include <kit/OdRxOverrule.h>
 #include <kit/OdRxSystemServices.h>
 #include <kit/OdaFileModes.h>
+
+#include <renderbase/TqDriverBlacklist.h>
+#include <renderbase/TqGLTiledTexture.h>
+#include <renderbase/TqPlotStyleCache.h>
+#include <renderbase/TqRenderBase.h>
 
 #include <ui/TqFileDialog.h>
 
@@ -292,6 +308,14 @@ constexpr int kDebugMode2Pdfium = 64;
 
 constexpr const OdChar* kPdfUnderlayCommandGroup = L"PdfUnderlay";
 
+// The variable the usage-data recorder watches.
+constexpr const OdChar* kColorThemeVariable = L"COLORTHEME";
+
+// RENDERENGINE values: the default engine, and the simple one for drivers
+// that cannot run it.
+constexpr short kDefaultRenderEngine = 2;
+constexpr short kSimpleRenderEngine = 1;
+
 CTqApplication* programApplication()
 {
     return qobject_cast<CTqApplication*>(QCoreApplication::instance());
@@ -302,8 +326,12 @@ CTqApplication* programApplication()
 CTqSystemServicesImpl::CTqSystemServicesImpl()
 {
     m_systemCodePage = OdCharMapper::ansiCpToAcadCp(GetUnixACP());
-    // The layout control's print configurations are set here once the
-    // kernel's layout control and plot settings exist.
+    // Layouts keep print configurations of their own only where print
+    // settings are kept as files. The kernel's layout-settings callback
+    // joins here once the kernel has one.
+    CTqLayoutControl::SetFeaturePrintConfigurations(
+        CTqPlotSettingsBase::defaultStorageType() == CTqPlotSettingsBase::kFolderStorage,
+        nullptr);
 }
 
 CTqSystemServicesImpl::~CTqSystemServicesImpl()
@@ -359,7 +387,7 @@ void CTqSystemServicesImpl::InitializeDWGDirect(CTqExtendedApiModule* pExtendedA
             SetTqSystemServices(this);
             odInitialize(&m_systemServices);
             odgsInitialize();
-            // The render library starts here once it exists.
+            InitializeTqRenderBase();
             OnDWGDirectInitialized();
 
             qputenv("TEMP", QDir::tempPath().toLocal8Bit());
@@ -415,8 +443,7 @@ void CTqSystemServicesImpl::OnDWGDirectInitialized()
         if (CTqResources* pResources = GetTqResources())
             pResources->SetActiveXAdmitted(pApplication->IsActiveX());
     }
-    // The commands library's variable-value validator is created here once
-    // that library exists.
+    CTqSetVarValidator::CreateValidator();
 
     // The network service is created here, with its proxy settings, once
     // it exists.
@@ -428,13 +455,16 @@ void CTqSystemServicesImpl::OnDWGDirectInitialized()
     loader.LoadModules(4, 10);
 
     // The add-in list's profile reactor and the profile manager's start
-    // come with the profile manager and the add-in applications; the export
-    // library's plot start with the export library.
+    // come with the profile manager and the add-in applications.
+    CTqPlotMain::init();
 
     loader.LoadModules(11, 11);
-    // The LISP library's unknown-command recorder and the usage-data
-    // variable recorder are asked here once they exist; the default scale
-    // list is written here with the commands library's scale list.
+    // The LISP library's unknown-command recorder is asked here with the
+    // LISP engine.
+    if (CTqCIPVariableRecorder* pRecorder = CTqCIPVariableRecorder::GetRecorder())
+        pRecorder->RegisterVariable(kColorThemeVariable);
+    if (!m_bExiting)
+        EnsureScaleList();
 
     if (m_pEditorReactor)
         odedEditor()->addReactor(m_pEditorReactor);
@@ -457,8 +487,8 @@ void CTqSystemServicesImpl::OnDWGDirectInitialized()
             SetKVAPIHelper(m_pKVAPIHelper);
     }
 
-    // The solid selection overrule goes on OdDb3dSolid here once the
-    // kernel's utilities tell whether dynamic coordinate systems are on.
+    if (CTqUtils::isDynamicUcsEnabled() && OdDb3dSolid::desc())
+        OdRxOverrule::addOverrule(OdDb3dSolid::desc(), &m_solidSelectionOverrule, false);
 
     loader.LoadModules(13, 13);
     loader.LoadModules(14, 14);
@@ -476,9 +506,14 @@ void CTqSystemServicesImpl::OnDWGDirectInitialized()
     CTqSystemFilesImpl::OnDWGDirectInitialized();
     CTqFileDialog::Create();
 
-    // RENDERENGINE is chosen here from the render library's driver
-    // blacklist, and the preview dialog handed to the export library, once
-    // those libraries exist.
+    // A listed driver that must not draw with the default engine falls back
+    // to the simple one.
+    const CTqDriverBlacklist blacklist;
+    const bool bFallBack = blacklist.IsDriverBlackListed() && blacklist.DriverFlags() == 0;
+    if (m_pHostAppServices)
+        m_pHostAppServices->setRENDERENGINE(bFallBack ? kSimpleRenderEngine
+                                                      : kDefaultRenderEngine);
+    CTqPlPreviewEngine::SetPreviewDialog(m_pPreviewDialog);
 
     if (g_pRegisterCOM)
         g_pRegisterCOM();
@@ -497,8 +532,11 @@ void CTqSystemServicesImpl::OnDWGDirectInitialized()
         ExitApplication(kFatalExitCode);
     }
 
-    // The font configuration and the big-font code pages are loaded here
-    // with the kernel's font database.
+    if (!CTqTTFDatabase::instance().loadFontConfig())
+        ReportWarning(tr("Failed to load the \"fontconfig\" module.") + QLatin1Char('\n')
+                      + tr("The consequence is that some fonts are not available.")
+                      + QLatin1Char('\n'));
+    TqSHXUtils::LoadBigFontsCodepages();
 
     if (m_pGripUpdateReactor)
         odedEditor()->addReactor(m_pGripUpdateReactor);
@@ -508,8 +546,8 @@ void CTqSystemServicesImpl::OnDWGDirectInitialized()
 
     loader.LoadModules(28, 28);
     loader.LoadModules(29, 29);
-    // The render library's texture size limit is set here from
-    // OPENGLTEXTURESIZEMAX once that library exists.
+    if (m_pHostAppServices)
+        CTqGLTiledTexture::kTextureSizeLimit = m_pHostAppServices->getOPENGLTEXTURESIZEMAX();
     loader.LoadModules(30, 30);
 }
 
@@ -524,7 +562,7 @@ void CTqSystemServicesImpl::UninitializeDWGDirect()
         if (odrxDynamicLinker())
             ModuleLoader().UnloadPdfAndDgn();
         OnDWGDirectUninitialized();
-        // The render library stops here once it exists.
+        UninitializeTqRenderBase();
         odgsUninitialize();
         odUninitialize();
         m_pEditor.release();
@@ -549,10 +587,12 @@ void CTqSystemServicesImpl::OnDWGDirectUninitialized()
     // command go here once they exist.
 
     unregisterIfRegistered({&CTqGiXForm::rxInit, &CTqGiXForm::rxUninit, &CTqGiXForm::desc});
-    // The value validator, the geometry utilities and the object manager
-    // go here once they exist; so do the current profile's saved language, the
-    // export library's plot stop, the profile manager's stop and the
-    // document-manager reactors.
+    CTqSetVarValidator::DestroyValidator();
+    // The geometry utilities and the object manager go here once they exist;
+    // so does the current profile's saved language.
+    CTqPlotMain::uninit();
+    // The profile manager's stop and the document-manager reactors go here
+    // once they exist.
 
     if (g_pUnRegisterCOM)
         g_pUnRegisterCOM();
@@ -580,7 +620,8 @@ void CTqSystemServicesImpl::OnDWGDirectUninitialized()
     unregisterClasses(kEditingClassesStop);
     DetachViewProtocols();
     unregisterClasses(kViewProtocolClassesStop);
-    // The render library's plot-style cache is reset here once it exists.
+    if (CTqPlotStyleCache* pCache = CTqPlotStyleCache::GetCache())
+        pCache->Reset();
     unregisterIfRegistered({&CTqGiContextForDbDatabase::rxInit,
                             &CTqGiContextForDbDatabase::rxUninit,
                             &CTqGiContextForDbDatabase::desc});
@@ -589,6 +630,10 @@ void CTqSystemServicesImpl::OnDWGDirectUninitialized()
     unregisterClasses(kEditorClassesStop);
     if (m_pRasterImageExplodeOverrule && OdDbRasterImage::desc())
         OdRxOverrule::removeOverrule(OdDbRasterImage::desc(), m_pRasterImageExplodeOverrule);
+    // Whatever the switch says now: it may have changed since the start, and
+    // removing an overrule that is not there does nothing.
+    if (OdDb3dSolid::desc())
+        OdRxOverrule::removeOverrule(OdDb3dSolid::desc(), &m_solidSelectionOverrule);
     for (auto it = std::rbegin(kModuleAndDocumentClasses);
          it != std::rend(kModuleAndDocumentClasses); ++it)
         unregisterIfRegistered(*it);
@@ -662,6 +707,38 @@ void CTqSystemServicesImpl::ReportFatal(const QString& text) const
 {
     CTqMessageBox::critical(QApplication::activeWindow(), QCoreApplication::applicationName(),
                             text);
+}
+
+void CTqSystemServicesImpl::ReportWarning(const QString& text) const
+{
+    CTqMessageBox::warning(QApplication::activeWindow(), QCoreApplication::applicationName(),
+                           text);
+}
+
+QString CTqSystemServicesImpl::ScaleListPath() const
+{
+    const QString root =
+        CTqSystemFilesImpl::GetPath(CTqSystemFilesImpl::UserData, false, false, false).toQString();
+    const QString version = CTqUserVersions::Current().toQString();
+    if (root.isEmpty() || version.isEmpty())
+        return QString();
+    const QChar separator = QDir::separator();
+    return QDir::toNativeSeparators(QDir::cleanPath(root + separator + version + separator
+                                                    + QStringLiteral("Support") + separator
+                                                    + QStringLiteral("scalelist.xml")));
+}
+
+void CTqSystemServicesImpl::EnsureScaleList()
+{
+    const QString path = ScaleListPath();
+    // The user's own list is never replaced; without a user folder there is
+    // nowhere to keep one.
+    if (path.isEmpty() || QFileInfo::exists(path))
+        return;
+    CTqScaleList scaleList;
+    if (!scaleList.SaveScaleList(path))
+        qWarning("The default scale list was not written: %s",
+                 qUtf8Printable(scaleList.LastError()));
 }
 
 void CTqSystemServicesImpl::ReportKitStartFailure(const OdError& error) const

@@ -27,6 +27,7 @@ class CTqExtendedApiModule;
 class CTqHostAppServicesImpl;
 class CTqKitModuleLoader;
 class CTqKVAPIHelper;
+class CTqPreviewDialog;
 class CTqStartupSwitches;
 class OdDbLayoutPaperPE;
 class OdDbTransformOverrule;
@@ -190,6 +191,11 @@ protected:
     // Creates the kit host services at kit start; a test derives to set the
     // variables the start reads, or to make the start fail.
     virtual OdSmartPtr<CTqHostAppServicesImpl> CreateHostAppServices();
+    // Where kit start writes the default scale list when none exists:
+    // "Support/scalelist.xml" in the current version folder of the user data
+    // root; empty (nothing written) while either is unknown. A test derives
+    // to keep the file in a folder of its own.
+    virtual QString ScaleListPath() const;
 
 private:
     bool IsOnGuiThread() const;
@@ -202,6 +208,8 @@ private:
     void DetachViewProtocols();
     void ReleaseHostAppServices();
     void ReportFatal(const QString& text) const;
+    void ReportWarning(const QString& text) const;
+    void EnsureScaleList();
     void ReportKitStartFailure(const OdError& error) const;
     void ReactivateModalDialogs();
 
@@ -215,7 +223,7 @@ private:
     CTqDocumentManagerReactor* m_pDocumentManagerReactor = nullptr;  // null until document windows
     CTqDocumentManagerReactor* m_pXrefSymbolsReactor = nullptr;      // null until documents
     CTqDocumentManager* m_pDocumentManager = nullptr;  // null until documents
-    OdRxObject* m_pPreviewDialog = nullptr;            // null until drawable previews
+    CTqPreviewDialog* m_pPreviewDialog = nullptr;      // null until the print preview
     CTqProfileManager* m_pProfileManager = nullptr;    // null until profiles
     CTqIO* m_pIO = nullptr;                            // null until documents' import/export
     OdSmartPtr<CTqHostAppServicesImpl> m_pHostAppServices;   // while the kit runs

@@ -6,8 +6,11 @@
 #include <QMutexLocker>
 
 #include <algorithm>
+#include <atomic>
 
 namespace {
+
+std::atomic<bool> s_bDynamicUcsEnabled{true};
 
 struct StoredPaths
 {
@@ -99,4 +102,14 @@ void SetApplicationFilePath(const QString& path)
 void SetWorkingDirPath(const QString& path)
 {
     store(&StoredPaths::workingDir, path);
+}
+
+bool CTqUtils::isDynamicUcsEnabled()
+{
+    return s_bDynamicUcsEnabled;
+}
+
+void CTqUtils::SetDynamicUcsEnabled(bool bEnabled)
+{
+    s_bDynamicUcsEnabled = bEnabled;
 }

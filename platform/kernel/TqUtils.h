@@ -30,6 +30,11 @@ public:
     // the same order; settings keep chunks as byte arrays.
     static OdBinaryData ConvertToBinaryData(const QByteArray& bytes);
     static QByteArray ConvertToByteArray(const OdBinaryData& chunk);
+
+    // Whether the coordinate system follows the face under the cursor while
+    // drawing; on unless someone switched it off.
+    static bool isDynamicUcsEnabled();
+    static void SetDynamicUcsEnabled(bool bEnabled);
 };
 
 // An empty path forgets the stored one.

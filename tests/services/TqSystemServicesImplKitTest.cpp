@@ -6,16 +6,25 @@
 #include "services/TqSystemServicesImpl.h"
 #include "settings/TqSystemFilesImpl.h"
 
+#include <commandsbase/TqLayoutControl.h>
+#include <commandsbase/TqScaleList.h>
+#include <commandsbase/TqSetVarValidator.h>
+#include <export/TqPlPreviewEngine.h>
+#include <export/TqPlotMain.h>
+#include <export/TqPlotSettingsBase.h>
 #include <kernel/TqAbstractViewPE.h>
 #include <kernel/TqDatabase.h>
 #include <kernel/TqEditor.h>
 #include <kernel/TqModule.h>
 #include <kernel/TqResourcesImpl.h>
+#include <kernel/TqSHXUtils.h>
 #include <kernel/TqSystemServices.h>
+#include <kernel/TqTTFDatabase.h>
 #include <kernel/TqUtils.h>
 #include <kernel/TqView.h>
 #include <kit/OdAbstractViewPE.h>
 #include <kit/OdAssert.h>
+#include <kit/OdDb3dSolid.h>
 #include <kit/OdDbAbstractViewportData.h>
 #include <kit/OdDbMTextFragments.h>
 #include <kit/OdDbViewport.h>
@@ -29,6 +38,8 @@
 #include <kit/OdRxDynamicLinker.h>
 #include <kit/OdRxModuleRegistry.h>
 #include <kit/OdRxOverrule.h>
+#include <renderbase/TqGLTiledTexture.h>
+#include <renderbase/TqRenderBase.h>
 #include <ui/TqFileDialog.h>
 
 #include <QCoreApplication>
@@ -52,8 +63,13 @@ class TestHub : public CTqSystemServicesImpl
 public:
     int m_nDebugMode2 = 0;
     bool m_bFailCreatingHostServices = false;
+    short m_nRenderEngine = 0;           // what the start must replace
+    int m_nTextureSizeMax = 2048;
+    QString m_scaleListPath;
 
 protected:
+    QString ScaleListPath() const override { return m_scaleListPath; }
+
     OdSmartPtr<CTqHostAppServicesImpl> CreateHostAppServices() override
     {
         if (m_bFailCreatingHostServices)
@@ -61,6 +77,8 @@ protected:
         OdSmartPtr<CTqHostAppServicesImpl> pServices =
             CTqSystemServicesImpl::CreateHostAppServices();
         pServices->setDEBUGMODE2(m_nDebugMode2);
+        pServices->setRENDERENGINE(m_nRenderEngine);
+        pServices->setOPENGLTEXTURESIZEMAX(m_nTextureSizeMax);
         return pServices;
     }
 };
@@ -206,6 +224,10 @@ protected:
         SetApplicationDirPath(m_appDir.path());
         UseResources(false);
         m_hub.SetStartupSwitches(&m_switches);
+        ASSERT_TRUE(m_userDir.isValid());
+        m_hub.m_scaleListPath = m_userDir.filePath(QStringLiteral("26.0/Support/scalelist.xml"));
+        // The start must not depend on the fonts of the machine it runs on.
+        CTqTTFDatabase::instance().SetFamilySource([] { return QStringList{"Test Sans"}; });
         odrxModuleRegistry().clearLog();
     }
 
@@ -215,6 +237,8 @@ protected:
             m_hub.UninitializeDWGDirect();
         SetTqResources(m_pPreviousResources);
         SetApplicationDirPath(QString());
+        CTqTTFDatabase::instance().SetFamilySource({});
+        CTqUtils::SetDynamicUcsEnabled(true);
         odrxModuleRegistry().clearAbsent();
         odrxModuleRegistry().clearLog();
     }
@@ -235,6 +259,7 @@ protected:
     void Start() { m_hub.InitializeDWGDirect(nullptr, nullptr, nullptr); }
 
     QTemporaryDir m_appDir;
+    QTemporaryDir m_userDir;
     CTqResources* m_pPreviousResources = nullptr;
     std::unique_ptr<CTqResourcesImpl> m_pResources;
     int m_argc = 1;
@@ -363,6 +388,7 @@ TEST_F(KitStartStop, AnExitAskedForBeforeTheStartSkipsTheOptionalModules)
     }
     EXPECT_TRUE(isLoaded(L"TqStandards"));   // loaded whatever happens
     EXPECT_TRUE(isLoaded(L"TQCommands"));
+    EXPECT_FALSE(QFile::exists(m_hub.m_scaleListPath));
     EXPECT_TRUE(CTqTestModalAnswers::Shown().empty());
     EXPECT_EQ(runEventLoop(), 0);
 }
@@ -543,6 +569,122 @@ TEST_F(KitStartStop, ExitEndsTheRunningLoopWithItsCode)
 
     EXPECT_TRUE(m_hub.IsApplicationExiting());
     EXPECT_EQ(pReactor->m_events, QStringList({"beginQuit", "quitWillStart"}));
+}
+
+// Looks at the overrules of 3D solids when the kit's stop unloads its last
+// kept modules, after the program's stop has run.
+class SolidOverrulesAtKitStop : public OdRxDLinkerReactor
+{
+public:
+    void rxAppUnloaded(const OdString& moduleName) override
+    {
+        if (moduleName != OdString(L"RxRasterServices") || !OdDb3dSolid::desc())
+            return;
+        m_bSeen = true;
+        m_nOverrules = OdRxOverrule::overrulesOf(OdDb3dSolid::desc()).size();
+    }
+
+    bool m_bSeen = false;
+    size_t m_nOverrules = 99;
+};
+
+TEST_F(KitStartStop, StartBringsUpTheOutsideLibrariesAndStopTakesThemDown)
+{
+    const int nRenderDepth = TqRenderBaseStartDepth();
+    const int nPlotDepth = CTqPlotMain::initDepth();
+    CTqGLTiledTexture::kTextureSizeLimit = CTqGLTiledTexture::kDefaultTextureSizeLimit;
+
+    Start();
+
+    EXPECT_EQ(TqRenderBaseStartDepth(), nRenderDepth + 1);
+    EXPECT_EQ(CTqPlotMain::initDepth(), nPlotDepth + 1);
+    EXPECT_NE(CTqSetVarValidator::GetValidator(), nullptr);
+    EXPECT_EQ(CTqPlPreviewEngine::GetPreviewDialog(), nullptr);   // no preview dialog yet
+    EXPECT_EQ(CTqGLTiledTexture::kTextureSizeLimit, 2048);
+    EXPECT_EQ(TqSHXUtils::BigFontCodepage(QStringLiteral("GBCBIG.SHX")), 936);
+    // No driver is listed, so the default engine draws.
+    const auto* pServices = dynamic_cast<CTqHostAppServicesImpl*>(m_hub.GetHostAppServices());
+    ASSERT_NE(pServices, nullptr);
+    EXPECT_EQ(pServices->getRENDERENGINE(), 2);
+    EXPECT_TRUE(CTqTestModalAnswers::Shown().empty());
+
+    m_hub.UninitializeDWGDirect();
+
+    EXPECT_EQ(TqRenderBaseStartDepth(), nRenderDepth);
+    EXPECT_EQ(CTqPlotMain::initDepth(), nPlotDepth);
+    EXPECT_EQ(CTqSetVarValidator::GetValidator(), nullptr);
+}
+
+TEST_F(KitStartStop, DefaultScaleListIsWrittenOnceAndTheUsersListIsKept)
+{
+    const QString path = m_hub.m_scaleListPath;
+    ASSERT_FALSE(QFile::exists(path));
+
+    Start();
+    m_hub.UninitializeDWGDirect();
+
+    CTqScaleList written;
+    written.SetScales({});
+    ASSERT_TRUE(written.LoadScaleList(path)) << written.LastError().toStdString();
+    EXPECT_EQ(written.Scales(), CTqScaleList::DefaultScales());
+
+    // The user's own list survives the next start untouched.
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write("the user's own list");
+    file.close();
+    Start();
+    m_hub.UninitializeDWGDirect();
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), QByteArray("the user's own list"));
+}
+
+TEST_F(KitStartStop, SolidSelectionOverruleFollowsDynamicUcsAndGoesAtStop)
+{
+    for (const bool bDynamicUcs : {true, false}) {
+        SCOPED_TRACE(bDynamicUcs ? "dynamic UCS on" : "dynamic UCS off");
+        CTqUtils::SetDynamicUcsEnabled(bDynamicUcs);
+        Start();
+        ASSERT_NE(OdDb3dSolid::desc(), nullptr);
+        // Nothing else overrules solids, so the program's overrule is the only one.
+        EXPECT_EQ(OdRxOverrule::overrulesOf(OdDb3dSolid::desc()).size(), bDynamicUcs ? 1u : 0u);
+
+        const OdSmartPtr<SolidOverrulesAtKitStop> pWatch =
+            OdRxObjectImpl<SolidOverrulesAtKitStop>::createObject();
+        odrxDynamicLinker()->addReactor(pWatch.get());
+        m_hub.UninitializeDWGDirect();
+        ASSERT_TRUE(pWatch->m_bSeen);
+        EXPECT_EQ(pWatch->m_nOverrules, 0u);
+    }
+}
+
+TEST_F(KitStartStop, NoFontFamilyShowsTheFontWarningAndTheStartGoesOn)
+{
+    CTqTTFDatabase::instance().SetFamilySource([] { return QStringList(); });
+    CTqTestModalAnswers::AnswerButton(QMessageBox::Ok, QCoreApplication::applicationName(),
+                                      QStringLiteral("fontconfig"));
+
+    Start();
+
+    ASSERT_EQ(CTqTestModalAnswers::Shown().size(), 1u);
+    EXPECT_EQ(CTqTestModalAnswers::Shown()[0].text,
+              QStringLiteral("Failed to load the \"fontconfig\" module.\n"
+                             "The consequence is that some fonts are not available.\n"));
+    EXPECT_FALSE(m_hub.IsApplicationExiting());
+    EXPECT_TRUE(isLoaded(L"OdOleSsItemHandler"));
+}
+
+TEST(SystemServicesConstruction, PrintConfigurationsFollowTheSettingsStorage)
+{
+    const int nPrevious = CTqPlotSettingsBase::defaultStorageType();
+    for (const int storage : {CTqPlotSettingsBase::kFolderStorage, 0, 3}) {
+        SCOPED_TRACE(storage);
+        CTqPlotSettingsBase::SetDefaultStorageType(storage);
+        CTqSystemServicesImpl hub;
+        EXPECT_EQ(CTqLayoutControl::IsFeaturePrintConfigurations(),
+                  storage == CTqPlotSettingsBase::kFolderStorage);
+    }
+    CTqPlotSettingsBase::SetDefaultStorageType(nPrevious);
 }
 
 } // namespace

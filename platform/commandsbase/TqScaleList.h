@@ -1,0 +1,54 @@
+#pragma once
+
+#include <QString>
+
+#include <vector>
+
+// The list of drawing scales offered to the user. A default list holds the
+// usual metric and imperial scales; each scale says how many paper units
+// stand for how many drawing units (1:50 is 1 paper unit for 50 drawing
+// units).
+//
+// File format, UTF-8 XML:
+//   <ScaleList version="1">
+//     <Scale name="1:50" paperUnits="1" drawingUnits="50"/>
+//     ...
+//   </ScaleList>
+// Units are written at full precision, so a list reads back unchanged.
+class CTqScaleList
+{
+public:
+    struct CTqScale
+    {
+        QString name;
+        double paperUnits = 1.0;
+        double drawingUnits = 1.0;
+
+        bool operator==(const CTqScale& other) const
+        {
+            return name == other.name && paperUnits == other.paperUnits
+                && drawingUnits == other.drawingUnits;
+        }
+    };
+
+    // The default list.
+    CTqScaleList();
+
+    const std::vector<CTqScale>& Scales() const { return m_scales; }
+    void SetScales(const std::vector<CTqScale>& scales) { m_scales = scales; }
+
+    // Writes the list to path, making its folder when missing. False, with
+    // the reason in LastError, when the file cannot be written.
+    bool SaveScaleList(const QString& path);
+    // Replaces the list by the file's. False, with the reason in LastError
+    // and the list unchanged, when the file is missing or not a scale list.
+    bool LoadScaleList(const QString& path);
+    QString LastError() const { return m_lastError; }
+
+    // The default scales: metric first, then imperial.
+    static std::vector<CTqScale> DefaultScales();
+
+private:
+    std::vector<CTqScale> m_scales;
+    QString m_lastError;
+};

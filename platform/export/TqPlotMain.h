@@ -1,0 +1,13 @@
+#pragma once
+
+// The plot engine's start and stop. Starts nest: the engine is up from the
+// first init until the uninit that matches it; an uninit without an init
+// does nothing.
+class CTqPlotMain
+{
+public:
+    static void init();
+    static void uninit();
+    static bool isInitialized();
+    static int initDepth();
+};

@@ -1,0 +1,6 @@
+#include "TqCIPVariableRecorder.h"
+
+CTqCIPVariableRecorder* CTqCIPVariableRecorder::GetRecorder()
+{
+    return nullptr;
+}

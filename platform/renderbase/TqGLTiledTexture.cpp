@@ -1,0 +1,3 @@
+#include "TqGLTiledTexture.h"
+
+int CTqGLTiledTexture::kTextureSizeLimit = CTqGLTiledTexture::kDefaultTextureSizeLimit;

@@ -1,0 +1,6 @@
+#include "TqPlotStyleCache.h"
+
+CTqPlotStyleCache* CTqPlotStyleCache::GetCache()
+{
+    return nullptr;
+}

@@ -1,5 +1,3 @@
-#include "TqStringPrinter.h"
-
 #include "support/TqPrinters.h"
 
 #include <kernel/TqResourcesImpl.h>

@@ -1,4 +1,4 @@
-#include "TqStringPrinter.h"
+#include "support/TqPrinters.h"
 
 #include <kernel/TqString.h>
 

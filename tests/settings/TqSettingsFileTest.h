@@ -1,6 +1,5 @@
 #pragma once
 
-#include "kernel/TqStringPrinter.h"
 #include "support/TqPrinters.h"
 
 #include <settings/TqSettingsImpl.h>

@@ -1,5 +1,4 @@
 #include "TqTemporaryUserFolders.h"
-#include "kernel/TqStringPrinter.h"
 #include "support/TqPrinters.h"
 
 #include <settings/TqFileLocationVariables.h>

@@ -1,4 +1,3 @@
-#include "kernel/TqStringPrinter.h"
 #include "support/TqPrinters.h"
 
 #include <settings/TqSystemFilesImpl.h>

@@ -1,5 +1,6 @@
 #include "TqPrinters.h"
 
+#include <kernel/TqString.h>
 #include <kit/OdString.h>
 
 #include <QString>
@@ -14,4 +15,9 @@ void PrintTo(const OdString& text, std::ostream* out)
 void PrintTo(const QString& text, std::ostream* out)
 {
     *out << '"' << text.toStdString() << '"';
+}
+
+void PrintTo(const CTqString& text, std::ostream* out)
+{
+    PrintTo(static_cast<const OdString&>(text), out);
 }

@@ -107,6 +107,7 @@ void OdResBuf::setRestype(int restype)
 {
     if (storageFor(restype) != storageFor(m_nRestype)) {
         m_value = emptyValueFor(restype);
+        m_pIdDatabase = nullptr;
         m_nRestype = restype;
         return;
     }
@@ -153,6 +154,7 @@ void OdResBuf::setString(const OdString& value)
         if (!allHex)
             throw OdError(OdString(L"Not a handle: \"") + value + L"\"");
         m_value = static_cast<OdUInt64>(std::wcstoull(value.c_str(), nullptr, 16));
+        m_pIdDatabase = nullptr;
         return;
     }
     refuse(L"text");
@@ -319,6 +321,24 @@ void OdResBuf::setHandle(OdUInt64 value)
     if (!pHandle)
         refuse(L"handle");
     *pHandle = value;
+    m_pIdDatabase = nullptr;
+}
+
+OdDbObjectId OdResBuf::getObjectId(OdDbDatabase* pDatabase) const
+{
+    const OdUInt64* pHandle = std::get_if<OdUInt64>(&m_value);
+    if (!pHandle)
+        refuse(L"object id");
+    return OdDbObjectId(OdDbHandle(*pHandle), m_pIdDatabase ? m_pIdDatabase : pDatabase);
+}
+
+void OdResBuf::setObjectId(const OdDbObjectId& id)
+{
+    OdUInt64* pHandle = std::get_if<OdUInt64>(&m_value);
+    if (!pHandle)
+        refuse(L"object id");
+    *pHandle = id.getHandle();
+    m_pIdDatabase = id.database();
 }
 
 OdRxObjectPtr OdResBuf::getPickSet() const
@@ -375,10 +395,12 @@ OdResBufPtr OdResBuf::cloneChain() const
 {
     OdResBufPtr pHead = newRb(m_nRestype);
     pHead->m_value = m_value;
+    pHead->m_pIdDatabase = m_pIdDatabase;
     OdResBuf* pTail = pHead.get();
     for (const OdResBuf* pNode = m_pNext.get(); pNode; pNode = pNode->m_pNext.get()) {
         OdResBufPtr pCopy = newRb(pNode->m_nRestype);
         pCopy->m_value = pNode->m_value;
+        pCopy->m_pIdDatabase = pNode->m_pIdDatabase;
         pTail->m_pNext = pCopy;
         pTail = pCopy.get();
     }
@@ -397,6 +419,7 @@ void OdResBuf::copyFrom(const OdRxObject* pSource)
         throw OdError(eNotThatKindOfClass, OdString(L"OdResBuf"));
     m_nRestype = pOther->m_nRestype;
     m_value = pOther->m_value;
+    m_pIdDatabase = pOther->m_pIdDatabase;
 }
 
 bool OdResBuf::isEqualTo(const OdRxObject* pOther) const
@@ -407,7 +430,8 @@ bool OdResBuf::isEqualTo(const OdRxObject* pOther) const
 
 bool OdResBuf::operator==(const OdResBuf& other) const
 {
-    if (m_nRestype != other.m_nRestype || m_value.index() != other.m_value.index())
+    if (m_nRestype != other.m_nRestype || m_value.index() != other.m_value.index()
+        || m_pIdDatabase != other.m_pIdDatabase)
         return false;
     if (const OdGePoint3d* pPoint = std::get_if<OdGePoint3d>(&m_value))
         return pPoint->isEqualTo(std::get<OdGePoint3d>(other.m_value));

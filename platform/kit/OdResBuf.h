@@ -1,6 +1,7 @@
 #pragma once
 
 #include "OdBinaryData.h"
+#include "OdDbObjectId.h"
 #include "OdGePoint2d.h"
 #include "OdGePoint3d.h"
 #include "OdRxObject.h"
@@ -19,8 +20,8 @@ using OdResBufPtr = OdSmartPtr<OdResBuf>;
 // getter or setter of another kind throws OdError(eInvalidInput). Integer
 // kinds read and write each other (a 16-bit code read as 32 bits is
 // sign-extended; a value too wide for the asked or stored width throws).
-// Handles and the object-id kinds hold the object's handle; the database
-// turns it into an object.
+// Handles and the object-id kinds hold the object's handle, and the
+// database too when the node was given a whole object id.
 class OdResBuf : public OdRxObject
 {
     ODRX_DECLARE_MEMBERS(OdResBuf);
@@ -78,7 +79,12 @@ public:
     const OdBinaryData& getBinaryChunk() const;
     void setBinaryChunk(const OdBinaryData& value);
     OdUInt64 getHandle() const;             // handle and object-id kinds
-    void setHandle(OdUInt64 value);
+    void setHandle(OdUInt64 value);         // a bare handle: no database of its own
+    // The handle and object-id kinds as an id. A node given an id with
+    // setObjectId answers with that id's database; a bare handle (read from
+    // a file or a list) belongs to pDatabase. The null handle is the null id.
+    OdDbObjectId getObjectId(OdDbDatabase* pDatabase) const;
+    void setObjectId(const OdDbObjectId& id);
     OdRxObjectPtr getPickSet() const;       // kRtPickSet only
     void setPickSet(OdRxObject* pSelectionSet);
 
@@ -114,5 +120,6 @@ private:
 
     int m_nRestype = kRtNone;
     Value m_value;
+    OdDbDatabase* m_pIdDatabase = nullptr;  // the database of an id set whole, else null
     OdResBufPtr m_pNext;
 };

@@ -1,0 +1,3 @@
+#include "OdDbDwgFiler.h"
+
+OdDbDwgFiler::~OdDbDwgFiler() = default;

@@ -8,15 +8,25 @@
 
 #include <kit/OdError.h>
 
+#include <utility>
+
 namespace {
 
 // The render engines the views know, by number.
 constexpr short kFirstRenderEngine = 0;
 constexpr short kLastRenderEngine = 5;
+constexpr short kDefaultRenderEngine = 2;
 
 } // namespace
 
-CTqHostAppServicesImpl::CTqHostAppServicesImpl() = default;
+// The wide literal of a bare name token.
+#define TQ_WIDE_TEXT(text) L##text
+#define TQ_WIDE_NAME(NAME) TQ_WIDE_TEXT(#NAME)
+
+CTqHostAppServicesImpl::CTqHostAppServicesImpl()
+{
+    SetVariablesDefault();
+}
 
 CTqHostAppServicesImpl::~CTqHostAppServicesImpl() = default;
 
@@ -60,14 +70,40 @@ void CTqHostAppServicesImpl::auditPrintReport(OdAuditInfo* pAuditInfo, const OdS
         pServices->AuditPrintReport(pAuditInfo, line);
 }
 
-int CTqHostAppServicesImpl::getDEBUGMODE2() const
+template <int Id, typename T>
+void CTqHostAppServicesImpl::set_impl(T& member, T value, const wchar_t* /*name*/)
 {
-    return m_nDEBUGMODE2;
+    member = std::move(value);
 }
 
-void CTqHostAppServicesImpl::setDEBUGMODE2(int flags)
+#define TQ_HOST_VARIABLE(id, NAME, type, defaultValue, accessors) \
+    TQ_HOST_ACCESSORS_##accessors(id, NAME, type)
+#define TQ_HOST_ACCESSORS_generated(id, NAME, type)                         \
+    type CTqHostAppServicesImpl::get##NAME() const                          \
+    {                                                                       \
+        return m_##NAME;                                                    \
+    }                                                                       \
+    void CTqHostAppServicesImpl::set##NAME(type value)                      \
+    {                                                                       \
+        set_impl<id>(m_##NAME, std::move(value), TQ_WIDE_NAME(NAME));      \
+    }
+#define TQ_HOST_ACCESSORS_own(id, NAME, type)
+#include <TqHostAppVariables.inc>
+#undef TQ_HOST_ACCESSORS_generated
+#undef TQ_HOST_ACCESSORS_own
+
+// Writes the members directly: no check, no event, no undo record. LANGUAGE
+// keeps its value in the file-location variables and is left to them.
+void CTqHostAppServicesImpl::SetVariablesDefault()
 {
-    m_nDEBUGMODE2 = flags;
+#define TQ_HOST_VARIABLE(id, NAME, type, defaultValue, accessors) \
+    TQ_HOST_DEFAULT_##accessors(NAME, defaultValue)
+#define TQ_HOST_DEFAULT_generated(NAME, defaultValue) m_##NAME = defaultValue;
+#define TQ_HOST_DEFAULT_own(NAME, defaultValue)
+#include <TqHostAppVariables.inc>
+#undef TQ_HOST_DEFAULT_generated
+#undef TQ_HOST_DEFAULT_own
+    m_nRENDERENGINE = kDefaultRenderEngine;
 }
 
 short CTqHostAppServicesImpl::getRENDERENGINE() const
@@ -90,14 +126,4 @@ int CTqHostAppServicesImpl::getLANGUAGE() const
 void CTqHostAppServicesImpl::setLANGUAGE(int language)
 {
     CTqFileLocationVariables::SetLANGUAGE(language);
-}
-
-int CTqHostAppServicesImpl::getOPENGLTEXTURESIZEMAX() const
-{
-    return m_nOPENGLTEXTURESIZEMAX;
-}
-
-void CTqHostAppServicesImpl::setOPENGLTEXTURESIZEMAX(int size)
-{
-    m_nOPENGLTEXTURESIZEMAX = size;
 }

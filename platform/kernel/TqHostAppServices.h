@@ -1,5 +1,6 @@
 #pragma once
 
+#include <kit/OdGePoint2d.h>
 #include <kit/OdString.h>
 
 class OdAuditInfo;
@@ -14,22 +15,22 @@ class CTqHostAppServices
 public:
     virtual ~CTqHostAppServices();
 
-    // DEBUGMODE2: debug switches, one per bit.
-    virtual int getDEBUGMODE2() const = 0;
-    virtual void setDEBUGMODE2(int flags) = 0;
-    // RENDERENGINE: which render engine draws the views, 0 to 5; any other
-    // value throws OdError_InvalidSysvarValue("RENDERENGINE") and changes
-    // nothing.
-    virtual short getRENDERENGINE() const = 0;
-    virtual void setRENDERENGINE(short engine) = 0;
-    // LANGUAGE: the user-interface language. Setting it to its own value is
-    // how a caller makes its dependants look at it again.
-    virtual int getLANGUAGE() const = 0;
-    virtual void setLANGUAGE(int language) = 0;
-    // OPENGLTEXTURESIZEMAX: the largest texture edge, in pixels, the views
-    // hand to OpenGL.
-    virtual int getOPENGLTEXTURESIZEMAX() const = 0;
-    virtual void setOPENGLTEXTURESIZEMAX(int size) = 0;
+    // One typed getter and setter per application-wide variable of the
+    // program, in id order (get3DMSENSITIVITY, set3DMSENSITIVITY, ...,
+    // getRIBBONSTATE, setRIBBONSTATE), generated from the variable table. A
+    // setter takes its value by value; read-only variables have one too.
+    // Among them: RENDERENGINE, which render engine draws the views, 0 to 5,
+    // where any other value throws OdError_InvalidSysvarValue("RENDERENGINE")
+    // and changes nothing; LANGUAGE, the user-interface language, which a
+    // caller sets to its own value to make its dependants look at it again.
+#define TQ_HOST_VARIABLE(id, NAME, type, defaultValue, accessors) \
+    virtual type get##NAME() const = 0;                           \
+    virtual void set##NAME(type value) = 0;
+#include <TqHostAppVariables.inc>
+
+    // Puts every application-wide variable of the store back to its
+    // default, with no check, event or undo record.
+    virtual void SetVariablesDefault() = 0;
 
     // One line of a drawing check's report, for the user to read. The
     // report level says which part of the report the line belongs to; every

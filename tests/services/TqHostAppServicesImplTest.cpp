@@ -11,6 +11,7 @@
 
 #include <kit/OdDbHostAppProgressMeter.h>
 #include <kit/OdError.h>
+#include <kit/OdGePoint2d.h>
 #include <kit/OdRxInit.h>
 #include <kit/OdRxObjectImpl.h>
 #include <kit/OdStaticRxObject.h>
@@ -20,6 +21,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <type_traits>
 #include <vector>
 
 namespace {
@@ -181,3 +184,112 @@ TEST_F(HostAppServices, LanguageIsTheOneTheFileLocationsUse)
     CTqFileLocationVariables::SetLANGUAGE(3);
     EXPECT_EQ(m_pHost->getLANGUAGE(), 3);
 }
+
+namespace {
+
+// The stored defaults that are easy to get wrong: negative or wide values in
+// a 16-bit short, and the ones whose reads will later be redirected, so that
+// only the member shows them.
+TEST_F(HostAppServices, AwkwardDefaultsAreStoredAsTheTableSays)
+{
+    static_assert(std::is_same<decltype(m_pHost->getANNOAUTOSCALE()), short>::value,
+                  "ANNOAUTOSCALE is a signed 16-bit value");
+    static_assert(std::is_same<decltype(m_pHost->getACTDB()), short>::value,
+                  "ACTDB is a signed 16-bit value");
+    EXPECT_EQ(m_pHost->getANNOAUTOSCALE(), -4);
+    EXPECT_EQ(m_pHost->getACTDB(), -1);
+    EXPECT_EQ(m_pHost->getCONSTRAINTBARMODE(), 4095) << "twelve low bits set";
+    EXPECT_EQ(m_pHost->getSETBYLAYERMODE(), 255);
+    EXPECT_EQ(m_pHost->getPOLARANG(), 90.0);
+    EXPECT_EQ(m_pHost->getAUTONEWNAME(), OdString(L"NONAME_"));
+    EXPECT_EQ(m_pHost->getACADVER(), OdString(L"17.0"));
+    EXPECT_EQ(m_pHost->getSCREENSIZE(), OdGePoint2d(0.0, 0.0));
+    EXPECT_EQ(m_pHost->getRENDERENGINE(), 2);
+    EXPECT_EQ(m_pHost->getOPENGLTEXTURESIZEMAX(), 1024);
+}
+
+// A value of the variable's type that differs from the given one.
+short Changed(short value) { return static_cast<short>(value + 1); }
+int Changed(int value) { return value + 1; }
+bool Changed(bool value) { return !value; }
+double Changed(double value) { return value + 0.5; }
+OdString Changed(const OdString& value) { return value + L"x"; }
+OdGePoint2d Changed(const OdGePoint2d& value) { return OdGePoint2d(value.x + 1, value.y + 1); }
+
+// One application-wide variable, reached through the kernel interface as the
+// kit and the kernel reach it.
+template <typename T>
+struct HostVariable
+{
+    const char* name;
+    bool readOnly;
+    T defaultValue;
+    T (CTqHostAppServices::*get)() const;
+    void (CTqHostAppServices::*set)(T);
+};
+
+// Calls visit once per application-wide row of the variable table, in id
+// order, with that row's typed accessors of the kernel interface.
+template <typename Visitor>
+void ForEachHostVariable(Visitor&& visit)
+{
+#define TQ_SYSVAR(id, NAME, text, code, type, readOnly, family, metricDefault,             \
+                  imperialDefault, rule, persistence, converter, special, specialOwner) \
+    TQ_TEST_HOST_ROW_##family(NAME, text, type, readOnly, metricDefault)
+#define TQ_TEST_HOST_ROW_app(NAME, text, type, readOnly, metricDefault)                     \
+    visit(HostVariable<type>{text, readOnly, metricDefault, &CTqHostAppServices::get##NAME, \
+                             &CTqHostAppServices::set##NAME});
+#define TQ_TEST_HOST_ROW_menu(NAME, text, type, readOnly, metricDefault)
+#define TQ_TEST_HOST_ROW_drawing(NAME, text, type, readOnly, metricDefault)
+#define TQ_TEST_HOST_ROW_quasi(NAME, text, type, readOnly, metricDefault)
+#define TQ_TEST_HOST_ROW_kit(NAME, text, type, readOnly, metricDefault)
+#include <TqSysVarTable.inc>
+#undef TQ_TEST_HOST_ROW_app
+#undef TQ_TEST_HOST_ROW_menu
+#undef TQ_TEST_HOST_ROW_drawing
+#undef TQ_TEST_HOST_ROW_quasi
+#undef TQ_TEST_HOST_ROW_kit
+}
+
+// LANGUAGE keeps its value in the file-location variables, not in the store.
+bool IsStoredElsewhere(const char* name)
+{
+    return std::string(name) == "LANGUAGE";
+}
+
+// One pass over the table's application-wide rows catches a generator slip
+// anywhere: a default that is not the table's, a setter that writes another
+// variable's member, a reset that misses one.
+TEST_F(HostAppServices, EveryApplicationWideVariableHoldsAndTakesItsValue)
+{
+    CTqHostAppServices& host = *m_pHost;
+    int nVariables = 0;
+    ForEachHostVariable([&](const auto& variable) {
+        SCOPED_TRACE(variable.name);
+        ++nVariables;
+        if (!IsStoredElsewhere(variable.name)) {
+            EXPECT_EQ((host.*variable.get)(), variable.defaultValue) << "after construction";
+        }
+        if (variable.readOnly)
+            return;
+        const auto changed = Changed(variable.defaultValue);
+        (host.*variable.set)(changed);
+        EXPECT_EQ((host.*variable.get)(), changed);
+    });
+    EXPECT_EQ(nVariables, 334) << "the program's own application-wide variables";
+
+    // Every writable one now differs from its default; the reset puts all back.
+    host.SetVariablesDefault();
+    ForEachHostVariable([&](const auto& variable) {
+        SCOPED_TRACE(variable.name);
+        if (!IsStoredElsewhere(variable.name)) {
+            EXPECT_EQ((host.*variable.get)(), variable.defaultValue) << "after the reset";
+        }
+        if (variable.readOnly)
+            return;
+        (host.*variable.set)(variable.defaultValue);
+        EXPECT_EQ((host.*variable.get)(), variable.defaultValue) << "its own default back";
+    });
+}
+
+} // namespace

@@ -12,6 +12,7 @@
 #include "OdRxStandardClasses.h"
 #include "OdRxSystemServices.h"
 #include "OdStreamBuf.h"
+#include "OdSysVarInfo.h"
 
 #include <algorithm>
 
@@ -40,6 +41,7 @@ const KitClass kKitClasses[] = {
     {&OdStreamBuf::rxInit, &OdStreamBuf::rxUninit, &OdStreamBuf::desc},
     {&OdFileBuf::rxInit, &OdFileBuf::rxUninit, &OdFileBuf::desc},
     {&OdResBuf::rxInit, &OdResBuf::rxUninit, &OdResBuf::desc},
+    {&OdSysVarInfo::rxInit, &OdSysVarInfo::rxUninit, &OdSysVarInfo::desc},
 };
 
 bool isKitClass(const OdRxClass* pClass)
@@ -57,7 +59,10 @@ void stopKit(OdRxKitState& state)
     state.m_pLinker = nullptr;
 
     // Entries go before the classes: their destructors may still ask for
-    // a class.
+    // a class. The variable dictionary goes with them, so the next start
+    // hands out a fresh one: entries whose functions reach into a host that
+    // is gone by then must not outlive this run, and a host that keeps the
+    // entry it finds as the kit's own must not find its own from last time.
     if (OdRxDictionary* pRegistry = state.sysRegistry()) {
         for (OdRxDictionaryIteratorPtr pIt = pRegistry->newIterator(OdRx::kDictReversed);
              !pIt->done(); pIt->next()) {
@@ -109,6 +114,10 @@ void odInitialize(OdRxSystemServices* pServices)
         OdRxDynamicLinkerPtr pLinker = OdRxObjectImpl<OdRxDynamicLinker>::createObject();
         state.m_pSysRegistry->putAt(OdRx::kDynamicLinkerKey, pLinker);
         state.m_pLinker = pLinker.get();
+        // Empty for now: the entries of the kit's own variables come with
+        // its database. Names are exact, as the kit spells them.
+        state.m_pSysRegistry->putAt(OdRx::kSysVarDictionaryKey,
+                                    odrxCreateRxDictionary(OdRx::kDictKeysExact));
         odrxInitStandardClasses();
     } catch (...) {
         stopKit(state);

@@ -28,10 +28,11 @@ public:
 int ShapeModule::s_nLive = 0;
 
 // What a fresh start puts into the system registry: the class dictionary, the
-// linker, and the kit's own editor (under both its keys) and command stack.
+// linker, the empty variable dictionary, and the kit's own editor (under both
+// its keys) and command stack.
 const std::vector<OdString> kStartedRegistryKeys = {
-    OdRx::kClassDictionaryKey, OdRx::kDynamicLinkerKey, L"OdEdCommandStack", L"OdEditor",
-    L"OdRxEvent"};
+    OdRx::kClassDictionaryKey, OdRx::kDynamicLinkerKey, L"ODDB_SYSVARDICT",
+    L"OdEdCommandStack", L"OdEditor", L"OdRxEvent"};
 
 std::vector<OdString> sortedKeys(const OdRxDictionary* pDictionary)
 {

@@ -66,11 +66,9 @@ QString CTqUserVersions::ShippedVersionFile()
 CTqString CTqUserVersions::ReadShippedVersion()
 {
     const QString path = ShippedVersionFile();
-    if (path.isEmpty() || !QFile::exists(path))
+    if (path.isEmpty())
         return CTqString();
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return CTqString();
+    QFile file(path);   // the reader opens it; a missing file reads as no version
     QMap<QString, QVariant> values;
     if (!CTqSettingsImpl::ReadXmlFile(file, values))
         return CTqString();

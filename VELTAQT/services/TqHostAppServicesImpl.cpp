@@ -1,12 +1,15 @@
 #include "TqHostAppServicesImpl.h"
 
+#include "documents/TqDatabaseImpl.h"
 #include "settings/TqFileLocationVariables.h"
+#include "sysvars/TqVariableImpl.h"
 
 #include <kernel/TqResources.h>
 #include <kernel/TqString.h>
 #include <kernel/TqSystemServices.h>
 
 #include <kit/OdError.h>
+#include <kit/TxErrorContext.h>
 
 #include <utility>
 
@@ -15,7 +18,17 @@ namespace {
 // The render engines the views know, by number.
 constexpr short kFirstRenderEngine = 0;
 constexpr short kLastRenderEngine = 5;
-constexpr short kDefaultRenderEngine = 2;
+
+// The architectural objects' module, and the kind of its report that says a
+// drawing holds objects of its earlier versions.
+constexpr const OdChar* kAecSourceName = L"AecBase";
+constexpr int kAecEarlierVersionKind = 1;
+constexpr const OdChar* kAecEarlierVersionText =
+    L"This drawing contains objects of an earlier version of an architectural, building, "
+    L"land development, civil or map application.\n\n"
+    L"Saving this drawing will upgrade any AEC objects to the current version which is "
+    L"incompatible with earlier versions. If you plan to edit this drawing, please keep it in "
+    L"mind.";
 
 } // namespace
 
@@ -25,6 +38,8 @@ constexpr short kDefaultRenderEngine = 2;
 
 CTqHostAppServicesImpl::CTqHostAppServicesImpl()
 {
+    m_patternManager = OdHatchPatternManager::createObject();
+    m_patternManager->setApplicationService(this);
     SetVariablesDefault();
 }
 
@@ -70,52 +85,117 @@ void CTqHostAppServicesImpl::auditPrintReport(OdAuditInfo* pAuditInfo, const OdS
         pServices->AuditPrintReport(pAuditInfo, line);
 }
 
-template <int Id, typename T>
-void CTqHostAppServicesImpl::set_impl(T& member, T value, const wchar_t* /*name*/)
-{
-    member = std::move(value);
-}
+// The getter of a member of the store, and the step every setter shares:
+// the generic setter stores the value, and a refusal throws with the
+// variable's name.
+#define TQ_HOST_GETTER(NAME, type)                    \
+    type CTqHostAppServicesImpl::get##NAME() const    \
+    {                                                 \
+        return m_##NAME.m_value;                      \
+    }
+#define TQ_HOST_STORE(NAME, value)                                          \
+    if (!CTqVariableImpl::set_impl(m_##NAME, value, TQ_WIDE_NAME(NAME)))    \
+        throw OdError_InvalidSysvarValue(TQ_WIDE_NAME(NAME));
 
 #define TQ_HOST_VARIABLE(id, NAME, type, defaultValue, accessors) \
     TQ_HOST_ACCESSORS_##accessors(id, NAME, type)
-#define TQ_HOST_ACCESSORS_generated(id, NAME, type)                         \
-    type CTqHostAppServicesImpl::get##NAME() const                          \
-    {                                                                       \
-        return m_##NAME;                                                    \
-    }                                                                       \
-    void CTqHostAppServicesImpl::set##NAME(type value)                      \
-    {                                                                       \
-        set_impl<id>(m_##NAME, std::move(value), TQ_WIDE_NAME(NAME));      \
+#define TQ_HOST_ACCESSORS_generated(id, NAME, type)         \
+    TQ_HOST_GETTER(NAME, type)                              \
+    void CTqHostAppServicesImpl::set##NAME(type value)      \
+    {                                                       \
+        TQ_HOST_STORE(NAME, std::move(value))               \
     }
 #define TQ_HOST_ACCESSORS_own(id, NAME, type)
+#define TQ_HOST_ACCESSORS_elsewhere(id, NAME, type)
 #include <TqHostAppVariables.inc>
 #undef TQ_HOST_ACCESSORS_generated
 #undef TQ_HOST_ACCESSORS_own
+#undef TQ_HOST_ACCESSORS_elsewhere
 
-// Writes the members directly: no check, no event, no undo record. LANGUAGE
-// keeps its value in the file-location variables and is left to them.
+// An accepted value goes to the kit's own field as well, through the kit's
+// setter of it.
+#define TQ_SYSVAR_kit(id, NAME, text, code, type, ...)      \
+    TQ_HOST_GETTER(NAME, type)                              \
+    void CTqHostAppServicesImpl::set##NAME(type value)      \
+    {                                                       \
+        TQ_HOST_STORE(NAME, value)                          \
+        OdDbHostAppServices::set##NAME(std::move(value));   \
+    }
+#include <TqSysVarTable.inc>
+#undef TQ_HOST_GETTER
+#undef TQ_HOST_STORE
+
+// Writes the members directly: no check, no event, no undo record, and the
+// kit's own fields keep what they hold. LANGUAGE keeps its value in the
+// file-location variables and is left to them.
 void CTqHostAppServicesImpl::SetVariablesDefault()
 {
+#define TQ_SYSVAR_kit(id, NAME, text, code, type, readOnly, family, metricDefault, ...) \
+    m_##NAME.m_value = metricDefault;
+#include <TqSysVarTable.inc>
+
 #define TQ_HOST_VARIABLE(id, NAME, type, defaultValue, accessors) \
     TQ_HOST_DEFAULT_##accessors(NAME, defaultValue)
-#define TQ_HOST_DEFAULT_generated(NAME, defaultValue) m_##NAME = defaultValue;
-#define TQ_HOST_DEFAULT_own(NAME, defaultValue)
+#define TQ_HOST_DEFAULT_generated(NAME, defaultValue) m_##NAME.m_value = defaultValue;
+#define TQ_HOST_DEFAULT_own(NAME, defaultValue) m_##NAME.m_value = defaultValue;
+#define TQ_HOST_DEFAULT_elsewhere(NAME, defaultValue)
 #include <TqHostAppVariables.inc>
 #undef TQ_HOST_DEFAULT_generated
 #undef TQ_HOST_DEFAULT_own
-    m_nRENDERENGINE = kDefaultRenderEngine;
+#undef TQ_HOST_DEFAULT_elsewhere
+}
+
+OdRxClass* CTqHostAppServicesImpl::databaseClass() const
+{
+    // The class is registered for as long as the kit runs; a test that
+    // makes the services without the hub's start still gets a database.
+    if (OdRxClass* pClass = CTqDatabaseImpl::desc())
+        return pClass;
+    return OdDbHostAppServices::databaseClass();
+}
+
+OdDbDatabasePtr CTqHostAppServicesImpl::createDatabase(bool createDefault,
+                                                       OdDb::MeasurementValue measurement)
+{
+    OdDbDatabasePtr pDb = OdDbHostAppServices::createDatabase(createDefault, measurement);
+    if (createDefault) {
+        if (auto* pProgramDb = dynamic_cast<CTqDatabaseImpl*>(pDb.get()))
+            CTqVariableImpl::SetVariablesDefault(pProgramDb);
+    }
+    return pDb;
+}
+
+void CTqHostAppServicesImpl::warning(const OdError& error)
+{
+    if (error.code() == eTxError) {
+        // An error of that code without its context is treated like any
+        // other: its description is the best the user can get.
+        if (const TxErrorContext* pContext = error.errorContext()) {
+            if (pContext->sourceName().iCompare(kAecSourceName) == 0) {
+                if (pContext->kind() == kAecEarlierVersionKind)
+                    OdDbBaseHostAppServices::warning(OdString(kAecEarlierVersionText));
+                return;
+            }
+        }
+    }
+    warning(nullptr, error.description());
+}
+
+OdHatchPatternManager* CTqHostAppServicesImpl::patternManager()
+{
+    return m_patternManager.get();
 }
 
 short CTqHostAppServicesImpl::getRENDERENGINE() const
 {
-    return m_nRENDERENGINE;
+    return m_RENDERENGINE.m_value;
 }
 
 void CTqHostAppServicesImpl::setRENDERENGINE(short engine)
 {
     if (engine < kFirstRenderEngine || engine > kLastRenderEngine)
         throw OdError_InvalidSysvarValue(L"RENDERENGINE");
-    m_nRENDERENGINE = engine;
+    CTqVariableImpl::set_impl(m_RENDERENGINE, engine, L"RENDERENGINE");
 }
 
 int CTqHostAppServicesImpl::getLANGUAGE() const

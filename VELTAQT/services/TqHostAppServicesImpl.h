@@ -1,9 +1,13 @@
 #pragma once
 
+#include "sysvars/TqSysVariable.h"
+
 #include <kernel/TqHostAppServices.h>
 
 #include <kit/OdDbHostAppServices.h>
 #include <kit/OdGePoint2d.h>
+#include <kit/OdHatchPatternManager.h>
+#include <kit/OdStaticRxObject.h>
 #include <kit/OdString.h>
 
 // The program's answers to the drawing kit's host calls: the product it runs
@@ -15,16 +19,18 @@
 // (OdRxObjectImpl<CTqHostAppServicesImpl>::createObject) and holds its only
 // reference until kit stop.
 //
-// Every application-wide variable of the program has one member here holding
-// its value, generated from the variable table with its typed accessors; the
-// constructor gives each its default through SetVariablesDefault. A generated
-// setter hands its value to set_impl, which only stores for now: the change
-// checks, events and undo of every variable will come there. RENDERENGINE
-// (which refuses an unknown engine) and LANGUAGE (which lives in the
-// file-location variables, so there is one LANGUAGE for the file locations
-// and the kit) keep hand-written accessors. The multi-threading mode
-// (getMtMode/setMtMode of the kit's field) is the kit's own.
-class CTqHostAppServicesImpl : public OdDbHostAppServices, public CTqHostAppServices
+// Every application-wide variable has one member here holding its value (a
+// variable object of the variable table's id and type), with its typed
+// accessors, all generated from the variable table: first the variables the
+// kit's host services declare, then the program's own. The constructor gives
+// each its default through SetVariablesDefault. A generated setter hands its
+// value to the framework's set_impl, the one road of every change; a
+// kit-declared variable's accepted value is copied into the kit's own field
+// too, so the kit reads what the program holds. RENDERENGINE (which refuses
+// an unknown engine) and LANGUAGE (which lives in the file-location
+// variables, so there is one LANGUAGE for the file locations and the kit)
+// keep hand-written accessors.
+class CTqHostAppServicesImpl : public CTqHostAppServices
 {
 public:
     CTqHostAppServicesImpl();
@@ -55,29 +61,67 @@ public:
     type get##NAME() const override;             \
     void set##NAME(type value) override;
 #define TQ_HOST_ACCESSORS_own(NAME, type)
+#define TQ_HOST_ACCESSORS_elsewhere(NAME, type)
 #include <TqHostAppVariables.inc>
 #undef TQ_HOST_ACCESSORS_generated
 #undef TQ_HOST_ACCESSORS_own
+#undef TQ_HOST_ACCESSORS_elsewhere
 
     short getRENDERENGINE() const override;
     void setRENDERENGINE(short engine) override;
     int getLANGUAGE() const override;
     void setLANGUAGE(int language) override;
 
+    // The kit-declared variables: overrides of the kit's accessors (and of
+    // the kernel's for the two whose kit accessors are plain).
+#define TQ_SYSVAR_kit(id, NAME, text, code, type, ...) \
+    type get##NAME() const override;                  \
+    void set##NAME(type value) override;
+#include <TqSysVarTable.inc>
+
     void SetVariablesDefault() override;
 
+    // Every database the kit makes for the program is the program's
+    // database class.
+    OdRxClass* databaseClass() const override;
+    // The kit's new database; with default contents, its per-drawing
+    // variables start from their defaults for the unit system asked for.
+    OdDbDatabasePtr createDatabase(bool createDefault = true,
+                                   OdDb::MeasurementValue measurement = OdDb::kEnglish) override;
+
+    // Does nothing: the services need no second step after construction.
+    void init() {}
+
+    // The hatch pattern manager made at construction, bound to these
+    // services.
+    OdHatchPatternManager* patternManager() override;
+
+    // The kit's errors on their way to the user. A drawing with objects of
+    // the earlier architectural products (code 447 from "AecBase") gets one
+    // plain explanation, and only for the first kind of that report; every
+    // other error passes its description on as a warning.
+    void warning(const OdError& error) override;
+    using CTqHostAppServices::warning;
+
+    // The previews of drawings are read again whenever a drawing file
+    // changes, so there is no cache of old previews to drop.
+    void resetThumbnailDiskCache() {}
+
 private:
-    // The one road of a generated setter's change into its member.
-    template <int Id, typename T>
-    static void set_impl(T& member, T value, const wchar_t* name);
+#define TQ_SYSVAR_kit(id, NAME, text, code, type, ...) \
+    OdStaticRxObject<CTqSysVariable<id, type>> m_##NAME;
+#include <TqSysVarTable.inc>
 
 #define TQ_HOST_VARIABLE(id, NAME, type, defaultValue, accessors) \
-    TQ_HOST_MEMBER_##accessors(NAME, type, defaultValue)
-#define TQ_HOST_MEMBER_generated(NAME, type, defaultValue) type m_##NAME{};
-#define TQ_HOST_MEMBER_own(NAME, type, defaultValue)
+    TQ_HOST_MEMBER_##accessors(id, NAME, type)
+#define TQ_HOST_MEMBER_generated(id, NAME, type) \
+    OdStaticRxObject<CTqSysVariable<id, type>> m_##NAME;
+#define TQ_HOST_MEMBER_own(id, NAME, type) TQ_HOST_MEMBER_generated(id, NAME, type)
+#define TQ_HOST_MEMBER_elsewhere(id, NAME, type)
 #include <TqHostAppVariables.inc>
 #undef TQ_HOST_MEMBER_generated
 #undef TQ_HOST_MEMBER_own
+#undef TQ_HOST_MEMBER_elsewhere
 
-    short m_nRENDERENGINE = 0;
+    OdSmartPtr<OdHatchPatternManager> m_patternManager;
 };

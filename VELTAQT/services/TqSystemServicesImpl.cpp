@@ -6,8 +6,10 @@
 #include "TqVersion.h"
 #include "app/TqApplication.h"
 #include "app/TqStartupSwitches.h"
+#include "documents/TqDatabaseImpl.h"
 #include "settings/TqSystemFilesImpl.h"
 #include "settings/TqUserVersions.h"
+#include "sysvars/TqVariableImpl.h"
 
 #include <commandsbase/TqLayoutControl.h>
 #include <commandsbase/TqScaleList.h>
@@ -19,6 +21,7 @@
 
 #include <kernel/TqCIPVariableRecorder.h>
 #include <kernel/TqDatabase.h>
+#include <kernel/TqDatabaseReactor.h>
 #include <kernel/TqDialog.h>
 #include <kernel/TqFileBuf.h>
 #include <kernel/TqKVAPIHelper.h>
@@ -104,6 +107,7 @@ const RxClassRow kModuleAndDocumentClasses[] = {
     TQ_RX_CLASS(CTqViewImpl),
     TQ_RX_CLASS(CTqVectorizeDevice),
     TQ_RX_CLASS(CTqDatabase),
+    TQ_RX_CLASS(CTqDatabaseImpl),
     TQ_RX_CLASS(CTqDatabaseReactor),
     TQ_RX_CLASS(CTqDocument),
     TQ_RX_CLASS(CTqDocumentIterator),
@@ -421,7 +425,7 @@ void CTqSystemServicesImpl::OnDWGDirectInitialized()
     odSetAssertFunc(AssertFunc);
 
     m_pHostAppServices = CreateHostAppServices();
-    // The system variables register here with the variable store.
+    CTqVariableImpl::Initialize();
 
     registerClasses(kModuleAndDocumentClasses);
 
@@ -1003,7 +1007,7 @@ void CTqSystemServicesImpl::ExitApplication(int code)
 // ---------------------------------------------------------------------------
 // Small services
 
-OdDbHostAppServices* CTqSystemServicesImpl::GetHostAppServices()
+CTqHostAppServices* CTqSystemServicesImpl::GetHostAppServices()
 {
     return m_pHostAppServices.get();
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "CODASystemServices.h"
+#include "app/TqEditorReactorImpl.h"
 #include "settings/TqResolvedFileData.h"
 
 #include <kernel/TqAbstractViewPE.h>
@@ -91,7 +92,7 @@ public:
     CTqMainFrame* GetMainFrame() override;
     int MessageBox(const CTqString& text, const CTqString& caption, unsigned int type) override;
     CTqDocumentManager* GetTqDocumentManager() override { return m_pDocumentManager; }
-    OdDbHostAppServices* GetHostAppServices() override;
+    CTqHostAppServices* GetHostAppServices() override;
     OdRxSystemServices* GetSystemServices() override { return &m_systemServices; }
     CTqProfileManager* GetTqProfileManager() override { return m_pProfileManager; }
     CTqIO* GetTqIO() override { return m_pIO; }
@@ -218,7 +219,8 @@ private:
     std::map<CTqString, CTqResolvedFileData> m_fileNameCache;  // by clean upper-case path
     OdUInt16 m_nKitStartDepth = 0;
     OdRxObjectImpl<CODASystemServices> m_systemServices;       // handed to odInitialize
-    OdEditorReactor* m_pEditorReactor = nullptr;      // null until the application editor reactor
+    OdStaticRxObject<CTqEditorReactorImpl> m_editorReactor;   // added to the editor at kit start
+    OdEditorReactor* m_pEditorReactor = &m_editorReactor;
     OdEditorReactor* m_pGripUpdateReactor = nullptr;  // null until the input engine's grips
     CTqDocumentManagerReactor* m_pDocumentManagerReactor = nullptr;  // null until document windows
     CTqDocumentManagerReactor* m_pXrefSymbolsReactor = nullptr;      // null until documents

@@ -1,25 +1,43 @@
 #pragma once
 
+#include <kit/OdCodePageId.h>
+#include <kit/OdDbDatabase.h>
+#include <kit/OdDbDate.h>
+#include <kit/OdDbObjectId.h>
 #include <kit/OdEdCommandContext.h>
+#include <kit/OdGePoint2d.h>
+#include <kit/OdGePoint3d.h>
+#include <kit/OdGeVector3d.h>
 #include <kit/OdRxObject.h>
+#include <kit/OdString.h>
 
-// Registration shells of the kernel's document and database classes. Kit
-// start registers each class (rxInit) and kit stop unregisters it
-// (rxUninit); the shell implements most of them. Their operations come
-// with the issues that use them. Named after its first class; one file
-// holds the group because each class is only its registration yet.
+// The kernel's drawing database, and the registration shells of the
+// document classes: kit start registers each class (rxInit) and kit stop
+// unregisters it (rxUninit); the shell implements most of them. The
+// document classes' operations, and their own files, come with the
+// documents.
 
-// The program's view of a drawing database.
-class CTqDatabase : public OdRxObject
+// The program's drawing database: the kit's database with the program's
+// per-drawing variables and the kit variables the program takes over. One
+// typed getter and setter per such variable, generated from the variable
+// table (getCIRCLERAD, setCIRCLERAD ...). A setter returns false when it
+// refuses the value, and never throws for a refusal; read-only variables
+// have a setter too, for the program's own use.
+class CTqDatabase : public OdDbDatabase
 {
     ODRX_DECLARE_MEMBERS(CTqDatabase);
+
+public:
+#define TQ_DATABASE_ACCESSORS(id, NAME, text, code, type, ...) \
+    virtual type get##NAME() const = 0;                       \
+    virtual bool set##NAME(type value) = 0;
+#define TQ_SYSVAR_drawing TQ_DATABASE_ACCESSORS
+#define TQ_SYSVAR_quasi TQ_DATABASE_ACCESSORS
+#include <TqSysVarTable.inc>
+#undef TQ_DATABASE_ACCESSORS
 };
 
-// Told about changes of a drawing database.
-class CTqDatabaseReactor : public OdRxObject
-{
-    ODRX_DECLARE_MEMBERS(CTqDatabaseReactor);
-};
+using CTqDatabasePtr = OdSmartPtr<CTqDatabase>;
 
 // An open drawing with its windows and command state.
 class CTqDocument : public OdRxObject

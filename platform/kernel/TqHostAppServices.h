@@ -1,19 +1,20 @@
 #pragma once
 
+#include <kit/OdDbHostAppServices.h>
 #include <kit/OdGePoint2d.h>
 #include <kit/OdString.h>
 
 class OdAuditInfo;
 
-// The program's side of the drawing kit's host services, as the kernel and
-// the maker's libraries see it: the program-wide variables they read by
-// name, and the report line of a drawing check. The shell's host services
-// implement it beside the kit's OdDbHostAppServices; the services hub hands
-// the one instance out while the kit runs.
-class CTqHostAppServices
+// The program's drawing-kit host services, as the kernel and the maker's
+// libraries see them: the kit's host services with the program-wide
+// variables of the program, and the report line of a drawing check. The
+// shell implements it; the services hub hands the one instance out while the
+// kit runs.
+class CTqHostAppServices : public OdDbHostAppServices
 {
 public:
-    virtual ~CTqHostAppServices();
+    ~CTqHostAppServices() override;
 
     // One typed getter and setter per application-wide variable of the
     // program, in id order (get3DMSENSITIVITY, set3DMSENSITIVITY, ...,
@@ -37,4 +38,12 @@ public:
     // line is shown alike.
     virtual void auditPrintReport(OdAuditInfo* pAuditInfo, const OdString& line,
                                   int printDest) = 0;
+
+    // The program's copies of the two kit-declared variables whose kit
+    // accessors cannot be overridden. They hide the kit's own accessors of
+    // the kit's fields, which by-name access and profile loading use.
+    virtual unsigned int getVerticalApplicationsMode() const = 0;
+    virtual void setVerticalApplicationsMode(unsigned int mode) = 0;
+    virtual bool getPersistentUndoMode() const = 0;
+    virtual void setPersistentUndoMode(bool bOn) = 0;
 };

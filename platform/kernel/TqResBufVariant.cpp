@@ -1,5 +1,7 @@
 #include "TqResBufVariant.h"
 
+#include "TqDatabase.h"
+
 #include <kit/OdDbDwgFiler.h>
 #include <kit/OdDxfCode.h>
 #include <kit/OdError.h>
@@ -44,7 +46,7 @@ CTqResBufVariant::CTqResBufVariant(const OdDbObjectId& value) : m_value(value) {
 CTqResBufVariant::CTqResBufVariant(const OdTimeStamp& value) : m_value(value) {}
 
 CTqResBufVariant::CTqResBufVariant(OdSmartPtr<OdResBuf> pResBuf,
-                                   const CTqDatabase* /*pDatabase*/)
+                                   const CTqDatabase* pDatabase)
 {
     if (!pResBuf)
         return;
@@ -104,7 +106,8 @@ CTqResBufVariant::CTqResBufVariant(OdSmartPtr<OdResBuf> pResBuf,
     case OdDxfCode::HardPointerId:
     case OdDxfCode::SoftOwnershipId:
     case OdDxfCode::HardOwnershipId:
-        m_value = pResBuf->getObjectId(nullptr);
+        // Ids only name objects; the database is not changed through them.
+        m_value = pResBuf->getObjectId(const_cast<CTqDatabase*>(pDatabase));
         return;
     case OdDxfCode::BinaryChunk:
         break;

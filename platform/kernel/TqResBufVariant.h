@@ -59,9 +59,8 @@ public:
     // Copies the value out of pResBuf, so the caller may drop the buffer
     // right away. A null buffer, or one of code 5000, gives a variant that
     // holds no value; a code of no kind above throws OdError(eInvalidInput).
-    // An id set whole keeps its database. TODO: resolve a bare handle in
-    // pDatabase once CTqDatabase is a kit database; until then such a handle
-    // gives an id without a database. Null is allowed.
+    // An id set whole keeps its database; a bare handle becomes an id of
+    // pDatabase (of none when pDatabase is null).
     CTqResBufVariant(OdSmartPtr<OdResBuf> pResBuf, const CTqDatabase* pDatabase);
     ~CTqResBufVariant();
 

@@ -13,6 +13,7 @@ class CTqApplicationsImpl;
 class CTqDocument;
 class CTqDocumentManager;
 class CTqGeomUtilsImpl;
+class CTqHostAppServices;
 class CTqInferencePointManager;
 class CTqIO;
 class CTqLISPModule;
@@ -65,7 +66,7 @@ public:
     // The program-wide objects; each is null until the subsystem that owns
     // it runs, so every caller tests the result.
     virtual CTqDocumentManager* GetTqDocumentManager() = 0;
-    virtual OdDbHostAppServices* GetHostAppServices() = 0;   // while the kit runs
+    virtual CTqHostAppServices* GetHostAppServices() = 0;    // while the kit runs
     virtual OdRxSystemServices* GetSystemServices() = 0;
     virtual CTqProfileManager* GetTqProfileManager() = 0;
     virtual CTqIO* GetTqIO() = 0;

@@ -1,5 +1,8 @@
 #include "OdDbHostAppServices.h"
 
+#include "OdError.h"
+#include "OdHatchPatternManager.h"
+#include "OdRxClass.h"
 #include "OdRxClassMacros.h"
 
 #include <QFileInfo>
@@ -56,12 +59,36 @@ void OdDbHostAppServices::setMtMode(short mode)
     m_nMtMode = mode;
 }
 
-OdString OdDbHostAppServices::getFONTALT() const
+OdRxClass* OdDbHostAppServices::databaseClass() const
 {
-    return m_FONTALT;
+    return OdDbDatabase::desc();
 }
 
-void OdDbHostAppServices::setFONTALT(const OdString& fontName)
+OdDbDatabasePtr OdDbHostAppServices::createDatabase(bool createDefault,
+                                                    OdDb::MeasurementValue measurement)
 {
-    m_FONTALT = fontName;
+    OdRxClass* pClass = databaseClass();
+    if (!pClass)
+        throw OdError(eNotRegistered, OdString(L"OdDbDatabase"));
+    const OdRxObjectPtr pObject = pClass->create();
+    // A host naming a class that makes something else is a broken set-up,
+    // not a database to carry on with.
+    if (pObject.isNull() || !pObject->isKindOf(OdDbDatabase::desc()))
+        throw OdError_NotThatKindOfClass(pClass->name(), OdString(L"OdDbDatabase"));
+    OdDbDatabasePtr pDb = OdDbDatabase::cast(pObject.get());
+    pDb->setAppServices(this);
+    if (createDefault)
+        pDb->initialize(measurement);
+    return pDb;
 }
+
+OdHatchPatternManager* OdDbHostAppServices::patternManager()
+{
+    return nullptr;
+}
+
+#define ODDB_HOST_ACCESSORS(type, NAME, kitDefault)             \
+    type OdDbHostAppServices::get##NAME() const { return m_##NAME; } \
+    void OdDbHostAppServices::set##NAME(type value) { m_##NAME = value; }
+ODDB_HOST_VARIABLES(ODDB_HOST_ACCESSORS)
+#undef ODDB_HOST_ACCESSORS

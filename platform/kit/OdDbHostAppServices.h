@@ -1,6 +1,12 @@
 #pragma once
 
 #include "OdDbBaseHostAppServices.h"
+#include "OdDbDatabase.h"
+#include "OdDbHostAppVariables.h"
+#include "OdDbTypes.h"
+
+class OdHatchPatternManager;
+class OdRxClass;
 
 // The drawing side of the host services: font choices and the program-wide
 // variables the kit declares itself. Each variable is a field here with a
@@ -27,11 +33,33 @@ public:
     // otherwise.
     virtual OdString getSubstituteFont(const OdString& fontName, OdFontType fontType);
 
+    // The class of every database createDatabase makes: OdDbDatabase here;
+    // a host names its own subclass.
+    virtual OdRxClass* databaseClass() const;
+    // A new database of databaseClass(), with these services as its host;
+    // with createDefault its default contents for the unit system
+    // (OdDbDatabase::initialize). OdError(eNotThatKindOfClass) when the
+    // class makes no database.
+    virtual OdDbDatabasePtr createDatabase(bool createDefault = true,
+                                           OdDb::MeasurementValue measurement = OdDb::kEnglish);
+
+    // The kit's hatch patterns, bound to these services; null until a
+    // host creates one.
+    virtual OdHatchPatternManager* patternManager();
+
+    // The kit-declared variables: a virtual get<NAME>/set<NAME> pair each
+    // over a field of these services. A host that keeps a variable its own
+    // way overrides the pair and mirrors accepted values into the field
+    // through the base setter.
+#define ODDB_HOST_ACCESSORS(type, NAME, kitDefault) \
+    virtual type get##NAME() const;                  \
+    virtual void set##NAME(type value);
+    ODDB_HOST_VARIABLES(ODDB_HOST_ACCESSORS)
+#undef ODDB_HOST_ACCESSORS
+
     // MtMode: the multi-threading mode bits.
     short getMtMode() const override;
     virtual void setMtMode(short mode);
-    virtual OdString getFONTALT() const;
-    virtual void setFONTALT(const OdString& fontName);
 
     unsigned int getVerticalApplicationsMode() const { return m_nVerticalApplicationsMode; }
     void setVerticalApplicationsMode(unsigned int mode) { m_nVerticalApplicationsMode = mode; }
@@ -39,7 +67,9 @@ public:
     void setPersistentUndoMode(bool bOn) { m_bPersistentUndoMode = bOn; }
 
 private:
-    OdString m_FONTALT{L"simplex.shx"};
+#define ODDB_HOST_FIELD(type, NAME, kitDefault) type m_##NAME = kitDefault;
+    ODDB_HOST_VARIABLES(ODDB_HOST_FIELD)
+#undef ODDB_HOST_FIELD
     short m_nMtMode = 0;
     unsigned int m_nVerticalApplicationsMode = 0;
     bool m_bPersistentUndoMode = false;

@@ -1,6 +1,7 @@
 #include "OdError.h"
 
 #include "OdRxSystemServices.h"
+#include "TxErrorContext.h"
 
 OdError::OdError(OdResult code)
     : m_code(code)
@@ -10,6 +11,13 @@ OdError::OdError(OdResult code)
 OdError::OdError(OdResult code, const OdString& context)
     : m_code(code)
     , m_context(context)
+{
+}
+
+OdError::OdError(OdResult code, const TxErrorContext& context)
+    : m_code(code)
+    , m_context(context.sourceName())
+    , m_pErrorContext(std::make_shared<const TxErrorContext>(context))
 {
 }
 

@@ -3,13 +3,20 @@
 #include "OdResult.h"
 #include "OdString.h"
 
-// The kit's exception: a result code with its text and an optional context
-// text. Thrown by value and passed through the kit to the caller unchanged.
+#include <memory>
+
+class TxErrorContext;
+
+// The kit's exception: a result code with its text, an optional context
+// text and an optional context object. Thrown by value and passed through
+// the kit to the caller unchanged.
 class OdError
 {
 public:
     explicit OdError(OdResult code);
     OdError(OdResult code, const OdString& context);
+    // An error with a context object; context() is then its source name.
+    OdError(OdResult code, const TxErrorContext& context);
     explicit OdError(const OdString& message);     // eInvalidInput with a text of its own
     virtual ~OdError() = default;
 
@@ -18,11 +25,15 @@ public:
     // own; a text given at construction wins. Subclasses add what they know.
     virtual OdString description() const;
     const OdString& context() const { return m_context; }
+    // The context object given at construction; null when none. Copies of
+    // the error share it.
+    const TxErrorContext* errorContext() const { return m_pErrorContext.get(); }
 
 private:
     OdResult m_code;
     OdString m_context;
     OdString m_message;
+    std::shared_ptr<const TxErrorContext> m_pErrorContext;
 };
 
 // A system-variable value that was refused; the name as registered.

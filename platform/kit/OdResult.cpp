@@ -19,6 +19,7 @@ constexpr ResultText kResultTexts[] = {
     {eInvalidInput, L"Invalid input"},
     {eOutOfMemory, L"Out of memory"},
     {eInvalidIndex, L"Invalid index"},
+    {eKeyNotFound, L"Key not found"},
     {eInvalidExtents, L"Invalid extents"},
     {eNotThatKindOfClass, L"Not that kind of class"},
     {eUnsupportedDwgVersion, L"Unsupported drawing file version"},

@@ -15,6 +15,7 @@ enum OdResult
     eInvalidInput = 5,
     eOutOfMemory = 9,
     eInvalidIndex = 20,
+    eKeyNotFound = 29,
     eInvalidExtents = 35,
     eNotThatKindOfClass = 40,
     eUnsupportedDwgVersion = 42,

@@ -1,5 +1,6 @@
 #include "OdRxInit.h"
 
+#include "OdDbKitSysVars.h"
 #include "OdError.h"
 #include "OdFileBuf.h"
 #include "OdResBuf.h"
@@ -114,10 +115,12 @@ void odInitialize(OdRxSystemServices* pServices)
         OdRxDynamicLinkerPtr pLinker = OdRxObjectImpl<OdRxDynamicLinker>::createObject();
         state.m_pSysRegistry->putAt(OdRx::kDynamicLinkerKey, pLinker);
         state.m_pLinker = pLinker.get();
-        // Empty for now: the entries of the kit's own variables come with
-        // its database. Names are exact, as the kit spells them.
-        state.m_pSysRegistry->putAt(OdRx::kSysVarDictionaryKey,
-                                    odrxCreateRxDictionary(OdRx::kDictKeysExact));
+        // Variable names are looked up whatever their letter case, as users
+        // and scripts type them; the kit's own entries are there from the
+        // start, so a host taking a name over finds the kit's entry.
+        const OdRxDictionaryPtr pVariables = odrxCreateRxDictionary(OdRx::kDictKeysIgnoreCase);
+        odDbAddKitSysVars(pVariables);
+        state.m_pSysRegistry->putAt(OdRx::kSysVarDictionaryKey, pVariables);
         odrxInitStandardClasses();
     } catch (...) {
         stopKit(state);

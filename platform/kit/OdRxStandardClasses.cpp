@@ -3,6 +3,8 @@
 #include "OdAbstractViewPE.h"
 #include "OdDb3dSolid.h"
 #include "OdDbAbstractViewportData.h"
+#include "OdDbDatabase.h"
+#include "OdDbDatabaseReactor.h"
 #include "OdDbBaseHostAppServices.h"
 #include "OdDbHostAppServices.h"
 #include "OdDbLayout.h"
@@ -21,6 +23,7 @@
 #include "OdEditorReactor.h"
 #include "OdGiDrawableOverrule.h"
 #include "OdGsView.h"
+#include "OdHatchPatternManager.h"
 #include "OdRxClass.h"
 #include "OdRxDictionary.h"
 #include "OdRxObjectImpl.h"
@@ -63,6 +66,9 @@ const StandardClass kStandardClasses[] = {
     OD_STANDARD_CLASS(OdDbLayout),
     OD_STANDARD_CLASS(OdDbRasterImage),
     OD_STANDARD_CLASS(OdDb3dSolid),
+    OD_STANDARD_CLASS(OdDbDatabaseReactor),
+    OD_STANDARD_CLASS(OdDbDatabase),
+    OD_STANDARD_CLASS(OdHatchPatternManager),
     OD_STANDARD_CLASS(OdDbBaseHostAppServices),
     OD_STANDARD_CLASS(OdDbHostAppServices),
     OD_STANDARD_CLASS(OdRxThreadPoolService),

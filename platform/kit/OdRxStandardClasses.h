@@ -4,7 +4,8 @@ class OdRxClass;
 
 // The part of kit start that comes after the kit's core classes and the
 // dynamic linker: registers the editor, command, overrule, view-protocol,
-// host-service and module classes; attaches the kit's default protocol
+// database, database-reactor, hatch-pattern, host-service and module
+// classes; attaches the kit's default protocol
 // extensions (the view protocol on OdGsView, the view and viewport protocols
 // on OdDbViewport, OdDbViewportTableRecord and OdDbViewTableRecord, the
 // paper protocol on OdDbLayout); puts the kit's own editor under "OdEditor"

@@ -40,7 +40,8 @@ namespace OdRx
 constexpr const OdChar* kSysVarDictionaryKey = L"ODDB_SYSVARDICT";
 } // namespace OdRx
 
-// Variable name -> OdSysVarInfo, names compared exactly. Every kit start makes
-// a new, empty one and the stop drops it with its entries; null while the kit
-// is stopped.
+// Variable name -> OdSysVarInfo; lookup ignores letter case (a name keeps the
+// spelling it was first put under). Every kit start makes a new one holding
+// the kit's own entries (odDbAddKitSysVars) and the stop drops it with its
+// entries; null while the kit is stopped.
 OdRxDictionary* odrxSysVarDictionary();

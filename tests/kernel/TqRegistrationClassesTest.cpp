@@ -2,6 +2,7 @@
 
 #include <kernel/TqAbstractViewPE.h>
 #include <kernel/TqDatabase.h>
+#include <kernel/TqDatabaseReactor.h>
 #include <kernel/TqEditor.h>
 #include <kernel/TqModule.h>
 #include <kernel/TqView.h>
@@ -48,8 +49,8 @@ const KernelClass kKernelClasses[] = {
     TQ_KERNEL_CLASS(CTqView, OdRxObject),
     TQ_KERNEL_CLASS(CTqViewImpl, CTqView),
     TQ_KERNEL_CLASS(CTqVectorizeDevice, OdRxObject),
-    TQ_KERNEL_CLASS(CTqDatabase, OdRxObject),
-    TQ_KERNEL_CLASS(CTqDatabaseReactor, OdRxObject),
+    TQ_KERNEL_CLASS(CTqDatabase, OdDbDatabase),
+    TQ_KERNEL_CLASS(CTqDatabaseReactor, OdDbDatabaseReactor),
     TQ_KERNEL_CLASS(CTqDocument, OdRxObject),
     TQ_KERNEL_CLASS(CTqDocumentIterator, OdRxObject),
     TQ_KERNEL_CLASS(CTqCommandContext, OdEdCommandContext),

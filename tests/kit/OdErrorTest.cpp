@@ -3,6 +3,7 @@
 #include <kit/OdEdKeyword.h>
 #include <kit/OdError.h>
 #include <kit/OdResult.h>
+#include <kit/TxErrorContext.h>
 
 #include <gtest/gtest.h>
 
@@ -62,4 +63,25 @@ TEST(OdError, SubclassesKeepTheirCodeAndNameTheirSubject)
         EXPECT_EQ(keyword.keywordIndex(), 2);
         EXPECT_EQ(keyword.keyword(), OdString(L"Close"));
     }
+}
+
+TEST(OdError, AContextObjectTravelsWithEveryCopyOfTheError)
+{
+    OdError caught(eOk);
+    try {
+        const OdError original(eTxError, TxErrorContext(1, OdString(L"AecBase")));
+        throw original;
+    } catch (const OdError& error) {
+        caught = error;
+    }
+    EXPECT_EQ(caught.code(), eTxError);
+    const TxErrorContext* pContext = caught.errorContext();
+    ASSERT_NE(pContext, nullptr);
+    EXPECT_EQ(pContext->kind(), 1);
+    EXPECT_EQ(pContext->sourceName(), OdString(L"AecBase"));
+    EXPECT_EQ(caught.context(), OdString(L"AecBase")) << "the source names the context too";
+
+    EXPECT_EQ(OdError(eTxError).errorContext(), nullptr);
+    EXPECT_EQ(OdError(eTxError, OdString(L"text")).errorContext(), nullptr);
+    EXPECT_EQ(OdError(eKeyNotFound).description(), OdString(L"Key not found"));
 }

@@ -28,8 +28,8 @@ public:
 int ShapeModule::s_nLive = 0;
 
 // What a fresh start puts into the system registry: the class dictionary, the
-// linker, the empty variable dictionary, and the kit's own editor (under both
-// its keys) and command stack.
+// linker, the variable dictionary with the kit's entries, the kit's own
+// editor (under both its keys) and command stack.
 const std::vector<OdString> kStartedRegistryKeys = {
     OdRx::kClassDictionaryKey, OdRx::kDynamicLinkerKey, L"ODDB_SYSVARDICT",
     L"OdEdCommandStack", L"OdEditor", L"OdRxEvent"};

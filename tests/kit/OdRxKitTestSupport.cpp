@@ -66,3 +66,22 @@ void unregisterTestClasses()
             deleteOdRxClass(pClass);
     }
 }
+
+OdResBufPtr numberValue(int code, double x, double y, double z)
+{
+    OdResBufPtr pValue = OdResBuf::newRb(code);
+    if (code == OdResBuf::kRtDouble)
+        pValue->setDouble(x);
+    else if (code == OdResBuf::kRtPoint2d || code == OdResBuf::kRtPoint3d)
+        pValue->setPoint3d(OdGePoint3d(x, y, z));
+    else
+        pValue->setInt64(static_cast<OdInt64>(x));
+    return pValue;
+}
+
+OdResBufPtr textValue(const OdChar* text)
+{
+    OdResBufPtr pValue = OdResBuf::newRb(OdResBuf::kRtString);
+    pValue->setString(text);
+    return pValue;
+}

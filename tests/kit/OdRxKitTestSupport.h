@@ -1,5 +1,6 @@
 #pragma once
 
+#include <kit/OdResBuf.h>
 #include <kit/OdRxInit.h>
 #include <kit/OdRxObject.h>
 #include <kit/OdRxSystemServices.h>
@@ -100,3 +101,16 @@ protected:
 
     OdStaticRxObject<RecordingServices> m_services;
 };
+
+// Short names of the result-buffer codes the tests build values with.
+constexpr int kInt16 = OdResBuf::kRtInt16;
+constexpr int kInt32 = OdResBuf::kRtInt32;
+constexpr int kReal = OdResBuf::kRtDouble;
+constexpr int kPoint2d = OdResBuf::kRtPoint2d;
+constexpr int kPoint3d = OdResBuf::kRtPoint3d;
+
+// A result buffer of the given code holding a number: a real for kRtDouble,
+// a point for the point codes, an integer for every other code.
+OdResBufPtr numberValue(int code, double x, double y = 0.0, double z = 0.0);
+// A string result buffer.
+OdResBufPtr textValue(const OdChar* text);

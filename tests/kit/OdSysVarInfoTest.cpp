@@ -76,47 +76,51 @@ TEST_F(SysVarDictionaryTest, NewEntryHasNoFunctionsAndOneReference)
         << "another kit object is not an entry";
 }
 
-TEST_F(SysVarDictionaryTest, StartedKitHoldsAnEmptyExactNameDictionary)
+TEST_F(SysVarDictionaryTest, StartedKitHoldsTheKitsEntriesUnderCaseBlindNames)
 {
     OdRxDictionary* pVars = odrxSysVarDictionary();
     ASSERT_NE(pVars, nullptr);
     EXPECT_EQ(odrxSysRegistry()->getAt(L"ODDB_SYSVARDICT").get(), pVars);
-    EXPECT_EQ(pVars->numEntries(), 0u);
-    EXPECT_TRUE(pVars->isCaseSensitive());
+    EXPECT_FALSE(pVars->isCaseSensitive());
+    for (const OdChar* name : {L"CTAB", L"MENUNAME", L"MEASUREMENT", L"FONTALT", L"MtMode"})
+        EXPECT_FALSE(OdSysVarInfo::cast(pVars->getAt(name).get()).isNull())
+            << OdString(name).toUtf8() << " is one of the kit's own entries";
 }
 
-TEST_F(SysVarDictionaryTest, EntriesArePutFoundAndRemovedByExactName)
+TEST_F(SysVarDictionaryTest, EntriesArePutFoundAndRemovedWhateverTheLetterCase)
 {
     OdRxDictionary* pVars = odrxSysVarDictionary();
     ASSERT_NE(pVars, nullptr);
+    const OdUInt32 nKitEntries = pVars->numEntries();
     const OdSysVarInfoPtr pFirst = newEntry();
     pFirst->m_getFn = &getSeven;
     pFirst->m_setFn = &setNothing;
 
     OdUInt32 id = OdRxDictionary::kNoId;
-    EXPECT_TRUE(pVars->putAt(L"CTAB", pFirst, &id).isNull()) << "the name was free";
+    EXPECT_TRUE(pVars->putAt(L"HOSTVAR", pFirst, &id).isNull()) << "the name was free";
     EXPECT_NE(id, OdRxDictionary::kNoId);
     EXPECT_EQ(pFirst->numRefs(), 2u) << "the dictionary holds a reference";
 
-    OdSysVarInfoPtr pFound = OdSysVarInfo::cast(pVars->getAt(L"CTAB").get());
+    OdSysVarInfoPtr pFound = OdSysVarInfo::cast(pVars->getAt(L"HOSTVAR").get());
     ASSERT_EQ(pFound.get(), pFirst.get());
     EXPECT_EQ(pFound->m_getFn(nullptr)->getInt16(), 7) << "the functions travel with it";
     EXPECT_EQ(pFound->m_setFn, &setNothing);
-    for (const OdChar* other : {L"ctab", L"Ctab", L"CTAB ", L"CTA"})
+    for (const OdChar* other : {L"hostvar", L"HostVar"})
+        EXPECT_EQ(pVars->getAt(other).get(), pFirst.get()) << OdString(other).toUtf8();
+    for (const OdChar* other : {L"HOSTVAR ", L"HOSTVA"})
         EXPECT_TRUE(pVars->getAt(other).isNull()) << OdString(other).toUtf8();
     pFound.release();
 
     const OdSysVarInfoPtr pSecond = newEntry();
-    EXPECT_EQ(pVars->putAt(L"CTAB", pSecond).get(), pFirst.get())
-        << "putting over a name hands back what it held";
-    EXPECT_EQ(pVars->getAt(L"CTAB").get(), pSecond.get());
+    EXPECT_EQ(pVars->putAt(L"hostVar", pSecond).get(), pFirst.get())
+        << "putting over a name in another case hands back what it held";
+    EXPECT_EQ(pVars->getAt(L"HOSTVAR").get(), pSecond.get());
     EXPECT_EQ(pFirst->numRefs(), 1u);
 
-    EXPECT_TRUE(pVars->remove(L"ctab").isNull()) << "removal is by exact name too";
-    EXPECT_EQ(pVars->remove(L"CTAB").get(), pSecond.get());
-    EXPECT_TRUE(pVars->getAt(L"CTAB").isNull());
-    EXPECT_TRUE(pVars->remove(L"CTAB").isNull());
-    EXPECT_EQ(pVars->numEntries(), 0u);
+    EXPECT_EQ(pVars->remove(L"hostvar").get(), pSecond.get());
+    EXPECT_TRUE(pVars->getAt(L"HOSTVAR").isNull());
+    EXPECT_TRUE(pVars->remove(L"HOSTVAR").isNull());
+    EXPECT_EQ(pVars->numEntries(), nKitEntries);
 }
 
 TEST_F(SysVarDictionaryLifecycle, DictionaryExistsOnlyWhileTheKitRuns)
@@ -128,25 +132,37 @@ TEST_F(SysVarDictionaryLifecycle, DictionaryExistsOnlyWhileTheKitRuns)
     EXPECT_EQ(odrxSysVarDictionary(), nullptr);
 }
 
-TEST_F(SysVarDictionaryLifecycle, EveryStartBeginsWithAnEmptyDictionary)
+TEST_F(SysVarDictionaryLifecycle, EveryStartBeginsWithFreshKitEntries)
 {
     // A host that registers over the kit's entries keeps the one it finds as
-    // the kit's own; after a restart it must not find its own from last run.
+    // the kit's own; after a restart it must find the kit's again, not its
+    // own from last run.
     odInitialize(&m_services);
+    const OdUInt32 nKitEntries = odrxSysVarDictionary()->numEntries();
+    const OdRxObjectPtr pFirstRunKitEntry = odrxSysVarDictionary()->getAt(L"MENUNAME");
     OdSysVarInfoPtr pHostEntry = newCountedEntry();
     pHostEntry->m_getFn = &getSeven;
     odrxSysVarDictionary()->putAt(L"CTAB", pHostEntry);
     odrxSysVarDictionary()->putAt(L"MENUNAME", newCountedEntry());
+    odrxSysVarDictionary()->putAt(L"HOSTVAR", newCountedEntry());
     pHostEntry.release();
     odUninitialize();
-    EXPECT_EQ(CountedEntry::s_nDestroyed, 2) << "the stop frees the entries of the run";
+    EXPECT_EQ(CountedEntry::s_nDestroyed, 3) << "the stop frees the entries of the run";
 
     odInitialize(&m_services);
     OdRxDictionary* pVars = odrxSysVarDictionary();
     ASSERT_NE(pVars, nullptr);
-    EXPECT_EQ(pVars->numEntries(), 0u);
-    EXPECT_TRUE(pVars->getAt(L"CTAB").isNull());
-    EXPECT_TRUE(pVars->getAt(L"MENUNAME").isNull());
+    EXPECT_EQ(pVars->numEntries(), nKitEntries);
+    EXPECT_TRUE(pVars->getAt(L"HOSTVAR").isNull());
+    for (const OdChar* name : {L"CTAB", L"MENUNAME"}) {
+        const OdSysVarInfoPtr pEntry = OdSysVarInfo::cast(pVars->getAt(name).get());
+        ASSERT_FALSE(pEntry.isNull()) << OdString(name).toUtf8();
+        EXPECT_EQ(dynamic_cast<CountedEntry*>(pEntry.get()), nullptr)
+            << OdString(name).toUtf8() << ": the kit's entry again, not the host's";
+        EXPECT_NE(pEntry->m_getFn, &getSeven);
+    }
+    EXPECT_NE(pVars->getAt(L"MENUNAME").get(), pFirstRunKitEntry.get())
+        << "a new entry object, not one kept from the last run";
     odUninitialize();
 }
 

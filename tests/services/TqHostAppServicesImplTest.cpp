@@ -11,10 +11,12 @@
 
 #include <kit/OdDbHostAppProgressMeter.h>
 #include <kit/OdError.h>
+#include <kit/OdHatchPatternManager.h>
 #include <kit/OdGePoint2d.h>
 #include <kit/OdRxInit.h>
 #include <kit/OdRxObjectImpl.h>
 #include <kit/OdStaticRxObject.h>
+#include <kit/TxErrorContext.h>
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -79,12 +81,15 @@ public:
 
 TEST(HostAppServicesLifetime, TheOneReferenceOfTheHubIsTheOnlyOne)
 {
+    OdRxObjectImpl<CODASystemServices> kitServices;
+    odInitialize(&kitServices);
     s_nDestroyed = 0;
     OdSmartPtr<CountedHostAppServices> pHost =
         OdRxObjectImpl<CountedHostAppServices>::createObject();
     EXPECT_EQ(pHost->numRefs(), 1u);
     pHost.release();
     EXPECT_EQ(s_nDestroyed, 1);
+    odUninitialize();
 }
 
 TEST_F(HostAppServices, ProductAndCompanyComeFromTheResources)
@@ -135,6 +140,53 @@ TEST_F(HostAppServices, WarningsOfEveryFormReachTheCommandLine)
     m_pHost->warning("FNTSUBST", L"font substituted");      // shown where fonts are chosen
     EXPECT_EQ(Lines(), (std::vector<QString>{"plain\n", "grouped\n", "Can't open file\n",
                                              "No filename\n"}));
+}
+
+// Kit errors pass their description on, except the report of earlier
+// architectural objects: one explanation for its first kind, nothing for
+// the others.
+TEST_F(HostAppServices, KitErrorsAreFilteredBySourceAndKind)
+{
+    struct Case
+    {
+        const char* what;
+        OdError error;
+        bool bShown;
+        bool bAecText;
+    };
+    const Case cases[] = {
+        {"earlier architectural objects", OdError(eTxError, TxErrorContext(1, L"AECBASE")),
+         true, true},
+        {"another report of that module", OdError(eTxError, TxErrorContext(0, L"AecBase")),
+         false, false},
+        {"a third kind of it", OdError(eTxError, TxErrorContext(2, L"aecbase")), false, false},
+        {"the same code from another module", OdError(eTxError, TxErrorContext(1, L"Other")),
+         true, false},
+        {"the same code without a context", OdError(eTxError), true, false},
+        {"any other error", OdError(eCantOpenFile), true, false},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.what);
+        m_hub.m_output.clear();
+        m_pHost->warning(test.error);
+        const std::vector<QString> lines = Lines();
+        ASSERT_EQ(lines.size(), test.bShown ? 1u : 0u);
+        if (!test.bShown)
+            continue;
+        if (test.bAecText)
+            EXPECT_TRUE(lines.front().startsWith("This drawing contains objects of an earlier "
+                                                 "version"))
+                << lines.front().toStdString();
+        else
+            EXPECT_EQ(lines.front(), test.error.description().toQString() + "\n");
+    }
+}
+
+TEST_F(HostAppServices, PatternManagerIsBoundToTheseServices)
+{
+    ASSERT_NE(m_pHost->patternManager(), nullptr);
+    EXPECT_EQ(m_pHost->patternManager()->appServices(), m_pHost.get());
+    EXPECT_EQ(m_pHost->patternManager(), m_pHost->patternManager());
 }
 
 TEST_F(HostAppServices, MessageTextsAreTheProgramsTexts)
@@ -233,22 +285,10 @@ struct HostVariable
 template <typename Visitor>
 void ForEachHostVariable(Visitor&& visit)
 {
-#define TQ_SYSVAR(id, NAME, text, code, type, readOnly, family, metricDefault,             \
-                  imperialDefault, rule, persistence, converter, special, specialOwner) \
-    TQ_TEST_HOST_ROW_##family(NAME, text, type, readOnly, metricDefault)
-#define TQ_TEST_HOST_ROW_app(NAME, text, type, readOnly, metricDefault)                     \
+#define TQ_SYSVAR_app(id, NAME, text, code, type, readOnly, family, metricDefault, ...)     \
     visit(HostVariable<type>{text, readOnly, metricDefault, &CTqHostAppServices::get##NAME, \
                              &CTqHostAppServices::set##NAME});
-#define TQ_TEST_HOST_ROW_menu(NAME, text, type, readOnly, metricDefault)
-#define TQ_TEST_HOST_ROW_drawing(NAME, text, type, readOnly, metricDefault)
-#define TQ_TEST_HOST_ROW_quasi(NAME, text, type, readOnly, metricDefault)
-#define TQ_TEST_HOST_ROW_kit(NAME, text, type, readOnly, metricDefault)
 #include <TqSysVarTable.inc>
-#undef TQ_TEST_HOST_ROW_app
-#undef TQ_TEST_HOST_ROW_menu
-#undef TQ_TEST_HOST_ROW_drawing
-#undef TQ_TEST_HOST_ROW_quasi
-#undef TQ_TEST_HOST_ROW_kit
 }
 
 // LANGUAGE keeps its value in the file-location variables, not in the store.

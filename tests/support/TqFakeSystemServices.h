@@ -38,7 +38,7 @@ public:
     int MessageBox(const CTqString& text, const CTqString& caption, unsigned int type) override;
 
     CTqDocumentManager* GetTqDocumentManager() override { return m_pDocumentManager; }
-    OdDbHostAppServices* GetHostAppServices() override { return m_pHostAppServices; }
+    CTqHostAppServices* GetHostAppServices() override { return m_pHostAppServices; }
     OdRxSystemServices* GetSystemServices() override { return m_pSystemServices; }
     CTqProfileManager* GetTqProfileManager() override { return m_pProfileManager; }
     CTqIO* GetTqIO() override { return nullptr; }
@@ -121,7 +121,7 @@ public:
     CTqMainFrame* m_pMainFrame = nullptr;
     CTqDocumentManager* m_pDocumentManager = nullptr;
     CTqProfileManager* m_pProfileManager = nullptr;
-    OdDbHostAppServices* m_pHostAppServices = nullptr;
+    CTqHostAppServices* m_pHostAppServices = nullptr;
     OdRxSystemServices* m_pSystemServices = nullptr;
     OdCodePageId m_codePage = CP_UNDEFINED;
     int m_version[4] = {0, 0, 0, 0};

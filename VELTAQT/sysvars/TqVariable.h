@@ -1,0 +1,68 @@
+#pragma once
+
+#include "TqVariableImpl.h"
+
+#include <kernel/TqDatabase.h>
+#include <kernel/TqResBufVariant.h>
+#include <kernel/TqString.h>
+
+#include <kit/OdRxDictionary.h>
+#include <kit/OdSysVarInfo.h>
+
+// One per-drawing variable (and, as their base, the variables taken over
+// from the kit and the program-wide ones): Id is its fixed number, T its
+// value type.
+//
+// An object of the class holds the variable's value in the database (or the
+// host services) that owns it; the value follows the three entry fields,
+// which stay null because the dictionary keeps entries of its own. The
+// statics tie the variable's name in the kit's variable dictionary to the
+// typed accessors of the program's database: Add makes or takes the entry,
+// Get and Set are what the entry calls, and s_getFn/s_setFn, bound right
+// after Add, name the accessors.
+template <int Id, typename T>
+class CTqVariable : public OdSysVarInfo
+{
+public:
+    using ValueType = T;
+    using GetFn = T (CTqDatabase::*)() const;
+    using SetFn = bool (CTqDatabase::*)(T);
+
+    // Registers the variable under name: the entry found there (or a new
+    // one) gets this class's Get and, unless read-only, its Set, and loses
+    // any type mapper. pInfo holds the entry on return.
+    static void Add(bool bReadOnly, OdRxDictionaryPtr pDictionary, OdSysVarInfoPtr& pInfo,
+                    const CTqString& name)
+    {
+        CTqVariableImpl::AddEntry(bReadOnly, pDictionary.get(), pInfo, name, &Get, &Set);
+    }
+
+    // The value in pDb, which must be a program database.
+    static OdResBufPtr Get(const OdDbDatabase* pDb)
+    {
+        const CTqDatabase& database = CTqVariableImpl::ProgramDatabase(pDb);
+        return CTqResBufVariant(CTqVariableImpl::VariantValue((database.*s_getFn)())).GetResBuf();
+    }
+
+    // Converts pValue and hands it to the typed setter of pDb. A refusal
+    // leaves the value and is not reported: the database's setters answer
+    // false rather than throw.
+    static void Set(OdDbDatabase* pDb, const OdResBuf* pValue)
+    {
+        CTqDatabase& database = CTqVariableImpl::ProgramDatabase(pDb);
+        const T value = CTqVariableImpl::Convert<T>(pValue, &database);
+        (database.*s_setFn)(value);
+    }
+
+    static GetFn s_getFn;
+    static SetFn s_setFn;
+
+    // The stored value; value-initialised, so a scalar starts from zero
+    // rather than from whatever the memory held.
+    T m_value{};
+};
+
+template <int Id, typename T>
+typename CTqVariable<Id, T>::GetFn CTqVariable<Id, T>::s_getFn = nullptr;
+template <int Id, typename T>
+typename CTqVariable<Id, T>::SetFn CTqVariable<Id, T>::s_setFn = nullptr;

@@ -1,0 +1,11 @@
+#pragma once
+
+class OdRxDictionary;
+
+// Puts the kit's own entries into the variable dictionary: one per header
+// variable of the kit's list, one per program-wide variable the host
+// services declare (their fields and accessors), and the variables the kit
+// serves itself (CTAB with its type mapper, MENUNAME, DWGNAME, DATE, ...).
+// Run at every kit start on the new, empty dictionary; an entry already
+// under a name is replaced.
+void odDbAddKitSysVars(OdRxDictionary* pVariables);

@@ -41,6 +41,18 @@ public:
 #include <TqSysVarTable.inc>
 #undef TQ_DATABASE_ACCESSORS
 
+    // Whether the drawing was made new rather than read from a file. Every
+    // database is new until drawings are read from files.
+    bool IsNewDrawing() const { return true; }
+
+    // Replays the undo records of the program's own codes (class
+    // OdDbDatabase, code 4096 and up); every other record goes to the kit.
+    // A variable record puts its value back through the variable's typed
+    // setter, which announces the change and records the value it replaces
+    // for the opposite direction; the value is taken even where today's rule
+    // would refuse it.
+    void applyPartialUndo(OdDbDwgFiler* pFiler, OdRxClass* pClass) override;
+
     // The kit's reactor list; a CTqDatabaseReactor also joins (or leaves)
     // the database's own list, which the variable changes walk.
     void addReactor(OdDbDatabaseReactor* pReactor) const override;

@@ -3,6 +3,7 @@
 #include "documents/TqDatabaseImpl.h"
 #include "settings/TqFileLocationVariables.h"
 #include "sysvars/TqVariableImpl.h"
+#include "sysvars/TqVariableRules.h"
 
 #include <kernel/TqResources.h>
 #include <kernel/TqString.h>
@@ -14,10 +15,6 @@
 #include <utility>
 
 namespace {
-
-// The render engines the views know, by number.
-constexpr short kFirstRenderEngine = 0;
-constexpr short kLastRenderEngine = 5;
 
 // The architectural objects' module, and the kind of its report that says a
 // drawing holds objects of its earlier versions.
@@ -85,45 +82,44 @@ void CTqHostAppServicesImpl::auditPrintReport(OdAuditInfo* pAuditInfo, const OdS
         pServices->AuditPrintReport(pAuditInfo, line);
 }
 
-// The getter of a member of the store, and the step every setter shares:
-// the generic setter stores the value, and a refusal throws with the
-// variable's name.
-#define TQ_HOST_GETTER(NAME, type)                    \
-    type CTqHostAppServicesImpl::get##NAME() const    \
-    {                                                 \
-        return m_##NAME.m_value;                      \
+// The getter reads the member. The setter computes whether the value is
+// valid by the variable's rule and hands it to the generic change, which
+// refuses an invalid value that differs from the stored one; a refusal
+// throws with the variable's name. A kit-declared variable's accepted value
+// is written to the kit's own field too.
+#define TQ_HOST_GETTER(NAME, type)                 \
+    type CTqHostAppServicesImpl::get##NAME() const \
+    {                                              \
+        return m_##NAME.m_value;                   \
     }
-#define TQ_HOST_STORE(NAME, value)                                          \
-    if (!CTqVariableImpl::set_impl(m_##NAME, value, TQ_WIDE_NAME(NAME)))    \
-        throw OdError_InvalidSysvarValue(TQ_WIDE_NAME(NAME));
+#define TQ_HOST_SETTER(NAME, type, rule, mirror)                                              \
+    void CTqHostAppServicesImpl::set##NAME(type value)                                        \
+    {                                                                                         \
+        const bool bValid = CTqVariableRules::Accepts(value, rule);                           \
+        if (!CTqVariableImpl::set_impl(m_##NAME, std::move(value), TQ_WIDE_NAME(NAME), bValid, \
+                                       mirror))                                               \
+            throw OdError_InvalidSysvarValue(TQ_WIDE_NAME(NAME));                             \
+    }
 
-#define TQ_HOST_VARIABLE(id, NAME, type, defaultValue, accessors) \
-    TQ_HOST_ACCESSORS_##accessors(id, NAME, type)
-#define TQ_HOST_ACCESSORS_generated(id, NAME, type)         \
-    TQ_HOST_GETTER(NAME, type)                              \
-    void CTqHostAppServicesImpl::set##NAME(type value)      \
-    {                                                       \
-        TQ_HOST_STORE(NAME, std::move(value))               \
-    }
-#define TQ_HOST_ACCESSORS_own(id, NAME, type)
-#define TQ_HOST_ACCESSORS_elsewhere(id, NAME, type)
+#define TQ_HOST_VARIABLE(id, NAME, type, defaultValue, accessors, ...) \
+    TQ_HOST_ACCESSORS_##accessors(NAME, type, (__VA_ARGS__))
+#define TQ_HOST_ACCESSORS_generated(NAME, type, rule) \
+    TQ_HOST_GETTER(NAME, type)                        \
+    TQ_HOST_SETTER(NAME, type, TQ_HOST_RULE rule, nullptr)
+#define TQ_HOST_ACCESSORS_elsewhere(NAME, type, rule)
+#define TQ_HOST_RULE(...) __VA_ARGS__
 #include <TqHostAppVariables.inc>
 #undef TQ_HOST_ACCESSORS_generated
-#undef TQ_HOST_ACCESSORS_own
 #undef TQ_HOST_ACCESSORS_elsewhere
 
-// An accepted value goes to the kit's own field as well, through the kit's
-// setter of it.
-#define TQ_SYSVAR_kit(id, NAME, text, code, type, ...)      \
-    TQ_HOST_GETTER(NAME, type)                              \
-    void CTqHostAppServicesImpl::set##NAME(type value)      \
-    {                                                       \
-        TQ_HOST_STORE(NAME, value)                          \
-        OdDbHostAppServices::set##NAME(std::move(value));   \
-    }
+#define TQ_SYSVAR_kit(id, NAME, text, code, type, readOnly, family, metricDefault, \
+                      imperialDefault, rule, ...)                                   \
+    TQ_HOST_GETTER(NAME, type)                                                      \
+    TQ_HOST_SETTER(NAME, type, (rule), &m_var##NAME)
 #include <TqSysVarTable.inc>
 #undef TQ_HOST_GETTER
-#undef TQ_HOST_STORE
+#undef TQ_HOST_SETTER
+#undef TQ_HOST_RULE
 
 // Writes the members directly: no check, no event, no undo record, and the
 // kit's own fields keep what they hold. LANGUAGE keeps its value in the
@@ -134,14 +130,12 @@ void CTqHostAppServicesImpl::SetVariablesDefault()
     m_##NAME.m_value = metricDefault;
 #include <TqSysVarTable.inc>
 
-#define TQ_HOST_VARIABLE(id, NAME, type, defaultValue, accessors) \
+#define TQ_HOST_VARIABLE(id, NAME, type, defaultValue, accessors, ...) \
     TQ_HOST_DEFAULT_##accessors(NAME, defaultValue)
 #define TQ_HOST_DEFAULT_generated(NAME, defaultValue) m_##NAME.m_value = defaultValue;
-#define TQ_HOST_DEFAULT_own(NAME, defaultValue) m_##NAME.m_value = defaultValue;
 #define TQ_HOST_DEFAULT_elsewhere(NAME, defaultValue)
 #include <TqHostAppVariables.inc>
 #undef TQ_HOST_DEFAULT_generated
-#undef TQ_HOST_DEFAULT_own
 #undef TQ_HOST_DEFAULT_elsewhere
 }
 
@@ -184,18 +178,6 @@ void CTqHostAppServicesImpl::warning(const OdError& error)
 OdHatchPatternManager* CTqHostAppServicesImpl::patternManager()
 {
     return m_patternManager.get();
-}
-
-short CTqHostAppServicesImpl::getRENDERENGINE() const
-{
-    return m_RENDERENGINE.m_value;
-}
-
-void CTqHostAppServicesImpl::setRENDERENGINE(short engine)
-{
-    if (engine < kFirstRenderEngine || engine > kLastRenderEngine)
-        throw OdError_InvalidSysvarValue(L"RENDERENGINE");
-    CTqVariableImpl::set_impl(m_RENDERENGINE, engine, L"RENDERENGINE");
 }
 
 int CTqHostAppServicesImpl::getLANGUAGE() const

@@ -23,13 +23,13 @@
 // variable object of the variable table's id and type), with its typed
 // accessors, all generated from the variable table: first the variables the
 // kit's host services declare, then the program's own. The constructor gives
-// each its default through SetVariablesDefault. A generated setter hands its
-// value to the framework's set_impl, the one road of every change; a
-// kit-declared variable's accepted value is copied into the kit's own field
-// too, so the kit reads what the program holds. RENDERENGINE (which refuses
-// an unknown engine) and LANGUAGE (which lives in the file-location
-// variables, so there is one LANGUAGE for the file locations and the kit)
-// keep hand-written accessors.
+// each its default through SetVariablesDefault. A generated setter checks
+// its value by the variable's rule and hands it to the framework's set_impl,
+// the one road of every change (announced, recorded for undo in the active
+// drawing, stored); a kit-declared variable's accepted value is copied into
+// the kit's own field too, so the kit reads what the program holds. LANGUAGE,
+// which lives in the file-location variables so that there is one LANGUAGE
+// for the file locations and the kit, keeps hand-written accessors.
 class CTqHostAppServicesImpl : public CTqHostAppServices
 {
 public:
@@ -55,20 +55,16 @@ public:
                           int printDest) override;
 
     // The accessors that only read and store their member.
-#define TQ_HOST_VARIABLE(id, NAME, type, defaultValue, accessors) \
+#define TQ_HOST_VARIABLE(id, NAME, type, defaultValue, accessors, ...) \
     TQ_HOST_ACCESSORS_##accessors(NAME, type)
 #define TQ_HOST_ACCESSORS_generated(NAME, type) \
     type get##NAME() const override;             \
     void set##NAME(type value) override;
-#define TQ_HOST_ACCESSORS_own(NAME, type)
 #define TQ_HOST_ACCESSORS_elsewhere(NAME, type)
 #include <TqHostAppVariables.inc>
 #undef TQ_HOST_ACCESSORS_generated
-#undef TQ_HOST_ACCESSORS_own
 #undef TQ_HOST_ACCESSORS_elsewhere
 
-    short getRENDERENGINE() const override;
-    void setRENDERENGINE(short engine) override;
     int getLANGUAGE() const override;
     void setLANGUAGE(int language) override;
 
@@ -112,15 +108,13 @@ private:
     OdStaticRxObject<CTqSysVariable<id, type>> m_##NAME;
 #include <TqSysVarTable.inc>
 
-#define TQ_HOST_VARIABLE(id, NAME, type, defaultValue, accessors) \
+#define TQ_HOST_VARIABLE(id, NAME, type, defaultValue, accessors, ...) \
     TQ_HOST_MEMBER_##accessors(id, NAME, type)
 #define TQ_HOST_MEMBER_generated(id, NAME, type) \
     OdStaticRxObject<CTqSysVariable<id, type>> m_##NAME;
-#define TQ_HOST_MEMBER_own(id, NAME, type) TQ_HOST_MEMBER_generated(id, NAME, type)
 #define TQ_HOST_MEMBER_elsewhere(id, NAME, type)
 #include <TqHostAppVariables.inc>
 #undef TQ_HOST_MEMBER_generated
-#undef TQ_HOST_MEMBER_own
 #undef TQ_HOST_MEMBER_elsewhere
 
     OdSmartPtr<OdHatchPatternManager> m_patternManager;

@@ -22,6 +22,7 @@
 #include <kernel/TqCIPVariableRecorder.h>
 #include <kernel/TqDatabase.h>
 #include <kernel/TqDatabaseReactor.h>
+#include <kernel/TqDocument.h>
 #include <kernel/TqDialog.h>
 #include <kernel/TqFileBuf.h>
 #include <kernel/TqKVAPIHelper.h>

@@ -6,6 +6,7 @@
 #include <kernel/TqResBufVariant.h>
 #include <kernel/TqString.h>
 
+#include <kit/OdError.h>
 #include <kit/OdRxDictionary.h>
 #include <kit/OdSysVarInfo.h>
 
@@ -35,6 +36,7 @@ public:
                     const CTqString& name)
     {
         CTqVariableImpl::AddEntry(bReadOnly, pDictionary.get(), pInfo, name, &Get, &Set);
+        s_name = name;
     }
 
     // The value in pDb, which must be a program database.
@@ -44,18 +46,22 @@ public:
         return CTqResBufVariant(CTqVariableImpl::VariantValue((database.*s_getFn)())).GetResBuf();
     }
 
-    // Converts pValue and hands it to the typed setter of pDb. A refusal
-    // leaves the value and is not reported: the database's setters answer
-    // false rather than throw.
+    // Converts pValue and hands it to the typed setter of pDb. The
+    // database's setters answer a refusal with false; by name it is the
+    // same error the application-wide variables raise, naming the variable,
+    // so a script learns that its value was not taken.
     static void Set(OdDbDatabase* pDb, const OdResBuf* pValue)
     {
         CTqDatabase& database = CTqVariableImpl::ProgramDatabase(pDb);
         const T value = CTqVariableImpl::Convert<T>(pValue, &database);
-        (database.*s_setFn)(value);
+        if (!(database.*s_setFn)(value))
+            throw OdError_InvalidSysvarValue(s_name);
     }
 
     static GetFn s_getFn;
     static SetFn s_setFn;
+    // The name the variable is registered under.
+    static OdString s_name;
 
     // The stored value; value-initialised, so a scalar starts from zero
     // rather than from whatever the memory held.
@@ -66,3 +72,5 @@ template <int Id, typename T>
 typename CTqVariable<Id, T>::GetFn CTqVariable<Id, T>::s_getFn = nullptr;
 template <int Id, typename T>
 typename CTqVariable<Id, T>::SetFn CTqVariable<Id, T>::s_setFn = nullptr;
+template <int Id, typename T>
+OdString CTqVariable<Id, T>::s_name;

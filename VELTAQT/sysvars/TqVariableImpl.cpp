@@ -5,11 +5,15 @@
 #include "TqVariable.h"
 #include "documents/TqDatabaseImpl.h"
 
+#include <kernel/TqDocument.h>
+#include <kernel/TqDocumentManager.h>
 #include <kernel/TqHostAppServices.h>
 #include <kernel/TqSystemServices.h>
 
 #include <kit/OdDbDatabase.h>
+#include <kit/OdDbDwgFiler.h>
 #include <kit/OdDbHostAppServices.h>
+#include <kit/OdEditorImpl.h>
 #include <kit/OdError.h>
 #include <kit/OdRxDictionary.h>
 #include <kit/OdRxObjectImpl.h>
@@ -38,6 +42,8 @@ OdRxDictionaryPtr variableDictionary()
 
 // The wide literal of a variable's name.
 #define TQ_WIDE_NAME(text) L"" text
+
+int CTqVariableImpl::s_nReplaying = 0;
 
 void CTqVariableImpl::Initialize()
 {
@@ -177,4 +183,78 @@ CTqHostAppServices& CTqVariableImpl::HostAppServices()
         throw OdError(eNotApplicable,
                       OdString(L"no host services: the drawing kit is not running"));
     return *pHost;
+}
+
+OdDbDatabase* CTqVariableImpl::BeginHostChange(const OdString& name, int id,
+                                               const CTqResBufVariant& oldValue)
+{
+    const CTqDocument* pDocument = ACTIVE_DOCUMENT();
+    OdDbDatabase* pDb = pDocument ? pDocument->baseDatabase() : nullptr;
+    if (const OdEditorImplPtr pEditor = odedEditor())
+        pEditor->fire_sysVarWillChange(pDb, name);
+    if (pDb)
+        WriteUndoRecord(pDb, id, oldValue);
+    return pDb;
+}
+
+void CTqVariableImpl::EndHostChange(OdDbDatabase* pDb, const OdString& name)
+{
+    if (const OdEditorImplPtr pEditor = odedEditor())
+        pEditor->fire_sysVarChanged(pDb, name);
+}
+
+void CTqVariableImpl::BeginDrawingChange(CTqDatabaseImpl* pDb,
+                                         CTqDatabaseReactor::VariableNotification willChange,
+                                         const OdString& name, int id,
+                                         const CTqResBufVariant& oldValue)
+{
+    fireWillChange(pDb, willChange, name);
+    if (const OdEditorImplPtr pEditor = odedEditor())
+        pEditor->fire_sysVarWillChange(pDb, name);
+    WriteUndoRecord(pDb, id, oldValue);
+}
+
+void CTqVariableImpl::EndDrawingChange(CTqDatabaseImpl* pDb,
+                                       CTqDatabaseReactor::VariableNotification changed,
+                                       const OdString& name)
+{
+    fireChanged(pDb, changed, name);
+    if (const OdEditorImplPtr pEditor = odedEditor())
+        pEditor->fire_sysVarChanged(pDb, name);
+}
+
+OdDbDatabase* CTqVariableImpl::KitDatabase(CTqDatabaseImpl* pDb)
+{
+    return pDb;
+}
+
+void CTqVariableImpl::WriteUndoRecord(OdDbDatabase* pDb, int id, const CTqResBufVariant& oldValue)
+{
+    pDb->assertWriteEnabled(false, true);
+    OdDbDwgFiler* pFiler = pDb->undoFiler();
+    if (!pFiler)
+        return;
+    pFiler->wrClass(OdDbDatabase::desc());
+    pFiler->wrInt16(static_cast<OdInt16>(id));
+    oldValue.Write(pFiler);
+}
+
+void CTqVariableImpl::fireWillChange(CTqDatabaseImpl* pDb,
+                                     CTqDatabaseReactor::VariableNotification willChange,
+                                     const OdString& name)
+{
+    for (CTqDatabaseReactor* pReactor : pDb->TqReactors()) {
+        pReactor->headerSysVarWillChange(pDb, name);
+        (pReactor->*willChange)(pDb);
+    }
+}
+
+void CTqVariableImpl::fireChanged(CTqDatabaseImpl* pDb,
+                                  CTqDatabaseReactor::VariableNotification changed,
+                                  const OdString& name)
+{
+    for (CTqDatabaseReactor* pReactor : pDb->TqReactors()) {
+        pReactor->headerSysVarChanged(pDb, name);
+        (pReactor->*changed)(pDb);
+    }
 }

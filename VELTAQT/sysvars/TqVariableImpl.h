@@ -24,6 +24,14 @@ class CTqQuasiVariable;
 // that the generated variable classes and accessors share.
 class CTqVariableImpl
 {
+    // Keeps a parameter out of template deduction (a null mirror has no
+    // type of its own).
+    template <typename T>
+    struct NonDeduced
+    {
+        using Type = T;
+    };
+
 public:
     // Registers every variable of the variable table, in its order, in the
     // kit's variable dictionary: MENUNAME, the program's application-wide
@@ -83,51 +91,134 @@ public:
         return variant.operator T();
     }
 
-    // The generic setters: the one road of every typed setter's change into
-    // its variable's member. For now they only store; a false result would
-    // mean refused.
+    // --- The generic change ---------------------------------------------------
+    //
+    // The one road of a typed setter's change. A value equal to the stored
+    // one is accepted at once, with nothing announced or recorded; a
+    // different value the caller found invalid is refused (false). Otherwise
+    // the change is announced, the value it replaces is recorded for undo,
+    // the value is stored and the change is announced as done; true.
+
+    // Application-wide form. The record goes to the active document's
+    // drawing (none without one); pMirror, when given, is the kit's own copy
+    // of the value, written before the changed notice.
     template <int Id, typename T>
-    static bool set_impl(CTqVariable<Id, T>& variable, T value, const wchar_t* /*name*/)
+    static bool set_impl(CTqVariable<Id, T>& variable, T value, const OdChar* name, bool bValid,
+                         typename NonDeduced<T>::Type* pMirror)
     {
+        if (IsEqual(variable.m_value, value))
+            return true;
+        if (!bValid && !IsReplaying())
+            return false;
+        const OdString variableName(name);
+        OdDbDatabase* pDb =
+            BeginHostChange(variableName, Id, CTqResBufVariant(VariantValue(variable.m_value)));
+        if (pMirror)
+            *pMirror = value;
         variable.m_value = std::move(value);
+        EndHostChange(pDb, variableName);
         return true;
     }
+
+    // Per-drawing form: the database's reactors hear of the change before the
+    // editor's, both before and after it.
     template <int Id, typename T>
-    static bool set_impl(CTqDatabase* /*pDb*/, CTqVariable<Id, T>& variable, T value,
-                         const wchar_t* /*name*/,
-                         CTqDatabaseReactor::VariableNotification /*willChange*/,
-                         CTqDatabaseReactor::VariableNotification /*changed*/)
+    static bool set_impl(CTqVariable<Id, T>& variable, T value, CTqDatabaseImpl* pDb,
+                         const OdChar* name, bool bValid,
+                         CTqDatabaseReactor::VariableNotification willChange,
+                         CTqDatabaseReactor::VariableNotification changed)
     {
+        if (IsEqual(variable.m_value, value))
+            return true;
+        if (!bValid && !IsReplaying())
+            return false;
+        const OdString variableName(name);
+        BeginDrawingChange(pDb, willChange, variableName, Id,
+                           CTqResBufVariant(VariantValue(variable.m_value)));
         variable.m_value = std::move(value);
+        EndDrawingChange(pDb, changed, variableName);
         return true;
     }
-    // A variable taken over from the kit changes through the kit's setter
-    // when the kit has one, else in the stored value.
+
+    // Taken-over form: the kit's own setter, when the kit had one, takes the
+    // value and decides about it alone; else the per-drawing form.
     template <int Id, typename T>
-    static bool set_impl(CTqDatabase* pDb, CTqQuasiVariable<Id, T>& variable, T value,
-                         const wchar_t* /*name*/,
-                         CTqDatabaseReactor::VariableNotification /*willChange*/,
-                         CTqDatabaseReactor::VariableNotification /*changed*/)
+    static bool set_impl(CTqQuasiVariable<Id, T>& variable, T value, CTqDatabaseImpl* pDb,
+                         const OdChar* name, bool bValid,
+                         CTqDatabaseReactor::VariableNotification willChange,
+                         CTqDatabaseReactor::VariableNotification changed)
     {
         if (const OdSysVarInfo::SetFn kitSetter = CTqQuasiVariable<Id, T>::s_oldSetFn) {
-            kitSetter(pDb, CTqResBufVariant(VariantValue(value)).GetResBuf().get());
+            kitSetter(KitDatabase(pDb), CTqResBufVariant(VariantValue(value)).GetResBuf().get());
             return true;
         }
-        variable.m_value = std::move(value);
-        return true;
+        return set_impl<Id, T>(static_cast<CTqVariable<Id, T>&>(variable), std::move(value), pDb,
+                               name, bValid, willChange, changed);
     }
 
     // A variable taken over from the kit reads through the kit's getter
     // when the kit has one, else the stored value.
     template <int Id, typename T>
-    static T get_impl(const CTqDatabase* pDb, const CTqQuasiVariable<Id, T>& variable)
+    static T get_impl(const CTqQuasiVariable<Id, T>& variable, const CTqDatabase* pDb)
     {
         if (const OdSysVarInfo::GetFn kitGetter = CTqQuasiVariable<Id, T>::s_oldGetFn)
             return Convert<T>(kitGetter(pDb).get(), pDb);
         return variable.m_value;
     }
 
+    // Each CTqDatabaseReactor of the database, in the order they were added:
+    // the kit's generic notice with the name, then the variable's own member.
+    static void fireWillChange(CTqDatabaseImpl* pDb,
+                               CTqDatabaseReactor::VariableNotification willChange,
+                               const OdString& name);
+    static void fireChanged(CTqDatabaseImpl* pDb, CTqDatabaseReactor::VariableNotification changed,
+                            const OdString& name);
+
+    // While one exists, the generic change takes every value as valid: an
+    // undo or redo puts back a value the variable once held, even where
+    // today's rule would refuse it. The change is announced and recorded as
+    // any other.
+    class ReplayScope
+    {
+    public:
+        ReplayScope() { ++s_nReplaying; }
+        ~ReplayScope() { --s_nReplaying; }
+        ReplayScope(const ReplayScope&) = delete;
+        ReplayScope& operator=(const ReplayScope&) = delete;
+    };
+    static bool IsReplaying() { return s_nReplaying > 0; }
+
+    // Equality that decides whether a set changes anything: exact for
+    // numbers (0 and -0 equal, a NaN equal to nothing), case-sensitive for
+    // texts, within the kit's tolerance for points.
+    template <typename T>
+    static bool IsEqual(const T& stored, const T& value)
+    {
+        return stored == value;
+    }
+
 private:
+    // The steps around the store of an application-wide change: the
+    // editor's will-change notice, with the active document's drawing (null
+    // without one), and that drawing's undo record; then the changed notice.
+    static OdDbDatabase* BeginHostChange(const OdString& name, int id,
+                                         const CTqResBufVariant& oldValue);
+    static void EndHostChange(OdDbDatabase* pDb, const OdString& name);
+    // The same for a change of a variable of pDb, with its own reactors
+    // told first.
+    static void BeginDrawingChange(CTqDatabaseImpl* pDb,
+                                   CTqDatabaseReactor::VariableNotification willChange,
+                                   const OdString& name, int id, const CTqResBufVariant& oldValue);
+    static void EndDrawingChange(CTqDatabaseImpl* pDb,
+                                 CTqDatabaseReactor::VariableNotification changed,
+                                 const OdString& name);
+    static OdDbDatabase* KitDatabase(CTqDatabaseImpl* pDb);
+    // Marks pDb modified and, while it records undo, appends the record of
+    // a variable change: the database's class, the id, the value replaced.
+    static void WriteUndoRecord(OdDbDatabase* pDb, int id, const CTqResBufVariant& oldValue);
+
+    static int s_nReplaying;
+
     // Asks the dictionary for every name the kit is expected to have
     // registered itself. Nothing depends on the answers: a missing entry is
     // no error, and registration works the same without it.

@@ -3,7 +3,6 @@
 #include <kit/OdRxClassMacros.h>
 
 ODRX_NO_CONS_DEFINE_MEMBERS(CTqDatabase, OdDbDatabase)
-ODRX_NO_CONS_DEFINE_MEMBERS(CTqDocument, OdRxObject)
 ODRX_NO_CONS_DEFINE_MEMBERS(CTqDocumentIterator, OdRxObject)
 ODRX_NO_CONS_DEFINE_MEMBERS(CTqDocumentManagerReactor, OdRxObject)
 ODRX_NO_CONS_DEFINE_MEMBERS(CTqLayoutManagerReactor, OdRxObject)

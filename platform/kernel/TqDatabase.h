@@ -39,12 +39,6 @@ public:
 
 using CTqDatabasePtr = OdSmartPtr<CTqDatabase>;
 
-// An open drawing with its windows and command state.
-class CTqDocument : public OdRxObject
-{
-    ODRX_DECLARE_MEMBERS(CTqDocument);
-};
-
 // Walks the open documents.
 class CTqDocumentIterator : public OdRxObject
 {

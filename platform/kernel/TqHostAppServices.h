@@ -19,12 +19,13 @@ public:
     // One typed getter and setter per application-wide variable of the
     // program, in id order (get3DMSENSITIVITY, set3DMSENSITIVITY, ...,
     // getRIBBONSTATE, setRIBBONSTATE), generated from the variable table. A
-    // setter takes its value by value; read-only variables have one too.
-    // Among them: RENDERENGINE, which render engine draws the views, 0 to 5,
-    // where any other value throws OdError_InvalidSysvarValue("RENDERENGINE")
-    // and changes nothing; LANGUAGE, the user-interface language, which a
-    // caller sets to its own value to make its dependants look at it again.
-#define TQ_HOST_VARIABLE(id, NAME, type, defaultValue, accessors) \
+    // setter takes its value by value; read-only variables have one too. A
+    // value the variable's rule refuses throws OdError_InvalidSysvarValue
+    // with the variable's name and changes nothing; the value the variable
+    // holds is always taken. LANGUAGE, the user-interface language, is set
+    // to its own value by a caller that wants its dependants to look at it
+    // again.
+#define TQ_HOST_VARIABLE(id, NAME, type, defaultValue, accessors, ...) \
     virtual type get##NAME() const = 0;                           \
     virtual void set##NAME(type value) = 0;
 #include <TqHostAppVariables.inc>

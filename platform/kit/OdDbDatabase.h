@@ -1,19 +1,24 @@
 #pragma once
 
 #include "OdDbDate.h"
+#include "OdDbObject.h"
 #include "OdDbObjectId.h"
 #include "OdGePoint2d.h"
 #include "OdGePoint3d.h"
 #include "OdResBuf.h"
+#include "OdResult.h"
 #include "OdRxObject.h"
 #include "OdString.h"
 
 #include <map>
 #include <memory>
+#include <unordered_map>
 #include <vector>
 
 class OdDbDatabaseReactor;
+class OdDbDwgFiler;
 class OdDbHostAppServices;
+class OdDbUndoFiler;
 
 namespace OdDb {
 
@@ -35,13 +40,27 @@ enum MeasurementValue : int
 // getSysVar and setSysVar find the entry under the name, letter case
 // ignored, and call its functions with this database. The kit's own entries
 // read and write the header values held here.
+//
+// The database owns its objects (addOdDbObject) and records its changes for
+// undo in groups. A record is a class marker written with the undo filer's
+// wrClass, then what its writer puts after it; undo() replays the newest
+// group's records, newest first, each through applyPartialUndo, and what
+// the replay records becomes a redo group (redo the other way round). The
+// kit's own records carry OdDbDatabase::desc() and a 16-bit code below
+// kFirstHostUndoCode (header values, the current layout, added objects), or
+// the class of an object followed by its id (OdDbObject::assertWriteEnabled).
 class OdDbDatabase : public OdRxObject
 {
     ODRX_DECLARE_MEMBERS(OdDbDatabase);
 
 public:
+    // Codes of undo records with the database's class from here up belong
+    // to the host: the kit's applyPartialUndo passes over them.
+    static constexpr OdInt16 kFirstHostUndoCode = 4096;
+
     // An empty database: every header value at its imperial default, no
-    // layouts. initialize() gives it its default contents.
+    // layouts, an empty named-objects dictionary, nothing to undo.
+    // initialize() gives it its default contents.
     OdDbDatabase();
     ~OdDbDatabase() override;
 
@@ -75,9 +94,10 @@ public:
     // variable list of the kit names them). An unknown name throws
     // OdError(eKeyNotFound). setHeaderValue converts the value to the
     // variable's own kind (an integer kind takes any integer kind, a real
-    // any number), throws OdError(eInvalidInput) when it cannot, and tells
-    // the reactors (headerSysVarWillChange, headerSysVarChanged) when the
-    // value changes.
+    // any number), throws OdError(eInvalidInput) when it cannot, and when
+    // the value changes tells the reactors (headerSysVarWillChange,
+    // headerSysVarChanged) and records the old value for undo. The typed
+    // setters below go through it.
     OdResBufPtr headerValue(const OdString& name) const;
     void setHeaderValue(const OdString& name, const OdResBuf* pValue);
     bool hasHeaderValue(const OdString& name) const;
@@ -101,14 +121,83 @@ public:
     OdString layoutName(const OdDbObjectId& layoutId) const;       // empty when absent
     OdDbObjectId currentLayoutId() const;
     // Makes the layout current; OdError(eInvalidInput) for an id that is not
-    // a layout of this database. Tells the reactors about CTAB.
+    // a layout of this database. Tells the reactors about CTAB and records
+    // the change for undo.
     void setCurrentLayout(const OdDbObjectId& layoutId);
     // Adds a layout under name and returns its id; OdError(eInvalidInput)
-    // for an empty name or one already used (letter case ignored).
+    // for an empty name or one already used (letter case ignored). Layouts
+    // are not objects of the database yet, so adding one is not undone.
     OdDbObjectId addLayout(const OdString& name);
 
     // A new id of this database (the next handle).
     OdDbObjectId newObjectId();
+
+    // Objects. addOdDbObject gives the object the next handle and takes a
+    // reference to it for the database's lifetime; undoing the addition
+    // erases the object. OdError(eInvalidInput) for a null object or one
+    // that already has an id.
+    OdDbObjectId addOdDbObject(OdDbObject* pObject,
+                               OdDbObjectId ownerId = OdDbObjectId::kNull);
+    // The root dictionary of the drawing's named objects; every database
+    // has one from its construction on.
+    OdDbObjectId getNamedObjectsDictionaryId() const { return m_namedObjectsDictionaryId; }
+
+    // Called before a change of the database itself: marks the database
+    // modified when recordModified. autoUndo is not used here: the changer
+    // writes its own undo record. Never refuses: no database is read-only
+    // yet.
+    void assertWriteEnabled(bool autoUndo = true, bool recordModified = true)
+    {
+        static_cast<void>(autoUndo);
+        m_bModified = m_bModified || recordModified;
+    }
+    // Whether anything changed since the database was made or last marked
+    // unmodified (a save does that).
+    bool isModified() const { return m_bModified; }
+    void setModified(bool bModified) { m_bModified = bModified; }
+
+    // Undo recording. The filer that records into the current undo group;
+    // null while recording is disabled or blocked, otherwise never null:
+    // without an open group the call opens one. Outside a replay, asking
+    // for the filer means a change is coming, which makes the redo groups
+    // stale: they are dropped.
+    OdDbDwgFiler* undoFiler();
+    // Closes the current group (an empty one is dropped); the next record
+    // starts a new one. Does nothing while a group is being replayed, which
+    // is one group whatever its records do. Virtual so that a host can
+    // start each of its groups with a record of its own.
+    virtual void startUndoRecord();
+    bool hasUndo() const;
+    bool hasRedo() const;
+    // Drops every group; OdError(eNotApplicable) during a replay.
+    void clearUndo();
+    // Replays the newest undo (redo) group, see the class comment. Throws
+    // OdError eNothingToUndo (eNothingToRedo) when there is none, and
+    // eNotApplicable when called from inside a replay. An exception from a
+    // record stops the replay and reaches the caller: the records replayed
+    // before it stay replayed and can be redone (undone), the failing
+    // record is dropped, and the records not yet replayed stay the newest
+    // undo (redo) group.
+    void undo();
+    void redo();
+    // Replays one record, the filer just after its class marker and limited
+    // to that record's bytes. The kit's records: header values (replayed
+    // through setHeaderValue, so the replay records the reverse change and
+    // tells the reactors like any change), the current layout, added
+    // objects; codes from kFirstHostUndoCode up are passed over. A record of
+    // another class goes to the object whose id follows the marker
+    // (OdDbObject::applyPartialUndo). Throws OdError(eInvalidUndoRecord) for
+    // a kit code it does not know or an id that names no object here.
+    virtual void applyPartialUndo(OdDbDwgFiler* pFiler, OdRxClass* pClass);
+    // Disabled recording gives no filer until enabled again; the groups
+    // already recorded stay.
+    void disableUndoRecording(bool bDisable) { m_bUndoDisabled = bDisable; }
+    bool isUndoRecordingDisabled() const { return m_bUndoDisabled; }
+    // A short suspension of recording, for changes that must leave no
+    // record (a replay's own bookkeeping, loading).
+    void blockUndoRecording(bool bBlock) { m_bUndoBlocked = bBlock; }
+    // Whether a group is open and holds a record.
+    bool isUndoBlockStarted() const;
 
     // Reactors are told in the order they were added; adding one twice has
     // no effect. Virtual (and const, like every notification list) so that a
@@ -122,11 +211,21 @@ protected:
     void fireHeaderSysVarChanged(const OdString& name) const;
 
 private:
+    friend class OdDbObject;
+    friend class OdDbObjectId;
+
     struct Layout
     {
         OdString name;
         OdDbObjectId id;
     };
+    using UndoGroups = std::vector<std::unique_ptr<OdDbUndoFiler>>;
+
+    // The object under the handle; null when there is none.
+    OdDbObject* objectAt(const OdDbHandle& handle) const;
+    void closeUndoGroup();
+    void replay(UndoGroups& source, UndoGroups& target, OdResult nothingLeft);
+    void applyKitUndoRecord(OdDbDwgFiler* pFiler);
 
     OdDbHostAppServices* m_pAppServices = nullptr;
     std::vector<OdResBufPtr> m_header;          // by position in the kit's header list
@@ -135,6 +234,20 @@ private:
     std::vector<Layout> m_layouts;
     OdDbObjectId m_currentLayoutId;
     mutable std::vector<OdSmartPtr<OdDbDatabaseReactor>> m_reactors;
+
+    std::unordered_map<OdUInt64, OdDbObjectPtr> m_objects;     // by handle
+    OdDbObjectId m_namedObjectsDictionaryId;
+    bool m_bModified = false;
+
+    UndoGroups m_undoGroups;                    // oldest first
+    UndoGroups m_redoGroups;                    // oldest first
+    std::unique_ptr<OdDbUndoFiler> m_pOpenGroup;    // being written; null: none
+    // Counts the groups opened so far; an object remembers the serial of
+    // the group that holds its state.
+    OdUInt64 m_nUndoGroupSerial = 0;
+    bool m_bReplaying = false;
+    bool m_bUndoDisabled = false;
+    bool m_bUndoBlocked = false;
 };
 
 using OdDbDatabasePtr = OdSmartPtr<OdDbDatabase>;

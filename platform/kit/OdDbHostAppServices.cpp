@@ -51,12 +51,12 @@ OdString OdDbHostAppServices::getSubstituteFont(const OdString& /*fontName*/,
 
 short OdDbHostAppServices::getMtMode() const
 {
-    return m_nMtMode;
+    return m_varMtMode;
 }
 
 void OdDbHostAppServices::setMtMode(short mode)
 {
-    m_nMtMode = mode;
+    m_varMtMode = mode;
 }
 
 OdRxClass* OdDbHostAppServices::databaseClass() const
@@ -88,7 +88,7 @@ OdHatchPatternManager* OdDbHostAppServices::patternManager()
 }
 
 #define ODDB_HOST_ACCESSORS(type, NAME, kitDefault)             \
-    type OdDbHostAppServices::get##NAME() const { return m_##NAME; } \
-    void OdDbHostAppServices::set##NAME(type value) { m_##NAME = value; }
+    type OdDbHostAppServices::get##NAME() const { return m_var##NAME; } \
+    void OdDbHostAppServices::set##NAME(type value) { m_var##NAME = value; }
 ODDB_HOST_VARIABLES(ODDB_HOST_ACCESSORS)
 #undef ODDB_HOST_ACCESSORS

@@ -61,18 +61,20 @@ public:
     short getMtMode() const override;
     virtual void setMtMode(short mode);
 
-    unsigned int getVerticalApplicationsMode() const { return m_nVerticalApplicationsMode; }
-    void setVerticalApplicationsMode(unsigned int mode) { m_nVerticalApplicationsMode = mode; }
-    bool getPersistentUndoMode() const { return m_bPersistentUndoMode; }
-    void setPersistentUndoMode(bool bOn) { m_bPersistentUndoMode = bOn; }
+    unsigned int getVerticalApplicationsMode() const { return m_varVerticalApplicationsMode; }
+    void setVerticalApplicationsMode(unsigned int mode) { m_varVerticalApplicationsMode = mode; }
+    bool getPersistentUndoMode() const { return m_varPersistentUndoMode; }
+    void setPersistentUndoMode(bool bOn) { m_varPersistentUndoMode = bOn; }
 
-private:
-#define ODDB_HOST_FIELD(type, NAME, kitDefault) type m_##NAME = kitDefault;
+protected:
+    // The fields themselves, for a host that keeps its own copy of a value
+    // and writes accepted values through to the kit's.
+#define ODDB_HOST_FIELD(type, NAME, kitDefault) type m_var##NAME = kitDefault;
     ODDB_HOST_VARIABLES(ODDB_HOST_FIELD)
 #undef ODDB_HOST_FIELD
-    short m_nMtMode = 0;
-    unsigned int m_nVerticalApplicationsMode = 0;
-    bool m_bPersistentUndoMode = false;
+    short m_varMtMode = 0;
+    unsigned int m_varVerticalApplicationsMode = 0;
+    bool m_varPersistentUndoMode = false;
 };
 
 using OdDbHostAppServicesPtr = OdSmartPtr<OdDbHostAppServices>;

@@ -1,8 +1,11 @@
 #pragma once
 
 #include "OdDbHandle.h"
+#include "OdDbTypes.h"
+#include "OdSmartPtr.h"
 
 class OdDbDatabase;
+class OdDbObject;
 
 // Names one object of one database: its handle and the database it belongs
 // to. A plain value; it neither owns nor opens anything. An id with the null
@@ -20,6 +23,24 @@ public:
     void setNull();
     OdDbHandle getHandle() const { return m_handle; }
     OdDbDatabase* database() const { return m_pDatabase; }
+
+    // Whether the database holds an object under this id (erased or not).
+    // Ids a database hands out for things it does not keep as objects yet
+    // (its layouts) are not valid.
+    bool isValid() const;
+    // Whether the object under this id is erased; false when there is none.
+    bool isErased() const;
+
+    // The object under this id (include OdDbObject.h to use it); null when
+    // the id is null, names no object of its database, or names an erased
+    // one and openErased is false. Every mode gives the same object.
+    OdSmartPtr<OdDbObject> openObject(OdDb::OpenMode mode = OdDb::kForRead,
+                                      bool openErased = false) const;
+    // openObject that throws instead of giving null: OdError eNullObjectId
+    // for the null id, eKeyNotFound (with the handle) for an id that names
+    // no object, eWasErased for an erased object unless openErased.
+    OdSmartPtr<OdDbObject> safeOpenObject(OdDb::OpenMode mode = OdDb::kForRead,
+                                          bool openErased = false) const;
 
     bool operator!() const { return isNull(); }
     bool operator==(const OdDbObjectId& other) const;

@@ -1,8 +1,18 @@
 #pragma once
 
-// Value types of drawing data that settings and variables carry as 32-bit
-// integers.
+// Small enumerations of drawing data: value types that settings and
+// variables carry as 32-bit integers, and how an object is opened.
 namespace OdDb {
+
+// What a caller means to do with an object it opens. The kit hands out the
+// same object for every mode: a change is recorded by the object's own
+// setters (OdDbObject::assertWriteEnabled), not by the opening.
+enum OpenMode : int
+{
+    kForRead = 0,
+    kForWrite = 1,
+    kForNotify = 2,
+};
 
 // Line weights in hundredths of a millimetre, and the three special values.
 enum LineWeight : int

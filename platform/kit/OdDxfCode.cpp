@@ -1,5 +1,8 @@
 #include "OdDxfCode.h"
 
+#include <algorithm>
+#include <iterator>
+
 namespace {
 
 struct CodeRange
@@ -87,9 +90,14 @@ constexpr CodeRange kRanges[] = {
 
 OdDxfCode::Type OdDxfCode::_getType(int code)
 {
-    for (const CodeRange& range : kRanges) {
-        if (code >= range.first && code <= range.last)
-            return range.type;
-    }
-    return Unknown;
+    // The ranges stand in ascending order: the last one starting at or below
+    // the code is the only one that can hold it.
+    const auto after = std::upper_bound(std::begin(kRanges), std::end(kRanges), code,
+                                        [](int value, const CodeRange& range) {
+                                            return value < range.first;
+                                        });
+    if (after == std::begin(kRanges))
+        return Unknown;
+    const CodeRange& range = *(after - 1);
+    return code <= range.last ? range.type : Unknown;
 }

@@ -4,6 +4,8 @@
 #include "OdRxClassMacros.h"
 #include "OdRxKitState.h"
 
+#include <QChar>
+
 #include <algorithm>
 #include <utility>
 
@@ -57,24 +59,67 @@ private:
 } // namespace
 
 OdRxDictionary::OdRxDictionary(OdRx::DictKeys keys)
-    : m_keys(keys)
+    : m_keys(keys),
+      m_idByKey(0, KeyHash{keys == OdRx::kDictKeysIgnoreCase},
+                KeyEqual{keys == OdRx::kDictKeysIgnoreCase})
 {
 }
 
 OdRxDictionary::~OdRxDictionary() = default;
 
-OdString OdRxDictionary::lookupKey(const OdString& key) const
+namespace {
+
+// Upper case, as keys ignoring case compare; the names of variables and
+// classes are ASCII, which needs no table.
+OdChar keyUpper(OdChar c)
 {
-    if (m_keys == OdRx::kDictKeysExact)
-        return key;
-    OdString folded(key);
-    folded.makeUpper();
-    return folded;
+    if (c < 0x80)
+        return (c >= L'a' && c <= L'z') ? static_cast<OdChar>(c - (L'a' - L'A')) : c;
+    return static_cast<OdChar>(QChar::toUpper(static_cast<uint>(c)));
+}
+
+} // namespace
+
+std::size_t OdRxDictionary::KeyHash::operator()(const OdString& key) const
+{
+    // FNV-1a over the characters as the comparison sees them.
+    std::size_t hash = 14695981039346656037ull;
+    for (const OdChar* p = key.c_str(); *p; ++p) {
+        hash ^= static_cast<std::size_t>(bIgnoreCase ? keyUpper(*p) : *p);
+        hash *= 1099511628211ull;
+    }
+    return hash;
+}
+
+bool OdRxDictionary::KeyEqual::operator()(const OdString& a, const OdString& b) const
+{
+    if (!bIgnoreCase)
+        return a.compare(b) == 0;
+    for (const OdChar *pA = a.c_str(), *pB = b.c_str();; ++pA, ++pB) {
+        if (keyUpper(*pA) != keyUpper(*pB))
+            return false;
+        if (*pA == 0)
+            return true;
+    }
+}
+
+bool OdRxDictionary::KeyLess::operator()(const OdString& a, const OdString& b) const
+{
+    if (!bIgnoreCase)
+        return a.compare(b) < 0;
+    for (const OdChar *pA = a.c_str(), *pB = b.c_str();; ++pA, ++pB) {
+        const OdChar upperA = keyUpper(*pA);
+        const OdChar upperB = keyUpper(*pB);
+        if (upperA != upperB)
+            return upperA < upperB;
+        if (upperA == 0)
+            return false;
+    }
 }
 
 OdRxObjectPtr OdRxDictionary::getAt(const OdString& key) const
 {
-    const auto found = m_idByKey.find(lookupKey(key));
+    const auto found = m_idByKey.find(key);
     return found == m_idByKey.end() ? OdRxObjectPtr() : m_entries[found->second].pObject;
 }
 
@@ -87,8 +132,7 @@ OdRxObjectPtr OdRxDictionary::putAt(const OdString& key, OdRxObject* pObject, Od
 {
     if (!pObject)
         throw OdError(eInvalidInput, OdString(L"null dictionary entry for ") + key);
-    const OdString folded = lookupKey(key);
-    const auto found = m_idByKey.find(folded);
+    const auto found = m_idByKey.find(key);
     if (found != m_idByKey.end()) {
         Entry& entry = m_entries[found->second];
         OdRxObjectPtr pReplaced = std::move(entry.pObject);
@@ -99,7 +143,7 @@ OdRxObjectPtr OdRxDictionary::putAt(const OdString& key, OdRxObject* pObject, Od
     }
     const auto id = static_cast<OdUInt32>(m_entries.size());
     m_entries.push_back(Entry{key, OdRxObjectPtr(pObject)});
-    m_idByKey.emplace(folded, id);
+    m_idByKey.emplace(key, id);
     ++m_nEntries;
     if (pId)
         *pId = id;
@@ -119,7 +163,7 @@ OdRxObjectPtr OdRxDictionary::putAt(OdUInt32 id, OdRxObject* pObject)
 
 OdRxObjectPtr OdRxDictionary::remove(const OdString& key)
 {
-    const auto found = m_idByKey.find(lookupKey(key));
+    const auto found = m_idByKey.find(key);
     if (found == m_idByKey.end())
         return OdRxObjectPtr();
     return remove(found->second);
@@ -130,7 +174,7 @@ OdRxObjectPtr OdRxDictionary::remove(OdUInt32 id)
     if (!has(id))
         return OdRxObjectPtr();
     Entry& entry = m_entries[id];
-    m_idByKey.erase(lookupKey(entry.key));
+    m_idByKey.erase(entry.key);
     OdRxObjectPtr pRemoved = std::move(entry.pObject);
     entry.key.empty();
     --m_nEntries;
@@ -143,7 +187,7 @@ OdRxObjectPtr OdRxDictionary::remove(OdUInt32 id)
 
 bool OdRxDictionary::has(const OdString& key) const
 {
-    return m_idByKey.count(lookupKey(key)) != 0;
+    return m_idByKey.count(key) != 0;
 }
 
 bool OdRxDictionary::has(OdUInt32 id) const
@@ -153,7 +197,7 @@ bool OdRxDictionary::has(OdUInt32 id) const
 
 OdUInt32 OdRxDictionary::idAt(const OdString& key) const
 {
-    const auto found = m_idByKey.find(lookupKey(key));
+    const auto found = m_idByKey.find(key);
     return found == m_idByKey.end() ? kNoId : found->second;
 }
 
@@ -173,8 +217,13 @@ OdRxDictionaryIteratorPtr OdRxDictionary::newIterator(OdRx::DictIterType type) c
     std::vector<Item> items;
     items.reserve(m_nEntries);
     if (type == OdRx::kDictSorted) {
-        for (const auto& [folded, id] : m_idByKey)
+        for (const auto& [key, id] : m_idByKey)
             items.push_back(Item{m_entries[id].key, id, m_entries[id].pObject});
+        std::sort(items.begin(), items.end(),
+                  [less = KeyLess{m_keys == OdRx::kDictKeysIgnoreCase}](const Item& a,
+                                                                      const Item& b) {
+                      return less(a.key, b.key);
+                  });
     } else {
         for (OdUInt32 id = 0; id < m_entries.size(); ++id) {
             if (!m_entries[id].pObject.isNull())

@@ -4,7 +4,7 @@
 #include "OdRxObject.h"
 #include "OdString.h"
 
-#include <map>
+#include <unordered_map>
 #include <vector>
 
 class OdRxDictionary;
@@ -62,11 +62,28 @@ private:
         OdRxObjectPtr pObject;      // null: a removed slot
     };
 
-    OdString lookupKey(const OdString& key) const;
+    // Keys compared by code point, or with letter case folded, without
+    // making folded copies: a look-up allocates nothing.
+    struct KeyHash
+    {
+        bool bIgnoreCase;
+        std::size_t operator()(const OdString& key) const;
+    };
+    struct KeyEqual
+    {
+        bool bIgnoreCase;
+        bool operator()(const OdString& a, const OdString& b) const;
+    };
+    struct KeyLess
+    {
+        bool bIgnoreCase;
+        bool operator()(const OdString& a, const OdString& b) const;
+    };
 
     OdRx::DictKeys m_keys;
     std::vector<Entry> m_entries;               // by id
-    std::map<OdString, OdUInt32> m_idByKey;     // by lookupKey()
+    // The first spelling of each key.
+    std::unordered_map<OdString, OdUInt32, KeyHash, KeyEqual> m_idByKey;
     OdUInt32 m_nEntries = 0;
 };
 

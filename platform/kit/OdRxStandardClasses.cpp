@@ -5,6 +5,9 @@
 #include "OdDbAbstractViewportData.h"
 #include "OdDbDatabase.h"
 #include "OdDbDatabaseReactor.h"
+#include "OdDbDictionary.h"
+#include "OdDbDictionaryIterator.h"
+#include "OdDbDictionaryVar.h"
 #include "OdDbBaseHostAppServices.h"
 #include "OdDbHostAppServices.h"
 #include "OdDbLayout.h"
@@ -67,6 +70,10 @@ const StandardClass kStandardClasses[] = {
     OD_STANDARD_CLASS(OdDbRasterImage),
     OD_STANDARD_CLASS(OdDb3dSolid),
     OD_STANDARD_CLASS(OdDbDatabaseReactor),
+    OD_STANDARD_CLASS(OdDbObject),
+    OD_STANDARD_CLASS(OdDbDictionary),
+    OD_STANDARD_CLASS(OdDbDictionaryIterator),
+    OD_STANDARD_CLASS(OdDbDictionaryVar),
     OD_STANDARD_CLASS(OdDbDatabase),
     OD_STANDARD_CLASS(OdHatchPatternManager),
     OD_STANDARD_CLASS(OdDbBaseHostAppServices),

@@ -3,6 +3,7 @@
 #include <kernel/TqAbstractViewPE.h>
 #include <kernel/TqDatabase.h>
 #include <kernel/TqDatabaseReactor.h>
+#include <kernel/TqDocument.h>
 #include <kernel/TqEditor.h>
 #include <kernel/TqModule.h>
 #include <kernel/TqView.h>

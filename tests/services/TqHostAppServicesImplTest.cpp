@@ -268,6 +268,15 @@ double Changed(double value) { return value + 0.5; }
 OdString Changed(const OdString& value) { return value + L"x"; }
 OdGePoint2d Changed(const OdGePoint2d& value) { return OdGePoint2d(value.x + 1, value.y + 1); }
 
+// The other neighbour, for a default at the top of its range; a text names
+// the working folder, which a folder variable takes.
+short Unchanged(short value) { return static_cast<short>(value - 1); }
+int Unchanged(int value) { return value - 1; }
+bool Unchanged(bool value) { return !value; }
+double Unchanged(double value) { return value - 0.5; }
+OdString Unchanged(const OdString&) { return OdString(L"."); }
+OdGePoint2d Unchanged(const OdGePoint2d& value) { return OdGePoint2d(value.x - 1, value.y - 1); }
+
 // One application-wide variable, reached through the kernel interface as the
 // kit and the kernel reach it.
 template <typename T>
@@ -312,9 +321,20 @@ TEST_F(HostAppServices, EveryApplicationWideVariableHoldsAndTakesItsValue)
         }
         if (variable.readOnly)
             return;
-        const auto changed = Changed(variable.defaultValue);
-        (host.*variable.set)(changed);
-        EXPECT_EQ((host.*variable.get)(), changed);
+        // The first neighbour of the default that the variable's rule takes;
+        // a variable that takes only a short list of values may take
+        // neither, and refuses both with its name.
+        for (const auto& changed :
+             {Changed(variable.defaultValue), Unchanged(variable.defaultValue)}) {
+            try {
+                (host.*variable.set)(changed);
+            } catch (const OdError_InvalidSysvarValue& error) {
+                EXPECT_EQ(error.name(), OdString(variable.name));
+                continue;
+            }
+            EXPECT_EQ((host.*variable.get)(), changed);
+            return;
+        }
     });
     EXPECT_EQ(nVariables, 334) << "the program's own application-wide variables";
 

@@ -14,6 +14,7 @@
 #include <export/TqPlotSettingsBase.h>
 #include <kernel/TqAbstractViewPE.h>
 #include <kernel/TqDatabase.h>
+#include <kernel/TqDocument.h>
 #include <kernel/TqEditor.h>
 #include <kernel/TqModule.h>
 #include <kernel/TqResourcesImpl.h>

@@ -1,8 +1,10 @@
+#include "support/TqFakeDocument.h"
 #include "support/TqPrinters.h"
 
 #include "services/TqSystemServicesImpl.h"
 
 #include <kernel/TqDatabase.h>
+#include <kernel/TqDocument.h>
 #include <kernel/TqOutputDevice.h>
 #include <kit/OdStaticRxObject.h>
 
@@ -72,7 +74,7 @@ TEST_F(HubOutput, DevicesHearMessagesInRegistrationOrderOnceEach)
 
 TEST_F(HubOutput, DevicesGetTheDocumentTheTextBelongsTo)
 {
-    OdStaticRxObject<CTqDocument> document;
+    OdStaticRxObject<CTqFakeDocument> document;
     m_hub.AddOutputDevice(&m_first);
 
     m_hub.WriteLine(CTqString(L"x"), &document);

@@ -30,18 +30,15 @@ constexpr std::size_t kLineWidth = 99;
 constexpr const char* kContinuation = "    ";
 
 // Application-wide variables whose accessors in the host store are written by
-// hand, because they already do more than store, and where their value
-// lives: RENDERENGINE refuses an engine the views do not know and keeps its
-// value in its member ("own"); LANGUAGE lives in the file-location variables
-// so that there is one LANGUAGE for the file locations and the kit, and has
-// no member ("elsewhere").
+// hand, and where their value lives: LANGUAGE lives in the file-location
+// variables so that there is one LANGUAGE for the file locations and the kit,
+// and has no member ("elsewhere").
 struct HandWritten
 {
     const char* name;
     const char* accessors;
 };
-constexpr HandWritten kHandWrittenAccessors[] = {{"LANGUAGE", "elsewhere"},
-                                                 {"RENDERENGINE", "own"}};
+constexpr HandWritten kHandWrittenAccessors[] = {{"LANGUAGE", "elsewhere"}};
 
 struct FamilyHeading
 {
@@ -257,16 +254,16 @@ std::string HostVariableRows(const Table& table, const std::string& tableName)
 // Define TQ_HOST_VARIABLE before including this file; the file undefines it
 // at its end.
 //
-// TQ_HOST_VARIABLE(id, NAME, type, default, accessors)
+// TQ_HOST_VARIABLE(id, NAME, type, default, accessors, rule)
 //
 //   NAME             the name as a bare token, for pasting (get##NAME)
 //   type             the C++ value type
 //   default          the default as a C++ expression of the value type
-//   accessors        generated: the store's typed accessors only read and
-//                    store the member; own: written by hand, over the
-//                    member; elsewhere: written by hand, the value kept
-//                    outside the store (no member)
-//                    storage
+//   accessors        generated: the store's typed accessors read the member
+//                    and change it through the generic setter; elsewhere:
+//                    written by hand, the value kept outside the store (no
+//                    member)
+//   rule             the values the setter accepts, as in TqSysVarTable.inc
 
 #ifndef TQ_HOST_VARIABLE
 #error "Define TQ_HOST_VARIABLE before including TqHostAppVariables.inc"
@@ -276,11 +273,13 @@ std::string HostVariableRows(const Table& table, const std::string& tableName)
     for (const Row& row : table.Rows()) {
         if (row.family != Table::Family::App)
             continue;
-        AppendWrapped(out, "TQ_HOST_VARIABLE(",
-                      {std::to_string(row.id), row.name, Table::CppType(row.type),
-                       ValueLiteral(row.type, row.metric),
-                       AccessorsKind(row)},
-                      ")");
+        std::vector<std::string> arguments = {std::to_string(row.id), row.name,
+                                               Table::CppType(row.type),
+                                               ValueLiteral(row.type, row.metric),
+                                               AccessorsKind(row)};
+        const std::vector<std::string> rule = RuleLiteral(row.type, row.rule);
+        arguments.insert(arguments.end(), rule.begin(), rule.end());
+        AppendWrapped(out, "TQ_HOST_VARIABLE(", arguments, ")");
     }
     out += "\n#undef TQ_HOST_VARIABLE\n";
     return out;

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <kit/OdRxObject.h>
+
+class OdDbDatabase;
+
+// An open drawing with its windows and command state. The shell's documents
+// implement it; what the kernel and the variable framework ask of one so far
+// is its drawing.
+class CTqDocument : public OdRxObject
+{
+    ODRX_DECLARE_MEMBERS(CTqDocument);
+
+public:
+    // The drawing database attached to the document; null before one is
+    // attached.
+    virtual OdDbDatabase* baseDatabase() const = 0;
+};

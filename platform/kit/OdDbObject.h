@@ -1,0 +1,80 @@
+#pragma once
+
+#include "OdDbObjectId.h"
+#include "OdDbTypes.h"
+#include "OdRxObject.h"
+
+class OdDbDatabase;
+class OdDbDwgFiler;
+
+// An object of a drawing. The database owns it from addOdDbObject on, which
+// gives it its id; it is never removed from there, only erased (and
+// unerased). Opening hands out the object itself whatever the mode: a
+// subclass's setters call assertWriteEnabled() before they change anything,
+// which records the object's state for undo the first time it changes in
+// an undo group.
+//
+// The state a subclass keeps goes through dwgOutFields and comes back
+// through dwgInFields, in the same order; a subclass calls the base first in
+// both. Undo restores an object through them, so they carry every value its
+// setters change.
+class OdDbObject : public OdRxObject
+{
+    ODRX_DECLARE_MEMBERS(OdDbObject);
+
+public:
+    OdDbObject() = default;
+    ~OdDbObject() override;
+
+    OdDbObject(const OdDbObject&) = delete;
+    OdDbObject& operator=(const OdDbObject&) = delete;
+
+    // Null until the object is added to a database, and again once that
+    // database is gone.
+    OdDbObjectId objectId() const { return m_id; }
+    OdDbDatabase* database() const { return m_id.database(); }
+
+    OdDbObjectId ownerId() const { return m_ownerId; }
+    void setOwnerId(const OdDbObjectId& ownerId);
+
+    bool isErased() const { return m_bErased; }
+    // Erases the object (false: unerases it); nothing when it already is in
+    // that state. An object outside a database cannot be erased:
+    // OdError(eNoDatabase).
+    void erase(bool erasing = true);
+
+    // Whether the object was changed (assertWriteEnabled with
+    // recordModified) since it was made.
+    bool isModified() const { return m_bModified; }
+
+    // Called before every change. With autoUndo, while the database records
+    // undo, the object's state goes into the current undo group the first
+    // time it changes there: its class, its id, whether it is erased, then
+    // dwgOutFields. With recordModified the object and its database count
+    // as modified. Never refuses: the kit has no read-only objects yet.
+    void assertWriteEnabled(bool autoUndo = true, bool recordModified = true);
+
+    virtual void dwgOutFields(OdDbDwgFiler* pFiler) const;     // base: the owner id
+    virtual void dwgInFields(OdDbDwgFiler* pFiler);
+
+    // Replays one of this object's undo records, the filer just after its
+    // id. The default takes the record assertWriteEnabled writes: it first
+    // records the current state as the reverse record (into the database's
+    // undo filer, when it gives one), then reads the old state back.
+    virtual void applyPartialUndo(OdDbDwgFiler* pFiler, OdRxClass* pClass);
+
+private:
+    friend class OdDbDatabase;
+
+    // Writes the record assertWriteEnabled describes and remembers that
+    // the group serial now holds this object's state.
+    void writeUndoRecord(OdDbDwgFiler* pFiler, OdUInt64 groupSerial);
+
+    OdDbObjectId m_id;
+    OdDbObjectId m_ownerId;
+    OdUInt64 m_nUndoGroupSerial = 0;    // the undo group that last took this object's state
+    bool m_bErased = false;
+    bool m_bModified = false;
+};
+
+using OdDbObjectPtr = OdSmartPtr<OdDbObject>;

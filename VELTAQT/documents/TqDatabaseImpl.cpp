@@ -134,6 +134,12 @@ void CTqDatabaseImpl::applyPartialUndo(OdDbDwgFiler* pFiler, OdRxClass* pClass)
     }
 }
 
+bool CTqDatabaseImpl::setLASTPOINTImpl(const OdGePoint3d& point)
+{
+    m_LASTPOINT.m_value = point;
+    return true;
+}
+
 void CTqDatabaseImpl::addReactor(OdDbDatabaseReactor* pReactor) const
 {
     CTqDatabase::addReactor(pReactor);

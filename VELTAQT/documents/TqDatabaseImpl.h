@@ -41,6 +41,11 @@ public:
 #include <TqSysVarTable.inc>
 #undef TQ_DATABASE_ACCESSORS
 
+    // The input engine's quiet way to remember the last point picked:
+    // stored at once, with no check, notice or undo record; setLASTPOINT is
+    // the announced and recorded change of the same value.
+    bool setLASTPOINTImpl(const OdGePoint3d& point);
+
     // Whether the drawing was made new rather than read from a file. Every
     // database is new until drawings are read from files.
     bool IsNewDrawing() const { return true; }

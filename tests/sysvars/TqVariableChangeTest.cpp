@@ -422,6 +422,17 @@ TEST_F(VariableChange, AThrowingWillChangeReceiverStopsTheChange)
     EXPECT_FALSE(m_pDb->hasUndo());
 }
 
+// The input engine's last point is stored quietly: nothing hears of it and
+// an undo does not bring the earlier point back.
+TEST_F(VariableChange, TheQuietLastPointIsNeitherAnnouncedNorRecorded)
+{
+    const OdGePoint3d point(4.0, 5.0, 6.0);
+    EXPECT_TRUE(m_pDb->setLASTPOINTImpl(point));
+    EXPECT_EQ(m_pDb->getLASTPOINT(), point);
+    EXPECT_TRUE(m_editor.m_log.empty());
+    EXPECT_FALSE(m_pDb->hasUndo());
+}
+
 // By name, VerticalApplicationsMode reaches the kit's own field alone: no
 // rule, no notice, no record, and the program's copy stays.
 TEST_F(VariableChange, VerticalApplicationsModeByNameIsTheKitsAlone)

@@ -137,6 +137,7 @@ void CTqHostAppServicesImpl::SetVariablesDefault()
 #include <TqHostAppVariables.inc>
 #undef TQ_HOST_DEFAULT_generated
 #undef TQ_HOST_DEFAULT_elsewhere
+    m_MYDOCUMENTSPREFIX.m_value = OdString(L"pathname");
 }
 
 OdRxClass* CTqHostAppServicesImpl::databaseClass() const
@@ -188,4 +189,16 @@ int CTqHostAppServicesImpl::getLANGUAGE() const
 void CTqHostAppServicesImpl::setLANGUAGE(int language)
 {
     CTqFileLocationVariables::SetLANGUAGE(language);
+}
+
+OdString CTqHostAppServicesImpl::getMYDOCUMENTSPREFIX() const
+{
+    return CTqFileLocationVariables::GetMYDOCUMENTSPREFIX();
+}
+
+void CTqHostAppServicesImpl::setMYDOCUMENTSPREFIX(OdString value)
+{
+    if (!CTqVariableImpl::set_impl(m_MYDOCUMENTSPREFIX, std::move(value),
+                                   L"MYDOCUMENTSPREFIX", true, nullptr))
+        throw OdError_InvalidSysvarValue(OdString(L"MYDOCUMENTSPREFIX"));
 }

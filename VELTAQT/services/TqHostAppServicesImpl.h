@@ -29,7 +29,8 @@
 // drawing, stored); a kit-declared variable's accepted value is copied into
 // the kit's own field too, so the kit reads what the program holds. LANGUAGE,
 // which lives in the file-location variables so that there is one LANGUAGE
-// for the file locations and the kit, keeps hand-written accessors.
+// for the file locations and the kit, and MYDOCUMENTSPREFIX, computed from
+// the user's documents folder, keep hand-written accessors.
 class CTqHostAppServicesImpl : public CTqHostAppServices
 {
 public:
@@ -67,6 +68,12 @@ public:
 
     int getLANGUAGE() const override;
     void setLANGUAGE(int language) override;
+    // The user's documents folder, computed on every read so that the
+    // default drawing folders land there and never in the working folder.
+    // The variable is read-only to users; the setter only keeps the
+    // framework's road (events, undo) for the value it is handed.
+    OdString getMYDOCUMENTSPREFIX() const override;
+    void setMYDOCUMENTSPREFIX(OdString value) override;
 
     // The kit-declared variables: overrides of the kit's accessors (and of
     // the kernel's for the two whose kit accessors are plain).
@@ -117,5 +124,6 @@ private:
 #undef TQ_HOST_MEMBER_generated
 #undef TQ_HOST_MEMBER_elsewhere
 
+    OdStaticRxObject<CTqSysVariable<4424, OdString>> m_MYDOCUMENTSPREFIX;
     OdSmartPtr<OdHatchPatternManager> m_patternManager;
 };

@@ -7,6 +7,7 @@
 #include "app/TqApplication.h"
 #include "app/TqStartupSwitches.h"
 #include "documents/TqDatabaseImpl.h"
+#include "settings/TqPrivateFolder.h"
 #include "settings/TqSystemFilesImpl.h"
 #include "settings/TqUserVersions.h"
 #include "sysvars/TqVariableImpl.h"
@@ -1115,22 +1116,27 @@ CTqString CTqSystemServicesImpl::GetCleanFileName(const CTqString& path)
     return CTqString(QFileInfo(QDir::cleanPath(path.toQString())).fileName().toUpper());
 }
 
-void CTqSystemServicesImpl::LockTempFolder(const CTqString& folder)
+bool CTqSystemServicesImpl::LockTempFolder(const CTqString& folder)
 {
+    m_pTempFolderLock.reset();
+    // In a folder someone else controls, the mark would tell them about this
+    // run and could be replaced under it.
+    if (CTqPrivateFolder::Inspect(folder.toQString()) != CTqPrivateFolder::Private)
+        return false;
     const QString pattern = QDir::toNativeSeparators(
         QDir::cleanPath(folder.toQString() + QStringLiteral("/XXXXXX.tmp")));
-    m_pTempFolderLock.reset();
     auto pLock = std::make_unique<QTemporaryFile>(pattern);
     pLock->setAutoRemove(true);
     // A folder that refuses the file is simply not marked; nothing depends
     // on the mark but other runs looking for folders in use.
     if (!pLock->open())
-        return;
+        return false;
     // Qt may keep an open temporary file nameless until its name is asked
     // for; the mark is only seen by others once it has one.
     if (pLock->fileName().isEmpty())
-        return;
+        return false;
     m_pTempFolderLock = std::move(pLock);
+    return true;
 }
 
 void CTqSystemServicesImpl::RemoveTemporaryFiles()

@@ -172,8 +172,11 @@ public:
     // The file-name part of the cleaned path, in upper case.
     static CTqString GetCleanFileName(const CTqString& path);
     // Marks the folder as used by this run with an open "XXXXXX.tmp" file in
-    // it, which replaces the previous mark and goes with the hub.
-    void LockTempFolder(const CTqString& folder);
+    // it, which replaces the previous mark and goes with the hub. A folder
+    // that is not this user's own (a link, another owner's) is not marked:
+    // false then, and also when the file could not be made; the previous
+    // mark is released either way.
+    bool LockTempFolder(const CTqString& folder);
     // Deletes the downloaded copies of web references and the folder mark.
     void RemoveTemporaryFiles();
 

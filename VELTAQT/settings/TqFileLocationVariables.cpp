@@ -3,6 +3,10 @@
 #include <kit/OdError.h>
 
 #include <QDir>
+#include <QStandardPaths>
+#include <QStringList>
+
+#include <utility>
 
 namespace {
 
@@ -20,12 +24,24 @@ Variables& variables()
     return s_variables;
 }
 
+CTqFileLocationVariables::FolderTest& folderTest()
+{
+    static CTqFileLocationVariables::FolderTest s_test;
+    return s_test;
+}
+
+bool folderExists(const QString& path)
+{
+    const CTqFileLocationVariables::FolderTest& test = folderTest();
+    return test ? test(path) : QDir(path).exists();
+}
+
 // Qt's folder test: QDir("") is the working folder, so an empty value passes.
 void setExistingFolder(OdString& variable, const OdString& path, const char* name)
 {
     if (path == variable)
         return;
-    if (!QDir(path.toQString()).exists())
+    if (!folderExists(path.toQString()))
         throw OdError_InvalidSysvarValue(OdString::fromUtf8(name));
     variable = path;
 }
@@ -62,6 +78,15 @@ void CTqFileLocationVariables::SetXLOADPATH(const OdString& path)
     variables().xloadPath = path;
 }
 
+OdString CTqFileLocationVariables::GetMYDOCUMENTSPREFIX()
+{
+    // Never the working folder: a missing documents location stays empty
+    // and its users decide what to do without one.
+    const QStringList locations =
+        QStandardPaths::standardLocations(QStandardPaths::DocumentsLocation);
+    return locations.isEmpty() ? OdString() : OdString(locations.first());
+}
+
 int CTqFileLocationVariables::GetLANGUAGE()
 {
     return variables().language;
@@ -75,4 +100,9 @@ void CTqFileLocationVariables::SetLANGUAGE(int language)
 void CTqFileLocationVariables::Reset()
 {
     variables() = Variables();
+}
+
+void CTqFileLocationVariables::SetFolderTest(FolderTest test)
+{
+    folderTest() = std::move(test);
 }

@@ -2,6 +2,10 @@
 
 #include <kit/OdString.h>
 
+#include <QString>
+
+#include <functional>
+
 // The program-wide variables behind three file locations (the autosave, log
 // and external-reference temporary folders) and the language that picks a
 // location's per-language default. The file locations reach them only
@@ -18,9 +22,18 @@ public:
     static void SetLOGFILEPATH(const OdString& path);
     static OdString GetXLOADPATH();
     static void SetXLOADPATH(const OdString& path);   // any value is taken
+    // The user's documents folder, computed on every call (the first of the
+    // documents locations, no separator added); empty when there is none.
+    static OdString GetMYDOCUMENTSPREFIX();
     static int GetLANGUAGE();
     static void SetLANGUAGE(int language);
 
-    // Empty folders and language 0, as at start-up.
+    // Empty folders and language 0, as at start-up; the folder test is
+    // left as it is.
     static void Reset();
+
+    // Decides whether a folder exists for SetSAVEFILEPATH and SetLOGFILEPATH;
+    // an empty function restores QDir::exists. Tests inject a refusal here.
+    using FolderTest = std::function<bool(const QString&)>;
+    static void SetFolderTest(FolderTest test);
 };

@@ -3,6 +3,9 @@
 #include <kernel/TqString.h>
 #include <kernel/TqSystemFiles.h>
 
+#include <QString>
+
+#include <functional>
 #include <map>
 #include <utility>
 #include <vector>
@@ -39,6 +42,47 @@ public:
         TemplateDWGPathLocation,
         HelpFileLocation,
     };
+
+    // The user's folders below the version folder and the shipped folders
+    // below the application folder they are seeded from, row by row.
+    enum FolderRow
+    {
+        SupportRow,
+        UIRow,
+        FontsRow,
+        PrintStylesRow,
+        RichLineStylesRow,
+        LinestylesRow,
+        HelpRow,            // shipped only
+        TempRow,            // shipped name only; no location is built from it
+        AutosaveRow,        // shipped name only; no location is built from it
+        AliasRow,
+        WorkspaceRow,
+        TemplateRow,
+        PrintSettingsRow,
+        DrawingBorderRow,   // listed, never created
+        TitleBlockRow,      // listed, never created
+        FolderRowCount,
+    };
+    // "Support/"; relative to the version folder, empty for rows without one.
+    static QString UserFolder(FolderRow row);
+    // "../Default Files/Support/"; relative to the application folder.
+    static QString ShippedFolder(FolderRow row);
+
+    // How CopyFiles names the folders it recreates: shipped support folders
+    // drop the last dot and what follows ("Fonts.bundle" lands as "Fonts");
+    // profiles keep their names whole ("v1.2" stays "v1.2").
+    enum SubfolderNames
+    {
+        BaseNames,
+        WholeNames,
+    };
+
+    // Tells the user of a problem met while building the default locations.
+    using ProblemReporter = std::function<void(const QString&)>;
+    // The help file name of the current profile's system preferences; an
+    // empty function stands for "no current profile".
+    using HelpFileNamePreference = std::function<CTqString()>;
 
     static const CTqString s_GroupName;   // "files"
 
@@ -95,6 +139,59 @@ public:
                                 const CTqString& key, std::vector<CTqString>& list);
     static void WriteStringArray(CTqSettings* pSettings, const CTqString& group,
                                  const CTqString& key, const std::vector<CTqString>& list);
+
+    // Gives every location that is empty, or names a folder that is gone,
+    // its default; creates the user's folders below the version folder and
+    // seeds empty ones with the shipped files (never over a user's file);
+    // fills the per-language defaults; chooses, creates and locks the
+    // temporary folder; chooses and creates the autosave folder. Only the
+    // locations in memory change. Without a version folder (no "version.xml")
+    // nothing is built and that is reported once; a refused autosave or log
+    // folder keeps the previous value and is reported once. Throws nothing.
+    void BuildPaths();
+    // Completes the new-drawing template and the font map from the shipped
+    // files, once at start-up.
+    void PostBuildPaths();
+
+    // The user folder below the version folder (the previous version's with
+    // usePrevious, when one is known), native, ending with a separator when
+    // userFolder does; with create made when missing; with copyDefaults
+    // seeded from the shipped folder while it holds no file directly. Empty
+    // without a version folder.
+    CTqString BuildPath(const QString& userFolder, const QString& shippedFolder,
+                        bool copyDefaults, bool usePrevious, bool create) const;
+    // Copies the tree of source into the existing folder target, subfolders
+    // first, hidden entries skipped; a file already at the target keeps its
+    // content and gains owner write permission. Nothing is followed or
+    // changed through a link at the target. Failures are ignored.
+    static void CopyFiles(const QString& source, const QString& target,
+                          SubfolderNames names = BaseNames);
+    // True when every entry is a folder (and for an empty list).
+    static bool CheckPathsExist(const std::vector<CTqString>& paths);
+    // A relative path is taken below the application folder; result is
+    // native and cleaned.
+    void ResolveRelativePath(const QString& path, QString& result) const;
+    // The language's subfolder of the user folder, else language 2's, else
+    // the user folder itself; empty when the user folder does not exist.
+    CTqString BuildLanguagePath(const QString& userFolder, int languageId,
+                                bool usePrevious) const;
+    // The first "*.qhc" file of folder (languageId -1) or of folder with the
+    // language's folder text appended; empty when there is none.
+    static CTqString BuildHelpFilePath(const QString& folder, int languageId);
+    // The language's folder text followed by a separator ("/en/"); empty for
+    // a language the language manager does not know.
+    static CTqString GetLanguage(int languageId);
+
+    // Seams for the profile manager, which does not exist yet: the fixed
+    // profile's settings (null: none; not owned) and the current profile's
+    // help file name preference.
+    static void SetFixedProfileSettings(CTqSettingsImpl* pSettings);
+    static void SetHelpFileNamePreference(HelpFileNamePreference preference);
+    // Where building problems go; an empty function restores the default
+    // (the command line through the services hub, else a warning on the
+    // standard error). Each problem is told once per run.
+    static void SetProblemReporter(ProblemReporter reporter);
+    static void ForgetReportedProblems();
 
     // The ";"-separated folders the profile adds to the support folders.
     void SetAdditioinalSupportPaths(const CTqString& paths);
@@ -206,6 +303,20 @@ protected:
 
 private:
     struct KeyRow;
+    
+    static void ReportOnce(const QString& problemKey, const QString& problem);
+    void BuildLanguageTable(FolderRow row, bool usePrevious, LanguageLocation location,
+                            const CTqString& current);
+    void BuildTempPath(const QString& productFolder, const QString& userName);
+    void BuildAutosavePath(const QString& productFolder, const QString& userName);
+    void BuildHelpFile();
+    void BuildMenuFile();
+    void BuildTemplatePath(bool usePrevious);
+    // Calls the setter of a folder variable that refuses folders it cannot
+    // use; a refusal keeps the old value and is reported once.
+    void SetRefusableFolder(const char* variable,
+                            void (CTqSystemFilesImpl::*setter)(const CTqString&),
+                            const CTqString& folder);
     static const std::vector<KeyRow>& KeyRows();
 
     CTqString LanguageDefault(const CTqString& stored, const LanguageDefaults& defaults) const;

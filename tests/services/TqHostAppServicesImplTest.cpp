@@ -237,6 +237,28 @@ TEST_F(HostAppServices, LanguageIsTheOneTheFileLocationsUse)
     EXPECT_EQ(m_pHost->getLANGUAGE(), 3);
 }
 
+// The default drawing folders are built in this folder: it must follow the
+// user's home, never the working folder.
+TEST_F(HostAppServices, DocumentsPrefixIsTheUsersDocumentsFolder)
+{
+    QTemporaryDir home;
+    ASSERT_TRUE(home.isValid());
+    const QByteArray savedHome = qgetenv("HOME");
+    const bool bConfigSet = qEnvironmentVariableIsSet("XDG_CONFIG_HOME");
+    const QByteArray savedConfig = qgetenv("XDG_CONFIG_HOME");
+    qputenv("HOME", QFile::encodeName(home.path()));
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(home.path() + QStringLiteral("/.config")));
+
+    const QString documents = m_pHost->getMYDOCUMENTSPREFIX().toQString();
+
+    qputenv("HOME", savedHome);
+    if (bConfigSet)
+        qputenv("XDG_CONFIG_HOME", savedConfig);
+    else
+        qunsetenv("XDG_CONFIG_HOME");
+    EXPECT_EQ(documents, home.path() + QStringLiteral("/Documents")) << "no separator added";
+}
+
 namespace {
 
 // The stored defaults that are easy to get wrong: negative or wide values in
@@ -300,10 +322,11 @@ void ForEachHostVariable(Visitor&& visit)
 #include <TqSysVarTable.inc>
 }
 
-// LANGUAGE keeps its value in the file-location variables, not in the store.
+// LANGUAGE keeps its value in the file-location variables, not in the
+// store; MYDOCUMENTSPREFIX is computed from the user's documents folder.
 bool IsStoredElsewhere(const char* name)
 {
-    return std::string(name) == "LANGUAGE";
+    return std::string(name) == "LANGUAGE" || std::string(name) == "MYDOCUMENTSPREFIX";
 }
 
 // One pass over the table's application-wide rows catches a generator slip

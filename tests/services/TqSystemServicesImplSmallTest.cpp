@@ -133,4 +133,25 @@ TEST(HubSmallServices, TheTemporaryFolderKeepsOneMarkUntilTheHubGoes)
     EXPECT_TRUE(QDir(folder.path()).entryList(pattern, QDir::Files).isEmpty());
 }
 
+// A mark in a folder someone else controls would tell them about this run
+// and could be replaced under it.
+TEST(HubSmallServices, TheTemporaryFolderMarkNeedsAFolderOfTheUsersOwn)
+{
+    QTemporaryDir root;
+    ASSERT_TRUE(root.isValid());
+    const QString real = root.filePath(QStringLiteral("real"));
+    const QString link = root.filePath(QStringLiteral("link"));
+    ASSERT_TRUE(QDir().mkpath(real));
+    ASSERT_TRUE(QFile::link(real, link));
+    const QStringList pattern{QStringLiteral("*.tmp")};
+
+    CTqSystemServicesImpl hub;
+    ASSERT_TRUE(hub.LockTempFolder(CTqString(real)));
+    EXPECT_FALSE(hub.LockTempFolder(CTqString(link)));
+    EXPECT_FALSE(hub.LockTempFolder(CTqString(link + QLatin1Char('/'))));
+    EXPECT_FALSE(hub.LockTempFolder(CTqString(root.filePath(QStringLiteral("missing")))));
+    EXPECT_TRUE(QDir(real).entryList(pattern, QDir::Files).isEmpty())
+        << "a refused folder releases the previous mark and makes none";
+}
+
 } // namespace

@@ -13,6 +13,8 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include <iostream>
 
 // A test on settings files: a temporary folder (kept when the test fails),
@@ -54,6 +56,16 @@ protected:
     }
 
     QString PathOf(const QString& name) const { return m_folder.filePath(name); }
+
+    // The settings file name in the test's folder, read as a profile reads
+    // it (a missing file reads as empty).
+    std::unique_ptr<CTqSettingsImpl> Settings(const QString& name)
+    {
+        auto pSettings = std::make_unique<CTqSettingsImpl>(QSettings::UserScope,
+                                                           CTqString(PathOf(name)), false);
+        EXPECT_TRUE(pSettings->SyncRead()) << pSettings->LastError().toStdString();
+        return pSettings;
+    }
 
     static QByteArray BytesOf(const QString& path)
     {

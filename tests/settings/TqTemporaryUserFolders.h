@@ -29,6 +29,7 @@ protected:
     void TearDown() override;
 
     QString Root() const { return m_root.path(); }
+    const QTemporaryDir& RootDir() const { return m_root; }
     QString Home() const { return Root() + QStringLiteral("/home"); }
     QString Documents() const { return Home() + QStringLiteral("/Documents"); }
     QString ConfigHome() const { return Home() + QStringLiteral("/.config"); }

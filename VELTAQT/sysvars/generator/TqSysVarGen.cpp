@@ -32,13 +32,15 @@ constexpr const char* kContinuation = "    ";
 // Application-wide variables whose accessors in the host store are written by
 // hand, and where their value lives: LANGUAGE lives in the file-location
 // variables so that there is one LANGUAGE for the file locations and the kit,
-// and has no member ("elsewhere").
+// and has no member ("elsewhere"); MYDOCUMENTSPREFIX is computed from the
+// user's documents folder on every read.
 struct HandWritten
 {
     const char* name;
     const char* accessors;
 };
-constexpr HandWritten kHandWrittenAccessors[] = {{"LANGUAGE", "elsewhere"}};
+constexpr HandWritten kHandWrittenAccessors[] = {{"LANGUAGE", "elsewhere"},
+                                                 {"MYDOCUMENTSPREFIX", "elsewhere"}};
 
 struct FamilyHeading
 {

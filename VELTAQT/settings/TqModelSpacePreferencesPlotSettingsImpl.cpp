@@ -1,0 +1,4 @@
+#include "TqModelSpacePreferencesPlotSettingsImpl.h"
+
+const CTqString CTqModelSpacePreferencesPlotSettingsImpl::s_GroupName =
+    tqPreferenceGroupName("CTqModelSpacePreferencesPlotSettingsImpl");

@@ -1,0 +1,4 @@
+#include "TqPaperSpacePreferencesPlotSettingsImpl.h"
+
+const CTqString CTqPaperSpacePreferencesPlotSettingsImpl::s_GroupName =
+    tqPreferenceGroupName("CTqPaperSpacePreferencesPlotSettingsImpl");

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "TqPreferenceAccess.h"
+
+#include <kernel/TqPreferencesDimensionMove.h>
+
+class CTqSettingsImpl;
+
+// The "preferences_dimensionmove" group of a profile's preferences. The profile's container
+// constructs, loads, saves and applies it; the values and their defaults come from the preference
+// table.
+class CTqPreferencesDimensionMoveImpl : public CTqPreferencesDimensionMove
+{
+public:
+    static const CTqString s_GroupName;
+
+    CTqPreferencesDimensionMoveImpl();
+
+#define TQ_PREFERENCES_DimensionMove TQ_PREFERENCE_DECLARE_ACCESSORS
+#include <TqPreferencesTable.inc>
+
+    void Load(CTqSettingsImpl* pSettings);
+    void Save(CTqSettingsImpl* pSettings);
+    void Apply() {}
+
+private:
+#define TQ_PREFERENCES_DimensionMove TQ_PREFERENCE_DECLARE_MEMBER
+#include <TqPreferencesTable.inc>
+};

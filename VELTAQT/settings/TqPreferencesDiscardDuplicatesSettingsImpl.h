@@ -1,0 +1,29 @@
+#pragma once
+
+#include "TqPreferenceAccess.h"
+
+#include <kernel/TqPreferencesDiscardDuplicatesSettings.h>
+
+class CTqSettingsImpl;
+
+// The "preferences_DiscardDuplicates_settings" group of a profile's preferences. The profile's
+// container constructs, loads, saves and applies it; the values and their defaults come from the
+// preference table.
+class CTqPreferencesDiscardDuplicatesSettingsImpl : public CTqPreferencesDiscardDuplicatesSettings
+{
+public:
+    static const CTqString s_GroupName;
+
+    CTqPreferencesDiscardDuplicatesSettingsImpl();
+
+#define TQ_PREFERENCES_DiscardDuplicatesSettings TQ_PREFERENCE_DECLARE_ACCESSORS
+#include <TqPreferencesTable.inc>
+
+    void Load(CTqSettingsImpl* pSettings);
+    void Save(CTqSettingsImpl* pSettings);
+    void Apply() {}
+
+private:
+#define TQ_PREFERENCES_DiscardDuplicatesSettings TQ_PREFERENCE_DECLARE_MEMBER
+#include <TqPreferencesTable.inc>
+};

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "TqPreferenceAccess.h"
+
+#include <kernel/TqPreferencesSelection.h>
+
+class CTqSettingsImpl;
+
+// The "preferences_selection" group of a profile's preferences. The profile's container
+// constructs, loads, saves and applies it; the values and their defaults come from the preference
+// table.
+class CTqPreferencesSelectionImpl : public CTqPreferencesSelection
+{
+public:
+    static const CTqString s_GroupName;
+
+    CTqPreferencesSelectionImpl();
+
+#define TQ_PREFERENCES_Selection TQ_PREFERENCE_DECLARE_ACCESSORS
+#include <TqPreferencesTable.inc>
+
+    void Load(CTqSettingsImpl* pSettings);
+    void Save(CTqSettingsImpl* pSettings);
+    void Apply() {}
+
+private:
+#define TQ_PREFERENCES_Selection TQ_PREFERENCE_DECLARE_MEMBER
+#include <TqPreferencesTable.inc>
+};

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "TqPreferenceAccess.h"
+
+#include <kernel/TqPreferencesUser.h>
+
+class CTqSettingsImpl;
+
+// The "preferences_user" group of a profile's preferences. The profile's container constructs,
+// loads, saves and applies it; the values and their defaults come from the preference table.
+class CTqPreferencesUserImpl : public CTqPreferencesUser
+{
+public:
+    static const CTqString s_GroupName;
+
+    CTqPreferencesUserImpl();
+
+#define TQ_PREFERENCES_User TQ_PREFERENCE_DECLARE_ACCESSORS
+#include <TqPreferencesTable.inc>
+
+    void Load(CTqSettingsImpl* pSettings);
+    void Save(CTqSettingsImpl* pSettings);
+    void Apply() {}
+
+private:
+#define TQ_PREFERENCES_User TQ_PREFERENCE_DECLARE_MEMBER
+#include <TqPreferencesTable.inc>
+};

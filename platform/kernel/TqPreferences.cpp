@@ -1,0 +1,3 @@
+#include "TqPreferences.h"
+
+CTqPreferences::~CTqPreferences() = default;

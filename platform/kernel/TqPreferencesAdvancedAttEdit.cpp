@@ -1,0 +1,3 @@
+#include "TqPreferencesAdvancedAttEdit.h"
+
+CTqPreferencesAdvancedAttEdit::~CTqPreferencesAdvancedAttEdit() = default;

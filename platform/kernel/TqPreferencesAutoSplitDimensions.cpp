@@ -1,0 +1,3 @@
+#include "TqPreferencesAutoSplitDimensions.h"
+
+CTqPreferencesAutoSplitDimensions::~CTqPreferencesAutoSplitDimensions() = default;

@@ -1,0 +1,3 @@
+#include "TqPreferencesAutocomplete.h"
+
+CTqPreferencesAutocomplete::~CTqPreferencesAutocomplete() = default;

@@ -1,0 +1,3 @@
+#include "TqPreferencesDesignResources.h"
+
+CTqPreferencesDesignResources::~CTqPreferencesDesignResources() = default;

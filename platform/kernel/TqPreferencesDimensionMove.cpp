@@ -1,0 +1,3 @@
+#include "TqPreferencesDimensionMove.h"
+
+CTqPreferencesDimensionMove::~CTqPreferencesDimensionMove() = default;

@@ -1,0 +1,3 @@
+#include "TqPreferencesDimensionPalette.h"
+
+CTqPreferencesDimensionPalette::~CTqPreferencesDimensionPalette() = default;

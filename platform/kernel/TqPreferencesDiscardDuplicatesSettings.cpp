@@ -1,0 +1,3 @@
+#include "TqPreferencesDiscardDuplicatesSettings.h"
+
+CTqPreferencesDiscardDuplicatesSettings::~CTqPreferencesDiscardDuplicatesSettings() = default;

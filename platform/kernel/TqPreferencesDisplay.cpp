@@ -1,0 +1,3 @@
+#include "TqPreferencesDisplay.h"
+
+CTqPreferencesDisplay::~CTqPreferencesDisplay() = default;

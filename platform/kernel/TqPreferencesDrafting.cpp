@@ -1,0 +1,3 @@
+#include "TqPreferencesDrafting.h"
+
+CTqPreferencesDrafting::~CTqPreferencesDrafting() = default;

@@ -1,0 +1,3 @@
+#include "TqPreferencesDwgStandards.h"
+
+CTqPreferencesDwgStandards::~CTqPreferencesDwgStandards() = default;

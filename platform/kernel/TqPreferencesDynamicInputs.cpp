@@ -1,0 +1,3 @@
+#include "TqPreferencesDynamicInputs.h"
+
+CTqPreferencesDynamicInputs::~CTqPreferencesDynamicInputs() = default;

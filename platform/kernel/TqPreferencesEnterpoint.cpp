@@ -1,0 +1,3 @@
+#include "TqPreferencesEnterpoint.h"
+
+CTqPreferencesEnterpoint::~CTqPreferencesEnterpoint() = default;

@@ -1,0 +1,3 @@
+#include "TqPreferencesEntityMove.h"
+
+CTqPreferencesEntityMove::~CTqPreferencesEntityMove() = default;

@@ -1,0 +1,3 @@
+#include "TqPreferencesHatch.h"
+
+CTqPreferencesHatch::~CTqPreferencesHatch() = default;

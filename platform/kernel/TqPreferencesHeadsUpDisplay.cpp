@@ -1,0 +1,3 @@
+#include "TqPreferencesHeadsUpDisplay.h"
+
+CTqPreferencesHeadsUpDisplay::~CTqPreferencesHeadsUpDisplay() = default;

@@ -1,0 +1,3 @@
+#include "TqPreferencesInputHistory.h"
+
+CTqPreferencesInputHistory::~CTqPreferencesInputHistory() = default;

@@ -1,0 +1,3 @@
+#include "TqPreferencesLayerPallete.h"
+
+CTqPreferencesLayerPallete::~CTqPreferencesLayerPallete() = default;

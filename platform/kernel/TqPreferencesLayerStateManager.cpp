@@ -1,0 +1,3 @@
+#include "TqPreferencesLayerStateManager.h"
+
+CTqPreferencesLayerStateManager::~CTqPreferencesLayerStateManager() = default;

@@ -1,0 +1,3 @@
+#include "TqPreferencesMLeaderSettings.h"
+
+CTqPreferencesMLeaderSettings::~CTqPreferencesMLeaderSettings() = default;

@@ -1,0 +1,3 @@
+#include "TqPreferencesMatrixToolbar.h"
+
+CTqPreferencesMatrixToolbar::~CTqPreferencesMatrixToolbar() = default;

@@ -1,0 +1,3 @@
+#include "TqPreferencesOLEEditor.h"
+
+CTqPreferencesOLEEditor::~CTqPreferencesOLEEditor() = default;

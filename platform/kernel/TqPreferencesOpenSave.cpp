@@ -1,0 +1,3 @@
+#include "TqPreferencesOpenSave.h"
+
+CTqPreferencesOpenSave::~CTqPreferencesOpenSave() = default;

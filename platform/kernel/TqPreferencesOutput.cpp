@@ -1,0 +1,3 @@
+#include "TqPreferencesOutput.h"
+
+CTqPreferencesOutput::~CTqPreferencesOutput() = default;

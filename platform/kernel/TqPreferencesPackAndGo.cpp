@@ -1,0 +1,3 @@
+#include "TqPreferencesPackAndGo.h"
+
+CTqPreferencesPackAndGo::~CTqPreferencesPackAndGo() = default;

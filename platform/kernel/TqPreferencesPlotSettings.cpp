@@ -1,0 +1,3 @@
+#include "TqPreferencesPlotSettings.h"
+
+CTqPreferencesPlotSettings::~CTqPreferencesPlotSettings() = default;

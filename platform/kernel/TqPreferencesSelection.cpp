@@ -1,0 +1,3 @@
+#include "TqPreferencesSelection.h"
+
+CTqPreferencesSelection::~CTqPreferencesSelection() = default;

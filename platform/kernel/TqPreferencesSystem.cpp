@@ -1,0 +1,3 @@
+#include "TqPreferencesSystem.h"
+
+CTqPreferencesSystem::~CTqPreferencesSystem() = default;

@@ -1,0 +1,3 @@
+#include "TqPreferencesTablet.h"
+
+CTqPreferencesTablet::~CTqPreferencesTablet() = default;

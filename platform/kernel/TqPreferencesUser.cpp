@@ -1,0 +1,3 @@
+#include "TqPreferencesUser.h"
+
+CTqPreferencesUser::~CTqPreferencesUser() = default;

@@ -6,6 +6,8 @@
 // text changes, so touching the table without changing a row recompiles
 // nothing.
 
+#include <sysvars/generator/TqCppLiterals.h>
+
 #include <cctype>
 #include <cerrno>
 #include <climits>
@@ -172,17 +174,6 @@ private:
         return text;
     }
 
-    static std::string WideLiteral(const std::string& text)
-    {
-        std::string literal = "L\"";
-        for (const char c : text) {
-            if (c == '"' || c == '\\')
-                literal += '\\';
-            literal += c;
-        }
-        return literal + "\"";
-    }
-
     static bool IsInteger(const std::string& text, long long low, long long high)
     {
         if (text.empty())
@@ -200,11 +191,6 @@ private:
         char* end = nullptr;
         std::strtod(text.c_str(), &end);
         return *end == '\0';
-    }
-
-    static std::string RealLiteral(const std::string& text)
-    {
-        return text.find_first_of(".eE") == std::string::npos ? text + ".0" : text;
     }
 
     // The value as a C++ expression of the member type; empty (and a fault)
@@ -236,7 +222,7 @@ private:
                 expression = RealLiteral(text);
         } else if (kind == "string") {
             if (text.size() >= 2 && text.front() == '"' && text.back() == '"')
-                expression = WideLiteral(text.substr(1, text.size() - 2));
+                expression = WideStringLiteral(text.substr(1, text.size() - 2));
         } else if (kind == "point2d") {
             const std::string::size_type comma = text.find(',');
             if (comma != std::string::npos && IsReal(text.substr(0, comma))

@@ -9,6 +9,7 @@
 // when its text changes, so touching the table without changing a row
 // recompiles nothing.
 
+#include "TqCppLiterals.h"
 #include "TqSysVarTable.h"
 
 #include <climits>
@@ -54,26 +55,6 @@ constexpr FamilyHeading kHeadings[] = {
     {Table::Family::Quasi, "Variables taken over from the kit, held by each database"},
     {Table::Family::Kit, "Application-wide variables declared by the kit's host services"},
 };
-
-// A real as a C++ double literal: the table's digits, with ".0" added where
-// they would otherwise read as an integer.
-std::string RealLiteral(const std::string& text)
-{
-    if (text.find_first_of(".eE") == std::string::npos)
-        return text + ".0";
-    return text;
-}
-
-std::string WideStringLiteral(const std::string& text)
-{
-    std::string literal = "L\"";
-    for (const char c : text) {
-        if (c == '"' || c == '\\')
-            literal += '\\';
-        literal += c;
-    }
-    return literal + "\"";
-}
 
 std::string Tuple(const char* type, const std::vector<std::string>& coordinates)
 {

@@ -1,0 +1,3 @@
+#include "TqRecentFiles.h"
+
+CTqRecentFiles::~CTqRecentFiles() = default;

@@ -1,16 +1,23 @@
 #include "TqHostAppServicesImpl.h"
 
+#include "TqSysVarSignedXML.h"
+
 #include "documents/TqDatabaseImpl.h"
 #include "settings/TqFileLocationVariables.h"
 #include "sysvars/TqVariableImpl.h"
 #include "sysvars/TqVariableRules.h"
 
+#include <kernel/TqCryptLib.h>
 #include <kernel/TqResources.h>
 #include <kernel/TqString.h>
 #include <kernel/TqSystemServices.h>
+#include <kernel/TqUtils.h>
 
 #include <kit/OdError.h>
 #include <kit/TxErrorContext.h>
+
+#include <QDir>
+#include <QXmlStreamReader>
 
 #include <utility>
 
@@ -26,6 +33,9 @@ constexpr const OdChar* kAecEarlierVersionText =
     L"Saving this drawing will upgrade any AEC objects to the current version which is "
     L"incompatible with earlier versions. If you plan to edit this drawing, please keep it in "
     L"mind.";
+
+// The variable dictionary file in the application's folder.
+constexpr const char* kAliasFileName = "KvCommandVarsDict.xml";
 
 } // namespace
 
@@ -201,4 +211,81 @@ void CTqHostAppServicesImpl::setMYDOCUMENTSPREFIX(OdString value)
     if (!CTqVariableImpl::set_impl(m_MYDOCUMENTSPREFIX, std::move(value),
                                    L"MYDOCUMENTSPREFIX", true, nullptr))
         throw OdError_InvalidSysvarValue(OdString(L"MYDOCUMENTSPREFIX"));
+}
+
+bool CTqHostAppServicesImpl::isSysVarAllowed(const CTqString& /*name*/,
+                                             InputMode /*mode*/) const
+{
+    return false;
+}
+
+CTqString CTqHostAppServicesImpl::getRawName(const CTqString& name) const
+{
+    return name;
+}
+
+CTqString CTqHostAppServicesImpl::getKvName(const CTqString& name) const
+{
+    return name;
+}
+
+CTqString CTqHostAppServicesImpl::translateAlias(const CTqString& name) const
+{
+    return name;
+}
+
+bool CTqHostAppServicesImpl::loadSysVarAliases()
+{
+    const QString path =
+        CTqUtils::applicationDirPath() + QDir::separator() + QLatin1String(kAliasFileName);
+    const std::unique_ptr<QByteArray> pContent = TqSysVarSignedXML::tqLoadFile(CTqString(path));
+    if (!pContent)
+        return false;
+
+    // The signature is checked before anything is deciphered, so that a file
+    // nobody signed is never even opened up. The crypto service's reason is
+    // not passed on: nothing in the program depends on the dictionary.
+    CTqCryptLib* pCrypt = GetCTqCryptLib();
+    QByteArray payload;
+    if (!pCrypt->VerifySignedData(*pContent, TqSysVarSignedXML::pubKey, payload, nullptr))
+        return false;
+    QByteArray plainText;
+    if (!pCrypt->Decrypt(payload, TqSysVarSignedXML::password(), plainText, nullptr))
+        return false;
+
+    QXmlStreamReader reader(plainText);
+    while (!reader.atEnd()) {
+        if (reader.readNext() != QXmlStreamReader::StartElement
+            || reader.name() != QLatin1String("CommandVar"))
+            continue;
+        const QXmlStreamAttributes attributes = reader.attributes();
+        if (!attributes.hasAttribute(QLatin1String("name"))
+            || !attributes.hasAttribute(QLatin1String("mappedName")))
+            continue;
+        const CTqString name(attributes.value(QLatin1String("name")).toString().toUpper());
+        const CTqString mappedName(
+            attributes.value(QLatin1String("mappedName")).toString().toUpper());
+        m_aliasDictionary.emplace(mappedName, name);
+        m_aliasDictionary.emplace(name, name);
+    }
+    // A malformed or truncated dictionary is not trusted at all: its pairs
+    // go, and so do those of earlier loads.
+    if (reader.hasError()) {
+        m_aliasDictionary.clear();
+        return false;
+    }
+    return true;
+}
+
+void CTqHostAppServicesImpl::addSysVarAlias(const CTqString& name, const CTqString& mappedName)
+{
+    CTqString upperName(name);
+    upperName.makeUpper();
+    CTqString upperMapped(mappedName);
+    upperMapped.makeUpper();
+    // NOOP stands for "no variable": it is a valid target of a mapped name
+    // but never a variable with a mapped name of its own.
+    if (!upperName.equalNoCase(L"NOOP"))
+        m_mappedNameByName.emplace(upperName, upperMapped);
+    m_nameByMappedName.emplace(upperMapped, upperName);
 }

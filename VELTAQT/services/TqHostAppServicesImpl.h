@@ -3,12 +3,15 @@
 #include "sysvars/TqSysVariable.h"
 
 #include <kernel/TqHostAppServices.h>
+#include <kernel/TqString.h>
 
 #include <kit/OdDbHostAppServices.h>
 #include <kit/OdGePoint2d.h>
 #include <kit/OdHatchPatternManager.h>
 #include <kit/OdStaticRxObject.h>
 #include <kit/OdString.h>
+
+#include <map>
 
 // The program's answers to the drawing kit's host calls: the product it runs
 // in, drawing passwords and check reports through the services hub, and the
@@ -84,6 +87,33 @@ public:
 
     void SetVariablesDefault() override;
 
+    // No name is allowed by an input mode; the other three answers are the
+    // name itself. None consults the alias maps below.
+    bool isSysVarAllowed(const CTqString& name, InputMode mode) const override;
+    CTqString getRawName(const CTqString& name) const override;
+    CTqString getKvName(const CTqString& name) const override;
+    CTqString translateAlias(const CTqString& name) const override;
+
+    // Reads the signed, enciphered variable dictionary "KvCommandVarsDict.xml"
+    // of the application's folder into the alias dictionary: every element
+    // CommandVar with a name and a mappedName gives mapped name -> name and
+    // name -> name, upper case; an entry already present stays. False, with
+    // the maps unchanged, when the file is missing or unreadable, its
+    // signature does not hold or it cannot be deciphered; false, with the
+    // alias dictionary emptied, when the XML inside is malformed. Reports
+    // nothing itself: nothing in the program depends on the dictionary.
+    bool loadSysVarAliases();
+    // Adds the pair (name, mappedName), upper case, to both name maps; a name
+    // NOOP goes only into the map by mapped name. An entry already present
+    // stays.
+    void addSysVarAlias(const CTqString& name, const CTqString& mappedName);
+
+    // The three alias maps, read-only, for whoever inspects them.
+    using AliasMap = std::map<CTqString, CTqString>;
+    const AliasMap& nameByMappedName() const { return m_nameByMappedName; }
+    const AliasMap& mappedNameByName() const { return m_mappedNameByName; }
+    const AliasMap& aliasDictionary() const { return m_aliasDictionary; }
+
     // Every database the kit makes for the program is the program's
     // database class.
     OdRxClass* databaseClass() const override;
@@ -126,4 +156,8 @@ private:
 
     OdStaticRxObject<CTqSysVariable<4424, OdString>> m_MYDOCUMENTSPREFIX;
     OdSmartPtr<OdHatchPatternManager> m_patternManager;
+
+    AliasMap m_nameByMappedName;   // mapped name -> variable name or NOOP
+    AliasMap m_mappedNameByName;   // variable name (never NOOP) -> mapped name
+    AliasMap m_aliasDictionary;    // mapped name and every variable name -> variable name
 };

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "TqString.h"
+
 #include <kit/OdDbHostAppServices.h>
 #include <kit/OdGePoint2d.h>
 #include <kit/OdString.h>
@@ -14,6 +16,14 @@ class OdAuditInfo;
 class CTqHostAppServices : public OdDbHostAppServices
 {
 public:
+    // How a variable name reached the program, for isSysVarAllowed.
+    enum InputMode {
+        kInputCommandLine = 0,   // typed or sent as command text
+        kInputTransparent,       // typed inside a running command
+        kInputLisp,              // read or written by a LISP or DIESEL expression
+        kInputProgramming        // read or written through the extension interface
+    };
+
     ~CTqHostAppServices() override;
 
     // One typed getter and setter per application-wide variable of the
@@ -29,6 +39,18 @@ public:
     virtual type get##NAME() const = 0;                           \
     virtual void set##NAME(type value) = 0;
 #include <TqHostAppVariables.inc>
+
+    // The kernel's questions about variable names. The program keeps no
+    // alias table they consult: every variable is known, and stored in the
+    // settings, under its own name.
+    // Whether name may be used when it arrives the given way.
+    virtual bool isSysVarAllowed(const CTqString& name, InputMode mode) const = 0;
+    // The variable name behind name.
+    virtual CTqString getRawName(const CTqString& name) const = 0;
+    // The settings key the variable name is stored under.
+    virtual CTqString getKvName(const CTqString& name) const = 0;
+    // The variable an alias stands for.
+    virtual CTqString translateAlias(const CTqString& name) const = 0;
 
     // Puts every application-wide variable of the store back to its
     // default, with no check, event or undo record.

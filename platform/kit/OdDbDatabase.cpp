@@ -298,6 +298,13 @@ void OdDbDatabase::setMENUNAME(const OdString& name)
     setHeaderValue(L"MENUNAME", pValue.get());
 }
 
+void OdDbDatabase::setInt16Header(const OdChar* name, OdInt16 value)
+{
+    const OdResBufPtr pValue = OdResBuf::newRb(OdResBuf::kRtInt16);
+    pValue->setInt16(value);
+    setHeaderValue(name, pValue.get());
+}
+
 OdDb::MeasurementValue OdDbDatabase::getMEASUREMENT() const
 {
     return headerValue(L"MEASUREMENT")->getInt16() == OdDb::kMetric ? OdDb::kMetric
@@ -308,9 +315,7 @@ void OdDbDatabase::setMEASUREMENT(OdDb::MeasurementValue measurement)
 {
     if (measurement != OdDb::kEnglish && measurement != OdDb::kMetric)
         throw OdError_InvalidSysvarValue(L"MEASUREMENT");
-    const OdResBufPtr pValue = OdResBuf::newRb(OdResBuf::kRtInt16);
-    pValue->setInt16(static_cast<OdInt16>(measurement));
-    setHeaderValue(L"MEASUREMENT", pValue.get());
+    setInt16Header(L"MEASUREMENT", static_cast<OdInt16>(measurement));
 }
 
 bool OdDbDatabase::getGRIDMODE() const
@@ -320,9 +325,7 @@ bool OdDbDatabase::getGRIDMODE() const
 
 void OdDbDatabase::setGRIDMODE(bool bOn)
 {
-    const OdResBufPtr pValue = OdResBuf::newRb(OdResBuf::kRtInt16);
-    pValue->setBool(bOn);
-    setHeaderValue(L"GRIDMODE", pValue.get());
+    setInt16Header(L"GRIDMODE", bOn ? 1 : 0);
 }
 
 bool OdDbDatabase::getSNAPMODE() const
@@ -332,9 +335,7 @@ bool OdDbDatabase::getSNAPMODE() const
 
 void OdDbDatabase::setSNAPMODE(bool bOn)
 {
-    const OdResBufPtr pValue = OdResBuf::newRb(OdResBuf::kRtInt16);
-    pValue->setBool(bOn);
-    setHeaderValue(L"SNAPMODE", pValue.get());
+    setInt16Header(L"SNAPMODE", bOn ? 1 : 0);
 }
 
 short OdDbDatabase::getCVPORT() const
@@ -344,9 +345,7 @@ short OdDbDatabase::getCVPORT() const
 
 void OdDbDatabase::setCVPORT(short number)
 {
-    const OdResBufPtr pValue = OdResBuf::newRb(OdResBuf::kRtInt16);
-    pValue->setInt16(number);
-    setHeaderValue(L"CVPORT", pValue.get());
+    setInt16Header(L"CVPORT", number);
 }
 
 OdDbObjectId OdDbDatabase::getLayoutDictionaryId(bool createIfNotFound)

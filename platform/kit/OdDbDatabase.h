@@ -206,6 +206,8 @@ public:
     virtual void removeReactor(OdDbDatabaseReactor* pReactor) const;
 
 protected:
+    // Stores a 16-bit header value through setHeaderValue.
+    void setInt16Header(const OdChar* name, OdInt16 value);
     // The kit's header-variable notifications, to every reactor in order.
     void fireHeaderSysVarWillChange(const OdString& name) const;
     void fireHeaderSysVarChanged(const OdString& name) const;

@@ -2,13 +2,16 @@
 // interface make them: one application-wide variable (PICKBOX, kept by the
 // host services and mirrored into the kit's field) and one per-drawing
 // variable (CIRCLERAD). Every write changes the value, so it is announced to
-// an editor reactor and recorded in the active drawing's undo.
+// an editor reactor and recorded in the active drawing's undo. Then a whole
+// profile's variables saved into and loaded from its settings, as on every
+// switch of profile.
 #include "support/TqFakeDocument.h"
 #include "support/TqFakeSystemServices.h"
 
 #include <documents/TqDatabaseImpl.h>
 #include <services/CODASystemServices.h>
 #include <services/TqHostAppServicesImpl.h>
+#include <settings/TqSettingsImpl.h>
 #include <sysvars/TqVariableImpl.h>
 
 #include <kernel/TqDatabase.h>
@@ -23,8 +26,11 @@
 #include <kit/OdStaticRxObject.h>
 
 #include <QCoreApplication>
+#include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
+
+#include <memory>
 
 namespace {
 
@@ -67,6 +73,7 @@ public:
     }
 
     OdDbDatabase& Db() { return *m_pDb; }
+    CTqHostAppServicesImpl& Host() { return *m_pHost; }
 
 private:
     OdRxObjectImpl<CODASystemServices> m_kitServices;
@@ -133,6 +140,36 @@ void BM_WritePerDrawingByName(benchmark::State& state)
     WriteByName(state, L"CIRCLERAD", OdResBuf::kRtDouble, 1.0, 2.0);
 }
 BENCHMARK(BM_WritePerDrawingByName);
+
+// Profile settings in memory only: the benchmarks never write the file.
+std::unique_ptr<CTqSettingsImpl> ProfileSettings(const QTemporaryDir& folder)
+{
+    return std::make_unique<CTqSettingsImpl>(
+        QSettings::UserScope, CTqString(folder.filePath(QStringLiteral("profile.xml"))), false);
+}
+
+void BM_SaveAllVariables(benchmark::State& state)
+{
+    Program program;
+    QTemporaryDir folder;
+    const std::unique_ptr<CTqSettingsImpl> pSettings = ProfileSettings(folder);
+    for (auto _ : state)
+        program.Host().SaveVariables(pSettings.get());
+}
+BENCHMARK(BM_SaveAllVariables);
+
+// Loads what was saved, so the kit-declared setters find their values
+// unchanged: the cost of a load itself, without announcements.
+void BM_LoadAllVariables(benchmark::State& state)
+{
+    Program program;
+    QTemporaryDir folder;
+    const std::unique_ptr<CTqSettingsImpl> pSettings = ProfileSettings(folder);
+    program.Host().SaveVariables(pSettings.get());
+    for (auto _ : state)
+        program.Host().LoadVariables(pSettings.get());
+}
+BENCHMARK(BM_LoadAllVariables);
 
 } // namespace
 

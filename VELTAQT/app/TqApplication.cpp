@@ -1,6 +1,17 @@
 #include "TqApplication.h"
 
+#include "mainwindow/TqMainWindowImpl.h"
+
+#include <QPointer>
+
 #include <clocale>
+
+namespace {
+
+// Turns null by itself when the window is destroyed without unregistering.
+QPointer<CTqMainWindowImpl> s_pMainWindow;
+
+} // namespace
 
 CTqApplication::CTqApplication(int& argc, char** argv)
     : QApplication(argc, argv)
@@ -14,3 +25,18 @@ CTqApplication::CTqApplication(int& argc, char** argv)
 }
 
 CTqApplication::~CTqApplication() = default;
+
+CTqMainWindowImpl* CTqApplication::GetMainFrameImpl()
+{
+    return s_pMainWindow.data();
+}
+
+void CTqApplication::SetMainFrameImpl(CTqMainWindowImpl* pMainWindow)
+{
+    s_pMainWindow = pMainWindow;
+}
+
+CTqApplication* GetApp()
+{
+    return qobject_cast<CTqApplication*>(QCoreApplication::instance());
+}

@@ -4,6 +4,8 @@
 
 #include <QApplication>
 
+class CTqMainWindowImpl;
+
 // The program's one Qt application object: it carries the start-up switches
 // parsed from the argument vector it was built with.
 class CTqApplication : public QApplication
@@ -17,6 +19,16 @@ public:
     bool IsActiveX() const { return false; }   // never runs as an embedded control
     bool IsAutomation() const { return m_switches.IsAutomation(); }
 
+    // The main window, null before it is built and after it is gone. There is
+    // one per process, so it is kept apart from the application object and a
+    // headless test can register one without building the application.
+    static CTqMainWindowImpl* GetMainFrameImpl();
+    static void SetMainFrameImpl(CTqMainWindowImpl* pMainWindow);
+
 private:
     CTqStartupSwitches m_switches;
 };
+
+// The program's application object, or null when the running application
+// object is not the program's (a test's plain one).
+CTqApplication* GetApp();

@@ -4,10 +4,13 @@
 
 #include "documents/TqDatabaseImpl.h"
 #include "settings/TqFileLocationVariables.h"
+#include "settings/TqSettingsImpl.h"
 #include "sysvars/TqVariableImpl.h"
 #include "sysvars/TqVariableRules.h"
+#include "sysvars/TqVariablesConversion.h"
 
 #include <kernel/TqCryptLib.h>
+#include <kernel/TqResBufVariant.h>
 #include <kernel/TqResources.h>
 #include <kernel/TqString.h>
 #include <kernel/TqSystemServices.h>
@@ -16,6 +19,7 @@
 #include <kit/OdError.h>
 #include <kit/TxErrorContext.h>
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QXmlStreamReader>
 
@@ -111,7 +115,7 @@ void CTqHostAppServicesImpl::auditPrintReport(OdAuditInfo* pAuditInfo, const OdS
             throw OdError_InvalidSysvarValue(TQ_WIDE_NAME(NAME));                             \
     }
 
-#define TQ_HOST_VARIABLE(id, NAME, type, defaultValue, accessors, ...) \
+#define TQ_HOST_VARIABLE(id, NAME, type, defaultValue, accessors, persistence, ...) \
     TQ_HOST_ACCESSORS_##accessors(NAME, type, (__VA_ARGS__))
 #define TQ_HOST_ACCESSORS_generated(NAME, type, rule) \
     TQ_HOST_GETTER(NAME, type)                        \
@@ -249,8 +253,12 @@ bool CTqHostAppServicesImpl::loadSysVarAliases()
     QByteArray payload;
     if (!pCrypt->VerifySignedData(*pContent, TqSysVarSignedXML::pubKey, payload, nullptr))
         return false;
+    // Without a configured password there is nothing to decipher with.
+    const QByteArray password = TqSysVarSignedXML::password();
+    if (password.isEmpty())
+        return false;
     QByteArray plainText;
-    if (!pCrypt->Decrypt(payload, TqSysVarSignedXML::password(), plainText, nullptr))
+    if (!pCrypt->Decrypt(payload, password, plainText, nullptr))
         return false;
 
     QXmlStreamReader reader(plainText);
@@ -289,3 +297,282 @@ void CTqHostAppServicesImpl::addSysVarAlias(const CTqString& name, const CTqStri
         m_mappedNameByName.emplace(upperName, upperMapped);
     m_nameByMappedName.emplace(upperMapped, upperName);
 }
+
+// ------------------------------------------------------------ profile variables
+
+namespace {
+
+// The group of a profile's settings that holds its variables, and the keys
+// of the first-run step.
+constexpr const OdChar* kVariablesGroup = L"variables";
+constexpr const OdChar* kFirstRunKey = L"firstrun";
+constexpr const OdChar* kOpenSaveGroup = L"preferences_opensave";
+constexpr const OdChar* kMetricTemplateKey = L"metrictemplate";
+constexpr const OdChar* kImperialTemplateKey = L"imperialtemplate";
+constexpr const OdChar* kMetricTemplate = L"standardiso.dwt";
+constexpr const OdChar* kImperialTemplate = L"standard.dwt";
+
+// The result-buffer codes a kit-declared value is saved in its own type for:
+// 16-bit, 8-bit and 32-bit integers. Every other kind is saved as text.
+constexpr int kInt16Code = 5003;
+constexpr int kInt8Code = 280;
+constexpr int kInt32Code = 5010;
+constexpr int kTextMade = 5100;
+
+// Made once: a load or save looks up more than four hundred keys.
+const CTqString& variablesGroup()
+{
+    static const CTqString s_group(kVariablesGroup);
+    return s_group;
+}
+
+CTqHostAppServicesImpl::MeasurementSystemSource& measurementSystemSource()
+{
+    static CTqHostAppServicesImpl::MeasurementSystemSource s_source;
+    return s_source;
+}
+
+QLocale::MeasurementSystem measurementSystem()
+{
+    if (const auto& source = measurementSystemSource())
+        return source();
+    return QLocale::system().measurementSystem();
+}
+
+QString trVariables(const char* text)
+{
+    return QCoreApplication::translate("CTqHostAppServicesImpl", text);
+}
+
+// One line for the user, on the command line when the program has one.
+void reportLine(const QString& line)
+{
+    if (CTqSystemServices* pServices = GetTqSystemServices()) {
+        pServices->WriteLine(CTqString(line));
+        return;
+    }
+    qWarning("%s", qUtf8Printable(line));
+}
+
+} // namespace
+
+void CTqHostAppServicesImpl::SetMeasurementSystemSource(MeasurementSystemSource source)
+{
+    measurementSystemSource() = std::move(source);
+}
+
+CTqString CTqHostAppServicesImpl::SaveKey(const CTqString& name) const
+{
+    const CTqString key = getKvName(name);
+    return key.equalNoCase(L"NoOp") ? name : key;
+}
+
+template <typename T>
+void CTqHostAppServicesImpl::Load(bool bUseDefault, T& member, const CTqString& name,
+                                  CTqSettingsImpl& settings, const T& defaultValue)
+{
+    if (bUseDefault) {
+        member = defaultValue;
+        return;
+    }
+    const CTqString& group = variablesGroup();
+    const CTqString key = getKvName(name);
+    if (settings.HasKey(group, key))
+        member = settings.Read<T>(group, key);
+    else if (!key.equalNoCase(name.c_str()) && settings.HasKey(group, name))
+        member = settings.Read<T>(group, name);
+    else
+        member = defaultValue;
+}
+
+template <typename T>
+void CTqHostAppServicesImpl::LoadODA(const CTqString& name, CTqSettingsImpl& settings,
+                                     T (*convert)(const CTqString&),
+                                     void (CTqHostAppServices::*set)(T), const T& defaultValue)
+{
+    const CTqString& group = variablesGroup();
+    const CTqString key = getKvName(name);
+    bool bStored = true;
+    QString stored;
+    if (settings.HasKey(group, key))
+        stored = settings.Read<QString>(group, key);
+    else if (!key.equalNoCase(name.c_str()) && settings.HasKey(group, name))
+        stored = settings.Read<QString>(group, name);
+    else
+        bStored = false;
+
+    // The setter checks, announces and records the change; the services
+    // object it runs on is this one, the one the hub hands out.
+    if (!bStored) {
+        try {
+            (this->*set)(defaultValue);
+            return;
+        } catch (const OdError&) {
+            // A default the variable refuses cannot be mended here; the
+            // variable keeps its value.
+            reportLine(trVariables("Variable %1 refused its default; it keeps its value.")
+                           .arg(name.toQString()));
+            return;
+        }
+    }
+    try {
+        (this->*set)(convert(CTqString(stored)));
+        return;
+    } catch (const OdError&) {
+        // A value refused here (edited by hand, or kept from a version with
+        // other limits) must not cost the user the rest of the profile: the
+        // variable takes its default and the load goes on.
+    }
+    try {
+        (this->*set)(defaultValue);
+        reportLine(trVariables("Variable %1: the profile's value \"%2\" was refused; the default "
+                               "is used.")
+                       .arg(name.toQString(), stored));
+    } catch (const OdError&) {
+        reportLine(trVariables("Variable %1: the profile's value \"%2\" was refused, and so was "
+                               "the default; it keeps its value.")
+                       .arg(name.toQString(), stored));
+    }
+}
+
+template <typename T>
+void CTqHostAppServicesImpl::Save(const CTqString& name, CTqSettingsImpl& settings,
+                                  const T& value)
+{
+    settings.Write<T>(variablesGroup(), SaveKey(name), value);
+}
+
+template <typename T>
+void CTqHostAppServicesImpl::SaveODA(const CTqString& name, CTqSettingsImpl& settings,
+                                     T (CTqHostAppServices::*get)() const)
+{
+    const CTqString key = SaveKey(name);
+    const CTqResBufVariant variant(CTqVariableImpl::VariantValue((this->*get)()));
+    const OdResBufPtr pValue = variant.GetResBuf();
+    const int restype = pValue->restype();
+    if (restype == kInt16Code || restype == kInt8Code || restype == kInt32Code) {
+        settings.Write<T>(variablesGroup(), key, variant.operator T());
+        return;
+    }
+    CTqString text;
+    if (CTqUtils::ConvertToString(text, pValue.get(), nullptr, 0) != kTextMade) {
+        // Every value type of the table has a text form; a new one without
+        // must not overwrite what the profile holds with an empty text.
+        reportLine(trVariables("Variable %1 was not saved: its value has no text form.")
+                       .arg(name.toQString()));
+        return;
+    }
+    settings.Write<QString>(variablesGroup(), key, text.toQString());
+}
+
+bool CTqHostAppServicesImpl::firstRun(CTqSettingsImpl* pSettings)
+{
+    if (!pSettings->HasKey(variablesGroup(), kFirstRunKey))
+        return false;
+    pSettings->RemoveKey(variablesGroup(), kFirstRunKey);
+    return true;
+}
+
+void CTqHostAppServicesImpl::ChooseZVTEMPLATE(CTqSettingsImpl* pSettings)
+{
+    QString metricTemplate = QString::fromWCharArray(kMetricTemplate);
+    QString imperialTemplate = QString::fromWCharArray(kImperialTemplate);
+    // A preference present but empty is a choice too: no template.
+    if (pSettings->HasKey(kOpenSaveGroup, kMetricTemplateKey))
+        metricTemplate = pSettings->Read<QString>(kOpenSaveGroup, kMetricTemplateKey);
+    if (pSettings->HasKey(kOpenSaveGroup, kImperialTemplateKey))
+        imperialTemplate = pSettings->Read<QString>(kOpenSaveGroup, kImperialTemplateKey);
+    const bool bUsUnits = measurementSystem() == QLocale::ImperialUSSystem;
+    setZVTEMPLATE(OdString(bUsUnits ? imperialTemplate : metricTemplate));
+}
+
+// The rows of the program's own variables by where their value lives
+// (accessors) and how the profile keeps them (persistence). A generated
+// variable's value is its member; LANGUAGE's lives in the file-location
+// variables, which store it without event, as a load must.
+#define TQ_LOAD_generated_saved(NAME, type, defaultValue) \
+    Load<type>(false, m_##NAME.m_value, TQ_WIDE_NAME(NAME), settings, defaultValue);
+#define TQ_LOAD_generated_loadonly TQ_LOAD_generated_saved
+#define TQ_LOAD_generated_reset(NAME, type, defaultValue) m_##NAME.m_value = defaultValue;
+#define TQ_LOAD_elsewhere_saved(NAME, type, defaultValue)                   \
+    {                                                                       \
+        type value{};                                                       \
+        Load<type>(false, value, TQ_WIDE_NAME(NAME), settings, defaultValue); \
+        CTqFileLocationVariables::Set##NAME(value);                         \
+    }
+#define TQ_LOAD_elsewhere_loadonly TQ_LOAD_elsewhere_saved
+#define TQ_LOAD_elsewhere_reset TQ_LOAD_generated_reset
+
+#define TQ_SAVE_generated_saved(NAME, type) \
+    Save<type>(TQ_WIDE_NAME(NAME), settings, m_##NAME.m_value);
+#define TQ_SAVE_generated_loadonly(NAME, type)
+#define TQ_SAVE_generated_reset(NAME, type)
+#define TQ_SAVE_elsewhere_saved(NAME, type) \
+    Save<type>(TQ_WIDE_NAME(NAME), settings, CTqFileLocationVariables::Get##NAME());
+#define TQ_SAVE_elsewhere_loadonly(NAME, type)
+#define TQ_SAVE_elsewhere_reset(NAME, type)
+
+// The accessors of a kit-declared variable: its typed host accessors
+// (checked, announced, recorded), or for a kit field the kit base class's
+// own plain ones.
+#define TQ_KIT_SETTER_text(NAME) &CTqHostAppServices::set##NAME
+#define TQ_KIT_GETTER_text(NAME) &CTqHostAppServices::get##NAME
+#define TQ_KIT_SETTER_kitfield(NAME) &OdDbHostAppServices::set##NAME
+#define TQ_KIT_GETTER_kitfield(NAME) &OdDbHostAppServices::get##NAME
+
+void CTqHostAppServicesImpl::LoadVariables(CTqSettings* pSettings)
+{
+    auto* pSettingsImpl = dynamic_cast<CTqSettingsImpl*>(pSettings);
+    if (!pSettingsImpl)
+        return;
+    CTqSettingsImpl& settings = *pSettingsImpl;
+
+#define TQ_HOST_VARIABLE(id, NAME, type, defaultValue, accessors, persistence, ...) \
+    TQ_LOAD_##accessors##_##persistence(NAME, type, defaultValue)
+#include <TqHostAppVariables.inc>
+
+#define TQ_SYSVAR_kit(id, NAME, text, code, type, readOnly, family, metricDefault,    \
+                      imperialDefault, rule, persistence, converter, ...)             \
+    LoadODA<type>(TQ_WIDE_NAME(NAME), settings, &CTqVariablesConversion::converter, \
+                  TQ_KIT_SETTER_##persistence(NAME), metricDefault);
+#include <TqSysVarTable.inc>
+
+    if (firstRun(pSettingsImpl)) {
+        ChooseZVTEMPLATE(pSettingsImpl);
+        resetThumbnailDiskCache();
+    }
+}
+
+void CTqHostAppServicesImpl::SaveVariables(CTqSettings* pSettings)
+{
+    auto* pSettingsImpl = dynamic_cast<CTqSettingsImpl*>(pSettings);
+    if (!pSettingsImpl)
+        return;
+    CTqSettingsImpl& settings = *pSettingsImpl;
+
+#define TQ_HOST_VARIABLE(id, NAME, type, defaultValue, accessors, persistence, ...) \
+    TQ_SAVE_##accessors##_##persistence(NAME, type)
+#include <TqHostAppVariables.inc>
+
+#define TQ_SYSVAR_kit(id, NAME, text, code, type, readOnly, family, metricDefault, \
+                      imperialDefault, rule, persistence, ...)                     \
+    SaveODA<type>(TQ_WIDE_NAME(NAME), settings, TQ_KIT_GETTER_##persistence(NAME));
+#include <TqSysVarTable.inc>
+}
+
+#undef TQ_LOAD_generated_saved
+#undef TQ_LOAD_generated_loadonly
+#undef TQ_LOAD_generated_reset
+#undef TQ_LOAD_elsewhere_saved
+#undef TQ_LOAD_elsewhere_loadonly
+#undef TQ_LOAD_elsewhere_reset
+#undef TQ_SAVE_generated_saved
+#undef TQ_SAVE_generated_loadonly
+#undef TQ_SAVE_generated_reset
+#undef TQ_SAVE_elsewhere_saved
+#undef TQ_SAVE_elsewhere_loadonly
+#undef TQ_SAVE_elsewhere_reset
+#undef TQ_KIT_SETTER_text
+#undef TQ_KIT_GETTER_text
+#undef TQ_KIT_SETTER_kitfield
+#undef TQ_KIT_GETTER_kitfield

@@ -11,7 +11,12 @@
 #include <kit/OdStaticRxObject.h>
 #include <kit/OdString.h>
 
+#include <QLocale>
+
+#include <functional>
 #include <map>
+
+class CTqSettingsImpl;
 
 // The program's answers to the drawing kit's host calls: the product it runs
 // in, drawing passwords and check reports through the services hub, and the
@@ -94,6 +99,28 @@ public:
     CTqString getKvName(const CTqString& name) const override;
     CTqString translateAlias(const CTqString& name) const override;
 
+    // The profile's group "variables", one key per variable, as the
+    // persistence column of the variable table says. A load reads the
+    // program's own variables straight into their members (no check, event
+    // or undo) and resets the read-only ones to their defaults; it hands each
+    // kit-declared variable's stored text, converted, to the variable's
+    // setter. A value such a setter refuses does not end the load: the
+    // variable takes its default, one line names it, and the load goes on,
+    // so that a profile is never left half loaded. On a first run (the key
+    // "firstrun", removed here) the drawing template follows the system's
+    // measurement system. Settings of any other class than CTqSettingsImpl,
+    // or none, are left alone.
+    void LoadVariables(CTqSettings* pSettings) override;
+    // Writes every saved variable; read-only and load-only ones, and every
+    // other key of the group, keep what the settings hold.
+    void SaveVariables(CTqSettings* pSettings) override;
+
+    // Where a first run learns the measurement system that picks the
+    // drawing template: the system locale's, unless a test set a source. An
+    // empty function restores the locale's.
+    using MeasurementSystemSource = std::function<QLocale::MeasurementSystem()>;
+    static void SetMeasurementSystemSource(MeasurementSystemSource source);
+
     // Reads the signed, enciphered variable dictionary "KvCommandVarsDict.xml"
     // of the application's folder into the alias dictionary: every element
     // CommandVar with a name and a mappedName gives mapped name -> name and
@@ -141,6 +168,34 @@ public:
     void resetThumbnailDiskCache() {}
 
 private:
+    // One variable's part of a profile load or save (T its value type).
+    // Load assigns the member the stored value, or the default when
+    // bUseDefault is set or nothing is stored. LoadODA calls the setter
+    // with the stored text's conversion, or the default, and survives its
+    // refusal (see LoadVariables). SaveODA writes integer kinds in their own
+    // type and everything else as the kernel's text of the value.
+    template <typename T>
+    void Load(bool bUseDefault, T& member, const CTqString& name, CTqSettingsImpl& settings,
+              const T& defaultValue);
+    template <typename T>
+    void LoadODA(const CTqString& name, CTqSettingsImpl& settings,
+                 T (*convert)(const CTqString&), void (CTqHostAppServices::*set)(T),
+                 const T& defaultValue);
+    template <typename T>
+    void Save(const CTqString& name, CTqSettingsImpl& settings, const T& value);
+    template <typename T>
+    void SaveODA(const CTqString& name, CTqSettingsImpl& settings,
+                 T (CTqHostAppServices::*get)() const);
+    // The key a variable is saved under: its mapped name, or the name
+    // itself where the mapping says NoOp.
+    CTqString SaveKey(const CTqString& name) const;
+    // Whether the settings carry the first-run marker; removes it.
+    bool firstRun(CTqSettingsImpl* pSettings);
+    // ZVTEMPLATE by the measurement system: the imperial template for US
+    // units, the metric one otherwise, each overridable by the open/save
+    // preferences.
+    void ChooseZVTEMPLATE(CTqSettingsImpl* pSettings);
+
 #define TQ_SYSVAR_kit(id, NAME, text, code, type, ...) \
     OdStaticRxObject<CTqSysVariable<id, type>> m_##NAME;
 #include <TqSysVarTable.inc>

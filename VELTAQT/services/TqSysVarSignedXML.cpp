@@ -1,12 +1,10 @@
 #include "TqSysVarSignedXML.h"
 
+#include <kernel/TqResources.h>
+
 #include <QFile>
 
 namespace {
-
-// The password setting's default: the one the shipped dictionary was
-// enciphered with.
-constexpr char kDefaultPassword[] = "{7C3E1F40-2B9A-4D61-8E07-6B8C3F2D1E74}";
 
 // Bytes asked for per read; the file is small.
 constexpr qint64 kReadBlockSize = 1024;
@@ -26,9 +24,11 @@ const QByteArray pubKey;
 QByteArray password()
 {
     const QByteArray& value = PasswordSetting();
-    if (value.isEmpty())
-        return QByteArray(kDefaultPassword, static_cast<int>(sizeof(kDefaultPassword) - 1));
-    return value;
+    if (!value.isEmpty())
+        return value;
+    if (const CTqResources* pResources = GetTqResources())
+        return pResources->GetVariableAliasPassword().toQString().toUtf8();
+    return QByteArray();
 }
 
 void setPassword(const QByteArray& value)

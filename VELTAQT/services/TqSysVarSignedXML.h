@@ -18,12 +18,12 @@ namespace TqSysVarSignedXML {
 extern const QByteArray pubKey;
 
 // The password that deciphers the dictionary's payload, as the 8-bit text
-// handed to the crypto service (no terminating zero). It is a program
-// setting with a built-in default rather than a value fixed in the code, so
-// that a dictionary enciphered with another password can be read.
+// handed to the crypto service (no terminating zero). It is a setting of the
+// product's resources, not a value fixed in the code, so that a dictionary
+// enciphered with another password can be read; empty when none is set.
 QByteArray password();
 // Replaces the setting for the rest of the session; an empty text goes back
-// to the default.
+// to the resources' value.
 void setPassword(const QByteArray& value);
 
 // The whole content of the file at path, or null when the file does not

@@ -1,7 +1,11 @@
 #include "TqPreferencesSystemImpl.h"
 
 #include "TqPreferenceTargets.h"
+#include "TqProfileImpl.h"
+#include "TqProfileManagerImpl.h"
 #include "TqSettingsImpl.h"
+
+#include <kernel/TqSystemServices.h>
 
 #define TQ_PREFERENCE_CLASS CTqPreferencesSystemImpl
 
@@ -41,4 +45,64 @@ void CTqPreferencesSystemImpl::SetOutputMaxLineCount(const int& value)
         return;
     for (int document = 0; document < pTargets->DocumentCount(); ++document)
         pTargets->SetOutputLineLimit(document, value);
+}
+
+namespace {
+
+CTqProfileManagerImpl* profileManager()
+{
+    CTqSystemServices* pServices = GetTqSystemServices();
+    if (!pServices)
+        return nullptr;
+    return static_cast<CTqProfileManagerImpl*>(pServices->GetTqProfileManager());
+}
+
+CTqSettingsImpl* fixedProfileSettings(CTqProfileManagerImpl* pManager)
+{
+    CTqProfileImpl* pFixed = pManager ? pManager->GetFixedProfile() : nullptr;
+    return pFixed ? pFixed->GetSettingsImpl() : nullptr;
+}
+
+} // namespace
+
+const CTqPreferencesSystemImpl::TopLevelModeNames& CTqPreferencesSystemImpl::TopLevelMode_Strings()
+{
+    static const TopLevelModeNames names{
+        CTqString(QStringLiteral("mac_ui")),
+        CTqString(QStringLiteral("top_mode")),
+        CTqString(QStringLiteral("top_mode_next")),
+        CTqString(QStringLiteral("preferences_system")),
+        CTqString(QStringLiteral("TopLevelMode")),
+    };
+    return names;
+}
+
+bool CTqPreferencesSystemImpl::GetTopLevelMode() const
+{
+    const TopLevelModeNames& names = TopLevelMode_Strings();
+    CTqProfileManagerImpl* pManager = profileManager();
+    CTqSettingsImpl* pFixed = fixedProfileSettings(pManager);
+    if (pFixed && pFixed->HasKey(names.group, names.key))
+        return pFixed->Read<int>(names.group, names.key) != 0;
+
+    CTqProfileImpl* pCurrent = pManager ? pManager->GetCurrentProfile() : nullptr;
+    CTqSettingsImpl* pSettings = pCurrent ? pCurrent->GetSettingsImpl() : nullptr;
+    if (!pSettings || !pSettings->HasKey(names.systemGroup, names.systemKey))
+        return false;
+    const int value = pSettings->Read<int>(names.systemGroup, names.systemKey);
+    // The value leaves the profile only when the fixed profile can take it.
+    if (pFixed) {
+        pSettings->RemoveKey(names.systemGroup, names.systemKey);
+        pFixed->Write<int>(names.group, names.key, value);
+    }
+    return value != 0;
+}
+
+void CTqPreferencesSystemImpl::SetTopLevelMode(const bool& value)
+{
+    // Before the profiles are up there is no place for the mode; the main
+    // window that reads it does not exist yet either.
+    const TopLevelModeNames& names = TopLevelMode_Strings();
+    if (CTqSettingsImpl* pFixed = fixedProfileSettings(profileManager()))
+        pFixed->Write<int>(names.group, names.nextKey, value ? 1 : 0);
 }

@@ -6,6 +6,7 @@
 #include <kit/OdGePoint2d.h>
 #include <kit/OdString.h>
 
+class CTqSettings;
 class OdAuditInfo;
 
 // The program's drawing-kit host services, as the kernel and the maker's
@@ -55,6 +56,13 @@ public:
     // Puts every application-wide variable of the store back to its
     // default, with no check, event or undo record.
     virtual void SetVariablesDefault() = 0;
+
+    // The application-wide variables of a profile, in its settings group
+    // "variables". Loading reads the program's own variables straight into
+    // the store and hands the kit-declared ones to their checked setters,
+    // which may refuse a value; saving writes every persisted variable.
+    virtual void LoadVariables(CTqSettings* pSettings) = 0;
+    virtual void SaveVariables(CTqSettings* pSettings) = 0;
 
     // One line of a drawing check's report, for the user to read. The
     // report level says which part of the report the line belongs to; every

@@ -11,4 +11,9 @@ public:
 
 #define TQ_PREFERENCES_System TQ_PREFERENCE_PURE_ACCESSORS
 #include <TqPreferencesTable.inc>
+
+    // Whether drawings open as separate top-level windows. The mode is the
+    // same for every profile; a new value takes effect at the next start.
+    virtual bool GetTopLevelMode() const = 0;
+    virtual void SetTopLevelMode(const bool& value) = 0;
 };

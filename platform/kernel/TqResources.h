@@ -43,6 +43,11 @@ public:
     virtual CTqString GetCrashReportSubject() const = 0;
     virtual CTqString GetCrashReportMessage() const = 0;
 
+    // Security settings
+    // The password of the variable alias dictionary's payload; empty when
+    // none is configured.
+    virtual CTqString GetVariableAliasPassword() const = 0;
+
     // Switches
     virtual bool IsAutomationEnabled() const = 0;
     virtual bool IsWebAccessEnabled() const = 0;

@@ -167,6 +167,11 @@ CTqString CTqResourcesImpl::GetCrashReportAddress(int id) const
 CTqString CTqResourcesImpl::GetCrashReportSubject() const { return Text("CrashReport/Subject"); }
 CTqString CTqResourcesImpl::GetCrashReportMessage() const { return Text("CrashReport/Message"); }
 
+CTqString CTqResourcesImpl::GetVariableAliasPassword() const
+{
+    return Text("Security/VariableAliasPassword");
+}
+
 bool CTqResourcesImpl::IsAutomationEnabled() const { return Switch("Switches/Automation"); }
 bool CTqResourcesImpl::IsWebAccessEnabled() const { return Switch("Switches/WebAccess"); }
 bool CTqResourcesImpl::IsColorThemesEnabled() const { return Switch("Switches/ColorThemes"); }

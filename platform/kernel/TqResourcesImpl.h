@@ -43,6 +43,7 @@ public:
     CTqString GetCrashReportAddress(int id) const override;
     CTqString GetCrashReportSubject() const override;
     CTqString GetCrashReportMessage() const override;
+    CTqString GetVariableAliasPassword() const override;
 
     bool IsAutomationEnabled() const override;
     bool IsWebAccessEnabled() const override;

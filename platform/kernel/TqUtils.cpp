@@ -1,7 +1,10 @@
 #include "TqUtils.h"
 
+#include <kit/OdDxfCode.h>
+
 #include <QCoreApplication>
 #include <QDir>
+#include <QLocale>
 #include <QMutex>
 #include <QMutexLocker>
 
@@ -11,6 +14,16 @@
 namespace {
 
 std::atomic<bool> s_bDynamicUcsEnabled{true};
+
+constexpr int kConverted = 5100;
+constexpr int kNotConverted = -5001;
+
+// Shortest round-trip form: the text reads back to exactly this double, and
+// never carries a locale's decimal comma.
+QString realText(double value)
+{
+    return QString::number(value, 'g', QLocale::FloatingPointShortest);
+}
 
 struct StoredPaths
 {
@@ -112,4 +125,44 @@ bool CTqUtils::isDynamicUcsEnabled()
 void CTqUtils::SetDynamicUcsEnabled(bool bEnabled)
 {
     s_bDynamicUcsEnabled = bEnabled;
+}
+
+int CTqUtils::ConvertToString(CTqString& text, const OdResBuf* pValue,
+                              const CTqUnitsFormatter* /*pFormatter*/, int format)
+{
+    text = CTqString();
+    if (!pValue || format != 0)
+        return kNotConverted;
+    const int restype = pValue->restype();
+    if (restype == OdResBuf::kRtPoint2d) {
+        const OdGePoint2d point = pValue->getPoint2d();
+        text = CTqString(realText(point.x) + QLatin1Char(',') + realText(point.y));
+        return kConverted;
+    }
+    switch (OdDxfCode::_getType(restype)) {
+    case OdDxfCode::Name:
+    case OdDxfCode::String:
+    case OdDxfCode::LayerName:
+        text = CTqString(pValue->getString());
+        return kConverted;
+    case OdDxfCode::Bool:
+    case OdDxfCode::Integer8:
+    case OdDxfCode::Integer16:
+    case OdDxfCode::Integer32:
+    case OdDxfCode::Integer64:
+        text = CTqString(QString::number(static_cast<qlonglong>(pValue->getInt64())));
+        return kConverted;
+    case OdDxfCode::Double:
+    case OdDxfCode::Angle:
+        text = CTqString(realText(pValue->getDouble()));
+        return kConverted;
+    case OdDxfCode::Point: {
+        const OdGePoint3d point = pValue->getPoint3d();
+        text = CTqString(realText(point.x) + QLatin1Char(',') + realText(point.y)
+                         + QLatin1Char(',') + realText(point.z));
+        return kConverted;
+    }
+    default:
+        return kNotConverted;
+    }
 }

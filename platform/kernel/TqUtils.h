@@ -3,11 +3,14 @@
 #include "TqUtilsBase.h"
 
 #include <kit/OdBinaryData.h>
+#include <kit/OdResBuf.h>
 
 #include <QByteArray>
 #include <QString>
 
 #include <vector>
+
+class CTqUnitsFormatter;
 
 // The program's folders as the kernel knows them. main registers the real
 // ones once Qt knows them; tests point them at a fixture.
@@ -30,6 +33,17 @@ public:
     // the same order; settings keep chunks as byte arrays.
     static OdBinaryData ConvertToBinaryData(const QByteArray& bytes);
     static QByteArray ConvertToByteArray(const OdBinaryData& chunk);
+
+    // The text of one result-buffer value, into text: a string unchanged,
+    // an integer (bool and 8- to 64-bit kinds) in decimal, a real in the
+    // shortest decimal form that reads back to the same double (C locale,
+    // "." as the decimal point), a point as "x,y" or "x,y,z". Units
+    // formatters know plain decimals only, so with or without one the text
+    // is the same. 5100 when a text was made; -5001, with text emptied, for
+    // a null buffer, a value of another kind, or a format other than 0, the
+    // only one there is.
+    static int ConvertToString(CTqString& text, const OdResBuf* pValue,
+                               const CTqUnitsFormatter* pFormatter = nullptr, int format = 0);
 
     // Whether the coordinate system follows the face under the cursor while
     // drawing; on unless someone switched it off.

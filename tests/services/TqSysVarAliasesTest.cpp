@@ -5,6 +5,7 @@
 #include <services/TqSysVarSignedXML.h>
 
 #include <kernel/TqCryptLib.h>
+#include <kernel/TqResourcesImpl.h>
 #include <kernel/TqString.h>
 #include <kernel/TqUtils.h>
 
@@ -17,6 +18,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -66,12 +68,20 @@ protected:
         odInitialize(&m_kitServices);
         SetApplicationDirPath(m_appDir.path());
         SetCTqCryptLib(&m_crypt);
+        // The password is the product's setting, shipped in its resources.
+        QFile file(m_appDir.filePath(QString::fromLatin1(CTqResourcesImpl::kFileName)));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("[Security]\nVariableAliasPassword=\"{shipped-password}\"\n");
+        file.close();
+        m_pResources = std::make_unique<CTqResourcesImpl>(m_appDir.path());
+        SetTqResources(m_pResources.get());
         m_pHost = OdRxObjectImpl<CTqHostAppServicesImpl>::createObject();
     }
 
     void TearDown() override
     {
         m_pHost.release();
+        SetTqResources(nullptr);
         SetCTqCryptLib(nullptr);
         SetApplicationDirPath(QString());
         TqSysVarSignedXML::setPassword(QByteArray());
@@ -94,6 +104,7 @@ protected:
     QTemporaryDir m_appDir;
     OdRxObjectImpl<CODASystemServices> m_kitServices;
     FakeCrypt m_crypt;
+    std::unique_ptr<CTqResourcesImpl> m_pResources;
     OdSmartPtr<CTqHostAppServicesImpl> m_pHost;
 };
 
@@ -173,8 +184,7 @@ TEST_F(SysVarAliases, PasswordComesFromTheSettingWithItsDefault)
 {
     WriteDictionary("<d/>");
     ASSERT_TRUE(m_pHost->loadSysVarAliases());
-    EXPECT_EQ(m_crypt.m_password, QByteArray("{7C3E1F40-2B9A-4D61-8E07-6B8C3F2D1E74}"));
-    EXPECT_EQ(m_crypt.m_password.size(), 38);
+    EXPECT_EQ(m_crypt.m_password, QByteArray("{shipped-password}"));
 
     TqSysVarSignedXML::setPassword("another");
     WriteDictionary(R"(<d><CommandVar name="a" mappedName="b"/></d>)");
@@ -248,6 +258,16 @@ TEST_F(SysVarAliases, MalformedXmlEmptiesTheDictionary)
 
 // Without a registered service the built-in one refuses, so the shipped
 // program never reads an unchecked dictionary.
+// Without a configured password nothing is deciphered at all.
+TEST_F(SysVarAliases, NoPasswordMeansNoDictionary)
+{
+    WriteDictionary(R"(<d><CommandVar name="filedia" mappedName="fdia"/></d>)");
+    SetTqResources(nullptr);
+    EXPECT_FALSE(m_pHost->loadSysVarAliases());
+    EXPECT_EQ(m_crypt.m_calls, (std::vector<std::string>{"verify"}));
+    EXPECT_TRUE(m_pHost->aliasDictionary().empty());
+}
+
 TEST_F(SysVarAliases, BuiltInCryptoRefusesTheDictionary)
 {
     SetCTqCryptLib(nullptr);

@@ -237,7 +237,7 @@ std::string HostVariableRows(const Table& table, const std::string& tableName)
 // Define TQ_HOST_VARIABLE before including this file; the file undefines it
 // at its end.
 //
-// TQ_HOST_VARIABLE(id, NAME, type, default, accessors, rule)
+// TQ_HOST_VARIABLE(id, NAME, type, default, accessors, persistence, rule)
 //
 //   NAME             the name as a bare token, for pasting (get##NAME)
 //   type             the C++ value type
@@ -246,6 +246,7 @@ std::string HostVariableRows(const Table& table, const std::string& tableName)
 //                    and change it through the generic setter; elsewhere:
 //                    written by hand, the value kept outside the store (no
 //                    member)
+//   persistence      how the profile keeps it: saved, loadonly or reset
 //   rule             the values the setter accepts, as in TqSysVarTable.inc
 
 #ifndef TQ_HOST_VARIABLE
@@ -259,13 +260,62 @@ std::string HostVariableRows(const Table& table, const std::string& tableName)
         std::vector<std::string> arguments = {std::to_string(row.id), row.name,
                                                Table::CppType(row.type),
                                                ValueLiteral(row.type, row.metric),
-                                               AccessorsKind(row)};
+                                               AccessorsKind(row),
+                                               Table::PersistenceToken(row.persistence)};
         const std::vector<std::string> rule = RuleLiteral(row.type, row.rule);
         arguments.insert(arguments.end(), rule.begin(), rule.end());
         AppendWrapped(out, "TQ_HOST_VARIABLE(", arguments, ")");
     }
     out += "\n#undef TQ_HOST_VARIABLE\n";
     return out;
+}
+
+// How many variables the profile keeps each way. The load and save of a
+// profile are generated from the persistence column, so a mistyped cell
+// would silently start or stop keeping a user's setting; a change of these
+// figures must be meant, and made here too.
+struct PersistenceCount
+{
+    Table::Family family;
+    Table::Persistence persistence;
+    const char* typeCode;       // null: every type
+    int count;
+};
+constexpr PersistenceCount kPersistenceCounts[] = {
+    {Table::Family::App, Table::Persistence::Saved, "s", 184},
+    {Table::Family::App, Table::Persistence::Saved, "i", 28},
+    {Table::Family::App, Table::Persistence::Saved, "b", 17},
+    {Table::Family::App, Table::Persistence::Saved, "d", 8},
+    {Table::Family::App, Table::Persistence::Saved, "str", 40},
+    {Table::Family::App, Table::Persistence::LoadOnly, "i", 1},
+    {Table::Family::App, Table::Persistence::LoadOnly, "str", 1},
+    {Table::Family::App, Table::Persistence::LoadOnly, nullptr, 2},
+    {Table::Family::App, Table::Persistence::Reset, nullptr, 55},
+    {Table::Family::Kit, Table::Persistence::Text, nullptr, 80},
+    {Table::Family::Kit, Table::Persistence::KitField, nullptr, 2},
+};
+
+// One message per figure the table does not match.
+std::vector<std::string> PersistenceCountFaults(const Table& table)
+{
+    std::vector<std::string> faults;
+    for (const PersistenceCount& expected : kPersistenceCounts) {
+        int count = 0;
+        for (const Row& row : table.Rows()) {
+            count += row.family == expected.family && row.persistence == expected.persistence
+                     && (!expected.typeCode
+                         || std::string(expected.typeCode) == Table::TypeCode(row.type));
+        }
+        if (count == expected.count)
+            continue;
+        faults.push_back(std::string(Table::FamilyToken(expected.family)) + " variables of "
+                         + "persistence " + Table::PersistenceToken(expected.persistence)
+                         + (expected.typeCode ? std::string(" and type ") + expected.typeCode
+                                              : std::string())
+                         + ": " + std::to_string(count) + ", expected "
+                         + std::to_string(expected.count));
+    }
+    return faults;
 }
 
 bool HasText(const std::filesystem::path& path, const std::string& text)
@@ -332,6 +382,19 @@ int main(int argc, char* argv[])
         std::cerr << "tqsysvargen: " << errors.size() << " fault(s) in the table; "
                   << outputPath.filename().string() << " not written\n";
         return 1;
+    }
+
+    // The program's table (the one the host variable store is made from)
+    // must keep the profile's figures; nothing is written when it does not.
+    if (argc == 4) {
+        const std::vector<std::string> faults = PersistenceCountFaults(table);
+        for (const std::string& fault : faults)
+            std::cerr << tablePath.string() << ": " << fault << "\n";
+        if (!faults.empty()) {
+            std::cerr << "tqsysvargen: the persistence column changed the profile's figures; "
+                      << outputPath.filename().string() << " not written\n";
+            return 1;
+        }
     }
 
     std::string error;

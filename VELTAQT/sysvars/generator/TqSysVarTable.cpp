@@ -544,6 +544,15 @@ bool ParseRow(const std::vector<std::string>& cells, Table::Row& row, std::strin
         reason = "persistence reset is for read-only variables";
         return false;
     }
+    // The profile keeps a program's own value in its own settings type, and
+    // the settings have typed reads for these five only.
+    const bool ownValueKept =
+        row.persistence == Persistence::Saved || row.persistence == Persistence::LoadOnly;
+    if (ownValueKept && row.type != Type::Short && row.type != Type::Int
+        && row.type != Type::Bool && row.type != Type::Double && row.type != Type::String) {
+        reason = "persistence " + cells[7] + " needs type s, i, b, d or str, not " + cells[2];
+        return false;
+    }
 
     row.converter = cells[8];
     if (textKept != !row.converter.empty()) {

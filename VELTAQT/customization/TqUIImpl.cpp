@@ -1,0 +1,69 @@
+#include "TqUIImpl.h"
+
+#include "app/TqApplication.h"
+#include "mainwindow/TqMainWindowImpl.h"
+
+#include <QCoreApplication>
+#include <QEvent>
+
+namespace {
+
+CTqUIImpl* s_pUI = nullptr;
+
+} // namespace
+
+CTqUIImpl::~CTqUIImpl()
+{
+    if (s_pUI == this)
+        s_pUI = nullptr;
+}
+
+bool CTqUIImpl::HasWorkspace(const CTqString&) const
+{
+    return false;
+}
+
+bool CTqUIImpl::HasCurrentWorkspace() const
+{
+    return false;
+}
+
+CTqString CTqUIImpl::GetCurrentWorkspaceName() const
+{
+    return CTqString();
+}
+
+void CTqUIImpl::ResetWorkspace(const CTqString&) {}
+void CTqUIImpl::Load(CTqSettingsImpl*) {}
+void CTqUIImpl::Save(CTqSettingsImpl*) {}
+void CTqUIImpl::LoadToolBarLayout(CTqSettingsImpl*, const CTqString&) {}
+void CTqUIImpl::SaveToolBarLayout(CTqSettingsImpl*, const CTqString&) {}
+void CTqUIImpl::RestoreState() {}
+void CTqUIImpl::SaveState(CTqSettingsImpl*) {}
+
+void CTqUIImpl::Update(bool bFull)
+{
+    if (bFull)
+        m_bFullRebuild = true;
+    CTqMainWindowImpl* pMainWindow = CTqApplication::GetMainFrameImpl();
+    if (!pMainWindow)
+        return;
+    // One rebuild is enough however often it is asked for before it runs.
+    QCoreApplication::removePostedEvents(pMainWindow, kRebuildEvent);
+    QCoreApplication::postEvent(pMainWindow, new QEvent(static_cast<QEvent::Type>(kRebuildEvent)));
+}
+
+void CTqUIImpl::SetCleanScreenState(bool bOn)
+{
+    m_bCleanScreen = bOn;
+}
+
+CTqUIImpl* GetTqUIImpl()
+{
+    return s_pUI;
+}
+
+void SetTqUIImpl(CTqUIImpl* pUI)
+{
+    s_pUI = pUI;
+}

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <kernel/TqString.h>
+
+class CTqSettingsImpl;
+
+// The user-interface manager as the profiles reach it: workspaces, the
+// customisation's stored state and the rebuild of menus, toolbars and docks.
+// Until the customisation is loaded it knows no workspace and keeps no state,
+// so loading and saving a profile leave the screen alone; a full rebuild
+// request is still posted to the main window when there is one.
+class CTqUIImpl
+{
+public:
+    // The custom event that makes the main window rebuild its user interface.
+    static constexpr int kRebuildEvent = 1285;
+
+    virtual ~CTqUIImpl();
+
+    virtual bool HasWorkspace(const CTqString& name) const;
+    virtual bool HasCurrentWorkspace() const;
+    virtual CTqString GetCurrentWorkspaceName() const;
+    // Makes the named workspace current and rebuilds the screen from it.
+    virtual void ResetWorkspace(const CTqString& name);
+
+    // The customisation's part of a profile's settings.
+    virtual void Load(CTqSettingsImpl* pSettings);
+    virtual void Save(CTqSettingsImpl* pSettings);
+    virtual void LoadToolBarLayout(CTqSettingsImpl* pSettings, const CTqString& menuFile);
+    virtual void SaveToolBarLayout(CTqSettingsImpl* pSettings, const CTqString& menuFile);
+    virtual void RestoreState();
+    virtual void SaveState(CTqSettingsImpl* pSettings);
+
+    // Asks the main window to rebuild later (event kRebuildEvent posted, one
+    // pending at most); full also reloads the customisation files.
+    virtual void Update(bool bFull);
+    virtual void SetCleanScreenState(bool bOn);
+
+    bool IsFullRebuildPending() const { return m_bFullRebuild; }
+    bool IsCleanScreen() const { return m_bCleanScreen; }
+
+private:
+    bool m_bFullRebuild = false;
+    bool m_bCleanScreen = false;
+};
+
+// The registered user-interface manager, or null before it exists (and in
+// headless tests that register none). Not owned.
+CTqUIImpl* GetTqUIImpl();
+void SetTqUIImpl(CTqUIImpl* pUI);

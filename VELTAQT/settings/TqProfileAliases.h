@@ -1,0 +1,34 @@
+#pragma once
+
+#include <kernel/TqString.h>
+
+#include <QString>
+
+#include <map>
+
+// The command aliases of a profile: every "*.xml" alias file of its alias
+// folder read into one table, upper-cased alias -> upper-cased command. An
+// alias file is a root element holding "record" elements with the
+// attributes "alias" and "command"; beside each file its first-read state is
+// kept as "<base>.bak" and "<base>.original".
+class CTqProfileAliases
+{
+public:
+    using Table = std::map<CTqString, CTqString>;
+
+    // Empties the table and reads the folder's alias files in name order,
+    // ignoring case, so a later file's alias replaces an earlier one's. An
+    // empty folder name reads nothing.
+    void Load(const QString& folder);
+    // The command for a typed name (blanks, then line feeds trimmed, upper-
+    // cased; also tried with a leading "_"), or the text unchanged.
+    CTqString Resolve(const CTqString& text) const;
+    const Table& GetTable() const { return m_table; }
+
+    // Reads one alias file into table; true when it was read and parsed.
+    // The ".bak" and ".original" copies are made only of a file that parsed.
+    static bool LoadFile(const QString& path, Table& table);
+
+private:
+    Table m_table;
+};

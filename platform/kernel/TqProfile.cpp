@@ -1,0 +1,3 @@
+#include "TqProfile.h"
+
+CTqProfile::~CTqProfile() = default;

@@ -1,0 +1,3 @@
+#include "TqProfileManager.h"
+
+CTqProfileManager::~CTqProfileManager() = default;

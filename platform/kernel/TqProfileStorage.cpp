@@ -1,0 +1,3 @@
+#include "TqProfileStorage.h"
+
+CTqProfileStorage::~CTqProfileStorage() = default;

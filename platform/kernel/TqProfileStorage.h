@@ -1,0 +1,20 @@
+#pragma once
+
+#include "TqString.h"
+
+class QDomNode;
+
+// Node storage of a profile. The program keeps nothing in it: every
+// operation answers 0 at once and changes nothing, out-arguments included.
+class CTqProfileStorage
+{
+public:
+    virtual ~CTqProfileStorage();
+
+    virtual int CreateNode(const CTqString& path, QDomNode** ppNode) = 0;
+    virtual int GetNode(const CTqString& path, QDomNode** ppNode) = 0;
+    virtual int ReplaceNode(const CTqString& path, QDomNode* pNode) = 0;
+    virtual int DeleteNode(const CTqString& path) = 0;
+    virtual int GetStorageFile(CTqString& file) = 0;
+    virtual int Save() = 0;
+};

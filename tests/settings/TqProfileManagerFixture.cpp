@@ -1,0 +1,237 @@
+#include "TqProfileManagerFixture.h"
+
+#include <settings/TqProfileImpl.h>
+#include <settings/TqSettingsImpl.h>
+
+#include <kernel/TqSystemServices.h>
+#include <kernel/TqTestUtils.h>
+#include <kit/OdRxInit.h>
+
+#include <QFile>
+
+void CTqRecordingProfileReactor::Record(const char* operation, const CTqString& name)
+{
+    m_log.append(QStringLiteral("%1(%2)").arg(QLatin1String(operation), name.toQString()));
+}
+
+void CTqRecordingProfileReactor::currentProfileWillChange(const CTqString& name)
+{
+    Record("currentProfileWillChange", name);
+}
+
+void CTqRecordingProfileReactor::currentProfileChanged(const CTqString& name)
+{
+    Record("currentProfileChanged", name);
+}
+
+void CTqRecordingProfileReactor::currentProfileWillBeReset(const CTqString& name)
+{
+    Record("currentProfileWillBeReset", name);
+}
+
+void CTqRecordingProfileReactor::currentProfileReset(const CTqString& name)
+{
+    Record("currentProfileReset", name);
+}
+
+void CTqRecordingProfileReactor::currentProfileWillBeSaved(const CTqString& name, CTqSettings*)
+{
+    Record("currentProfileWillBeSaved", name);
+}
+
+void CTqRecordingProfileReactor::currentProfileWillBeLoaded(const CTqString& name,
+                                                            CTqSettings* pSettings)
+{
+    Record("currentProfileWillBeLoaded", name);
+    if (auto* pImpl = dynamic_cast<CTqSettingsImpl*>(pSettings)) {
+        QFile file(pImpl->FileName());
+        m_fileWhenLoading = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+}
+
+void CTqRecordingProfileReactor::currentProfileSaved(const CTqString& name)
+{
+    Record("currentProfileSaved", name);
+}
+
+void CTqRecordingProfileReactor::currentProfileLoaded(const CTqString& name)
+{
+    Record("currentProfileLoaded", name);
+}
+
+void CTqRecordingProfileReactor::profileWillReset(const CTqString& name)
+{
+    Record("profileWillReset", name);
+}
+
+void CTqRecordingProfileReactor::profileReset(const CTqString& name)
+{
+    Record("profileReset", name);
+}
+
+void CTqRecordingProfileReactor::profileWillBeSaved(const CTqString& name, CTqSettings*)
+{
+    Record("profileWillBeSaved", name);
+}
+
+void CTqRecordingProfileReactor::profileWillBeLoaded(const CTqString& name,
+                                                     CTqSettings* pSettings)
+{
+    Record("profileWillBeLoaded", name);
+    if (auto* pImpl = dynamic_cast<CTqSettingsImpl*>(pSettings)) {
+        QFile file(pImpl->FileName());
+        m_fileWhenLoading = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+}
+
+void CTqRecordingProfileReactor::profileSaved(const CTqString& name)
+{
+    Record("profileSaved", name);
+}
+
+void CTqRecordingProfileReactor::profileLoaded(const CTqString& name)
+{
+    Record("profileLoaded", name);
+}
+
+void CTqRecordingHostServices::LoadVariables(CTqSettings* pSettings)
+{
+    auto* pImpl = dynamic_cast<CTqSettingsImpl*>(pSettings);
+    m_value = pImpl ? pImpl->Read<QString>(CTqString("variables"), CTqString("testvalue"))
+                    : QString();
+    m_log.append(QStringLiteral("load:") + m_value);
+}
+
+void CTqRecordingHostServices::SaveVariables(CTqSettings* pSettings)
+{
+    if (auto* pImpl = dynamic_cast<CTqSettingsImpl*>(pSettings))
+        pImpl->Write<QString>(CTqString("variables"), CTqString("testvalue"), m_value);
+    m_log.append(QStringLiteral("save:") + m_value);
+}
+
+ProfileManagerFixture::ProfileManagerFixture() = default;
+ProfileManagerFixture::~ProfileManagerFixture() = default;
+
+QByteArray ProfileManagerFixture::SettingsXml(const std::vector<Row>& rows)
+{
+    QByteArray xml = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<settings>\n";
+    for (const Row& row : rows) {
+        xml += QStringLiteral("    <group name=\"%1\">\n"
+                              "        <setting name=\"%2\" type=\"QString\" value=\"%3\"/>\n"
+                              "    </group>\n")
+                   .arg(QLatin1String(row.group), QLatin1String(row.key),
+                        QLatin1String(row.value))
+                   .toUtf8();
+    }
+    return xml + "</settings>\n";
+}
+
+void ProfileManagerFixture::ShipProfile(const QString& folder, const QString& name,
+                                        const std::vector<Row>& rows)
+{
+    const QByteArray nameText = name.toUtf8();
+    std::vector<Row> all{{"profile", "name", nameText.constData()}};
+    all.insert(all.end(), rows.begin(), rows.end());
+    Store(Shipped(QStringLiteral("../Default Files/Profiles/") + folder + "/profile.xml"),
+          SettingsXml(all));
+}
+
+void ProfileManagerFixture::SetUp()
+{
+    BuildPathsFixture::SetUp();
+    if (HasFatalFailure())
+        return;
+    odInitialize(&m_kit);
+    SetTqSystemServices(&m_hub);
+    m_pHost = OdRxObjectImpl<CTqRecordingHostServices>::createObject();
+    m_hub.m_pHostAppServices = m_pHost.get();
+    SetTqUIImpl(&m_ui);
+
+    m_pManager = std::make_unique<CTqProfileManagerImpl>();
+    NewSwitches();
+    m_pManager->SetMigrationReport([this](bool bSuccess, const QString& text) {
+        m_migrationReports.append((bSuccess ? "information|" : "warning|") + text);
+    });
+    m_hub.m_pProfileManager = m_pManager.get();
+
+    CTqProfileManagerImpl::SetSharedDataRoot(Root() + QStringLiteral("/shared"));
+    CTqProfileManagerImpl::SetProblemReporter(
+        [this](const QString& problem) { m_problems.append(problem); });
+    CTqSettingsImpl::SetProblemReporter(
+        [this](const QString& problem) { m_settingsProblems.append(problem); });
+}
+
+void ProfileManagerFixture::TearDown()
+{
+    if (m_bStarted)
+        Stop();
+    m_hub.m_pProfileManager = nullptr;
+    m_pManager.reset();
+    SetTqUIImpl(nullptr);
+    m_hub.m_pHostAppServices = nullptr;
+    m_pHost.release();
+    SetTqSystemServices(nullptr);
+    odUninitialize();
+    CTqProfileManagerImpl::SetSharedDataRoot(QStringLiteral("/usr/local/share"));
+    CTqProfileManagerImpl::SetProblemReporter(nullptr);
+    CTqSettingsImpl::SetProblemReporter(nullptr);
+    CTqTestUtils::SetATFMode(false);
+    CTqTestUtils::SetATFMPWorker(false);
+    BuildPathsFixture::TearDown();
+}
+
+CTqStartupSwitches& ProfileManagerFixture::NewSwitches()
+{
+    int argc = 1;
+    char program[] = "Plandrel";
+    char* argv[] = {program, nullptr};
+    m_pSwitches = std::make_unique<CTqStartupSwitches>(argc, argv, QStringList{"Plandrel"});
+    m_pManager->SetStartupSwitches(m_pSwitches.get());
+    return *m_pSwitches;
+}
+
+void ProfileManagerFixture::Start()
+{
+    m_pManager->OnDWGDirectInitialized();
+    m_bStarted = true;
+}
+
+void ProfileManagerFixture::Stop()
+{
+    m_pManager->OnDWGDirectUninitialized();
+    m_bStarted = false;
+}
+
+void ProfileManagerFixture::Restart()
+{
+    if (m_bStarted)
+        Stop();
+    m_hub.m_pProfileManager = nullptr;
+    m_pManager = std::make_unique<CTqProfileManagerImpl>();
+    m_pManager->SetStartupSwitches(m_pSwitches.get());
+    m_pManager->SetMigrationReport([this](bool bSuccess, const QString& text) {
+        m_migrationReports.append((bSuccess ? "information|" : "warning|") + text);
+    });
+    m_hub.m_pProfileManager = m_pManager.get();
+}
+
+QStringList ProfileManagerFixture::ListedNames()
+{
+    OdArray<CTqString> names;
+    const int count = m_pManager->ProfileListNames(names);
+    QStringList result;
+    for (const CTqString& name : names)
+        result.append(name.toQString());
+    EXPECT_EQ(count, result.size());
+    return result;
+}
+
+CTqProfileImpl* ProfileManagerFixture::Current()
+{
+    return m_pManager->GetCurrentProfile();
+}
+
+QString ProfileManagerFixture::CurrentName()
+{
+    return Current() ? Current()->GetName().toQString() : QString();
+}

@@ -8,6 +8,7 @@
 #include "app/TqStartupSwitches.h"
 #include "documents/TqDatabaseImpl.h"
 #include "settings/TqPrivateFolder.h"
+#include "settings/TqProfileImpl.h"
 #include "settings/TqSystemFilesImpl.h"
 #include "settings/TqUserVersions.h"
 #include "sysvars/TqVariableImpl.h"
@@ -75,6 +76,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLocale>
 #include <QStringList>
 #include <QTemporaryFile>
 #include <QThread>
@@ -460,8 +462,12 @@ void CTqSystemServicesImpl::OnDWGDirectInitialized()
         odrxDynamicLinker()->addReactor(m_pAutoModuleLoader);
     loader.LoadModules(4, 10);
 
-    // The add-in list's profile reactor and the profile manager's start
-    // come with the profile manager and the add-in applications.
+    // The add-in list joins the profile manager here, before the start loads
+    // the current profile, once the add-in applications exist.
+    if (!m_bExiting) {
+        m_profileManager.SetStartupSwitches(StartupSwitches());
+        m_profileManager.OnDWGDirectInitialized();
+    }
     CTqPlotMain::init();
 
     loader.LoadModules(11, 11);
@@ -476,9 +482,21 @@ void CTqSystemServicesImpl::OnDWGDirectInitialized()
         odedEditor()->addReactor(m_pEditorReactor);
     // The document-manager reactors join the document manager with it.
 
-    // The language check against the current profile comes with profiles;
-    // the announcement goes out at every start, changed or not, so that
-    // everything that depends on the language looks at it again.
+    // A profile last used under another system language would show menus
+    // and help of that language: they are chosen anew, and LANGUAGE is set
+    // again so that its setter follows the new language. The announcement
+    // goes out at every start, changed or not, so that everything that
+    // depends on the language looks at it again.
+    if (CTqProfileImpl* pProfile = m_profileManager.GetCurrentProfile()) {
+        const int savedLanguage =
+            pProfile->GetPreferencesImpl()->System()->GetSavedSystemLanguage();
+        if (savedLanguage != static_cast<int>(QLocale::system().language())) {
+            pProfile->GetSystemFilesImpl()->SetMenuFile(CTqString());
+            pProfile->GetSystemFilesImpl()->SetHelpFile(CTqString());
+            if (m_pHostAppServices)
+                m_pHostAppServices->setLANGUAGE(m_pHostAppServices->getLANGUAGE());
+        }
+    }
     if (const OdEditorImplPtr pEditor = odedEditor()) {
         pEditor->fire_sysVarWillChange(nullptr, kLanguageVariable);
         pEditor->fire_sysVarChanged(nullptr, kLanguageVariable);
@@ -594,11 +612,15 @@ void CTqSystemServicesImpl::OnDWGDirectUninitialized()
 
     unregisterIfRegistered({&CTqGiXForm::rxInit, &CTqGiXForm::rxUninit, &CTqGiXForm::desc});
     CTqSetVarValidator::DestroyValidator();
-    // The geometry utilities and the object manager go here once they exist;
-    // so does the current profile's saved language.
+    // The geometry utilities and the object manager go here once they exist.
+    if (CTqProfileImpl* pProfile = m_profileManager.GetCurrentProfile()) {
+        pProfile->GetPreferencesImpl()->System()->SetSavedSystemLanguage(
+            static_cast<int>(QLocale::system().language()));
+    }
     CTqPlotMain::uninit();
-    // The profile manager's stop and the document-manager reactors go here
-    // once they exist.
+    m_profileManager.OnDWGDirectUninitialized();
+    // The add-in list leaves the profile manager here, and the document-
+    // manager reactors the document manager, once they exist.
 
     if (g_pUnRegisterCOM)
         g_pUnRegisterCOM();
@@ -761,7 +783,8 @@ void CTqSystemServicesImpl::ReportKitStartFailure(const OdError& error) const
 
 void CTqSystemServicesImpl::OnMainFrameCreated()
 {
-    // The profile manager's hook, the document windows' settings, the
+    m_profileManager.OnMainFrameCreated();
+    // The document windows' settings, the
     // customisation with its menus, toolbars and layouts, and the main
     // window's state come here with the main window and the user-interface
     // manager.
@@ -777,9 +800,10 @@ void CTqSystemServicesImpl::OnMainFrameCreated()
 
 void CTqSystemServicesImpl::OnMainFrameAboutToDestroy()
 {
-    // The document windows' settings, the documents, the profile manager's
-    // hook and the customisation are saved and closed here with their
-    // subsystems; the hub has none of them yet.
+    // The document windows' settings and the documents are saved and closed
+    // here with their subsystems, and the customisation after the profile
+    // manager's hook; the hub has none of them yet.
+    m_profileManager.OnMainFrameAboutToDestroy();
 }
 
 void CTqSystemServicesImpl::OnArxDllInitialized()

@@ -2,6 +2,7 @@
 
 #include "CODASystemServices.h"
 #include "app/TqEditorReactorImpl.h"
+#include "settings/TqProfileManagerImpl.h"
 #include "settings/TqResolvedFileData.h"
 
 #include <kernel/TqAbstractViewPE.h>
@@ -94,7 +95,7 @@ public:
     CTqDocumentManager* GetTqDocumentManager() override { return m_pDocumentManager; }
     CTqHostAppServices* GetHostAppServices() override;
     OdRxSystemServices* GetSystemServices() override { return &m_systemServices; }
-    CTqProfileManager* GetTqProfileManager() override { return m_pProfileManager; }
+    CTqProfileManager* GetTqProfileManager() override { return &m_profileManager; }
     CTqIO* GetTqIO() override { return m_pIO; }
     CTqApplications* GetTqApplications() override { return m_pApplications; }
     bool ActivateRibbon(bool bActivate) override;
@@ -168,6 +169,7 @@ public:
     // stopped.
     CTqEditorPtr GetEditor() const { return m_pEditor; }
     CTqHostAppServicesImpl* GetHostAppServicesImpl() const;
+    CTqProfileManagerImpl* GetTqProfileManagerImpl() { return &m_profileManager; }
 
     // The file-name part of the cleaned path, in upper case.
     static CTqString GetCleanFileName(const CTqString& path);
@@ -229,7 +231,7 @@ private:
     CTqDocumentManagerReactor* m_pXrefSymbolsReactor = nullptr;      // null until documents
     CTqDocumentManager* m_pDocumentManager = nullptr;  // null until documents
     CTqPreviewDialog* m_pPreviewDialog = nullptr;      // null until the print preview
-    CTqProfileManager* m_pProfileManager = nullptr;    // null until profiles
+    CTqProfileManagerImpl m_profileManager;            // filled while the kit runs
     CTqIO* m_pIO = nullptr;                            // null until documents' import/export
     OdSmartPtr<CTqHostAppServicesImpl> m_pHostAppServices;   // while the kit runs
     OdDbLayoutPaperPE* m_pLayoutPaper = nullptr;       // null until documents' layouts

@@ -418,6 +418,10 @@ bool CTqProfileImpl::EndSave()
     // it back would change the file all the same.
     if (isWorker())
         return true;
+    // Without a Profiles folder (no user version) the profile has no file;
+    // the start has said so once, and every save would only say it again.
+    if (m_pSettings->FileName().isEmpty())
+        return false;
     return m_pSettings->EndSave();
 }
 

@@ -4,7 +4,11 @@
 #include "app/TqStartupSwitches.h"
 #include "services/TqHostAppServicesImpl.h"
 #include "services/TqSystemServicesImpl.h"
+#include "settings/TqProfileImpl.h"
+#include "settings/TqProfileManagerImpl.h"
+#include "settings/TqSettingsImpl.h"
 #include "settings/TqSystemFilesImpl.h"
+#include "settings/TqUserVersions.h"
 
 #include <commandsbase/TqLayoutControl.h>
 #include <commandsbase/TqScaleList.h>
@@ -47,6 +51,7 @@
 #include <QDir>
 #include <QEventLoop>
 #include <QFile>
+#include <QLocale>
 #include <QTemporaryDir>
 #include <QTimer>
 
@@ -673,6 +678,78 @@ TEST_F(KitStartStop, NoFontFamilyShowsTheFontWarningAndTheStartGoesOn)
                              "The consequence is that some fonts are not available.\n"));
     EXPECT_FALSE(m_hub.IsApplicationExiting());
     EXPECT_TRUE(isLoaded(L"OdOleSsItemHandler"));
+}
+
+// The profiles come up with the kit: on a first start the shipped profile
+// becomes current with its variables loaded, and the stop saves the start
+// name, the variables and the system language into the profile files.
+TEST_F(KitStartStop, TheProfilesComeUpWithTheKitAndAreSavedAtItsStop)
+{
+    const QString shipped = m_appDir.filePath(QStringLiteral("Default Files"));
+    const auto write = [](const QString& path, const QByteArray& content) {
+        ASSERT_TRUE(QDir().mkpath(QFileInfo(path).path()));
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(content);
+    };
+    write(shipped + QStringLiteral("/version.xml"),
+          "<settings><group name=\"product\">"
+          "<setting name=\"version\" type=\"QString\" value=\"26.0.1\"/></group></settings>");
+    write(shipped + QStringLiteral("/Profiles/Work/profile.xml"),
+          "<settings><group name=\"profile\">"
+          "<setting name=\"name\" type=\"QString\" value=\"Work\"/></group>"
+          "<group name=\"variables\">"
+          "<setting name=\"ZOOMFACTOR\" type=\"short\" value=\"77\"/></group></settings>");
+    const QString binDir = m_appDir.filePath(QStringLiteral("bin"));
+    ASSERT_TRUE(QDir().mkpath(binDir));
+    SetApplicationDirPath(binDir);
+    // A product folder of its own keeps the run's configuration folder apart
+    // from the other tests'.
+    QFile resources(m_appDir.filePath(QString::fromLatin1(CTqResourcesImpl::kFileName)));
+    ASSERT_TRUE(resources.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    resources.write("[Product]\nName=Plandrel\nFolderName=KitProfiles\n"
+                    "[Files]\nResourceModule=\n[Switches]\nAutomation=no\n");
+    resources.close();
+    m_pResources = std::make_unique<CTqResourcesImpl>(m_appDir.path());
+    SetTqResources(m_pResources.get());
+    CTqUserVersions::Reset();
+
+    Start();
+
+    CTqProfileManagerImpl* pManager = m_hub.GetTqProfileManagerImpl();
+    EXPECT_EQ(m_hub.GetTqProfileManager(), pManager);
+    EXPECT_EQ(pManager->GetUserVersion(), CTqString(QStringLiteral("26.0.1")));
+    CTqProfileImpl* pCurrent = pManager->GetCurrentProfile();
+    ASSERT_NE(pCurrent, nullptr);
+    EXPECT_EQ(pCurrent->GetName(), CTqString(QStringLiteral("Work")));
+    EXPECT_EQ(GetSettingsImpl(), pCurrent->GetSettingsImpl());
+    EXPECT_EQ(m_hub.GetHostAppServicesImpl()->getZOOMFACTOR(), 77);
+    const QString profiles = QDir(CTqSystemFilesImpl::GetPath(CTqSystemFilesImpl::UserData,
+                                                             true, false, false)
+                                      .toQString())
+                                 .filePath(QStringLiteral("Profiles"));
+    EXPECT_TRUE(QFileInfo::exists(profiles + QStringLiteral("/Work/profile_copy.xml")));
+    m_hub.GetHostAppServicesImpl()->setZOOMFACTOR(42);
+
+    m_hub.UninitializeDWGDirect();
+
+    EXPECT_EQ(pManager->GetCurrentProfile(), nullptr);
+    CTqSettingsImpl fixed(QSettings::UserScope,
+                          CTqString(profiles + QStringLiteral("/profile_fixed.xml")), false);
+    fixed.SyncRead();
+    EXPECT_EQ(fixed.Read<QString>(CTqString(QStringLiteral("variables")),
+                                  CTqString(QStringLiteral("CPROFILE"))),
+              QStringLiteral("Work"));
+    CTqSettingsImpl work(QSettings::UserScope,
+                         CTqString(profiles + QStringLiteral("/Work/profile.xml")), false);
+    work.SyncRead();
+    EXPECT_EQ(work.Read<int>(CTqString(QStringLiteral("variables")),
+                             CTqString(QStringLiteral("ZOOMFACTOR"))),
+              42);
+    EXPECT_EQ(work.Read<int>(CTqString(QStringLiteral("preferences_system")),
+                             CTqString(QStringLiteral("SavedSystemLanguage"))),
+              static_cast<int>(QLocale::system().language()));
+    CTqUserVersions::Reset();
 }
 
 TEST(SystemServicesConstruction, PrintConfigurationsFollowTheSettingsStorage)

@@ -39,6 +39,20 @@ std::int64_t CTqMigration::versionAbsoluteValue(int major, int minor, int last)
     return static_cast<std::int32_t>(value);
 }
 
+bool CTqMigration::VersionFolders(QStringList& names)
+{
+    const QString root =
+        CTqSystemFilesImpl::GetPath(CTqSystemFilesImpl::UserData, false, false, false)
+            .toQString();
+    if (root.isEmpty() || !QDir(root).exists())
+        return false;
+    names = QDir(root).entryList(
+        {QStringLiteral("[0123456789]*.[0123456789]*.[0123456789]*"),
+         QStringLiteral("[0123456789]*.[0123456789]*.[0123456789]*.[0123456789]*")},
+        QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name);
+    return true;
+}
+
 bool CTqMigration::GetCurrentUserVersions(QList<CTqMigrationVersion>& list,
                                           CTqString& current) const
 {
@@ -50,15 +64,9 @@ bool CTqMigration::GetCurrentUserVersions(QList<CTqMigrationVersion>& list,
         return false;
     const std::int64_t currentValue = versionAbsoluteValue(major, minor, last);
 
-    const QString root =
-        CTqSystemFilesImpl::GetPath(CTqSystemFilesImpl::UserData, false, false, false)
-            .toQString();
-    if (root.isEmpty() || !QDir(root).exists())
+    QStringList names;
+    if (!VersionFolders(names))
         return false;
-    const QStringList names = QDir(root).entryList(
-        {QStringLiteral("[0123456789]*.[0123456789]*.[0123456789]*"),
-         QStringLiteral("[0123456789]*.[0123456789]*.[0123456789]*.[0123456789]*")},
-        QDir::Dirs, QDir::Name);
 
     bool bAppended = false;
     bool bCurrentFound = false;

@@ -6,6 +6,7 @@
 #include <kernel/TqString.h>
 
 #include <QList>
+#include <QStringList>
 #include <QString>
 
 #include <cstdint>
@@ -34,6 +35,9 @@ public:
     // of this version on an account with portable older settings: something
     // was listed and the current version has no portable folder yet.
     bool GetCurrentUserVersions(QList<CTqMigrationVersion>& list, CTqString& current) const;
+    // The folders of the user data root named like a version ("19.1.1" or
+    // "19.1.2.4051"), by name; false when there is no user data root.
+    static bool VersionFolders(QStringList& names);
     // Whether the version's folder holds the pristine copy of its fixed
     // profile, which the port needs as its reference.
     bool IsPortingSupported(const CTqString& version) const;

@@ -869,15 +869,9 @@ bool CTqProfileManagerImpl::SetCurrentUserVersion(CTqString& version)
     if (CTqProfileManagerImpl* pManager = Instance())
         pManager->m_userVersion = current;
 
-    const QString root =
-        CTqSystemFilesImpl::GetPath(CTqSystemFilesImpl::UserData, false, false, false)
-            .toQString();
-    if (root.isEmpty() || !QDir(root).exists())
+    QStringList names;
+    if (!CTqMigration::VersionFolders(names))
         return false;
-    const QStringList names = QDir(root).entryList(
-        {QStringLiteral("[0123456789]*.[0123456789]*.[0123456789]*"),
-         QStringLiteral("[0123456789]*.[0123456789]*.[0123456789]*.[0123456789]*")},
-        QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name);
     CTqString highest(QStringLiteral("0.0.0"));
     bool bFound = false;
     for (const QString& name : names) {

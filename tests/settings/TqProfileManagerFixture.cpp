@@ -7,7 +7,23 @@
 #include <kernel/TqTestUtils.h>
 #include <kit/OdRxInit.h>
 
+#include <QDir>
 #include <QFile>
+
+QString ReadText(const QString& file, const char* group, const char* key)
+{
+    CTqSettingsImpl settings(QSettings::UserScope, CTqString(file), false);
+    settings.BeginLoad();
+    return settings.Read<QString>(CTqString(group), CTqString(key));
+}
+
+QStringList EntriesOf(const QString& folder)
+{
+    QStringList entries = QDir(folder).entryList(QDir::AllEntries | QDir::Hidden
+                                                 | QDir::NoDotAndDotDot);
+    entries.sort();
+    return entries;
+}
 
 void CTqRecordingProfileReactor::Record(const char* operation, const CTqString& name)
 {

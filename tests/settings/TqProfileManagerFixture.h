@@ -22,6 +22,11 @@
 
 class CTqProfileImpl;
 
+// The text of group/key in a settings file, as a fresh settings object reads it.
+QString ReadText(const QString& file, const char* group, const char* key);
+// The entries of a folder (hidden ones included), sorted by name.
+QStringList EntriesOf(const QString& folder);
+
 // Writes every notification as "operation(name)", in the order told.
 class CTqRecordingProfileReactor : public CTqProfileManagerReactor
 {

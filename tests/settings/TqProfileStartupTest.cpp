@@ -22,21 +22,6 @@
 
 namespace {
 
-QString ReadText(const QString& file, const char* group, const char* key)
-{
-    CTqSettingsImpl settings(QSettings::UserScope, CTqString(file), false);
-    settings.BeginLoad();
-    return settings.Read<QString>(CTqString(group), CTqString(key));
-}
-
-QStringList EntriesOf(const QString& folder)
-{
-    QStringList entries = QDir(folder).entryList(QDir::AllEntries | QDir::Hidden
-                                                 | QDir::NoDotAndDotDot);
-    entries.sort();
-    return entries;
-}
-
 class ProfileStartup : public ProfileManagerFixture
 {
 protected:

@@ -1,15 +1,29 @@
 #include "TqDatabaseImpl.h"
 
+#include "TqDatabaseHistoryImpl.h"
+#include "TqRecentlyErasedImpl.h"
+
 #include "sysvars/TqDictionaryVariables.h"
 #include "sysvars/TqVariableImpl.h"
 #include "sysvars/TqVariableRules.h"
 
+#include <kernel/TqDocument.h>
+#include <kernel/TqDocumentManager.h>
+#include <kernel/TqFileData.h>
 #include <kernel/TqHostAppServices.h>
 #include <kernel/TqResBufVariant.h>
+#include <kernel/TqSystemServices.h>
+#include <kernel/TqUnitsFormatter.h>
+
+#include <commandsbase/TqCloudReactor.h>
 
 #include <kit/OdDbDwgFiler.h>
 #include <kit/OdDbHostAppServices.h>
+#include <kit/OdDbUserTimer.h>
+#include <kit/OdResBuf.h>
 #include <kit/OdRxClassMacros.h>
+
+#include <QCoreApplication>
 
 #include <algorithm>
 #include <utility>
@@ -18,10 +32,173 @@ ODRX_DEFINE_MEMBERS(CTqDatabaseImpl, CTqDatabase)
 
 CTqDatabaseImpl::CTqDatabaseImpl()
 {
+    m_pUnitsFormatter = std::make_unique<CTqUnitsFormatter>();
+    m_pFileData = CTqFileData::Create(CTqString());
+    m_pRecentlyErased = std::make_unique<CTqRecentlyErasedImpl>();
+    m_pRecentlyErased->SetDatabase(this);
+    m_pHistory = std::make_unique<CTqDatabaseHistoryImpl>(this);
+    m_pCloudReactor = std::make_unique<CTqCloudReactor>(this);
     CTqVariableImpl::SetVariablesDefault(this);
+
+    OdTimeStamp now(OdTimeStamp::kInitUniversalTime);
+    odDbSetTDUSRTIMER(this, now);
+    m_timerStart = now;
+    m_timerElapsed.setToZero();
 }
 
-CTqDatabaseImpl::~CTqDatabaseImpl() = default;
+CTqDatabaseImpl::~CTqDatabaseImpl()
+{
+    // A drawing that goes away leaves its file to others.
+    if (m_pFileData && m_pFileData->IsLocked() && !m_pFileData->IsReadOnly())
+        m_pFileData->Lock(false);
+    // The watchers first: they leave the reactor lists while both exist.
+    m_pRecentlyErased.reset();
+    m_pHistory.reset();
+    m_pCloudReactor.reset();
+    m_pFileData.reset();
+    m_pUnitsFormatter.reset();
+}
+
+CTqRecentlyErased* CTqDatabaseImpl::GetRecentlyErased() const
+{
+    return m_pRecentlyErased.get();
+}
+
+CTqDatabaseHistory* CTqDatabaseImpl::GetDatabaseHistory() const
+{
+    return m_pHistory.get();
+}
+
+void CTqDatabaseImpl::SetFileData(const CTqFileData& data)
+{
+    const bool bWasLocked = m_pFileData->IsLocked();
+    const CTqString oldName = m_pFileData->GetFileName();
+    if (bWasLocked && oldName != data.GetFileName())
+        m_pFileData->Lock(false);   // else the old file would stay locked for good
+    *m_pFileData = data;
+    if (bWasLocked && !m_pFileData->GetFileName().isEmpty())
+        m_pFileData->Lock(true);
+}
+
+bool CTqDatabaseImpl::LockFile(bool bLock)
+{
+    return m_pFileData->Lock(bLock);
+}
+
+OdString CTqDatabaseImpl::getFilename() const
+{
+    // The kit gives a drawing without a file no name either.
+    return m_pFileData->GetFileName();
+}
+
+int CTqDatabaseImpl::BlockPurge(OdDbObjectId id, bool bBlock)
+{
+    if (bBlock)
+        m_blockedPurge.insert(id);
+    else
+        m_blockedPurge.erase(id);
+    return 5100;
+}
+
+namespace {
+
+bool IsUserTimerOn(const OdDbDatabase* pDb)
+{
+    return pDb->headerValue(L"USRTIMER")->getInt16() != 0;
+}
+
+} // namespace
+
+OdTimeStamp CTqDatabaseImpl::getElapsedTime()
+{
+    if (IsUserTimerOn(this))
+        m_timerElapsed = OdTimeStamp(OdTimeStamp::kInitUniversalTime) - m_timerStart;
+    return m_timerElapsed;
+}
+
+void CTqDatabaseImpl::setUSRTIMER(bool bOn)
+{
+    if (IsUserTimerOn(this) == bOn)
+        return;   // a second "off" must not move the frozen time
+    const OdTimeStamp now(OdTimeStamp::kInitUniversalTime);
+    if (bOn)
+        m_timerStart = now - m_timerElapsed;
+    else
+        m_timerElapsed = now - m_timerStart;
+    const OdResBufPtr pValue = OdResBuf::newRb(OdResBuf::kRtInt16);
+    pValue->setInt16(bOn ? 1 : 0);
+    setHeaderValue(L"USRTIMER", pValue.get());
+}
+
+void CTqDatabaseImpl::ResetTime()
+{
+    CTqDocument* pDocument = ACTIVE_DOCUMENT();
+    if (!pDocument || pDocument->baseDatabase() != this)
+        return;
+    const OdTimeStamp now(OdTimeStamp::kInitUniversalTime);
+    odDbSetTDUSRTIMER(this, now);
+    m_timerStart = now;
+    m_timerElapsed.setToZero();
+}
+
+bool IsZoomCommand(const CTqString& name)
+{
+    return name.find(L"INTELLIZOOM") >= 0 || name.find(L"INTELLI3DMOUSE") >= 0;
+}
+
+bool IsPanCommand(const CTqString& name)
+{
+    return name.find(L"PAN") >= 0 || name.find(L"INTELLI3DMOUSE") >= 0;
+}
+
+bool IsViewCommand(const CTqString& name)
+{
+    return IsZoomCommand(name) || IsPanCommand(name);
+}
+
+bool IsLayerCommand(const CTqString& name)
+{
+    return name.find(L"LAYER") >= 0;
+}
+
+namespace {
+
+// The record of a command's start in its undo group: the command name and
+// the direction it is replayed in next (true: undo).
+constexpr OdInt16 kCommandGroupCode = 4097;
+
+void WriteCommandRecord(OdDbDwgFiler* pFiler, const CTqString& name, bool bUndo)
+{
+    pFiler->wrClass(OdDbDatabase::desc());
+    pFiler->wrInt16(kCommandGroupCode);
+    pFiler->wrString(name);
+    pFiler->wrBool(bUndo);
+}
+
+} // namespace
+
+// UndoGrouping: with UNDOCTL bit 0x10 a run of view commands is one undo
+// step (a zoom right after a zoom adds nothing at all), with bit 0x20 a run
+// of layer commands; every other command opens a group of its own.
+void CTqDatabaseImpl::StartUndoRecord(const CTqString& commandName)
+{
+    const short undoCtl = getUNDOCTL();
+    const CTqString& last = m_lastUndoCommandName;
+    bool bNewGroup = true;
+    if ((undoCtl & 0x10) != 0 && IsViewCommand(commandName) && IsViewCommand(last)) {
+        if (IsZoomCommand(commandName) && IsZoomCommand(last))
+            return;
+        bNewGroup = false;
+    } else if ((undoCtl & 0x20) != 0 && IsLayerCommand(commandName) && IsLayerCommand(last)) {
+        bNewGroup = false;
+    }
+    if (bNewGroup)
+        startUndoRecord();
+    assertWriteEnabled(false, true);
+    if (OdDbDwgFiler* pFiler = undoFiler())
+        WriteCommandRecord(pFiler, commandName, true);
+    m_lastUndoCommandName = commandName;
+}
 
 // The wide literal of a variable's name.
 #define TQ_WIDE_NAME(text) L"" text
@@ -98,6 +275,18 @@ void CTqDatabaseImpl::applyPartialUndo(OdDbDwgFiler* pFiler, OdRxClass* pClass)
     if (code < kFirstProgramCode || pClass != OdDbDatabase::desc()) {
         pFiler->seek(static_cast<OdInt64>(position), OdDb::kSeekFromStart);
         CTqDatabase::applyPartialUndo(pFiler, pClass);
+        return;
+    }
+    if (code == kCommandGroupCode) {
+        const CTqString name = pFiler->rdString();
+        const bool bUndo = pFiler->rdBool();
+        if (CTqSystemServices* pServices = GetTqSystemServices()) {
+            const char* pattern = bUndo ? "\nUndo %1" : "\nRedo %1";
+            pServices->Write(CTqString(
+                QCoreApplication::translate("CTqDatabase", pattern).arg(name.toQString())));
+        }
+        if (OdDbDwgFiler* pReverse = undoFiler())
+            WriteCommandRecord(pReverse, name, !bUndo);
         return;
     }
     const CTqVariableImpl::ReplayScope replay;

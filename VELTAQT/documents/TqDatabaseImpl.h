@@ -5,10 +5,23 @@
 
 #include <kernel/TqDatabase.h>
 #include <kernel/TqDatabaseReactor.h>
+#include <kernel/TqString.h>
 
+#include <kit/OdDbObjectId.h>
 #include <kit/OdStaticRxObject.h>
+#include <kit/OdTimeStamp.h>
 
+#include <memory>
+#include <set>
 #include <vector>
+
+class CTqCloudReactor;
+class CTqDatabaseHistory;
+class CTqDatabaseHistoryImpl;
+class CTqFileData;
+class CTqRecentlyErased;
+class CTqRecentlyErasedImpl;
+class CTqUnitsFormatter;
 
 // The program's drawing database: the class of every database the kit makes
 // for the program (the host services name it as the kit's database class).
@@ -20,9 +33,14 @@
 // taken-over variable reads and writes through the kit's functions where the
 // kit has them, else the stored value. Reading and setting through the
 // framework's generic steps (CTqVariableImpl::set_impl, get_impl) keeps the
-// place where checks, events and undo of a change belong in one spot. The
-// rest of the drawing (its document, file record and histories) comes with
-// the documents.
+// place where checks, events and undo of a change belong in one spot.
+//
+// Besides the variables a drawing keeps here what the program needs of it
+// from one command to the next: its file record, a units formatter, the
+// objects the last erasing command removed, the named histories, the user
+// timer, the objects purge must leave alone, and the name of the command
+// whose undo group is open, so that runs of view or layer commands undo in
+// one step.
 class CTqDatabaseImpl : public CTqDatabase
 {
     ODRX_DECLARE_MEMBERS(CTqDatabaseImpl);
@@ -58,6 +76,47 @@ public:
     // would refuse it.
     void applyPartialUndo(OdDbDwgFiler* pFiler, OdRxClass* pClass) override;
 
+    // The drawing's file record: path, file type, versions, read-only, lock.
+    CTqFileData* GetFileData() const { return m_pFileData.get(); }
+    // Takes data's description over. When this session held the lock on the
+    // drawing's file, the lock moves with the drawing: the file no longer
+    // described is released and the newly named one locked.
+    void SetFileData(const CTqFileData& data);
+    // Takes (true) or releases (false) the lock on the drawing's file; false
+    // when the lock manager refuses.
+    bool LockFile(bool bLock);
+    // The file's name, empty for a drawing not read from or saved to a file.
+    OdString getFilename() const;
+
+    CTqUnitsFormatter* GetUnitsFormatter() const { return m_pUnitsFormatter.get(); }
+    CTqRecentlyErased* GetRecentlyErased() const;
+    CTqDatabaseHistory* GetDatabaseHistory() const;
+
+    // Protects id from purge (block) or lets purge take it again. Always 5100.
+    int BlockPurge(OdDbObjectId id, bool bBlock);
+    const std::set<OdDbObjectId>& GetBlockedPurge() const { return m_blockedPurge; }
+
+    // The user timer. While the kit's USRTIMER is on the elapsed time runs
+    // from the timer's start; while it is off it stays where it stopped.
+    OdTimeStamp getElapsedTime();
+    // Switches the timer on or off (the kit's USRTIMER); the elapsed time
+    // carries over. Switching to the state it is in changes nothing.
+    void setUSRTIMER(bool bOn);
+    // Restarts the timer at now: only for the drawing the user works in (the
+    // active document's), as the command that asks for it runs there.
+    void ResetTime();
+
+    // Opens the undo group of a command (see UndoGrouping in the source):
+    // called at every command start with the command's bare name.
+    void StartUndoRecord(const CTqString& commandName);
+    // The command name written into the newest undo group.
+    const CTqString& LastUndoCommandName() const { return m_lastUndoCommandName; }
+
+    // Whether the drawing has a name the user gave it: false for a drawing
+    // made from a template or from nothing, until it is saved.
+    bool IsTitled() const { return m_bTitled; }
+    void SetTitled(bool bTitled) { m_bTitled = bTitled; }
+
     // The kit's reactor list; a CTqDatabaseReactor also joins (or leaves)
     // the database's own list, which the variable changes walk.
     void addReactor(OdDbDatabaseReactor* pReactor) const override;
@@ -76,6 +135,24 @@ private:
 #include <TqSysVarTable.inc>
 
     mutable std::vector<CTqDatabaseReactor*> m_tqReactors;
+
+    OdTimeStamp m_timerStart;      // universal time
+    OdTimeStamp m_timerElapsed;    // a duration; frozen while USRTIMER is off
+    std::set<OdDbObjectId> m_blockedPurge;
+    bool m_bTitled = true;
+    std::unique_ptr<CTqUnitsFormatter> m_pUnitsFormatter;
+    std::unique_ptr<CTqFileData> m_pFileData;
+    CTqString m_lastUndoCommandName;
+    std::unique_ptr<CTqRecentlyErasedImpl> m_pRecentlyErased;
+    std::unique_ptr<CTqDatabaseHistoryImpl> m_pHistory;
+    std::unique_ptr<CTqCloudReactor> m_pCloudReactor;
 };
+
+// The command kinds whose undo groups UNDOCTL can merge; each is a plain
+// substring test of the command name.
+bool IsZoomCommand(const CTqString& name);   // "INTELLIZOOM", "INTELLI3DMOUSE"
+bool IsPanCommand(const CTqString& name);    // "PAN", "INTELLI3DMOUSE"
+bool IsViewCommand(const CTqString& name);   // a zoom or a pan command
+bool IsLayerCommand(const CTqString& name);  // "LAYER" (also in "LAYERDIALOG", "LAYERPALETTE")
 
 using CTqDatabaseImplPtr = OdSmartPtr<CTqDatabaseImpl>;

@@ -7,6 +7,7 @@
 #include "app/TqApplication.h"
 #include "app/TqStartupSwitches.h"
 #include "documents/TqDatabaseImpl.h"
+#include "documents/TqDocumentImpl.h"
 #include "settings/TqPrivateFolder.h"
 #include "settings/TqProfileImpl.h"
 #include "settings/TqSystemFilesImpl.h"
@@ -152,6 +153,7 @@ const RxClassRow kEditingClasses[] = {
     TQ_RX_CLASS(CTqBagFilerImpl),
     TQ_RX_CLASS(CTqSubentPath),
     TQ_RX_CLASS(CTqSubentRxPath),
+    TQ_RX_CLASS(CTqDocumentImpl),
     TQ_RX_CLASS(CTqDraggingPreview),
     TQ_RX_CLASS(CTqDraggingPreviewOverride),
     TQ_RX_CLASS(CTqEntityDraggingPreview),
@@ -169,6 +171,7 @@ const RxClassRow kEditingClassesStop[] = {
     TQ_RX_CLASS(CTqEntityDraggingPreview),
     TQ_RX_CLASS(CTqDraggingPreviewOverride),
     TQ_RX_CLASS(CTqDraggingPreview),
+    TQ_RX_CLASS(CTqDocumentImpl),
     TQ_RX_CLASS(CTqSubentRxPath),
     TQ_RX_CLASS(CTqSubentPath),
     TQ_RX_CLASS(CTqBagFilerImpl),
@@ -800,9 +803,9 @@ void CTqSystemServicesImpl::OnMainFrameCreated()
 
 void CTqSystemServicesImpl::OnMainFrameAboutToDestroy()
 {
-    // The document windows' settings and the documents are saved and closed
-    // here with their subsystems, and the customisation after the profile
-    // manager's hook; the hub has none of them yet.
+    // The document windows' settings are saved here with the document
+    // windows, and the customisation after the profile manager's hook.
+    m_documentManager.Destroy();
     m_profileManager.OnMainFrameAboutToDestroy();
 }
 

@@ -2,6 +2,7 @@
 
 #include "CODASystemServices.h"
 #include "app/TqEditorReactorImpl.h"
+#include "documents/TqDocumentManagerImpl.h"
 #include "settings/TqProfileManagerImpl.h"
 #include "settings/TqResolvedFileData.h"
 
@@ -92,7 +93,7 @@ public:
     void WriteLine(const CTqString& text, CTqDocument* pDocument = nullptr) override;
     CTqMainFrame* GetMainFrame() override;
     int MessageBox(const CTqString& text, const CTqString& caption, unsigned int type) override;
-    CTqDocumentManager* GetTqDocumentManager() override { return m_pDocumentManager; }
+    CTqDocumentManager* GetTqDocumentManager() override { return &m_documentManager; }
     CTqHostAppServices* GetHostAppServices() override;
     OdRxSystemServices* GetSystemServices() override { return &m_systemServices; }
     CTqProfileManager* GetTqProfileManager() override { return &m_profileManager; }
@@ -170,6 +171,7 @@ public:
     CTqEditorPtr GetEditor() const { return m_pEditor; }
     CTqHostAppServicesImpl* GetHostAppServicesImpl() const;
     CTqProfileManagerImpl* GetTqProfileManagerImpl() { return &m_profileManager; }
+    CTqDocumentManagerImpl* GetTqDocumentManagerImpl() { return &m_documentManager; }
 
     // The file-name part of the cleaned path, in upper case.
     static CTqString GetCleanFileName(const CTqString& path);
@@ -229,7 +231,7 @@ private:
     OdEditorReactor* m_pGripUpdateReactor = nullptr;  // null until the input engine's grips
     CTqDocumentManagerReactor* m_pDocumentManagerReactor = nullptr;  // null until document windows
     CTqDocumentManagerReactor* m_pXrefSymbolsReactor = nullptr;      // null until documents
-    CTqDocumentManager* m_pDocumentManager = nullptr;  // null until documents
+    CTqDocumentManagerImpl m_documentManager;
     CTqPreviewDialog* m_pPreviewDialog = nullptr;      // null until the print preview
     CTqProfileManagerImpl m_profileManager;            // filled while the kit runs
     CTqIO* m_pIO = nullptr;                            // null until documents' import/export

@@ -4,6 +4,7 @@
 #include "TqProfileImpl.h"
 #include "TqProfileManagerImpl.h"
 #include "TqSettingsImpl.h"
+#include "documents/TqDocumentManagerImpl.h"
 
 #include <kernel/TqSystemServices.h>
 
@@ -35,11 +36,16 @@ void CTqPreferencesSystemImpl::Save(CTqSettingsImpl* pSettings)
 #define TQ_PREFERENCES_System TQ_PREFERENCE_DEFINE_ACCESSORS
 #include <TqPreferencesTable.inc>
 
-// No range check: the value goes to the documents as it is. A document
-// opened later takes it for its own output.
+// No range check: the value is stored as it is; each document clamps it for
+// its own output. A document opened later takes it for its own output.
 void CTqPreferencesSystemImpl::SetOutputMaxLineCount(const int& value)
 {
     m_OutputMaxLineCount = value;
+    CTqSystemServices* pServices = GetTqSystemServices();
+    if (auto* pDocuments = pServices ? dynamic_cast<CTqDocumentManagerImpl*>(
+                                           pServices->GetTqDocumentManager())
+                                     : nullptr)
+        pDocuments->SetOutputMaxLineCount(value);
     CTqPreferenceTargets* pTargets = CTqPreferenceTargets::Get();
     if (!pTargets)
         return;

@@ -8,6 +8,7 @@
 #include "TqUserVersions.h"
 #include "app/TqApplication.h"
 #include "customization/TqUIImpl.h"
+#include "documents/TqDocumentManagerImpl.h"
 
 #include <kernel/TqHostAppServices.h>
 #include <kernel/TqMessageBox.h>
@@ -174,6 +175,15 @@ QString shippedProfilesFolder()
         return QString();
     return native(QDir::cleanPath(application + separator()
                                   + QStringLiteral("../Default Files/Profiles/")));
+}
+
+// The program's document manager; null without a hub or with a hub that
+// has another kind of manager.
+CTqDocumentManagerImpl* documentManager()
+{
+    CTqSystemServices* pServices = GetTqSystemServices();
+    return pServices ? dynamic_cast<CTqDocumentManagerImpl*>(pServices->GetTqDocumentManager())
+                     : nullptr;
 }
 
 void withEditor(const std::function<void(OdEditorImpl*)>& action)
@@ -1188,12 +1198,18 @@ void CTqProfileManagerImpl::OnDWGDirectInitialized()
             LoadWithNotification(pProfile.get(), 0);
     }
 
-    // 15. The recent files follow saved drawings. Their registration with
-    // the document manager comes with the document manager's reactors.
+    // 15. The recent files follow saved drawings and the open documents.
     withEditor([this](OdEditorImpl* pEditor) {
         pEditor->addReactor(m_pFixedProfile->GetRecentFilesImpl());
         m_bEditorReactorAdded = true;
     });
+    if (CTqDocumentManagerImpl* pDocuments = documentManager()) {
+        CTqRecentFilesImpl* pRecentFiles = m_pFixedProfile->GetRecentFilesImpl();
+        pDocuments->AddReactor(pRecentFiles);
+        pRecentFiles->SetDocumentFinder([pDocuments](OdDbDatabase* pDb) {
+            return pDocuments->GetTqDocument(pDb) != nullptr;
+        });
+    }
 
     // 16. The new version's defaults.
     if (bPorted)
@@ -1232,6 +1248,10 @@ void CTqProfileManagerImpl::OnDWGDirectUninitialized()
                 pEditor->removeReactor(m_pFixedProfile->GetRecentFilesImpl());
             });
             m_bEditorReactorAdded = false;
+        }
+        if (CTqDocumentManagerImpl* pDocuments = documentManager()) {
+            pDocuments->RemoveReactor(m_pFixedProfile->GetRecentFilesImpl());
+            m_pFixedProfile->GetRecentFilesImpl()->SetDocumentFinder(nullptr);
         }
         m_pFixedProfile->Flush();
         ProfileSetCurrent(nullptr);

@@ -12,3 +12,17 @@ ODRX_NO_CONS_DEFINE_MEMBERS(CTqBagFiler, OdRxObject)
 ODRX_NO_CONS_DEFINE_MEMBERS(CTqBagFilerImpl, CTqBagFiler)
 ODRX_NO_CONS_DEFINE_MEMBERS(CTqSubentPath, OdRxObject)
 ODRX_NO_CONS_DEFINE_MEMBERS(CTqSubentRxPath, CTqSubentPath)
+
+void CTqDocumentManagerReactor::DocumentCreateStarted(CTqDocument*) {}
+void CTqDocumentManagerReactor::DocumentCreated(CTqDocument*) {}
+void CTqDocumentManagerReactor::DocumentToBeDestroyed(CTqDocument*) {}
+void CTqDocumentManagerReactor::DocumentDestroyed(CTqDocument*, const CTqString&) {}
+void CTqDocumentManagerReactor::DatabaseAttached(CTqDocument*) {}
+void CTqDocumentManagerReactor::DatabaseDetached(CTqDocument*) {}
+void CTqDocumentManagerReactor::DocumentToBeActivated(CTqDocument*) {}
+void CTqDocumentManagerReactor::DocumentToBeDeactivated(CTqDocument*) {}
+void CTqDocumentManagerReactor::DocumentActivated(CTqDocument*) {}
+void CTqDocumentManagerReactor::DocumentCreateCanceled(CTqDocument*) {}
+void CTqDocumentManagerReactor::DocumentBecameCurrent(CTqDocument*) {}
+void CTqDocumentManagerReactor::DocumentActivationModified(bool) {}
+void CTqDocumentManagerReactor::DocumentPreOpen(CTqDocument*, const CTqString&, int, int) {}

@@ -11,6 +11,10 @@
 #include <kit/OdRxObject.h>
 #include <kit/OdString.h>
 
+#include "TqString.h"
+
+class CTqDocument;
+
 // The kernel's drawing database, and the registration shells of the
 // document classes: kit start registers each class (rxInit) and kit stop
 // unregisters it (rxUninit); the shell implements most of them. The
@@ -39,16 +43,53 @@ public:
 
 using CTqDatabasePtr = OdSmartPtr<CTqDatabase>;
 
-// Walks the open documents.
+// Walks the open documents in opening order. Opening or closing a document
+// while an iterator is in use invalidates it.
 class CTqDocumentIterator : public OdRxObject
 {
     ODRX_DECLARE_MEMBERS(CTqDocumentIterator);
+
+public:
+    // Back to the first document.
+    virtual void Start() = 0;
+    // Past the last document.
+    virtual bool Done() const = 0;
+    virtual void Step() = 0;
+    // The document at the position; null past the end.
+    virtual CTqDocument* Document() = 0;
+    // Moves to that document, or past the end when it is not open.
+    virtual void Seek(const CTqDocument* pDocument) = 0;
 };
 
-// Told when documents open, close and switch.
+using CTqDocumentIteratorPtr = OdSmartPtr<CTqDocumentIterator>;
+
+// Told when documents open, close and switch. Every notification does
+// nothing by default.
 class CTqDocumentManagerReactor : public OdRxObject
 {
     ODRX_DECLARE_MEMBERS(CTqDocumentManagerReactor);
+
+public:
+    // A document object was made, before it has a number.
+    virtual void DocumentCreateStarted(CTqDocument* pDocument);
+    // Its drawing is attached (not sent when a single-document session
+    // reuses the active document).
+    virtual void DocumentCreated(CTqDocument* pDocument);
+    virtual void DocumentToBeDestroyed(CTqDocument* pDocument);
+    // After the document left the list; fileName is its drawing's, empty
+    // without one.
+    virtual void DocumentDestroyed(CTqDocument* pDocument, const CTqString& fileName);
+    virtual void DatabaseAttached(CTqDocument* pDocument);
+    virtual void DatabaseDetached(CTqDocument* pDocument);
+    virtual void DocumentToBeActivated(CTqDocument* pDocument);
+    virtual void DocumentToBeDeactivated(CTqDocument* pDocument);
+    virtual void DocumentActivated(CTqDocument* pDocument);
+    virtual void DocumentCreateCanceled(CTqDocument* pDocument);
+    virtual void DocumentBecameCurrent(CTqDocument* pDocument);
+    virtual void DocumentActivationModified(bool bActivation);
+    // Before the file is read.
+    virtual void DocumentPreOpen(CTqDocument* pDocument, const CTqString& path, int codePage,
+                                 int openFlags);
 };
 
 // Told when layouts are added, renamed and switched.

@@ -15,4 +15,11 @@ public:
     // The drawing database attached to the document; null before one is
     // attached.
     virtual OdDbDatabase* baseDatabase() const = 0;
+
+    // The document number the manager gave it: the smallest number no other
+    // open document had; -1 until it is numbered.
+    short GetTqNumber() const { return m_nNumber; }
+
+protected:
+    short m_nNumber = -1;
 };

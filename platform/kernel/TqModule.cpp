@@ -18,3 +18,8 @@ ODRX_NO_CONS_DEFINE_MEMBERS(CTqEntityDraggingPreview, CTqDraggingPreview)
 ODRX_NO_CONS_DEFINE_MEMBERS(CTqMultiModesGripPE, OdRxObject)
 ODRX_NO_CONS_DEFINE_MEMBERS(CTqEntityDimensionInfoPE, OdRxObject)
 ODRX_NO_CONS_DEFINE_MEMBERS(CTqCommandDimExt, OdRxObject)
+
+void CTqInputContextReactor::BeginQuiescentState() {}
+void CTqInputContextReactor::EndQuiescentState() {}
+
+void CTqEditorReactor::closeAborted(OdDbDatabase*) {}

@@ -28,16 +28,26 @@ class CTqInputPointManager : public OdRxObject
     ODRX_DECLARE_MEMBERS(CTqInputPointManager);
 };
 
-// Told when input requests begin and end.
+// Told when input requests begin and end. Every notification does nothing
+// by default.
 class CTqInputContextReactor : public OdRxObject
 {
     ODRX_DECLARE_MEMBERS(CTqInputContextReactor);
+
+public:
+    // No command runs any more / a command starts asking.
+    virtual void BeginQuiescentState();
+    virtual void EndQuiescentState();
 };
 
 // The kernel's editor reactor: the kit's editor notifications and the kernel's own.
 class CTqEditorReactor : public OdEditorReactor
 {
     ODRX_DECLARE_MEMBERS(CTqEditorReactor);
+
+public:
+    // A reactor vetoed the close of the drawing (beginClose); it stays open.
+    virtual void closeAborted(OdDbDatabase* pDb);
 };
 
 // Told when a selection set changes.

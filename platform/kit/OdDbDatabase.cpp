@@ -1,8 +1,25 @@
 #include "OdDbDatabase.h"
 
+#include "OdDbBlockTable.h"
+#include "OdDbBlockTableRecord.h"
 #include "OdDbDatabaseReactor.h"
 #include "OdDbDictionary.h"
+#include "OdDbDimStyleTable.h"
+#include "OdDbDimStyleTableRecord.h"
 #include "OdDbHeaderVariables.h"
+#include "OdDbLayerTable.h"
+#include "OdDbLayerTableRecord.h"
+#include "OdDbLayout.h"
+#include "OdDbLinetypeTable.h"
+#include "OdDbLinetypeTableRecord.h"
+#include "OdDbRegAppTable.h"
+#include "OdDbRegAppTableRecord.h"
+#include "OdDbTextStyleTable.h"
+#include "OdDbTextStyleTableRecord.h"
+#include "OdDbUCSTable.h"
+#include "OdDbViewTable.h"
+#include "OdDbViewportTable.h"
+#include "OdDbViewportTableRecord.h"
 #include "OdDbUndoFiler.h"
 #include "OdDxfCode.h"
 #include "OdError.h"
@@ -19,7 +36,11 @@ ODRX_DEFINE_MEMBERS(OdDbDatabase, OdRxObject)
 namespace {
 
 constexpr const OdChar* kModelLayoutName = L"Model";
-constexpr const OdChar* kFirstPaperLayoutName = L"Layout1";
+constexpr const OdChar* kPaperLayoutNames[] = {L"Layout1", L"Layout2"};
+constexpr const OdChar* kModelSpaceName = L"*Model_Space";
+constexpr const OdChar* kPaperSpaceName = L"*Paper_Space";
+constexpr const OdChar* kLayoutDictionaryKey = L"ACAD_LAYOUT";
+constexpr const OdChar* kGroupDictionaryKey = L"ACAD_GROUP";
 
 // Codes of the kit's undo records with the database's class. A header value
 // records its position in the header list, so those codes come first.
@@ -199,6 +220,19 @@ OdDbDatabase::OdDbDatabase()
     m_bUndoBlocked = true;
     m_namedObjectsDictionaryId =
         addOdDbObject(OdRxObjectImpl<OdDbDictionary>::createObject().get());
+    const OdDbObjectPtr tables[kTableCount] = {
+        OdRxObjectImpl<OdDbBlockTable>::createObject(),
+        OdRxObjectImpl<OdDbLayerTable>::createObject(),
+        OdRxObjectImpl<OdDbLinetypeTable>::createObject(),
+        OdRxObjectImpl<OdDbTextStyleTable>::createObject(),
+        OdRxObjectImpl<OdDbViewTable>::createObject(),
+        OdRxObjectImpl<OdDbViewportTable>::createObject(),
+        OdRxObjectImpl<OdDbUCSTable>::createObject(),
+        OdRxObjectImpl<OdDbRegAppTable>::createObject(),
+        OdRxObjectImpl<OdDbDimStyleTable>::createObject(),
+    };
+    for (int i = 0; i < kTableCount; ++i)
+        m_tableIds[i] = addOdDbObject(tables[i].get());
     m_bUndoBlocked = false;
     m_bModified = false;
 }
@@ -221,12 +255,137 @@ void OdDbDatabase::initialize(OdDb::MeasurementValue measurement)
     for (const OdChar* name : {L"TDUCREATE", L"TDUUPDATE"})
         m_header[headerIndex(name)]->setDouble(now.julianDate());
 
+    // The defaults are what a drawing starts from, not a change to undo.
+    const bool wasBlocked = m_bUndoBlocked;
+    m_bUndoBlocked = true;
+    try {
+        addDefaultRecords();
+    } catch (...) {
+        m_bUndoBlocked = wasBlocked;
+        throw;
+    }
+    m_bUndoBlocked = wasBlocked;
+    m_bModified = false;
+}
+
+void OdDbDatabase::addDefaultRecords()
+{
+    const OdDbSymbolTablePtr pLinetypes = OdDbSymbolTable::cast(getLinetypeTableId().openObject().get());
+    for (const OdChar* name : {L"ByBlock", L"ByLayer", L"Continuous"}) {
+        if (pLinetypes->has(name))
+            continue;
+        const OdDbLinetypeTableRecordPtr pLinetype = OdDbLinetypeTableRecord::createObject();
+        pLinetype->setName(name);
+        if (OdString(name) == L"Continuous")
+            pLinetype->setComments(L"Solid line");
+        pLinetypes->add(pLinetype.get());
+    }
+
+    const OdDbSymbolTablePtr pLayers = OdDbSymbolTable::cast(getLayerTableId().openObject().get());
+    if (!pLayers->has(L"0")) {
+        const OdDbLayerTableRecordPtr pLayer = OdDbLayerTableRecord::createObject();
+        pLayer->setName(L"0");
+        pLayer->setLinetypeObjectId(getLinetypeContinuousId());
+        pLayers->add(pLayer.get());
+    }
+
+    const OdDbSymbolTablePtr pStyles = OdDbSymbolTable::cast(getTextStyleTableId().openObject().get());
+    if (!pStyles->has(L"Standard")) {
+        const OdDbTextStyleTableRecordPtr pStyle = OdDbTextStyleTableRecord::createObject();
+        pStyle->setName(L"Standard");
+        pStyle->setFileName(L"txt");
+        pStyles->add(pStyle.get());
+    }
+
+    const OdDbSymbolTablePtr pApps = OdDbSymbolTable::cast(getRegAppTableId().openObject().get());
+    if (!pApps->has(L"ACAD")) {
+        const OdDbRegAppTableRecordPtr pApp = OdDbRegAppTableRecord::createObject();
+        pApp->setName(L"ACAD");
+        pApps->add(pApp.get());
+    }
+
+    const OdDbSymbolTablePtr pDimStyles = OdDbSymbolTable::cast(getDimStyleTableId().openObject().get());
+    if (!pDimStyles->has(L"Standard")) {
+        const OdDbDimStyleTableRecordPtr pDimStyle = OdDbDimStyleTableRecord::createObject();
+        pDimStyle->setName(L"Standard");
+        pDimStyles->add(pDimStyle.get());
+    }
+
+    const OdDbSymbolTablePtr pViewports = OdDbSymbolTable::cast(getViewportTableId().openObject().get());
+    if (!pViewports->has(L"*Active")) {
+        const OdDbViewportTableRecordPtr pViewport = OdDbViewportTableRecord::createObject();
+        pViewport->setName(L"*Active");
+        pViewports->add(pViewport.get());
+    }
+
+    getGroupDictionaryId(true);
     getLayoutDictionaryId(true);
-    for (const OdChar* name : {kModelLayoutName, kFirstPaperLayoutName}) {
+    if (findLayoutNamed(kModelLayoutName).isNull()) {
+        const OdDbSymbolTablePtr pBlocks = OdDbSymbolTable::cast(getBlockTableId().openObject().get());
+        OdDbObjectId modelSpaceId = pBlocks->getAt(kModelSpaceName);
+        if (modelSpaceId.isNull()) {
+            const OdDbBlockTableRecordPtr pModelSpace = OdDbBlockTableRecord::createObject();
+            pModelSpace->setName(kModelSpaceName);
+            modelSpaceId = pBlocks->add(pModelSpace.get());
+        }
+        addLayoutFor(kModelLayoutName, modelSpaceId);
+    }
+    for (const OdChar* name : kPaperLayoutNames) {
         if (findLayoutNamed(name).isNull())
             addLayout(name);
     }
     m_currentLayoutId = findLayoutNamed(kModelLayoutName);
+}
+
+OdDbObjectId OdDbDatabase::recordIn(Table table, const OdString& name) const
+{
+    const OdDbSymbolTablePtr pTable = OdDbSymbolTable::cast(m_tableIds[table].openObject().get());
+    return pTable.isNull() ? OdDbObjectId() : pTable->getAt(name);
+}
+
+OdDbObjectId OdDbDatabase::getModelSpaceId() const { return recordIn(kBlockTable, kModelSpaceName); }
+OdDbObjectId OdDbDatabase::getPaperSpaceId() const { return recordIn(kBlockTable, kPaperSpaceName); }
+OdDbObjectId OdDbDatabase::getLayerZeroId() const { return recordIn(kLayerTable, L"0"); }
+
+OdDbObjectId OdDbDatabase::getLinetypeContinuousId() const
+{
+    return recordIn(kLinetypeTable, L"Continuous");
+}
+
+OdDbObjectId OdDbDatabase::getLinetypeByLayerId() const { return recordIn(kLinetypeTable, L"ByLayer"); }
+OdDbObjectId OdDbDatabase::getLinetypeByBlockId() const { return recordIn(kLinetypeTable, L"ByBlock"); }
+
+OdDbObjectId OdDbDatabase::getTextStyleStandardId() const
+{
+    return recordIn(kTextStyleTable, L"Standard");
+}
+
+OdDbObjectId OdDbDatabase::getRegAppAcadId() const { return recordIn(kRegAppTable, L"ACAD"); }
+OdDbObjectId OdDbDatabase::getActiveViewportId() const { return recordIn(kViewportTable, L"*Active"); }
+
+OdDbObjectId OdDbDatabase::getActiveLayoutBTRId() const
+{
+    const OdDbLayoutPtr pLayout = OdDbLayout::cast(m_currentLayoutId.openObject().get());
+    return pLayout.isNull() ? OdDbObjectId() : pLayout->getBlockTableRecordId();
+}
+
+OdDbObjectId OdDbDatabase::namedDictionary(const OdChar* key, bool create)
+{
+    const OdDbDictionaryPtr pRoot =
+        OdDbDictionary::cast(m_namedObjectsDictionaryId.openObject().get());
+    if (pRoot.isNull())
+        return OdDbObjectId();
+    OdDbObjectId id = pRoot->getAt(key);
+    if (!id.isNull() && !id.isErased())
+        return id;
+    if (!create)
+        return OdDbObjectId();
+    return pRoot->setAt(key, OdRxObjectImpl<OdDbDictionary>::createObject().get());
+}
+
+OdDbObjectId OdDbDatabase::getGroupDictionaryId(bool createIfNotFound)
+{
+    return namedDictionary(kGroupDictionaryKey, createIfNotFound);
 }
 
 OdResBufPtr OdDbDatabase::getSysVar(const OdString& name) const
@@ -350,27 +509,28 @@ void OdDbDatabase::setCVPORT(short number)
 
 OdDbObjectId OdDbDatabase::getLayoutDictionaryId(bool createIfNotFound)
 {
-    if (m_layoutDictionaryId.isNull() && createIfNotFound)
-        m_layoutDictionaryId = newObjectId();
-    return m_layoutDictionaryId;
+    return namedDictionary(kLayoutDictionaryKey, createIfNotFound);
 }
 
 OdDbObjectId OdDbDatabase::findLayoutNamed(const OdString& name) const
 {
-    for (const Layout& layout : m_layouts) {
-        if (layout.name.iCompare(name) == 0)
-            return layout.id;
-    }
-    return OdDbObjectId();
+    const OdDbDictionaryPtr pRoot =
+        OdDbDictionary::cast(m_namedObjectsDictionaryId.openObject().get());
+    const OdDbDictionaryPtr pLayouts = pRoot.isNull() ? OdDbDictionaryPtr()
+                                                      : OdDbDictionary::cast(
+                                                          pRoot->getAt(kLayoutDictionaryKey, OdDb::kForRead).get());
+    if (pLayouts.isNull())
+        return OdDbObjectId();
+    const OdDbObjectId id = pLayouts->getAt(name);
+    return OdDbLayout::cast(id.openObject().get()).isNull() ? OdDbObjectId() : id;
 }
 
 OdString OdDbDatabase::layoutName(const OdDbObjectId& layoutId) const
 {
-    for (const Layout& layout : m_layouts) {
-        if (!layoutId.isNull() && layout.id == layoutId)
-            return layout.name;
-    }
-    return OdString();
+    if (layoutId.database() != this)
+        return OdString();
+    const OdDbLayoutPtr pLayout = OdDbLayout::cast(layoutId.openObject().get());
+    return pLayout.isNull() ? OdString() : pLayout->getLayoutName();
 }
 
 OdDbObjectId OdDbDatabase::currentLayoutId() const
@@ -380,10 +540,8 @@ OdDbObjectId OdDbDatabase::currentLayoutId() const
 
 void OdDbDatabase::setCurrentLayout(const OdDbObjectId& layoutId)
 {
-    const bool isLayout = std::any_of(m_layouts.begin(), m_layouts.end(),
-                                      [&layoutId](const Layout& layout) {
-                                          return !layoutId.isNull() && layout.id == layoutId;
-                                      });
+    const bool isLayout = layoutId.database() == this
+                          && !OdDbLayout::cast(layoutId.openObject().get()).isNull();
     if (!isLayout)
         throw OdError(eInvalidInput, OdString(L"CTAB"));
     if (layoutId == m_currentLayoutId)
@@ -405,10 +563,33 @@ OdDbObjectId OdDbDatabase::addLayout(const OdString& name)
         throw OdError(eInvalidInput, OdString(L"a layout needs a name"));
     if (!findLayoutNamed(name).isNull())
         throw OdError(eInvalidInput, name);
-    getLayoutDictionaryId(true);
-    const OdDbObjectId id = newObjectId();
-    m_layouts.push_back(Layout{name, id});
-    return id;
+    const OdDbSymbolTablePtr pBlocks = OdDbSymbolTable::cast(getBlockTableId().openObject().get());
+    if (pBlocks.isNull())
+        throw OdError(eNoDatabase, OdString(L"the drawing has no block table"));
+    OdString blockName = kPaperSpaceName;
+    for (int number = 0; pBlocks->has(blockName); ++number)
+        blockName.format(L"%ls%d", kPaperSpaceName, number);
+    const OdDbBlockTableRecordPtr pPaperSpace = OdDbBlockTableRecord::createObject();
+    pPaperSpace->setName(blockName);
+    return addLayoutFor(name, pBlocks->add(pPaperSpace.get()));
+}
+
+OdDbObjectId OdDbDatabase::addLayoutFor(const OdString& name, const OdDbObjectId& blockId)
+{
+    const OdDbDictionaryPtr pLayouts =
+        OdDbDictionary::cast(getLayoutDictionaryId(true).openObject().get());
+    OdInt16 tabOrder = 0;
+    for (OdDbDictionaryIteratorPtr pIt = pLayouts->newIterator(); !pIt->done(); pIt->next()) {
+        if (!OdDbLayout::cast(pIt->objectId().openObject().get()).isNull())
+            ++tabOrder;
+    }
+    const OdDbLayoutPtr pLayout = OdDbLayout::createObject();
+    pLayout->setLayoutName(name);
+    pLayout->setTabOrder(tabOrder);
+    pLayout->setBlockTableRecordId(blockId);
+    const OdDbObjectId layoutId = pLayouts->setAt(name, pLayout.get());
+    OdDbBlockTableRecord::cast(blockId.openObject().get())->setLayoutId(layoutId);
+    return layoutId;
 }
 
 OdDbObjectId OdDbDatabase::newObjectId()
@@ -436,6 +617,7 @@ OdDbObjectId OdDbDatabase::addOdDbObject(OdDbObject* pObject, OdDbObjectId owner
         // changes in this group need no records of their own.
         pObject->m_nUndoGroupSerial = m_nUndoGroupSerial;
     }
+    fireObjectAppended(pObject);
     return id;
 }
 
@@ -447,7 +629,9 @@ OdDbObject* OdDbDatabase::objectAt(const OdDbHandle& handle) const
 
 OdDbDwgFiler* OdDbDatabase::undoFiler()
 {
-    if (m_bUndoDisabled || m_bUndoBlocked)
+    // A transaction records even while undo is disabled: its abort needs
+    // the records.
+    if ((m_bUndoDisabled && m_transactions.empty()) || m_bUndoBlocked)
         return nullptr;
     if (!m_bReplaying && !m_redoGroups.empty())
         m_redoGroups.clear();
@@ -589,8 +773,14 @@ void OdDbDatabase::applyKitUndoRecord(OdDbDwgFiler* pFiler)
             throw OdError(eInvalidUndoRecord,
                           OdString(L"no object of this drawing under ") + id.getHandle().ascii());
         }
-        // Erasing records the object's state, so redo brings it back.
-        pObject->erase(true);
+        // Erasing records the object's state, so redo brings it back; the
+        // reactors hear of an unappended object, not an erased one.
+        if (pObject->isErased())
+            return;
+        pObject->assertWriteEnabled();
+        pObject->m_bErased = true;
+        pObject->m_bUnAppended = true;
+        fireObjectUnAppended(pObject);
         return;
     }
     OdString text;
@@ -617,6 +807,93 @@ void OdDbDatabase::removeReactor(OdDbDatabaseReactor* pReactor) const
                                         return pHeld.get() == pReactor;
                                     }),
                      m_reactors.end());
+}
+
+void OdDbDatabase::startTransaction()
+{
+    // The transaction's changes start a group of their own, so that an
+    // abort takes back nothing made before it.
+    closeUndoGroup();
+    m_transactions.push_back(m_undoGroups.size());
+}
+
+void OdDbDatabase::endTransaction()
+{
+    if (m_transactions.empty())
+        throw OdError(eNotApplicable, OdString(L"no transaction to end"));
+    const std::size_t start = m_transactions.back();
+    m_transactions.pop_back();
+    if (m_transactions.empty() && m_bUndoDisabled) {
+        // Recorded for the transaction only: undo was off meanwhile.
+        closeUndoGroup();
+        if (m_undoGroups.size() > start)
+            m_undoGroups.resize(start);
+    }
+}
+
+void OdDbDatabase::abortTransaction()
+{
+    if (m_transactions.empty())
+        throw OdError(eNotApplicable, OdString(L"no transaction to abort"));
+    if (m_bReplaying)
+        throw OdError(eNotApplicable, OdString(L"a replay is running"));
+    const std::size_t start = m_transactions.back();
+    const std::size_t redoCount = m_redoGroups.size();
+    closeUndoGroup();
+    try {
+        while (m_undoGroups.size() > start)
+            undo();
+    } catch (...) {
+        m_transactions.pop_back();
+        if (m_redoGroups.size() > redoCount)
+            m_redoGroups.resize(redoCount);
+        throw;
+    }
+    m_transactions.pop_back();
+    // The taken-back changes are no redo: the transaction never happened.
+    if (m_redoGroups.size() > redoCount)
+        m_redoGroups.resize(redoCount);
+}
+
+template <typename Notify>
+void OdDbDatabase::fireToReactors(Notify notify) const
+{
+    // A copy: a reactor may remove itself (or another) while being told.
+    const std::vector<OdSmartPtr<OdDbDatabaseReactor>> reactors = m_reactors;
+    for (const OdSmartPtr<OdDbDatabaseReactor>& pReactor : reactors)
+        notify(pReactor.get());
+}
+
+void OdDbDatabase::fireObjectAppended(const OdDbObject* pObject) const
+{
+    fireToReactors([this, pObject](OdDbDatabaseReactor* p) { p->objectAppended(this, pObject); });
+}
+
+void OdDbDatabase::fireObjectUnAppended(const OdDbObject* pObject) const
+{
+    fireToReactors([this, pObject](OdDbDatabaseReactor* p) { p->objectUnAppended(this, pObject); });
+}
+
+void OdDbDatabase::fireObjectReAppended(const OdDbObject* pObject) const
+{
+    fireToReactors([this, pObject](OdDbDatabaseReactor* p) { p->objectReAppended(this, pObject); });
+}
+
+void OdDbDatabase::fireObjectOpenedForModify(const OdDbObject* pObject) const
+{
+    fireToReactors(
+        [this, pObject](OdDbDatabaseReactor* p) { p->objectOpenedForModify(this, pObject); });
+}
+
+void OdDbDatabase::fireObjectModified(const OdDbObject* pObject) const
+{
+    fireToReactors([this, pObject](OdDbDatabaseReactor* p) { p->objectModified(this, pObject); });
+}
+
+void OdDbDatabase::fireObjectErased(const OdDbObject* pObject, bool erasing) const
+{
+    fireToReactors(
+        [this, pObject, erasing](OdDbDatabaseReactor* p) { p->objectErased(this, pObject, erasing); });
 }
 
 void OdDbDatabase::fireHeaderSysVarWillChange(const OdString& name) const

@@ -17,6 +17,7 @@
 
 class OdDbDatabaseReactor;
 class OdDbDwgFiler;
+class OdDbObject;
 class OdDbHostAppServices;
 class OdDbUndoFiler;
 
@@ -49,6 +50,16 @@ enum MeasurementValue : int
 // kit's own records carry OdDbDatabase::desc() and a 16-bit code below
 // kFirstHostUndoCode (header values, the current layout, added objects), or
 // the class of an object followed by its id (OdDbObject::assertWriteEnabled).
+//
+// Every database has its nine symbol tables and its named-objects
+// dictionary from construction on; initialize() fills them with the default
+// records and the layouts, each layout an object tied to its block both
+// ways.
+//
+// A transaction (startTransaction) groups changes that abortTransaction
+// takes back: it is a stretch of undo groups, recorded even while undo is
+// disabled, that an abort replays and drops, and that an end leaves as undo
+// history (or drops, when undo is disabled). Transactions nest.
 class OdDbDatabase : public OdRxObject
 {
     ODRX_DECLARE_MEMBERS(OdDbDatabase);
@@ -68,8 +79,46 @@ public:
     OdDbDatabase& operator=(const OdDbDatabase&) = delete;
 
     // Default contents: the header values of the unit system (MEASUREMENT
-    // set to it) and the layouts "Model" (current) and "Layout1".
+    // set to it); linetypes "ByBlock", "ByLayer" and "Continuous"; layer
+    // "0"; text and dimension styles "Standard"; registered application
+    // "ACAD"; viewport "*Active"; blocks "*Model_Space" and "*Paper_Space"
+    // (and "*Paper_Space0"); the group and layout dictionaries; the layouts
+    // "Model" (current), "Layout1" and "Layout2". None of it is a change to
+    // undo, and the database stays unmodified.
     void initialize(OdDb::MeasurementValue measurement = OdDb::kEnglish);
+
+    // The nine symbol tables.
+    OdDbObjectId getBlockTableId() const { return m_tableIds[kBlockTable]; }
+    OdDbObjectId getLayerTableId() const { return m_tableIds[kLayerTable]; }
+    OdDbObjectId getLinetypeTableId() const { return m_tableIds[kLinetypeTable]; }
+    OdDbObjectId getTextStyleTableId() const { return m_tableIds[kTextStyleTable]; }
+    OdDbObjectId getViewTableId() const { return m_tableIds[kViewTable]; }
+    OdDbObjectId getViewportTableId() const { return m_tableIds[kViewportTable]; }
+    OdDbObjectId getUCSTableId() const { return m_tableIds[kUCSTable]; }
+    OdDbObjectId getRegAppTableId() const { return m_tableIds[kRegAppTable]; }
+    OdDbObjectId getDimStyleTableId() const { return m_tableIds[kDimStyleTable]; }
+
+    // Records the shell asks for often; null when the drawing lacks them.
+    OdDbObjectId getModelSpaceId() const;
+    OdDbObjectId getPaperSpaceId() const;
+    OdDbObjectId getLayerZeroId() const;
+    OdDbObjectId getLinetypeContinuousId() const;
+    OdDbObjectId getLinetypeByLayerId() const;
+    OdDbObjectId getLinetypeByBlockId() const;
+    OdDbObjectId getTextStyleStandardId() const;
+    OdDbObjectId getRegAppAcadId() const;
+    OdDbObjectId getActiveViewportId() const;    // the viewport table's "*Active"
+    // The block of the current layout.
+    OdDbObjectId getActiveLayoutBTRId() const;
+    // The group dictionary ("ACAD_GROUP" in the named-objects dictionary).
+    OdDbObjectId getGroupDictionaryId(bool createIfNotFound = true);
+
+    // Transactions, see the class comment. endTransaction and
+    // abortTransaction without one started throw OdError(eNotApplicable).
+    void startTransaction();
+    void endTransaction();
+    void abortTransaction();
+    int numActiveTransactions() const { return static_cast<int>(m_transactions.size()); }
 
     // The host services that made this database; null for one made
     // directly.
@@ -114,8 +163,9 @@ public:
     short getCVPORT() const;
     void setCVPORT(short number);
 
-    // Layouts. The layout dictionary has an id of its own; each layout is an
-    // entry of it, with an id, under its name. The current layout is CTAB.
+    // Layouts. The layout dictionary ("ACAD_LAYOUT" in the named-objects
+    // dictionary) holds each layout (OdDbLayout) under its name; an erased
+    // layout is no layout. The current layout is CTAB.
     OdDbObjectId getLayoutDictionaryId(bool createIfNotFound = true);
     OdDbObjectId findLayoutNamed(const OdString& name) const;     // null when absent
     OdString layoutName(const OdDbObjectId& layoutId) const;       // empty when absent
@@ -124,9 +174,11 @@ public:
     // a layout of this database. Tells the reactors about CTAB and records
     // the change for undo.
     void setCurrentLayout(const OdDbObjectId& layoutId);
-    // Adds a layout under name and returns its id; OdError(eInvalidInput)
-    // for an empty name or one already used (letter case ignored). Layouts
-    // are not objects of the database yet, so adding one is not undone.
+    // Adds a sheet layout under name, with a paper-space block of its own
+    // ("*Paper_Space" for the first, then "*Paper_Space0", "*Paper_Space1"
+    // ...), last among the tabs, and returns its id; OdError(eInvalidInput)
+    // for an empty name or one already used (letter case ignored). Undo
+    // erases both.
     OdDbObjectId addLayout(const OdString& name);
 
     // A new id of this database (the next handle).
@@ -206,6 +258,20 @@ public:
     virtual void removeReactor(OdDbDatabaseReactor* pReactor) const;
 
 protected:
+    enum Table
+    {
+        kBlockTable,
+        kLayerTable,
+        kLinetypeTable,
+        kTextStyleTable,
+        kViewTable,
+        kViewportTable,
+        kUCSTable,
+        kRegAppTable,
+        kDimStyleTable,
+        kTableCount,
+    };
+
     // Stores a 16-bit header value through setHeaderValue.
     void setInt16Header(const OdChar* name, OdInt16 value);
     // The kit's header-variable notifications, to every reactor in order.
@@ -216,11 +282,6 @@ private:
     friend class OdDbObject;
     friend class OdDbObjectId;
 
-    struct Layout
-    {
-        OdString name;
-        OdDbObjectId id;
-    };
     using UndoGroups = std::vector<std::unique_ptr<OdDbUndoFiler>>;
 
     // The object under the handle; null when there is none.
@@ -228,12 +289,28 @@ private:
     void closeUndoGroup();
     void replay(UndoGroups& source, UndoGroups& target, OdResult nothingLeft);
     void applyKitUndoRecord(OdDbDwgFiler* pFiler);
+    // The record under name in a table; null when none.
+    OdDbObjectId recordIn(Table table, const OdString& name) const;
+    // The dictionary under key in the named-objects dictionary, made when
+    // absent and create is set.
+    OdDbObjectId namedDictionary(const OdChar* key, bool create);
+    OdDbObjectId addLayoutFor(const OdString& name, const OdDbObjectId& blockId);
+    void addDefaultRecords();
+
+    // The notifications of object changes, to every reactor in order.
+    void fireObjectAppended(const OdDbObject* pObject) const;
+    void fireObjectUnAppended(const OdDbObject* pObject) const;
+    void fireObjectReAppended(const OdDbObject* pObject) const;
+    void fireObjectOpenedForModify(const OdDbObject* pObject) const;
+    void fireObjectModified(const OdDbObject* pObject) const;
+    void fireObjectErased(const OdDbObject* pObject, bool erasing) const;
+    template <typename Notify>
+    void fireToReactors(Notify notify) const;
 
     OdDbHostAppServices* m_pAppServices = nullptr;
     std::vector<OdResBufPtr> m_header;          // by position in the kit's header list
     OdUInt64 m_nextHandle = 1;
-    OdDbObjectId m_layoutDictionaryId;
-    std::vector<Layout> m_layouts;
+    OdDbObjectId m_tableIds[kTableCount];
     OdDbObjectId m_currentLayoutId;
     mutable std::vector<OdSmartPtr<OdDbDatabaseReactor>> m_reactors;
 
@@ -248,6 +325,8 @@ private:
     // the group that holds its state.
     OdUInt64 m_nUndoGroupSerial = 0;
     bool m_bReplaying = false;
+    // Per open transaction, the number of undo groups when it started.
+    std::vector<std::size_t> m_transactions;
     bool m_bUndoDisabled = false;
     bool m_bUndoBlocked = false;
 };

@@ -4,6 +4,7 @@
 #include "OdString.h"
 
 class OdDbDatabase;
+class OdDbObject;
 
 // Told about changes of one database (OdDbDatabase::addReactor). Every
 // notification does nothing by default. Reactors are called in the order
@@ -16,6 +17,17 @@ public:
     // A header variable of pDb, by its name, before and after a change.
     virtual void headerSysVarWillChange(const OdDbDatabase* pDb, const OdString& name);
     virtual void headerSysVarChanged(const OdDbDatabase* pDb, const OdString& name);
+
+    // pObject was added to pDb (addOdDbObject); its addition was undone
+    // (the object is erased then: unappended) or redone (reappended).
+    virtual void objectAppended(const OdDbDatabase* pDb, const OdDbObject* pObject);
+    virtual void objectUnAppended(const OdDbDatabase* pDb, const OdDbObject* pObject);
+    virtual void objectReAppended(const OdDbDatabase* pDb, const OdDbObject* pObject);
+    // Before and after a change of pObject.
+    virtual void objectOpenedForModify(const OdDbDatabase* pDb, const OdDbObject* pObject);
+    virtual void objectModified(const OdDbDatabase* pDb, const OdDbObject* pObject);
+    // pObject was erased (erasing true) or unerased.
+    virtual void objectErased(const OdDbDatabase* pDb, const OdDbObject* pObject, bool erasing);
 };
 
 using OdDbDatabaseReactorPtr = OdSmartPtr<OdDbDatabaseReactor>;

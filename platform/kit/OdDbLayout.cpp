@@ -1,5 +1,86 @@
 #include "OdDbLayout.h"
 
-#include "OdRxClassMacros.h"
+#include "OdDbClassMacros.h"
+#include "OdDbDatabase.h"
+#include "OdDbDwgFiler.h"
+#include "OdDbDxfFiler.h"
 
-ODRX_DEFINE_MEMBERS(OdDbLayout, OdRxObject)
+ODDB_DEFINE_MEMBERS(OdDbLayout, OdDbObject, L"AcDbLayout", L"LAYOUT");
+
+void OdDbLayout::setLayoutName(const OdString& value)
+{
+    setField(m_layoutName, value);
+}
+
+void OdDbLayout::setFlags(OdInt16 value)
+{
+    setField(m_flags, value);
+}
+
+void OdDbLayout::setTabOrder(OdInt16 value)
+{
+    setField(m_tabOrder, value);
+}
+
+void OdDbLayout::setBlockTableRecordId(const OdDbObjectId& value)
+{
+    setField(m_blockTableRecordId, value);
+}
+
+bool OdDbLayout::modelType() const
+{
+    OdDbDatabase* pDb = database();
+    return pDb && !m_blockTableRecordId.isNull() && m_blockTableRecordId == pDb->getModelSpaceId();
+}
+
+void OdDbLayout::dwgOutFields(OdDbDwgFiler* pFiler) const
+{
+    OdDbObject::dwgOutFields(pFiler);
+    pFiler->wrString(m_layoutName);
+    pFiler->wrInt16(m_flags);
+    pFiler->wrInt16(m_tabOrder);
+    pFiler->wrSoftPointerId(m_blockTableRecordId);
+}
+
+void OdDbLayout::dwgInFields(OdDbDwgFiler* pFiler)
+{
+    OdDbObject::dwgInFields(pFiler);
+    m_layoutName = pFiler->rdString();
+    m_flags = pFiler->rdInt16();
+    m_tabOrder = pFiler->rdInt16();
+    m_blockTableRecordId = pFiler->rdSoftPointerId();
+}
+
+void OdDbLayout::dxfOutFields(OdDbDxfFiler* pFiler) const
+{
+    OdDbObject::dxfOutFields(pFiler);
+    pFiler->wrSubclassMarker(L"AcDbLayout");
+    pFiler->wrString(1, m_layoutName);
+    pFiler->wrInt16(70, m_flags);
+    pFiler->wrInt16(71, m_tabOrder);
+    pFiler->wrObjectId(330, m_blockTableRecordId);
+}
+
+void OdDbLayout::dxfInFields(OdDbDxfFiler* pFiler)
+{
+    OdDbObject::dxfInFields(pFiler);
+    odDxfExpectSubclass(pFiler, L"AcDbLayout");
+    odDxfReadGroups(pFiler, [this, pFiler](int code) {
+        switch (code) {
+        case 1:
+            m_layoutName = pFiler->rdString();
+            break;
+        case 70:
+            m_flags = pFiler->rdInt16();
+            break;
+        case 71:
+            m_tabOrder = pFiler->rdInt16();
+            break;
+        case 330:
+            m_blockTableRecordId = pFiler->rdObjectId();
+            break;
+        default:
+            break;
+        }
+    });
+}

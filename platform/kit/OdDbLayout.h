@@ -1,14 +1,39 @@
 #pragma once
 
-#include "OdRxObject.h"
+#include "OdDbObject.h"
+#include "OdDbObjectId.h"
+#include "OdString.h"
+#include "OdTypes.h"
 
-// A layout: a sheet with its plot settings. A registration shell for now: kit
-// start registers the class so that the paper protocol can be attached to
-// it; its data and its place under the database objects come with the
-// database.
-class OdDbLayout : public OdRxObject
+// A layout: a named tab of the drawing, with its place among the tabs and the
+// block that holds its entities (model space for "Model"). The paper
+// protocol (OdDbLayoutPaperPE) is attached to this class at kit start.
+class OdDbLayout : public OdDbObject
 {
     ODRX_DECLARE_MEMBERS(OdDbLayout);
+
+public:
+    OdString getLayoutName() const { return m_layoutName; }
+    void setLayoutName(const OdString& value);
+    OdInt16 flags() const { return m_flags; }
+    void setFlags(OdInt16 value);
+    OdInt16 getTabOrder() const { return m_tabOrder; }
+    void setTabOrder(OdInt16 value);
+    OdDbObjectId getBlockTableRecordId() const { return m_blockTableRecordId; }
+    void setBlockTableRecordId(const OdDbObjectId& value);
+    // Whether this is the model-space layout.
+    bool modelType() const;
+
+    void dwgOutFields(OdDbDwgFiler* pFiler) const override;
+    void dwgInFields(OdDbDwgFiler* pFiler) override;
+    void dxfOutFields(OdDbDxfFiler* pFiler) const override;
+    void dxfInFields(OdDbDxfFiler* pFiler) override;
+
+private:
+    OdString m_layoutName;
+    OdInt16 m_flags = 1;
+    OdInt16 m_tabOrder = 0;
+    OdDbObjectId m_blockTableRecordId;
 };
 
 using OdDbLayoutPtr = OdSmartPtr<OdDbLayout>;

@@ -1,11 +1,15 @@
 #pragma once
 
 #include "OdDbObjectId.h"
+#include "OdDbObjectReactor.h"
 #include "OdDbTypes.h"
 #include "OdRxObject.h"
 
+#include <vector>
+
 class OdDbDatabase;
 class OdDbDwgFiler;
+class OdDbDxfFiler;
 
 // An object of a drawing. The database owns it from addOdDbObject on, which
 // gives it its id; it is never removed from there, only erased (and
@@ -18,6 +22,14 @@ class OdDbDwgFiler;
 // through dwgInFields, in the same order; a subclass calls the base first in
 // both. Undo restores an object through them, so they carry every value its
 // setters change.
+//
+// The same state, as the DXF reference names its groups, goes through
+// dxfOutFields and comes back through dxfInFields (OdDbDxfFiler): a subclass
+// calls the base first and marks its own groups with its subclass name.
+//
+// Reactors (OdDbObjectReactor here, OdDbDatabaseReactor on the database)
+// hear openedForModify before every change and modified after it; a setter
+// changes its field through setField, which does both.
 class OdDbObject : public OdRxObject
 {
     ODRX_DECLARE_MEMBERS(OdDbObject);
@@ -57,14 +69,48 @@ public:
     virtual void dwgOutFields(OdDbDwgFiler* pFiler) const;     // base: the owner id
     virtual void dwgInFields(OdDbDwgFiler* pFiler);
 
+    // The object's groups: 0 with the class's DXF name, 5 with the handle
+    // (when the object is in a drawing), then dxfOutFields.
+    void dxfOut(OdDbDxfFiler* pFiler) const;
+    // Reads what dxfOut writes (0 and 5 may be missing; a 0 naming another
+    // class is refused with OdError(eInvalidInput)): the object takes the
+    // values of the groups, as one change. An error leaves the object with
+    // what was read before it.
+    void dxfIn(OdDbDxfFiler* pFiler);
+    // Base: the owner (330), which only a file filer reads back; an object
+    // built from a list gets its owner from where it is added.
+    virtual void dxfOutFields(OdDbDxfFiler* pFiler) const;
+    virtual void dxfInFields(OdDbDxfFiler* pFiler);
+
+    // Transient reactors, told in the order they were added; adding one
+    // twice has no effect.
+    void addReactor(OdDbObjectReactor* pReactor);
+    void removeReactor(OdDbObjectReactor* pReactor);
+    std::vector<OdDbObjectReactor*> reactors() const;
+
     // Replays one of this object's undo records, the filer just after its
     // id. The default takes the record assertWriteEnabled writes: it first
     // records the current state as the reverse record (into the database's
     // undo filer, when it gives one), then reads the old state back.
     virtual void applyPartialUndo(OdDbDwgFiler* pFiler, OdRxClass* pClass);
 
+protected:
+    // Changes one field as one change: assertWriteEnabled, the new value,
+    // then the modified notifications.
+    template <typename T, typename V>
+    void setField(T& field, const V& value)
+    {
+        assertWriteEnabled();
+        field = value;
+        notifyModified();
+    }
+    // Tells the reactors that a change is done.
+    void notifyModified();
+
 private:
     friend class OdDbDatabase;
+
+    void notifyErased(bool erasing);
 
     // Writes the record assertWriteEnabled describes and remembers that
     // the group serial now holds this object's state.
@@ -75,6 +121,8 @@ private:
     OdUInt64 m_nUndoGroupSerial = 0;    // the undo group that last took this object's state
     bool m_bErased = false;
     bool m_bModified = false;
+    bool m_bUnAppended = false;         // erased by undoing its addition
+    std::vector<OdSmartPtr<OdDbObjectReactor>> m_reactors;
 };
 
 using OdDbObjectPtr = OdSmartPtr<OdDbObject>;

@@ -1,14 +1,47 @@
 #pragma once
 
-#include "OdRxObject.h"
+#include "OdDbSymbolTableRecord.h"
+#include "OdGePoint2d.h"
+#include "OdTypes.h"
 
-// A record of the viewport table (a model-space viewport configuration). A
-// registration shell for now: kit start registers the class so that protocol
-// extensions can be attached to it; its data and its place under the
-// symbol-table records come with the database.
-class OdDbViewportTableRecord : public OdRxObject
+// A model-space viewport: where it sits on the screen (corners from 0 to 1),
+// what it shows (centre, height and width to height ratio) and how (render
+// mode). The records named "*Active" make up the current configuration. The
+// view protocols (OdAbstractViewPE) are attached to this class at kit start.
+class OdDbViewportTableRecord : public OdDbSymbolTableRecord
 {
     ODRX_DECLARE_MEMBERS(OdDbViewportTableRecord);
+
+public:
+    OdGePoint2d lowerLeftCorner() const { return m_lowerLeftCorner; }
+    void setLowerLeftCorner(const OdGePoint2d& value);
+    OdGePoint2d upperRightCorner() const { return m_upperRightCorner; }
+    void setUpperRightCorner(const OdGePoint2d& value);
+    OdGePoint2d centerPoint() const { return m_centerPoint; }
+    void setCenterPoint(const OdGePoint2d& value);
+    double height() const { return m_height; }
+    void setHeight(double value);
+    // width to height
+    double aspectRatio() const { return m_aspectRatio; }
+    void setAspectRatio(double value);
+    // 0 two-dimensional wireframe
+    OdInt16 renderMode() const { return m_renderMode; }
+    void setRenderMode(OdInt16 value);
+    // The width shown: height times aspect ratio.
+    double width() const { return m_height * m_aspectRatio; }
+
+    void dwgOutFields(OdDbDwgFiler* pFiler) const override;
+    void dwgInFields(OdDbDwgFiler* pFiler) override;
+    void dxfOutFields(OdDbDxfFiler* pFiler) const override;
+    void dxfInFields(OdDbDxfFiler* pFiler) override;
+
+private:
+    OdGePoint2d m_lowerLeftCorner;
+    OdGePoint2d m_upperRightCorner = OdGePoint2d(1.0, 1.0);
+    OdGePoint2d m_centerPoint;
+    double m_height = 9.0;
+    double m_aspectRatio = 1.0;
+    OdInt16 m_renderMode = 0;
 };
 
 using OdDbViewportTableRecordPtr = OdSmartPtr<OdDbViewportTableRecord>;

@@ -8,6 +8,49 @@
 #include "OdDbDictionary.h"
 #include "OdDbDictionaryIterator.h"
 #include "OdDbDictionaryVar.h"
+#include "OdDb2dPolyline.h"
+#include "OdDb2dVertex.h"
+#include "OdDb3dPolyline.h"
+#include "OdDb3dPolylineVertex.h"
+#include "OdDbArc.h"
+#include "OdDbAttribute.h"
+#include "OdDbBlockReference.h"
+#include "OdDbBlockTable.h"
+#include "OdDbBlockTableRecord.h"
+#include "OdDbCircle.h"
+#include "OdDbCurve.h"
+#include "OdDbDimStyleTable.h"
+#include "OdDbDimStyleTableRecord.h"
+#include "OdDbEntity.h"
+#include "OdDbFace.h"
+#include "OdDbFaceRecord.h"
+#include "OdDbLayerTable.h"
+#include "OdDbLayerTableRecord.h"
+#include "OdDbLine.h"
+#include "OdDbLinetypeTable.h"
+#include "OdDbLinetypeTableRecord.h"
+#include "OdDbObjectIterator.h"
+#include "OdDbObjectReactor.h"
+#include "OdDbPoint.h"
+#include "OdDbPolyFaceMesh.h"
+#include "OdDbPolyFaceMeshVertex.h"
+#include "OdDbPolygonMesh.h"
+#include "OdDbPolygonMeshVertex.h"
+#include "OdDbRegAppTable.h"
+#include "OdDbRegAppTableRecord.h"
+#include "OdDbSequenceEnd.h"
+#include "OdDbSolid.h"
+#include "OdDbSymbolTable.h"
+#include "OdDbSymbolTableIterator.h"
+#include "OdDbSymbolTableRecord.h"
+#include "OdDbText.h"
+#include "OdDbTextStyleTable.h"
+#include "OdDbTextStyleTableRecord.h"
+#include "OdDbUCSTable.h"
+#include "OdDbUCSTableRecord.h"
+#include "OdDbVertex.h"
+#include "OdDbViewTable.h"
+#include "OdDbViewportTable.h"
 #include "OdDbBaseHostAppServices.h"
 #include "OdDbHostAppServices.h"
 #include "OdDbLayout.h"
@@ -64,9 +107,6 @@ const StandardClass kStandardClasses[] = {
     OD_STANDARD_CLASS(OdDbLayoutPaperPE),
     OD_STANDARD_CLASS(OdGsView),
     OD_STANDARD_CLASS(OdDbViewport),
-    OD_STANDARD_CLASS(OdDbViewportTableRecord),
-    OD_STANDARD_CLASS(OdDbViewTableRecord),
-    OD_STANDARD_CLASS(OdDbLayout),
     OD_STANDARD_CLASS(OdDbRasterImage),
     OD_STANDARD_CLASS(OdDb3dSolid),
     OD_STANDARD_CLASS(OdDbDatabaseReactor),
@@ -74,6 +114,52 @@ const StandardClass kStandardClasses[] = {
     OD_STANDARD_CLASS(OdDbDictionary),
     OD_STANDARD_CLASS(OdDbDictionaryIterator),
     OD_STANDARD_CLASS(OdDbDictionaryVar),
+    OD_STANDARD_CLASS(OdDbObjectReactor),
+    OD_STANDARD_CLASS(OdDbObjectIterator),
+    OD_STANDARD_CLASS(OdDbSymbolTableIterator),
+    OD_STANDARD_CLASS(OdDbSymbolTable),
+    OD_STANDARD_CLASS(OdDbBlockTable),
+    OD_STANDARD_CLASS(OdDbLayerTable),
+    OD_STANDARD_CLASS(OdDbLinetypeTable),
+    OD_STANDARD_CLASS(OdDbTextStyleTable),
+    OD_STANDARD_CLASS(OdDbViewTable),
+    OD_STANDARD_CLASS(OdDbViewportTable),
+    OD_STANDARD_CLASS(OdDbUCSTable),
+    OD_STANDARD_CLASS(OdDbRegAppTable),
+    OD_STANDARD_CLASS(OdDbDimStyleTable),
+    OD_STANDARD_CLASS(OdDbSymbolTableRecord),
+    OD_STANDARD_CLASS(OdDbBlockTableRecord),
+    OD_STANDARD_CLASS(OdDbLayerTableRecord),
+    OD_STANDARD_CLASS(OdDbLinetypeTableRecord),
+    OD_STANDARD_CLASS(OdDbTextStyleTableRecord),
+    OD_STANDARD_CLASS(OdDbViewTableRecord),
+    OD_STANDARD_CLASS(OdDbViewportTableRecord),
+    OD_STANDARD_CLASS(OdDbUCSTableRecord),
+    OD_STANDARD_CLASS(OdDbRegAppTableRecord),
+    OD_STANDARD_CLASS(OdDbDimStyleTableRecord),
+    OD_STANDARD_CLASS(OdDbLayout),
+    OD_STANDARD_CLASS(OdDbEntity),
+    OD_STANDARD_CLASS(OdDbCurve),
+    OD_STANDARD_CLASS(OdDbLine),
+    OD_STANDARD_CLASS(OdDbCircle),
+    OD_STANDARD_CLASS(OdDbArc),
+    OD_STANDARD_CLASS(OdDbPoint),
+    OD_STANDARD_CLASS(OdDbText),
+    OD_STANDARD_CLASS(OdDbAttribute),
+    OD_STANDARD_CLASS(OdDbSequenceEnd),
+    OD_STANDARD_CLASS(OdDbSolid),
+    OD_STANDARD_CLASS(OdDbFace),
+    OD_STANDARD_CLASS(OdDbVertex),
+    OD_STANDARD_CLASS(OdDb2dVertex),
+    OD_STANDARD_CLASS(OdDb3dPolylineVertex),
+    OD_STANDARD_CLASS(OdDbPolyFaceMeshVertex),
+    OD_STANDARD_CLASS(OdDbPolygonMeshVertex),
+    OD_STANDARD_CLASS(OdDbFaceRecord),
+    OD_STANDARD_CLASS(OdDb2dPolyline),
+    OD_STANDARD_CLASS(OdDb3dPolyline),
+    OD_STANDARD_CLASS(OdDbPolyFaceMesh),
+    OD_STANDARD_CLASS(OdDbPolygonMesh),
+    OD_STANDARD_CLASS(OdDbBlockReference),
     OD_STANDARD_CLASS(OdDbDatabase),
     OD_STANDARD_CLASS(OdHatchPatternManager),
     OD_STANDARD_CLASS(OdDbBaseHostAppServices),

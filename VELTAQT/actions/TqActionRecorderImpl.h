@@ -1,0 +1,16 @@
+#pragma once
+
+class CTqDocument;
+
+// The action recorder of one document. Recording action macros comes with
+// the action recorder's own work; it knows its document from the start.
+class CTqActionRecorderImpl
+{
+public:
+    void SetDocument(CTqDocument* pDocument) { m_pDocument = pDocument; }
+    CTqDocument* GetDocument() const { return m_pDocument; }
+    bool IsRecording() const { return false; }
+
+private:
+    CTqDocument* m_pDocument = nullptr;
+};

@@ -1,0 +1,17 @@
+#pragma once
+
+class CTqDocument;
+
+// The extension-interface object of one document. The interface's
+// operations come with the extension programming interface; it is bound to
+// its document while the document has a drawing.
+class CZPKWrapper
+{
+public:
+    // pDocument null: unbound.
+    void SetDatabase(CTqDocument* pDocument) { m_pDocument = pDocument; }
+    CTqDocument* GetDocument() const { return m_pDocument; }
+
+private:
+    CTqDocument* m_pDocument = nullptr;
+};

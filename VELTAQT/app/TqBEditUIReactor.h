@@ -1,0 +1,14 @@
+#pragma once
+
+#include <kernel/TqDatabase.h>
+#include <kernel/TqModule.h>
+
+#include <kit/OdStaticRxObject.h>
+
+// Keeps the block editor's interface in step with commands and documents.
+// Each document holds one; its registration with the command stack and the
+// document manager, and its reactions, come with the block editor.
+class CTqBEditUIReactor : public OdStaticRxObject<CTqEditorReactor>,
+                          public OdStaticRxObject<CTqDocumentManagerReactor>
+{
+};

@@ -1,0 +1,3 @@
+#include "TqFindFileDatabaseCache.h"
+
+CTqFindFileDatabaseCache::CTqFindFileDatabaseCache() : CTqHistoryItemStack(1) {}

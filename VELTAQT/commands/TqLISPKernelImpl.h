@@ -1,0 +1,26 @@
+#pragma once
+
+class CTqDocument;
+class CZPKWrapper;
+
+// The LISP processor of one document. Evaluation comes with the LISP bridge;
+// what exists now is its life: initialised once the document has a drawing,
+// uninitialised when the document goes.
+class CTqLISPKernelImpl
+{
+public:
+    explicit CTqLISPKernelImpl(CTqDocument* pDocument) : m_pDocument(pDocument) {}
+
+    void InitializeLISP(CZPKWrapper* pApi);
+    void UninitializeLISP();
+    bool IsInitialized() const { return m_pApi != nullptr; }
+    // How often it was initialised; a second drawing must not start it again.
+    int InitializationCount() const { return m_nInitializations; }
+
+    CTqDocument* GetDocument() const { return m_pDocument; }
+
+private:
+    CTqDocument* m_pDocument;
+    CZPKWrapper* m_pApi = nullptr;
+    int m_nInitializations = 0;
+};

@@ -1,0 +1,213 @@
+#include "TqDocumentImpl.h"
+
+#include "TqDocumentManagerImpl.h"
+#include "commands/TqScriptEngineImpl.h"
+#include "docwindows/TqDocumentWindow.h"
+#include "input/TqMainSelectionSet.h"
+
+#include <kernel/TqIncrementalTimerHelper.h>
+#include <kernel/TqPreferences.h>
+#include <kernel/TqPreferencesSystem.h>
+#include <kernel/TqProfile.h>
+#include <kernel/TqProfileManager.h>
+#include <kernel/TqSystemServices.h>
+
+#include <kit/OdRxClass.h>
+#include <kit/OdRxObjectImpl.h>
+
+#include <QCoreApplication>
+#include <QEvent>
+
+#include <algorithm>
+
+namespace {
+
+// The current profile's wish for the output's length; the default while the
+// hub, the profiles or the group are not there.
+int preferredOutputLines()
+{
+    CTqSystemServices* pServices = GetTqSystemServices();
+    CTqProfileManager* pProfiles = pServices ? pServices->GetTqProfileManager() : nullptr;
+    CTqProfile* pProfile = pProfiles ? pProfiles->ProfileGetCurrent() : nullptr;
+    CTqPreferences* pPreferences = pProfile ? pProfile->GetPreferences() : nullptr;
+    CTqPreferencesSystem* pSystem = pPreferences ? pPreferences->System() : nullptr;
+    return pSystem ? pSystem->GetOutputMaxLineCount() : CTqDocumentImpl::kDefaultOutputLines;
+}
+
+} // namespace
+
+OdRxClass* CTqDocumentImpl::s_pDesc = nullptr;
+
+void CTqDocumentImpl::rxInit()
+{
+    // No constructor: documents are made only by the document manager.
+    newOdRxClass(OD_T("CTqDocumentImpl"), CTqDocument::desc(), nullptr, 0, 0, 0,
+                 OD_T("CTqDocumentImpl"), OD_T("TQARX"), &CTqDocumentImpl::s_pDesc);
+}
+
+void CTqDocumentImpl::rxUninit()
+{
+    if (s_pDesc)
+        deleteOdRxClass(s_pDesc);
+}
+
+OdRxClass* CTqDocumentImpl::isA() const
+{
+    return desc();
+}
+
+OdRxObject* CTqDocumentImpl::queryX(const OdRxClass* pProtocolClass) const
+{
+    if (pProtocolClass && pProtocolClass == desc()) {
+        auto* pThis = const_cast<CTqDocument*>(static_cast<const CTqDocument*>(this));
+        pThis->addRef();
+        return pThis;
+    }
+    if (OdRxObject* pAnswer = CTqDocument::queryX(pProtocolClass))
+        return pAnswer;
+    if (OdRxObject* pAnswer = CTqCommandContextImpl::queryX(pProtocolClass))
+        return pAnswer;
+    if (OdRxObject* pAnswer = CTqCommandsHistoryImpl::queryX(pProtocolClass))
+        return pAnswer;
+    if (OdRxObject* pAnswer = CTqDatabaseReactor::queryX(pProtocolClass))
+        return pAnswer;
+    return CTqLayoutManagerReactor::queryX(pProtocolClass);
+}
+
+int CTqDocumentImpl::ClampOutputLines(int lines)
+{
+    return std::clamp(lines, kMinOutputLines, kMaxOutputLines);
+}
+
+OdSmartPtr<CTqDocumentImpl> CTqDocumentImpl::Create(CTqDocumentManagerImpl* pManager)
+{
+    auto* pDocument = new OdRxObjectImpl<CTqDocumentImpl, CTqDocument>(pManager);
+    return OdSmartPtr<CTqDocumentImpl>(pDocument, kOdRxObjAttach);
+}
+
+CTqDocumentImpl::CTqDocumentImpl(CTqDocumentManagerImpl* pManager)
+    : m_pManager(pManager), m_userIO(this), m_lisp(this), m_mainTracker(this)
+{
+    m_pScriptEngine = std::make_unique<CTqScriptEngineImpl>(this);
+    m_pWindow = new CTqDocumentWindow(this);
+    m_zpkWrapper.SetDatabase(this);
+    m_actionRecorder.SetDocument(this);
+    m_outputContent.setMaximumBlockCount(ClampOutputLines(preferredOutputLines()));
+    // The windows of documents closed before go now, outside any of their
+    // own event handlers.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+CTqDocumentImpl::~CTqDocumentImpl()
+{
+    m_lisp.UninitializeLISP();
+    m_pScriptEngine.reset();
+    if (m_pWindow) {
+        // A late event of the window must not reach this document.
+        m_pWindow->SetDocument(nullptr);
+        m_pWindow->deleteLater();
+        m_pWindow = nullptr;
+    }
+    if (m_pDatabase)
+        DetachDatabase();
+}
+
+OdDbDatabase* CTqDocumentImpl::baseDatabase() const
+{
+    return m_pDatabase.get();
+}
+
+OdRxObject* CTqDocumentImpl::baseDatabase()
+{
+    return m_pDatabase.get();
+}
+
+QWidget* CTqDocumentImpl::GetDocumentWindow() const
+{
+    return m_pWindow;
+}
+
+QWidget* CTqDocumentImpl::GetOverallWindow() const
+{
+    return m_pWindow ? m_pWindow->GetOverallWindow() : nullptr;
+}
+
+CTqString CTqDocumentImpl::GetCommandWindowHistory() const
+{
+    return CTqString(m_outputContent.toPlainText());
+}
+
+bool CTqDocumentImpl::IsScriptActive() const
+{
+    return m_pScriptEngine && m_pScriptEngine->IsActive();
+}
+
+void CTqDocumentImpl::SetOutputMaxLineCount(int lines)
+{
+    m_outputContent.setMaximumBlockCount(ClampOutputLines(lines));
+}
+
+void CTqDocumentImpl::AttachDatabase(const CTqDatabasePtr& pDb)
+{
+    CTqIncrementalTimerHelper timing("CTqDocumentImpl::AttachDatabase");
+    const bool bHadDatabase = !m_pDatabase.isNull();
+    DetachDatabase();
+
+    m_pDatabase = pDb;
+    if (m_pDatabase) {
+        m_pDatabase->addReactor(this);
+        m_pMainSelectionSet = std::make_unique<CTqMainSelectionSet>(this);
+    }
+    // The LISP processor starts with the first drawing only: a later one
+    // keeps the definitions made so far.
+    if (!bHadDatabase)
+        m_lisp.InitializeLISP(&m_zpkWrapper);
+    if (!m_pDatabase)
+        return;
+
+    m_zpkWrapper.SetDatabase(this);
+    m_pWindow->UpdateLayoutTabs();
+    // The history records the answers to this document's prompts.
+    m_userIO.AddInputContextReactor(this);
+    if (m_pManager && m_pManager->GetTqDocument(m_pDatabase.get()) == this)
+        m_pManager->Fire_DatabaseAttached(this);
+    m_pDatabase->setDBMOD(0);
+}
+
+void CTqDocumentImpl::DetachDatabase()
+{
+    // Held to the end: removing the reactor below drops the database's
+    // reference to this document.
+    const CTqDatabasePtr pDatabase = m_pDatabase;
+    if (pDatabase) {
+        if (m_pManager && m_pManager->GetTqDocument(pDatabase.get()) == this)
+            m_pManager->Fire_DatabaseDetached(this);
+        m_zpkWrapper.SetDatabase(nullptr);
+        pDatabase->removeReactor(this);
+        m_userIO.RemoveInputContextReactor(this);
+        m_userIO.FinalRelease();
+    }
+    m_pMainSelectionSet.reset();
+    m_pDatabase = nullptr;
+}
+
+void CTqDocumentImpl::OnCreate()
+{
+    m_userIO.SetDefaultTracker(&m_mainTracker);
+}
+
+void CTqDocumentImpl::OnDestroy()
+{
+    m_userIO.SetDefaultTracker(nullptr);
+    // As a cancel at the top level: no repetition outlives the document.
+    EnableMultipleMode(false);
+    CTqCommandsHistoryImpl::Clear();
+    DetachDatabase();
+    m_bDestroyed = true;
+}
+
+void CTqDocumentImpl::BeginQuiescentState()
+{
+    if (m_pWindow)
+        m_pWindow->UpdateLayoutTabs();
+}

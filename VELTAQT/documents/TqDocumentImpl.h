@@ -1,0 +1,159 @@
+#pragma once
+
+#include "actions/TqActionRecorderImpl.h"
+#include "api/ZPKWrapper.h"
+#include "app/TqBEditUIReactor.h"
+#include "commands/TqCommandContextImpl.h"
+#include "commands/TqCommandsHistoryImpl.h"
+#include "commands/TqLISPKernelImpl.h"
+#include "input/TqMainTracker.h"
+#include "input/TqUserIOImpl.h"
+
+#include <kernel/TqDatabase.h>
+#include <kernel/TqDatabaseReactor.h>
+#include <kernel/TqDocument.h>
+#include <kernel/TqString.h>
+
+#include <QTextDocument>
+
+#include <memory>
+
+class CTqDocumentManagerImpl;
+class CTqDocumentWindow;
+class CTqMainSelectionSet;
+class CTqScriptEngineImpl;
+class QWidget;
+
+// One open drawing: its command context, its input history, the observer
+// of its database, and the owner of its input engine, LISP processor,
+// script engine, window and command-line output. Only the document manager
+// makes one (create() of its class makes none); it lives as long as the
+// manager's list or a caller holds a reference, and OnDestroy marks it
+// invalid before the manager lets it go.
+//
+// The document holds one reference to its database, and the database one
+// to the document as its reactor, from AttachDatabase to DetachDatabase;
+// OnDestroy breaks that cycle.
+class CTqDocumentImpl : public CTqDocument,
+                        public CTqCommandContextImpl,
+                        public CTqCommandsHistoryImpl,
+                        public CTqDatabaseReactor,
+                        public CTqLayoutManagerReactor
+{
+public:
+    // The run-time class by hand: the document is an OdRxObject through
+    // several bases, so the generic cast of ODRX_DECLARE_MEMBERS cannot
+    // apply. The class is registered as "CTqDocumentImpl" (application
+    // "TQARX") without a constructor.
+    static OdRxClass* s_pDesc;
+    static OdRxClass* desc() { return s_pDesc; }
+    static void rxInit();
+    static void rxUninit();
+    OdRxClass* isA() const override;
+    // The document itself for its own class, else the first answer of its
+    // bases: document, command context, input observer, database observer,
+    // layout observer.
+    OdRxObject* queryX(const OdRxClass* pProtocolClass) const override;
+    // One counter for every base, given by OdRxObjectImpl.
+    void addRef() override = 0;
+    void release() override = 0;
+    OdUInt32 numRefs() const override = 0;
+
+    // The output keeps at least this many and at most that many lines; 100
+    // when there is no preference to read.
+    static constexpr int kMinOutputLines = 25;
+    static constexpr int kMaxOutputLines = 4096;
+    static constexpr int kDefaultOutputLines = 100;
+    static int ClampOutputLines(int lines);
+
+    // A new document with a reference count of one. pManager is the manager
+    // whose list it joins; its notifications go there.
+    static OdSmartPtr<CTqDocumentImpl> Create(CTqDocumentManagerImpl* pManager);
+
+    ~CTqDocumentImpl() override;
+
+    CTqDocumentImpl(const CTqDocumentImpl&) = delete;
+    CTqDocumentImpl& operator=(const CTqDocumentImpl&) = delete;
+
+    // CTqDocument
+    OdDbDatabase* baseDatabase() const override;
+    // OdEdCommandContext: the command's drawing.
+    OdRxObject* baseDatabase() override;
+    // The kit's user-input interface comes with the input engine.
+    OdEdUserIO* userIO() override { return nullptr; }
+
+    CZPKWrapper* GetTqAPI() { return &m_zpkWrapper; }
+    CZPKWrapper* GetZPKWrapper() { return &m_zpkWrapper; }
+    CTqUserIOImpl* GetTqUserIOImpl() { return &m_userIO; }
+    CTqMainSelectionSet* GetTqMainSelectionSet() const { return m_pMainSelectionSet.get(); }
+    CTqLISPKernelImpl* GetLISPProcessor() { return &m_lisp; }
+    CTqScriptEngineImpl* GetTqScriptEngine() const { return m_pScriptEngine.get(); }
+    CTqActionRecorderImpl* GetActionRecorder() { return &m_actionRecorder; }
+    CTqMainTracker* GetMainTracker() { return &m_mainTracker; }
+    CTqCommandContextImpl* GetTqCommandContext() { return this; }
+    CTqDocumentImpl* GetTqDocumentImpl() { return this; }
+
+    CTqDocumentWindow* GetTqDocumentWindow() const { return m_pWindow; }
+    QWidget* GetDocumentWindow() const;
+    QWidget* GetOverallWindow() const;
+
+    QTextDocument* GetOutputContent() { return &m_outputContent; }
+    const QTextDocument* GetOutputContent() const { return &m_outputContent; }
+    CTqString GetCommandWindowHistory() const;
+    CTqString& GetExecutionString() { return m_executionString; }
+    const CTqString& GetExecutionString() const { return m_executionString; }
+
+    bool IsValid() const { return !m_bDestroyed; }
+    bool IsInsideCommand() const { return IsCommandActive(); }
+    bool IsInsideModelessOperation() const { return m_bInsideModelessOperation; }
+    void SetInsideModelessOperation(bool bInside) { m_bInsideModelessOperation = bInside; }
+    bool IsScriptActive() const;
+    bool IsInsideSelect() const { return m_userIO.IsInsideSelect(); }
+    bool IsInsideEntsel() const { return m_userIO.IsInsideEntsel(); }
+
+    void SetTqNumber(short number) { m_nNumber = number; }
+
+    // Detaches the drawing held before (DatabaseDetached first), then holds
+    // pDb, observes it, makes the selection sets and tells the manager's
+    // reactors DatabaseAttached. Null only detaches.
+    void AttachDatabase(const CTqDatabasePtr& pDb);
+    void DetachDatabase();
+
+    // The manager's steps around the document's life.
+    void OnCreate();
+    void OnDestroy();
+    void OnIdle() {}
+
+    // No command runs any more: the layout tabs follow the drawing again.
+    void BeginQuiescentState() override;
+
+    // The most lines the command-line output keeps, clamped to the limits.
+    void SetOutputMaxLineCount(int lines);
+
+    CTqDocumentManagerImpl* GetDocumentManager() const { return m_pManager; }
+    // The manager is going before the document: nothing is told any more.
+    void ForgetDocumentManager() { m_pManager = nullptr; }
+
+    // Made only through Create (OdRxObjectImpl needs the constructor
+    // public).
+    explicit CTqDocumentImpl(CTqDocumentManagerImpl* pManager);
+
+private:
+    CTqDocumentManagerImpl* m_pManager;   // the list it belongs to; null once it went
+    CZPKWrapper m_zpkWrapper;
+    std::unique_ptr<CTqMainSelectionSet> m_pMainSelectionSet;   // while a drawing is attached
+    CTqDocumentWindow* m_pWindow = nullptr;   // handed to Qt (deleteLater) at destruction
+    CTqUserIOImpl m_userIO;
+    CTqLISPKernelImpl m_lisp;
+    bool m_bDestroyed = false;
+    bool m_bInsideModelessOperation = false;
+    CTqMainTracker m_mainTracker;
+    CTqBEditUIReactor m_bEditUIReactor;
+    std::unique_ptr<CTqScriptEngineImpl> m_pScriptEngine;
+    QTextDocument m_outputContent;
+    CTqString m_executionString;
+    CTqActionRecorderImpl m_actionRecorder;
+    CTqDatabasePtr m_pDatabase;
+};
+
+using CTqDocumentImplPtr = OdSmartPtr<CTqDocumentImpl>;

@@ -1,0 +1,132 @@
+#pragma once
+
+#include <kernel/TqDatabase.h>
+#include <kernel/TqDocumentManager.h>
+#include <kernel/TqString.h>
+
+#include <kit/OdSmartPtr.h>
+#include <kit/OdTypes.h>
+
+#include <QCoreApplication>
+
+#include <vector>
+
+class CTqDocument;
+class CTqDocumentImpl;
+class OdDbDatabase;
+class QWidget;
+
+// The open drawings of the program, in opening order, with the active one,
+// their document numbers and the reactors told of every step of a
+// document's life. The list holds the one long-lived reference of each
+// document; the active document is always listed or null.
+//
+// Reactors are told in registration order. A reactor removed during a
+// notification hears nothing more of it; one added during a notification
+// hears the next one. Removal only empties the entry; entries are dropped
+// when a notification starts while none runs, so nested notifications
+// never see the array shift under them.
+class CTqDocumentManagerImpl : public CTqDocumentManager
+{
+    Q_DECLARE_TR_FUNCTIONS(CTqDocumentManagerImpl)
+
+public:
+    CTqDocumentManagerImpl();
+    // Lets the remaining documents go without the close sequence: their
+    // drawings are detached quietly so that no document and drawing keep
+    // each other alive.
+    ~CTqDocumentManagerImpl() override;
+
+    CTqDocumentManagerImpl(const CTqDocumentManagerImpl&) = delete;
+    CTqDocumentManagerImpl& operator=(const CTqDocumentManagerImpl&) = delete;
+
+    // The steps every new document goes through before its drawing comes:
+    // DocumentCreateStarted, the smallest free number, the end of the list,
+    // OnCreate. The opening of drawings builds on it.
+    CTqDocumentImpl* CreateDocument();
+
+    // The close sequence (a null document does nothing). Closing the active
+    // document asks the editor's reactors first (beginClose); a veto sends
+    // closeAborted to them and leaves the document open and active.
+    virtual void CloseDocument(CTqDocument* pDocument);
+    CTqDocument* GetActiveDocument() override { return m_pActiveDocument; }
+    // Both return the document active before; a document that is not
+    // listed (or a window of none) changes nothing.
+    CTqDocument* SetActiveDocument(CTqDocument* pDocument);
+    CTqDocument* SetActiveDocument(QWidget* pWindow);
+    OdUInt16 GetDocumentCount() const;
+    // Null for an index at or past the count.
+    CTqDocument* GetDocumentByIndex(unsigned short index) const;
+    CTqDocument* GetDocumentByTqNumber(unsigned short number) const;
+    // The first document whose drawing's file is name. Names compare as the
+    // file system does: exactly, letter case included. An empty name finds
+    // no document, not the first drawing never saved.
+    CTqDocument* GetDocumentByFileName(const CTqString& name) const;
+    CTqDocument* GetTqDocument(const OdDbDatabase* pDb) const;
+    // Adding a registered reactor again changes nothing. Not owned: a
+    // reactor removes itself before it goes.
+    void AddReactor(CTqDocumentManagerReactor* pReactor);
+    void RemoveReactor(CTqDocumentManagerReactor* pReactor);
+    CTqDocumentIteratorPtr CreateDocumentIterator() const;
+    virtual CTqDocument* SetActiveDocumentImpl(CTqDocument* pDocument);
+    virtual CTqDocument* SetActiveDocumentImpl(QWidget* pWindow);
+    void OnIdle();
+
+    // The smallest number no listed document has.
+    short GetFreeTqNumber() const;
+    // A new document whose drawing could not be made goes again, unless a
+    // single-document session keeps using the active one.
+    void CancelDocumentCreation(CTqDocumentImpl* pDocumentImpl, CTqDocument* pDocument);
+    // Closes every document, the last opened first.
+    void Destroy();
+    // Every open document's command-line output keeps at most lines lines
+    // (clamped as a new document clamps the preference).
+    void SetOutputMaxLineCount(int lines);
+
+    using DocumentNotification = void (CTqDocumentManagerReactor::*)(CTqDocument*);
+    using NamedNotification = void (CTqDocumentManagerReactor::*)(CTqDocument*,
+                                                                  const CTqString&);
+    using OpenNotification = void (CTqDocumentManagerReactor::*)(CTqDocument*, const CTqString&,
+                                                                 int, int);
+    using FlagNotification = void (CTqDocumentManagerReactor::*)(bool);
+    // Tells every reactor, in turn, each notification that is given.
+    void DoReactorCall(CTqDocument* pDocument, DocumentNotification pDocumentCall,
+                       NamedNotification pNamedCall, OpenNotification pOpenCall,
+                       const CTqString& name, int codePage, int openFlags,
+                       FlagNotification pFlagCall, bool bFlag);
+
+    void Fire_DocumentCreateStarted(CTqDocument* pDocument);
+    void Fire_DocumentCreated(CTqDocument* pDocument);
+    void Fire_DocumentToBeDestroyed(CTqDocument* pDocument);
+    void Fire_DocumentDestroyed(CTqDocument* pDocument, const CTqString& fileName);
+    void Fire_DatabaseAttached(CTqDocument* pDocument);
+    void Fire_DatabaseDetached(CTqDocument* pDocument);
+    void Fire_DocumentToBeActivated(CTqDocument* pDocument);
+    void Fire_DocumentToBeDeactivated(CTqDocument* pDocument);
+    void Fire_DocumentActivated(CTqDocument* pDocument);
+    void Fire_DocumentCreateCanceled(CTqDocument* pDocument);
+    void Fire_DocumentBecameCurrent(CTqDocument* pDocument);
+    void Fire_DocumentPreOpen(CTqDocument* pDocument, const CTqString& path, int codePage,
+                              int openFlags);
+
+    // The document's drawing's file name; empty without a drawing.
+    static CTqString DocumentFileName(const CTqDocument* pDocument);
+
+private:
+    // Makes a listed document the active one, telling the reactors; the
+    // previously active document.
+    CTqDocument* ActivateListed(CTqDocument* pDocument);
+    template <class Call>
+    void FanOut(Call call);
+    int IndexOf(const CTqDocument* pDocument) const;
+    CTqDocumentImpl* ImplAt(std::size_t index) const;
+
+    std::vector<OdSmartPtr<CTqDocument>> m_documents;
+    std::vector<CTqDocumentManagerReactor*> m_reactors;   // null: removed meanwhile
+    int m_nNotificationDepth = 0;
+    CTqDocument* m_pActiveDocument = nullptr;
+};
+
+// The active document as the shell's document class; null when none is
+// open.
+CTqDocumentImpl* ACTIVE_DOCUMENTIMPL();

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "TqRefEditHistory.h"
+
+// The reference-edit settings kept for undoing an edit: a plain stack of
+// them that never watches the drawing, whatever drawing it is given.
+class CTqRefEditHistoryForUndo : public CTqRefEditHistory
+{
+public:
+    explicit CTqRefEditHistoryForUndo(OdDbDatabase* pDatabase);
+
+    void Pop() override;
+    void Push(CTqHistoryItem& item) override;
+};

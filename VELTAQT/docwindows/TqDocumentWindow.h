@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QWidget>
+
+class CTqDocument;
+
+// The window of one document: the drawing view with its layout tabs. It is
+// made hidden; placing it in the main window, the drawing view's display
+// context and the layout tabs come with the document windows. The document
+// hands it to Qt (deleteLater) when it goes and clears its document first,
+// so a late event never reaches a destroyed document.
+class CTqDocumentWindow : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit CTqDocumentWindow(CTqDocument* pDocument, QWidget* pParent = nullptr);
+
+    CTqDocument* GetDocument() const { return m_pDocument; }
+    void SetDocument(CTqDocument* pDocument) { m_pDocument = pDocument; }
+
+    // The drawing view widget; a child of this window.
+    QWidget* GetOverallWindow() const { return m_pOverallWindow; }
+    // The drawing view's display context; none until the render library
+    // draws into the window.
+    void* GetDisplayContext() const { return nullptr; }
+    // Rebuilds the layout tabs from the document's drawing; there are no
+    // tabs yet.
+    void UpdateLayoutTabs();
+
+private:
+    CTqDocument* m_pDocument;
+    QWidget* m_pOverallWindow = nullptr;   // child: Qt deletes it with the window
+};

@@ -1,0 +1,3 @@
+#include "TqAutoSaveHistory.h"
+
+CTqAutoSaveHistory::CTqAutoSaveHistory(OdDbDatabase* pDatabase) : m_pDatabase(pDatabase) {}

@@ -1,0 +1,3 @@
+#include "TqCloudReactor.h"
+
+CTqCloudReactor::CTqCloudReactor(OdDbDatabase* pDatabase) : m_pDatabase(pDatabase) {}

@@ -1,0 +1,3 @@
+#include "TqCustomImageTransformCalculator.h"
+
+CTqCustomImageTransformCalculator::~CTqCustomImageTransformCalculator() = default;

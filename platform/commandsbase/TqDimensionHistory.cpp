@@ -1,0 +1,3 @@
+#include "TqDimensionHistory.h"
+
+CTqDimensionHistory::CTqDimensionHistory(OdDbDatabase* pDatabase) : m_pDatabase(pDatabase) {}

@@ -1,0 +1,6 @@
+#include "TqHigherVersionDWGHistory.h"
+
+CTqHigherVersionDWGHistory::CTqHigherVersionDWGHistory(OdDbDatabase* pDatabase)
+    : m_pDatabase(pDatabase)
+{
+}

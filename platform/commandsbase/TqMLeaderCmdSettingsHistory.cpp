@@ -1,0 +1,6 @@
+#include "TqMLeaderCmdSettingsHistory.h"
+
+CTqMLeaderCmdSettingsHistory::CTqMLeaderCmdSettingsHistory(OdDbDatabase* pDatabase)
+    : m_pDatabase(pDatabase)
+{
+}

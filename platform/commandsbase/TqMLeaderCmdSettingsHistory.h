@@ -1,0 +1,19 @@
+#pragma once
+
+#include <kernel/TqHistoryItemStack.h>
+
+class OdDbDatabase;
+
+// The multileader command's last settings in a drawing.
+// Its entries are the command's own records; the stack keeps copies of
+// them, newest on top, for as long as the drawing is open.
+class CTqMLeaderCmdSettingsHistory : public CTqHistoryItemStack
+{
+public:
+    explicit CTqMLeaderCmdSettingsHistory(OdDbDatabase* pDatabase);
+
+    OdDbDatabase* GetDatabase() const { return m_pDatabase; }
+
+private:
+    OdDbDatabase* m_pDatabase;   // the drawing that owns the stack; not owned
+};

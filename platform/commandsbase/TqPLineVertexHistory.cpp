@@ -1,0 +1,3 @@
+#include "TqPLineVertexHistory.h"
+
+CTqPLineVertexHistory::CTqPLineVertexHistory(OdDbDatabase* pDatabase) : m_pDatabase(pDatabase) {}

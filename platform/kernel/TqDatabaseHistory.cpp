@@ -1,0 +1,3 @@
+#include "TqDatabaseHistory.h"
+
+CTqDatabaseHistory::~CTqDatabaseHistory() = default;

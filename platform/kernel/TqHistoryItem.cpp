@@ -1,0 +1,3 @@
+#include "TqHistoryItem.h"
+
+CTqHistoryItem::~CTqHistoryItem() = default;

@@ -1,0 +1,3 @@
+#include "TqHistoryStack.h"
+
+CTqHistoryStack::~CTqHistoryStack() = default;

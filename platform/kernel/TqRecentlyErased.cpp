@@ -1,0 +1,3 @@
+#include "TqRecentlyErased.h"
+
+CTqRecentlyErased::~CTqRecentlyErased() = default;

@@ -1,0 +1,145 @@
+#include "OdDb2dPolyline.h"
+
+#include "OdDbClassMacros.h"
+#include "OdDbDwgFiler.h"
+#include "OdDbDxfFiler.h"
+#include "OdError.h"
+
+ODDB_DEFINE_MEMBERS(OdDb2dPolyline, OdDbCurve, L"AcDb2dPolyline", L"POLYLINE");
+
+void OdDb2dPolyline::setElevation(double value)
+{
+    setField(m_elevation, value);
+}
+
+void OdDb2dPolyline::setThickness(double value)
+{
+    setField(m_thickness, value);
+}
+
+void OdDb2dPolyline::setDefaultStartWidth(double value)
+{
+    setField(m_defaultStartWidth, value);
+}
+
+void OdDb2dPolyline::setDefaultEndWidth(double value)
+{
+    setField(m_defaultEndWidth, value);
+}
+
+void OdDb2dPolyline::setNormal(const OdGeVector3d& value)
+{
+    setField(m_normal, value);
+}
+
+void OdDb2dPolyline::setClosed(bool value)
+{
+    setField(m_closed, value);
+}
+
+void OdDb2dPolyline::setPolyType(PolyType type)
+{
+    if (type < k2dSimplePoly || type > k2dCubicSplinePoly)
+        throw OdError(eInvalidInput, OdString(L"not a kind of 2D polyline"));
+    setField(m_polyType, type);
+}
+
+OdDbObjectId OdDb2dPolyline::appendVertex(OdDb2dVertex* pVertex)
+{
+    assertWriteEnabled();
+    const OdDbObjectId id = m_owned.append(this, pVertex);
+    notifyModified();
+    return id;
+}
+
+OdDbObjectIteratorPtr OdDb2dPolyline::vertexIterator(bool skipErased) const
+{
+    return m_owned.newIterator(skipErased);
+}
+
+void OdDb2dPolyline::dwgOutFields(OdDbDwgFiler* pFiler) const
+{
+    OdDbCurve::dwgOutFields(pFiler);
+    pFiler->wrDouble(m_elevation);
+    pFiler->wrDouble(m_thickness);
+    pFiler->wrDouble(m_defaultStartWidth);
+    pFiler->wrDouble(m_defaultEndWidth);
+    pFiler->wrVector3d(m_normal);
+    pFiler->wrBool(m_closed);
+    pFiler->wrInt16(static_cast<OdInt16>(m_polyType));
+    m_owned.dwgOut(pFiler);
+}
+
+void OdDb2dPolyline::dwgInFields(OdDbDwgFiler* pFiler)
+{
+    OdDbCurve::dwgInFields(pFiler);
+    m_elevation = pFiler->rdDouble();
+    m_thickness = pFiler->rdDouble();
+    m_defaultStartWidth = pFiler->rdDouble();
+    m_defaultEndWidth = pFiler->rdDouble();
+    m_normal = pFiler->rdVector3d();
+    m_closed = pFiler->rdBool();
+    m_polyType = static_cast<PolyType>(pFiler->rdInt16());
+    m_owned.dwgIn(pFiler);
+}
+
+void OdDb2dPolyline::dxfOutFields(OdDbDxfFiler* pFiler) const
+{
+    OdDbCurve::dxfOutFields(pFiler);
+    pFiler->wrSubclassMarker(L"AcDb2dPolyline");
+    pFiler->wrInt16(66, 1);
+    pFiler->wrPoint3d(10, OdGePoint3d(0.0, 0.0, m_elevation));
+    pFiler->wrDouble(39, m_thickness);
+    OdInt16 flags = m_closed ? 1 : 0;
+    if (m_polyType == k2dFitCurvePoly)
+        flags |= 2;
+    else if (m_polyType != k2dSimplePoly)
+        flags |= 4;
+    pFiler->wrInt16(70, flags);
+    pFiler->wrDouble(40, m_defaultStartWidth);
+    pFiler->wrDouble(41, m_defaultEndWidth);
+    pFiler->wrInt16(75, m_polyType == k2dQuadSplinePoly    ? 5
+                        : m_polyType == k2dCubicSplinePoly ? 6
+                                                           : 0);
+    pFiler->wrVector3d(210, m_normal);
+}
+
+void OdDb2dPolyline::dxfInFields(OdDbDxfFiler* pFiler)
+{
+    OdDbCurve::dxfInFields(pFiler);
+    odDxfExpectSubclass(pFiler, L"AcDb2dPolyline");
+    OdInt16 flags = 0;
+    OdInt16 curveType = 0;
+    odDxfReadGroups(pFiler, [this, pFiler, &flags, &curveType](int code) {
+        switch (code) {
+        case 39:
+            m_thickness = pFiler->rdDouble();
+            break;
+        case 40:
+            m_defaultStartWidth = pFiler->rdDouble();
+            break;
+        case 41:
+            m_defaultEndWidth = pFiler->rdDouble();
+            break;
+        case 210:
+            m_normal = pFiler->rdVector3d();
+            break;
+        case 10:
+            m_elevation = pFiler->rdPoint3d().z;
+            break;
+        case 70:
+            flags = pFiler->rdInt16();
+            m_closed = (flags & 1) != 0;
+            break;
+        case 75:
+            curveType = pFiler->rdInt16();
+            break;
+        default:
+            break;
+        }
+    });
+    m_polyType = (flags & 2) != 0 ? k2dFitCurvePoly
+                 : (flags & 4) == 0 ? k2dSimplePoly
+                 : curveType == 5   ? k2dQuadSplinePoly
+                                    : k2dCubicSplinePoly;
+}

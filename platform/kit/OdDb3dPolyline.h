@@ -1,0 +1,45 @@
+#pragma once
+
+#include "OdDbCurve.h"
+#include "OdDb3dPolylineVertex.h"
+#include "OdDbObjectIterator.h"
+#include "OdDbOwnedEntities.h"
+
+// A polyline through points in space, made of the OdDb3dPolylineVertex
+// entities it owns; closed or open, simple or spline-fit.
+class OdDb3dPolyline : public OdDbCurve
+{
+    ODRX_DECLARE_MEMBERS(OdDb3dPolyline);
+
+public:
+    bool isClosed() const { return m_closed; }
+    void setClosed(bool value);
+    enum PolyType
+    {
+        k3dSimplePoly = 0,
+        k3dQuadSplinePoly = 1,
+        k3dCubicSplinePoly = 2,
+    };
+    PolyType polyType() const { return m_polyType; }
+    void setPolyType(PolyType type);
+    void makeClosed() { setClosed(true); }
+    void makeOpen() { setClosed(false); }
+    // Appends a vertex (to the polyline's drawing, owned by it) and returns its
+    // id; OdError(eNoDatabase) while the polyline is in no drawing.
+    OdDbObjectId appendVertex(OdDb3dPolylineVertex* pVertex);
+    // The owned entities in order; erased ones passed over when asked.
+    OdDbObjectIteratorPtr vertexIterator(bool skipErased = true) const;
+    OdDbObjectId sequenceEndId() const { return m_owned.sequenceEndId(); }
+
+    void dwgOutFields(OdDbDwgFiler* pFiler) const override;
+    void dwgInFields(OdDbDwgFiler* pFiler) override;
+    void dxfOutFields(OdDbDxfFiler* pFiler) const override;
+    void dxfInFields(OdDbDxfFiler* pFiler) override;
+
+private:
+    PolyType m_polyType = k3dSimplePoly;
+    OdDbOwnedEntities m_owned;
+    bool m_closed = false;
+};
+
+using OdDb3dPolylinePtr = OdSmartPtr<OdDb3dPolyline>;

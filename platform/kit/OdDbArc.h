@@ -1,0 +1,27 @@
+#pragma once
+
+#include "OdDbCircle.h"
+
+// An arc of a circle, counter-clockwise from the start to the end angle
+// (radians, from the x axis of the plane).
+class OdDbArc : public OdDbCircle
+{
+    ODRX_DECLARE_MEMBERS(OdDbArc);
+
+public:
+    double startAngle() const { return m_startAngle; }
+    void setStartAngle(double value);
+    double endAngle() const { return m_endAngle; }
+    void setEndAngle(double value);
+
+    void dwgOutFields(OdDbDwgFiler* pFiler) const override;
+    void dwgInFields(OdDbDwgFiler* pFiler) override;
+    void dxfOutFields(OdDbDxfFiler* pFiler) const override;
+    void dxfInFields(OdDbDxfFiler* pFiler) override;
+
+private:
+    double m_startAngle = 0.0;
+    double m_endAngle = 0.0;
+};
+
+using OdDbArcPtr = OdSmartPtr<OdDbArc>;

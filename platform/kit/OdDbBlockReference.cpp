@@ -1,0 +1,140 @@
+#include "OdDbBlockReference.h"
+
+#include "OdDbClassMacros.h"
+#include "OdDbDatabase.h"
+#include "OdDbDwgFiler.h"
+#include "OdDbDxfFiler.h"
+#include "OdDbSymbolTable.h"
+#include "OdError.h"
+
+ODDB_DEFINE_MEMBERS(OdDbBlockReference, OdDbEntity, L"AcDbBlockReference", L"INSERT");
+
+namespace {
+
+OdDbObjectId blockNamed(OdDbDatabase* pDb, const OdString& name)
+{
+    const OdDbSymbolTablePtr pTable =
+        pDb ? OdDbSymbolTable::cast(pDb->getBlockTableId().openObject().get())
+            : OdDbSymbolTablePtr();
+    const OdDbObjectId id = pTable.isNull() ? OdDbObjectId() : pTable->getAt(name);
+    if (id.isNull())
+        throw OdError(eKeyNotFound, name);
+    return id;
+}
+
+} // namespace
+
+void OdDbBlockReference::setBlockTableRecord(const OdDbObjectId& value)
+{
+    setField(m_blockTableRecord, value);
+}
+
+void OdDbBlockReference::setPosition(const OdGePoint3d& value)
+{
+    setField(m_position, value);
+}
+
+void OdDbBlockReference::setScaleFactors(const OdGeVector3d& value)
+{
+    if (value.x == 0.0 || value.y == 0.0 || value.z == 0.0)
+        throw OdError(eInvalidInput, OdString(L"a scale factor of 0"));
+    setField(m_scaleFactors, value);
+}
+
+void OdDbBlockReference::setRotation(double value)
+{
+    setField(m_rotation, value);
+}
+
+void OdDbBlockReference::setNormal(const OdGeVector3d& value)
+{
+    setField(m_normal, value);
+}
+
+OdDbObjectId OdDbBlockReference::appendAttribute(OdDbAttribute* pAttribute)
+{
+    assertWriteEnabled();
+    const OdDbObjectId id = m_owned.append(this, pAttribute);
+    notifyModified();
+    return id;
+}
+
+OdDbObjectIteratorPtr OdDbBlockReference::attributeIterator(bool skipErased) const
+{
+    return m_owned.newIterator(skipErased);
+}
+
+void OdDbBlockReference::dwgOutFields(OdDbDwgFiler* pFiler) const
+{
+    OdDbEntity::dwgOutFields(pFiler);
+    pFiler->wrSoftPointerId(m_blockTableRecord);
+    pFiler->wrPoint3d(m_position);
+    pFiler->wrVector3d(m_scaleFactors);
+    pFiler->wrDouble(m_rotation);
+    pFiler->wrVector3d(m_normal);
+    m_owned.dwgOut(pFiler);
+}
+
+void OdDbBlockReference::dwgInFields(OdDbDwgFiler* pFiler)
+{
+    OdDbEntity::dwgInFields(pFiler);
+    m_blockTableRecord = pFiler->rdSoftPointerId();
+    m_position = pFiler->rdPoint3d();
+    m_scaleFactors = pFiler->rdVector3d();
+    m_rotation = pFiler->rdDouble();
+    m_normal = pFiler->rdVector3d();
+    m_owned.dwgIn(pFiler);
+}
+
+void OdDbBlockReference::dxfOutFields(OdDbDxfFiler* pFiler) const
+{
+    OdDbEntity::dxfOutFields(pFiler);
+    pFiler->wrSubclassMarker(L"AcDbBlockReference");
+    if (m_owned.liveCount() > 0)
+        pFiler->wrInt16(66, 1);
+    if (!m_blockTableRecord.isNull()) {
+        const OdDbSymbolTableRecordPtr pBlock =
+            OdDbSymbolTableRecord::cast(m_blockTableRecord.openObject().get());
+        if (!pBlock.isNull())
+            pFiler->wrString(2, pBlock->getName());
+    }
+    pFiler->wrPoint3d(10, m_position);
+    pFiler->wrDouble(41, m_scaleFactors.x);
+    pFiler->wrDouble(42, m_scaleFactors.y);
+    pFiler->wrDouble(43, m_scaleFactors.z);
+    pFiler->wrDouble(50, m_rotation);
+    pFiler->wrVector3d(210, m_normal);
+}
+
+void OdDbBlockReference::dxfInFields(OdDbDxfFiler* pFiler)
+{
+    OdDbEntity::dxfInFields(pFiler);
+    odDxfExpectSubclass(pFiler, L"AcDbBlockReference");
+    odDxfReadGroups(pFiler, [this, pFiler](int code) {
+        switch (code) {
+        case 10:
+            m_position = pFiler->rdPoint3d();
+            break;
+        case 50:
+            m_rotation = pFiler->rdDouble();
+            break;
+        case 210:
+            m_normal = pFiler->rdVector3d();
+            break;
+        case 2:
+            m_blockTableRecord = blockNamed(pFiler->database(), pFiler->rdString());
+            break;
+        case 41:
+            m_scaleFactors.x = pFiler->rdDouble();
+            break;
+        case 42:
+            m_scaleFactors.y = pFiler->rdDouble();
+            break;
+        case 43:
+            m_scaleFactors.z = pFiler->rdDouble();
+            break;
+        default:
+            break;
+        }
+    });
+}

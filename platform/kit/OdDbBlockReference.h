@@ -1,0 +1,51 @@
+#pragma once
+
+#include "OdDbEntity.h"
+#include "OdDbAttribute.h"
+#include "OdDbObjectId.h"
+#include "OdDbObjectIterator.h"
+#include "OdDbOwnedEntities.h"
+#include "OdGePoint3d.h"
+#include "OdGeVector3d.h"
+
+// An insertion of a block: the block (by id; the groups name it, 2), where
+// (position), how large (scale factors along x, y, z) and turned how far
+// (rotation about the normal); with the attributes it owns.
+class OdDbBlockReference : public OdDbEntity
+{
+    ODRX_DECLARE_MEMBERS(OdDbBlockReference);
+
+public:
+    OdDbObjectId blockTableRecord() const { return m_blockTableRecord; }
+    void setBlockTableRecord(const OdDbObjectId& value);
+    OdGePoint3d position() const { return m_position; }
+    void setPosition(const OdGePoint3d& value);
+    // x, y and z scale; none of them 0
+    OdGeVector3d scaleFactors() const { return m_scaleFactors; }
+    void setScaleFactors(const OdGeVector3d& value);
+    double rotation() const { return m_rotation; }
+    void setRotation(double value);
+    OdGeVector3d normal() const { return m_normal; }
+    void setNormal(const OdGeVector3d& value);
+    // Appends an attribute (to the reference's drawing, owned by it) and
+    // returns its id; OdError(eNoDatabase) while the reference is in no
+    // drawing.
+    OdDbObjectId appendAttribute(OdDbAttribute* pAttribute);
+    OdDbObjectIteratorPtr attributeIterator(bool skipErased = true) const;
+    OdDbObjectId sequenceEndId() const { return m_owned.sequenceEndId(); }
+
+    void dwgOutFields(OdDbDwgFiler* pFiler) const override;
+    void dwgInFields(OdDbDwgFiler* pFiler) override;
+    void dxfOutFields(OdDbDxfFiler* pFiler) const override;
+    void dxfInFields(OdDbDxfFiler* pFiler) override;
+
+private:
+    OdDbOwnedEntities m_owned;
+    OdDbObjectId m_blockTableRecord;
+    OdGePoint3d m_position;
+    OdGeVector3d m_scaleFactors = OdGeVector3d(1.0, 1.0, 1.0);
+    double m_rotation = 0.0;
+    OdGeVector3d m_normal = OdGeVector3d::kZAxis;
+};
+
+using OdDbBlockReferencePtr = OdSmartPtr<OdDbBlockReference>;

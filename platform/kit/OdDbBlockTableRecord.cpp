@@ -1,0 +1,139 @@
+#include "OdDbBlockTableRecord.h"
+
+#include "OdDbClassMacros.h"
+#include "OdDbDatabase.h"
+#include "OdDbDwgFiler.h"
+#include "OdDbDxfFiler.h"
+#include "OdDbEntity.h"
+#include "OdError.h"
+
+ODDB_DEFINE_MEMBERS(OdDbBlockTableRecord, OdDbSymbolTableRecord, L"AcDbBlockTableRecord",
+                    L"BLOCK_RECORD");
+
+OdDbObjectId OdDbBlockTableRecord::appendOdDbEntity(OdDbEntity* pEntity)
+{
+    OdDbDatabase* pDb = database();
+    if (!pDb)
+        throw OdError(eNoDatabase, getName() + L" is in no drawing");
+    if (!pEntity)
+        throw OdError(eInvalidInput, OdString(L"no entity to append"));
+    if (!pEntity->objectId().isNull())
+        throw OdError(eInvalidInput, OdString(L"the entity is in a drawing already"));
+    if (pEntity->layerId().isNull())
+        pEntity->setDatabaseDefaults(pDb);
+    assertWriteEnabled();
+    const OdDbObjectId id = pDb->addOdDbObject(pEntity, objectId());
+    m_entities.push_back(id);
+    notifyModified();
+    return id;
+}
+
+OdDbObjectIteratorPtr OdDbBlockTableRecord::newIterator(bool atBeginning, bool skipErased) const
+{
+    const OdDbObjectIteratorPtr pIterator = OdDbObjectIterator::createObject();
+    pIterator->setIds(m_entities, skipErased);
+    pIterator->start(atBeginning);
+    return pIterator;
+}
+
+void OdDbBlockTableRecord::setOrigin(const OdGePoint3d& origin)
+{
+    setField(m_origin, origin);
+}
+
+void OdDbBlockTableRecord::setComments(const OdString& comments)
+{
+    setField(m_comments, comments);
+}
+
+void OdDbBlockTableRecord::setFlags(OdInt16 flags)
+{
+    setField(m_nFlags, flags);
+}
+
+void OdDbBlockTableRecord::setLayoutId(const OdDbObjectId& layoutId)
+{
+    setField(m_layoutId, layoutId);
+}
+
+void OdDbBlockTableRecord::setPathName(const OdString& pathName)
+{
+    setField(m_pathName, pathName);
+}
+
+OdDbDatabase* OdDbBlockTableRecord::xrefDatabase(bool includeUnresolved) const
+{
+    if (!includeUnresolved && !isResolved())
+        return nullptr;
+    return static_cast<OdDbDatabase*>(m_pXrefDatabase.get());
+}
+
+void OdDbBlockTableRecord::setXrefDatabase(OdDbDatabase* pDb)
+{
+    m_pXrefDatabase = pDb;
+}
+
+void OdDbBlockTableRecord::dwgOutFields(OdDbDwgFiler* pFiler) const
+{
+    OdDbSymbolTableRecord::dwgOutFields(pFiler);
+    pFiler->wrInt32(static_cast<OdInt32>(m_entities.size()));
+    for (const OdDbObjectId& id : m_entities)
+        pFiler->wrHardOwnershipId(id);
+    pFiler->wrPoint3d(m_origin);
+    pFiler->wrString(m_comments);
+    pFiler->wrString(m_pathName);
+    pFiler->wrSoftPointerId(m_layoutId);
+    pFiler->wrInt16(m_nFlags);
+}
+
+void OdDbBlockTableRecord::dwgInFields(OdDbDwgFiler* pFiler)
+{
+    OdDbSymbolTableRecord::dwgInFields(pFiler);
+    std::vector<OdDbObjectId> entities(static_cast<std::size_t>(pFiler->rdInt32()));
+    for (OdDbObjectId& id : entities)
+        id = pFiler->rdHardOwnershipId();
+    m_entities.swap(entities);
+    m_origin = pFiler->rdPoint3d();
+    m_comments = pFiler->rdString();
+    m_pathName = pFiler->rdString();
+    m_layoutId = pFiler->rdSoftPointerId();
+    m_nFlags = pFiler->rdInt16();
+}
+
+void OdDbBlockTableRecord::dxfOutFields(OdDbDxfFiler* pFiler) const
+{
+    OdDbSymbolTableRecord::dxfOutFields(pFiler);
+    pFiler->wrSubclassMarker(L"AcDbBlockTableRecord");
+    pFiler->wrObjectId(340, m_layoutId);
+    pFiler->wrInt16(70, m_nFlags);
+    pFiler->wrPoint3d(10, m_origin);
+    pFiler->wrString(1, m_pathName);
+    pFiler->wrString(4, m_comments);
+}
+
+void OdDbBlockTableRecord::dxfInFields(OdDbDxfFiler* pFiler)
+{
+    OdDbSymbolTableRecord::dxfInFields(pFiler);
+    odDxfExpectSubclass(pFiler, L"AcDbBlockTableRecord");
+    odDxfReadGroups(pFiler, [this, pFiler](int code) {
+        switch (code) {
+        case 340:
+            m_layoutId = pFiler->rdObjectId();
+            break;
+        case 70:
+            m_nFlags = pFiler->rdInt16();
+            break;
+        case 10:
+            m_origin = pFiler->rdPoint3d();
+            break;
+        case 1:
+            m_pathName = pFiler->rdString();
+            break;
+        case 4:
+            m_comments = pFiler->rdString();
+            break;
+        default:
+            break;
+        }
+    });
+}

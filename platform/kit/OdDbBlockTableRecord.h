@@ -1,0 +1,74 @@
+#pragma once
+
+#include "OdDbObjectIterator.h"
+#include "OdDbSymbolTableRecord.h"
+#include "OdGePoint3d.h"
+
+#include <vector>
+
+class OdDbDatabase;
+class OdDbEntity;
+
+// A block: the entities it owns, in the order they were appended, its base
+// point, and what it is: a layout's space (tied to the layout both ways),
+// an anonymous block (flag 1) or an external reference (flag 4, with the
+// path of the drawing it shows and, once loaded, that drawing).
+class OdDbBlockTableRecord : public OdDbSymbolTableRecord
+{
+    ODRX_DECLARE_MEMBERS(OdDbBlockTableRecord);
+
+public:
+    static constexpr OdInt16 kAnonymous = 1;
+    static constexpr OdInt16 kHasAttributes = 2;
+    static constexpr OdInt16 kExternalReference = 4;
+    static constexpr OdInt16 kOverlaid = 8;
+    static constexpr OdInt16 kResolved = 32;
+
+    // Adds pEntity to the block's drawing, owned by the block, and returns
+    // its id. An entity without a layer takes the drawing's defaults first.
+    // OdError(eNoDatabase) while the block is in no drawing, eInvalidInput
+    // for a null entity or one already in a drawing.
+    OdDbObjectId appendOdDbEntity(OdDbEntity* pEntity);
+    OdDbObjectIteratorPtr newIterator(bool atBeginning = true, bool skipErased = true) const;
+    const std::vector<OdDbObjectId>& entityIds() const { return m_entities; }
+
+    OdGePoint3d origin() const { return m_origin; }
+    void setOrigin(const OdGePoint3d& origin);
+    OdString comments() const { return m_comments; }
+    void setComments(const OdString& comments);
+
+    OdInt16 flags() const { return m_nFlags; }
+    void setFlags(OdInt16 flags);
+    bool isAnonymous() const { return (m_nFlags & kAnonymous) != 0; }
+    bool isFromExternalReference() const { return (m_nFlags & kExternalReference) != 0; }
+    bool isResolved() const { return (m_nFlags & kResolved) != 0; }
+
+    // The layout whose space this block is; null for other blocks.
+    OdDbObjectId getLayoutId() const { return m_layoutId; }
+    void setLayoutId(const OdDbObjectId& layoutId);
+    bool isLayout() const { return !m_layoutId.isNull(); }
+
+    // The file an external reference shows.
+    OdString pathName() const { return m_pathName; }
+    void setPathName(const OdString& pathName);
+    // The drawing an external reference has loaded; null while unloaded.
+    // Not part of the block's state: loading is no change of the drawing.
+    OdDbDatabase* xrefDatabase(bool includeUnresolved = false) const;
+    void setXrefDatabase(OdDbDatabase* pDb);
+
+    void dwgOutFields(OdDbDwgFiler* pFiler) const override;
+    void dwgInFields(OdDbDwgFiler* pFiler) override;
+    void dxfOutFields(OdDbDxfFiler* pFiler) const override;
+    void dxfInFields(OdDbDxfFiler* pFiler) override;
+
+private:
+    std::vector<OdDbObjectId> m_entities;
+    OdGePoint3d m_origin;
+    OdString m_comments;
+    OdString m_pathName;
+    OdDbObjectId m_layoutId;
+    OdInt16 m_nFlags = 0;
+    OdSmartPtr<OdRxObject> m_pXrefDatabase;
+};
+
+using OdDbBlockTableRecordPtr = OdSmartPtr<OdDbBlockTableRecord>;

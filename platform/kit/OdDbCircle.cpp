@@ -1,0 +1,82 @@
+#include "OdDbCircle.h"
+
+#include "OdDbClassMacros.h"
+#include "OdDbDwgFiler.h"
+#include "OdDbDxfFiler.h"
+#include "OdError.h"
+
+ODDB_DEFINE_MEMBERS(OdDbCircle, OdDbCurve, L"AcDbCircle", L"CIRCLE");
+
+void OdDbCircle::setThickness(double value)
+{
+    setField(m_thickness, value);
+}
+
+void OdDbCircle::setCenter(const OdGePoint3d& value)
+{
+    setField(m_center, value);
+}
+
+void OdDbCircle::setRadius(double value)
+{
+    if (!(value > 0.0))
+        throw OdError(eInvalidInput, OdString(L"a radius is above zero"));
+    setField(m_radius, value);
+}
+
+void OdDbCircle::setNormal(const OdGeVector3d& value)
+{
+    setField(m_normal, value);
+}
+
+void OdDbCircle::dwgOutFields(OdDbDwgFiler* pFiler) const
+{
+    OdDbCurve::dwgOutFields(pFiler);
+    pFiler->wrDouble(m_thickness);
+    pFiler->wrPoint3d(m_center);
+    pFiler->wrDouble(m_radius);
+    pFiler->wrVector3d(m_normal);
+}
+
+void OdDbCircle::dwgInFields(OdDbDwgFiler* pFiler)
+{
+    OdDbCurve::dwgInFields(pFiler);
+    m_thickness = pFiler->rdDouble();
+    m_center = pFiler->rdPoint3d();
+    m_radius = pFiler->rdDouble();
+    m_normal = pFiler->rdVector3d();
+}
+
+void OdDbCircle::dxfOutFields(OdDbDxfFiler* pFiler) const
+{
+    OdDbCurve::dxfOutFields(pFiler);
+    pFiler->wrSubclassMarker(L"AcDbCircle");
+    pFiler->wrDouble(39, m_thickness);
+    pFiler->wrPoint3d(10, m_center);
+    pFiler->wrDouble(40, m_radius);
+    pFiler->wrVector3d(210, m_normal);
+}
+
+void OdDbCircle::dxfInFields(OdDbDxfFiler* pFiler)
+{
+    OdDbCurve::dxfInFields(pFiler);
+    odDxfExpectSubclass(pFiler, L"AcDbCircle");
+    odDxfReadGroups(pFiler, [this, pFiler](int code) {
+        switch (code) {
+        case 39:
+            m_thickness = pFiler->rdDouble();
+            break;
+        case 10:
+            m_center = pFiler->rdPoint3d();
+            break;
+        case 40:
+            m_radius = pFiler->rdDouble();
+            break;
+        case 210:
+            m_normal = pFiler->rdVector3d();
+            break;
+        default:
+            break;
+        }
+    });
+}

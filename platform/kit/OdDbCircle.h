@@ -1,0 +1,35 @@
+#pragma once
+
+#include "OdDbCurve.h"
+#include "OdGePoint3d.h"
+#include "OdGeVector3d.h"
+
+// A circle: centre and radius in the plane of its normal.
+class OdDbCircle : public OdDbCurve
+{
+    ODRX_DECLARE_MEMBERS(OdDbCircle);
+
+public:
+    double thickness() const { return m_thickness; }
+    void setThickness(double value);
+    OdGePoint3d center() const { return m_center; }
+    void setCenter(const OdGePoint3d& value);
+    // above zero
+    double radius() const { return m_radius; }
+    void setRadius(double value);
+    OdGeVector3d normal() const { return m_normal; }
+    void setNormal(const OdGeVector3d& value);
+
+    void dwgOutFields(OdDbDwgFiler* pFiler) const override;
+    void dwgInFields(OdDbDwgFiler* pFiler) override;
+    void dxfOutFields(OdDbDxfFiler* pFiler) const override;
+    void dxfInFields(OdDbDxfFiler* pFiler) override;
+
+private:
+    double m_thickness = 0.0;
+    OdGePoint3d m_center;
+    double m_radius = 1.0;
+    OdGeVector3d m_normal = OdGeVector3d::kZAxis;
+};
+
+using OdDbCirclePtr = OdSmartPtr<OdDbCircle>;

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "OdDbSymbolTableRecord.h"
+#include "OdTypes.h"
+
+// A dimension style. It keeps the sizes most dimensions need: overall scale
+// (DIMSCALE), arrow size (DIMASZ), text height (DIMTXT), gap around the
+// text (DIMGAP), extension-line offset (DIMEXO) and decimal places (DIMDEC).
+class OdDbDimStyleTableRecord : public OdDbSymbolTableRecord
+{
+    ODRX_DECLARE_MEMBERS(OdDbDimStyleTableRecord);
+
+public:
+    double dimscale() const { return m_dimscale; }
+    void setDimscale(double value);
+    double dimasz() const { return m_dimasz; }
+    void setDimasz(double value);
+    double dimexo() const { return m_dimexo; }
+    void setDimexo(double value);
+    double dimtxt() const { return m_dimtxt; }
+    void setDimtxt(double value);
+    double dimgap() const { return m_dimgap; }
+    void setDimgap(double value);
+    OdInt16 dimdec() const { return m_dimdec; }
+    void setDimdec(OdInt16 value);
+
+    void dwgOutFields(OdDbDwgFiler* pFiler) const override;
+    void dwgInFields(OdDbDwgFiler* pFiler) override;
+    void dxfOutFields(OdDbDxfFiler* pFiler) const override;
+    void dxfInFields(OdDbDxfFiler* pFiler) override;
+
+private:
+    double m_dimscale = 1.0;
+    double m_dimasz = 0.18;
+    double m_dimexo = 0.0625;
+    double m_dimtxt = 0.18;
+    double m_dimgap = 0.09;
+    OdInt16 m_dimdec = 4;
+};
+
+using OdDbDimStyleTableRecordPtr = OdSmartPtr<OdDbDimStyleTableRecord>;

@@ -1,0 +1,224 @@
+#include "OdDbEntity.h"
+
+#include "OdDbClassMacros.h"
+#include "OdDbDatabase.h"
+#include "OdDbDwgFiler.h"
+#include "OdDbDxfFiler.h"
+#include "OdDbLayerTableRecord.h"
+#include "OdDbSymbolTable.h"
+#include "OdError.h"
+
+ODDB_DEFINE_ABSTRACT_MEMBERS(OdDbEntity, OdDbObject, L"AcDbEntity");
+
+namespace {
+
+OdString recordName(const OdDbObjectId& id)
+{
+    const OdDbSymbolTableRecordPtr pRecord = OdDbSymbolTableRecord::cast(id.openObject().get());
+    return pRecord.isNull() ? OdString() : pRecord->getName();
+}
+
+OdDbObjectId recordOf(const OdDbObjectId& tableId, const OdString& name)
+{
+    const OdDbSymbolTablePtr pTable = OdDbSymbolTable::cast(tableId.openObject().get());
+    const OdDbObjectId id = pTable.isNull() ? OdDbObjectId() : pTable->getAt(name);
+    if (id.isNull())
+        throw OdError(eKeyNotFound, name);
+    return id;
+}
+
+} // namespace
+
+OdDbDatabase* OdDbEntity::needDatabase() const
+{
+    OdDbDatabase* pDb = database();
+    if (!pDb)
+        throw OdError(eNoDatabase, OdString(L"an entity outside a drawing has no layers or linetypes"));
+    return pDb;
+}
+
+OdString OdDbEntity::layer() const
+{
+    return recordName(m_layerId);
+}
+
+void OdDbEntity::setLayer(const OdString& name)
+{
+    OdDbDatabase* pDb = needDatabase();
+    setField(m_layerId, recordOf(pDb->getLayerTableId(), name));
+}
+
+void OdDbEntity::setLayer(const OdDbObjectId& layerId)
+{
+    if (OdDbLayerTableRecord::cast(layerId.openObject().get()).isNull())
+        throw OdError(eInvalidInput, OdString(L"not a layer: ") + layerId.getHandle().ascii());
+    setField(m_layerId, layerId);
+}
+
+OdString OdDbEntity::linetype() const
+{
+    return recordName(m_linetypeId);
+}
+
+void OdDbEntity::setLinetype(const OdString& name)
+{
+    OdDbDatabase* pDb = needDatabase();
+    setField(m_linetypeId, recordOf(pDb->getLinetypeTableId(), name));
+}
+
+void OdDbEntity::setLinetype(const OdDbObjectId& linetypeId)
+{
+    if (OdDbSymbolTableRecord::cast(linetypeId.openObject().get()).isNull())
+        throw OdError(eInvalidInput, OdString(L"not a linetype: ") + linetypeId.getHandle().ascii());
+    setField(m_linetypeId, linetypeId);
+}
+
+void OdDbEntity::setColorIndex(OdInt16 colorIndex)
+{
+    if (colorIndex < kColorByBlock || colorIndex > kColorByLayer)
+        throw OdError(eInvalidInput, OdString(L"colour index out of 0 to 256"));
+    setField(m_nColorIndex, colorIndex);
+}
+
+void OdDbEntity::setLineWeight(OdDb::LineWeight lineWeight)
+{
+    if (lineWeight < OdDb::kLnWtByLwDefault || lineWeight > OdDb::kLnWt211)
+        throw OdError(eInvalidInput, OdString(L"line weight out of range"));
+    setField(m_lineWeight, lineWeight);
+}
+
+void OdDbEntity::setLinetypeScale(double scale)
+{
+    if (!(scale > 0.0))
+        throw OdError(eInvalidInput, OdString(L"a linetype scale is above zero"));
+    setField(m_dLinetypeScale, scale);
+}
+
+void OdDbEntity::setVisibility(bool bVisible)
+{
+    setField(m_bVisible, bVisible);
+}
+
+void OdDbEntity::setDatabaseDefaults(OdDbDatabase* pDb)
+{
+    if (!pDb)
+        throw OdError(eNoDatabase, OdString(L"no drawing to take defaults from"));
+    const auto find = [pDb](const OdDbObjectId& tableId, const OdChar* variable,
+                            const OdChar* fallback) {
+        const OdDbSymbolTablePtr pTable = OdDbSymbolTable::cast(tableId.openObject().get());
+        if (pTable.isNull())
+            return OdDbObjectId();
+        OdDbObjectId id;
+        if (pDb->hasHeaderValue(variable))
+            id = pTable->getAt(pDb->headerValue(variable)->getString());
+        return id.isNull() ? pTable->getAt(fallback) : id;
+    };
+    assertWriteEnabled();
+    m_layerId = find(pDb->getLayerTableId(), L"CLAYER", L"0");
+    m_linetypeId = find(pDb->getLinetypeTableId(), L"CELTYPE", L"ByLayer");
+    m_nColorIndex = kColorByLayer;
+    m_lineWeight = OdDb::kLnWtByLayer;
+    m_dLinetypeScale = 1.0;
+    notifyModified();
+}
+
+void OdDbEntity::setPropertiesFrom(const OdDbEntity* pOther)
+{
+    if (!pOther)
+        throw OdError(eInvalidInput, OdString(L"no entity to take properties from"));
+    assertWriteEnabled();
+    m_layerId = pOther->m_layerId;
+    m_linetypeId = pOther->m_linetypeId;
+    m_nColorIndex = pOther->m_nColorIndex;
+    m_lineWeight = pOther->m_lineWeight;
+    m_dLinetypeScale = pOther->m_dLinetypeScale;
+    m_bVisible = pOther->m_bVisible;
+    notifyModified();
+}
+
+void OdDbEntity::dwgOutFields(OdDbDwgFiler* pFiler) const
+{
+    OdDbObject::dwgOutFields(pFiler);
+    pFiler->wrSoftPointerId(m_layerId);
+    pFiler->wrSoftPointerId(m_linetypeId);
+    pFiler->wrInt16(m_nColorIndex);
+    pFiler->wrInt32(m_lineWeight);
+    pFiler->wrDouble(m_dLinetypeScale);
+    pFiler->wrBool(m_bVisible);
+}
+
+void OdDbEntity::dwgInFields(OdDbDwgFiler* pFiler)
+{
+    OdDbObject::dwgInFields(pFiler);
+    m_layerId = pFiler->rdSoftPointerId();
+    m_linetypeId = pFiler->rdSoftPointerId();
+    m_nColorIndex = pFiler->rdInt16();
+    m_lineWeight = static_cast<OdDb::LineWeight>(pFiler->rdInt32());
+    m_dLinetypeScale = pFiler->rdDouble();
+    m_bVisible = pFiler->rdBool();
+}
+
+void OdDbEntity::dxfOutFields(OdDbDxfFiler* pFiler) const
+{
+    OdDbObject::dxfOutFields(pFiler);
+    pFiler->wrSubclassMarker(L"AcDbEntity");
+    if (!m_layerId.isNull())
+        pFiler->wrString(8, layer());
+    if (!m_linetypeId.isNull())
+        pFiler->wrString(6, linetype());
+    pFiler->wrInt16(62, m_nColorIndex);
+    pFiler->wrInt16(370, static_cast<OdInt16>(m_lineWeight));
+    pFiler->wrDouble(48, m_dLinetypeScale);
+    pFiler->wrInt16(60, m_bVisible ? 0 : 1);
+}
+
+void OdDbEntity::dxfInFields(OdDbDxfFiler* pFiler)
+{
+    OdDbObject::dxfInFields(pFiler);
+    odDxfExpectSubclass(pFiler, L"AcDbEntity");
+    odDxfReadGroups(pFiler, [this, pFiler](int code) {
+        switch (code) {
+        case 8: {
+            OdDbDatabase* pDb = pFiler->database();
+            if (!pDb)
+                throw OdError(eNoDatabase, OdString(L"layer ") + pFiler->rdString());
+            const OdString name = pFiler->rdString();
+            const OdDbSymbolTablePtr pLayers =
+                OdDbSymbolTable::cast(pDb->getLayerTableId().openObject().get());
+            if (pLayers.isNull())
+                throw OdError(eNoDatabase, OdString(L"the drawing has no layer table"));
+            OdDbObjectId id = pLayers->getAt(name);
+            if (id.isNull()) {
+                const OdDbLayerTableRecordPtr pLayer = OdDbLayerTableRecord::createObject();
+                pLayer->setName(name);
+                id = pLayers->add(pLayer.get());
+            }
+            m_layerId = id;
+            break;
+        }
+        case 6: {
+            OdDbDatabase* pDb = pFiler->database();
+            if (!pDb)
+                throw OdError(eNoDatabase, OdString(L"linetype ") + pFiler->rdString());
+            m_linetypeId = recordOf(pDb->getLinetypeTableId(), pFiler->rdString());
+            break;
+        }
+        case 62:
+            m_nColorIndex = pFiler->rdInt16();
+            if (m_nColorIndex < kColorByBlock || m_nColorIndex > kColorByLayer)
+                throw OdError(eInvalidInput, OdString(L"colour index out of 0 to 256"));
+            break;
+        case 370:
+            m_lineWeight = static_cast<OdDb::LineWeight>(pFiler->rdInt16());
+            break;
+        case 48:
+            m_dLinetypeScale = pFiler->rdDouble();
+            break;
+        case 60:
+            m_bVisible = pFiler->rdInt16() == 0;
+            break;
+        default:
+            break;
+        }
+    });
+}

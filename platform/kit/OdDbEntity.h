@@ -1,0 +1,67 @@
+#pragma once
+
+#include "OdDbObject.h"
+#include "OdString.h"
+
+// A drawable object of a block: its layer, linetype, colour (an index of
+// the standard colours: 0 by block, 256 by layer), line weight, linetype
+// scale and visibility. Layer and linetype are held by id; the groups name
+// them (8, 6), and reading a name looks it up in the filer's drawing: an
+// unknown layer is made there, as building an entity from a list does; an
+// unknown linetype is refused.
+class OdDbEntity : public OdDbObject
+{
+    ODRX_DECLARE_MEMBERS(OdDbEntity);
+
+public:
+    static constexpr OdInt16 kColorByBlock = 0;
+    static constexpr OdInt16 kColorByLayer = 256;
+
+    OdDbObjectId layerId() const { return m_layerId; }
+    // The layer's name; empty while the entity has no layer.
+    OdString layer() const;
+    // OdError(eKeyNotFound) for a name no layer of the entity's drawing
+    // has, eNoDatabase for an entity outside a drawing.
+    void setLayer(const OdString& name);
+    void setLayer(const OdDbObjectId& layerId);
+
+    OdDbObjectId linetypeId() const { return m_linetypeId; }
+    OdString linetype() const;
+    void setLinetype(const OdString& name);
+    void setLinetype(const OdDbObjectId& linetypeId);
+
+    OdInt16 colorIndex() const { return m_nColorIndex; }
+    // 0 to 256; OdError(eInvalidInput) otherwise.
+    void setColorIndex(OdInt16 colorIndex);
+    OdDb::LineWeight lineWeight() const { return m_lineWeight; }
+    void setLineWeight(OdDb::LineWeight lineWeight);
+    double linetypeScale() const { return m_dLinetypeScale; }
+    // Above zero; OdError(eInvalidInput) otherwise.
+    void setLinetypeScale(double scale);
+    bool isVisible() const { return m_bVisible; }
+    void setVisibility(bool bVisible);
+
+    // The drawing's current layer (CLAYER) and linetype (CELTYPE), colour
+    // and line weight by layer, scale 1. A name the drawing lacks falls back
+    // to layer "0" and linetype "ByLayer".
+    void setDatabaseDefaults(OdDbDatabase* pDb);
+    // Layer, linetype, colour, line weight, scale and visibility of pOther.
+    void setPropertiesFrom(const OdDbEntity* pOther);
+
+    void dwgOutFields(OdDbDwgFiler* pFiler) const override;
+    void dwgInFields(OdDbDwgFiler* pFiler) override;
+    void dxfOutFields(OdDbDxfFiler* pFiler) const override;
+    void dxfInFields(OdDbDxfFiler* pFiler) override;
+
+private:
+    OdDbDatabase* needDatabase() const;
+
+    OdDbObjectId m_layerId;
+    OdDbObjectId m_linetypeId;
+    OdInt16 m_nColorIndex = kColorByLayer;
+    OdDb::LineWeight m_lineWeight = OdDb::kLnWtByLayer;
+    double m_dLinetypeScale = 1.0;
+    bool m_bVisible = true;
+};
+
+using OdDbEntityPtr = OdSmartPtr<OdDbEntity>;

@@ -1,0 +1,79 @@
+#include "OdDbLine.h"
+
+#include "OdDbClassMacros.h"
+#include "OdDbDwgFiler.h"
+#include "OdDbDxfFiler.h"
+
+ODDB_DEFINE_MEMBERS(OdDbLine, OdDbCurve, L"AcDbLine", L"LINE");
+
+void OdDbLine::setThickness(double value)
+{
+    setField(m_thickness, value);
+}
+
+void OdDbLine::setStartPoint(const OdGePoint3d& value)
+{
+    setField(m_startPoint, value);
+}
+
+void OdDbLine::setEndPoint(const OdGePoint3d& value)
+{
+    setField(m_endPoint, value);
+}
+
+void OdDbLine::setNormal(const OdGeVector3d& value)
+{
+    setField(m_normal, value);
+}
+
+void OdDbLine::dwgOutFields(OdDbDwgFiler* pFiler) const
+{
+    OdDbCurve::dwgOutFields(pFiler);
+    pFiler->wrDouble(m_thickness);
+    pFiler->wrPoint3d(m_startPoint);
+    pFiler->wrPoint3d(m_endPoint);
+    pFiler->wrVector3d(m_normal);
+}
+
+void OdDbLine::dwgInFields(OdDbDwgFiler* pFiler)
+{
+    OdDbCurve::dwgInFields(pFiler);
+    m_thickness = pFiler->rdDouble();
+    m_startPoint = pFiler->rdPoint3d();
+    m_endPoint = pFiler->rdPoint3d();
+    m_normal = pFiler->rdVector3d();
+}
+
+void OdDbLine::dxfOutFields(OdDbDxfFiler* pFiler) const
+{
+    OdDbCurve::dxfOutFields(pFiler);
+    pFiler->wrSubclassMarker(L"AcDbLine");
+    pFiler->wrDouble(39, m_thickness);
+    pFiler->wrPoint3d(10, m_startPoint);
+    pFiler->wrPoint3d(11, m_endPoint);
+    pFiler->wrVector3d(210, m_normal);
+}
+
+void OdDbLine::dxfInFields(OdDbDxfFiler* pFiler)
+{
+    OdDbCurve::dxfInFields(pFiler);
+    odDxfExpectSubclass(pFiler, L"AcDbLine");
+    odDxfReadGroups(pFiler, [this, pFiler](int code) {
+        switch (code) {
+        case 39:
+            m_thickness = pFiler->rdDouble();
+            break;
+        case 10:
+            m_startPoint = pFiler->rdPoint3d();
+            break;
+        case 11:
+            m_endPoint = pFiler->rdPoint3d();
+            break;
+        case 210:
+            m_normal = pFiler->rdVector3d();
+            break;
+        default:
+            break;
+        }
+    });
+}

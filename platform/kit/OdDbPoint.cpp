@@ -1,0 +1,79 @@
+#include "OdDbPoint.h"
+
+#include "OdDbClassMacros.h"
+#include "OdDbDwgFiler.h"
+#include "OdDbDxfFiler.h"
+
+ODDB_DEFINE_MEMBERS(OdDbPoint, OdDbEntity, L"AcDbPoint", L"POINT");
+
+void OdDbPoint::setPosition(const OdGePoint3d& value)
+{
+    setField(m_position, value);
+}
+
+void OdDbPoint::setThickness(double value)
+{
+    setField(m_thickness, value);
+}
+
+void OdDbPoint::setNormal(const OdGeVector3d& value)
+{
+    setField(m_normal, value);
+}
+
+void OdDbPoint::setEcsRotation(double value)
+{
+    setField(m_ecsRotation, value);
+}
+
+void OdDbPoint::dwgOutFields(OdDbDwgFiler* pFiler) const
+{
+    OdDbEntity::dwgOutFields(pFiler);
+    pFiler->wrPoint3d(m_position);
+    pFiler->wrDouble(m_thickness);
+    pFiler->wrVector3d(m_normal);
+    pFiler->wrDouble(m_ecsRotation);
+}
+
+void OdDbPoint::dwgInFields(OdDbDwgFiler* pFiler)
+{
+    OdDbEntity::dwgInFields(pFiler);
+    m_position = pFiler->rdPoint3d();
+    m_thickness = pFiler->rdDouble();
+    m_normal = pFiler->rdVector3d();
+    m_ecsRotation = pFiler->rdDouble();
+}
+
+void OdDbPoint::dxfOutFields(OdDbDxfFiler* pFiler) const
+{
+    OdDbEntity::dxfOutFields(pFiler);
+    pFiler->wrSubclassMarker(L"AcDbPoint");
+    pFiler->wrPoint3d(10, m_position);
+    pFiler->wrDouble(39, m_thickness);
+    pFiler->wrVector3d(210, m_normal);
+    pFiler->wrDouble(50, m_ecsRotation);
+}
+
+void OdDbPoint::dxfInFields(OdDbDxfFiler* pFiler)
+{
+    OdDbEntity::dxfInFields(pFiler);
+    odDxfExpectSubclass(pFiler, L"AcDbPoint");
+    odDxfReadGroups(pFiler, [this, pFiler](int code) {
+        switch (code) {
+        case 10:
+            m_position = pFiler->rdPoint3d();
+            break;
+        case 39:
+            m_thickness = pFiler->rdDouble();
+            break;
+        case 210:
+            m_normal = pFiler->rdVector3d();
+            break;
+        case 50:
+            m_ecsRotation = pFiler->rdDouble();
+            break;
+        default:
+            break;
+        }
+    });
+}

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "OdDbEntity.h"
+#include "OdGePoint3d.h"
+#include "OdGeVector3d.h"
+
+// A point entity.
+class OdDbPoint : public OdDbEntity
+{
+    ODRX_DECLARE_MEMBERS(OdDbPoint);
+
+public:
+    OdGePoint3d position() const { return m_position; }
+    void setPosition(const OdGePoint3d& value);
+    double thickness() const { return m_thickness; }
+    void setThickness(double value);
+    OdGeVector3d normal() const { return m_normal; }
+    void setNormal(const OdGeVector3d& value);
+    double ecsRotation() const { return m_ecsRotation; }
+    void setEcsRotation(double value);
+
+    void dwgOutFields(OdDbDwgFiler* pFiler) const override;
+    void dwgInFields(OdDbDwgFiler* pFiler) override;
+    void dxfOutFields(OdDbDxfFiler* pFiler) const override;
+    void dxfInFields(OdDbDxfFiler* pFiler) override;
+
+private:
+    OdGePoint3d m_position;
+    double m_thickness = 0.0;
+    OdGeVector3d m_normal = OdGeVector3d::kZAxis;
+    double m_ecsRotation = 0.0;
+};
+
+using OdDbPointPtr = OdSmartPtr<OdDbPoint>;

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "OdDbEntity.h"
+#include "OdDbFaceRecord.h"
+#include "OdDbObjectIterator.h"
+#include "OdDbOwnedEntities.h"
+#include "OdDbPolyFaceMeshVertex.h"
+
+// A mesh of faces: the OdDbPolyFaceMeshVertex entities it owns, then the
+// OdDbFaceRecord entities naming their corners by vertex number. A vertex
+// appended after faces still goes before them.
+class OdDbPolyFaceMesh : public OdDbEntity
+{
+    ODRX_DECLARE_MEMBERS(OdDbPolyFaceMesh);
+
+public:
+    // Appends a vertex (before the face records) or a face record, owned by
+    // the mesh, and returns its id; OdError(eNoDatabase) while the mesh is
+    // in no drawing.
+    OdDbObjectId appendVertex(OdDbPolyFaceMeshVertex* pVertex);
+    OdDbObjectId appendFaceRecord(OdDbFaceRecord* pFace);
+    OdInt16 numVertices() const;
+    OdInt16 numFaces() const;
+
+    // The owned entities in order; erased ones passed over when asked.
+    OdDbObjectIteratorPtr vertexIterator(bool skipErased = true) const;
+    OdDbObjectId sequenceEndId() const { return m_owned.sequenceEndId(); }
+
+    void dwgOutFields(OdDbDwgFiler* pFiler) const override;
+    void dwgInFields(OdDbDwgFiler* pFiler) override;
+    void dxfOutFields(OdDbDxfFiler* pFiler) const override;
+    void dxfInFields(OdDbDxfFiler* pFiler) override;
+
+private:
+    OdDbOwnedEntities m_owned;
+    OdInt16 m_nVertices = 0;   // the first owned entities are the vertices
+};
+
+using OdDbPolyFaceMeshPtr = OdSmartPtr<OdDbPolyFaceMesh>;

@@ -1,0 +1,55 @@
+#pragma once
+
+#include "OdDbEntity.h"
+#include "OdDbObjectIterator.h"
+#include "OdDbOwnedEntities.h"
+#include "OdDbPolygonMeshVertex.h"
+#include "OdTypes.h"
+
+// A mesh of M rows of N vertices (the OdDbPolygonMeshVertex entities it
+// owns, row after row), closed or open in each direction, with the kind of
+// surface fitted through it and the densities of that surface.
+class OdDbPolygonMesh : public OdDbEntity
+{
+    ODRX_DECLARE_MEMBERS(OdDbPolygonMesh);
+
+public:
+    OdInt16 mSize() const { return m_mSize; }
+    void setMSize(OdInt16 value);
+    OdInt16 nSize() const { return m_nSize; }
+    void setNSize(OdInt16 value);
+    OdInt16 mSurfaceDensity() const { return m_mSurfaceDensity; }
+    void setMSurfaceDensity(OdInt16 value);
+    OdInt16 nSurfaceDensity() const { return m_nSurfaceDensity; }
+    void setNSurfaceDensity(OdInt16 value);
+    // 0 simple, 5 quadratic, 6 cubic, 8 Bezier surface
+    OdInt16 polyMeshType() const { return m_polyMeshType; }
+    void setPolyMeshType(OdInt16 value);
+    bool isMClosed() const { return m_mClosed; }
+    void setMClosed(bool value);
+    bool isNClosed() const { return m_nClosed; }
+    void setNClosed(bool value);
+    // Appends a vertex (to the mesh's drawing, owned by it) and returns its
+    // id; OdError(eNoDatabase) while the mesh is in no drawing.
+    OdDbObjectId appendVertex(OdDbPolygonMeshVertex* pVertex);
+    // The owned entities in order; erased ones passed over when asked.
+    OdDbObjectIteratorPtr vertexIterator(bool skipErased = true) const;
+    OdDbObjectId sequenceEndId() const { return m_owned.sequenceEndId(); }
+
+    void dwgOutFields(OdDbDwgFiler* pFiler) const override;
+    void dwgInFields(OdDbDwgFiler* pFiler) override;
+    void dxfOutFields(OdDbDxfFiler* pFiler) const override;
+    void dxfInFields(OdDbDxfFiler* pFiler) override;
+
+private:
+    OdDbOwnedEntities m_owned;
+    OdInt16 m_mSize = 0;
+    OdInt16 m_nSize = 0;
+    OdInt16 m_mSurfaceDensity = 0;
+    OdInt16 m_nSurfaceDensity = 0;
+    OdInt16 m_polyMeshType = 0;
+    bool m_mClosed = false;
+    bool m_nClosed = false;
+};
+
+using OdDbPolygonMeshPtr = OdSmartPtr<OdDbPolygonMesh>;

@@ -1,0 +1,47 @@
+#include "OdDbPolygonMeshVertex.h"
+
+#include "OdDbClassMacros.h"
+#include "OdDbDwgFiler.h"
+#include "OdDbDxfFiler.h"
+
+ODDB_DEFINE_MEMBERS(OdDbPolygonMeshVertex, OdDbVertex, L"AcDbPolygonMeshVertex", L"VERTEX");
+
+void OdDbPolygonMeshVertex::setPosition(const OdGePoint3d& value)
+{
+    setField(m_position, value);
+}
+
+void OdDbPolygonMeshVertex::dwgOutFields(OdDbDwgFiler* pFiler) const
+{
+    OdDbVertex::dwgOutFields(pFiler);
+    pFiler->wrPoint3d(m_position);
+}
+
+void OdDbPolygonMeshVertex::dwgInFields(OdDbDwgFiler* pFiler)
+{
+    OdDbVertex::dwgInFields(pFiler);
+    m_position = pFiler->rdPoint3d();
+}
+
+void OdDbPolygonMeshVertex::dxfOutFields(OdDbDxfFiler* pFiler) const
+{
+    OdDbVertex::dxfOutFields(pFiler);
+    pFiler->wrSubclassMarker(L"AcDbPolygonMeshVertex");
+    pFiler->wrPoint3d(10, m_position);
+    pFiler->wrInt16(70, 64);
+}
+
+void OdDbPolygonMeshVertex::dxfInFields(OdDbDxfFiler* pFiler)
+{
+    OdDbVertex::dxfInFields(pFiler);
+    odDxfExpectSubclass(pFiler, L"AcDbPolygonMeshVertex");
+    odDxfReadGroups(pFiler, [this, pFiler](int code) {
+        switch (code) {
+        case 10:
+            m_position = pFiler->rdPoint3d();
+            break;
+        default:
+            break;
+        }
+    });
+}

@@ -1,0 +1,12 @@
+#pragma once
+
+#include "OdDbEntity.h"
+
+// Closes the entities a complex entity owns (vertices, attributes); it holds
+// nothing of its own.
+class OdDbSequenceEnd : public OdDbEntity
+{
+    ODRX_DECLARE_MEMBERS(OdDbSequenceEnd);
+};
+
+using OdDbSequenceEndPtr = OdSmartPtr<OdDbSequenceEnd>;

@@ -1,0 +1,118 @@
+#include "OdDbSolid.h"
+
+#include "OdDbClassMacros.h"
+#include "OdDbDwgFiler.h"
+#include "OdDbDxfFiler.h"
+#include "OdError.h"
+
+ODDB_DEFINE_MEMBERS(OdDbSolid, OdDbEntity, L"AcDbSolid", L"SOLID");
+
+void OdDbSolid::setPoint0(const OdGePoint3d& value)
+{
+    setField(m_point0, value);
+}
+
+void OdDbSolid::setPoint1(const OdGePoint3d& value)
+{
+    setField(m_point1, value);
+}
+
+void OdDbSolid::setPoint2(const OdGePoint3d& value)
+{
+    setField(m_point2, value);
+}
+
+void OdDbSolid::setPoint3(const OdGePoint3d& value)
+{
+    setField(m_point3, value);
+}
+
+void OdDbSolid::setThickness(double value)
+{
+    setField(m_thickness, value);
+}
+
+void OdDbSolid::setNormal(const OdGeVector3d& value)
+{
+    setField(m_normal, value);
+}
+
+OdGePoint3d OdDbSolid::getPointAt(int index) const
+{
+    const OdGePoint3d* corners[] = {&m_point0, &m_point1, &m_point2, &m_point3};
+    if (index < 0 || index > 3)
+        throw OdError(eInvalidIndex, OdString(L"a solid has corners 0 to 3"));
+    return *corners[index];
+}
+
+void OdDbSolid::setPointAt(int index, const OdGePoint3d& point)
+{
+    OdGePoint3d* corners[] = {&m_point0, &m_point1, &m_point2, &m_point3};
+    if (index < 0 || index > 3)
+        throw OdError(eInvalidIndex, OdString(L"a solid has corners 0 to 3"));
+    setField(*corners[index], point);
+}
+
+void OdDbSolid::dwgOutFields(OdDbDwgFiler* pFiler) const
+{
+    OdDbEntity::dwgOutFields(pFiler);
+    pFiler->wrPoint3d(m_point0);
+    pFiler->wrPoint3d(m_point1);
+    pFiler->wrPoint3d(m_point2);
+    pFiler->wrPoint3d(m_point3);
+    pFiler->wrDouble(m_thickness);
+    pFiler->wrVector3d(m_normal);
+}
+
+void OdDbSolid::dwgInFields(OdDbDwgFiler* pFiler)
+{
+    OdDbEntity::dwgInFields(pFiler);
+    m_point0 = pFiler->rdPoint3d();
+    m_point1 = pFiler->rdPoint3d();
+    m_point2 = pFiler->rdPoint3d();
+    m_point3 = pFiler->rdPoint3d();
+    m_thickness = pFiler->rdDouble();
+    m_normal = pFiler->rdVector3d();
+}
+
+void OdDbSolid::dxfOutFields(OdDbDxfFiler* pFiler) const
+{
+    OdDbEntity::dxfOutFields(pFiler);
+    pFiler->wrSubclassMarker(L"AcDbTrace");
+    pFiler->wrPoint3d(10, m_point0);
+    pFiler->wrPoint3d(11, m_point1);
+    pFiler->wrPoint3d(12, m_point2);
+    pFiler->wrPoint3d(13, m_point3);
+    pFiler->wrDouble(39, m_thickness);
+    pFiler->wrVector3d(210, m_normal);
+}
+
+void OdDbSolid::dxfInFields(OdDbDxfFiler* pFiler)
+{
+    OdDbEntity::dxfInFields(pFiler);
+    odDxfExpectSubclass(pFiler, L"AcDbTrace");
+    odDxfReadGroups(pFiler, [this, pFiler](int code) {
+        switch (code) {
+        case 10:
+            m_point0 = pFiler->rdPoint3d();
+            break;
+        case 11:
+            m_point1 = pFiler->rdPoint3d();
+            break;
+        case 12:
+            m_point2 = pFiler->rdPoint3d();
+            break;
+        case 13:
+            m_point3 = pFiler->rdPoint3d();
+            break;
+        case 39:
+            m_thickness = pFiler->rdDouble();
+            break;
+        case 210:
+            m_normal = pFiler->rdVector3d();
+            break;
+        default:
+            break;
+        }
+    });
+}

@@ -1,0 +1,104 @@
+#include "OdDbSymbolTable.h"
+
+#include "OdDbClassMacros.h"
+#include "OdDbDatabase.h"
+#include "OdDbDwgFiler.h"
+#include "OdDbDxfFiler.h"
+#include "OdError.h"
+
+#include <algorithm>
+
+ODDB_DEFINE_ABSTRACT_MEMBERS(OdDbSymbolTable, OdDbObject, L"AcDbSymbolTable");
+
+OdDbObjectId OdDbSymbolTable::getAt(const OdString& name) const
+{
+    for (const OdDbObjectId& id : m_records) {
+        const OdDbSymbolTableRecordPtr pRecord = OdDbSymbolTableRecord::cast(id.openObject().get());
+        if (!pRecord.isNull() && pRecord->getName().iCompare(name) == 0)
+            return id;
+    }
+    return OdDbObjectId();
+}
+
+OdDbSymbolTableRecordPtr OdDbSymbolTable::getAt(const OdString& name, OdDb::OpenMode mode) const
+{
+    return OdDbSymbolTableRecord::cast(getAt(name).openObject(mode).get());
+}
+
+bool OdDbSymbolTable::has(const OdDbObjectId& id) const
+{
+    return !id.isNull() && !id.isErased()
+           && std::find(m_records.begin(), m_records.end(), id) != m_records.end();
+}
+
+OdDbObjectId OdDbSymbolTable::add(OdDbSymbolTableRecord* pRecord)
+{
+    if (!pRecord)
+        throw OdError(eInvalidInput, OdString(L"no record to add"));
+    OdDbDatabase* pDb = database();
+    if (!pDb)
+        throw OdError(eNoDatabase, OdString(L"a table outside a drawing takes no records"));
+    if (!pRecord->isKindOf(recordClass()))
+        throw OdError(eNotThatKindOfClass, pRecord->isA()->name() + L" in " + isA()->name());
+    if (pRecord->getName().isEmpty())
+        throw OdError(eInvalidInput, OdString(L"a symbol table record needs a name"));
+    if (!pRecord->ownerId().isNull())
+        throw OdError(eInvalidInput, pRecord->getName() + L" is in a table already");
+    if (pRecord->database() && pRecord->database() != pDb)
+        throw OdError(eInvalidInput, pRecord->getName() + L" belongs to another drawing");
+    if (has(pRecord->getName()))
+        throw OdError(eDuplicateKey, pRecord->getName());
+
+    assertWriteEnabled();
+    OdDbObjectId id = pRecord->objectId();
+    if (id.isNull())
+        id = pDb->addOdDbObject(pRecord, objectId());
+    else
+        pRecord->setOwnerId(objectId());
+    m_records.push_back(id);
+    notifyModified();
+    return id;
+}
+
+OdDbSymbolTableIteratorPtr OdDbSymbolTable::newIterator(bool atBeginning, bool skipErased) const
+{
+    const OdDbSymbolTableIteratorPtr pIterator = OdDbSymbolTableIterator::createObject();
+    pIterator->setIds(m_records, skipErased);
+    pIterator->start(atBeginning);
+    return pIterator;
+}
+
+void OdDbSymbolTable::dwgOutFields(OdDbDwgFiler* pFiler) const
+{
+    OdDbObject::dwgOutFields(pFiler);
+    pFiler->wrInt32(static_cast<OdInt32>(m_records.size()));
+    for (const OdDbObjectId& id : m_records)
+        pFiler->wrHardOwnershipId(id);
+}
+
+void OdDbSymbolTable::dwgInFields(OdDbDwgFiler* pFiler)
+{
+    OdDbObject::dwgInFields(pFiler);
+    const OdInt32 count = pFiler->rdInt32();
+    std::vector<OdDbObjectId> records;
+    for (OdInt32 i = 0; i < count; ++i)
+        records.push_back(pFiler->rdHardOwnershipId());
+    m_records.swap(records);
+}
+
+void OdDbSymbolTable::dxfOutFields(OdDbDxfFiler* pFiler) const
+{
+    OdDbObject::dxfOutFields(pFiler);
+    pFiler->wrSubclassMarker(L"AcDbSymbolTable");
+    const auto live = std::count_if(m_records.begin(), m_records.end(),
+                                    [](const OdDbObjectId& id) { return !id.isErased(); });
+    pFiler->wrInt16(70, static_cast<OdInt16>(live));
+}
+
+void OdDbSymbolTable::dxfInFields(OdDbDxfFiler* pFiler)
+{
+    OdDbObject::dxfInFields(pFiler);
+    odDxfExpectSubclass(pFiler, L"AcDbSymbolTable");
+    // The count is the records' business: they come as objects of their own.
+    odDxfReadGroups(pFiler, [](int) {});
+}

@@ -1,0 +1,50 @@
+#pragma once
+
+#include "OdDbObject.h"
+#include "OdDbSymbolTableIterator.h"
+#include "OdDbSymbolTableRecord.h"
+#include "OdString.h"
+
+#include <vector>
+
+// One of the drawing's nine tables of named records (blocks, layers,
+// linetypes...). It owns its records, in the order they were added; names
+// are unique, letter case ignored, and an erased record no longer holds its
+// name. Each table takes records of its own class only.
+class OdDbSymbolTable : public OdDbObject
+{
+    ODRX_DECLARE_MEMBERS(OdDbSymbolTable);
+
+public:
+    // The id of the record under name; null when none (erased ones too).
+    OdDbObjectId getAt(const OdString& name) const;
+    // The record under name; null when none.
+    OdDbSymbolTableRecordPtr getAt(const OdString& name, OdDb::OpenMode mode) const;
+    bool has(const OdString& name) const { return !getAt(name).isNull(); }
+    bool has(const OdDbObjectId& id) const;
+
+    // Adds the record (to the table's drawing first, when it is in none)
+    // and returns its id. Refused with OdError: eInvalidInput for a null
+    // record, one without a name or one already in a table;
+    // eNotThatKindOfClass for a record of another table; eDuplicateKey for
+    // a name the table holds; eNoDatabase while the table is in none.
+    OdDbObjectId add(OdDbSymbolTableRecord* pRecord);
+
+    OdDbSymbolTableIteratorPtr newIterator(bool atBeginning = true, bool skipErased = true) const;
+
+    void dwgOutFields(OdDbDwgFiler* pFiler) const override;
+    void dwgInFields(OdDbDwgFiler* pFiler) override;
+    // The marker and the number of records (70); the records are objects
+    // of their own.
+    void dxfOutFields(OdDbDxfFiler* pFiler) const override;
+    void dxfInFields(OdDbDxfFiler* pFiler) override;
+
+protected:
+    // The class of the records of this table.
+    virtual OdRxClass* recordClass() const = 0;
+
+private:
+    std::vector<OdDbObjectId> m_records;
+};
+
+using OdDbSymbolTablePtr = OdSmartPtr<OdDbSymbolTable>;

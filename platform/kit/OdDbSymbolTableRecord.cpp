@@ -1,0 +1,65 @@
+#include "OdDbSymbolTableRecord.h"
+
+#include "OdDbClassMacros.h"
+#include "OdDbDwgFiler.h"
+#include "OdDbDxfFiler.h"
+#include "OdDbSymbolTable.h"
+#include "OdError.h"
+
+ODDB_DEFINE_ABSTRACT_MEMBERS(OdDbSymbolTableRecord, OdDbObject, L"AcDbSymbolTableRecord");
+
+void OdDbSymbolTableRecord::setName(const OdString& name)
+{
+    if (name.isEmpty())
+        throw OdError(eInvalidInput, OdString(L"a symbol table record needs a name"));
+    const OdDbSymbolTablePtr pTable = OdDbSymbolTable::cast(ownerId().openObject().get());
+    if (!pTable.isNull()) {
+        const OdDbObjectId holder = pTable->getAt(name);
+        if (!holder.isNull() && holder != objectId())
+            throw OdError(eDuplicateKey, name);
+    }
+    setField(m_name, name);
+}
+
+void OdDbSymbolTableRecord::dwgOutFields(OdDbDwgFiler* pFiler) const
+{
+    OdDbObject::dwgOutFields(pFiler);
+    pFiler->wrString(m_name);
+}
+
+void OdDbSymbolTableRecord::dwgInFields(OdDbDwgFiler* pFiler)
+{
+    OdDbObject::dwgInFields(pFiler);
+    m_name = pFiler->rdString();
+}
+
+void OdDbSymbolTableRecord::dxfOutFields(OdDbDxfFiler* pFiler) const
+{
+    OdDbObject::dxfOutFields(pFiler);
+    pFiler->wrSubclassMarker(L"AcDbSymbolTableRecord");
+    pFiler->wrString(2, m_name);
+}
+
+void OdDbSymbolTableRecord::dxfInFields(OdDbDxfFiler* pFiler)
+{
+    OdDbObject::dxfInFields(pFiler);
+    odDxfExpectSubclass(pFiler, L"AcDbSymbolTableRecord");
+    OdString name = m_name;
+    odDxfReadGroups(pFiler, [&name, pFiler](int code) {
+        if (code == 2)
+            name = pFiler->rdString();
+    });
+    if (name == m_name)
+        return;
+    // The same checks as a rename: groups must not make two records of a
+    // table share a name.
+    if (name.isEmpty())
+        throw OdError(eInvalidInput, OdString(L"a symbol table record needs a name"));
+    const OdDbSymbolTablePtr pTable = OdDbSymbolTable::cast(ownerId().openObject().get());
+    if (!pTable.isNull()) {
+        const OdDbObjectId holder = pTable->getAt(name);
+        if (!holder.isNull() && holder != objectId())
+            throw OdError(eDuplicateKey, name);
+    }
+    m_name = name;
+}

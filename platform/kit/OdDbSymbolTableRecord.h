@@ -1,0 +1,31 @@
+#pragma once
+
+#include "OdDbObject.h"
+#include "OdString.h"
+
+// A named record of one of the drawing's nine symbol tables. The name is
+// unique in its table (letter case ignored): renaming to a name another
+// record of the table holds is refused. A name with "|" is one brought in
+// by an external reference (dependent).
+class OdDbSymbolTableRecord : public OdDbObject
+{
+    ODRX_DECLARE_MEMBERS(OdDbSymbolTableRecord);
+
+public:
+    const OdString& getName() const { return m_name; }
+    // OdError(eInvalidInput) for an empty name, eDuplicateKey for a name
+    // another record of the owning table holds.
+    void setName(const OdString& name);
+    bool isDependent() const { return m_name.find(L'|') >= 0; }
+
+    void dwgOutFields(OdDbDwgFiler* pFiler) const override;
+    void dwgInFields(OdDbDwgFiler* pFiler) override;
+    // Group 2, the name, right after the symbol-table-record marker.
+    void dxfOutFields(OdDbDxfFiler* pFiler) const override;
+    void dxfInFields(OdDbDxfFiler* pFiler) override;
+
+private:
+    OdString m_name;
+};
+
+using OdDbSymbolTableRecordPtr = OdSmartPtr<OdDbSymbolTableRecord>;

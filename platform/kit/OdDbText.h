@@ -1,0 +1,71 @@
+#pragma once
+
+#include "OdDbEntity.h"
+#include "OdDbObjectId.h"
+#include "OdGePoint3d.h"
+#include "OdGeVector3d.h"
+#include "OdString.h"
+#include "OdTypes.h"
+
+// A line of text: where it sits (position, or the alignment point when
+// aligned other than left on the base line), height, rotation, width
+// factor, oblique angle, its text style (by id; the groups name it, 7) and
+// its alignment modes.
+class OdDbText : public OdDbEntity
+{
+    ODRX_DECLARE_MEMBERS(OdDbText);
+
+public:
+    double thickness() const { return m_thickness; }
+    void setThickness(double value);
+    OdGePoint3d position() const { return m_position; }
+    void setPosition(const OdGePoint3d& value);
+    // above zero
+    double height() const { return m_height; }
+    void setHeight(double value);
+    OdString textString() const { return m_textString; }
+    void setTextString(const OdString& value);
+    double rotation() const { return m_rotation; }
+    void setRotation(double value);
+    double widthFactor() const { return m_widthFactor; }
+    void setWidthFactor(double value);
+    double oblique() const { return m_oblique; }
+    void setOblique(double value);
+    OdDbObjectId textStyle() const { return m_textStyle; }
+    void setTextStyle(const OdDbObjectId& value);
+    // 2 backward, 4 upside down
+    OdInt16 generationFlags() const { return m_generationFlags; }
+    void setGenerationFlags(OdInt16 value);
+    // 0 left, 1 centre, 2 right, 3 aligned, 4 middle, 5 fit
+    OdInt16 horizontalMode() const { return m_horizontalMode; }
+    void setHorizontalMode(OdInt16 value);
+    OdGePoint3d alignmentPoint() const { return m_alignmentPoint; }
+    void setAlignmentPoint(const OdGePoint3d& value);
+    OdGeVector3d normal() const { return m_normal; }
+    void setNormal(const OdGeVector3d& value);
+    // 0 base line, 1 bottom, 2 middle, 3 top
+    OdInt16 verticalMode() const { return m_verticalMode; }
+    void setVerticalMode(OdInt16 value);
+
+    void dwgOutFields(OdDbDwgFiler* pFiler) const override;
+    void dwgInFields(OdDbDwgFiler* pFiler) override;
+    void dxfOutFields(OdDbDxfFiler* pFiler) const override;
+    void dxfInFields(OdDbDxfFiler* pFiler) override;
+
+private:
+    double m_thickness = 0.0;
+    OdGePoint3d m_position;
+    double m_height = 0.2;
+    OdString m_textString;
+    double m_rotation = 0.0;
+    double m_widthFactor = 1.0;
+    double m_oblique = 0.0;
+    OdDbObjectId m_textStyle;
+    OdInt16 m_generationFlags = 0;
+    OdInt16 m_horizontalMode = 0;
+    OdGePoint3d m_alignmentPoint;
+    OdGeVector3d m_normal = OdGeVector3d::kZAxis;
+    OdInt16 m_verticalMode = 0;
+};
+
+using OdDbTextPtr = OdSmartPtr<OdDbText>;

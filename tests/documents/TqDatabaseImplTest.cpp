@@ -1,0 +1,283 @@
+#include "TqDatabaseFixture.h"
+
+#include <documents/TqDatabaseImpl.h>
+
+#include <documents/TqCustomImageTransformHelperImpl.h>
+
+#include <commandsbase/TqCustomImageTransformCalculator.h>
+
+#include <kernel/TqFileData.h>
+#include <kernel/TqFileLockManager.h>
+
+#include <kit/OdResBuf.h>
+#include <kit/OdTimeStamp.h>
+
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <vector>
+
+namespace {
+
+class TqDatabaseImplTest : public TqDatabaseFixture
+{
+protected:
+    // What each undo step reports, newest step first: the command names of
+    // the step's group, newest first.
+    std::vector<QStringList> UndoSteps(OdDbDatabase* pDb)
+    {
+        TakeOutput();
+        std::vector<QStringList> steps;
+        while (pDb->hasUndo()) {
+            pDb->undo();
+            steps.push_back(TakeOutput());
+        }
+        return steps;
+    }
+};
+
+enum class Grouping
+{
+    NewGroup,   // the command opens an undo group of its own
+    Append,     // it joins the previous command's group
+    Nothing,    // it leaves no record at all
+};
+
+struct UndoGroupingCase
+{
+    const char* label;
+    short undoCtl;
+    const wchar_t* previous;    // empty: the first command of the drawing
+    const wchar_t* command;
+    Grouping expected;
+};
+
+const UndoGroupingCase kUndoGroupingCases[] = {
+    {"zoom after zoom, grouped", 0x10, L"INTELLIZOOM", L"INTELLIZOOM", Grouping::Nothing},
+    {"pan after zoom, grouped", 0x10, L"INTELLIZOOM", L"PAN", Grouping::Append},
+    {"zoom after pan, grouped", 0x10, L"PAN", L"INTELLIZOOM", Grouping::Append},
+    {"pan after pan, grouped", 0x10, L"PAN", L"PAN", Grouping::Append},
+    {"3D mouse twice is zoom twice", 0x10, L"INTELLI3DMOUSE", L"INTELLI3DMOUSE", Grouping::Nothing},
+    {"pan after 3D mouse", 0x10, L"INTELLI3DMOUSE", L"PAN", Grouping::Append},
+    {"zoom after zoom, not grouped", 0x20, L"INTELLIZOOM", L"INTELLIZOOM", Grouping::NewGroup},
+    {"view command after another command", 0x30, L"LINE", L"PAN", Grouping::NewGroup},
+    {"first command of the drawing", 0x30, L"", L"INTELLIZOOM", Grouping::NewGroup},
+    {"gesture is no view command", 0x30, L"GESTURE", L"GESTURE", Grouping::NewGroup},
+    {"layer palette after layer, grouped", 0x20, L"LAYER", L"LAYERPALETTE", Grouping::Append},
+    {"layer dialog after layer palette", 0x30, L"LAYERPALETTE", L"LAYERDIALOG", Grouping::Append},
+    {"layer palette after layer, not grouped", 0x10, L"LAYER", L"LAYERPALETTE", Grouping::NewGroup},
+    {"layer after pan", 0x30, L"PAN", L"LAYER", Grouping::NewGroup},
+    {"plain commands", 0x30, L"LINE", L"CIRCLE", Grouping::NewGroup},
+};
+
+QString UndoText(const wchar_t* name)
+{
+    return QStringLiteral("\nUndo ") + QString::fromWCharArray(name);
+}
+
+} // namespace
+
+TEST_F(TqDatabaseImplTest, undoGroupingFollowsCommandKindsAndUndoctl)
+{
+    for (const UndoGroupingCase& row : kUndoGroupingCases) {
+        SCOPED_TRACE(row.label);
+        OdSmartPtr<CTqDatabaseImpl> pDb = NewDatabase();
+        ASSERT_TRUE(pDb->setUNDOCTL(row.undoCtl));
+        pDb->clearUndo();
+        const bool bFirst = CTqString(row.previous).isEmpty();
+        if (!bFirst)
+            pDb->StartUndoRecord(row.previous);
+        pDb->StartUndoRecord(row.command);
+
+        std::vector<QStringList> expected;
+        switch (row.expected) {
+        case Grouping::NewGroup:
+            expected.push_back({UndoText(row.command)});
+            if (!bFirst)
+                expected.push_back({UndoText(row.previous)});
+            break;
+        case Grouping::Append:
+            expected.push_back({UndoText(row.command), UndoText(row.previous)});
+            break;
+        case Grouping::Nothing:
+            expected.push_back({UndoText(row.previous)});
+            break;
+        }
+        EXPECT_EQ(pDb->LastUndoCommandName(),
+                  CTqString(row.expected == Grouping::Nothing ? row.previous : row.command));
+        EXPECT_EQ(UndoSteps(pDb.get()), expected);
+    }
+}
+
+TEST_F(TqDatabaseImplTest, commandRecordReportsUndoThenRedo)
+{
+    OdSmartPtr<CTqDatabaseImpl> pDb = NewDatabase();
+    pDb->clearUndo();
+    pDb->StartUndoRecord(L"LINE");
+    TakeOutput();
+
+    pDb->undo();
+    EXPECT_EQ(TakeOutput(), QStringList{QStringLiteral("\nUndo LINE")});
+    ASSERT_TRUE(pDb->hasRedo());
+    pDb->redo();
+    EXPECT_EQ(TakeOutput(), QStringList{QStringLiteral("\nRedo LINE")});
+    pDb->undo();
+    EXPECT_EQ(TakeOutput(), QStringList{QStringLiteral("\nUndo LINE")});
+}
+
+TEST_F(TqDatabaseImplTest, withoutUndoRecordingNothingIsWrittenButTheNameIsKept)
+{
+    OdSmartPtr<CTqDatabaseImpl> pDb = NewDatabase();
+    ASSERT_TRUE(pDb->setUNDOCTL(0x10));
+    pDb->clearUndo();
+    pDb->disableUndoRecording(true);
+    pDb->StartUndoRecord(L"INTELLIZOOM");
+    EXPECT_FALSE(pDb->hasUndo());
+    EXPECT_EQ(pDb->LastUndoCommandName(), CTqString(L"INTELLIZOOM"));
+
+    // The remembered name still groups the next command.
+    pDb->disableUndoRecording(false);
+    pDb->StartUndoRecord(L"INTELLIZOOM");
+    EXPECT_FALSE(pDb->hasUndo());
+}
+
+TEST_F(TqDatabaseImplTest, blockPurgeKeepsEachIdOnce)
+{
+    OdSmartPtr<CTqDatabaseImpl> pDb = NewDatabase();
+    const OdDbObjectId first = AddObject(pDb.get())->objectId();
+    const OdDbObjectId second = AddObject(pDb.get())->objectId();
+
+    EXPECT_EQ(pDb->BlockPurge(first, true), 5100);
+    EXPECT_EQ(pDb->BlockPurge(first, true), 5100);
+    EXPECT_EQ(pDb->BlockPurge(second, true), 5100);
+    EXPECT_EQ(pDb->GetBlockedPurge().size(), 2u);
+
+    EXPECT_EQ(pDb->BlockPurge(first, false), 5100);
+    EXPECT_EQ(pDb->GetBlockedPurge(), std::set<OdDbObjectId>{second});
+    // Unblocking what is not blocked is no error.
+    EXPECT_EQ(pDb->BlockPurge(first, false), 5100);
+    EXPECT_EQ(pDb->GetBlockedPurge(), std::set<OdDbObjectId>{second});
+}
+
+TEST_F(TqDatabaseImplTest, userTimerRunsOnlyWhileSwitchedOn)
+{
+    OdSmartPtr<CTqDatabaseImpl> pDb = NewDatabase();
+    ASSERT_EQ(pDb->headerValue(L"USRTIMER")->getInt16(), 1);
+    AdvanceClock(5000);
+    EXPECT_EQ(pDb->getElapsedTime().packedValue(), 5000);
+
+    pDb->setUSRTIMER(false);
+    EXPECT_EQ(pDb->headerValue(L"USRTIMER")->getInt16(), 0);
+    AdvanceClock(10000);
+    EXPECT_EQ(pDb->getElapsedTime().packedValue(), 5000);
+    EXPECT_EQ(pDb->getElapsedTime().packedValue(), 5000);
+    // Switching off what is off must not move the frozen time.
+    pDb->setUSRTIMER(false);
+    AdvanceClock(1000);
+    EXPECT_EQ(pDb->getElapsedTime().packedValue(), 5000);
+
+    pDb->setUSRTIMER(true);
+    AdvanceClock(2000);
+    EXPECT_EQ(pDb->getElapsedTime().packedValue(), 7000);
+}
+
+TEST_F(TqDatabaseImplTest, resetTimeActsOnlyOnTheActiveDocumentsDrawing)
+{
+    OdSmartPtr<CTqDatabaseImpl> pActive = NewDatabase();
+    OdSmartPtr<CTqDatabaseImpl> pOther = NewDatabase();
+    const double created = pActive->headerValue(L"TDUSRTIMER")->getDouble();
+    AdvanceClock(60000);
+
+    SetActiveDatabase(nullptr);
+    pActive->ResetTime();
+    EXPECT_EQ(pActive->getElapsedTime().packedValue(), 60000);
+
+    SetActiveDatabase(pActive.get());
+    pOther->ResetTime();
+    EXPECT_EQ(pOther->getElapsedTime().packedValue(), 60000);
+    EXPECT_EQ(pOther->headerValue(L"TDUSRTIMER")->getDouble(), created);
+
+    const bool bModified = pActive->isModified();
+    pActive->ResetTime();
+    EXPECT_EQ(pActive->getElapsedTime().packedValue(), 0);
+    OdTimeStamp now(OdTimeStamp::kInitUniversalTime);
+    EXPECT_DOUBLE_EQ(pActive->headerValue(L"TDUSRTIMER")->getDouble(), now.julianDate());
+    // The clock is no edit of the drawing.
+    EXPECT_EQ(pActive->isModified(), bModified);
+    AdvanceClock(1500);
+    EXPECT_EQ(pActive->getElapsedTime().packedValue(), 1500);
+}
+
+TEST_F(TqDatabaseImplTest, newDrawingHasNoFileNameUntilItsFileDataNamesOne)
+{
+    OdSmartPtr<CTqDatabaseImpl> pDb = NewDatabase();
+    EXPECT_TRUE(pDb->getFilename().isEmpty());
+    EXPECT_TRUE(pDb->IsTitled());
+    ASSERT_NE(pDb->GetFileData(), nullptr);
+    EXPECT_EQ(pDb->GetFileData()->GetFileType(), CTqFileData::kDrawing);
+
+    CTqFileData data(CTqString(L"/drawings/plan.dwg"));
+    data.SetFileType(CTqFileData::kDxf);
+    data.SetReadOnly(true);
+    pDb->SetFileData(data);
+    EXPECT_EQ(pDb->getFilename(), OdString(L"/drawings/plan.dwg"));
+    EXPECT_EQ(pDb->GetFileData()->GetFileType(), CTqFileData::kDxf);
+    EXPECT_TRUE(pDb->GetFileData()->IsReadOnly());
+}
+
+TEST_F(TqDatabaseImplTest, fileLockFollowsTheDrawingToItsNewFileAndEndsWithIt)
+{
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QString first = folder.filePath(QStringLiteral("first.dwg"));
+    const QString second = folder.filePath(QStringLiteral("second.dwg"));
+    for (const QString& path : {first, second}) {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    }
+    CTqFileLockManager* pLocks = CTqFileLockManager::Instance();
+    pLocks->initialize();
+    {
+        OdSmartPtr<CTqDatabaseImpl> pDb = NewDatabase();
+        // Not locked: taking another description locks nothing.
+        pDb->SetFileData(CTqFileData(CTqString(first)));
+        EXPECT_FALSE(pLocks->IsLockedHere(first));
+
+        ASSERT_TRUE(pDb->LockFile(true));
+        EXPECT_TRUE(pLocks->IsLockedHere(first));
+        pDb->SetFileData(CTqFileData(CTqString(second)));
+        EXPECT_TRUE(pLocks->IsLockedHere(second));
+        EXPECT_FALSE(pLocks->IsLockedHere(first));
+    }
+    EXPECT_FALSE(pLocks->IsLockedHere(second));
+    pLocks->uninitialize();
+}
+
+TEST_F(TqDatabaseImplTest, drawingsOwnWatchersStayOffTheVariableReactorList)
+{
+    OdSmartPtr<CTqDatabaseImpl> pDb = NewDatabase();
+    // The histories and the erased list watch through the kit's list only.
+    EXPECT_TRUE(pDb->TqReactors().empty());
+}
+
+TEST(TqCustomImageTransformHelperImplTest, holdsTheLastInstalledCalculator)
+{
+    CTqCustomImageTransformCalculator first;
+    CTqCustomImageTransformCalculator second;
+    {
+        CTqCustomImageTransformHelperImpl helper;
+        const CTqCustomImageTransformHelper& constHelper = helper;
+        EXPECT_EQ(helper.getCustomImageTransformCalculator(), nullptr);
+        helper.installCustomImageTransformCalculator(&first);
+        helper.installCustomImageTransformCalculator(&second);
+        EXPECT_EQ(helper.getCustomImageTransformCalculator(), &second);
+        EXPECT_EQ(constHelper.getCustomImageTransformCalculator(), &second);
+        helper.uninstallCustomImageTransformCalculator();
+        EXPECT_EQ(constHelper.getCustomImageTransformCalculator(), nullptr);
+
+        SetCustomImageTransformHelper(&helper);
+        EXPECT_EQ(GetCustomImageTransformHelper(), &helper);
+    }
+    // A helper that is gone is no longer handed out.
+    EXPECT_EQ(GetCustomImageTransformHelper(), nullptr);
+}

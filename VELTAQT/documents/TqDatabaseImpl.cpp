@@ -17,6 +17,8 @@
 
 #include <commandsbase/TqCloudReactor.h>
 
+#include <renderbase/TqGsModelImpl.h>
+
 #include <kit/OdDbDwgFiler.h>
 #include <kit/OdDbHostAppServices.h>
 #include <kit/OdDbUserTimer.h>
@@ -34,11 +36,15 @@ CTqDatabaseImpl::CTqDatabaseImpl()
 {
     m_pUnitsFormatter = std::make_unique<CTqUnitsFormatter>();
     m_pFileData = CTqFileData::Create(CTqString());
+    m_pUnitsFormatter->SetTqDatabase(this);
+    m_pGsModel = CTqGsModelImpl::CreateModel(this);
     m_pRecentlyErased = std::make_unique<CTqRecentlyErasedImpl>();
     m_pRecentlyErased->SetDatabase(this);
     m_pHistory = std::make_unique<CTqDatabaseHistoryImpl>(this);
     m_pCloudReactor = std::make_unique<CTqCloudReactor>(this);
     CTqVariableImpl::SetVariablesDefault(this);
+    // Titled until the document manager makes it a new unnamed drawing.
+    SetTitled(true);
 
     OdTimeStamp now(OdTimeStamp::kInitUniversalTime);
     odDbSetTDUSRTIMER(this, now);
@@ -55,6 +61,9 @@ CTqDatabaseImpl::~CTqDatabaseImpl()
     m_pRecentlyErased.reset();
     m_pHistory.reset();
     m_pCloudReactor.reset();
+    // No cached graphics may outlive the drawing they show.
+    m_pGsModel->Clear(this);
+    m_pGsModel.reset();
     m_pFileData.reset();
     m_pUnitsFormatter.reset();
 }
@@ -87,8 +96,10 @@ bool CTqDatabaseImpl::LockFile(bool bLock)
 
 OdString CTqDatabaseImpl::getFilename() const
 {
-    // The kit gives a drawing without a file no name either.
-    return m_pFileData->GetFileName();
+    const CTqString fileName = m_pFileData->GetFileName();
+    if (fileName.isEmpty())
+        return CTqDatabase::getFilename();
+    return fileName;
 }
 
 int CTqDatabaseImpl::BlockPurge(OdDbObjectId id, bool bBlock)
@@ -200,6 +211,25 @@ void CTqDatabaseImpl::StartUndoRecord(const CTqString& commandName)
     m_lastUndoCommandName = commandName;
 }
 
+namespace {
+
+// A variable taken over from the kit reads through the framework (the
+// kit's getter where it has one)...
+template <int Id, typename T>
+T QuasiValue(const CTqQuasiVariable<Id, T>& variable, const CTqDatabaseImpl* pDb)
+{
+    return CTqVariableImpl::get_impl(variable, pDb);
+}
+
+// ... except DWGTITLED: the kit reads no files and calls every drawing
+// untitled, while the drawing itself knows whether it has a name.
+bool QuasiValue(const CTqQuasiVariable<4481, bool>&, const CTqDatabaseImpl* pDb)
+{
+    return pDb->IsTitled();
+}
+
+} // namespace
+
 // The wide literal of a variable's name.
 #define TQ_WIDE_NAME(text) L"" text
 
@@ -242,7 +272,7 @@ void CTqDatabaseImpl::StartUndoRecord(const CTqString& commandName)
                         imperialDefault, rule, ...)                                   \
     type CTqDatabaseImpl::get##NAME() const                                           \
     {                                                                                 \
-        return CTqVariableImpl::get_impl(m_##NAME, this);                             \
+        return QuasiValue(m_##NAME, this);                                            \
     }                                                                                 \
     TQ_DATABASE_SETTER(NAME, text, type, (rule))
 #include <TqSysVarTable.inc>

@@ -19,6 +19,7 @@ class CTqCloudReactor;
 class CTqDatabaseHistory;
 class CTqDatabaseHistoryImpl;
 class CTqFileData;
+class CTqGsModelImpl;
 class CTqRecentlyErased;
 class CTqRecentlyErasedImpl;
 class CTqUnitsFormatter;
@@ -85,10 +86,15 @@ public:
     // Takes (true) or releases (false) the lock on the drawing's file; false
     // when the lock manager refuses.
     bool LockFile(bool bLock);
-    // The file's name, empty for a drawing not read from or saved to a file.
-    OdString getFilename() const;
+    // The file's name from the file record; for a drawing not read from or
+    // saved to a file, the kit's name for it.
+    OdString getFilename() const override;
 
+    // Bound to this drawing for as long as it lives.
     CTqUnitsFormatter* GetUnitsFormatter() const { return m_pUnitsFormatter.get(); }
+    // The drawing's cached graphics; it drops this drawing's cache when the
+    // drawing goes.
+    CTqGsModelImpl* GetTqGsModel() const { return m_pGsModel.get(); }
     CTqRecentlyErased* GetRecentlyErased() const;
     CTqDatabaseHistory* GetDatabaseHistory() const;
 
@@ -113,9 +119,11 @@ public:
     const CTqString& LastUndoCommandName() const { return m_lastUndoCommandName; }
 
     // Whether the drawing has a name the user gave it: false for a drawing
-    // made from a template or from nothing, until it is saved.
-    bool IsTitled() const { return m_bTitled; }
-    void SetTitled(bool bTitled) { m_bTitled = bTitled; }
+    // made from a template or from nothing, until it is saved. DWGTITLED
+    // reads it, and its setter changes it with notice; setting it here is
+    // quiet (no notice, no undo), as the document manager and saving do.
+    bool IsTitled() const { return m_DWGTITLED.m_value; }
+    void SetTitled(bool bTitled) { m_DWGTITLED.m_value = bTitled; }
 
     // The kit's reactor list; a CTqDatabaseReactor also joins (or leaves)
     // the database's own list, which the variable changes walk.
@@ -139,10 +147,10 @@ private:
     OdTimeStamp m_timerStart;      // universal time
     OdTimeStamp m_timerElapsed;    // a duration; frozen while USRTIMER is off
     std::set<OdDbObjectId> m_blockedPurge;
-    bool m_bTitled = true;
     std::unique_ptr<CTqUnitsFormatter> m_pUnitsFormatter;
     std::unique_ptr<CTqFileData> m_pFileData;
     CTqString m_lastUndoCommandName;
+    std::unique_ptr<CTqGsModelImpl> m_pGsModel;
     std::unique_ptr<CTqRecentlyErasedImpl> m_pRecentlyErased;
     std::unique_ptr<CTqDatabaseHistoryImpl> m_pHistory;
     std::unique_ptr<CTqCloudReactor> m_pCloudReactor;

@@ -1,6 +1,8 @@
 #include "TqDocumentImpl.h"
 
+#include "TqDatabaseImpl.h"
 #include "TqDocumentManagerImpl.h"
+#include "TqWorkingSelectionSet.h"
 #include "commands/TqScriptEngineImpl.h"
 #include "docwindows/TqDocumentWindow.h"
 #include "input/TqMainSelectionSet.h"
@@ -12,10 +14,20 @@
 #include <kernel/TqProfileManager.h>
 #include <kernel/TqSystemServices.h>
 
+#include <commandsbase/TqObjectAnnotationContext.h>
+#include <commandsbase/TqSaveHistory.h>
+#include <commandsbase/TqScaleList.h>
+
+#include <renderbase/TqDisplayDeviceImpl.h>
+#include <renderbase/TqGsModelImpl.h>
+
+#include <renderbase/TqSelectionSetEditorReactor.h>
+
 #include <kit/OdRxClass.h>
 #include <kit/OdRxObjectImpl.h>
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QEvent>
 
 #include <algorithm>
@@ -32,6 +44,27 @@ int preferredOutputLines()
     CTqPreferences* pPreferences = pProfile ? pProfile->GetPreferences() : nullptr;
     CTqPreferencesSystem* pSystem = pPreferences ? pPreferences->System() : nullptr;
     return pSystem ? pSystem->GetOutputMaxLineCount() : CTqDocumentImpl::kDefaultOutputLines;
+}
+
+// The graphics model of a drawing of the program; none for another kind.
+CTqGsModelImpl* gsModelOf(OdDbDatabase* pDb)
+{
+    auto* pDbImpl = dynamic_cast<CTqDatabaseImpl*>(pDb);
+    return pDbImpl ? pDbImpl->GetTqGsModel() : nullptr;
+}
+
+// A drawing opened with more annotation scales than this gets the
+// default list back: lists that grew without bound (copied in with every
+// inserted drawing) make the drawing slow.
+constexpr size_t kMostDrawingScales = 200;
+
+void resetOvergrownScaleList(OdDbDatabase* pDb)
+{
+    CTqScaleList list(pDb, true, true);
+    if (list.Scales().size() <= kMostDrawingScales)
+        return;
+    if (CTqObjectAnnotationContext::ResetDrawingScaleList(pDb, list, false, nullptr))
+        list.SaveScaleList();
 }
 
 } // namespace
@@ -132,6 +165,23 @@ QWidget* CTqDocumentImpl::GetOverallWindow() const
     return m_pWindow ? m_pWindow->GetOverallWindow() : nullptr;
 }
 
+OdGsView* CTqDocumentImpl::GetActiveTqView() const
+{
+    return m_pDisplayDevice ? m_pDisplayDevice->GetActiveView() : nullptr;
+}
+
+void CTqDocumentImpl::Redraw()
+{
+    if (m_pDisplayDevice)
+        m_pDisplayDevice->Redraw();
+}
+
+void CTqDocumentImpl::ShrinkMemory()
+{
+    if (m_pDisplayDevice)
+        m_pDisplayDevice->ShrinkMemory();
+}
+
 CTqString CTqDocumentImpl::GetCommandWindowHistory() const
 {
     return CTqString(m_outputContent.toPlainText());
@@ -157,6 +207,8 @@ void CTqDocumentImpl::AttachDatabase(const CTqDatabasePtr& pDb)
     if (m_pDatabase) {
         m_pDatabase->addReactor(this);
         m_pMainSelectionSet = std::make_unique<CTqMainSelectionSet>(this);
+        m_pWorkingSelectionSet = std::make_unique<CTqWorkingSelectionSet>(this);
+        CTqSelectionSetEditorReactor::FireSelectionSetCreated(m_pWorkingSelectionSet.get());
     }
     // The LISP processor starts with the first drawing only: a later one
     // keeps the definitions made so far.
@@ -167,10 +219,27 @@ void CTqDocumentImpl::AttachDatabase(const CTqDatabasePtr& pDb)
 
     m_zpkWrapper.SetDatabase(this);
     m_pWindow->UpdateLayoutTabs();
+
+    m_pDisplayDevice = std::make_unique<CTqDisplayDeviceImpl>(this);
+    m_pDisplayDevice->BindToContext(m_pWindow->GetDisplayContext());
+    m_pDisplayDevice->AddReactor(this);
+    if (CTqGsModelImpl* pModel = gsModelOf(m_pDatabase.get())) {
+        pModel->SetOption(1);
+        m_pDisplayDevice->AddReactor(pModel);
+    }
+    // The drawing view's size when it is shown, else the whole window's.
+    QWidget* pOverall = m_pWindow->GetOverallWindow();
+    const QSize size = pOverall && pOverall->isVisible() ? pOverall->size() : m_pWindow->size();
+    m_pDisplayDevice->SetLayout(m_pDatabase->currentLayoutId());
+    m_pDisplayDevice->EnableUpdate(true);
+    m_pDisplayDevice->Resize(size.width(), size.height(), true);
+
     // The history records the answers to this document's prompts.
     m_userIO.AddInputContextReactor(this);
     if (m_pManager && m_pManager->GetTqDocument(m_pDatabase.get()) == this)
         m_pManager->Fire_DatabaseAttached(this);
+    if (!bHadDatabase)
+        resetOvergrownScaleList(m_pDatabase.get());
     m_pDatabase->setDBMOD(0);
 }
 
@@ -183,11 +252,18 @@ void CTqDocumentImpl::DetachDatabase()
         if (m_pManager && m_pManager->GetTqDocument(pDatabase.get()) == this)
             m_pManager->Fire_DatabaseDetached(this);
         m_zpkWrapper.SetDatabase(nullptr);
+        if (m_pDisplayDevice) {
+            m_pDisplayDevice->ReleaseViews();
+            m_pDisplayDevice->RemoveReactor(this);
+            m_pDisplayDevice->RemoveReactor(gsModelOf(pDatabase.get()));
+            m_pDisplayDevice.reset();
+        }
         pDatabase->removeReactor(this);
         m_userIO.RemoveInputContextReactor(this);
         m_userIO.FinalRelease();
     }
     m_pMainSelectionSet.reset();
+    m_pWorkingSelectionSet.reset();
     m_pDatabase = nullptr;
 }
 
@@ -201,6 +277,10 @@ void CTqDocumentImpl::OnDestroy()
     m_userIO.SetDefaultTracker(nullptr);
     // As a cancel at the top level: no repetition outlives the document.
     EnableMultipleMode(false);
+    if (m_pDatabase) {
+        const QString logFile = QDir::toNativeSeparators(m_pDatabase->getLOGFILENAME().toQString());
+        SaveHistory(this, logFile);
+    }
     CTqCommandsHistoryImpl::Clear();
     DetachDatabase();
     m_bDestroyed = true;

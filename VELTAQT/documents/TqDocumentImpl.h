@@ -11,6 +11,7 @@
 
 #include <kernel/TqDatabase.h>
 #include <kernel/TqDatabaseReactor.h>
+#include <kernel/TqDeviceReactor.h>
 #include <kernel/TqDocument.h>
 #include <kernel/TqString.h>
 
@@ -19,9 +20,12 @@
 #include <memory>
 
 class CTqDocumentManagerImpl;
+class CTqDisplayDeviceImpl;
 class CTqDocumentWindow;
 class CTqMainSelectionSet;
+class CTqWorkingSelectionSet;
 class CTqScriptEngineImpl;
+class OdGsView;
 class QWidget;
 
 // One open drawing: its command context, its input history, the observer
@@ -38,7 +42,8 @@ class CTqDocumentImpl : public CTqDocument,
                         public CTqCommandContextImpl,
                         public CTqCommandsHistoryImpl,
                         public CTqDatabaseReactor,
-                        public CTqLayoutManagerReactor
+                        public CTqLayoutManagerReactor,
+                        public CTqDeviceReactor
 {
 public:
     // The run-time class by hand: the document is an OdRxObject through
@@ -86,6 +91,7 @@ public:
     CZPKWrapper* GetZPKWrapper() { return &m_zpkWrapper; }
     CTqUserIOImpl* GetTqUserIOImpl() { return &m_userIO; }
     CTqMainSelectionSet* GetTqMainSelectionSet() const { return m_pMainSelectionSet.get(); }
+    CTqWorkingSelectionSet* GetTqWorkingSelectionSet() const { return m_pWorkingSelectionSet.get(); }
     CTqLISPKernelImpl* GetLISPProcessor() { return &m_lisp; }
     CTqScriptEngineImpl* GetTqScriptEngine() const { return m_pScriptEngine.get(); }
     CTqActionRecorderImpl* GetActionRecorder() { return &m_actionRecorder; }
@@ -99,7 +105,7 @@ public:
 
     QTextDocument* GetOutputContent() { return &m_outputContent; }
     const QTextDocument* GetOutputContent() const { return &m_outputContent; }
-    CTqString GetCommandWindowHistory() const;
+    CTqString GetCommandWindowHistory() const override;
     CTqString& GetExecutionString() { return m_executionString; }
     const CTqString& GetExecutionString() const { return m_executionString; }
 
@@ -112,6 +118,15 @@ public:
     bool IsInsideEntsel() const { return m_userIO.IsInsideEntsel(); }
 
     void SetTqNumber(short number) { m_nNumber = number; }
+
+    // The display device exists while a drawing is attached; each attach
+    // makes a new one, bound to the window's display context.
+    CTqDisplayDeviceImpl* GetTqDisplayDevice() const { return m_pDisplayDevice.get(); }
+    // The device's active view; null without a device.
+    OdGsView* GetActiveTqView() const;
+    // Ask the device to redraw or to give memory back; nothing without one.
+    void Redraw();
+    void ShrinkMemory();
 
     // Detaches the drawing held before (DatabaseDetached first), then holds
     // pDb, observes it, makes the selection sets and tells the manager's
@@ -142,6 +157,7 @@ private:
     CTqDocumentManagerImpl* m_pManager;   // the list it belongs to; null once it went
     CZPKWrapper m_zpkWrapper;
     std::unique_ptr<CTqMainSelectionSet> m_pMainSelectionSet;   // while a drawing is attached
+    std::unique_ptr<CTqWorkingSelectionSet> m_pWorkingSelectionSet;   // the same
     CTqDocumentWindow* m_pWindow = nullptr;   // handed to Qt (deleteLater) at destruction
     CTqUserIOImpl m_userIO;
     CTqLISPKernelImpl m_lisp;
@@ -154,6 +170,7 @@ private:
     CTqString m_executionString;
     CTqActionRecorderImpl m_actionRecorder;
     CTqDatabasePtr m_pDatabase;
+    std::unique_ptr<CTqDisplayDeviceImpl> m_pDisplayDevice;   // while a drawing is attached
 };
 
 using CTqDocumentImplPtr = OdSmartPtr<CTqDocumentImpl>;

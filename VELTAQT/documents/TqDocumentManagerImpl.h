@@ -48,29 +48,29 @@ public:
     // The close sequence (a null document does nothing). Closing the active
     // document asks the editor's reactors first (beginClose); a veto sends
     // closeAborted to them and leaves the document open and active.
-    virtual void CloseDocument(CTqDocument* pDocument);
+    void CloseDocument(CTqDocument* pDocument) override;
     CTqDocument* GetActiveDocument() override { return m_pActiveDocument; }
     // Both return the document active before; a document that is not
     // listed (or a window of none) changes nothing.
-    CTqDocument* SetActiveDocument(CTqDocument* pDocument);
-    CTqDocument* SetActiveDocument(QWidget* pWindow);
-    OdUInt16 GetDocumentCount() const;
+    CTqDocument* SetActiveDocument(CTqDocument* pDocument) override;
+    CTqDocument* SetActiveDocument(QWidget* pWindow) override;
+    OdUInt16 GetDocumentCount() const override;
     // Null for an index at or past the count.
-    CTqDocument* GetDocumentByIndex(unsigned short index) const;
-    CTqDocument* GetDocumentByTqNumber(unsigned short number) const;
+    CTqDocument* GetDocumentByIndex(unsigned short index) const override;
+    CTqDocument* GetDocumentByTqNumber(unsigned short number) const override;
     // The first document whose drawing's file is name. Names compare as the
     // file system does: exactly, letter case included. An empty name finds
     // no document, not the first drawing never saved.
-    CTqDocument* GetDocumentByFileName(const CTqString& name) const;
-    CTqDocument* GetTqDocument(const OdDbDatabase* pDb) const;
+    CTqDocument* GetDocumentByFileName(const CTqString& name) const override;
+    CTqDocument* GetTqDocument(const OdDbDatabase* pDb) const override;
     // Adding a registered reactor again changes nothing. Not owned: a
     // reactor removes itself before it goes.
-    void AddReactor(CTqDocumentManagerReactor* pReactor);
-    void RemoveReactor(CTqDocumentManagerReactor* pReactor);
-    CTqDocumentIteratorPtr CreateDocumentIterator() const;
+    void AddReactor(CTqDocumentManagerReactor* pReactor) override;
+    void RemoveReactor(CTqDocumentManagerReactor* pReactor) override;
+    CTqDocumentIteratorPtr CreateDocumentIterator() const override;
     virtual CTqDocument* SetActiveDocumentImpl(CTqDocument* pDocument);
     virtual CTqDocument* SetActiveDocumentImpl(QWidget* pWindow);
-    void OnIdle();
+    void OnIdle() override;
 
     // The smallest number no listed document has.
     short GetFreeTqNumber() const;

@@ -483,7 +483,9 @@ void CTqSystemServicesImpl::OnDWGDirectInitialized()
 
     if (m_pEditorReactor)
         odedEditor()->addReactor(m_pEditorReactor);
-    // The document-manager reactors join the document manager with it.
+    // The document windows' reactor joins the document manager here once
+    // they exist; drawings attached from now on lose unused references.
+    m_documentManager.AddReactor(&m_xrefSymbolsReactor);
 
     // A profile last used under another system language would show menus
     // and help of that language: they are chosen anew, and LANGUAGE is set
@@ -633,6 +635,7 @@ void CTqSystemServicesImpl::OnDWGDirectUninitialized()
             pEditor->removeReactor(m_pEditorReactor);
     }
     RestoreEditor();
+    m_documentManager.RemoveReactor(&m_xrefSymbolsReactor);
     if (m_pGripUpdateReactor) {
         if (const OdEditorImplPtr pEditor = odedEditor())
             pEditor->removeReactor(m_pGripUpdateReactor);

@@ -3,6 +3,7 @@
 #include "CODASystemServices.h"
 #include "app/TqEditorReactorImpl.h"
 #include "documents/TqDocumentManagerImpl.h"
+#include "documents/TqXrefSymbolsReactor.h"
 #include "settings/TqProfileManagerImpl.h"
 #include "settings/TqResolvedFileData.h"
 
@@ -230,7 +231,8 @@ private:
     OdEditorReactor* m_pEditorReactor = &m_editorReactor;
     OdEditorReactor* m_pGripUpdateReactor = nullptr;  // null until the input engine's grips
     CTqDocumentManagerReactor* m_pDocumentManagerReactor = nullptr;  // null until document windows
-    CTqDocumentManagerReactor* m_pXrefSymbolsReactor = nullptr;      // null until documents
+    // With the document manager while the kit runs.
+    OdStaticRxObject<CTqXrefSymbolsReactor> m_xrefSymbolsReactor;
     CTqDocumentManagerImpl m_documentManager;
     CTqPreviewDialog* m_pPreviewDialog = nullptr;      // null until the print preview
     CTqProfileManagerImpl m_profileManager;            // filled while the kit runs

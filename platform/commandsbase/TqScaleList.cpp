@@ -1,5 +1,11 @@
 #include "TqScaleList.h"
 
+#include <kit/OdDbDatabase.h>
+#include <kit/OdDbDictionary.h>
+#include <kit/OdDbDictionaryIterator.h>
+#include <kit/OdDbDictionaryVar.h>
+#include <kit/OdRxObjectImpl.h>
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -18,10 +24,90 @@ QString number(double value)
     return QString::number(value, 'g', 17);
 }
 
+const OdString kDrawingListName = OD_T("ACAD_SCALELIST");
+
+// "<paper>:<drawing>", both positive; false for anything else.
+bool parseUnits(const QString& text, double& paperUnits, double& drawingUnits)
+{
+    const QStringList parts = text.split(QLatin1Char(':'));
+    if (parts.size() != 2)
+        return false;
+    bool bPaperOk = false;
+    bool bDrawingOk = false;
+    paperUnits = parts[0].trimmed().toDouble(&bPaperOk);
+    drawingUnits = parts[1].trimmed().toDouble(&bDrawingOk);
+    return bPaperOk && bDrawingOk && paperUnits > 0 && drawingUnits > 0;
+}
+
 } // namespace
 
 CTqScaleList::CTqScaleList() : m_scales(DefaultScales())
 {
+}
+
+CTqScaleList::CTqScaleList(OdDbDatabase* pDb, bool, bool) : m_pDb(pDb)
+{
+    if (!pDb)
+        return;
+    const OdDbDictionaryPtr pNamedObjects =
+        pDb->getNamedObjectsDictionaryId().openObject(OdDb::kForRead);
+    if (!pNamedObjects)
+        return;
+    const OdDbDictionaryPtr pList = pNamedObjects->getAt(kDrawingListName, OdDb::kForRead);
+    if (!pList)
+        return;
+    QStringList skipped;
+    for (OdDbDictionaryIteratorPtr pIt = pList->newIterator(); !pIt->done(); pIt->next()) {
+        const OdDbObjectPtr pObject = pIt->getObject(OdDb::kForRead);
+        const bool bIsVar = pObject && pObject->isKindOf(OdDbDictionaryVar::desc());
+        CTqScale scale;
+        scale.name = pIt->name().toQString();
+        if (!bIsVar
+            || !parseUnits(static_cast<OdDbDictionaryVar*>(pObject.get())->value().toQString(),
+                           scale.paperUnits, scale.drawingUnits)) {
+            skipped.append(scale.name);
+            continue;
+        }
+        m_scales.push_back(scale);
+    }
+    if (!skipped.isEmpty())
+        m_lastError = QStringLiteral("Entries that are no scale: %1.")
+                          .arg(skipped.join(QStringLiteral(", ")));
+}
+
+bool CTqScaleList::SaveScaleList()
+{
+    m_lastError.clear();
+    if (!m_pDb) {
+        m_lastError = QStringLiteral("The scale list was read from no drawing.");
+        return false;
+    }
+    const OdDbDictionaryPtr pNamedObjects =
+        m_pDb->getNamedObjectsDictionaryId().openObject(OdDb::kForWrite);
+    if (!pNamedObjects) {
+        m_lastError = QStringLiteral("The drawing has no named-objects dictionary.");
+        return false;
+    }
+    OdDbDictionaryPtr pList = pNamedObjects->getAt(kDrawingListName, OdDb::kForWrite);
+    if (!pList) {
+        pList = OdRxObjectImpl<OdDbDictionary>::createObject();
+        pNamedObjects->setAt(kDrawingListName, pList.get());
+    }
+    std::vector<OdString> oldNames;
+    for (OdDbDictionaryIteratorPtr pIt = pList->newIterator(); !pIt->done(); pIt->next())
+        oldNames.push_back(pIt->name());
+    for (const OdString& name : oldNames) {
+        const OdDbObjectId id = pList->remove(name);
+        if (OdDbObjectPtr pOld = id.openObject(OdDb::kForWrite))
+            pOld->erase(true);
+    }
+    for (const CTqScale& scale : m_scales) {
+        OdDbDictionaryVarPtr pEntry = OdRxObjectImpl<OdDbDictionaryVar>::createObject();
+        pEntry->setValue(OdString(number(scale.paperUnits) + QLatin1Char(':')
+                                  + number(scale.drawingUnits)));
+        pList->setAt(OdString(scale.name), pEntry.get());
+    }
+    return true;
 }
 
 std::vector<CTqScaleList::CTqScale> CTqScaleList::DefaultScales()

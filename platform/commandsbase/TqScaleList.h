@@ -4,6 +4,8 @@
 
 #include <vector>
 
+class OdDbDatabase;
+
 // The list of drawing scales offered to the user. A default list holds the
 // usual metric and imperial scales; each scale says how many paper units
 // stand for how many drawing units (1:50 is 1 paper unit for 50 drawing
@@ -15,6 +17,10 @@
 //     ...
 //   </ScaleList>
 // Units are written at full precision, so a list reads back unchanged.
+//
+// A drawing keeps its own list of annotation scales in its named-objects
+// dictionary, in the dictionary "ACAD_SCALELIST": one entry per scale,
+// under the scale's name, whose value is "<paper units>:<drawing units>".
 class CTqScaleList
 {
 public:
@@ -33,6 +39,16 @@ public:
 
     // The default list.
     CTqScaleList();
+    // The annotation scales of pDb, in the dictionary's order; empty when
+    // the drawing has none. The two switches choose among the scales of
+    // attached references and of the drawing itself; this list knows only
+    // the drawing's own, which both of the program's calls ask for (true,
+    // true), so they change nothing here. An entry that is no scale is
+    // skipped and named in LastError.
+    CTqScaleList(OdDbDatabase* pDb, bool bDrawingScales, bool bAllScales);
+
+    // The drawing the list was read from; null for a list of files.
+    OdDbDatabase* GetDatabase() const { return m_pDb; }
 
     const std::vector<CTqScale>& Scales() const { return m_scales; }
     void SetScales(const std::vector<CTqScale>& scales) { m_scales = scales; }
@@ -43,6 +59,10 @@ public:
     // Replaces the list by the file's. False, with the reason in LastError
     // and the list unchanged, when the file is missing or not a scale list.
     bool LoadScaleList(const QString& path);
+    // Writes the list back into the drawing it was read from, replacing
+    // the drawing's list. False, with the reason in LastError, for a list
+    // read from no drawing.
+    bool SaveScaleList();
     QString LastError() const { return m_lastError; }
 
     // The default scales: metric first, then imperial.
@@ -51,4 +71,5 @@ public:
 private:
     std::vector<CTqScale> m_scales;
     QString m_lastError;
+    OdDbDatabase* m_pDb = nullptr;
 };

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "TqString.h"
+
 #include <kit/OdRxObject.h>
 
 class OdDbDatabase;
@@ -15,6 +17,10 @@ public:
     // The drawing database attached to the document; null before one is
     // attached.
     virtual OdDbDatabase* baseDatabase() const = 0;
+
+    // The plain text of the document's command-line output; empty for a
+    // document that keeps none.
+    virtual CTqString GetCommandWindowHistory() const { return CTqString(); }
 
     // The document number the manager gave it: the smallest number no other
     // open document had; -1 until it is numbered.

@@ -1,6 +1,15 @@
 #pragma once
 
+#include "TqString.h"
+
+#include <kit/OdSmartPtr.h>
+#include <kit/OdTypes.h>
+
 class CTqDocument;
+class CTqDocumentIterator;
+class CTqDocumentManagerReactor;
+class OdDbDatabase;
+class QWidget;
 
 // The open documents of the program. The shell's document manager
 // implements it; the hub hands it out (CTqSystemServices::
@@ -10,8 +19,26 @@ class CTqDocumentManager
 public:
     virtual ~CTqDocumentManager();
 
+    // The close sequence; a null document does nothing.
+    virtual void CloseDocument(CTqDocument* pDocument) = 0;
     // The document the user works in; null when none is open.
     virtual CTqDocument* GetActiveDocument() = 0;
+    // Both return the document active before; one that is not listed (or a
+    // window of none) changes nothing.
+    virtual CTqDocument* SetActiveDocument(CTqDocument* pDocument) = 0;
+    virtual CTqDocument* SetActiveDocument(QWidget* pWindow) = 0;
+    virtual OdUInt16 GetDocumentCount() const = 0;
+    // Null for an index at or past the count.
+    virtual CTqDocument* GetDocumentByIndex(unsigned short index) const = 0;
+    virtual CTqDocument* GetDocumentByTqNumber(unsigned short number) const = 0;
+    virtual CTqDocument* GetDocumentByFileName(const CTqString& name) const = 0;
+    virtual CTqDocument* GetTqDocument(const OdDbDatabase* pDb) const = 0;
+    // A reactor is registered at most once; not owned.
+    virtual void AddReactor(CTqDocumentManagerReactor* pReactor) = 0;
+    virtual void RemoveReactor(CTqDocumentManagerReactor* pReactor) = 0;
+    virtual OdSmartPtr<CTqDocumentIterator> CreateDocumentIterator() const = 0;
+    // Every document's idle work, in list order.
+    virtual void OnIdle() = 0;
 };
 
 // The active document of the hub's document manager; null when there is no

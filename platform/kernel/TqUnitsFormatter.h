@@ -4,9 +4,12 @@
 
 #include <kit/OdGePoint3d.h>
 
-// Turns the user's text into values and back. This default formatter knows
-// plain decimal numbers only (C locale, "." as the decimal point): it is not
-// bound to a drawing, so unit forms and relative input are not understood.
+class CTqDatabase;
+
+// Turns the user's text into values and back. This formatter knows plain
+// decimal numbers only (C locale, "." as the decimal point); unit forms and
+// relative input, which need the bound drawing's units, are not understood
+// yet. Each drawing owns one bound to itself.
 class CTqUnitsFormatter
 {
 public:
@@ -15,8 +18,16 @@ public:
 
     CTqUnitsFormatter() = default;
 
+    // The drawing whose units the formatter follows; null for none. Not
+    // owned: the drawing owns its formatter and outlives it.
+    void SetTqDatabase(CTqDatabase* pDb) { m_pDb = pDb; }
+    CTqDatabase* GetTqDatabase() const { return m_pDb; }
+
     // "x,y" or "x,y,z", blanks allowed around each number. The point is
     // zeroed first, so a missing z is 0 and text that does not parse leaves
     // (0, 0, 0). Returns kParsed or kError.
     int StringToPoint(const CTqString& text, OdGePoint3d& point) const;
+
+private:
+    CTqDatabase* m_pDb = nullptr;
 };

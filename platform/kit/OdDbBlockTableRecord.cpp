@@ -5,7 +5,11 @@
 #include "OdDbDwgFiler.h"
 #include "OdDbDxfFiler.h"
 #include "OdDbEntity.h"
+#include "OdDbSymbolTable.h"
 #include "OdError.h"
+
+#include <algorithm>
+#include <vector>
 
 ODDB_DEFINE_MEMBERS(OdDbBlockTableRecord, OdDbSymbolTableRecord, L"AcDbBlockTableRecord",
                     L"BLOCK_RECORD");
@@ -68,8 +72,43 @@ OdDbDatabase* OdDbBlockTableRecord::xrefDatabase(bool includeUnresolved) const
     return static_cast<OdDbDatabase*>(m_pXrefDatabase.get());
 }
 
+namespace {
+
+// Whether pFrom, through the drawings its external references have loaded,
+// holds pTarget. Each drawing is looked at once, so a chain that somehow
+// loops still ends.
+bool holdsDrawing(const OdDbDatabase* pFrom, const OdDbDatabase* pTarget,
+                  std::vector<const OdDbDatabase*>& seen)
+{
+    if (pFrom == pTarget)
+        return true;
+    if (std::find(seen.begin(), seen.end(), pFrom) != seen.end())
+        return false;
+    seen.push_back(pFrom);
+    const OdDbSymbolTablePtr pBlocks =
+        OdDbSymbolTable::cast(pFrom->getBlockTableId().openObject().get());
+    if (!pBlocks)
+        return false;
+    for (auto pIt = pBlocks->newIterator(true, false); !pIt->done(); pIt->step()) {
+        const OdDbBlockTableRecordPtr pBlock =
+            OdDbBlockTableRecord::cast(pIt->getRecord(OdDb::kForRead, true).get());
+        const OdDbDatabase* pLoaded = pBlock ? pBlock->xrefDatabase(true) : nullptr;
+        if (pLoaded && holdsDrawing(pLoaded, pTarget, seen))
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
 void OdDbBlockTableRecord::setXrefDatabase(OdDbDatabase* pDb)
 {
+    // The block holds its drawing by reference: a drawing that holds, at
+    // any depth, the block's own drawing would keep both alive for ever.
+    OdDbDatabase* pHost = database();
+    std::vector<const OdDbDatabase*> seen;
+    if (pDb && pHost && holdsDrawing(pDb, pHost, seen))
+        throw OdError(eInvalidInput, getName() + L" would load a drawing that holds its own");
     m_pXrefDatabase = pDb;
 }
 

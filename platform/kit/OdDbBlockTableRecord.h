@@ -53,6 +53,9 @@ public:
     void setPathName(const OdString& pathName);
     // The drawing an external reference has loaded; null while unloaded.
     // Not part of the block's state: loading is no change of the drawing.
+    // The block holds the drawing; one that holds the block's own drawing
+    // (directly or through its references) is refused with
+    // OdError(eInvalidInput), so loaded drawings never hold each other.
     OdDbDatabase* xrefDatabase(bool includeUnresolved = false) const;
     void setXrefDatabase(OdDbDatabase* pDb);
 

@@ -445,6 +445,11 @@ bool OdDbDatabase::hasHeaderValue(const OdString& name) const
     return OdDbHeader::find(name) >= 0;
 }
 
+OdString OdDbDatabase::getFilename() const
+{
+    return OdString();
+}
+
 OdString OdDbDatabase::getMENUNAME() const
 {
     return headerValue(L"MENUNAME")->getString();

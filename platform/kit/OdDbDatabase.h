@@ -151,6 +151,12 @@ public:
     void setHeaderValue(const OdString& name, const OdResBuf* pValue);
     bool hasHeaderValue(const OdString& name) const;
 
+    // The path of the file the drawing was read from or last written to.
+    // The kit reads and writes no drawing files yet, so a database has no
+    // file name of its own and this is empty; a host that keeps the file's
+    // path itself answers with that.
+    virtual OdString getFilename() const;
+
     // Typed header values used by callers.
     virtual OdString getMENUNAME() const;
     void setMENUNAME(const OdString& name);

@@ -21,20 +21,9 @@
 
 namespace {
 
-class DatabaseContents : public KitStarted
+class DatabaseContents : public KitWithDrawing<>
 {
 protected:
-    void SetUp() override
-    {
-        KitStarted::SetUp();
-        m_pDb = m_host.createDatabase();
-    }
-    void TearDown() override
-    {
-        m_pDb.release();
-        KitStarted::TearDown();
-    }
-
     OdDbSymbolTablePtr table(const OdDbObjectId& id) const
     {
         return OdDbSymbolTable::cast(id.openObject().get());
@@ -46,9 +35,6 @@ protected:
             result.push_back(pIt->getRecord()->getName().toUtf8());
         return result;
     }
-
-    OdStaticRxObject<OdDbHostAppServices> m_host;
-    OdDbDatabasePtr m_pDb;
 };
 
 using Names = std::vector<std::string>;

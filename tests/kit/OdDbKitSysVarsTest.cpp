@@ -43,20 +43,9 @@ public:
     short m_nOsmode = 4;
 };
 
-class KitSysVarsTest : public KitStarted
+class KitSysVarsTest : public KitWithDrawing<HostWithOwnOsmode>
 {
 protected:
-    void SetUp() override
-    {
-        KitStarted::SetUp();
-        m_pDb = m_host.createDatabase();
-    }
-    void TearDown() override
-    {
-        m_pDb.release();
-        KitStarted::TearDown();
-    }
-
     // What setSysVar throws, or a failure when it throws nothing.
     OdError refusalOf(const OdChar* name, const OdResBuf* pValue)
     {
@@ -68,9 +57,6 @@ protected:
         ADD_FAILURE() << OdString(name).toUtf8() << " took the value";
         return OdError(eOk);
     }
-
-    OdStaticRxObject<HostWithOwnOsmode> m_host;
-    OdDbDatabasePtr m_pDb;
 };
 
 } // namespace

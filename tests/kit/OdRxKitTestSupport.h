@@ -1,5 +1,7 @@
 #pragma once
 
+#include <kit/OdDbDatabase.h>
+#include <kit/OdDbHostAppServices.h>
 #include <kit/OdResBuf.h>
 #include <kit/OdRxInit.h>
 #include <kit/OdRxObject.h>
@@ -100,6 +102,26 @@ protected:
     }
 
     OdStaticRxObject<RecordingServices> m_services;
+};
+
+// The kit started, with one drawing made by the host services Host.
+template <class Host = OdDbHostAppServices>
+class KitWithDrawing : public KitStarted
+{
+protected:
+    void SetUp() override
+    {
+        KitStarted::SetUp();
+        m_pDb = m_host.createDatabase();
+    }
+    void TearDown() override
+    {
+        m_pDb.release();
+        KitStarted::TearDown();
+    }
+
+    OdStaticRxObject<Host> m_host;
+    OdDbDatabasePtr m_pDb;
 };
 
 // Short names of the result-buffer codes the tests build values with.

@@ -1,0 +1,5 @@
+#include "TqWindowsAeroDisabler.h"
+
+CTqWindowsAeroDisabler::CTqWindowsAeroDisabler() = default;
+
+CTqWindowsAeroDisabler::~CTqWindowsAeroDisabler() = default;

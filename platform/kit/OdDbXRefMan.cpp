@@ -1,0 +1,48 @@
+#include "OdDbXRefMan.h"
+
+#include "OdDbBlockReference.h"
+#include "OdDbBlockTableRecord.h"
+#include "OdDbDatabase.h"
+#include "OdDbSymbolTable.h"
+
+#include <vector>
+
+OdResult OdDbXRefMan::detach(OdDbBlockTableRecord* pBlock)
+{
+    if (!pBlock)
+        return eInvalidInput;
+    OdDbDatabase* pDb = pBlock->database();
+    if (!pDb)
+        return eNoDatabase;
+    if (!pBlock->isFromExternalReference())
+        return eNotApplicable;
+    if (pBlock->isErased())
+        return eWasErased;
+
+    const OdDbObjectId blockId = pBlock->objectId();
+    // Collected first: erasing while walking a block would change the walk.
+    std::vector<OdDbObjectPtr> doomed;
+    const OdDbSymbolTablePtr pBlocks = OdDbSymbolTable::cast(pDb->getBlockTableId().openObject().get());
+    if (pBlocks) {
+        for (auto pTableIt = pBlocks->newIterator(); !pTableIt->done(); pTableIt->step()) {
+            const OdDbBlockTableRecordPtr pOwner =
+                OdDbBlockTableRecord::cast(pTableIt->getRecord().get());
+            if (!pOwner)
+                continue;
+            const bool bOwnContents = pOwner->objectId() == blockId;
+            for (auto pIt = pOwner->newIterator(); !pIt->done(); pIt->step()) {
+                OdDbObjectPtr pEntity = pIt->objectId().openObject(OdDb::kForWrite);
+                if (!pEntity)
+                    continue;
+                const OdDbBlockReference* pInsert = OdDbBlockReference::cast(pEntity.get()).get();
+                if (bOwnContents || (pInsert && pInsert->blockTableRecord() == blockId))
+                    doomed.push_back(pEntity);
+            }
+        }
+    }
+    for (const OdDbObjectPtr& pObject : doomed)
+        pObject->erase();
+    pBlock->setXrefDatabase(nullptr);
+    pBlock->erase();
+    return eOk;
+}

@@ -1,0 +1,91 @@
+#pragma once
+
+#include <kit/OdDbObjectId.h>
+#include <kit/OdGsView.h>
+
+#include <QSize>
+
+#include <vector>
+
+class CTqDeviceReactor;
+class CTqDocument;
+
+// The display device of one document: the views that show the document's
+// current layout in its window. Nothing is drawn yet; the device keeps
+// what its callers set and rely on: the display context it is bound to,
+// the layout it shows with one view for it, whether updates are on, its
+// size, and how often it redrew and shrank. Its reactors hear of views
+// made and removed and of each redraw.
+class CTqDisplayDeviceImpl
+{
+public:
+    explicit CTqDisplayDeviceImpl(CTqDocument* pDocument);
+    // Releases the views still on the device, telling the reactors.
+    ~CTqDisplayDeviceImpl();
+
+    CTqDisplayDeviceImpl(const CTqDisplayDeviceImpl&) = delete;
+    CTqDisplayDeviceImpl& operator=(const CTqDisplayDeviceImpl&) = delete;
+
+    CTqDocument* GetDocument() const { return m_pDocument; }
+
+    // The window's display context the device draws into; the window owns
+    // it. Null (no context yet) is kept as it is.
+    void BindToContext(void* pContext);
+    void* GetDisplayContext() const { return m_pContext; }
+    int GetBindCount() const { return m_nBinds; }
+
+    // Shows the layout: the views of the layout shown before are released
+    // and one view is made for the new one and made active. A null id
+    // shows nothing.
+    void SetLayout(const OdDbObjectId& layoutId);
+    OdDbObjectId GetLayout() const { return m_layoutId; }
+
+    // While updates are off, redraws are held back.
+    void EnableUpdate(bool bEnable) { m_bUpdateEnabled = bEnable; }
+    bool IsUpdateEnabled() const { return m_bUpdateEnabled; }
+
+    // New size in device pixels; negative sizes count as 0. With bRedraw
+    // the device redraws at the new size.
+    void Resize(int width, int height, bool bRedraw);
+    QSize GetSize() const { return m_size; }
+
+    // Redraws the views (nothing to draw yet): the reactors hear the start
+    // and the end. False, with nothing told, while updates are off.
+    bool Redraw();
+    int GetRedrawCount() const { return m_nRedraws; }
+
+    // Removes and destroys every view, telling the reactors; the layout is
+    // no longer shown.
+    void ReleaseViews();
+    // Gives memory back: no cache is kept yet, so only counted.
+    void ShrinkMemory() { ++m_nShrinks; }
+    int GetShrinkCount() const { return m_nShrinks; }
+
+    int GetViewCount() const { return static_cast<int>(m_views.size()); }
+    // The view at index; null out of range.
+    OdGsView* GetView(int index) const;
+    // The view that takes input; null without views.
+    OdGsView* GetActiveView() const { return m_pActiveView; }
+
+    // Observers, told in the order they were added; adding one twice keeps
+    // one entry. Not owned.
+    void AddReactor(CTqDeviceReactor* pReactor);
+    void RemoveReactor(CTqDeviceReactor* pReactor);
+    bool HasReactor(const CTqDeviceReactor* pReactor) const;
+
+private:
+    template <typename Notify>
+    void Tell(Notify notify);
+
+    CTqDocument* m_pDocument;
+    void* m_pContext = nullptr;
+    int m_nBinds = 0;
+    OdDbObjectId m_layoutId;
+    bool m_bUpdateEnabled = false;
+    QSize m_size;
+    int m_nRedraws = 0;
+    int m_nShrinks = 0;
+    std::vector<OdGsViewPtr> m_views;
+    OdGsView* m_pActiveView = nullptr;
+    std::vector<CTqDeviceReactor*> m_reactors;
+};

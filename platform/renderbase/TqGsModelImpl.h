@@ -1,0 +1,49 @@
+#pragma once
+
+#include <kernel/TqDeviceReactor.h>
+
+#include <memory>
+
+class OdDbDatabase;
+
+// The cached graphics of one drawing. Nothing is drawn yet, so the cache
+// never holds primitives; the model keeps what its callers set and count
+// on: its drawing, its option switch, how often it was told to drop the
+// cache, and the last layout switch it heard of. It watches the display
+// devices that show its drawing.
+class CTqGsModelImpl : public CTqDeviceReactor
+{
+public:
+    // The model of pDb. The drawing owns the model and outlives it.
+    static std::unique_ptr<CTqGsModelImpl> CreateModel(OdDbDatabase* pDb);
+
+    OdDbDatabase* GetDatabase() const { return m_pDb; }
+
+    // The option the document switches on while a device shows the drawing.
+    void SetOption(int value) { m_option = value; }
+    int GetOption() const { return m_option; }
+
+    // Drops the cached graphics of pDb; a drawing that is not this model's
+    // leaves the cache alone and is not counted.
+    void Clear(OdDbDatabase* pDb);
+    int GetClearCount() const { return m_nClears; }
+
+    // The device switched to another layout.
+    void LayoutSwitched(int from, int to);
+    int GetLayoutSwitchCount() const { return m_nLayoutSwitches; }
+
+    // How many devices show the drawing now (views put on and taken off
+    // any device this model watches).
+    int GetViewCount() const { return m_nViews; }
+    void ViewAdded(OdGsView* pView) override;
+    void ViewRemoved(OdGsView* pView) override;
+
+private:
+    explicit CTqGsModelImpl(OdDbDatabase* pDb) : m_pDb(pDb) {}
+
+    OdDbDatabase* m_pDb;
+    int m_option = 0;
+    int m_nClears = 0;
+    int m_nLayoutSwitches = 0;
+    int m_nViews = 0;
+};

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "TqSelectedEntity.h"
+
+#include <vector>
+
+class CTqSelectionSetImplPrivate;
+class OdDbDatabase;
+
+// Entities gathered for one step of a selection before they go into a
+// selection set at once (CTqSelectionSetImplPrivate::MergeImpl). It takes
+// only entities of the drawing its set belongs to.
+class CTqTemporarySet
+{
+public:
+    // The entities will go into target; target outlives this set.
+    explicit CTqTemporarySet(const CTqSelectionSetImplPrivate& target);
+
+    // Adds id with the markers (null: none) and flags; an entity already
+    // here gains the markers it lacks and the flags. False, and nothing
+    // added, for a null id or one of another drawing than the set's.
+    bool AddEntity(const OdDbObjectId& id, const std::vector<OdInt64>* pMarkers,
+                   int entityDataFlags);
+
+    const std::vector<CTqSelectedEntity>& Entities() const { return m_entities; }
+    bool IsEmpty() const { return m_entities.empty(); }
+
+private:
+    OdDbDatabase* m_pDatabase;   // the set's drawing; null: any
+    std::vector<CTqSelectedEntity> m_entities;
+};

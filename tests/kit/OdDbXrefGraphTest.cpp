@@ -1,0 +1,219 @@
+#include "OdRxKitTestSupport.h"
+#include "support/TqPrinters.h"
+
+#include <kit/OdDbBlockReference.h>
+#include <kit/OdDbBlockTableRecord.h>
+#include <kit/OdDbDatabase.h>
+#include <kit/OdDbHostAppServices.h>
+#include <kit/OdDbSymbolTable.h>
+#include <kit/OdDbXRefMan.h>
+#include <kit/OdDbXrefGraph.h>
+#include <kit/OdError.h>
+#include <kit/OdStaticRxObject.h>
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+using Names = std::vector<std::string>;
+
+// A drawing in which a test lays out external references and insertions.
+class XrefDrawing : public KitWithDrawing<>
+{
+protected:
+    static OdDbObjectId addBlockTo(OdDbDatabase* pDb, const OdChar* name, bool bXref,
+                                   const OdChar* path = L"parts.dwg")
+    {
+        const OdDbBlockTableRecordPtr pBlock = OdDbBlockTableRecord::createObject();
+        pBlock->setName(name);
+        if (bXref) {
+            pBlock->setFlags(OdDbBlockTableRecord::kExternalReference);
+            pBlock->setPathName(path);
+        }
+        return OdDbSymbolTable::cast(pDb->getBlockTableId().openObject().get())->add(pBlock.get());
+    }
+    OdDbObjectId addXref(const OdChar* name, const OdChar* path = L"parts.dwg")
+    {
+        return addBlockTo(m_pDb.get(), name, true, path);
+    }
+    OdDbObjectId addBlock(const OdChar* name) { return addBlockTo(m_pDb.get(), name, false); }
+    static OdDbObjectId insert(const OdDbObjectId& ownerId, const OdDbObjectId& blockId)
+    {
+        const OdDbBlockReferencePtr pInsert = OdDbBlockReference::createObject();
+        pInsert->setBlockTableRecord(blockId);
+        return block(ownerId)->appendOdDbEntity(pInsert.get());
+    }
+    static OdDbBlockTableRecordPtr block(const OdDbObjectId& id)
+    {
+        return OdDbBlockTableRecord::cast(id.openObject(OdDb::kForWrite, true).get());
+    }
+
+    static Names namesIn(const OdDbXrefGraphNode* pNode)
+    {
+        Names names;
+        for (int i = 0; i < pNode->numIn(); ++i)
+            names.push_back(pNode->in(i)->name().isEmpty() ? "<root>" : pNode->in(i)->name().toUtf8());
+        return names;
+    }
+    static Names namesOut(const OdDbXrefGraphNode* pNode)
+    {
+        Names names;
+        for (int i = 0; i < pNode->numOut(); ++i)
+            names.push_back(pNode->out(i)->name().toUtf8());
+        return names;
+    }
+};
+
+} // namespace
+
+TEST_F(XrefDrawing, GraphLinksEachInsertionToTheBlockThatHoldsIt)
+{
+    const OdDbObjectId a = addXref(L"A");
+    const OdDbObjectId b = addXref(L"B");
+    const OdDbObjectId c = addXref(L"C");
+    const OdDbObjectId d = addXref(L"D");
+    const OdDbObjectId plain = addBlock(L"PLAIN");
+    insert(m_pDb->getModelSpaceId(), a);
+    insert(a, b);
+    insert(a, d);
+    insert(plain, d);     // an ordinary block's insertion is the drawing's own
+    insert(a, b);         // a second insertion links nothing new
+    const OdDbObjectId erasedInsert = insert(m_pDb->getPaperSpaceId(), c);
+    erasedInsert.openObject(OdDb::kForWrite)->erase();
+
+    OdDbXrefGraph graph;
+    OdDbXrefGraph::getFrom(m_pDb.get(), graph);
+
+    ASSERT_EQ(graph.numNodes(), 5);
+    const OdDbXrefGraphNode* pRoot = graph.rootNode();
+    EXPECT_EQ(pRoot, graph.xrefNode(0));
+    EXPECT_EQ(pRoot->database(), m_pDb.get());
+    EXPECT_TRUE(pRoot->btrId().isNull());
+    EXPECT_EQ(pRoot->numIn(), 0);
+    EXPECT_EQ(namesOut(pRoot), (Names{"A", "D"}));
+
+    struct Row { const char* name; OdDbObjectId id; Names in; Names out; };
+    const Row rows[] = {
+        {"A", a, {"<root>"}, {"B", "D"}},
+        {"B", b, {"A"}, {}},
+        {"C", c, {}, {}},
+        {"D", d, {"A", "<root>"}, {}},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        const OdDbXrefGraphNode* pNode = graph.xrefNode(row.id);
+        ASSERT_NE(pNode, nullptr);
+        EXPECT_EQ(pNode->name().toUtf8(), row.name);
+        EXPECT_EQ(namesIn(pNode), row.in);
+        EXPECT_EQ(namesOut(pNode), row.out);
+    }
+    EXPECT_EQ(graph.xrefNode(plain), nullptr) << "an ordinary block is no node";
+    EXPECT_THROW(graph.xrefNode(5), OdError);
+}
+
+TEST_F(XrefDrawing, GraphLeavesGhostsOutUnlessAskedAndTellsTheStatus)
+{
+    const OdDbObjectId ghost = addXref(L"GHOST");
+    block(ghost)->erase();
+    const OdDbObjectId noPath = addXref(L"NOPATH", L"");
+    const OdDbObjectId unloaded = addXref(L"UNLOADED");
+    const OdDbObjectId loaded = addXref(L"LOADED");
+    const OdDbDatabasePtr pPart = m_host.createDatabase();
+    block(loaded)->setXrefDatabase(pPart.get());
+    block(loaded)->setFlags(OdDbBlockTableRecord::kExternalReference | OdDbBlockTableRecord::kResolved);
+
+    OdDbXrefGraph graph;
+    OdDbXrefGraph::getFrom(m_pDb.get(), graph, false);
+    EXPECT_EQ(graph.numNodes(), 4);
+    EXPECT_EQ(graph.xrefNode(ghost), nullptr);
+    EXPECT_EQ(graph.xrefNode(noPath)->xrefStatus(), OdDb::kXrfFileNotFound);
+    EXPECT_EQ(graph.xrefNode(unloaded)->xrefStatus(), OdDb::kXrfUnresolved);
+    EXPECT_EQ(graph.xrefNode(loaded)->xrefStatus(), OdDb::kXrfResolved);
+    EXPECT_EQ(graph.xrefNode(loaded)->database(), pPart.get());
+
+    OdDbXrefGraph::getFrom(m_pDb.get(), graph, true);
+    EXPECT_EQ(graph.numNodes(), 5) << "the graph is rebuilt, not added to";
+    EXPECT_NE(graph.xrefNode(ghost), nullptr);
+    EXPECT_THROW(OdDbXrefGraph::getFrom(nullptr, graph), OdError);
+}
+
+TEST_F(XrefDrawing, DetachTakesTheReferenceItsInsertionsAndItsContentsOut)
+{
+    const OdDbObjectId a = addXref(L"A");
+    const OdDbObjectId b = addXref(L"B");
+    const OdDbObjectId plain = addBlock(L"PLAIN");
+    const OdDbObjectId inModel = insert(m_pDb->getModelSpaceId(), a);
+    const OdDbObjectId inPlain = insert(plain, a);
+    const OdDbObjectId nested = insert(a, b);
+    const OdDbObjectId otherInsert = insert(m_pDb->getModelSpaceId(), b);
+    const OdDbDatabasePtr pPart = m_host.createDatabase();
+    block(a)->setXrefDatabase(pPart.get());
+
+    EXPECT_EQ(OdDbXRefMan::detach(block(a).get()), eOk);
+
+    EXPECT_TRUE(a.isErased());
+    EXPECT_TRUE(inModel.isErased());
+    EXPECT_TRUE(inPlain.isErased());
+    EXPECT_TRUE(nested.isErased()) << "the block's own insertions go with it";
+    EXPECT_FALSE(otherInsert.isErased());
+    EXPECT_FALSE(b.isErased()) << "a nested reference is not detached with it";
+    EXPECT_EQ(block(a)->xrefDatabase(true), nullptr);
+    EXPECT_EQ(pPart->numRefs(), 1u) << "the loaded drawing is let go";
+}
+
+TEST_F(XrefDrawing, DetachRefusesWhatIsNoAttachedReference)
+{
+    const OdDbObjectId erased = addXref(L"ERASED");
+    block(erased)->erase();
+    const OdDbBlockTableRecordPtr pLoose = OdDbBlockTableRecord::createObject();
+    pLoose->setFlags(OdDbBlockTableRecord::kExternalReference);
+
+    struct Row { const char* why; OdDbBlockTableRecordPtr pBlock; OdResult expected; };
+    const Row rows[] = {
+        {"no block", OdDbBlockTableRecordPtr(), eInvalidInput},
+        {"in no drawing", pLoose, eNoDatabase},
+        {"an ordinary block", block(addBlock(L"PLAIN")), eNotApplicable},
+        {"model space", block(m_pDb->getModelSpaceId()), eNotApplicable},
+        {"detached before", block(erased), eWasErased},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.why);
+        EXPECT_EQ(OdDbXRefMan::detach(row.pBlock.get()), row.expected);
+    }
+    EXPECT_FALSE(m_pDb->getModelSpaceId().isErased());
+}
+
+TEST_F(XrefDrawing, LoadedDrawingsNeverHoldEachOther)
+{
+    const OdDbDatabasePtr pPart = m_host.createDatabase();
+    const OdDbDatabasePtr pSub = m_host.createDatabase();
+    const OdDbObjectId partInHost = addXref(L"PART");
+    const OdDbObjectId subInPart = addBlockTo(pPart.get(), L"SUB", true);
+    const OdDbObjectId hostInSub = addBlockTo(pSub.get(), L"HOST", true);
+    block(partInHost)->setXrefDatabase(pPart.get());
+    block(subInPart)->setXrefDatabase(pSub.get());
+
+    struct Row { const char* why; OdDbObjectId blockId; OdDbDatabase* pDb; };
+    const Row refusals[] = {
+        {"a block loading its own drawing", partInHost, m_pDb.get()},
+        {"a cycle over two drawings", hostInSub, pPart.get()},
+        {"a cycle over three drawings", hostInSub, m_pDb.get()},
+    };
+    for (const Row& row : refusals) {
+        SCOPED_TRACE(row.why);
+        OdDbDatabase* pBefore = block(row.blockId)->xrefDatabase(true);
+        try {
+            block(row.blockId)->setXrefDatabase(row.pDb);
+            ADD_FAILURE() << "not refused";
+        } catch (const OdError& error) {
+            EXPECT_EQ(error.code(), eInvalidInput);
+        }
+        EXPECT_EQ(block(row.blockId)->xrefDatabase(true), pBefore) << "a refusal changes nothing";
+    }
+    // Drawings side by side may share a part.
+    const OdDbObjectId subInHost = addXref(L"SUB");
+    EXPECT_NO_THROW(block(subInHost)->setXrefDatabase(pSub.get()));
+}

@@ -3,6 +3,8 @@
 #include <kernel/TqModule.h>
 #include <kernel/TqString.h>
 
+#include <commandsbase/TqLastPointTracker.h>
+
 #include <vector>
 
 // What the user entered in one document: the command names run at the
@@ -23,7 +25,12 @@ public:
     // the last entry of the command-name list, empty when there is none.
     CTqString GetLastCommandName(bool bFromList) const;
 
+    // Made and destroyed with the history; the document lists it with its
+    // input-point manager while a drawing is attached.
+    CTqLastPointTracker* GetLastPointTracker() { return &m_lastPointTracker; }
+
 private:
     std::vector<CTqString> m_commandNames;
     CTqString m_lastCommandName;
+    CTqLastPointTracker m_lastPointTracker;
 };

@@ -7,7 +7,10 @@
 #include "docwindows/TqDocumentWindow.h"
 #include "input/TqMainSelectionSet.h"
 
+#include <kernel/TqCommand.h>
+#include <kernel/TqHostAppServices.h>
 #include <kernel/TqIncrementalTimerHelper.h>
+#include <kernel/TqModule.h>
 #include <kernel/TqPreferences.h>
 #include <kernel/TqPreferencesSystem.h>
 #include <kernel/TqProfile.h>
@@ -21,8 +24,10 @@
 #include <renderbase/TqDisplayDeviceImpl.h>
 #include <renderbase/TqGsModelImpl.h>
 
-#include <renderbase/TqSelectionSetEditorReactor.h>
-
+#include <kit/OdDbSymbolTable.h>
+#include <kit/OdDbSymbolTableIterator.h>
+#include <kit/OdEdCommandStack.h>
+#include <kit/OdGiTextStyle.h>
 #include <kit/OdRxClass.h>
 #include <kit/OdRxObjectImpl.h>
 
@@ -57,6 +62,32 @@ CTqGsModelImpl* gsModelOf(OdDbDatabase* pDb)
 // default list back: lists that grew without bound (copied in with every
 // inserted drawing) make the drawing slow.
 constexpr size_t kMostDrawingScales = 200;
+
+// The layout manager of the program's host services; null while the hub or
+// the kit is not there.
+OdDbLayoutManager* programLayoutManager()
+{
+    CTqSystemServices* pServices = GetTqSystemServices();
+    CTqHostAppServices* pHost = pServices ? pServices->GetHostAppServices() : nullptr;
+    return pHost ? pHost->layoutManager() : nullptr;
+}
+
+// Finds the fonts of every text style of the drawing before its first
+// redraw. A drawing without host services has nowhere to look.
+void loadTextStyles(OdDbDatabase* pDb)
+{
+    if (!pDb->appServices())
+        return;
+    const OdDbSymbolTablePtr pStyles =
+        OdDbSymbolTable::cast(pDb->getTextStyleTableId().openObject().get());
+    if (pStyles.isNull())
+        return;
+    for (OdDbSymbolTableIteratorPtr pIt = pStyles->newIterator(); !pIt->done(); pIt->step()) {
+        OdGiTextStyle style;
+        giFromDbTextStyle(pIt->getRecordId(), style);
+        style.loadStyleRec(pDb);
+    }
+}
 
 void resetOvergrownScaleList(OdDbDatabase* pDb)
 {
@@ -133,6 +164,10 @@ CTqDocumentImpl::CTqDocumentImpl(CTqDocumentManagerImpl* pManager)
 
 CTqDocumentImpl::~CTqDocumentImpl()
 {
+    // The layout manager does not hold its reactors: a document let go
+    // without OnDestroy (the manager's own end) must not stay in its list.
+    if (OdDbLayoutManager* pLayouts = programLayoutManager())
+        pLayouts->removeReactor(this);
     m_lisp.UninitializeLISP();
     m_pScriptEngine.reset();
     if (m_pWindow) {
@@ -202,13 +237,17 @@ void CTqDocumentImpl::AttachDatabase(const CTqDatabasePtr& pDb)
     CTqIncrementalTimerHelper timing("CTqDocumentImpl::AttachDatabase");
     const bool bHadDatabase = !m_pDatabase.isNull();
     DetachDatabase();
+    // The release at the last detach made the hit test forget the document.
+    if (!m_userIO.GetHitTestInfoImpl()->GetDocument())
+        m_userIO.GetHitTestInfoImpl()->SetDocument(this);
 
     m_pDatabase = pDb;
     if (m_pDatabase) {
         m_pDatabase->addReactor(this);
         m_pMainSelectionSet = std::make_unique<CTqMainSelectionSet>(this);
+        CTqEditorReactor::FireSelectionSetCreated(m_pMainSelectionSet.get());
         m_pWorkingSelectionSet = std::make_unique<CTqWorkingSelectionSet>(this);
-        CTqSelectionSetEditorReactor::FireSelectionSetCreated(m_pWorkingSelectionSet.get());
+        CTqEditorReactor::FireSelectionSetCreated(m_pWorkingSelectionSet.get());
     }
     // The LISP processor starts with the first drawing only: a later one
     // keeps the definitions made so far.
@@ -227,6 +266,7 @@ void CTqDocumentImpl::AttachDatabase(const CTqDatabasePtr& pDb)
         pModel->SetOption(1);
         m_pDisplayDevice->AddReactor(pModel);
     }
+    loadTextStyles(m_pDatabase.get());
     // The drawing view's size when it is shown, else the whole window's.
     QWidget* pOverall = m_pWindow->GetOverallWindow();
     const QSize size = pOverall && pOverall->isVisible() ? pOverall->size() : m_pWindow->size();
@@ -236,6 +276,7 @@ void CTqDocumentImpl::AttachDatabase(const CTqDatabasePtr& pDb)
 
     // The history records the answers to this document's prompts.
     m_userIO.AddInputContextReactor(this);
+    m_userIO.AddTracker(GetLastPointTracker(), true);
     if (m_pManager && m_pManager->GetTqDocument(m_pDatabase.get()) == this)
         m_pManager->Fire_DatabaseAttached(this);
     if (!bHadDatabase)
@@ -252,6 +293,7 @@ void CTqDocumentImpl::DetachDatabase()
         if (m_pManager && m_pManager->GetTqDocument(pDatabase.get()) == this)
             m_pManager->Fire_DatabaseDetached(this);
         m_zpkWrapper.SetDatabase(nullptr);
+        m_userIO.RemoveTracker(GetLastPointTracker());
         if (m_pDisplayDevice) {
             m_pDisplayDevice->ReleaseViews();
             m_pDisplayDevice->RemoveReactor(this);
@@ -270,6 +312,8 @@ void CTqDocumentImpl::DetachDatabase()
 void CTqDocumentImpl::OnCreate()
 {
     m_userIO.SetDefaultTracker(&m_mainTracker);
+    if (OdDbLayoutManager* pLayouts = programLayoutManager())
+        pLayouts->addReactor(this);
 }
 
 void CTqDocumentImpl::OnDestroy()
@@ -277,11 +321,16 @@ void CTqDocumentImpl::OnDestroy()
     m_userIO.SetDefaultTracker(nullptr);
     // As a cancel at the top level: no repetition outlives the document.
     EnableMultipleMode(false);
+    if (OdDbLayoutManager* pLayouts = programLayoutManager())
+        pLayouts->removeReactor(this);
     if (m_pDatabase) {
         const QString logFile = QDir::toNativeSeparators(m_pDatabase->getLOGFILENAME().toQString());
         SaveHistory(this, logFile);
     }
     CTqCommandsHistoryImpl::Clear();
+    // The LISP commands defined in this drawing go with it.
+    if (OdEdCommandStack* pCommands = odedRegCmds())
+        pCommands->removeGroup(CTqCommand::GetLISPGroupName(this));
     DetachDatabase();
     m_bDestroyed = true;
 }

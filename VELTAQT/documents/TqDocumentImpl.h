@@ -90,6 +90,7 @@ public:
     CZPKWrapper* GetTqAPI() { return &m_zpkWrapper; }
     CZPKWrapper* GetZPKWrapper() { return &m_zpkWrapper; }
     CTqUserIOImpl* GetTqUserIOImpl() { return &m_userIO; }
+    CTqInputPointManagerImpl* GetTqInputPointManager() { return &m_userIO; }
     CTqMainSelectionSet* GetTqMainSelectionSet() const { return m_pMainSelectionSet.get(); }
     CTqWorkingSelectionSet* GetTqWorkingSelectionSet() const { return m_pWorkingSelectionSet.get(); }
     CTqLISPKernelImpl* GetLISPProcessor() { return &m_lisp; }

@@ -1,13 +1,20 @@
 #pragma once
 
+#include <kernel/TqTracker.h>
+
 class CTqDocument;
 
-// The default cursor tracker of one document: it follows the cursor while
-// no input request runs. Its idle mouse handling comes with the trackers.
-class CTqMainTracker
+// The default cursor tracker of one document, named "CTqMainTracker": it
+// follows the cursor while no input request runs, so the input engine keeps
+// it listed for good. Its idle mouse handling comes with the trackers.
+class CTqMainTracker : public CTqTracker
 {
 public:
-    explicit CTqMainTracker(CTqDocument* pDocument) : m_pDocument(pDocument) {}
+    explicit CTqMainTracker(CTqDocument* pDocument)
+        : CTqTracker(QStringLiteral("CTqMainTracker"))
+        , m_pDocument(pDocument)
+    {
+    }
 
     CTqDocument* GetDocument() const { return m_pDocument; }
 

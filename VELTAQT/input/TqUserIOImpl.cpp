@@ -1,37 +1,32 @@
 #include "TqUserIOImpl.h"
 
+#include "TqMainTracker.h"
+
 #include <kernel/TqModule.h>
 
-#include <algorithm>
+#include <vector>
 
-CTqUserIOImpl::CTqUserIOImpl(CTqDocument* pDocument) : m_pDocument(pDocument) {}
+CTqUserIOImpl::CTqUserIOImpl(CTqDocument* pDocument)
+    : CTqInputPointManagerImpl(pDocument)
+    , m_pDocument(pDocument)
+{
+    GetHitTestInfoImpl()->SetDocument(pDocument);
+}
 
 CTqUserIOImpl::~CTqUserIOImpl() = default;
 
-void CTqUserIOImpl::AddInputContextReactor(CTqInputContextReactor* pReactor)
+void CTqUserIOImpl::SetDefaultTracker(CTqMainTracker* pTracker)
 {
-    if (pReactor && !HasInputContextReactor(pReactor))
-        m_inputContextReactors.push_back(pReactor);
-}
-
-void CTqUserIOImpl::RemoveInputContextReactor(CTqInputContextReactor* pReactor)
-{
-    m_inputContextReactors.erase(
-        std::remove(m_inputContextReactors.begin(), m_inputContextReactors.end(), pReactor),
-        m_inputContextReactors.end());
-}
-
-bool CTqUserIOImpl::HasInputContextReactor(const CTqInputContextReactor* pReactor) const
-{
-    return std::find(m_inputContextReactors.begin(), m_inputContextReactors.end(), pReactor)
-           != m_inputContextReactors.end();
+    if (m_pDefaultTracker && m_pDefaultTracker != pTracker)
+        RemoveTracker(m_pDefaultTracker);
+    m_pDefaultTracker = pTracker;
+    AddTracker(pTracker, true);
 }
 
 void CTqUserIOImpl::Fire_BeginQuiescentState()
 {
-    // A copy: an observer may remove itself while it is told.
-    const std::vector<CTqInputContextReactor*> reactors = m_inputContextReactors;
-    for (CTqInputContextReactor* pReactor : reactors) {
+    for (CTqInputContextReactor* pReactor : InputContextReactors()) {
+        // One removed by an earlier observer is not told.
         if (HasInputContextReactor(pReactor))
             pReactor->BeginQuiescentState();
     }
@@ -39,5 +34,6 @@ void CTqUserIOImpl::Fire_BeginQuiescentState()
 
 void CTqUserIOImpl::FinalRelease()
 {
-    m_inputContextReactors.clear();
+    CTqInputPointManagerImpl::FinalRelease();
+    GetHitTestInfoImpl()->Uninit();
 }

@@ -2,17 +2,17 @@
 
 #include <kernel/TqUserIO.h>
 
-#include <vector>
+#include <renderbase/TqInputPointManagerImpl.h>
 
 class CTqDocument;
-class CTqInputContextReactor;
 class CTqMainTracker;
 
-// The input engine of one document. The requests (points, values, names,
-// selections) and the nested input loop come with the input engine's own
-// work; what the document needs of it now is its default tracker and the
-// observers of its input requests.
-class CTqUserIOImpl : public CTqUserIO
+// The input engine of one document, on the input-point manager that holds
+// its trackers and the observers of its requests. The requests (points,
+// values, names, selections) and the nested input loop come with the input
+// engine's own work; what the document needs of it now is its default
+// tracker, the trackers and the observers.
+class CTqUserIOImpl : public CTqUserIO, public CTqInputPointManagerImpl
 {
 public:
     explicit CTqUserIOImpl(CTqDocument* pDocument);
@@ -24,15 +24,10 @@ public:
     CTqDocument* GetDocument() const { return m_pDocument; }
 
     // The tracker that follows the cursor while no request runs; null for
-    // none. Not owned.
-    void SetDefaultTracker(CTqMainTracker* pTracker) { m_pDefaultTracker = pTracker; }
+    // none. Not owned. It is listed as a permanent tracker (it stays when
+    // requests end); the one it replaces is taken off the list.
+    void SetDefaultTracker(CTqMainTracker* pTracker);
     CTqMainTracker* GetDefaultTracker() const { return m_pDefaultTracker; }
-
-    // Observers of the input requests, told in the order they were added;
-    // adding one twice keeps one entry. Not owned.
-    void AddInputContextReactor(CTqInputContextReactor* pReactor);
-    void RemoveInputContextReactor(CTqInputContextReactor* pReactor);
-    bool HasInputContextReactor(const CTqInputContextReactor* pReactor) const;
 
     // Tells every observer that no command runs any more.
     void Fire_BeginQuiescentState();
@@ -43,11 +38,12 @@ public:
     bool IsInsideDragSelectSequence() const { return false; }
     bool IsInsideDragDropSequence() const { return false; }
 
-    // The document's drawing is going: no observer is told any more.
-    void FinalRelease();
+    // The document's drawing is going: the manager's release (no observer
+    // is told any more, the request trackers go), then the hit-test
+    // information forgets the document (the next drawing gives it again).
+    void FinalRelease() override;
 
 private:
     CTqDocument* m_pDocument;
     CTqMainTracker* m_pDefaultTracker = nullptr;
-    std::vector<CTqInputContextReactor*> m_inputContextReactors;
 };

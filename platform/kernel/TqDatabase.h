@@ -3,6 +3,7 @@
 #include <kit/OdCodePageId.h>
 #include <kit/OdDbDatabase.h>
 #include <kit/OdDbDate.h>
+#include <kit/OdDbLayoutManagerReactor.h>
 #include <kit/OdDbObjectId.h>
 #include <kit/OdEdCommandContext.h>
 #include <kit/OdGePoint2d.h>
@@ -92,8 +93,9 @@ public:
                                  int openFlags);
 };
 
-// Told when layouts are added, renamed and switched.
-class CTqLayoutManagerReactor : public OdRxObject
+// Told when layouts are added, renamed and switched: the kit's layout-manager
+// reactor as the program registers it.
+class CTqLayoutManagerReactor : public OdDbLayoutManagerReactor
 {
     ODRX_DECLARE_MEMBERS(CTqLayoutManagerReactor);
 };

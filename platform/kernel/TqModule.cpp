@@ -1,5 +1,6 @@
 #include "TqModule.h"
 
+#include <kit/OdEditorImpl.h>
 #include <kit/OdRxClassMacros.h>
 
 ODRX_NO_CONS_DEFINE_MEMBERS(CTqModule, OdRxModule)
@@ -23,3 +24,17 @@ void CTqInputContextReactor::BeginQuiescentState() {}
 void CTqInputContextReactor::EndQuiescentState() {}
 
 void CTqEditorReactor::closeAborted(OdDbDatabase*) {}
+void CTqEditorReactor::selectionSetCreated(CTqSelectionSetImplPrivate*) {}
+
+void CTqEditorReactor::FireSelectionSetCreated(CTqSelectionSetImplPrivate* pSet)
+{
+    const OdEditorImplPtr pEditor = odedEditor();
+    if (!pEditor)
+        return;
+    // A copy of the list: a reactor may remove itself or another one.
+    for (const OdEditorReactorPtr& pReactor : pEditor->reactors()) {
+        auto* pTqReactor = dynamic_cast<CTqEditorReactor*>(pReactor.get());
+        if (pTqReactor && pEditor->hasReactor(pTqReactor))
+            pTqReactor->selectionSetCreated(pSet);
+    }
+}

@@ -4,6 +4,8 @@
 #include <kit/OdRxModule.h>
 #include <kit/OdRxObject.h>
 
+class CTqSelectionSetImplPrivate;
+
 // Registration shells of the kernel's module, input, grip and editing
 // helper classes. Kit start registers each class (rxInit) and kit stop
 // unregisters it (rxUninit); their operations come with the issues that
@@ -48,6 +50,13 @@ class CTqEditorReactor : public OdEditorReactor
 public:
     // A reactor vetoed the close of the drawing (beginClose); it stays open.
     virtual void closeAborted(OdDbDatabase* pDb);
+    // A document made pSet (it owns it) for a drawing just attached.
+    virtual void selectionSetCreated(CTqSelectionSetImplPrivate* pSet);
+
+    // Tells selectionSetCreated(pSet) to every kernel reactor of the kit
+    // editor, in registration order; a reactor removed by an earlier one
+    // hears nothing. Nothing without an editor (kit stopped).
+    static void FireSelectionSetCreated(CTqSelectionSetImplPrivate* pSet);
 };
 
 // Told when a selection set changes.

@@ -7,6 +7,7 @@
 #include "OdDbDimStyleTable.h"
 #include "OdDbDimStyleTableRecord.h"
 #include "OdDbHeaderVariables.h"
+#include "OdDbHostAppServices.h"
 #include "OdDbLayerTable.h"
 #include "OdDbLayerTableRecord.h"
 #include "OdDbLayout.h"
@@ -551,6 +552,9 @@ void OdDbDatabase::setCurrentLayout(const OdDbObjectId& layoutId)
         throw OdError(eInvalidInput, OdString(L"CTAB"));
     if (layoutId == m_currentLayoutId)
         return;
+    OdDbLayoutManager* pLayouts = m_pAppServices ? m_pAppServices->layoutManager() : nullptr;
+    if (pLayouts && !m_currentLayoutId.isNull())
+        pLayouts->fireLayoutToBeDeactivated(layoutName(m_currentLayoutId), m_currentLayoutId);
     fireHeaderSysVarWillChange(L"CTAB");
     assertWriteEnabled(false, true);
     if (OdDbDwgFiler* pFiler = undoFiler()) {
@@ -560,6 +564,8 @@ void OdDbDatabase::setCurrentLayout(const OdDbObjectId& layoutId)
     }
     m_currentLayoutId = layoutId;
     fireHeaderSysVarChanged(L"CTAB");
+    if (pLayouts)
+        pLayouts->fireLayoutSwitched(layoutName(layoutId), layoutId);
 }
 
 OdDbObjectId OdDbDatabase::addLayout(const OdString& name)
@@ -576,7 +582,10 @@ OdDbObjectId OdDbDatabase::addLayout(const OdString& name)
         blockName.format(L"%ls%d", kPaperSpaceName, number);
     const OdDbBlockTableRecordPtr pPaperSpace = OdDbBlockTableRecord::createObject();
     pPaperSpace->setName(blockName);
-    return addLayoutFor(name, pBlocks->add(pPaperSpace.get()));
+    const OdDbObjectId layoutId = addLayoutFor(name, pBlocks->add(pPaperSpace.get()));
+    if (m_pAppServices)
+        m_pAppServices->layoutManager()->fireLayoutCreated(name, layoutId);
+    return layoutId;
 }
 
 OdDbObjectId OdDbDatabase::addLayoutFor(const OdString& name, const OdDbObjectId& blockId)

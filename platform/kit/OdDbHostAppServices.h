@@ -3,6 +3,7 @@
 #include "OdDbBaseHostAppServices.h"
 #include "OdDbDatabase.h"
 #include "OdDbHostAppVariables.h"
+#include "OdDbLayoutManager.h"
 #include "OdDbTypes.h"
 
 class OdHatchPatternManager;
@@ -47,6 +48,10 @@ public:
     // host creates one.
     virtual OdHatchPatternManager* patternManager();
 
+    // The layout manager of the drawings of these services: its reactors
+    // hear of the layouts added, made current, renamed and removed.
+    OdDbLayoutManager* layoutManager() { return &m_layoutManager; }
+
     // The kit-declared variables: a virtual get<NAME>/set<NAME> pair each
     // over a field of these services. A host that keeps a variable its own
     // way overrides the pair and mirrors accepted values into the field
@@ -75,6 +80,9 @@ protected:
     short m_varMtMode = 0;
     unsigned int m_varVerticalApplicationsMode = 0;
     bool m_varPersistentUndoMode = false;
+
+private:
+    OdDbLayoutManager m_layoutManager;
 };
 
 using OdDbHostAppServicesPtr = OdSmartPtr<OdDbHostAppServices>;

@@ -2,8 +2,9 @@
 
 #include <documents/TqDocumentImpl.h>
 #include <documents/TqWorkingSelectionSet.h>
+#include <input/TqMainSelectionSet.h>
 
-#include <renderbase/TqSelectionSetEditorReactor.h>
+#include <kernel/TqModule.h>
 
 #include <kit/OdDbBlockTableRecord.h>
 #include <kit/OdDbLine.h>
@@ -45,7 +46,7 @@ public:
 };
 
 // Hears of the selection sets documents make.
-class SetCreationListener : public CTqSelectionSetEditorReactor
+class SetCreationListener : public CTqEditorReactor
 {
 public:
     void selectionSetCreated(CTqSelectionSetImplPrivate* pSet) override { m_sets.push_back(pSet); }
@@ -109,13 +110,15 @@ TEST_F(TqDocumentManagerFixture, WorkingSetComesAndGoesWithTheDrawingAndIsAnnoun
     ASSERT_NE(pSet, nullptr);
     EXPECT_EQ(pSet->GetDocumentImpl(), pDocument);
     EXPECT_EQ(pSet->GetDocument(), static_cast<CTqDocument*>(pDocument));
-    EXPECT_EQ(listener.m_sets, (std::vector<CTqSelectionSetImplPrivate*>{pSet}));
+    // The main set is announced first, then the working set.
+    EXPECT_EQ(listener.m_sets,
+              (std::vector<CTqSelectionSetImplPrivate*>{pDocument->GetTqMainSelectionSet(), pSet}));
 
     pSet->Append(AddLine(pDrawing.get()), false);
     pDocument->AttachDatabase(NewDatabase());
     ASSERT_NE(pDocument->GetTqWorkingSelectionSet(), nullptr);
     EXPECT_TRUE(pDocument->GetTqWorkingSelectionSet()->IsEmpty()) << "a new drawing, a new set";
-    ASSERT_EQ(listener.m_sets.size(), 2u);
+    ASSERT_EQ(listener.m_sets.size(), 4u);
     EXPECT_EQ(listener.m_sets.back(), pDocument->GetTqWorkingSelectionSet());
 
     pDocument->DetachDatabase();

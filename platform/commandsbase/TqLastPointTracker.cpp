@@ -1,0 +1,5 @@
+#include "TqLastPointTracker.h"
+
+CTqLastPointTracker::CTqLastPointTracker() : CTqTracker(QStringLiteral("CTqLastPointTracker")) {}
+
+CTqLastPointTracker::~CTqLastPointTracker() = default;

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <kernel/TqTracker.h>
+
+// The tracker that stays with a document's input for as long as its drawing
+// is open, named "CTqLastPointTracker". The command history owns one and
+// the document lists it with its input-point manager as a permanent
+// tracker. Showing the last point comes with the tracker drawing.
+class CTqLastPointTracker : public CTqTracker
+{
+public:
+    CTqLastPointTracker();
+    ~CTqLastPointTracker() override;
+};

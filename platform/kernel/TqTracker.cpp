@@ -1,0 +1,17 @@
+#include "TqTracker.h"
+
+CTqTracker::CTqTracker(const QString& name) : m_name(name) {}
+
+CTqTracker::~CTqTracker() = default;
+
+QString CTqTracker::GetName() const
+{
+    return m_name;
+}
+
+bool CTqTracker::IsEager() const
+{
+    return false;
+}
+
+void CTqTracker::OnMainSelectionSetChanged() {}

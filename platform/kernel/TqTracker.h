@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QString>
+
+// Base of every cursor tracker: an object the input-point manager calls
+// while the cursor moves, to compute and show what an input would give.
+// Each tracker has a fixed name, by which it is told apart in the manager's
+// list. Drawing and the per-event update come with the trackers that draw.
+class CTqTracker
+{
+public:
+    explicit CTqTracker(const QString& name);
+    virtual ~CTqTracker();
+
+    CTqTracker(const CTqTracker&) = delete;
+    CTqTracker& operator=(const CTqTracker&) = delete;
+
+    virtual QString GetName() const;
+    // An eager tracker is called before the others; the base is not.
+    virtual bool IsEager() const;
+    // The document's main selection set changed (grips and highlights may
+    // follow it); the base has no reaction of its own.
+    virtual void OnMainSelectionSetChanged();
+
+private:
+    QString m_name;
+};

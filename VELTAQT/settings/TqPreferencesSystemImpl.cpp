@@ -55,14 +55,6 @@ void CTqPreferencesSystemImpl::SetOutputMaxLineCount(const int& value)
 
 namespace {
 
-CTqProfileManagerImpl* profileManager()
-{
-    CTqSystemServices* pServices = GetTqSystemServices();
-    if (!pServices)
-        return nullptr;
-    return static_cast<CTqProfileManagerImpl*>(pServices->GetTqProfileManager());
-}
-
 CTqSettingsImpl* fixedProfileSettings(CTqProfileManagerImpl* pManager)
 {
     CTqProfileImpl* pFixed = pManager ? pManager->GetFixedProfile() : nullptr;
@@ -86,7 +78,7 @@ const CTqPreferencesSystemImpl::TopLevelModeNames& CTqPreferencesSystemImpl::Top
 bool CTqPreferencesSystemImpl::GetTopLevelMode() const
 {
     const TopLevelModeNames& names = TopLevelMode_Strings();
-    CTqProfileManagerImpl* pManager = profileManager();
+    CTqProfileManagerImpl* pManager = CTqProfileManagerImpl::Instance();
     CTqSettingsImpl* pFixed = fixedProfileSettings(pManager);
     if (pFixed && pFixed->HasKey(names.group, names.key))
         return pFixed->Read<int>(names.group, names.key) != 0;
@@ -109,6 +101,6 @@ void CTqPreferencesSystemImpl::SetTopLevelMode(const bool& value)
     // Before the profiles are up there is no place for the mode; the main
     // window that reads it does not exist yet either.
     const TopLevelModeNames& names = TopLevelMode_Strings();
-    if (CTqSettingsImpl* pFixed = fixedProfileSettings(profileManager()))
+    if (CTqSettingsImpl* pFixed = fixedProfileSettings(CTqProfileManagerImpl::Instance()))
         pFixed->Write<int>(names.group, names.nextKey, value ? 1 : 0);
 }

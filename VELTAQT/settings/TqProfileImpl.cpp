@@ -12,7 +12,6 @@
 
 #include <kernel/TqPreferencesSystem.h>
 #include <kernel/TqResources.h>
-#include <kernel/TqSystemServices.h>
 #include <kernel/TqTestUtils.h>
 
 #include <QCoreApplication>
@@ -46,14 +45,6 @@ const CTqString kCipIntegerKeys[] = {CTqString(QStringLiteral("CIPCONTROL")),
                                      CTqString(QStringLiteral("CIPCONFIRM"))};
 const CTqString kCipTextKeys[] = {CTqString(QStringLiteral("CIPBUILDS")),
                                   CTqString(QStringLiteral("CIPGUID"))};
-
-CTqProfileManagerImpl* profileManager()
-{
-    CTqSystemServices* pServices = GetTqSystemServices();
-    if (!pServices)
-        return nullptr;
-    return static_cast<CTqProfileManagerImpl*>(pServices->GetTqProfileManager());
-}
 
 // An automated-test worker shares its profiles with the other workers and
 // the controlling process, so it must leave every profile file as it is.
@@ -89,8 +80,7 @@ QMap<QString, QVariant> groupValues(CTqSettingsImpl* pSettings, const CTqString&
 // name would take the fixed profile's files.
 bool isOwnFolder(const CTqString& folder)
 {
-    const QString name = folder.toQString();
-    return !name.isEmpty() && name != QLatin1String(".") && name != QLatin1String("..");
+    return CTqProfileManagerImpl::IsPlainFolderName(folder.toQString());
 }
 
 void writeGroupValues(CTqSettingsImpl* pSettings, const CTqString& group,
@@ -157,7 +147,7 @@ bool CTqProfileImpl::Flush()
     // Nothing is to be written in a worker, so there is nothing that failed.
     if (isWorker())
         return true;
-    CTqProfileManagerImpl* pManager = profileManager();
+    CTqProfileManagerImpl* pManager = CTqProfileManagerImpl::Instance();
     if (!pManager || !m_pSettings)
         return false;
 
@@ -201,7 +191,7 @@ void CTqProfileImpl::SetName(const CTqString& name)
         return;
     // On the first start the ordinary profiles are made before the fixed
     // one; they are recorded when the fixed profile saves the table later.
-    CTqProfileManagerImpl* pManager = profileManager();
+    CTqProfileManagerImpl* pManager = CTqProfileManagerImpl::Instance();
     CTqProfileImpl* pFixed = pManager ? pManager->GetFixedProfile() : nullptr;
     if (pFixed && pFixed != this)
         pFixed->SetName(folder, name);
@@ -229,7 +219,7 @@ CTqSettingsImpl* CTqProfileImpl::BeginLoad(int flags)
         return nullptr;
     m_pSettings->BeginLoad();
 
-    CTqProfileManagerImpl* pManager = profileManager();
+    CTqProfileManagerImpl* pManager = CTqProfileManagerImpl::Instance();
     if ((flags & kApplyOverrides) && !m_bFixed && pManager) {
         const CTqResources* pResources = GetTqResources();
         const CTqString folder =
@@ -274,7 +264,7 @@ void CTqProfileImpl::Load(CTqSettingsImpl* pSettings, int flags)
         m_bImportPathInfo = true;
     }
 
-    CTqProfileManagerImpl* pManager = profileManager();
+    CTqProfileManagerImpl* pManager = CTqProfileManagerImpl::Instance();
     if (m_bFixed) {
         for (const CTqString& folder : pSettings->GetKeys(kProfileNamesGroup))
             SetName(folder, pSettings->Read<QString>(kProfileNamesGroup, folder));
@@ -368,7 +358,7 @@ void CTqProfileImpl::Save(CTqSettingsImpl* pSettings)
     pSettings->Write<QString>(kProfileGroup, kDescriptionKey, m_description.toQString());
     pSettings->Write<QString>(kProfileGroup, kNameKey, m_name.toQString());
 
-    CTqProfileManagerImpl* pManager = profileManager();
+    CTqProfileManagerImpl* pManager = CTqProfileManagerImpl::Instance();
     if (m_bFixed) {
         pSettings->RemoveGroup(kProfileNamesGroup);
         for (const auto& entry : m_profileNames)

@@ -113,14 +113,6 @@ QStringList subfolders(const QString& folder)
                                   QDir::Unsorted);
 }
 
-// A folder name that stays one entry directly inside its parent.
-bool isPlainFolderName(const QString& name)
-{
-    return !name.isEmpty() && name != QLatin1String(".") && name != QLatin1String("..")
-           && !name.contains(QLatin1Char('/')) && !name.contains(QLatin1Char('\\'))
-           && !name.contains(QChar(0));
-}
-
 // A display name that may name a profile folder: not empty once trimmed and
 // not one of the two names that would put its files beside or above the
 // other profiles.
@@ -129,7 +121,8 @@ bool isUsableProfileName(const CTqString& name)
     const QString trimmed = name.toQString().trimmed();
     return !trimmed.isEmpty() && trimmed != QLatin1String(".")
            && trimmed != QLatin1String("..")
-           && isPlainFolderName(CTqProfileManagerImpl::GetFileName(name).toQString());
+           && CTqProfileManagerImpl::IsPlainFolderName(
+               CTqProfileManagerImpl::GetFileName(name).toQString());
 }
 
 void makeOwnerWritable(const QString& path)
@@ -211,6 +204,13 @@ CTqProfileManagerImpl::~CTqProfileManagerImpl()
         CTqSystemFilesImpl::SetHelpFileNamePreference(nullptr);
         CTqSettingsImpl::SetFileNameResolver(nullptr);
     }
+}
+
+bool CTqProfileManagerImpl::IsPlainFolderName(const QString& name)
+{
+    return !name.isEmpty() && name != QLatin1String(".") && name != QLatin1String("..")
+           && !name.contains(QLatin1Char('/')) && !name.contains(QLatin1Char('\\'))
+           && !name.contains(QChar(0));
 }
 
 CTqProfileManagerImpl* CTqProfileManagerImpl::Instance()
@@ -473,8 +473,8 @@ void CTqProfileManagerImpl::RetireFolder(const QString& oldFolder, const QString
     // renamed profile was written to a folder of its own and the old one
     // would come back as a second, stale profile at the next start.
     const QString profiles = GetPath(QSettings::UserScope, false);
-    if (profiles.isEmpty() || oldFolder == newFolder || !isPlainFolderName(oldFolder)
-        || !isPlainFolderName(newFolder)) {
+    if (profiles.isEmpty() || oldFolder == newFolder || !IsPlainFolderName(oldFolder)
+        || !IsPlainFolderName(newFolder)) {
         return;
     }
     const QStringList present = subfolders(profiles);
@@ -776,7 +776,7 @@ QString CTqProfileManagerImpl::GetFileName(QSettings::Scope scope, const CTqStri
     const QString name = folder.toQString();
     // Anything but one plain folder name (a path the settings store hands
     // over, "." or "..") would put the file outside the profiles folder.
-    if (!name.isEmpty() && !isPlainFolderName(name))
+    if (!name.isEmpty() && !IsPlainFolderName(name))
         return QString();
     const QString base = GetPath(scope, true);
     if (base.isEmpty())
@@ -961,7 +961,7 @@ void CTqProfileManagerImpl::WipeVersionFolder()
         return;
     }
     const QString version = m_userVersion.toQString();
-    if (!isPlainFolderName(version)) {
+    if (!IsPlainFolderName(version)) {
         skip(tr("the program's version is unknown."));
         return;
     }

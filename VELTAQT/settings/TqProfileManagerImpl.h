@@ -124,6 +124,9 @@ public:
     // The program's one manager, reached through the system services; null
     // when there are none or they hold no manager of this class.
     static CTqProfileManagerImpl* Instance();
+    // Whether name stays one entry directly inside its parent folder: not
+    // empty, not "." or "..", no separator.
+    static bool IsPlainFolderName(const QString& name);
 
     CTqProfileImpl* GetProfile(const CTqString& name);
     CTqProfileImpl* GetCurrentProfile() { return m_pCurrentProfile; }

@@ -1,6 +1,7 @@
 #include "TqDatabaseImpl.h"
 
 #include "TqDatabaseHistoryImpl.h"
+#include "TqDocumentImpl.h"
 #include "TqRecentlyErasedImpl.h"
 
 #include "sysvars/TqDictionaryVariables.h"
@@ -17,6 +18,7 @@
 
 #include <commandsbase/TqCloudReactor.h>
 
+#include <renderbase/TqDisplayDeviceImpl.h>
 #include <renderbase/TqGsModelImpl.h>
 
 #include <kit/OdDbDwgFiler.h>
@@ -76,6 +78,25 @@ CTqRecentlyErased* CTqDatabaseImpl::GetRecentlyErased() const
 CTqDatabaseHistory* CTqDatabaseImpl::GetDatabaseHistory() const
 {
     return m_pHistory.get();
+}
+
+OdGsView* CTqDatabaseImpl::GetGsView(const OdDbObjectId& viewport) const
+{
+    CTqDocumentManager* pManager =
+        GetTqSystemServices() ? GetTqSystemServices()->GetTqDocumentManager() : nullptr;
+    const auto* pDocument =
+        pManager ? dynamic_cast<const CTqDocumentImpl*>(pManager->GetTqDocument(this)) : nullptr;
+    const CTqDisplayDeviceImpl* pDevice = pDocument ? pDocument->GetTqDisplayDevice() : nullptr;
+    if (!pDevice)
+        return nullptr;
+    for (int i = 0; i < pDevice->GetViewCount(); ++i) {
+        OdGsView* pView = pDevice->GetView(i);
+        OdGsClientViewInfo info;
+        pView->clientViewInfo(info);
+        if (info.viewportObjectId == viewport)
+            return pView;
+    }
+    return nullptr;
 }
 
 void CTqDatabaseImpl::SetFileData(const CTqFileData& data)

@@ -20,6 +20,7 @@ class CTqDatabaseHistory;
 class CTqDatabaseHistoryImpl;
 class CTqFileData;
 class CTqGsModelImpl;
+class OdGsView;
 class CTqRecentlyErased;
 class CTqRecentlyErasedImpl;
 class CTqUnitsFormatter;
@@ -97,6 +98,9 @@ public:
     CTqGsModelImpl* GetTqGsModel() const { return m_pGsModel.get(); }
     CTqRecentlyErased* GetRecentlyErased() const;
     CTqDatabaseHistory* GetDatabaseHistory() const;
+    // The view of this drawing's document that shows the viewport object;
+    // null without a document or when no view shows it.
+    OdGsView* GetGsView(const OdDbObjectId& viewport) const;
 
     // Protects id from purge (block) or lets purge take it again. Always 5100.
     int BlockPurge(OdDbObjectId id, bool bBlock);

@@ -1,11 +1,15 @@
 #include "TqDocumentImpl.h"
 
 #include "TqDatabaseImpl.h"
+#include "TqDocumentImplClass.h"
 #include "TqDocumentManagerImpl.h"
 #include "TqWorkingSelectionSet.h"
 #include "commands/TqScriptEngineImpl.h"
 #include "docwindows/TqDocumentWindow.h"
+#include "app/TqApplication.h"
 #include "input/TqMainSelectionSet.h"
+#include "mainwindow/TqMainWindowImpl.h"
+#include "mainwindow/TqStatusBarImpl.h"
 
 #include <kernel/TqCommand.h>
 #include <kernel/TqHostAppServices.h>
@@ -24,11 +28,14 @@
 #include <renderbase/TqDisplayDeviceImpl.h>
 #include <renderbase/TqGsModelImpl.h>
 
+#include <kit/OdDbLayout.h>
 #include <kit/OdDbSymbolTable.h>
 #include <kit/OdDbSymbolTableIterator.h>
 #include <kit/OdEdCommandStack.h>
+#include <kit/OdError.h>
 #include <kit/OdGiTextStyle.h>
 #include <kit/OdRxClass.h>
+#include <kit/OdRxDictionary.h>
 #include <kit/OdRxObjectImpl.h>
 
 #include <QCoreApplication>
@@ -36,6 +43,7 @@
 #include <QEvent>
 
 #include <algorithm>
+#include <memory>
 
 namespace {
 
@@ -98,21 +106,53 @@ void resetOvergrownScaleList(OdDbDatabase* pDb)
         list.SaveScaleList();
 }
 
+// The mode buttons follow the document, once the main window has a status
+// bar.
+void refreshStatusBar(CTqDocument* pDocument)
+{
+    CTqMainWindowImpl* pFrame = CTqApplication::GetMainFrameImpl();
+    if (CTqStatusBarImpl* pBar = pFrame ? pFrame->GetStatusBarImpl() : nullptr)
+        pBar->UpdateButtons(pDocument);
+}
+
+// The viewport a view of the layout shows: the current model-space
+// viewport for the model layout. Sheets show theirs through viewport
+// entities, which the drawing does not hold yet.
+OdDbObjectId viewportShownIn(const OdDbDatabase& db, const OdDbObjectId& layoutId)
+{
+    const OdDbLayoutPtr pLayout = OdDbLayout::cast(layoutId.openObject().get());
+    if (pLayout.isNull() || pLayout->getBlockTableRecordId() != db.getModelSpaceId())
+        return OdDbObjectId();
+    return db.getActiveViewportId();
+}
+
 } // namespace
 
 OdRxClass* CTqDocumentImpl::s_pDesc = nullptr;
 
 void CTqDocumentImpl::rxInit()
 {
-    // No constructor: documents are made only by the document manager.
-    newOdRxClass(OD_T("CTqDocumentImpl"), CTqDocument::desc(), nullptr, 0, 0, 0,
-                 OD_T("CTqDocumentImpl"), OD_T("TQARX"), &CTqDocumentImpl::s_pDesc);
+    OdRxDictionary* pClasses = odrxClassDictionary();
+    if (!pClasses)
+        throw OdError(eInvalidInput,
+                      OD_T("CTqDocumentImpl cannot be registered: the kit is not started"));
+    if (s_pDesc || pClasses->has(OD_T("CTqDocumentImpl")))
+        throw OdError(eAlreadyRegistered, OD_T("CTqDocumentImpl"));
+    auto pClass = std::make_unique<CTqDocumentImplClass>();
+    pClasses->putAt(pClass->name(), pClass.get());
+    s_pDesc = pClass.release();
 }
 
 void CTqDocumentImpl::rxUninit()
 {
-    if (s_pDesc)
-        deleteOdRxClass(s_pDesc);
+    if (!s_pDesc)
+        return;
+    OdRxDictionary* pClasses = odrxClassDictionary();
+    // Only our own entry goes: a class put over the name later is not ours.
+    if (pClasses && pClasses->getAt(s_pDesc->name()).get() == s_pDesc)
+        pClasses->remove(s_pDesc->name());
+    delete static_cast<CTqDocumentImplClass*>(s_pDesc);
+    s_pDesc = nullptr;
 }
 
 OdRxClass* CTqDocumentImpl::isA() const
@@ -270,7 +310,8 @@ void CTqDocumentImpl::AttachDatabase(const CTqDatabasePtr& pDb)
     // The drawing view's size when it is shown, else the whole window's.
     QWidget* pOverall = m_pWindow->GetOverallWindow();
     const QSize size = pOverall && pOverall->isVisible() ? pOverall->size() : m_pWindow->size();
-    m_pDisplayDevice->SetLayout(m_pDatabase->currentLayoutId());
+    const OdDbObjectId layoutId = m_pDatabase->currentLayoutId();
+    m_pDisplayDevice->SetLayout(layoutId, viewportShownIn(*m_pDatabase, layoutId));
     m_pDisplayDevice->EnableUpdate(true);
     m_pDisplayDevice->Resize(size.width(), size.height(), true);
 
@@ -279,6 +320,7 @@ void CTqDocumentImpl::AttachDatabase(const CTqDatabasePtr& pDb)
     m_userIO.AddTracker(GetLastPointTracker(), true);
     if (m_pManager && m_pManager->GetTqDocument(m_pDatabase.get()) == this)
         m_pManager->Fire_DatabaseAttached(this);
+    refreshStatusBar(this);
     if (!bHadDatabase)
         resetOvergrownScaleList(m_pDatabase.get());
     m_pDatabase->setDBMOD(0);
@@ -297,7 +339,10 @@ void CTqDocumentImpl::DetachDatabase()
         if (m_pDisplayDevice) {
             m_pDisplayDevice->ReleaseViews();
             m_pDisplayDevice->RemoveReactor(this);
-            m_pDisplayDevice->RemoveReactor(gsModelOf(pDatabase.get()));
+            if (CTqGsModelImpl* pModel = gsModelOf(pDatabase.get())) {
+                m_pDisplayDevice->RemoveReactor(pModel);
+                pModel->GetGroupedDataManager()->SetAssociatedPlatformContext(nullptr);
+            }
             m_pDisplayDevice.reset();
         }
         pDatabase->removeReactor(this);
@@ -339,4 +384,5 @@ void CTqDocumentImpl::BeginQuiescentState()
 {
     if (m_pWindow)
         m_pWindow->UpdateLayoutTabs();
+    refreshStatusBar(this);
 }

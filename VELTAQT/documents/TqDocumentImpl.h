@@ -48,8 +48,8 @@ class CTqDocumentImpl : public CTqDocument,
 public:
     // The run-time class by hand: the document is an OdRxObject through
     // several bases, so the generic cast of ODRX_DECLARE_MEMBERS cannot
-    // apply. The class is registered as "CTqDocumentImpl" (application
-    // "TQARX") without a constructor.
+    // apply. rxInit puts a CTqDocumentImplClass into the class dictionary
+    // and rxUninit takes it out; the class creates nothing.
     static OdRxClass* s_pDesc;
     static OdRxClass* desc() { return s_pDesc; }
     static void rxInit();

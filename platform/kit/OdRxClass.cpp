@@ -10,7 +10,20 @@
 
 ODRX_NO_CONS_DEFINE_MEMBERS(OdRxClass, OdRxObject)
 
+OdRxClass::OdRxClass(const OdString& name, OdRxClass* pParent, const OdString& dxfName,
+                     const OdString& appName)
+    : m_name(name), m_pParent(pParent), m_dxfName(dxfName), m_appName(appName)
+{
+}
+
 OdRxClass::~OdRxClass() = default;
+
+int OdRxClass::getClassVersion(int* pMaintVersion) const
+{
+    if (pMaintVersion)
+        *pMaintVersion = m_nMaintVersion;
+    return m_nDwgVersion;
+}
 
 bool OdRxClass::isDerivedFrom(const OdRxClass* pOther) const
 {

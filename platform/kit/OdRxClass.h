@@ -26,12 +26,18 @@ public:
     ~OdRxClass() override;
 
     const OdString& name() const { return m_name; }
-    OdRxClass* myParent() const { return m_pParent.get(); }
+    virtual OdRxClass* myParent() const { return m_pParent.get(); }
     const OdString& dxfName() const { return m_dxfName; }
     const OdString& appName() const { return m_appName; }
     int dwgVersion() const { return m_nDwgVersion; }
     int maintenanceVersion() const { return m_nMaintVersion; }
-    int proxyFlags() const { return m_nProxyFlags; }
+    // The drawing version the class's objects are filed for, and in
+    // *pMaintVersion its maintenance release.
+    virtual int getClassVersion(int* pMaintVersion = nullptr) const;
+    virtual int proxyFlags() const { return m_nProxyFlags; }
+    virtual int customFlags() const { return 0; }
+    // True for a class made by newOdRxClass and not yet deleted; a class
+    // object written by hand (below) answers false.
     bool isRegistered() const { return m_bRegistered; }
 
     // True for this class and every class below it.
@@ -40,14 +46,14 @@ public:
     // A new instance through the current pseudo-constructor. Throws
     // OdError eNotRegistered once the class is unregistered and
     // eNotApplicable when the class has no constructor (an abstract class).
-    OdRxObjectPtr create() const;
+    virtual OdRxObjectPtr create() const;
 
     OdPseudoConstructorType constructor() const { return m_pConstructor; }
     // Replaces the pseudo-constructor, so create() (and createObject() of
     // the class) makes instances of a subclass. Setting back the constructor
     // that was replaced undoes the last replacement; unregistering the class
     // whose own constructor was put here restores the one it replaced.
-    void setConstructor(OdPseudoConstructorType pConstructor);
+    virtual void setConstructor(OdPseudoConstructorType pConstructor);
 
     // Attaches a protocol extension for pProtocolClass and returns the one
     // it replaces. Subclasses inherit it unless they attach their own.
@@ -59,6 +65,14 @@ public:
 
     // The class name (lets a class sort and compare like other entries).
     OdRx::Ordering comparedTo(const OdRxObject* pOther) const override;
+
+protected:
+    // For a class object written by hand: a subclass that answers create()
+    // and the other virtuals itself, and that its owner puts into
+    // odrxClassDictionary() and takes out again. It has no constructor and
+    // is not in the kit's registry, so kit stop leaves it alone.
+    OdRxClass(const OdString& name, OdRxClass* pParent, const OdString& dxfName,
+              const OdString& appName);
 
 private:
     friend OdRxClass* newOdRxClass(const OdString&, OdRxClass*, OdPseudoConstructorType, int, int,

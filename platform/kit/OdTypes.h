@@ -13,6 +13,7 @@ using OdInt32 = std::int32_t;
 using OdUInt32 = std::uint32_t;
 using OdInt64 = std::int64_t;
 using OdUInt64 = std::uint64_t;
+using OdIntPtr = std::intptr_t;     // an integer as wide as a pointer
 using ODTBOOL = bool;
 using ODTDIST = double;        // a distance in drawing units
 using ODTUNITLESS4 = double;   // a plain real value

@@ -30,13 +30,18 @@ void CTqDisplayDeviceImpl::BindToContext(void* pContext)
     ++m_nBinds;
 }
 
-void CTqDisplayDeviceImpl::SetLayout(const OdDbObjectId& layoutId)
+void CTqDisplayDeviceImpl::SetLayout(const OdDbObjectId& layoutId,
+                                     const OdDbObjectId& viewportId)
 {
     ReleaseViews();
     m_layoutId = layoutId;
     if (layoutId.isNull())
         return;
     OdGsViewPtr pView = OdRxObjectImpl<OdGsView>::createObject();
+    OdGsClientViewInfo info;
+    info.viewportId = static_cast<OdIntPtr>(m_views.size());
+    info.viewportObjectId = viewportId;
+    pView->setClientViewInfo(info);
     Tell([&](CTqDeviceReactor* pReactor) { pReactor->ViewCreated(pView.get()); });
     m_views.push_back(pView);
     m_pActiveView = pView.get();

@@ -35,9 +35,11 @@ public:
     int GetBindCount() const { return m_nBinds; }
 
     // Shows the layout: the views of the layout shown before are released
-    // and one view is made for the new one and made active. A null id
-    // shows nothing.
-    void SetLayout(const OdDbObjectId& layoutId);
+    // and one view is made for the new one and made active; the view shows
+    // the viewport object viewportId (its client information says so). A
+    // null layout id shows nothing.
+    void SetLayout(const OdDbObjectId& layoutId,
+                   const OdDbObjectId& viewportId = OdDbObjectId());
     OdDbObjectId GetLayout() const { return m_layoutId; }
 
     // While updates are off, redraws are held back.

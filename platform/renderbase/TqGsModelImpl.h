@@ -1,5 +1,7 @@
 #pragma once
 
+#include "TqGsGroupedDataManager.h"
+
 #include <kernel/TqDeviceReactor.h>
 
 #include <memory>
@@ -32,6 +34,8 @@ public:
     void LayoutSwitched(int from, int to);
     int GetLayoutSwitchCount() const { return m_nLayoutSwitches; }
 
+    CTqGsGroupedDataManager* GetGroupedDataManager() { return &m_groupedData; }
+
     // How many devices show the drawing now (views put on and taken off
     // any device this model watches).
     int GetViewCount() const { return m_nViews; }
@@ -46,4 +50,5 @@ private:
     int m_nClears = 0;
     int m_nLayoutSwitches = 0;
     int m_nViews = 0;
+    CTqGsGroupedDataManager m_groupedData;
 };

@@ -13,7 +13,14 @@
 #include <kernel/TqFileData.h>
 #include <kernel/TqUnitsFormatter.h>
 
+#include <mainwindow/TqMainWindowImpl.h>
+#include <mainwindow/TqStatusBarImpl.h>
+
+#include <kit/OdDbDatabase.h>
+#include <kit/OdGsView.h>
 #include <kit/OdResBuf.h>
+
+#include <QToolButton>
 
 #include <QFile>
 #include <QFileInfo>
@@ -112,6 +119,61 @@ TEST_F(TqDocumentManagerFixture, EachAttachMakesANewDeviceAfterTheDetachNotice)
     EXPECT_EQ(pDocument->GetActiveTqView(), nullptr);
     EXPECT_EQ(modelOf(pSecondDb)->GetViewCount(), 0);
     m_pManager->RemoveReactor(&reactor);
+}
+
+// A drawing finds the view that shows a viewport through its document;
+// a drawing without a document, or a viewport no view shows, finds none.
+TEST_F(TqDocumentManagerFixture, ADrawingFindsTheViewOfAViewportThroughItsDocument)
+{
+    CTqDocumentImpl* pDocument = Open();
+    const CTqDocument* pBase = pDocument;
+    auto* pDb = static_cast<CTqDatabaseImpl*>(pBase->baseDatabase());
+    CTqDisplayDeviceImpl* pDevice = pDocument->GetTqDisplayDevice();
+    ASSERT_EQ(pDevice->GetViewCount(), 1);
+    OdGsClientViewInfo info;
+    pDevice->GetView(0)->clientViewInfo(info);
+    EXPECT_EQ(info.viewportId, 0);
+    EXPECT_EQ(info.viewportObjectId, pDb->getActiveViewportId());
+
+    EXPECT_EQ(pDb->GetGsView(pDb->getActiveViewportId()), pDevice->GetView(0));
+    EXPECT_EQ(pDb->GetGsView(pDb->getModelSpaceId()), nullptr);
+    EXPECT_EQ(pDb->GetGsView(OdDbObjectId()), nullptr);
+    const CTqDatabasePtr pLoose = NewDatabase();
+    EXPECT_EQ(static_cast<CTqDatabaseImpl*>(pLoose.get())->GetGsView(pLoose->getActiveViewportId()),
+              nullptr);
+
+    // The detach lets the drawing's grouped graphics go from the surface.
+    int surface = 0;
+    CTqGsModelImpl* pModel = pDb->GetTqGsModel();
+    pModel->GetGroupedDataManager()->SetAssociatedPlatformContext(&surface);
+    pDocument->AttachDatabase(CTqDatabasePtr());
+    EXPECT_EQ(pModel->GetGroupedDataManager()->GetAssociatedPlatformContext(), nullptr);
+}
+
+// The main window's mode buttons show the drawing's modes after the attach
+// and again when no command runs any more.
+TEST_F(TqDocumentManagerFixture, TheModeButtonsFollowTheDrawing)
+{
+    CTqMainWindowImpl window;
+    CTqStatusBarImpl* pBar = window.GetStatusBarImpl();
+    ASSERT_NE(pBar, nullptr);
+    for (const char* name : {"GRID", "SNAP", "LWT", "MODEL"}) {
+        ASSERT_NE(pBar->GetModeButton(QLatin1String(name)), nullptr) << name;
+        EXPECT_FALSE(pBar->GetModeButton(QLatin1String(name))->isEnabled()) << name;
+    }
+
+    CTqDocumentImpl* pDocument = Open();
+    EXPECT_TRUE(pBar->GetModeButton(QStringLiteral("MODEL"))->isChecked());
+    EXPECT_FALSE(pBar->GetModeButton(QStringLiteral("LWT"))->isChecked());
+    EXPECT_TRUE(pBar->GetModeButton(QStringLiteral("LWT"))->isEnabled());
+
+    OdResBufPtr pOn = OdResBuf::newRb(OdResBuf::kRtInt16);
+    pOn->setInt16(1);
+    static_cast<const CTqDocument*>(pDocument)->baseDatabase()->setSysVar(OD_T("LWDISPLAY"),
+                                                                         pOn.get());
+    EXPECT_FALSE(pBar->GetModeButton(QStringLiteral("LWT"))->isChecked());
+    pDocument->BeginQuiescentState();
+    EXPECT_TRUE(pBar->GetModeButton(QStringLiteral("LWT"))->isChecked());
 }
 
 // Opening a drawing whose scale list grew past 200 puts the default list

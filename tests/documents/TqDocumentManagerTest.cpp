@@ -9,6 +9,9 @@
 #include <kernel/TqFileData.h>
 
 #include <kit/OdEditorImpl.h>
+#include <kit/OdError.h>
+#include <kit/OdRxClass.h>
+#include <kit/OdRxDictionary.h>
 
 #include <QTextDocument>
 
@@ -65,6 +68,34 @@ TEST_F(TqDocumentManagerFixture, NewDocumentTakesTheSmallestFreeNumber)
         m_pManager->Destroy();
         ASSERT_EQ(m_pManager->GetDocumentCount(), 0);
     }
+}
+
+TEST_F(TqDocumentManagerFixture, TheDocumentClassIsKnownButCreatesNothing)
+{
+    OdRxClass* pClass = CTqDocumentImpl::desc();
+    ASSERT_NE(pClass, nullptr);
+    EXPECT_EQ(odrxClassDictionary()->getAt(OD_T("CTqDocumentImpl")).get(), pClass);
+    EXPECT_EQ(pClass->name(), OdString(OD_T("CTqDocumentImpl")));
+    EXPECT_EQ(pClass->dxfName(), OdString(OD_T("CTqDocumentImpl")));
+    EXPECT_EQ(pClass->appName(), OdString(OD_T("TQARX")));
+    EXPECT_EQ(pClass->myParent(), OdRxObject::desc());
+    int maint = -1;
+    EXPECT_EQ(pClass->getClassVersion(&maint), 33);
+    EXPECT_EQ(maint, 0);
+    EXPECT_EQ(pClass->proxyFlags(), 0);
+    EXPECT_EQ(pClass->customFlags(), 0);
+    EXPECT_TRUE(pClass->create().isNull());
+    EXPECT_TRUE(odrxCreateObject(OD_T("CTqDocumentImpl")).isNull());
+
+    CTqDocument* pDocument = Open();
+    EXPECT_EQ(pDocument->isA(), pClass);
+    OdRxObject* pSelf = pDocument->queryX(pClass);
+    ASSERT_NE(pSelf, nullptr);
+    pSelf->release();
+
+    // A second registration is refused and the first stays.
+    EXPECT_THROW(CTqDocumentImpl::rxInit(), OdError);
+    EXPECT_EQ(CTqDocumentImpl::desc(), pClass);
 }
 
 TEST_F(TqDocumentManagerFixture, LooksDocumentsUpByIndexNumberAndDatabase)

@@ -1,0 +1,67 @@
+#include "TqStatusBarImpl.h"
+
+#include <kernel/TqDocument.h>
+
+#include <kit/OdDbDatabase.h>
+#include <kit/OdError.h>
+#include <kit/OdResBuf.h>
+
+#include <QToolButton>
+
+namespace {
+
+// Each mode button and the drawing variable it shows.
+struct ModeButton
+{
+    const char* name;
+    const OdChar* variable;
+};
+
+constexpr ModeButton kModeButtons[] = {
+    {"GRID", OD_T("GRIDMODE")},
+    {"SNAP", OD_T("SNAPMODE")},
+    {"LWT", OD_T("LWDISPLAY")},
+    {"MODEL", OD_T("TILEMODE")},
+};
+
+// The variable as a switch; a variable the drawing does not know is off.
+bool isOn(const OdDbDatabase& db, const OdChar* variable)
+{
+    try {
+        const OdResBufPtr pValue = db.getSysVar(variable);
+        return !pValue.isNull() && pValue->getBool();
+    } catch (const OdError&) {
+        return false;
+    }
+}
+
+} // namespace
+
+CTqStatusBarImpl::CTqStatusBarImpl(QWidget* pParent) : QStatusBar(pParent)
+{
+    setObjectName(QStringLiteral("StatusBar"));
+    for (const ModeButton& mode : kModeButtons) {
+        auto* pButton = new QToolButton(this);
+        pButton->setObjectName(QLatin1String(mode.name));
+        pButton->setText(QLatin1String(mode.name));
+        pButton->setCheckable(true);
+        pButton->setEnabled(false);
+        addPermanentWidget(pButton);
+    }
+}
+
+void CTqStatusBarImpl::UpdateButtons(CTqDocument* pDocument)
+{
+    const OdDbDatabase* pDb = pDocument ? pDocument->baseDatabase() : nullptr;
+    for (const ModeButton& mode : kModeButtons) {
+        QToolButton* pButton = GetModeButton(QLatin1String(mode.name));
+        pButton->setEnabled(pDb != nullptr);
+        if (pDb)
+            pButton->setChecked(isOn(*pDb, mode.variable));
+    }
+}
+
+QToolButton* CTqStatusBarImpl::GetModeButton(const QString& name) const
+{
+    return findChild<QToolButton*>(name, Qt::FindDirectChildrenOnly);
+}

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QStatusBar>
+
+class CTqDocument;
+class QToolButton;
+
+// The main window's status bar. So far only its mode buttons "GRID",
+// "SNAP", "LWT" and "MODEL", which show the modes of the active drawing;
+// the rest of the bar is built with the main window.
+class CTqStatusBarImpl : public QStatusBar
+{
+    Q_OBJECT
+public:
+    explicit CTqStatusBarImpl(QWidget* pParent = nullptr);
+
+    // Shows the document's drawing modes on the mode buttons; without a
+    // document or drawing the buttons are disabled and keep their state.
+    void UpdateButtons(CTqDocument* pDocument);
+
+    // The mode button of that name, null for any other name.
+    QToolButton* GetModeButton(const QString& name) const;
+};

@@ -10,6 +10,7 @@ public:
     void SetDocument(CTqDocument* pDocument) { m_pDocument = pDocument; }
     CTqDocument* GetDocument() const { return m_pDocument; }
     bool IsRecording() const { return false; }
+    bool IsPlaying() const { return false; }
 
 private:
     CTqDocument* m_pDocument = nullptr;

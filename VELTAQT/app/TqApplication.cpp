@@ -40,3 +40,8 @@ CTqApplication* GetApp()
 {
     return qobject_cast<CTqApplication*>(QCoreApplication::instance());
 }
+
+OdResBufPtr CTqApplication::GetPostedExpr()
+{
+    return OdResBufPtr();
+}

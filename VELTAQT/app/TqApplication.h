@@ -2,6 +2,8 @@
 
 #include "TqStartupSwitches.h"
 
+#include <kit/OdResBuf.h>
+
 #include <QApplication>
 
 class CTqMainWindowImpl;
@@ -24,6 +26,11 @@ public:
     // headless test can register one without building the application.
     static CTqMainWindowImpl* GetMainFrameImpl();
     static void SetMainFrameImpl(CTqMainWindowImpl* pMainWindow);
+
+    // Takes the oldest expression posted for when no command runs, null
+    // when none waits. Nothing posts expressions before the add-in
+    // interface does.
+    static OdResBufPtr GetPostedExpr();
 
 private:
     CTqStartupSwitches m_switches;

@@ -12,3 +12,9 @@ void CTqLISPKernelImpl::UninitializeLISP()
 {
     m_pApi = nullptr;
 }
+
+void CTqLISPKernelImpl::ExecuteLISP(const CTqString& /*expression*/, OdResBufPtr& pResult,
+                                    bool /*bWanted*/)
+{
+    pResult = OdResBuf::newRb(-5001);
+}

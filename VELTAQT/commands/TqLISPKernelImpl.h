@@ -1,5 +1,9 @@
 #pragma once
 
+#include <kernel/TqString.h>
+
+#include <kit/OdResBuf.h>
+
 class CTqDocument;
 class CZPKWrapper;
 
@@ -12,6 +16,9 @@ public:
     explicit CTqLISPKernelImpl(CTqDocument* pDocument) : m_pDocument(pDocument) {}
 
     void InitializeLISP(CZPKWrapper* pApi);
+    // Evaluates expression; pResult gets the value when bWanted. Without the
+    // LISP engine every expression fails with -5001.
+    void ExecuteLISP(const CTqString& expression, OdResBufPtr& pResult, bool bWanted);
     void UninitializeLISP();
     bool IsInitialized() const { return m_pApi != nullptr; }
     // How often it was initialised; a second drawing must not start it again.

@@ -3,15 +3,18 @@
 class CTqDocument;
 
 // The script engine of one document. Running script files comes with the
-// script engine's own work; until then no script is ever active.
+// script engine's own work; until then a script is active only while the
+// command parser runs an expression a command left to execute.
 class CTqScriptEngineImpl
 {
 public:
     explicit CTqScriptEngineImpl(CTqDocument* pDocument) : m_pDocument(pDocument) {}
 
-    bool IsActive() const { return false; }
+    bool IsActive() const { return m_bActive; }
+    void SetActive(bool bActive) { m_bActive = bActive; }
     CTqDocument* GetDocument() const { return m_pDocument; }
 
 private:
     CTqDocument* m_pDocument;
+    bool m_bActive = false;
 };

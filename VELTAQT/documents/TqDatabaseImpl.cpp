@@ -8,8 +8,10 @@
 #include "sysvars/TqVariableImpl.h"
 #include "sysvars/TqVariableRules.h"
 
+#include <kernel/TqCommandToken.h>
 #include <kernel/TqDocument.h>
 #include <kernel/TqDocumentManager.h>
+#include <kernel/TqExecutionContext.h>
 #include <kernel/TqFileData.h>
 #include <kernel/TqHostAppServices.h>
 #include <kernel/TqResBufVariant.h>
@@ -27,12 +29,25 @@
 #include <kit/OdResBuf.h>
 #include <kit/OdRxClassMacros.h>
 
+#include <QApplication>
 #include <QCoreApplication>
 
 #include <algorithm>
 #include <utility>
 
 ODRX_DEFINE_MEMBERS(CTqDatabaseImpl, CTqDatabase)
+
+namespace {
+
+// The open document of the drawing; null for a drawing no document shows.
+CTqDocumentImpl* documentOf(const OdDbDatabase* pDb)
+{
+    CTqSystemServices* pServices = GetTqSystemServices();
+    CTqDocumentManager* pManager = pServices ? pServices->GetTqDocumentManager() : nullptr;
+    return pManager ? dynamic_cast<CTqDocumentImpl*>(pManager->GetTqDocument(pDb)) : nullptr;
+}
+
+} // namespace
 
 CTqDatabaseImpl::CTqDatabaseImpl()
 {
@@ -82,10 +97,7 @@ CTqDatabaseHistory* CTqDatabaseImpl::GetDatabaseHistory() const
 
 OdGsView* CTqDatabaseImpl::GetGsView(const OdDbObjectId& viewport) const
 {
-    CTqDocumentManager* pManager =
-        GetTqSystemServices() ? GetTqSystemServices()->GetTqDocumentManager() : nullptr;
-    const auto* pDocument =
-        pManager ? dynamic_cast<const CTqDocumentImpl*>(pManager->GetTqDocument(this)) : nullptr;
+    const CTqDocumentImpl* pDocument = documentOf(this);
     const CTqDisplayDeviceImpl* pDevice = pDocument ? pDocument->GetTqDisplayDevice() : nullptr;
     if (!pDevice)
         return nullptr;
@@ -249,6 +261,60 @@ bool QuasiValue(const CTqQuasiVariable<4481, bool>&, const CTqDatabaseImpl* pDb)
     return pDb->IsTitled();
 }
 
+// A state variable reads as stored unless the document's state answers it.
+template <int Id, typename T>
+T stateValue(const CTqDatabaseImpl*, const T& stored)
+{
+    return stored;
+}
+
+// CMDACTIVE: 1 a command runs, 2 a transparent one, 4 a script, 8 a
+// modal dialog is open, 32 a LISP expression runs a command.
+template <>
+short stateValue<4124, short>(const CTqDatabaseImpl* pDb, const short&)
+{
+    const CTqDocumentImpl* pDocument = documentOf(pDb);
+    if (!pDocument)
+        return 0;
+    short value = 0;
+    if (!pDocument->IsQuiescent()) {
+        for (unsigned i = 0; i < pDocument->GetCommandStackDepth(); ++i) {
+            const CTqCommandToken* pToken = pDocument->GetCommandToken(i);
+            if (pToken->GetCommand() && !pToken->IsLISPRegisteredCommand()) {
+                value += 1;
+                break;
+            }
+        }
+        if (pDocument->IsTransparentCommandActive())
+            value += 2;
+        if (pDocument->IsScriptActive())
+            value += 4;
+        const CTqExecutionContext* pContext = CTqExecutionContext::GetActiveTqExecutionContext();
+        if (pDocument->IsLISPActive() && pContext
+            && pContext->GetExecutionMode() == CTqExecutionContext::kCommand)
+            value += 32;
+    }
+    if (QApplication::activeModalWidget())
+        value += 8;
+    return value;
+}
+
+// CMDNAMES: the names of the commands running in the document.
+template <>
+OdString stateValue<4125, OdString>(const CTqDatabaseImpl* pDb, const OdString&)
+{
+    const CTqDocumentImpl* pDocument = documentOf(pDb);
+    return pDocument ? OdString(pDocument->get_CMDNAMES()) : OdString();
+}
+
+// PREVCMD: the document's most recent command name.
+template <>
+OdString stateValue<4134, OdString>(const CTqDatabaseImpl* pDb, const OdString&)
+{
+    CTqDocumentImpl* pDocument = documentOf(pDb);
+    return pDocument ? OdString(pDocument->GetLastCommandName(true)) : OdString();
+}
+
 } // namespace
 
 // The wide literal of a variable's name.
@@ -268,18 +334,23 @@ bool QuasiValue(const CTqQuasiVariable<4481, bool>&, const CTqDatabaseImpl* pDb)
     }
 #define TQ_SYSVAR_drawing(id, NAME, text, code, type, readOnly, family, metricDefault,      \
                           imperialDefault, rule, persistence, converter, special, owner)     \
-    TQ_DRAWING_ACCESSORS_##owner(NAME, text, type, (rule))
-#define TQ_DRAWING_ACCESSORS_none(NAME, text, type, rule) \
-    type CTqDatabaseImpl::get##NAME() const               \
-    {                                                     \
-        return m_##NAME.m_value;                          \
-    }                                                     \
+    TQ_DRAWING_ACCESSORS_##owner(id, NAME, text, type, (rule))
+#define TQ_DRAWING_ACCESSORS_none(id, NAME, text, type, rule) \
+    type CTqDatabaseImpl::get##NAME() const                   \
+    {                                                         \
+        return m_##NAME.m_value;                              \
+    }                                                         \
     TQ_DATABASE_SETTER(NAME, text, type, rule)
-// Command and document state: read and set plainly until the document's
-// command state exists to compute them from.
-#define TQ_DRAWING_ACCESSORS_state TQ_DRAWING_ACCESSORS_none
+// Command and document state: the variables the document's command state
+// answers are computed from it, the others read and set plainly.
+#define TQ_DRAWING_ACCESSORS_state(id, NAME, text, type, rule) \
+    type CTqDatabaseImpl::get##NAME() const                    \
+    {                                                          \
+        return stateValue<id>(this, m_##NAME.m_value);         \
+    }                                                          \
+    TQ_DATABASE_SETTER(NAME, text, type, rule)
 // Kept in the drawing's own dictionaries; the stored value is the default.
-#define TQ_DRAWING_ACCESSORS_dictionary(NAME, text, type, rule)                          \
+#define TQ_DRAWING_ACCESSORS_dictionary(id, NAME, text, type, rule)                      \
     type CTqDatabaseImpl::get##NAME() const                                               \
     {                                                                                     \
         return CTqDictionaryVariables::Get(this, TQ_WIDE_NAME(text), m_##NAME.m_value);   \

@@ -3,6 +3,7 @@
 #include "TqDatabaseImpl.h"
 #include "TqDocumentImplClass.h"
 #include "TqDocumentManagerImpl.h"
+#include "TqRefEditHistory.h"
 #include "TqWorkingSelectionSet.h"
 #include "commands/TqScriptEngineImpl.h"
 #include "docwindows/TqDocumentWindow.h"
@@ -12,6 +13,7 @@
 #include "mainwindow/TqStatusBarImpl.h"
 
 #include <kernel/TqCommand.h>
+#include <kernel/TqDatabaseHistory.h>
 #include <kernel/TqHostAppServices.h>
 #include <kernel/TqIncrementalTimerHelper.h>
 #include <kernel/TqModule.h>
@@ -265,6 +267,15 @@ CTqString CTqDocumentImpl::GetCommandWindowHistory() const
 bool CTqDocumentImpl::IsScriptActive() const
 {
     return m_pScriptEngine && m_pScriptEngine->IsActive();
+}
+
+bool CTqDocumentImpl::IsRefeditActive() const
+{
+    const auto* pDb = dynamic_cast<const CTqDatabaseImpl*>(m_pDatabase.get());
+    CTqDatabaseHistory* pHistory = pDb ? pDb->GetDatabaseHistory() : nullptr;
+    auto* pRefEdit =
+        pHistory ? dynamic_cast<CTqRefEditHistory*>(pHistory->Get(OD_T("REFEDIT"))) : nullptr;
+    return pRefEdit && !pRefEdit->GetREFEDITNAME().isEmpty();
 }
 
 void CTqDocumentImpl::SetOutputMaxLineCount(int lines)

@@ -98,7 +98,7 @@ public:
     CTqActionRecorderImpl* GetActionRecorder() { return &m_actionRecorder; }
     CTqMainTracker* GetMainTracker() { return &m_mainTracker; }
     CTqCommandContextImpl* GetTqCommandContext() { return this; }
-    CTqDocumentImpl* GetTqDocumentImpl() { return this; }
+    CTqDocumentImpl* GetTqDocumentImpl() override { return this; }
 
     CTqDocumentWindow* GetTqDocumentWindow() const { return m_pWindow; }
     QWidget* GetDocumentWindow() const;
@@ -114,7 +114,9 @@ public:
     bool IsInsideCommand() const { return IsCommandActive(); }
     bool IsInsideModelessOperation() const { return m_bInsideModelessOperation; }
     void SetInsideModelessOperation(bool bInside) { m_bInsideModelessOperation = bInside; }
-    bool IsScriptActive() const;
+    bool IsScriptActive() const override;
+    // Whether a reference is being edited in place in the drawing.
+    bool IsRefeditActive() const;
     bool IsInsideSelect() const { return m_userIO.IsInsideSelect(); }
     bool IsInsideEntsel() const { return m_userIO.IsInsideEntsel(); }
 

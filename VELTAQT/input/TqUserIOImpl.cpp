@@ -3,6 +3,7 @@
 #include "TqMainTracker.h"
 
 #include <kernel/TqModule.h>
+#include <kernel/TqSystemServices.h>
 
 #include <vector>
 
@@ -30,6 +31,32 @@ void CTqUserIOImpl::Fire_BeginQuiescentState()
         if (HasInputContextReactor(pReactor))
             pReactor->BeginQuiescentState();
     }
+}
+
+void CTqUserIOImpl::Fire_EndQuiescentState()
+{
+    for (CTqInputContextReactor* pReactor : InputContextReactors()) {
+        if (HasInputContextReactor(pReactor))
+            pReactor->EndQuiescentState();
+    }
+}
+
+void CTqUserIOImpl::SetCurrentPrompt(const CTqString& prompt, bool /*bShow*/)
+{
+    m_currentPrompt = prompt;
+}
+
+void CTqUserIOImpl::Initget(int flags, const std::vector<CTqString>& keywords,
+                            const std::vector<CTqString>& localKeywords)
+{
+    m_nInitGetFlags = flags;
+    GetKeywordsResolver()->SetKeywords(keywords, localKeywords);
+}
+
+void CTqUserIOImpl::Write(const CTqString& text) const
+{
+    if (CTqSystemServices* pServices = GetTqSystemServices())
+        pServices->Write(text, m_pDocument);
 }
 
 void CTqUserIOImpl::FinalRelease()

@@ -1,10 +1,14 @@
 #pragma once
 
+#include <kernel/TqString.h>
 #include <kernel/TqUserIO.h>
 
 #include <renderbase/TqInputPointManagerImpl.h>
 
+#include <vector>
+
 class CTqDocument;
+class CTqExecutionContext;
 class CTqMainTracker;
 
 // The input engine of one document, on the input-point manager that holds
@@ -29,8 +33,30 @@ public:
     void SetDefaultTracker(CTqMainTracker* pTracker);
     CTqMainTracker* GetDefaultTracker() const { return m_pDefaultTracker; }
 
-    // Tells every observer that no command runs any more.
+    // Tells every observer that no command runs any more, or that one
+    // starts.
     void Fire_BeginQuiescentState();
+    void Fire_EndQuiescentState();
+
+    // Whether an input request waits for an answer, and the execution
+    // context that was active when it began. No request runs before the
+    // requests themselves exist.
+    bool IsPending() const { return false; }
+    CTqExecutionContext* GetLastExecutionContext() const { return nullptr; }
+
+    // The prompt of the request that runs now (empty for none). With
+    // bShow the prompt is shown on the command line as well, once there is
+    // one.
+    const CTqString& GetCurrentPrompt() const { return m_currentPrompt; }
+    void SetCurrentPrompt(const CTqString& prompt, bool bShow);
+    // The input flags and keywords of the next request, as a command set
+    // them; the keywords go to the keyword resolver.
+    int GetInitGetFlags() const { return m_nInitGetFlags; }
+    void Initget(int flags, const std::vector<CTqString>& keywords,
+                 const std::vector<CTqString>& localKeywords);
+
+    // Command-line output of the document.
+    void Write(const CTqString& text) const;
 
     // No request runs yet, so none of these is ever under way.
     bool IsInsideSelect() const { return false; }
@@ -46,4 +72,6 @@ public:
 private:
     CTqDocument* m_pDocument;
     CTqMainTracker* m_pDefaultTracker = nullptr;
+    CTqString m_currentPrompt;
+    int m_nInitGetFlags = 0;
 };

@@ -6,6 +6,9 @@
 #include "TqVersion.h"
 #include "app/TqApplication.h"
 #include "app/TqStartupSwitches.h"
+#include "commands/TqCommandsHistoryImpl.h"
+#include "commands/TqExecutionContextImpl.h"
+#include "commands/TqLispHelperUtilsImpl.h"
 #include "documents/TqDatabaseImpl.h"
 #include "documents/TqDocumentImpl.h"
 #include "settings/TqPrivateFolder.h"
@@ -13,6 +16,8 @@
 #include "settings/TqSystemFilesImpl.h"
 #include "settings/TqUserVersions.h"
 #include "sysvars/TqVariableImpl.h"
+
+#include <commands/TqBuiltInCommands.h>
 
 #include <commandsbase/TqLayoutControl.h>
 #include <commandsbase/TqScaleList.h>
@@ -449,6 +454,11 @@ void CTqSystemServicesImpl::OnDWGDirectInitialized()
     registerClasses(kViewClasses);
     AttachViewProtocols();
     registerClasses(kEditingClasses);
+    // Every send of command input runs here from now on.
+    m_pExecutionContext =
+        std::make_unique<CTqExecutionContextImpl>(CTqExecutionContext::kApplication);
+    TqRegisterBuiltInCommands();
+    CTqLispHelperUtils::Set(&CTqLispHelperUtilsImpl::Instance());
 
     if (CTqApplication* pApplication = programApplication()) {
         if (CTqResources* pResources = GetTqResources())
@@ -611,9 +621,12 @@ void CTqSystemServicesImpl::OnDWGDirectUninitialized()
     const bool bLinker = odrxDynamicLinker() != nullptr;
     if (bLinker)
         ModuleLoader().UnloadFirst();
-    // The execution context, the web-widget module, the plot-settings
-    // manager, the action macros, the command history and the mouse-hook
-    // command go here once they exist.
+    m_pExecutionContext.reset();
+    TqUnregisterBuiltInCommands();
+    CTqLispHelperUtils::Set(nullptr);
+    // The web-widget module, the plot-settings manager, the action macros
+    // and the mouse-hook command go here once they exist.
+    CTqCommandsHistoryImpl::Destroy();
 
     unregisterIfRegistered({&CTqGiXForm::rxInit, &CTqGiXForm::rxUninit, &CTqGiXForm::desc});
     CTqSetVarValidator::DestroyValidator();

@@ -29,6 +29,7 @@ class CTqDocumentManagerReactor;
 class CTqExecutionContext;
 class CTqExtendedApiModule;
 class CTqHostAppServicesImpl;
+class CTqExecutionContextImpl;
 class CTqKitModuleLoader;
 class CTqKVAPIHelper;
 class CTqPreviewDialog;
@@ -266,7 +267,6 @@ private:
     OdStaticRxObject<CTq3dSolidSelectionOverrule> m_solidSelectionOverrule;
     std::unique_ptr<QTemporaryFile> m_pTempFolderLock;
     CTqActionMacroManager* m_pActionMacroManager = nullptr;   // null until action macros
-    CTqExecutionContext* m_pExecutionContext = nullptr;       // null until command contexts
     bool m_bInitialDirSet = false;
     int m_nDotNetState = 0;
     CTqString m_oemVersion;
@@ -279,6 +279,7 @@ private:
     // Built at the first kit start from the host services and the switches;
     // the matching stop unloads through it and drops it.
     std::unique_ptr<CTqKitModuleLoader> m_pModuleLoader;
+    std::unique_ptr<CTqExecutionContextImpl> m_pExecutionContext;    // kit start to kit stop
     const CTqStartupSwitches* m_pStartupSwitches = nullptr;
 };
 

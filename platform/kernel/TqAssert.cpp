@@ -60,3 +60,9 @@ void VeltaAssertFuncA(const char* file, int line, const char* condition, const c
     if (handler)
         handler(file, line, condition, message);
 }
+
+void TqCIPRecordAssertion(const char* source, int line, const char* expression)
+{
+    // Counted like any other broken assumption; the run goes on.
+    VeltaAssertFuncA(source, line, expression, "recorded for usage data", false);
+}

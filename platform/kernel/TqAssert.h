@@ -19,3 +19,7 @@ TqAssertHandler SetTqAssertHandler(TqAssertHandler handler);
 
 void VeltaAssertFuncA(const char* file, int line, const char* condition, const char* message,
                       bool ignore);
+
+// A broken assumption worth counting in the usage data: reported like any
+// assertion (stderr, and the handler while it is in use), never fatal.
+void TqCIPRecordAssertion(const char* source, int line, const char* expression);

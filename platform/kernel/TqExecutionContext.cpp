@@ -1,11 +1,17 @@
 #include "TqExecutionContext.h"
 
+#include "TqExpressionParser.h"
+
 #include <QMutex>
 #include <QMutexLocker>
 
 #include <cstdint>
 
 namespace {
+
+// GUI thread only, like every use of command input.
+CTqExecutionContext* s_pActiveContext = nullptr;
+CTqExecutionContext* s_pNextContext = nullptr;
 
 struct Arena
 {
@@ -22,6 +28,77 @@ Arena& arena()
 }
 
 } // namespace
+
+CTqExecutionContext::CTqExecutionContext(Type type) : m_type(type)
+{
+    if (!s_pActiveContext)
+        s_pActiveContext = this;
+}
+
+CTqExecutionContext::~CTqExecutionContext()
+{
+    if (s_pActiveContext == this)
+        s_pActiveContext = nullptr;
+    if (s_pNextContext == this)
+        s_pNextContext = nullptr;
+}
+
+CTqExecutionContext* CTqExecutionContext::GetActiveTqExecutionContext()
+{
+    return s_pActiveContext;
+}
+
+void CTqExecutionContext::SetActiveTqExecutionContext(CTqExecutionContext* pContext)
+{
+    s_pActiveContext = pContext;
+}
+
+CTqExecutionContext* CTqExecutionContext::GetNextExecutionContext()
+{
+    return s_pNextContext;
+}
+
+void CTqExecutionContext::SetNextExecutionContext(CTqExecutionContext* pContext)
+{
+    s_pNextContext = pContext;
+}
+
+OdResBufPtr CTqExecutionContext::Start(CTqExecutionContext* pPrevious,
+                                       CTqExpressionParser* pParser)
+{
+    // Without fibers the run happens here, in the caller's stack; the
+    // previous context is active again however the run ends.
+    struct Restore
+    {
+        CTqExecutionContext* pPrevious;
+        ~Restore() { s_pActiveContext = pPrevious; }
+    } restore{pPrevious};
+    s_pActiveContext = this;
+    m_bFinished = false;
+    m_bSuspended = false;
+    if (!pParser) {
+        // Nothing to run: the answer of a run that failed.
+        m_bFinished = true;
+        return OdResBuf::newRb(-5001);
+    }
+    pParser->SetExecutionContext(this);
+    // Run may delete the parser: it is not touched afterwards.
+    OdResBufPtr pResult = Run(pParser);
+    m_bFinished = true;
+    return pResult;
+}
+
+void CTqExecutionContext::Suspend()
+{
+    m_bSuspended = true;
+}
+
+void CTqExecutionContext::Resume()
+{
+    // The nested input loop that suspended the context is still running in
+    // the caller's stack; it goes on as soon as the state says so.
+    m_bSuspended = false;
+}
 
 bool CTqExecutionContext::CreateAllocator(void* pBuffer, std::size_t size)
 {

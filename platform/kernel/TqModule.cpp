@@ -22,6 +22,40 @@ ODRX_NO_CONS_DEFINE_MEMBERS(CTqCommandDimExt, OdRxObject)
 
 void CTqInputContextReactor::BeginQuiescentState() {}
 void CTqInputContextReactor::EndQuiescentState() {}
+void CTqInputContextReactor::BeginGetPoint(CTqUserIO*) {}
+void CTqInputContextReactor::EndGetPoint(int, CTqUserIO*, const OdGePoint3d&) {}
+void CTqInputContextReactor::BeginGetAngle(CTqUserIO*) {}
+void CTqInputContextReactor::EndGetAngle(int, CTqUserIO*, double) {}
+void CTqInputContextReactor::BeginGetDistance(CTqUserIO*) {}
+void CTqInputContextReactor::EndGetDistance(int, CTqUserIO*, double) {}
+void CTqInputContextReactor::BeginGetOrientation(CTqUserIO*) {}
+void CTqInputContextReactor::EndGetOrientation(int, CTqUserIO*, double) {}
+void CTqInputContextReactor::BeginGetCorner(CTqUserIO*) {}
+void CTqInputContextReactor::EndGetCorner(int, CTqUserIO*, const OdGePoint3d&) {}
+void CTqInputContextReactor::BeginGetScaleFactor(CTqUserIO*) {}
+void CTqInputContextReactor::EndGetScaleFactor(int, CTqUserIO*, double) {}
+void CTqInputContextReactor::BeginGetString(CTqUserIO*) {}
+void CTqInputContextReactor::EndGetString(int, CTqUserIO*, const CTqString&) {}
+void CTqInputContextReactor::BeginGetKeyword(CTqUserIO*) {}
+void CTqInputContextReactor::EndGetKeyword(int, CTqUserIO*, const CTqString&) {}
+void CTqInputContextReactor::BeginGetInteger(const int*, CTqUserIO*) {}
+void CTqInputContextReactor::EndGetInteger(int, CTqUserIO*, int) {}
+void CTqInputContextReactor::BeginGetFileName(CTqUserIO*) {}
+void CTqInputContextReactor::EndGetFileName(int, CTqUserIO*, const CTqString&) {}
+void CTqInputContextReactor::BeginGetFileNames(CTqUserIO*) {}
+void CTqInputContextReactor::EndGetFileNames(int, CTqUserIO*, const std::vector<CTqString>&) {}
+void CTqInputContextReactor::BeginGetColor(const int*, CTqUserIO*) {}
+void CTqInputContextReactor::EndGetColor(int, CTqUserIO*, int) {}
+void CTqInputContextReactor::BeginGetReal(const double*, CTqUserIO*) {}
+void CTqInputContextReactor::EndGetReal(int, CTqUserIO*, double) {}
+void CTqInputContextReactor::BeginEntsel(CTqUserIO*) {}
+void CTqInputContextReactor::EndEntsel(int, CTqUserIO*, const OdDbObjectId&) {}
+void CTqInputContextReactor::BeginNentsel(CTqUserIO*) {}
+void CTqInputContextReactor::EndNentsel(int, CTqUserIO*, const CTqSubentPath*, const OdGePoint3d&) {}
+void CTqInputContextReactor::BeginSSGet(CTqUserIO*) {}
+void CTqInputContextReactor::EndSSGet(int, CTqUserIO*, const std::vector<OdDbObjectId>&) {}
+void CTqInputContextReactor::BeginDragSequence(CTqUserIO*) {}
+void CTqInputContextReactor::EndDragSequence(int, const OdGePoint3d&, const OdGeVector3d&, CTqUserIO*) {}
 
 void CTqEditorReactor::closeAborted(OdDbDatabase*) {}
 void CTqEditorReactor::selectionSetCreated(CTqSelectionSetImplPrivate*) {}

@@ -1,10 +1,19 @@
 #pragma once
 
+#include "TqString.h"
+
+#include <kit/OdDbObjectId.h>
 #include <kit/OdEditorReactor.h>
+#include <kit/OdGePoint3d.h>
+#include <kit/OdGeVector3d.h>
 #include <kit/OdRxModule.h>
 #include <kit/OdRxObject.h>
 
+#include <vector>
+
 class CTqSelectionSetImplPrivate;
+class CTqSubentPath;
+class CTqUserIO;
 
 // Registration shells of the kernel's module, input, grip and editing
 // helper classes. Kit start registers each class (rxInit) and kit stop
@@ -31,7 +40,9 @@ class CTqInputPointManager : public OdRxObject
 };
 
 // Told when input requests begin and end. Every notification does nothing
-// by default.
+// by default. pUserIO is the engine that asks; result is the request's
+// result code (5100 for an answer); a default is null when the request has
+// none.
 class CTqInputContextReactor : public OdRxObject
 {
     ODRX_DECLARE_MEMBERS(CTqInputContextReactor);
@@ -40,6 +51,44 @@ public:
     // No command runs any more / a command starts asking.
     virtual void BeginQuiescentState();
     virtual void EndQuiescentState();
+
+    virtual void BeginGetPoint(CTqUserIO* pUserIO);
+    virtual void EndGetPoint(int result, CTqUserIO* pUserIO, const OdGePoint3d& point);
+    virtual void BeginGetAngle(CTqUserIO* pUserIO);
+    virtual void EndGetAngle(int result, CTqUserIO* pUserIO, double value);
+    virtual void BeginGetDistance(CTqUserIO* pUserIO);
+    virtual void EndGetDistance(int result, CTqUserIO* pUserIO, double value);
+    virtual void BeginGetOrientation(CTqUserIO* pUserIO);
+    virtual void EndGetOrientation(int result, CTqUserIO* pUserIO, double value);
+    virtual void BeginGetCorner(CTqUserIO* pUserIO);
+    virtual void EndGetCorner(int result, CTqUserIO* pUserIO, const OdGePoint3d& point);
+    virtual void BeginGetScaleFactor(CTqUserIO* pUserIO);
+    virtual void EndGetScaleFactor(int result, CTqUserIO* pUserIO, double value);
+    virtual void BeginGetString(CTqUserIO* pUserIO);
+    virtual void EndGetString(int result, CTqUserIO* pUserIO, const CTqString& text);
+    virtual void BeginGetKeyword(CTqUserIO* pUserIO);
+    virtual void EndGetKeyword(int result, CTqUserIO* pUserIO, const CTqString& keyword);
+    virtual void BeginGetInteger(const int* pDefault, CTqUserIO* pUserIO);
+    virtual void EndGetInteger(int result, CTqUserIO* pUserIO, int value);
+    virtual void BeginGetFileName(CTqUserIO* pUserIO);
+    virtual void EndGetFileName(int result, CTqUserIO* pUserIO, const CTqString& fileName);
+    virtual void BeginGetFileNames(CTqUserIO* pUserIO);
+    virtual void EndGetFileNames(int result, CTqUserIO* pUserIO,
+                                 const std::vector<CTqString>& fileNames);
+    virtual void BeginGetColor(const int* pDefault, CTqUserIO* pUserIO);
+    virtual void EndGetColor(int result, CTqUserIO* pUserIO, int colorIndex);
+    virtual void BeginGetReal(const double* pDefault, CTqUserIO* pUserIO);
+    virtual void EndGetReal(int result, CTqUserIO* pUserIO, double value);
+    virtual void BeginEntsel(CTqUserIO* pUserIO);
+    virtual void EndEntsel(int result, CTqUserIO* pUserIO, const OdDbObjectId& id);
+    virtual void BeginNentsel(CTqUserIO* pUserIO);
+    virtual void EndNentsel(int result, CTqUserIO* pUserIO, const CTqSubentPath* pPath,
+                            const OdGePoint3d& point);
+    virtual void BeginSSGet(CTqUserIO* pUserIO);
+    virtual void EndSSGet(int result, CTqUserIO* pUserIO, const std::vector<OdDbObjectId>& ids);
+    virtual void BeginDragSequence(CTqUserIO* pUserIO);
+    virtual void EndDragSequence(int result, const OdGePoint3d& point, const OdGeVector3d& vector,
+                                 CTqUserIO* pUserIO);
 };
 
 // The kernel's editor reactor: the kit's editor notifications and the kernel's own.

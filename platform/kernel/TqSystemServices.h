@@ -41,6 +41,37 @@ class QMimeData;
 class CTqSystemServices
 {
 public:
+    // The settings of one send of command input: thirteen switches, all off
+    // when made; a sender sets the ones it needs and the send copies them
+    // onto its parser.
+    class CTqExpressionParserData
+    {
+    public:
+        enum Byte
+        {
+            kSuppressSystemOutput = 0,
+            kSuppressCommandOutput = 1,
+            kSuppressCommandNames = 2,
+            kIgnoreLISP = 3,
+            kUnused = 4,
+            kDisableHistory = 5,
+            kProhibitSelectionSetModifications = 6,
+            kIgnoreDoubleQuotes = 7,
+            kHiddenCommandAllowed = 8,
+            kUCS = 9,
+            kLispResultWanted = 10,
+            kIgnoreWhiteSpace = 11,
+            kContinuousCommand = 12,
+            kByteCount = 13,
+        };
+
+        void Set(Byte byte, bool bOn = true) { m_bytes[byte] = bOn ? 1 : 0; }
+        bool Get(Byte byte) const { return m_bytes[byte] != 0; }
+
+    private:
+        unsigned char m_bytes[kByteCount] = {};
+    };
+
     virtual ~CTqSystemServices();
 
     // Always false, text unchanged: the program supplies no drawing password.

@@ -63,6 +63,13 @@ QString CTqUtils::applicationDirPath()
     return QCoreApplication::instance() ? QCoreApplication::applicationDirPath() : QString();
 }
 
+CTqString CTqUtils::quoteString(const CTqString& text, bool bTypographic)
+{
+    const OdChar open = bTypographic ? OdChar(0x201C) : OdChar(L'"');
+    const OdChar close = bTypographic ? OdChar(0x201D) : OdChar(L'"');
+    return CTqString(OdString(open, 1) + text + OdString(close, 1));
+}
+
 QString CTqUtils::applicationFilePath()
 {
     const QString path = stored(&StoredPaths::applicationFile);

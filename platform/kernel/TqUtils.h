@@ -20,6 +20,9 @@ public:
     // What SetApplicationDirPath stored, else Qt's application folder when an
     // application object exists, else empty.
     static QString applicationDirPath();
+    // text between typographic quotes for messages ("\u201C...\u201D"), or
+    // between plain double quotes without bTypographic.
+    static CTqString quoteString(const CTqString& text, bool bTypographic);
     // The same for the executable's path.
     static QString applicationFilePath();
     // What SetWorkingDirPath stored, else the process's current folder.

@@ -147,3 +147,14 @@ OdEdCommandStack* odedRegCmds()
     // The registry holds the stack; the pointer stays valid until kit stop.
     return OdEdCommandStack::cast(pRegistry->getAt(OdEd::kCommandStackKey)).get();
 }
+
+OdEdCommandPtr odedFireUnknownCommand(OdEdCommandStack* pStack, const OdString& commandName,
+                                      OdEdCommandContext* pCmdCtx)
+{
+    if (!pStack)
+        return OdEdCommandPtr();
+    const OdEditorImplPtr pEditor = odedEditor();
+    if (!pEditor.isNull())
+        pEditor->fire_unknownCommand(commandName, pCmdCtx);
+    return pStack->lookupCmd(commandName);
+}

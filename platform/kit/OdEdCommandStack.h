@@ -71,3 +71,9 @@ using OdEdCommandStackPtr = OdSmartPtr<OdEdCommandStack>;
 
 // The kit's command stack; null while the kit is stopped.
 OdEdCommandStack* odedRegCmds();
+
+// Tells the editor's reactors (odedEditor(), when there is one) that no
+// command has the name, then looks it up again in pStack: the command a
+// reactor registered meanwhile, else null. Null also without a stack.
+OdEdCommandPtr odedFireUnknownCommand(OdEdCommandStack* pStack, const OdString& commandName,
+                                      OdEdCommandContext* pCmdCtx);

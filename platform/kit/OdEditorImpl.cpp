@@ -152,6 +152,13 @@ void OdEditorImpl::fire_commandCancelled(OdEdCommand* pCommand, OdEdCommandConte
         [&](OdEditorReactor* pReactor) { pReactor->commandCancelled(pCommand, pCmdCtx); });
 }
 
+void OdEditorImpl::fire_unknownCommand(const OdString& commandName,
+                                       OdEdCommandContext* pCmdCtx)
+{
+    forEachReactor(
+        [&](OdEditorReactor* pReactor) { pReactor->unknownCommand(commandName, pCmdCtx); });
+}
+
 void OdEditorImpl::fire_commandFailed(OdEdCommand* pCommand, OdEdCommandContext* pCmdCtx)
 {
     forEachReactor([&](OdEditorReactor* pReactor) { pReactor->commandFailed(pCommand, pCmdCtx); });

@@ -52,6 +52,7 @@ public:
     void fire_saveComplete(OdDbDatabase* pDb, const OdString& actualName);
     void fire_abortSave(OdDbDatabase* pDb);
     void fire_beginClose(OdDbDatabase* pDb);
+    void fire_unknownCommand(const OdString& commandName, OdEdCommandContext* pCmdCtx);
     void fire_beginAttach(OdDbDatabase* pToDb, const OdString& pathName, OdDbDatabase* pFromDb);
     void fire_abortAttach(OdDbDatabase* pFromDb);
     void fire_endAttach(OdDbDatabase* pToDb);

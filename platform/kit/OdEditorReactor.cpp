@@ -21,6 +21,7 @@ void OdEditorReactor::commandWillStart(OdEdCommand*, OdEdCommandContext*) {}
 void OdEditorReactor::commandEnded(OdEdCommand*, OdEdCommandContext*) {}
 void OdEditorReactor::commandCancelled(OdEdCommand*, OdEdCommandContext*) {}
 void OdEditorReactor::commandFailed(OdEdCommand*, OdEdCommandContext*) {}
+void OdEditorReactor::unknownCommand(const OdString&, OdEdCommandContext*) {}
 void OdEditorReactor::modelessOperationWillStart(const OdString&) {}
 void OdEditorReactor::modelessOperationEnded(const OdString&) {}
 void OdEditorReactor::pickfirstModified() {}

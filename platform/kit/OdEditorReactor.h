@@ -44,6 +44,9 @@ public:
     virtual void commandEnded(OdEdCommand* pCommand, OdEdCommandContext* pCmdCtx);
     virtual void commandCancelled(OdEdCommand* pCommand, OdEdCommandContext* pCmdCtx);
     virtual void commandFailed(OdEdCommand* pCommand, OdEdCommandContext* pCmdCtx);
+    // No command has the name: a reactor may register one now (load the
+    // module that has it); the command stack looks the name up again.
+    virtual void unknownCommand(const OdString& commandName, OdEdCommandContext* pCmdCtx);
     virtual void modelessOperationWillStart(const OdString& contextName);
     virtual void modelessOperationEnded(const OdString& contextName);
     virtual void pickfirstModified();

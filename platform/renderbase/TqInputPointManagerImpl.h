@@ -1,10 +1,12 @@
 #pragma once
 
 #include "TqHitTestInfoImpl.h"
+#include "TqKeywordsResolver.h"
 
 #include <vector>
 
 class CTqDocument;
+class CTqExpressionParser;
 class CTqInputContextReactor;
 class CTqTracker;
 
@@ -46,6 +48,15 @@ public:
     void RemoveInputContextReactor(CTqInputContextReactor* pReactor);
     bool HasInputContextReactor(const CTqInputContextReactor* pReactor) const;
 
+    // The parser whose input answers the request under way; null when the
+    // request reads from the user. Not owned.
+    CTqExpressionParser* GetParameterParser() const { return m_pParameterParser; }
+    void SetParameterParser(CTqExpressionParser* pParser) { m_pParameterParser = pParser; }
+
+    // The keywords of the request under way.
+    CTqKeywordsResolver* GetKeywordsResolver() { return &m_keywordsResolver; }
+    const CTqKeywordsResolver* GetKeywordsResolver() const { return &m_keywordsResolver; }
+
     CTqHitTestInfoImpl* GetHitTestInfoImpl() { return &m_hitTestInfo; }
     const CTqHitTestInfoImpl* GetHitTestInfoImpl() const { return &m_hitTestInfo; }
 
@@ -69,4 +80,6 @@ private:
     CTqHitTestInfoImpl m_hitTestInfo;
     std::vector<TrackerEntry> m_trackers;
     std::vector<CTqInputContextReactor*> m_inputContextReactors;
+    CTqExpressionParser* m_pParameterParser = nullptr;
+    CTqKeywordsResolver m_keywordsResolver;
 };

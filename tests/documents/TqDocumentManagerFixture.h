@@ -1,7 +1,6 @@
 #pragma once
 
-#include "support/TqFakeSystemServices.h"
-#include "support/TqTestDocuments.h"
+#include "TqDocumentsHarness.h"
 
 #include <documents/TqDatabaseImpl.h>
 #include <documents/TqDocumentManagerImpl.h>
@@ -70,7 +69,7 @@ public:
 // The kit started with the program's database class and variables, host
 // services on a fake hub whose document manager is a real one, and
 // FILETABSTATE 0 unless a test sets it.
-class TqDocumentManagerFixture : public ::testing::Test
+class TqDocumentManagerFixture : public ::testing::Test, protected CTqDocumentsHarness
 {
 public:
     // A document's number as text; "none" for null.
@@ -80,15 +79,5 @@ protected:
     void SetUp() override;
     void TearDown() override;
 
-    CTqDatabasePtr NewDatabase();
-    // A listed document with a new drawing; activated when asked.
-    CTqDocumentImpl* Open(bool bActivate = true);
-
-    OdRxObjectImpl<CODASystemServices> m_kitServices;
-    CTqFakeSystemServices m_hub;
-    OdSmartPtr<CTqHostAppServicesImpl> m_pHost;
-    // Made after the kit starts and gone before it stops: its documents
-    // hold drawings.
-    std::unique_ptr<CTqDocumentManagerImpl> m_pManager;
     QStringList m_log;
 };

@@ -53,3 +53,15 @@ TEST_F(Assertions, EveryReportReachesStderrAndTheHandlerOnlyWhenNothingIgnoresIt
         EXPECT_EQ(m_heard, row.handlerHears ? "TqLayer.cpp:42 layer vanished;" : "");
     }
 }
+
+TEST_F(Assertions, ARecordedAssertionIsReportedLikeAnyOtherAndTheRunGoesOn)
+{
+    UseCustomAssert(true);
+    testing::internal::CaptureStderr();
+    TqCIPRecordAssertion("TqMacroParser", 223, "pSuspendedContext->IsSuspended()");
+    const std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_NE(err.find("TqMacroParser:223: assumption failed: pSuspendedContext->IsSuspended()"),
+              std::string::npos)
+        << err;
+    EXPECT_EQ(m_heard.rfind("TqMacroParser:223 ", 0), 0u) << m_heard;
+}

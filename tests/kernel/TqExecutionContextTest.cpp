@@ -1,4 +1,5 @@
 #include <kernel/TqExecutionContext.h>
+#include <kernel/TqExpressionParser.h>
 
 #include <gtest/gtest.h>
 
@@ -8,6 +9,55 @@
 #include <memory>
 
 namespace {
+
+// Runs a parser by handing back its first token; records what it saw.
+class TokenContext : public CTqExecutionContext
+{
+public:
+    explicit TokenContext(Type type = kApplication) : CTqExecutionContext(type) {}
+
+    CTqExpressionParser* GetTqExpressionParser() const override { return m_pParser; }
+    OdResBufPtr Run(CTqExpressionParser* pParser) override
+    {
+        m_pActiveDuringRun = GetActiveTqExecutionContext();
+        m_pParserContext = pParser->GetExecutionContext();
+        if (m_bThrow) {
+            delete pParser;
+            throw 1;
+        }
+        OdResBufPtr pToken;
+        pParser->GetToken(pToken);
+        delete pParser;   // the context that runs a parser disposes of it
+        return pToken;
+    }
+    ExecutionMode GetExecutionMode() const override { return m_mode; }
+    void SetExecutionMode(ExecutionMode mode) override { m_mode = mode; }
+    using CTqExecutionContext::SetNextExecutionContext;
+
+    CTqExpressionParser* m_pParser = nullptr;
+    CTqExecutionContext* m_pActiveDuringRun = nullptr;
+    CTqExecutionContext* m_pParserContext = nullptr;
+    ExecutionMode m_mode = kNormal;
+    bool m_bThrow = false;
+};
+
+class EchoParser : public CTqExpressionParser
+{
+public:
+    explicit EchoParser(const OdChar* text) : CTqExpressionParser(nullptr, textChain(text)) {}
+    void ProcessToken(const OdResBufPtr& pToken, OdResBufPtr& pResult) override
+    {
+        pResult = pToken;
+    }
+
+private:
+    static OdResBufPtr textChain(const OdChar* text)
+    {
+        OdResBufPtr pItem = OdResBuf::newRb(1000);
+        pItem->setString(text);
+        return pItem;
+    }
+};
 
 bool isAligned(const void* p)
 {
@@ -71,4 +121,51 @@ TEST(CTqExecutionContext, ArenaIsReservedOnceAndHandsOutAlignedDisjointBlocks)
     EXPECT_EQ(CTqExecutionContext::Allocate(8), nullptr);
     EXPECT_TRUE(CTqExecutionContext::CreateAllocator(other.get(), kSize)) << "free again";
     EXPECT_TRUE(CTqExecutionContext::ReleaseAllocator(other.get()));
+}
+
+TEST(CTqExecutionContext, StartRunsInTheNewContextAndGivesTheActiveOneBack)
+{
+    ASSERT_EQ(CTqExecutionContext::GetActiveTqExecutionContext(), nullptr);
+    EXPECT_FALSE(CTqExecutionContext::IsFibersEnabled());
+    {
+        TokenContext application;
+        EXPECT_EQ(CTqExecutionContext::GetActiveTqExecutionContext(), &application)
+            << "the first context becomes the active one";
+        TokenContext continuous(CTqExecutionContext::kContinuousCommand);
+        EXPECT_EQ(CTqExecutionContext::GetActiveTqExecutionContext(), &application);
+        EXPECT_EQ(continuous.GetType(), CTqExecutionContext::kContinuousCommand);
+
+        auto* pParser = new EchoParser(L"LINE 0,0");
+        const OdResBufPtr pResult = continuous.Start(&application, pParser);
+        ASSERT_FALSE(pResult.isNull());
+        EXPECT_EQ(pResult->getString().toUtf8(), "LINE ");
+        EXPECT_EQ(continuous.m_pActiveDuringRun, &continuous);
+        EXPECT_EQ(continuous.m_pParserContext, &continuous);
+        EXPECT_TRUE(continuous.IsFinished());
+        EXPECT_EQ(CTqExecutionContext::GetActiveTqExecutionContext(), &application);
+
+        continuous.m_bThrow = true;
+        EXPECT_ANY_THROW(continuous.Start(&application, new EchoParser(L"x")));
+        EXPECT_EQ(CTqExecutionContext::GetActiveTqExecutionContext(), &application)
+            << "a run that throws gives the active context back too";
+
+        application.Suspend();
+        EXPECT_TRUE(application.IsSuspended());
+        application.Resume();
+        EXPECT_FALSE(application.IsSuspended());
+
+        EXPECT_EQ(CTqExecutionContext::GetNextExecutionContext(), nullptr);
+        {
+            TokenContext waiting(CTqExecutionContext::kContinuousCommand);
+            TokenContext::SetNextExecutionContext(&waiting);
+            EXPECT_EQ(CTqExecutionContext::GetNextExecutionContext(), &waiting);
+            CTqExecutionContext::SetActiveTqExecutionContext(&waiting);
+        }
+        EXPECT_EQ(CTqExecutionContext::GetNextExecutionContext(), nullptr)
+            << "a destroyed context is no longer the next one";
+        EXPECT_EQ(CTqExecutionContext::GetActiveTqExecutionContext(), nullptr)
+            << "nor the active one";
+        CTqExecutionContext::SetActiveTqExecutionContext(&application);
+    }
+    EXPECT_EQ(CTqExecutionContext::GetActiveTqExecutionContext(), nullptr);
 }

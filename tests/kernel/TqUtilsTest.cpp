@@ -133,3 +133,10 @@ TEST(CTqUtilsResources, MakesReverseDnsSafeText)
     EXPECT_EQ(CTqUtilsResources::resourceStringSimplified(L"  Plandrel \t\n Pro "),
               QString("Plandrel Pro"));
 }
+
+TEST(CTqUtils, QuotesTextPlainlyOrTypographically)
+{
+    EXPECT_EQ(CTqUtils::quoteString(L"ZOOM", false).toUtf8(), "\"ZOOM\"");
+    EXPECT_EQ(CTqUtils::quoteString(L"ZOOM", true).toUtf8(), "\u201CZOOM\u201D");
+    EXPECT_EQ(CTqUtils::quoteString(L"", true).toUtf8(), "\u201C\u201D");
+}

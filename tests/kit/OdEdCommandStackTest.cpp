@@ -147,3 +147,39 @@ TEST_F(KitStarted, RunningACommandTellsTheEditorsReactorsHowItEnded)
                                         "cancelled _RUN", "start _RUN", "failed _RUN"}));
     odedEditor()->removeReactor(&log);
 }
+
+TEST_F(KitStarted, AnUnknownNameIsFoundOnceAReactorRegistersItsCommand)
+{
+    // Loads the command on demand, as a module loader would.
+    class Loader : public OdEditorReactor
+    {
+    public:
+        void unknownCommand(const OdString& commandName, OdEdCommandContext*) override
+        {
+            m_asked.push_back(commandName.toUtf8());
+            if (commandName.iCompare(L"_PDFATTACH") == 0 && m_pLoaded.isNull()) {
+                m_pLoaded = command(L"PdfUnderlay", L"_PDFATTACH");
+                odedRegCmds()->addCommand(m_pLoaded);
+            }
+        }
+        std::vector<std::string> m_asked;
+        OdSmartPtr<TestCommand> m_pLoaded;
+    };
+    OdStaticRxObject<Loader> loader;
+    OdEdCommandStack* pStack = odedRegCmds();
+    EXPECT_TRUE(odedFireUnknownCommand(pStack, L"_PDFATTACH", nullptr).isNull())
+        << "without a reactor nobody loads it";
+    odedEditor()->addReactor(&loader);
+
+    EXPECT_TRUE(odedFireUnknownCommand(pStack, L"_NOSUCH", nullptr).isNull());
+    const OdEdCommandPtr pFound = odedFireUnknownCommand(pStack, L"_pdfattach", nullptr);
+    ASSERT_FALSE(pFound.isNull());
+    EXPECT_EQ(pFound.get(), loader.m_pLoaded.get());
+    EXPECT_EQ(loader.m_asked, (std::vector<std::string>{"_NOSUCH", "_pdfattach"}));
+    EXPECT_TRUE(odedFireUnknownCommand(nullptr, L"_PDFATTACH", nullptr).isNull());
+    EXPECT_EQ(loader.m_asked.size(), 2u) << "without a stack nobody is told";
+
+    odedEditor()->removeReactor(&loader);
+    pStack->removeGroup(L"PdfUnderlay");
+    loader.m_pLoaded.release();
+}

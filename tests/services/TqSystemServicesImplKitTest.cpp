@@ -16,6 +16,8 @@
 #include <export/TqPlPreviewEngine.h>
 #include <export/TqPlotMain.h>
 #include <export/TqPlotSettingsBase.h>
+#include <kernel/TqExecutionContext.h>
+#include <kernel/TqLispHelperUtils.h>
 #include <kernel/TqAbstractViewPE.h>
 #include <kernel/TqDatabase.h>
 #include <kernel/TqDocument.h>
@@ -302,6 +304,14 @@ TEST_F(KitStartStop, NormalStartRegistersTheProgramAndStopUndoesItInOrder)
     EXPECT_TRUE(CTqFileDialog::IsCreated());
     EXPECT_EQ(qgetenv("TEMP"), QDir::tempPath().toLocal8Bit());
 
+    // Command input has its context, the program's own commands and the
+    // LISP flags' helper.
+    const CTqExecutionContext* pContext = CTqExecutionContext::GetActiveTqExecutionContext();
+    ASSERT_NE(pContext, nullptr);
+    EXPECT_EQ(pContext->GetType(), CTqExecutionContext::kApplication);
+    EXPECT_FALSE(odedRegCmds()->lookupCmd(L"_HELP", OdEdCommandStack::kGlobal).isNull());
+    EXPECT_NE(CTqLispHelperUtils::Get(), nullptr);
+
     // The PDF underlay's commands are not offered; the DGN underlay has the
     // program's host services.
     const std::vector<OdString> groups = odedRegCmds()->groupNames();
@@ -334,6 +344,8 @@ TEST_F(KitStartStop, NormalStartRegistersTheProgramAndStopUndoesItInOrder)
     EXPECT_FALSE(CTqFileDialog::IsCreated());
     EXPECT_EQ(CTqEditor::desc(), nullptr);
     EXPECT_EQ(CTqDocument::desc(), nullptr);
+    EXPECT_EQ(CTqExecutionContext::GetActiveTqExecutionContext(), nullptr);
+    EXPECT_EQ(CTqLispHelperUtils::Get(), nullptr);
     ASSERT_TRUE(pWatch->m_bSeen);
     EXPECT_FALSE(pWatch->m_bProgramEditor);
     EXPECT_TRUE(pWatch->m_bSameEventSource);

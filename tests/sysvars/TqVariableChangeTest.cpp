@@ -318,6 +318,10 @@ TEST_F(VariableChange, EveryBoundOfTheRuleColumnHolds)
         // language handling, not by its range alone.
         if (std::string(name) == "LANGUAGE")
             return;
+        // CMDACTIVE reads the document's running commands, not what was
+        // stored.
+        if (std::string(name) == "CMDACTIVE")
+            return;
         for (const auto& value : limits.accepted) {
             EXPECT_TRUE(set(value)) << "accepted bound";
             EXPECT_TRUE(get() == value);

@@ -1,0 +1,614 @@
+#include "TqCommandParser.h"
+
+#include "TqExecutionContextImpl.h"
+#include "TqScriptEngineImpl.h"
+#include "TqSendCommand.h"
+#include "app/TqApplication.h"
+#include "documents/TqDocumentImpl.h"
+#include "input/TqUserIOImpl.h"
+#include "services/TqSystemServicesImpl.h"
+
+#include <kernel/TqCommand.h>
+#include <kernel/TqCommandToken.h>
+#include <kernel/TqExecutionContext.h>
+#include <kernel/TqUtils.h>
+
+#include <kit/OdEdCommandStack.h>
+#include <kit/OdEdLispEngineReactor.h>
+#include <kit/OdEditorImpl.h>
+#include <kit/OdError.h>
+
+#include <QCoreApplication>
+#include <QKeySequence>
+
+#include <vector>
+
+namespace {
+
+// Command flag bits the parser and the command run read.
+enum CommandFlag : OdUInt32
+{
+    kTransparent = 0x1,
+    kNoMultiple = 0x10,
+    kNoEchoNoHistory = 0x800000,
+    kNotInBlockEditor = 0x2000000,
+    kCancelsLikeCommands = 0x8000000,
+    kSilent = 0x10000000,
+    kNotInRefEdit = 0x20000000,
+    kRunsWithoutDocument = 0x40000000,
+    kDocumentStartup = 0x80000000,
+};
+
+bool hasFlag(const OdEdCommand* pCommand, CommandFlag flag)
+{
+    return pCommand && (static_cast<OdUInt32>(pCommand->flags()) & flag) != 0;
+}
+
+OdResBufPtr item(int type)
+{
+    return OdResBuf::newRb(type);
+}
+
+OdResBufPtr textItem(int type, const CTqString& text)
+{
+    OdResBufPtr pItem = OdResBuf::newRb(type);
+    pItem->setString(text);
+    return pItem;
+}
+
+bool isResult(const OdResBufPtr& pResult, int code)
+{
+    return !pResult.isNull() && pResult->restype() == code;
+}
+
+QString tr(const char* text)
+{
+    return QCoreApplication::translate("CTqCommandParser", text);
+}
+
+// text without trailing blanks, then without trailing line feeds.
+CTqString trimEnd(const CTqString& text)
+{
+    const std::wstring& whole = text.toStdWString();
+    std::size_t end = whole.size();
+    while (end > 0 && whole[end - 1] == L' ')
+        --end;
+    while (end > 0 && (whole[end - 1] == L'\n' || whole[end - 1] == L'\r'))
+        --end;
+    return end == whole.size() ? text : CTqString(whole.substr(0, end));
+}
+
+bool equalsNoCase(const OdString& text, const OdChar* other)
+{
+    return text.iCompare(other) == 0;
+}
+
+// The parser whose token runs now, set for the processing of one token.
+class StaticParserScope
+{
+public:
+    explicit StaticParserScope(CTqExpressionParser* pParser)
+    {
+        CTqExpressionParser::SetStaticExpressionParser(pParser);
+    }
+    ~StaticParserScope() { CTqExpressionParser::SetStaticExpressionParser(nullptr); }
+};
+
+// Restores the parser's processing flag on every way out.
+class ProcessingScope
+{
+public:
+    explicit ProcessingScope(CTqExpressionParser* pParser)
+        : m_pParser(pParser), m_bWas(pParser->IsProcessing())
+    {
+        pParser->SetProcessing(true);
+    }
+    ~ProcessingScope() { m_pParser->SetProcessing(m_bWas); }
+
+private:
+    CTqExpressionParser* m_pParser;
+    bool m_bWas;
+};
+
+// Sets a context's execution mode and puts the old one back on exit.
+class ExecutionModeScope
+{
+public:
+    ExecutionModeScope(CTqExecutionContext* pContext, CTqExecutionContext::ExecutionMode mode)
+        : m_pContext(pContext), m_old(pContext ? pContext->GetExecutionMode()
+                                               : CTqExecutionContext::kNormal)
+    {
+        if (m_pContext)
+            m_pContext->SetExecutionMode(mode);
+    }
+    ~ExecutionModeScope()
+    {
+        if (m_pContext)
+            m_pContext->SetExecutionMode(m_old);
+    }
+
+private:
+    CTqExecutionContext* m_pContext;
+    CTqExecutionContext::ExecutionMode m_old;
+};
+
+CTqSystemServicesImpl* servicesImpl()
+{
+    return dynamic_cast<CTqSystemServicesImpl*>(GetTqSystemServices());
+}
+
+// The LISP listeners among the editor's reactors, in registration order.
+template <typename Notify>
+void fireLisp(Notify notify)
+{
+    const OdEditorImplPtr pEditor = odedEditor();
+    if (pEditor.isNull())
+        return;
+    for (const OdEditorReactorPtr& pReactor : pEditor->reactors()) {
+        if (auto* pLisp = dynamic_cast<OdEdLispEngineReactor*>(pReactor.get()))
+            notify(pLisp);
+    }
+}
+
+// The extension interface hears of every command start (10) and end (11)
+// once it exists; until then there is nobody to tell.
+void notifyExtensionInterface(int /*code*/, const CTqString& /*name*/) {}
+
+// The document's start-up work after a command flagged for it comes with
+// the add-in applications.
+void executeDocumentStartup(CTqDocumentImpl* /*pDoc*/) {}
+
+// Whether the command line holds text typed but not yet sent; there is no
+// command line before the command window exists.
+bool commandLineHasLiteralInput(const CTqDocumentImpl* /*pDoc*/)
+{
+    return false;
+}
+
+// Whether the block editor is open for the drawing; nothing opens it before
+// the block editor exists.
+bool isBlockEditorOpen(const CTqDocumentImpl* /*pDoc*/)
+{
+    return false;
+}
+
+} // namespace
+
+CTqCommandParser::CTqCommandParser(CTqDocument* pDocument, const OdResBufPtr& pChain)
+    : CTqExpressionParser(pDocument, pChain)
+{
+}
+
+CTqCommandParser::~CTqCommandParser() = default;
+
+CTqDocumentImpl* CTqCommandParser::Document() const
+{
+    return dynamic_cast<CTqDocumentImpl*>(GetTqDocument());
+}
+
+void CTqCommandParser::ParseString(const CTqString& text, OdResBufPtr& pToken)
+{
+    CTqString rest = text;
+    pToken = textItem(OdResBuf::kRtString,
+                      ExtractToken(rest, IsWhiteSpaceIgnored(), true, IsDoubleQuotesIgnored(),
+                                   true, false));
+}
+
+void CTqCommandParser::ProcessToken(const OdResBufPtr& pToken, OdResBufPtr& pResult)
+{
+    ProcessingScope processing(this);
+    ProcessTokenImpl(pToken, pResult);
+}
+
+void CTqCommandParser::ProcessTokenImpl(const OdResBufPtr& pToken, OdResBufPtr& pResult)
+{
+    if (CTqExpressionParser* pChained = GetLastParser()) {
+        pChained->ProcessToken(pToken, pResult);
+        if (pChained->IsEmpty() && !pChained->IsProcessing())
+            PopLastParser();
+        return;
+    }
+
+    CTqDocumentImpl* pDoc = Document();
+    if (pDoc && pDoc->GetCommandStackDepth() == 0 && isResult(pToken, TqResult::kCancel))
+        pDoc->EnableMultipleMode(false);
+    if (pToken.isNull() || pToken->restype() != OdResBuf::kRtString) {
+        pResult = pToken;
+        return;
+    }
+    if (pDoc) {
+        FlushInputToken(pDoc);
+        pDoc->GetExecutionString() = CTqString();
+    }
+
+    const CTqString rawText = pToken->getString();
+    CTqString text = trimEnd(rawText);
+    if (equalsNoCase(text, OD_T("^C"))) {
+        pResult = item(TqResult::kCancel);
+        return;
+    }
+    if (text == CTqString(OD_T("\\"))) {
+        pResult = item(TqResult::kNone);
+        return;
+    }
+    if (!GetTqDocument() && GetStaticExpressionParser() == this) {
+        pResult = pToken;
+        return;
+    }
+
+    StaticParserScope staticParser(this);
+    if (pDoc && !pDoc->baseDatabase() && text != CTqString(OD_T("._DOCINIT"))) {
+        pResult = pToken;
+        return;
+    }
+
+    CTqCommandToken token(text, this);
+    CTqUserIOImpl* pUserIO = pDoc ? pDoc->GetTqUserIOImpl() : nullptr;
+    if (pUserIO && pUserIO->IsPending()) {
+        if (!token.IsQuoted() && !token.IsLISP()) {
+            pResult = pToken;
+            return;
+        }
+        const CTqCommandToken* pActive = pDoc->GetActiveCommandToken();
+        OdEdCommand* pRunning = pActive ? pActive->GetCommand() : nullptr;
+        if (hasFlag(token.GetCommand(), kCancelsLikeCommands)
+            && hasFlag(pRunning, kCancelsLikeCommands)) {
+            if (token.GetCommand() == pRunning) {
+                pResult = item(TqResult::kNone);
+                return;
+            }
+            // The running command ends and this one starts in its place,
+            // followed by the rest of the input.
+            pResult = item(TqResult::kCancel);
+            const OdResBufPtr pChain = OdResBufPtr(pToken)->cloneChain();
+            if (!IsEmpty())
+                pChain->last()->setNext(GetBuffer()->cloneChain().get());
+            // The rest goes with the new send; it must not run here as well.
+            ClearBuffer();
+            TqSendCommand(false, pDoc, nullptr, pChain);
+            return;
+        }
+        if (IsLISPIgnored()) {
+            pResult = textItem(OdResBuf::kRtString, text);
+            return;
+        }
+    }
+
+    if (text.isEmpty() && pDoc && !(pUserIO && pUserIO->IsPending())) {
+        text = pDoc->GetLastCommandName(false);
+        if (text.isEmpty())
+            text = CTqString(OD_T("_HELP"));
+        token = CTqCommandToken(text, this);
+    }
+
+    if (pDoc && pDoc->GetCommandStackDepth() >= kMaxStackDepth) {
+        WriteLine(tr("Exceeded maximum command stack depth '%1' was not executed.")
+                      .arg(text.toQString()));
+        pResult = item(TqResult::kError);
+        return;
+    }
+
+    if (pDoc && !pDoc->IsScriptActive() && pDoc->GetCommandStackDepth() == 0)
+        pUserIO->Fire_EndQuiescentState();
+
+    if (token.IsLISP())
+        RunLISPToken(pDoc, text, rawText, token, pResult);
+    else
+        RunCommandToken(pDoc, text, rawText, token, pResult);
+    if (pDoc)
+        AfterToken(pDoc, &token);
+}
+
+void CTqCommandParser::RunLISPToken(CTqDocumentImpl* pDoc, const CTqString& text,
+                                    const CTqString& rawText, const CTqCommandToken& token,
+                                    OdResBufPtr& pResult)
+{
+    // LISP runs in a document's engine and is recorded in its history.
+    if (!pDoc) {
+        pResult = item(TqResult::kError);
+        return;
+    }
+    pDoc->BeginTokenProcessing(&token);
+    pDoc->PushToken(token);
+    if (!IsCommandNamesSuppressed() && !IsSystemOutputSuppressed()) {
+        // The typed expression is already on the command line; only what
+        // ended it is written.
+        ExactWrite(CTqString(rawText.toQString().mid(text.getLength())));
+    }
+    ExecuteLISP(text, pResult);
+    pDoc->PopToken();
+    pDoc->EndTokenProcessing(&token, pResult);
+}
+
+void CTqCommandParser::RunCommandToken(CTqDocumentImpl* pDoc, const CTqString& text,
+                                       const CTqString& rawText, CTqCommandToken& token,
+                                       OdResBufPtr& pResult)
+{
+    OdEdCommand* pCommand = token.GetCommand();
+    if (pDoc && pDoc->GetCommandStackDepth() == 0) {
+        QString refusal;
+        if (hasFlag(pCommand, kNotInRefEdit) && pDoc->IsRefeditActive())
+            refusal = tr("%1 command not allowed during reference editing.\n");
+        else if (hasFlag(pCommand, kNotInBlockEditor) && isBlockEditorOpen(pDoc))
+            refusal = tr("%1 command not allowed during block editing.\n");
+        if (!refusal.isEmpty()) {
+            WriteLine(refusal.arg(pCommand->localName().toQString()));
+            ClearBuffer();
+            return;
+        }
+    }
+
+    if (pDoc) {
+        pDoc->BeginTokenProcessing(&token);
+        pDoc->PushToken(token);
+    }
+    if (hasFlag(pCommand, kSilent)) {
+        SuppressCommandNames(true);
+        SuppressSystemOutput(true);
+    }
+    if (hasFlag(pCommand, kNoEchoNoHistory))
+        SuppressCommandNames(true);
+    if (!IsCommandNamesSuppressed()
+        && (trimEnd(rawText).isEmpty() || !commandLineHasLiteralInput(pDoc)))
+        ExactWrite(text);
+    if (pCommand && !token.IsSetVarCommand() && !IsCommandNamesSuppressed()) {
+        // A name typed otherwise (an alias) is followed by the command's own.
+        const std::wstring& whole = text.toStdWString();
+        std::size_t start = 0;
+        while (start < whole.size() && whole[start] == L'\'')
+            ++start;
+        while (start < whole.size() && whole[start] == L'.')
+            ++start;
+        const CTqString typed = trimEnd(CTqString(whole.substr(start)));
+        if (!equalsNoCase(typed, pCommand->localName())
+            && !equalsNoCase(typed, pCommand->globalName()))
+            ExactWriteLine(pCommand->localName());
+    }
+
+    CTqUserIOImpl* pUserIO = pDoc ? pDoc->GetTqUserIOImpl() : nullptr;
+    // A transparent command must leave the interrupted prompt as it found
+    // it: its text, its keywords and its input flags.
+    CTqString savedPrompt;
+    int savedFlags = 0;
+    std::vector<CTqString> savedKeywords;
+    std::vector<CTqString> savedLocalKeywords;
+    if (pUserIO && token.IsQuoted()) {
+        savedPrompt = pUserIO->GetCurrentPrompt();
+        savedKeywords = pUserIO->GetKeywordsResolver()->GetKeywords();
+        savedLocalKeywords = pUserIO->GetKeywordsResolver()->GetKeywordsLocal();
+        savedFlags = pUserIO->GetInitGetFlags();
+    }
+
+    if (pDoc || hasFlag(pCommand, kRunsWithoutDocument))
+        ExecuteCommand(token, pResult);
+
+    if (pDoc) {
+        pDoc->PopToken();
+        if (pDoc->IsMultipleActive() && !hasFlag(pCommand, kNoMultiple)) {
+            if (!pDoc->GetRepeatChain().isNull())
+                QueueInput(pDoc->GetRepeatChain()->cloneChain());
+            else if (pCommand && !hasFlag(pCommand, kRunsWithoutDocument))
+                QueueInput(textItem(1000, CTqString(pCommand->globalName().toQString()
+                                                    + QLatin1Char('\n'))));
+            else
+                pDoc->EnableMultipleMode(false);
+        }
+    }
+    if (pUserIO && token.IsQuoted() && pDoc->GetCommandStackDepth() != 0) {
+        pUserIO->Initget(savedFlags, savedKeywords, savedLocalKeywords);
+        pUserIO->SetCurrentPrompt(savedPrompt, false);
+        if (!hasFlag(pCommand, kSilent))
+            WriteLine(tr("Resuming %1 command.").arg(pDoc->GetActiveCommandName().toQString()));
+    }
+    if (pDoc) {
+        pDoc->EndTokenProcessing(&token, pResult);
+        if (pCommand && !isResult(pResult, TqResult::kCancel)
+            && equalsNoCase(pCommand->globalName(), OD_T("_REPEAT")))
+            pDoc->EnableMultipleMode(true);
+    }
+    if (hasFlag(pCommand, kDocumentStartup) && !isResult(pResult, TqResult::kCancel))
+        executeDocumentStartup(pDoc);
+}
+
+void CTqCommandParser::AfterToken(CTqDocumentImpl* pDoc, const CTqCommandToken* pToken)
+{
+    CTqUserIOImpl* pUserIO = pDoc->GetTqUserIOImpl();
+    const OdEdCommand* pCommand = pToken ? pToken->GetCommand() : nullptr;
+    const bool bQuietPrompt =
+        IsCommandOutputSuppressed()
+        || (pCommand && pCommand->globalName() == OdString(OD_T("_SETACTIVEDOCUMENT")));
+    if (!bQuietPrompt || pDoc->GetCommandStackDepth() == 0) {
+        if (!pUserIO->GetCurrentPrompt().isEmpty() && pDoc->GetCommandStackDepth() != 0)
+            ExactWrite(pUserIO->GetCurrentPrompt());
+        else
+            ExactWrite(CTqString(OD_T("\n")));
+        // The command line is refreshed here once there is one.
+    }
+
+    CTqSystemServices::CTqExpressionParserData hidden;
+    hidden.Set(CTqSystemServices::CTqExpressionParserData::kHiddenCommandAllowed);
+    if (OdResBufPtr pScript = pDoc->GetExpressionToExecute()) {
+        pDoc->SetExpressionToExecute(OdResBufPtr());
+        CTqScriptEngineImpl* pEngine = pDoc->GetTqScriptEngine();
+        if (pEngine)
+            pEngine->SetActive(true);
+        TqSendCommand(true, pDoc, &hidden, pScript);
+        if (pEngine)
+            pEngine->SetActive(false);
+        // Postponed output of the command window ends here once there is one.
+    }
+
+    if (pDoc->GetCommandStackDepth() != 0) {
+        // A command still runs: the selection set it is building drops the
+        // objects this command erased, once selection requests exist.
+        return;
+    }
+    if (OdResBufPtr pPosted = CTqApplication::GetPostedExpr()) {
+        TqSendCommand(true, pDoc, &hidden, pPosted);
+        return;
+    }
+    if (!pDoc->IsScriptActive())
+        pUserIO->Fire_BeginQuiescentState();
+}
+
+void CTqCommandParser::ExecuteCommand(const CTqCommandToken& token, OdResBufPtr& pResult)
+{
+    CTqDocumentImpl* pDoc = Document();
+    OdEdCommandPtr pCommand = token.GetCommand();
+    if (!pCommand.isNull() && token.IsLISPRegisteredCommand()
+        && pCommand->groupName() != CTqCommand::GetLISPGroupName(pDoc))
+        pCommand = OdEdCommandPtr();
+
+    if (token.IsQuoted() && pDoc && pDoc->GetCommandStackDepth() > 1
+        && !hasFlag(pCommand.get(), kTransparent)) {
+        pDoc->GetTqUserIOImpl()->Write(
+            CTqUtils::quoteString(
+                CTqString(tr("Command cannot be activated while another command is active")),
+                true));
+        pResult = item(TqResult::kNone);
+        return;
+    }
+    if (!pCommand.isNull())
+        notifyExtensionInterface(10, pCommand->globalName());
+
+    OdEdCommandContext* pContext = pDoc ? static_cast<CTqCommandContext*>(pDoc) : nullptr;
+    // A command that did not end well ends multiple mode, and the script (or
+    // LISP program) that sent it does not go on.
+    const auto stopped = [&](int code, bool bAlsoLISP) {
+        CTqCommandsHistoryImpl::SetCurrentCommand(nullptr);
+        pResult = item(code);
+        if (!pDoc)
+            return;
+        pDoc->EnableMultipleMode(false);
+        if (pDoc->IsScriptActive() || (bAlsoLISP && pDoc->IsLISPActive()))
+            ClearBuffer();
+    };
+    {
+        ExecutionModeScope mode(GetExecutionContext(), CTqExecutionContext::kCommand);
+        try {
+            if (pCommand.isNull()) {
+                pCommand = odedFireUnknownCommand(odedRegCmds(), token.GetCommandName(), pContext);
+                if (pDoc && pDoc->IsScriptActive())
+                    ClearBuffer();
+            }
+            if (pCommand.isNull()) {
+                CTqCommandsHistoryImpl::SetCurrentCommand(token.GetCommandName());
+                CTqCommandsHistoryImpl::SetCurrentCommand(nullptr);
+                const QString helpKey =
+                    QKeySequence(QKeySequence::HelpContents).toString(QKeySequence::NativeText);
+                WriteLine(CTqString(tr("Unrecognized command") + QLatin1Char(' ')
+                                    + token.GetCommandName().toQString() + QLatin1String(". ")
+                                    + tr("Press %1 for help.").arg(helpKey)));
+                pResult = item(TqResult::kNone);
+            } else {
+                CTqCommandsHistoryImpl::SetCurrentCommand(pCommand.get());
+                odedRegCmds()->executeCommand(pCommand.get(), pContext);
+                CTqCommandsHistoryImpl::SetCurrentCommand(nullptr);
+                pResult = item(TqResult::kNone);
+            }
+        } catch (const OdEdCancel&) {
+            stopped(TqResult::kCancel, true);
+        } catch (const OdError&) {
+            // The usage-data recorder takes the failure here once it exists.
+            stopped(TqResult::kError, false);
+        } catch (...) {
+            // Nothing crosses the command boundary, whatever a command throws.
+            stopped(TqResult::kError, false);
+        }
+    }
+    if (pDoc && pDoc->GetActionRecorder()->IsPlaying())
+        ClearBuffer();
+    notifyExtensionInterface(11, CTqString());
+    if (pDoc)
+        pDoc->SetInitdia(0);
+}
+
+void CTqCommandParser::ExecuteLISP(const CTqString& expression, OdResBufPtr& pResult)
+{
+    CTqDocumentImpl* pDoc = Document();
+    if (!pDoc)
+        return;
+    OdEdCommandContext* pContext = static_cast<CTqCommandContext*>(pDoc);
+    Fire_lispWillStart(pContext, expression);
+    const bool bWanted = IsLispResultWanted() && pDoc->GetCommandStackDepth() > 1;
+    if (!bWanted)
+        pResult = item(TqResult::kNone);
+    CTqExecutionContext* pExecution = GetExecutionContext();
+    if (pExecution)
+        pExecution->SetExecutionMode(CTqExecutionContext::kLISP);
+    CTqCommandsHistoryImpl::SetCurrentCommand(expression);
+    pDoc->GetLISPProcessor()->ExecuteLISP(expression, pResult, bWanted);
+    CTqCommandsHistoryImpl::SetCurrentCommand(nullptr);
+    if (isResult(pResult, TqResult::kCancel)) {
+        pResult = item(TqResult::kNone);
+        Fire_lispCancelled(pContext);
+    }
+    if (pExecution)
+        pExecution->SetExecutionMode(CTqExecutionContext::kNormal);
+    Fire_lispEnded(pContext);
+}
+
+void CTqCommandParser::QueueInput(const OdResBufPtr& pItem)
+{
+    const OdResBufPtr pLeft = GetBuffer();
+    if (pLeft.isNull()) {
+        SetBuffer(pItem, false);
+        return;
+    }
+    // Behind the input that is being read now, and before the rest of it.
+    if (!pLeft->next().isNull())
+        pItem->last()->setNext(pLeft->next().get());
+    pLeft->setNext(pItem.get());
+    SetBuffer(pLeft, false);
+}
+
+CTqString CTqCommandParser::FlushInputToken(const CTqDocument* /*pDocument*/)
+{
+    // The command window's current line moves its typed text to the flushed
+    // text here once there is a command window.
+    return CTqString();
+}
+
+void CTqCommandParser::Fire_lispWillStart(OdEdCommandContext* pCmdCtx, const OdString& expression)
+{
+    fireLisp(
+        [&](OdEdLispEngineReactor* pReactor) { pReactor->lispWillStart(pCmdCtx, expression); });
+}
+
+void CTqCommandParser::Fire_lispEnded(OdEdCommandContext* pCmdCtx)
+{
+    fireLisp([&](OdEdLispEngineReactor* pReactor) { pReactor->lispEnded(pCmdCtx); });
+}
+
+void CTqCommandParser::Fire_lispCancelled(OdEdCommandContext* pCmdCtx)
+{
+    fireLisp([&](OdEdLispEngineReactor* pReactor) { pReactor->lispCancelled(pCmdCtx); });
+}
+
+void CTqCommandParser::Write(const CTqString& text) const
+{
+    if (CTqSystemServices* pServices = GetTqSystemServices())
+        pServices->Write(text, GetTqDocument());
+}
+
+void CTqCommandParser::WriteLine(const CTqString& text) const
+{
+    if (CTqSystemServices* pServices = GetTqSystemServices())
+        pServices->WriteLine(text, GetTqDocument());
+}
+
+void CTqCommandParser::ExactWrite(const CTqString& text) const
+{
+    if (IsSystemOutputSuppressed())
+        return;
+    if (CTqSystemServicesImpl* pServices = servicesImpl())
+        pServices->ExactWrite(text, GetTqDocument());
+}
+
+void CTqCommandParser::ExactWriteLine(const CTqString& text) const
+{
+    if (IsSystemOutputSuppressed())
+        return;
+    if (CTqSystemServicesImpl* pServices = servicesImpl())
+        pServices->ExactWriteLine(text, GetTqDocument());
+}

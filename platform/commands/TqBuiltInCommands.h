@@ -1,0 +1,8 @@
+#pragma once
+
+// The commands of this library in the kit's command stack, in the group of
+// the program's built-in commands. Registering twice changes nothing;
+// unregistering removes the group. Both do nothing while the kit is
+// stopped.
+void TqRegisterBuiltInCommands();
+void TqUnregisterBuiltInCommands();

@@ -1,0 +1,53 @@
+#pragma once
+
+#include "TqString.h"
+
+#include <kit/OdEdCommand.h>
+
+class CTqExpressionParser;
+
+// One token of command input with the command it names. The text is
+// resolved against the kit's command stack when the token is made:
+//   - a leading apostrophe marks a transparent call (IsQuoted);
+//   - then "_" asks for the global name and "." for the command even when
+//     it is undefined, in either order ("._LINE", "_.LINE");
+//   - a text that begins with "(" or "!" is a LISP expression, which names
+//     no command;
+//   - LISP commands of another document than the parser's are not found;
+//   - a name that is no command but a system variable resolves to the
+//     SETVAR command (IsSetVarCommand), when one is registered.
+// A token is a value: the command context copies it onto its stack.
+class CTqCommandToken
+{
+public:
+    CTqCommandToken() = default;
+    CTqCommandToken(const CTqString& text, const CTqExpressionParser* pParser);
+
+    // The command, or null when the text names none.
+    OdEdCommand* GetCommand() const { return m_pCommand.get(); }
+    // The name for messages: the command's local name, else the text
+    // without its apostrophe, "_" and "." prefixes.
+    CTqString GetCommandName() const;
+    // The text as it was given.
+    const CTqString& GetToken() const { return m_text; }
+    bool IsQuoted() const { return m_bQuoted; }
+    bool IsLISP() const { return m_bLISP; }
+    // The command is one that a LISP program defined (it sits in a LISP
+    // command group).
+    bool IsLISPRegisteredCommand() const;
+    // The text names a system variable, run through SETVAR.
+    bool IsSetVarCommand() const { return m_bSetVar; }
+
+    // Whether the command keeps the pickfirst set when it starts.
+    bool IsPickfirstKept() const { return m_bKeepPickfirst; }
+    void SetPickfirstKept(bool bKeep) { m_bKeepPickfirst = bKeep; }
+
+private:
+    CTqString m_text;
+    CTqString m_name;           // without prefixes
+    OdEdCommandPtr m_pCommand;
+    bool m_bQuoted = false;
+    bool m_bLISP = false;
+    bool m_bSetVar = false;
+    bool m_bKeepPickfirst = false;
+};

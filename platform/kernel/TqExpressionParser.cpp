@@ -1,0 +1,240 @@
+#include "TqExpressionParser.h"
+
+namespace {
+
+CTqExpressionParser* s_pStaticExpressionParser = nullptr;
+
+constexpr int kRawText = 1000;
+
+// A fresh raw item holding text, linked in front of pRest.
+OdResBufPtr rawItem(const CTqString& text, const OdResBufPtr& pRest)
+{
+    OdResBufPtr pItem = OdResBuf::newRb(kRawText);
+    pItem->setString(text);
+    if (!pRest.isNull())
+        pItem->setNext(pRest.get());
+    return pItem;
+}
+
+// A copy of one item, alone: a token never drags the rest of the input.
+OdResBufPtr singleCopy(const OdResBuf* pItem)
+{
+    OdResBufPtr pCopy = OdResBuf::newRb(pItem->restype());
+    pCopy->copyFrom(pItem);
+    return pCopy;
+}
+
+} // namespace
+
+CTqExpressionParser::CTqExpressionParser(CTqDocument* pDocument, const OdResBufPtr& pChain)
+    : m_pDocument(pDocument), m_pBuffer(pChain)
+{
+}
+
+CTqExpressionParser::~CTqExpressionParser()
+{
+    if (s_pStaticExpressionParser == this)
+        s_pStaticExpressionParser = nullptr;
+    delete m_pNextParser;
+}
+
+OdResBufPtr CTqExpressionParser::GetBuffer() const
+{
+    return m_pBuffer;
+}
+
+void CTqExpressionParser::SetBuffer(const OdResBufPtr& pChain, bool bAppend)
+{
+    if (bAppend && !m_pBuffer.isNull()) {
+        if (!pChain.isNull())
+            m_pBuffer->last()->setNext(pChain.get());
+        return;
+    }
+    m_pBuffer = pChain;
+    m_bPrepared = false;
+}
+
+void CTqExpressionParser::ClearBuffer()
+{
+    m_pBuffer.release();
+    m_bPrepared = false;
+}
+
+bool CTqExpressionParser::IsEmpty() const
+{
+    for (OdResBufPtr pItem = m_pBuffer; !pItem.isNull(); pItem = pItem->next()) {
+        if (pItem->restype() != kRawText || !pItem->getString().isEmpty())
+            return false;
+    }
+    return true;
+}
+
+bool CTqExpressionParser::GetToken(OdResBufPtr& pToken)
+{
+    if (m_bPaused)
+        return false;
+    while (!m_pBuffer.isNull()) {
+        if (m_pBuffer->restype() != kRawText) {
+            pToken = singleCopy(m_pBuffer.get());
+            m_pBuffer = m_pBuffer->next();
+            m_bPrepared = false;
+            return true;
+        }
+
+        // The cut text goes into fresh items: the chain a sender handed over
+        // is never changed under its feet.
+        CTqString text = m_pBuffer->getString();
+        if (!m_bPrepared) {
+            m_bPrepared = true;
+            if (PrepareStringToParse(text))
+                m_pBuffer = rawItem(text, m_pBuffer->next());
+        }
+        if (text.isEmpty()) {
+            m_pBuffer = m_pBuffer->next();
+            m_bPrepared = false;
+            continue;
+        }
+
+        OdResBufPtr pCut;
+        ParseString(text, pCut);
+        int nTaken = text.getLength();
+        if (pCut.isNull()) {
+            // Nothing cut from a text that holds something: the rest is one
+            // token, so the run moves on and no input is lost.
+            pCut = OdResBuf::newRb(OdResBuf::kRtString);
+            pCut->setString(text);
+        } else if (pCut->restype() == OdResBuf::kRtString) {
+            // A text token is a prefix of the text; any other kind of token
+            // stands for the whole text.
+            const int nLength = pCut->getString().getLength();
+            if (nLength > 0 && nLength < nTaken)
+                nTaken = nLength;
+        }
+        const CTqString rest = text.mid(nTaken);
+        if (rest.isEmpty()) {
+            m_pBuffer = m_pBuffer->next();
+            m_bPrepared = false;
+        } else {
+            m_pBuffer = rawItem(rest, m_pBuffer->next());
+        }
+        pToken = pCut;
+        return true;
+    }
+    return false;
+}
+
+bool CTqExpressionParser::PrepareStringToParse(CTqString&)
+{
+    return false;
+}
+
+void CTqExpressionParser::ParseString(const CTqString& text, OdResBufPtr& pToken)
+{
+    CTqString rest = text;
+    const CTqString token = ExtractToken(rest, IsWhiteSpaceIgnored(), IsMacroSymbolsIgnored(),
+                                         IsDoubleQuotesIgnored(), true, IsLISPIgnored());
+    pToken = OdResBuf::newRb(OdResBuf::kRtString);
+    pToken->setString(token);
+}
+
+CTqString CTqExpressionParser::ExtractToken(CTqString& text, bool bIgnoreWhiteSpace,
+                                            bool bIgnoreMacroSymbols, bool bIgnoreDoubleQuotes,
+                                            bool bEndOfTextEnds, bool bIgnoreLISP)
+{
+    const int nLength = text.getLength();
+    const bool bLISP = !bIgnoreLISP && nLength > 0 && text.getAt(0) == L'(';
+    int nDepth = 0;               // open LISP parentheses
+    bool bInLispString = false;   // inside a string of the LISP expression
+    bool bInQuotes = false;       // inside double quotes outside LISP
+    int nEnd = -1;                // index of the terminator
+    for (int i = 0; i < nLength && nEnd < 0; ++i) {
+        const OdChar ch = text.getAt(i);
+        if (ch == L'\n') {
+            nEnd = i;
+            break;
+        }
+        if (bLISP && (nDepth > 0 || i == 0)) {
+            // Inside the expression: only its own strings and parentheses
+            // count; a string may hold parentheses and escaped quotes.
+            if (bInLispString) {
+                if (ch == L'\\' && i + 1 < nLength && text.getAt(i + 1) != L'\n')
+                    ++i;
+                else if (ch == L'"')
+                    bInLispString = false;
+            } else if (ch == L'"') {
+                bInLispString = true;
+            } else if (ch == L'(') {
+                ++nDepth;
+            } else if (ch == L')') {
+                --nDepth;
+            }
+            continue;
+        }
+        if (!bIgnoreDoubleQuotes && ch == L'"') {
+            bInQuotes = !bInQuotes;
+            continue;
+        }
+        if (bInQuotes)
+            continue;
+        if ((ch == L' ' && !bIgnoreWhiteSpace) || (ch == L';' && !bIgnoreMacroSymbols))
+            nEnd = i;
+    }
+
+    CTqString token;
+    if (nEnd >= 0) {
+        token = text.left(nEnd + 1);
+        text = text.mid(nEnd + 1);
+    } else if (bEndOfTextEnds) {
+        token = text;
+        text = CTqString();
+    }
+    return token;
+}
+
+void CTqExpressionParser::SetNextParser(CTqExpressionParser* pParser)
+{
+    if (!pParser)
+        return;
+    CTqExpressionParser* pLast = this;
+    for (;;) {
+        // Chaining a parser twice would delete it twice.
+        if (pLast == pParser)
+            return;
+        if (!pLast->m_pNextParser)
+            break;
+        pLast = pLast->m_pNextParser;
+    }
+    pLast->m_pNextParser = pParser;
+}
+
+CTqExpressionParser* CTqExpressionParser::GetLastParser() const
+{
+    if (!m_pNextParser)
+        return nullptr;
+    CTqExpressionParser* pLast = m_pNextParser;
+    while (pLast->m_pNextParser)
+        pLast = pLast->m_pNextParser;
+    return pLast;
+}
+
+void CTqExpressionParser::PopLastParser()
+{
+    if (!m_pNextParser)
+        return;
+    CTqExpressionParser* pBefore = this;
+    while (pBefore->m_pNextParser->m_pNextParser)
+        pBefore = pBefore->m_pNextParser;
+    CTqExpressionParser* pLast = pBefore->m_pNextParser;
+    pBefore->m_pNextParser = nullptr;
+    delete pLast;
+}
+
+CTqExpressionParser* CTqExpressionParser::GetStaticExpressionParser()
+{
+    return s_pStaticExpressionParser;
+}
+
+void CTqExpressionParser::SetStaticExpressionParser(CTqExpressionParser* pParser)
+{
+    s_pStaticExpressionParser = pParser;
+}

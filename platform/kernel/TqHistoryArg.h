@@ -1,0 +1,21 @@
+#pragma once
+
+#include "TqHistoryObject.h"
+
+#include <kit/OdResBuf.h>
+
+// One argument a command was given: a copy of the value item.
+class CTqHistoryArg : public CTqHistoryObject
+{
+public:
+    // A new record holding a copy of the first item of pValue (null gives
+    // an argument without value).
+    static CTqHistoryArg* Create(const OdResBufPtr& pValue);
+
+    const OdResBufPtr& GetValue() const { return m_pValue; }
+
+private:
+    explicit CTqHistoryArg(OdResBufPtr pValue);
+
+    OdResBufPtr m_pValue;
+};

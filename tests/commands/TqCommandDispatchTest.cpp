@@ -1,0 +1,586 @@
+#include "documents/TqDocumentManagerFixture.h"
+#include "support/TqPrinters.h"
+
+#include <commands/TqCommandParser.h>
+#include <commands/TqCommandsHistoryImpl.h>
+#include <commands/TqExecutionContextImpl.h>
+#include <commands/TqSendCommand.h>
+#include <documents/TqDatabaseImpl.h>
+#include <documents/TqRefEditHistory.h>
+#include <input/TqUserIOImpl.h>
+
+#include <commands/TqBuiltInCommands.h>
+
+#include <kernel/TqCommand.h>
+#include <kernel/TqDatabaseHistory.h>
+#include <kernel/TqExpressionParser.h>
+#include <kernel/TqHelpMacNative.h>
+
+#include <kit/OdEdCommandStack.h>
+#include <kit/OdEdLispEngineReactor.h>
+#include <kit/OdEditorImpl.h>
+#include <kit/OdError.h>
+#include <kit/OdGePoint3d.h>
+#include <kit/OdRxObjectImpl.h>
+#include <kit/OdStaticRxObject.h>
+
+#include <QStringList>
+
+#include <cstdarg>
+#include <functional>
+#include <memory>
+#include <stdexcept>
+
+namespace {
+
+constexpr const OdChar* kGroup = L"TQ_DISPATCH_TESTS";
+
+// A command whose body the test gives.
+class CTqScriptedCommand : public OdEdCommand
+{
+public:
+    void Init(const OdString& global, const OdString& local, OdInt32 flags,
+              std::function<void(OdEdCommandContext*)> body)
+    {
+        m_global = global;
+        m_local = local;
+        m_flags = flags;
+        m_body = std::move(body);
+    }
+    const OdString groupName() const override { return kGroup; }
+    const OdString globalName() const override { return m_global; }
+    const OdString localName() const override { return m_local; }
+    OdInt32 flags() const override { return m_flags; }
+    void execute(OdEdCommandContext* pCmdCtx) override
+    {
+        if (m_body)
+            m_body(pCmdCtx);
+    }
+
+private:
+    OdString m_global;
+    OdString m_local;
+    OdInt32 m_flags = 0;
+    std::function<void(OdEdCommandContext*)> m_body;
+};
+
+// Hears the LISP notifications through the editor.
+class CTqLispListener : public OdEditorReactor, public OdEdLispEngineReactor
+{
+public:
+    void lispWillStart(OdEdCommandContext*, const OdString& expression) override
+    {
+        m_log << QStringLiteral("will:") + expression.toQString();
+    }
+    void lispEnded(OdEdCommandContext*) override { m_log << QStringLiteral("ended"); }
+    void lispCancelled(OdEdCommandContext*) override { m_log << QStringLiteral("cancelled"); }
+
+    QStringList m_log;
+};
+
+OdResBufPtr chainOf(int firstType, ...)
+{
+    va_list rest;
+    va_start(rest, firstType);
+    OdResBufPtr pChain = CreateRbCommandChain(firstType, rest);
+    va_end(rest);
+    return pChain;
+}
+
+} // namespace
+
+// One drawing open and active, the program's execution context and its
+// built-in commands, and a group of test commands added per test. The help
+// opener only counts.
+class TqCommandDispatchTest : public TqDocumentManagerFixture
+{
+protected:
+    void SetUp() override
+    {
+        TqDocumentManagerFixture::SetUp();
+        m_pContext = std::make_unique<CTqExecutionContextImpl>(CTqExecutionContext::kApplication);
+        TqRegisterBuiltInCommands();
+        m_previousOpener = NTqHelpMacNative::SetHelpOpener([this](int, bool) {
+            ++m_nHelps;
+            return true;
+        });
+        m_pDocument = Open();
+    }
+
+    void TearDown() override
+    {
+        NTqHelpMacNative::SetHelpOpener(m_previousOpener);
+        odedRegCmds()->removeGroup(kGroup);
+        TqUnregisterBuiltInCommands();
+        CTqCommandsHistoryImpl::Destroy();
+        m_pContext.reset();
+        TqDocumentManagerFixture::TearDown();
+    }
+
+    void Add(const OdString& global, const OdString& local, OdInt32 flags,
+             std::function<void(OdEdCommandContext*)> body = nullptr)
+    {
+        OdSmartPtr<CTqScriptedCommand> pCommand =
+            OdRxObjectImpl<CTqScriptedCommand>::createObject();
+        pCommand->Init(global, local, flags, std::move(body));
+        odedRegCmds()->addCommand(pCommand);
+    }
+
+    // A command that only counts its runs.
+    void AddCounter(const OdString& local, OdInt32 flags = 0)
+    {
+        Add(OdString(L"_") + local, local, flags,
+            [this, name = local.toQString()](OdEdCommandContext*) { m_runs << name; });
+    }
+
+    OdResBufPtr Type(const wchar_t* text, CTqDocument* pDocument)
+    {
+        return TqSendCommand(true, pDocument, nullptr, 1000, text, 5000);
+    }
+    OdResBufPtr Type(const wchar_t* text) { return Type(text, m_pDocument); }
+
+    QStringList Lines() const
+    {
+        QStringList lines;
+        for (const CTqFakeSystemServices::Output& output : m_hub.m_output)
+            lines << output.text;
+        return lines;
+    }
+
+    std::unique_ptr<CTqExecutionContextImpl> m_pContext;
+    NTqHelpMacNative::HelpOpener m_previousOpener;
+    int m_nHelps = 0;
+    CTqDocumentImpl* m_pDocument = nullptr;
+    QStringList m_runs;
+};
+
+TEST_F(TqCommandDispatchTest, TypedTextRunsACommandByAnyOfItsNames)
+{
+    AddCounter(L"RUNME");
+    struct Row
+    {
+        const wchar_t* typed;
+        int runs;
+    };
+    const Row rows[] = {
+        {L"RUNME\n", 1},   {L"runme\n", 1},     {L"_RUNME\n", 1}, {L"._RUNME\n", 1},
+        {L"_.RUNME\n", 1}, {L"RUNME ", 1},      {L"RUNME", 1},    {L"'RUNME\n", 1},
+        {L"RUNME RUNME\n", 2},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(QString::fromWCharArray(row.typed).toStdString());
+        m_runs.clear();
+        const OdResBufPtr pResult = Type(row.typed);
+        EXPECT_EQ(m_runs.size(), row.runs);
+        ASSERT_FALSE(pResult.isNull());
+        EXPECT_EQ(pResult->restype(), TqResult::kNone);
+        EXPECT_EQ(m_pDocument->GetCommandStackDepth(), 0u);
+    }
+    EXPECT_EQ(m_pContext->GetStackDepth(), 0u);
+}
+
+TEST_F(TqCommandDispatchTest, AnEmptyLineRepeatsTheLastCommandElseOpensTheHelp)
+{
+    AddCounter(L"RUNME");
+    Type(L"\n");
+    EXPECT_EQ(m_nHelps, 1);
+    EXPECT_TRUE(m_runs.isEmpty());
+
+    Type(L"RUNME\n");
+    Type(L"\n");
+    Type(L" ");
+    EXPECT_EQ(m_runs, QStringList({"RUNME", "RUNME", "RUNME"}));
+    EXPECT_EQ(m_nHelps, 1);
+}
+
+TEST_F(TqCommandDispatchTest, ControlInputGivesItsCodeAndRunsNothing)
+{
+    AddCounter(L"RUNME");
+    struct Row
+    {
+        const wchar_t* typed;
+        int code;
+    };
+    const Row rows[] = {{L"^C\n", TqResult::kCancel},
+                        {L"^c", TqResult::kCancel},
+                        {L"\\\n", TqResult::kNone}};
+    for (const Row& row : rows) {
+        SCOPED_TRACE(QString::fromWCharArray(row.typed).toStdString());
+        EXPECT_EQ(Type(row.typed)->restype(), row.code);
+    }
+    EXPECT_TRUE(m_runs.isEmpty());
+    EXPECT_EQ(m_nHelps, 0);
+}
+
+TEST_F(TqCommandDispatchTest, BeforeItsDrawingADocumentRunsOnlyTheDocumentStart)
+{
+    AddCounter(L"RUNME");
+    AddCounter(L"DOCINIT");
+    CTqDocumentImpl* pBare = m_pManager->CreateDocument();
+
+    const OdResBufPtr pAnswer = Type(L"RUNME\n", pBare);
+    EXPECT_TRUE(m_runs.isEmpty());
+    ASSERT_EQ(pAnswer->restype(), OdResBuf::kRtString);
+    EXPECT_EQ(pAnswer->getString(), OdString(L"RUNME\n"));
+
+    Type(L"_DOCINIT\n", pBare);
+    EXPECT_TRUE(m_runs.isEmpty());
+    EXPECT_EQ(Type(L"._DOCINIT\n", pBare)->restype(), TqResult::kNone);
+    EXPECT_EQ(m_runs, QStringList({"DOCINIT"}));
+}
+
+TEST_F(TqCommandDispatchTest, AQuotedCommandInsideAnotherRunsOnlyWhenItMayRunTransparently)
+{
+    AddCounter(L"TRANSP", 0x1);
+    AddCounter(L"OPAQUE");
+    QList<unsigned> depths;
+    Add(L"_OUTER", L"OUTER", 0, [&](OdEdCommandContext*) {
+        m_runs << QStringLiteral("OUTER");
+        Type(L"'_TRANSP\n");
+        depths << m_pDocument->GetCommandStackDepth();
+        const OdResBufPtr pRefused = Type(L"'_OPAQUE\n");
+        EXPECT_EQ(pRefused->restype(), TqResult::kNone);
+    });
+
+    Type(L"OUTER\n");
+    EXPECT_EQ(m_runs, QStringList({"OUTER", "TRANSP"}));
+    EXPECT_EQ(depths, QList<unsigned>({1u}));
+    const QStringList lines = Lines();
+    EXPECT_TRUE(lines.contains(QStringLiteral("Resuming OUTER command.")))
+        << lines.join('|').toStdString();
+    EXPECT_TRUE(lines.contains(
+        QStringLiteral("\u201CCommand cannot be activated while another command is active\u201D")))
+        << lines.join('|').toStdString();
+}
+
+// A transparent command leaves the interrupted prompt as it found it.
+TEST_F(TqCommandDispatchTest, ATransparentCommandRestoresTheInterruptedPrompt)
+{
+    CTqUserIOImpl* pUserIO = m_pDocument->GetTqUserIOImpl();
+    Add(L"_TRANSP", L"TRANSP", 0x1, [&](OdEdCommandContext*) {
+        pUserIO->SetCurrentPrompt(CTqString(L"Zoom factor:"), false);
+        pUserIO->Initget(1, {CTqString(L"_All")}, {CTqString(L"All")});
+    });
+    Add(L"_OUTER", L"OUTER", 0, [&](OdEdCommandContext*) {
+        pUserIO->SetCurrentPrompt(CTqString(L"Next point:"), false);
+        pUserIO->Initget(4, {CTqString(L"_Undo")}, {CTqString(L"Undo")});
+        Type(L"'TRANSP\n");
+        EXPECT_EQ(pUserIO->GetCurrentPrompt(), CTqString(L"Next point:"));
+        EXPECT_EQ(pUserIO->GetInitGetFlags(), 4);
+        EXPECT_EQ(pUserIO->GetKeywordsResolver()->GetKeywords(),
+                  std::vector<CTqString>({CTqString(L"_Undo")}));
+        EXPECT_EQ(pUserIO->GetKeywordsResolver()->GetKeywordsLocal(),
+                  std::vector<CTqString>({CTqString(L"Undo")}));
+    });
+    Type(L"OUTER\n");
+    EXPECT_EQ(Lines(), QStringList({"Resuming OUTER command."}));
+}
+
+// A command that cannot run while a reference is edited in place is
+// refused, and the rest of the input that held it goes with it.
+TEST_F(TqCommandDispatchTest, ReferenceEditingRefusesItsCommandsAndTheRestOfTheInput)
+{
+    AddCounter(L"NOREF", 0x20000000);
+    AddCounter(L"RUNME");
+    const CTqDocument* pBase = m_pDocument;
+    auto* pDb = static_cast<CTqDatabaseImpl*>(pBase->baseDatabase());
+    auto* pRefEdit =
+        dynamic_cast<CTqRefEditHistory*>(pDb->GetDatabaseHistory()->Get(CTqString(L"REFEDIT")));
+    ASSERT_NE(pRefEdit, nullptr);
+
+    Type(L"NOREF\n");
+    EXPECT_EQ(m_runs, QStringList({"NOREF"}));
+    pRefEdit->SetREFEDITNAME(L"WINDOW");
+    m_runs.clear();
+    Type(L"NOREF\nRUNME\n");
+    EXPECT_TRUE(m_runs.isEmpty());
+    EXPECT_EQ(Lines(), QStringList({"NOREF command not allowed during reference editing.\n"}));
+    Type(L"RUNME\n");
+    EXPECT_EQ(m_runs, QStringList({"RUNME"}));
+}
+
+// The drawing's command-state variables read the document's commands.
+TEST_F(TqCommandDispatchTest, CommandStateVariablesFollowTheRunningCommands)
+{
+    const CTqDocument* pBase = m_pDocument;
+    OdDbDatabase* pDb = pBase->baseDatabase();
+    const auto read = [pDb](const OdChar* name) { return pDb->getSysVar(name); };
+    QStringList seen;
+    Add(L"_TRANSP", L"TRANSP", 0x1, [&](OdEdCommandContext*) {
+        seen << read(L"CMDNAMES")->getString().toQString()
+             << QString::number(read(L"CMDACTIVE")->getInt16());
+    });
+    Add(L"_OUTER", L"OUTER", 0, [&](OdEdCommandContext*) {
+        seen << read(L"CMDNAMES")->getString().toQString()
+             << QString::number(read(L"CMDACTIVE")->getInt16());
+        Type(L"'TRANSP\n");
+    });
+    EXPECT_EQ(read(L"CMDNAMES")->getString(), OdString());
+    EXPECT_EQ(read(L"CMDACTIVE")->getInt16(), 0);
+    Type(L"OUTER\n");
+    EXPECT_EQ(seen, QStringList({"OUTER", "1", "OUTER'TRANSP", "3"}));
+    EXPECT_EQ(read(L"PREVCMD")->getString(), OdString(L"OUTER"));
+    EXPECT_EQ(read(L"CMDNAMES")->getString(), OdString());
+}
+
+TEST_F(TqCommandDispatchTest, AnUnknownNameIsReportedWithTheHelpKey)
+{
+    const OdResBufPtr pResult = Type(L"NOSUCH\n");
+    EXPECT_EQ(pResult->restype(), TqResult::kNone);
+    EXPECT_EQ(Lines(), QStringList({"Unrecognized command NOSUCH. Press F1 for help."}));
+    // The name is recorded as a command of its own and closed again.
+    EXPECT_EQ(CTqCommandsHistoryImpl::GetCurrentCommand(), nullptr);
+    EXPECT_FALSE(CTqCommandsHistoryImpl::GetHistoryImpl().empty());
+}
+
+TEST_F(TqCommandDispatchTest, WhatACommandThrowsStaysInsideTheCommand)
+{
+    struct Row
+    {
+        const wchar_t* typed;
+        std::function<void()> fail;
+        int code;
+    };
+    const Row rows[] = {
+        {L"CANCELS\n", [] { throw OdEdCancel(); }, TqResult::kCancel},
+        {L"FAILS\n", [] { throw OdError(eInvalidInput); }, TqResult::kError},
+        {L"BREAKS\n", [] { throw std::runtime_error("broken"); }, TqResult::kError},
+    };
+    for (const Row& row : rows) {
+        const QString name = QString::fromWCharArray(row.typed).trimmed();
+        Add(OdString(QStringLiteral("_") + name), OdString(name), 0,
+            [fail = row.fail](OdEdCommandContext*) { fail(); });
+    }
+    AddCounter(L"RUNME");
+    for (const Row& row : rows) {
+        SCOPED_TRACE(QString::fromWCharArray(row.typed).toStdString());
+        m_pDocument->EnableMultipleMode(true);
+        OdResBufPtr pResult;
+        EXPECT_NO_THROW(pResult = Type(row.typed));
+        EXPECT_EQ(pResult->restype(), row.code);
+        EXPECT_FALSE(m_pDocument->IsMultipleActive());
+        EXPECT_EQ(m_pDocument->GetCommandStackDepth(), 0u);
+        EXPECT_EQ(CTqCommandsHistoryImpl::GetCurrentCommand(), nullptr);
+    }
+    Type(L"RUNME\n");
+    EXPECT_EQ(m_runs, QStringList({"RUNME"}));
+}
+
+TEST_F(TqCommandDispatchTest, TheTwelfthStackedCommandIsRefused)
+{
+    int runs = 0;
+    OdResBufPtr pInnermost;
+    Add(L"_DEEP", L"DEEP", 0, [&](OdEdCommandContext*) {
+        ++runs;
+        OdResBufPtr pResult = Type(L"DEEP\n");
+        if (pInnermost.isNull())
+            pInnermost = pResult;
+    });
+    Type(L"DEEP\n");
+    EXPECT_EQ(runs, 11);
+    ASSERT_FALSE(pInnermost.isNull());
+    EXPECT_EQ(pInnermost->restype(), TqResult::kError);
+    EXPECT_EQ(Lines(),
+              QStringList({"Exceeded maximum command stack depth 'DEEP' was not executed."}));
+    EXPECT_EQ(m_pDocument->GetCommandStackDepth(), 0u);
+}
+
+TEST_F(TqCommandDispatchTest, EachDocumentKeepsItsOwnCommandHistory)
+{
+    AddCounter(L"LINE");
+    AddCounter(L"CIRCLE");
+    CTqDocumentImpl* pOther = Open();
+    Type(L"LINE\n", m_pDocument);
+    Type(L"CIRCLE\n", pOther);
+    Type(L"_LINE\n", pOther);
+    EXPECT_EQ(m_pDocument->GetCommandNames().GetValues(),
+              std::vector<CTqString>({CTqString(L"LINE")}));
+    EXPECT_EQ(pOther->GetCommandNames().GetValues(),
+              std::vector<CTqString>({CTqString(L"CIRCLE"), CTqString(L"LINE")}));
+    EXPECT_EQ(m_pDocument->GetLastCommandName(false), CTqString(L"LINE"));
+    EXPECT_EQ(pOther->GetLastCommandName(false), CTqString(L"LINE"));
+}
+
+// Multiple mode queues each command again behind the input being read;
+// the rest of the input is not lost.
+TEST_F(TqCommandDispatchTest, RepeatingKeepsTheRestOfTheInput)
+{
+    AddCounter(L"OTHER");
+    int reps = 0;
+    Add(L"_REP", L"REP", 0, [&](OdEdCommandContext*) {
+        m_runs << QStringLiteral("REP");
+        if (++reps == 3)
+            m_pDocument->EnableMultipleMode(false);
+    });
+    m_pDocument->EnableMultipleMode(true);
+    Type(L"REP\nOTHER\n");
+    EXPECT_EQ(m_runs, QStringList({"REP", "OTHER", "REP", "OTHER", "REP", "OTHER"}));
+    EXPECT_FALSE(m_pDocument->IsMultipleActive());
+}
+
+TEST_F(TqCommandDispatchTest, TheRepeatCommandSwitchesMultipleModeOn)
+{
+    Add(L"_REPEAT", L"REPEAT", 0);
+    Type(L"REPEAT\n");
+    EXPECT_TRUE(m_pDocument->IsMultipleActive());
+    // A cancel at the quiescent prompt ends it.
+    TqSendCommand(true, m_pDocument, nullptr, -5002, 5000);
+    EXPECT_FALSE(m_pDocument->IsMultipleActive());
+}
+
+TEST_F(TqCommandDispatchTest, TheSettingsOfASendReachTheParser)
+{
+    using Data = CTqSystemServices::CTqExpressionParserData;
+    using Getter = bool (CTqExpressionParser::*)() const;
+    const struct
+    {
+        Data::Byte byte;
+        Getter get;
+    } rows[] = {
+        {Data::kSuppressSystemOutput, &CTqExpressionParser::IsSystemOutputSuppressed},
+        {Data::kSuppressCommandOutput, &CTqExpressionParser::IsCommandOutputSuppressed},
+        {Data::kSuppressCommandNames, &CTqExpressionParser::IsCommandNamesSuppressed},
+        {Data::kIgnoreWhiteSpace, &CTqExpressionParser::IsWhiteSpaceIgnored},
+        {Data::kIgnoreLISP, &CTqExpressionParser::IsLISPIgnored},
+        {Data::kIgnoreDoubleQuotes, &CTqExpressionParser::IsDoubleQuotesIgnored},
+        {Data::kHiddenCommandAllowed, &CTqExpressionParser::IsHiddenCommandAllowed},
+        {Data::kProhibitSelectionSetModifications,
+         &CTqExpressionParser::IsSelectionSetModificationProhibited},
+        {Data::kDisableHistory, &CTqExpressionParser::IsHistoryDisabled},
+        {Data::kUCS, &CTqExpressionParser::IsUCS},
+        {Data::kLispResultWanted, &CTqExpressionParser::IsLispResultWanted},
+        {Data::kContinuousCommand, &CTqExpressionParser::IsContinuousCommand},
+    };
+    Getter asked = nullptr;
+    QList<bool> seen;
+    Add(L"_PEEK", L"PEEK", 0, [&](OdEdCommandContext*) {
+        CTqExpressionParser* pParser = CTqExpressionParser::GetStaticExpressionParser();
+        ASSERT_NE(pParser, nullptr);
+        seen << (pParser->*asked)();
+        EXPECT_TRUE(pParser->IsMacroSymbolsIgnored());     // raw input
+    });
+    for (const auto& row : rows) {
+        asked = row.get;
+        seen.clear();
+        TqSendCommand(true, m_pDocument, nullptr, 1000, L"PEEK\n", 5000);
+        Data data;
+        data.Set(row.byte);
+        TqSendCommand(true, m_pDocument, &data, 5005, L"PEEK", 5000);
+        EXPECT_EQ(seen, QList<bool>({false, true})) << int(row.byte);
+    }
+}
+
+TEST_F(TqCommandDispatchTest, ANestedSendRunsOnTheSameStackAndLeavesItAsItWas)
+{
+    AddCounter(L"INNER");
+    QList<std::size_t> depths;
+    Add(L"_OUTER", L"OUTER", 0, [&](OdEdCommandContext*) {
+        depths << m_pContext->GetStackDepth();
+        Type(L"INNER\n");
+        depths << m_pContext->GetStackDepth();
+    });
+    Type(L"OUTER\n");
+    EXPECT_EQ(depths, QList<std::size_t>({1, 1}));
+    EXPECT_EQ(m_runs, QStringList({"INNER"}));
+    EXPECT_EQ(m_pContext->GetStackDepth(), 0u);
+    EXPECT_EQ(m_pContext->GetTqExpressionParser(), nullptr);
+}
+
+// A script runs after the command that loaded it; when one of its commands
+// switches drawings, the lines not yet read go on in the new drawing.
+TEST_F(TqCommandDispatchTest, AScriptFollowsTheDrawingItSwitchedTo)
+{
+    CTqDocumentImpl* pOther = Open(false);
+    QList<CTqDocument*> where;
+    Add(L"_WHERE", L"WHERE", 0, [&](OdEdCommandContext*) {
+        where << CTqExpressionParser::GetStaticExpressionParser()->GetTqDocument();
+    });
+    Add(L"_SWITCH", L"SWITCH", 0,
+        [&](OdEdCommandContext*) {
+            m_pManager->SetActiveDocument(static_cast<CTqDocument*>(pOther));
+        });
+    Add(L"_LOADSCRIPT", L"LOADSCRIPT", 0, [&](OdEdCommandContext*) {
+        OdResBufPtr pScript = OdResBuf::newRb(1000);
+        pScript->setString(L"WHERE\nSWITCH\nWHERE\nWHERE\n");
+        m_pDocument->SetExpressionToExecute(pScript);
+    });
+
+    Type(L"LOADSCRIPT\n");
+    EXPECT_EQ(where, QList<CTqDocument*>({m_pDocument, pOther, pOther}));
+    EXPECT_TRUE(m_pDocument->GetExpressionToExecute().isNull());
+    EXPECT_FALSE(m_pDocument->IsScriptActive());
+}
+
+// A continuous command runs with the normal execution mode and leaves the
+// context's mode as it found it.
+TEST_F(TqCommandDispatchTest, AContinuousCommandRunsInTheNormalMode)
+{
+    QList<int> modes;
+    Add(L"_MODE", L"MODE", 0,
+        [&](OdEdCommandContext*) { modes << m_pContext->GetExecutionMode(); });
+    CTqSystemServices::CTqExpressionParserData data;
+    data.Set(CTqSystemServices::CTqExpressionParserData::kContinuousCommand);
+    m_pContext->SetExecutionMode(CTqExecutionContext::kLISP);
+    TqSendCommand(true, m_pDocument, &data, 5005, L"MODE", 5000);
+    EXPECT_EQ(m_pContext->GetExecutionMode(), CTqExecutionContext::kLISP);
+    // The command body itself runs in the command mode.
+    EXPECT_EQ(modes, QList<int>({CTqExecutionContext::kCommand}));
+}
+
+TEST_F(TqCommandDispatchTest, WithoutADocumentOnlyCommandsForNoDocumentRun)
+{
+    AddCounter(L"ANYWHERE", 0x40000000);
+    AddCounter(L"DRAWING");
+    EXPECT_EQ(Type(L"ANYWHERE\n", nullptr)->restype(), TqResult::kNone);
+    EXPECT_EQ(Type(L"DRAWING\n", nullptr)->restype(), TqResult::kNone);
+    EXPECT_EQ(m_runs, QStringList({"ANYWHERE"}));
+}
+
+TEST_F(TqCommandDispatchTest, LISPIsRefusedWithoutEngineAndWithoutDocument)
+{
+    OdStaticRxObject<CTqLispListener> listener;
+    odedEditor()->addReactor(&listener);
+    // No LISP engine is loaded yet: the expression fails, and the
+    // listeners still hear its start and its end.
+    EXPECT_EQ(Type(L"(+ 1 2)\n")->restype(), TqResult::kError);
+    EXPECT_EQ(listener.m_log, QStringList({"will:(+ 1 2)", "ended"}));
+    EXPECT_EQ(m_pDocument->GetCommandStackDepth(), 0u);
+
+    listener.m_log.clear();
+    EXPECT_EQ(Type(L"(+ 1 2)\n", nullptr)->restype(), TqResult::kError);
+    EXPECT_TRUE(listener.m_log.isEmpty());
+    odedEditor()->removeReactor(&listener);
+}
+
+TEST(TqCommandChain, BuildsItemsFromTypedPairs)
+{
+    const OdGePoint3d point(1, 2, 3);
+    const OdResBufPtr pChain = chainOf(1000, L"raw", 5005, L"token", 5001, 2.5, 5003, 70000,
+                                       5003, -1, 5010, 70000, 5009, &point, -5002, -5001, 5000,
+                                       5005, L"after the end");
+    std::vector<int> types;
+    for (OdResBufPtr p = pChain; !p.isNull(); p = p->next())
+        types.push_back(p->restype());
+    EXPECT_EQ(types, std::vector<int>({1000, 5005, 5001, 5003, 5003, 5010, 5009, -5002, -5001}));
+    OdResBufPtr p = pChain;
+    EXPECT_EQ(p->getString(), OdString(L"raw"));
+    p = p->next()->next();
+    EXPECT_EQ(p->getDouble(), 2.5);
+    p = p->next();
+    EXPECT_EQ(p->getInt16(), static_cast<OdInt16>(70000 & 0xFFFF));
+    EXPECT_EQ(p->next()->getInt16(), -1);
+    EXPECT_EQ(p->next()->next()->getInt32(), 70000);
+    EXPECT_EQ(p->next()->next()->next()->getPoint3d(), point);
+
+    EXPECT_TRUE(chainOf(5000).isNull());
+    EXPECT_TRUE(chainOf(0).isNull());
+    EXPECT_EQ(chainOf(-5002, -5002, 0)->next()->restype(), -5002);
+}
+
+// An unknown type ends the list: its value cannot be skipped, so nothing
+// of it is sent.
+TEST(TqCommandChain, AnUnknownTypeSendsNothing)
+{
+    EXPECT_TRUE(chainOf(5005, L"LINE", 5004, 1.5, 5005, L"more", 5000).isNull());
+    EXPECT_EQ(TqSendCommand(true, nullptr, nullptr, 5004, 1.5, 5000)->restype(), TqResult::kNone);
+}

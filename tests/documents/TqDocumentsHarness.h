@@ -1,0 +1,38 @@
+#pragma once
+
+#include "support/TqFakeSystemServices.h"
+#include "support/TqTestDocuments.h"
+
+#include <documents/TqDatabaseImpl.h>
+#include <documents/TqDocumentManagerImpl.h>
+#include <services/CODASystemServices.h>
+#include <services/TqHostAppServicesImpl.h>
+
+#include <kernel/TqDatabase.h>
+
+#include <kit/OdRxObjectImpl.h>
+
+#include <memory>
+
+// The kit started with the program's host services, every variable
+// registered, the document classes and a document manager on the fake
+// services hub: what documents need to be made, attached and closed. Start
+// and Stop bracket a test (or a benchmark).
+class CTqDocumentsHarness
+{
+public:
+    void Start();
+    void Stop();
+
+    CTqDatabasePtr NewDatabase();
+    // A listed document with a new drawing; activated when asked.
+    CTqDocumentImpl* Open(bool bActivate = true);
+
+protected:
+    OdRxObjectImpl<CODASystemServices> m_kitServices;
+    CTqFakeSystemServices m_hub;
+    OdSmartPtr<CTqHostAppServicesImpl> m_pHost;
+    // Made after the kit starts and gone before it stops: its documents
+    // hold drawings.
+    std::unique_ptr<CTqDocumentManagerImpl> m_pManager;
+};

@@ -10,6 +10,7 @@
 
 #include <kernel/TqCommand.h>
 #include <kernel/TqCommandToken.h>
+#include <kernel/TqCustBlockUtils.h>
 #include <kernel/TqExecutionContext.h>
 #include <kernel/TqUtils.h>
 
@@ -165,11 +166,12 @@ bool commandLineHasLiteralInput(const CTqDocumentImpl* /*pDoc*/)
     return false;
 }
 
-// Whether the block editor is open for the drawing; nothing opens it before
-// the block editor exists.
-bool isBlockEditorOpen(const CTqDocumentImpl* /*pDoc*/)
+// Whether the block editor is open for the drawing; without the block
+// editor's module it never is.
+bool isBlockEditorOpen(const CTqDocumentImpl* pDoc)
 {
-    return false;
+    const CTqCustBlockUtils* pUtils = CTqCustBlockUtils::Get();
+    return pUtils && pUtils->IsBlockEditorActive(pDoc);
 }
 
 } // namespace

@@ -12,6 +12,7 @@
 #include <commands/TqBuiltInCommands.h>
 
 #include <kernel/TqCommand.h>
+#include <kernel/TqCustBlockUtils.h>
 #include <kernel/TqDatabaseHistory.h>
 #include <kernel/TqExpressionParser.h>
 #include <kernel/TqHelpMacNative.h>
@@ -321,6 +322,28 @@ TEST_F(TqCommandDispatchTest, CommandStateVariablesFollowTheRunningCommands)
     EXPECT_EQ(seen, QStringList({"OUTER", "1", "OUTER'TRANSP", "3"}));
     EXPECT_EQ(read(L"PREVCMD")->getString(), OdString(L"OUTER"));
     EXPECT_EQ(read(L"CMDNAMES")->getString(), OdString());
+}
+
+TEST_F(TqCommandDispatchTest, TheOpenBlockEditorRefusesItsCommands)
+{
+    struct BlockEditorIn : CTqCustBlockUtils
+    {
+        const CTqDocument* pOpenIn = nullptr;
+        bool IsBlockEditorActive(const CTqDocument* pDocument) const override
+        {
+            return pDocument == pOpenIn;
+        }
+    } blockEditor;
+    CTqCustBlockUtils::Set(&blockEditor);
+    AddCounter(L"NOBEDIT", 0x2000000);
+    CTqDocumentImpl* pOther = Open(false);
+    blockEditor.pOpenIn = pOther;
+
+    Type(L"NOBEDIT\n");
+    Type(L"NOBEDIT\n", pOther);
+    EXPECT_EQ(m_runs, QStringList({"NOBEDIT"}));
+    EXPECT_EQ(Lines(), QStringList({"NOBEDIT command not allowed during block editing.\n"}));
+    CTqCustBlockUtils::Set(nullptr);
 }
 
 TEST_F(TqCommandDispatchTest, AnUnknownNameIsReportedWithTheHelpKey)

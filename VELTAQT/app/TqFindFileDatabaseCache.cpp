@@ -1,3 +1,5 @@
 #include "TqFindFileDatabaseCache.h"
 
-CTqFindFileDatabaseCache::CTqFindFileDatabaseCache() : CTqHistoryItemStack(1) {}
+CTqFindFileDatabaseCache::CTqFindFileDatabaseCache() = default;
+
+CTqFindFileDatabaseCache::~CTqFindFileDatabaseCache() = default;

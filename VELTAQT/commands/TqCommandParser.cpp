@@ -3,6 +3,7 @@
 #include "TqExecutionContextImpl.h"
 #include "TqScriptEngineImpl.h"
 #include "TqSendCommand.h"
+#include "api/TqApiNotify.h"
 #include "app/TqApplication.h"
 #include "documents/TqDocumentImpl.h"
 #include "input/TqUserIOImpl.h"
@@ -150,10 +151,6 @@ void fireLisp(Notify notify)
             notify(pLisp);
     }
 }
-
-// The extension interface hears of every command start (10) and end (11)
-// once it exists; until then there is nobody to tell.
-void notifyExtensionInterface(int /*code*/, const CTqString& /*name*/) {}
 
 // The document's start-up work after a command flagged for it comes with
 // the add-in applications.
@@ -471,7 +468,7 @@ void CTqCommandParser::ExecuteCommand(const CTqCommandToken& token, OdResBufPtr&
         return;
     }
     if (!pCommand.isNull())
-        notifyExtensionInterface(10, pCommand->globalName());
+        TqNotifyExtensionInterface(10, pCommand->globalName());
 
     OdEdCommandContext* pContext = pDoc ? static_cast<CTqCommandContext*>(pDoc) : nullptr;
     // A command that did not end well ends multiple mode, and the script (or
@@ -520,7 +517,11 @@ void CTqCommandParser::ExecuteCommand(const CTqCommandToken& token, OdResBufPtr&
     }
     if (pDoc && pDoc->GetActionRecorder()->IsPlaying())
         ClearBuffer();
-    notifyExtensionInterface(11, CTqString());
+    const int code = pResult->restype();
+    TqNotifyExtensionInterface(
+        11, CTqString(QString::number(code == TqResult::kCancel || code == TqResult::kNone
+                                          ? code
+                                          : TqResult::kError)));
     if (pDoc)
         pDoc->SetInitdia(0);
 }

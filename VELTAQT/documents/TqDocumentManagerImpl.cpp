@@ -3,17 +3,27 @@
 #include "TqDatabaseImpl.h"
 #include "TqDocumentImpl.h"
 #include "TqDocumentIteratorImpl.h"
+#include "api/TqApiNotify.h"
+#include "commands/TqScriptEngineImpl.h"
+#include "commands/TqSendCommand.h"
+#include "input/TqUserIOImpl.h"
 
 #include <kernel/TqEditor.h>
+#include <kernel/TqExpressionParser.h>
 #include <kernel/TqFileData.h>
 #include <kernel/TqHostAppServices.h>
 #include <kernel/TqModule.h>
 #include <kernel/TqSystemServices.h>
 
 #include <kit/OdEditorImpl.h>
+#include <kit/OdTimeStamp.h>
 #include <kit/OdRxObjectImpl.h>
 
+#include <QFile>
+
 #include <algorithm>
+#include <cctype>
+#include <initializer_list>
 #include <set>
 
 namespace {
@@ -426,4 +436,374 @@ CTqString CTqDocumentManagerImpl::DocumentFileName(const CTqDocument* pDocument)
 CTqDocumentImpl* ACTIVE_DOCUMENTIMPL()
 {
     return dynamic_cast<CTqDocumentImpl*>(ACTIVE_DOCUMENT());
+}
+
+// -- opening and making drawings ----------------------------------------------
+
+namespace {
+
+constexpr int kOpenFlagRecover = 1;
+constexpr int kOpenFlagReadOnly = 2;
+
+// The modes of OpenDocument and NewDocument that are passed on to the
+// document's first command, "._DOCINIT".
+constexpr int kOpenByPath = 41;
+constexpr int kNewDrawing = 42;
+constexpr int kReadIntoDocument = 43;
+constexpr int kMakeIntoDocument = 44;
+
+// No request record lies in the first page of memory: a value there that
+// is no mode is a mistake of the caller, not an address.
+constexpr unsigned long kFirstAddress = 4096;
+
+// A mode value stands for a request with the mode as its flags; false for
+// a value that is neither a mode nor an address.
+bool decodeRequest(unsigned long modeOrRequest, unsigned long lastMode,
+                   CTqDocumentRequest& request)
+{
+    if (modeOrRequest > lastMode) {
+        if (modeOrRequest < kFirstAddress)
+            return false;
+        request = *reinterpret_cast<const CTqDocumentRequest*>(modeOrRequest);
+        return true;
+    }
+    request = CTqDocumentRequest();
+    request.mode = static_cast<int>(modeOrRequest);
+    request.flags = request.mode;
+    return true;
+}
+
+bool isOneOf(int mode, std::initializer_list<int> modes)
+{
+    return std::find(modes.begin(), modes.end(), mode) != modes.end();
+}
+
+OdResBufPtr value(int type)
+{
+    return OdResBuf::newRb(type);
+}
+
+// Appends one value to the list that ends at pLast.
+void append(OdResBufPtr& pLast, const OdResBufPtr& pItem)
+{
+    pLast->setNext(pItem.get());
+    pLast = pItem;
+}
+
+void appendInt16(OdResBufPtr& pLast, int number)
+{
+    OdResBufPtr pItem = value(OdResBuf::kRtInt16);
+    pItem->setInt16(static_cast<OdInt16>(number));
+    append(pLast, pItem);
+}
+
+void appendInt32(OdResBufPtr& pLast, int number)
+{
+    OdResBufPtr pItem = value(OdResBuf::kRtInt32);
+    pItem->setInt32(number);
+    append(pLast, pItem);
+}
+
+void appendText(OdResBufPtr& pLast, const OdString& text)
+{
+    OdResBufPtr pItem = value(OdResBuf::kRtString);
+    pItem->setString(text);
+    append(pLast, pItem);
+}
+
+// The head of a "._DOCINIT" list: the command and its mode.
+OdResBufPtr startList(int mode, OdResBufPtr& pLast)
+{
+    OdResBufPtr pHead = value(OdResBuf::kRtString);
+    pHead->setString(OD_T("._DOCINIT"));
+    pLast = pHead;
+    appendInt16(pLast, mode);
+    return pHead;
+}
+
+int numberOf(const CTqDocument* pDocument)
+{
+    return pDocument ? pDocument->GetTqNumber() : -1;
+}
+
+} // namespace
+
+bool CTqDocumentManagerImpl::Started(const OdResBufPtr& pResult) const
+{
+    return !pResult.isNull()
+        && (pResult->restype() == 5100 || pResult->restype() == OdResBuf::kRtNone);
+}
+
+OdResBufPtr CTqDocumentManagerImpl::SendDocumentStart(CTqDocument* pDocument,
+                                                      const OdResBufPtr& pValues)
+{
+    CTqSystemServices::CTqExpressionParserData data;
+    data.Set(CTqSystemServices::CTqExpressionParserData::kHiddenCommandAllowed);
+    return TqSendCommand(true, pDocument, &data, pValues);
+}
+
+CTqDocument* CTqDocumentManagerImpl::OpenDocument(const CTqString& path, OdCodePageId* pCodePage,
+                                                  unsigned long modeOrRequest,
+                                                  const OdString& password)
+{
+    m_bXrefReportPosted = false;
+    CTqDocumentRequest request;
+    if (!decodeRequest(modeOrRequest, 3, request))
+        return nullptr;
+    int mode = request.mode;
+    if (mode == kReadIntoDocument)
+        return ReadIntoDocument(path, pCodePage, request, password);
+    if (!isOneOf(mode, {0, 1, 2, 3, 32, 33, 34, 35, 36, 37, 45}))
+        return nullptr;
+
+    CTqDocument* pDocument = request.pDocument;
+    CTqDocument* pPrevious = nullptr;
+    bool bCreated = false;
+    const bool bReuse = isSingleDocumentSession() && m_pActiveDocument;
+    if (isOneOf(mode, {0, 1, 2, 3, 32, 34, 35, 36, 45})) {
+        pPrevious = m_pActiveDocument;
+        if (bReuse) {
+            pDocument = m_pActiveDocument;
+            // The active document takes the drawing: 0 and 32 become 33, 1
+            // and 36 become 37, 2, 34 and 35 become 35, 3 becomes 39, 45
+            // stays. The document's first command opens 39 by its path like
+            // the others.
+            mode = isOneOf(mode, {1, 3, 36}) ? ((mode & 15) | 37) : ((mode & 15) | 33);
+        } else {
+            const OdSmartPtr<CTqDocumentImpl> pNew = CTqDocumentImpl::Create(this);
+            Fire_DocumentCreateStarted(pNew.get());
+            TqNotifyExtensionInterface(2, path);
+            pNew->SetTqNumber(GetFreeTqNumber());
+            m_documents.emplace_back(pNew);
+            pNew->OnCreate();
+            pDocument = pNew.get();
+            bCreated = true;
+        }
+    }
+    if (!pDocument)
+        return nullptr;
+
+    OdResBufPtr pLast;
+    OdResBufPtr pList;
+    if (mode <= 3) {
+        pList = startList(kOpenByPath, pLast);
+        appendInt32(pLast, numberOf(pPrevious));
+        appendInt32(pLast, request.passThrough);
+        appendInt32(pLast, pCodePage ? static_cast<int>(*pCodePage) : -1);
+        appendInt32(pLast, request.flags);
+        appendText(pLast, password);
+        appendText(pLast, OdString());
+        appendText(pLast, path);
+        appendInt16(pLast, request.placeholder);
+    } else {
+        pList = startList(mode, pLast);
+        appendInt32(pLast, numberOf(pPrevious));
+        appendInt32(pLast, request.passThrough);
+        if (!path.isEmpty())
+            appendText(pLast, path);
+        // The input still waiting in the drawing that was active goes on in
+        // the new one, after its first command.
+        auto* pPreviousImpl = dynamic_cast<CTqDocumentImpl*>(pPrevious);
+        CTqExpressionParser* pPending =
+            pPreviousImpl ? pPreviousImpl->GetTqUserIOImpl()->GetParameterParser()
+                          : CTqExpressionParser::GetStaticExpressionParser();
+        if (pPending) {
+            if (const OdResBufPtr pRest = pPending->GetBuffer())
+                append(pLast, pRest->cloneChain());
+            pPending->SetBuffer(OdResBufPtr(), false);
+            pPending->SetHiddenCommandAllowed(true);
+            auto* pOwner = dynamic_cast<CTqDocumentImpl*>(pPending->GetTqDocument());
+            const bool bScript = pOwner && pOwner->IsScriptActive();
+            if (auto* pTarget = dynamic_cast<CTqDocumentImpl*>(pDocument))
+                pTarget->GetTqScriptEngine()->SetActive(bScript);
+        }
+    }
+
+    const OdResBufPtr pResult = SendDocumentStart(pDocument, pList);
+    if (Started(pResult))
+        return pDocument == m_pActiveDocument ? pDocument : nullptr;
+    if (bCreated && !bReuse) {
+        Fire_DocumentCreateCanceled(pDocument);
+        CloseDocument(pDocument);
+    }
+    return nullptr;
+}
+
+CTqDocument* CTqDocumentManagerImpl::ReadIntoDocument(const CTqString& path,
+                                                      OdCodePageId* pCodePage,
+                                                      const CTqDocumentRequest& request,
+                                                      const OdString& password)
+{
+    auto* pDocument = dynamic_cast<CTqDocumentImpl*>(request.pDocument);
+    if (!pDocument)
+        return nullptr;
+    Fire_DocumentPreOpen(pDocument, path, pCodePage ? static_cast<int>(*pCodePage) : 0,
+                         request.flags);
+
+    if (request.flags & kOpenFlagRecover)
+        return nullptr;     // recovery comes with the drawing reader's recovery
+    const CTqDatabasePtr pDb = CTqDatabase::LoadFile(path, pCodePage, password);
+    if (pDb.isNull())
+        return nullptr;
+    auto* pDbImpl = static_cast<CTqDatabaseImpl*>(pDb.get());
+    if (request.flags & kOpenFlagReadOnly) {
+        pDbImpl->GetFileData()->SetReadOnly(true);
+        pDbImpl->LockFile(false);
+    }
+    if (request.placeholder)
+        pDbImpl->GetFileData()->SetProperty(CTqString(OD_T("placeholder")),
+                                            CTqString(OD_T("placeholder")));
+    pDocument->AttachDatabase(pDb);
+    if (!pDocument->baseDatabase())
+        return nullptr;
+
+    // A document reused by a single-document session only changes drawings.
+    if (!(isSingleDocumentSession() && m_pActiveDocument)) {
+        Fire_DocumentCreated(pDocument);
+        TqNotifyExtensionInterface(3, DocumentFileName(pDocument));
+        SetActiveDocumentImpl(static_cast<CTqDocument*>(pDocument));
+    }
+    return pDocument;
+}
+
+CTqDocumentImpl* CTqDocumentManagerImpl::NewDocument(const CTqString& templatePath,
+                                                     unsigned long modeOrRequest,
+                                                     const OdString& text,
+                                                     const CTqString& fileName)
+{
+    CTqDocumentRequest request;
+    if (!decodeRequest(modeOrRequest, 1, request))
+        return nullptr;
+    const int mode = request.mode;
+    if (mode == kMakeIntoDocument)
+        return CreateIntoDocument(templatePath, request, fileName);
+    if (!isOneOf(mode, {0, 1, 38, 39, 40}))
+        return nullptr;
+
+    CTqDocument* pDocument = request.pDocument;
+    CTqDocument* pPrevious = nullptr;
+    bool bCreated = false;
+    const bool bReuse = isSingleDocumentSession() && m_pActiveDocument;
+    if (mode != 39) {
+        pPrevious = m_pActiveDocument;
+        if (bReuse) {
+            pDocument = m_pActiveDocument;
+        } else {
+            pDocument = CreateDocument();
+            bCreated = true;
+        }
+    }
+    if (!pDocument)
+        return nullptr;
+
+    OdResBufPtr pLast;
+    OdResBufPtr pList;
+    if (mode <= 1) {
+        pList = startList(kNewDrawing, pLast);
+        appendInt32(pLast, numberOf(pPrevious));
+        appendInt32(pLast, 0);
+        appendInt32(pLast, -1);
+        appendInt32(pLast, mode);
+        appendText(pLast, text);
+        appendText(pLast, fileName);
+        appendText(pLast, templatePath);
+        appendInt16(pLast, 0);
+    } else {
+        pList = startList(mode, pLast);
+        appendInt32(pLast, numberOf(pPrevious));
+        appendInt32(pLast, 0);
+    }
+
+    const OdResBufPtr pResult = SendDocumentStart(pDocument, pList);
+    if (Started(pResult)) {
+        return pDocument == m_pActiveDocument ? dynamic_cast<CTqDocumentImpl*>(pDocument)
+                                              : nullptr;
+    }
+    if (bCreated && !bReuse) {
+        Fire_DocumentCreateCanceled(pDocument);
+        CloseDocument(pDocument);
+    }
+    return nullptr;
+}
+
+CTqDocumentImpl* CTqDocumentManagerImpl::CreateIntoDocument(const CTqString& templatePath,
+                                                            const CTqDocumentRequest& request,
+                                                            const CTqString& fileName)
+{
+    auto* pDocument = dynamic_cast<CTqDocumentImpl*>(request.pDocument);
+    CTqHostAppServices* pHost = hostAppServices();
+    if (!pDocument || !pHost)
+        return nullptr;
+    const OdDb::MeasurementValue measurement =
+        request.flags == 1 ? OdDb::kEnglish : OdDb::kMetric;
+
+    CTqDatabasePtr pDb;
+    if (!templatePath.isEmpty()) {
+        pDb = CTqDatabase::LoadFile(templatePath, nullptr, OdString());
+        if (!pDb.isNull()) {
+            OdTimeStamp now;
+            now.getUniversalTime();
+            OdResBufPtr pNow = value(OdResBuf::kRtDouble);
+            pNow->setDouble(now.julianDate());
+            pDb->setHeaderValue(OD_T("TDUUPDATE"), pNow.get());
+            OdResBufPtr pZero = value(OdResBuf::kRtDouble);
+            pZero->setDouble(0.0);
+            pDb->setHeaderValue(OD_T("TDINDWG"), pZero.get());
+            static_cast<CTqDatabaseImpl*>(pDb.get())->LockFile(false);
+        }
+    }
+    // A template that cannot be read gives the drawing of no template.
+    if (pDb.isNull())
+        pDb = CTqDatabasePtr(pHost->createDatabase(true, measurement));
+    if (pDb.isNull())
+        return nullptr;
+
+    OdResBufPtr pStyleMode = value(OdResBuf::kRtInt16);
+    pStyleMode->setInt16(pHost->getPSTYLEPOLICY() != 0 ? 1 : 0);
+    pDb->setHeaderValue(OD_T("PSTYLEMODE"), pStyleMode.get());
+    auto* pDbImpl = static_cast<CTqDatabaseImpl*>(pDb.get());
+    CTqFileData* pFile = pDbImpl->GetFileData();
+    pFile->SetFileName(fileName.isEmpty() ? CTqFileData::GetAutoName() : fileName);
+    pFile->SetFileType(-1);
+    pFile->SetReadOnly(false);
+    pDocument->AttachDatabase(pDb);
+    pDbImpl->SetTitled(false);
+
+    if (!pDocument->baseDatabase())
+        return nullptr;
+    // A document reused by a single-document session only changes drawings.
+    if (!(isSingleDocumentSession() && m_pActiveDocument)) {
+        Fire_DocumentCreated(pDocument);
+        TqNotifyExtensionInterface(1, DocumentFileName(pDocument));
+        SetActiveDocumentImpl(static_cast<CTqDocument*>(pDocument));
+    }
+    return pDocument;
+}
+
+bool CTqDocumentManagerImpl::guessFormat(const QString& path, QString& format)
+{
+    format.clear();
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray head = file.read(100);
+    QString kept;
+    for (const char byte : head) {
+        const QChar character = QChar::fromLatin1(byte);
+        const bool bAscii = static_cast<unsigned char>(byte) < 128;
+        if (bAscii ? (std::isalnum(static_cast<unsigned char>(byte)) != 0)
+                   : character.isLetterOrNumber())
+            kept.append(character);
+    }
+    if (kept.isEmpty())
+        return false;
+    if (kept.startsWith(QLatin1String("AC"), Qt::CaseInsensitive))
+        format = QStringLiteral("dwg");
+    else if (kept.contains(QLatin1String("AC"), Qt::CaseInsensitive))
+        format = QStringLiteral("dxf");
+    else if (kept.startsWith(QLatin1String("DWF"), Qt::CaseInsensitive))
+        format = QStringLiteral("dwf");
+    else if (kept.contains(QLatin1String("QOLV"), Qt::CaseInsensitive))
+        format = QStringLiteral("vyr");
+    return !format.isEmpty();
 }

@@ -1,13 +1,16 @@
 #pragma once
 
 #include <kernel/TqDatabase.h>
+#include <kernel/TqDocumentRequest.h>
 #include <kernel/TqDocumentManager.h>
 #include <kernel/TqString.h>
 
+#include <kit/OdResBuf.h>
 #include <kit/OdSmartPtr.h>
 #include <kit/OdTypes.h>
 
 #include <QCoreApplication>
+#include <QString>
 
 #include <vector>
 
@@ -39,6 +42,15 @@ public:
 
     CTqDocumentManagerImpl(const CTqDocumentManagerImpl&) = delete;
     CTqDocumentManagerImpl& operator=(const CTqDocumentManagerImpl&) = delete;
+
+    CTqDocumentImpl* NewDocument(const CTqString& templatePath, unsigned long modeOrRequest,
+                                 const OdString& text, const CTqString& fileName) override;
+    CTqDocument* OpenDocument(const CTqString& path, OdCodePageId* pCodePage,
+                              unsigned long modeOrRequest, const OdString& password) override;
+    // The format the first 100 bytes of the file suggest ("dwg", "dxf",
+    // "dwf" or "vyr"); false, with format empty, when they suggest none or
+    // the file cannot be read.
+    static bool guessFormat(const QString& path, QString& format);
 
     // The steps every new document goes through before its drawing comes:
     // DocumentCreateStarted, the smallest free number, the end of the list,
@@ -113,6 +125,20 @@ public:
     static CTqString DocumentFileName(const CTqDocument* pDocument);
 
 private:
+    // The document's first command, "._DOCINIT", with its values; the
+    // answer of the run.
+    OdResBufPtr SendDocumentStart(CTqDocument* pDocument, const OdResBufPtr& pValues);
+    // Reads the drawing at path into the request's document (the call back
+    // of the document's first command).
+    CTqDocument* ReadIntoDocument(const CTqString& path, OdCodePageId* pCodePage,
+                                  const CTqDocumentRequest& request, const OdString& password);
+    // Makes or loads the drawing of the request's document.
+    CTqDocumentImpl* CreateIntoDocument(const CTqString& templatePath,
+                                        const CTqDocumentRequest& request,
+                                        const CTqString& fileName);
+    // Whether a send's answer says the document started.
+    bool Started(const OdResBufPtr& pResult) const;
+
     // Makes a listed document the active one, telling the reactors; the
     // previously active document.
     CTqDocument* ActivateListed(CTqDocument* pDocument);
@@ -125,6 +151,8 @@ private:
     std::vector<CTqDocumentManagerReactor*> m_reactors;   // null: removed meanwhile
     int m_nNotificationDepth = 0;
     CTqDocument* m_pActiveDocument = nullptr;
+    // A missing-reference report was posted during the open under way.
+    bool m_bXrefReportPosted = false;
 };
 
 // The active document as the shell's document class; null when none is

@@ -1,5 +1,6 @@
 #include "TqHostAppServicesImpl.h"
 
+#include "TqAuditInfoOnlyToFile.h"
 #include "TqSysVarSignedXML.h"
 
 #include "documents/TqDatabaseImpl.h"
@@ -10,17 +11,34 @@
 #include "sysvars/TqVariablesConversion.h"
 
 #include <kernel/TqCryptLib.h>
+#include <kernel/TqFileData.h>
+#include <kernel/TqIO.h>
+#include <kernel/TqPreferences.h>
+#include <kernel/TqPreferencesOpenSave.h>
+#include <kernel/TqProfile.h>
+#include <kernel/TqProfileManager.h>
 #include <kernel/TqResBufVariant.h>
 #include <kernel/TqResources.h>
 #include <kernel/TqString.h>
 #include <kernel/TqSystemServices.h>
+#include <kernel/TqTTFDatabase.h>
 #include <kernel/TqUtils.h>
 
+#include <kit/OdDbDictionary.h>
+#include <kit/OdDbDictionaryIterator.h>
+#include <kit/OdDbLayout.h>
+#include <kit/OdEditorImpl.h>
 #include <kit/OdError.h>
+#include <kit/OdRxSystemServices.h>
+#include <kit/OdStreamBuf.h>
 #include <kit/TxErrorContext.h>
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSet>
+#include <QThread>
 #include <QXmlStreamReader>
 
 #include <utility>
@@ -576,3 +594,457 @@ void CTqHostAppServicesImpl::SaveVariables(CTqSettings* pSettings)
 #undef TQ_KIT_GETTER_text
 #undef TQ_KIT_SETTER_kitfield
 #undef TQ_KIT_GETTER_kitfield
+
+// ---------------------------------------------------------------------------
+// Files and fonts
+
+OdString CTqHostAppServicesImpl::findFile(const OdString& fileName, OdDbBaseDatabase* pDb,
+                                          FindFileHint hint)
+{
+    CTqSystemServices* pServices = GetTqSystemServices();
+    if (!pServices)
+        return OdString();
+    return pServices->FindFile(CTqString(fileName), true, pDb, hint);
+}
+
+OdString CTqHostAppServicesImpl::getAlternateFontName() const
+{
+    return getFONTALT();
+}
+
+OdString CTqHostAppServicesImpl::getFontMapFileName() const
+{
+    const OdString fontMap = getFONTMAP();
+    if (fontMap.isEmpty())
+        return OdString();
+    // The search fills caches of the hub, not of these services.
+    return const_cast<CTqHostAppServicesImpl*>(this)->findFile(fontMap, nullptr, kFontMapFile);
+}
+
+namespace {
+
+// The hub's quiet search for a font file; empty without a hub.
+QString findFontFile(const QString& name)
+{
+    CTqSystemServices* pServices = GetTqSystemServices();
+    if (!pServices || name.isEmpty())
+        return QString();
+    return pServices->FindFile(CTqString(name), false, nullptr,
+                               OdDbBaseHostAppServices::kFontFile)
+        .toQString();
+}
+
+bool isShxKind(OdFontType type)
+{
+    return type == kFontTypeShx || type == kFontTypeShape || type == kFontTypeBig;
+}
+
+} // namespace
+
+OdString CTqHostAppServicesImpl::getPreferableFont(const OdString& fontName, OdFontType fontType)
+{
+    if (fontName.isEmpty())
+        return getSubstituteFont(fontName, fontType);
+    OdString mapped;
+    if (getMappedFont(fontName, mapped, false))
+        return mapped;
+    if (fontType == kFontTypeTrueType)
+        return OdString();
+
+    const QFileInfo requested(fontName.toQString());
+    const QString suffix = requested.suffix();
+    QString name = requested.completeBaseName();
+    if (!suffix.isEmpty())
+        name += QLatin1Char('.') + suffix;
+    else if (isShxKind(fontType))
+        name += QLatin1String(".shx");
+
+    QString result = findFontFile(name);
+    if (result.isEmpty()) {
+        const QString kitName =
+            OdDbHostAppServices::getPreferableFont(fontName, fontType).toQString();
+        result = kitName;
+        if (!kitName.isEmpty() && (fontType == kFontTypeShx || fontType == kFontTypeBig)) {
+            result = findFontFile(kitName);
+            if (!result.isEmpty() && ValidateFontTypeCached(fontType, OdString(result)) != 0)
+                result.clear();
+        }
+    } else if (fontType == kFontTypeShx
+               && (suffix.compare(QLatin1String("TTF"), Qt::CaseInsensitive) == 0
+                   || suffix.compare(QLatin1String("TTC"), Qt::CaseInsensitive) == 0)) {
+        // A TrueType file is no SHX font, whatever the drawing calls it.
+        result.clear();
+    }
+    return OdString(QFileInfo(result).fileName());
+}
+
+OdString CTqHostAppServicesImpl::getSubstituteFont(const OdString& fontName, OdFontType fontType)
+{
+    OdString mapped;
+    if (getMappedFont(fontName, mapped, true))
+        return mapped;
+    if (CTqTTFDatabase::instance().getFamilyNames().contains(fontName.toQString(),
+                                                              Qt::CaseInsensitive))
+        return OdString();
+    const QString plain = fontName.toQString();
+    if (fontType == kFontTypeShx
+        && (plain.compare(QLatin1String("gdt"), Qt::CaseInsensitive) == 0
+            || plain.compare(QLatin1String("gdt.shx"), Qt::CaseInsensitive) == 0))
+        return OdString();
+
+    OdString alternate;
+    switch (fontType) {
+    case kFontTypeShx:
+    case kFontTypeTrueType:
+        alternate = getFONTALT();
+        break;
+    case kFontTypeShape:
+        alternate = getSHAPEALT();
+        break;
+    case kFontTypeBig:
+        alternate = getBIGFONTALT();
+        break;
+    default:
+        break;
+    }
+    if (!alternate.isEmpty()) {
+        const QString found = findFontFile(alternate.toQString());
+        if (!found.isEmpty() && ValidateFontTypeCached(fontType, OdString(found)) == 0)
+            return mapFontFile(fontName, alternate);
+    }
+    if (fontType == kFontTypeUnknown)
+        return OdString();
+    // Nobody can choose a font here: record that the font has no
+    // substitute, so the question does not come up again this run.
+    return mapFontFile(fontName, OdString());
+}
+
+bool CTqHostAppServicesImpl::getMappedFont(const OdString& fontName, OdString& mapped,
+                                           bool bTryKit)
+{
+    if (fontName.isEmpty())
+        return false;
+    CTqString key(fontName);
+    const auto it = m_fontMap.find(key.makeUpper());
+    if (it != m_fontMap.end()) {
+        mapped = it->second;
+        return true;
+    }
+    if (!bTryKit)
+        return false;
+    for (const OdFontType type : {kFontTypeTrueType, kFontTypeShx, kFontTypeBig}) {
+        const OdString kitName = OdDbHostAppServices::getPreferableFont(fontName, type);
+        if (!kitName.isEmpty()) {
+            mapped = kitName;
+            return true;
+        }
+    }
+    return false;
+}
+
+OdString CTqHostAppServicesImpl::mapFontFile(const OdString& fontName, const OdString& file)
+{
+    CTqString key(fontName);
+    m_fontMap[key.makeUpper()] = CTqString(file);
+    CTqSystemServices* pServices = GetTqSystemServices();
+    const QCoreApplication* pApplication = QCoreApplication::instance();
+    const bool bGuiThread = pApplication && QThread::currentThread() == pApplication->thread();
+    if (pServices && bGuiThread && !file.isEmpty()) {
+        pServices->WriteLine(CTqString(
+            QCoreApplication::translate("CTqHostAppServices", "Substituting [%1] for [%2]")
+                .arg(file.toQString(), fontName.toQString())));
+    }
+    return file;
+}
+
+int CTqHostAppServicesImpl::ValidateFontTypeCached(OdFontType fontType, const OdString& path)
+{
+    const FontTypeKey key{fontType, CTqString(path)};
+    const auto it = m_fontChecks.find(key);
+    if (it != m_fontChecks.end())
+        return it->second;
+    const int result = CTqUtils::ValidateFontType(fontType, path.toQString());
+    m_fontChecks.emplace(key, result);
+    return result;
+}
+
+// -- opening drawings ---------------------------------------------------------
+
+namespace {
+
+QString openText(const char* text)
+{
+    return QCoreApplication::translate("CTqDatabase", text);
+}
+
+// The message box styles the open uses.
+constexpr unsigned int kBoxOk = 0;
+constexpr unsigned int kBoxCritical = 16;
+constexpr unsigned int kBoxWarning = 48;
+constexpr unsigned int kBoxYesNoWarning = 52;
+constexpr int kAnswerYes = 6;
+
+// Whether a drawing that failed to open may be recovered: the current
+// profile says so, and a session without profiles keeps the offer.
+bool recoveryOffered()
+{
+    CTqSystemServices* pServices = GetTqSystemServices();
+    CTqProfileManager* pProfiles = pServices ? pServices->GetTqProfileManager() : nullptr;
+    CTqProfile* pProfile = pProfiles ? pProfiles->ProfileGetCurrent() : nullptr;
+    CTqPreferences* pPreferences = pProfile ? pProfile->GetPreferences() : nullptr;
+    CTqPreferencesOpenSave* pOpenSave = pPreferences ? pPreferences->OpenSave() : nullptr;
+    return !pOpenSave || pOpenSave->GetTryRecovery();
+}
+
+int messageBox(const QString& text, const QString& caption, unsigned int style)
+{
+    CTqSystemServices* pServices = GetTqSystemServices();
+    return pServices ? pServices->MessageBox(CTqString(text), CTqString(caption), style) : 0;
+}
+
+void writeLine(const QString& text)
+{
+    if (CTqSystemServices* pServices = GetTqSystemServices())
+        pServices->WriteLine(CTqString(text));
+}
+
+// The DWG version numbers of the file formats DXF names in $ACADVER.
+int dwgVersionOf(const OdString& acadVersion)
+{
+    static const struct
+    {
+        const wchar_t* name;
+        OdDb::DwgVersion version;
+    } kVersions[] = {{L"AC1015", OdDb::kDHL_1015}, {L"AC1018", OdDb::kDHL_1018},
+                     {L"AC1021", OdDb::kDHL_1021}, {L"AC1024", OdDb::kDHL_1024},
+                     {L"AC1027", OdDb::kDHL_1027}, {L"AC1032", OdDb::kDHL_1032}};
+    for (const auto& known : kVersions) {
+        if (acadVersion.iCompare(known.name) == 0)
+            return known.version;
+    }
+    return 0;
+}
+
+// Whether every layout of the drawing has a name of its own.
+bool layoutNamesAreUnique(OdDbDatabase* pDb)
+{
+    const OdDbDictionaryPtr pLayouts =
+        OdDbDictionary::cast(pDb->getLayoutDictionaryId().openObject().get());
+    if (pLayouts.isNull())
+        return true;
+    QSet<QString> names;
+    for (OdDbDictionaryIteratorPtr pIt = pLayouts->newIterator(); !pIt->done(); pIt->next()) {
+        const OdDbLayoutPtr pLayout = OdDbLayout::cast(pIt->objectId().openObject().get());
+        if (pLayout.isNull())
+            continue;
+        const QString name = pLayout->getLayoutName().toQString();
+        if (names.contains(name))
+            return false;
+        names.insert(name);
+    }
+    return true;
+}
+
+// What the file record of a drawing just read says about its file.
+void recordFile(OdDbDatabase* pDb, CTqFileData& record)
+{
+    if (record.GetFileType() == CTqFileData::kDrawing || record.GetFileType() == CTqFileData::kDxf
+        || record.GetFileType() == CTqFileData::kStandards)
+        record.SetDwgVersion(dwgVersionOf(pDb->originalFileVersion()));
+    OdRxSystemServices* pSystem = odrxSystemServices();
+    const bool bWritable = pSystem && !record.GetFileName().isEmpty()
+        && pSystem->accessFile(record.GetFileName(), Oda::kFileWrite);
+    record.SetReadOnly(!bWritable);
+    auto* pProgramDb = dynamic_cast<CTqDatabaseImpl*>(pDb);
+    if (!pProgramDb)
+        return;
+    pProgramDb->SetFileData(record);
+    // Another session is kept from editing the same drawing.
+    if (bWritable)
+        pProgramDb->LockFile(true);
+}
+
+} // namespace
+
+OdDbDatabasePtr CTqHostAppServicesImpl::readFile(OdStreamBuf* pStreamBuf, bool allowCPConversion,
+                                                 bool /*partialLoad*/, const OdString& /*password*/)
+{
+    const OdString fileName = pStreamBuf ? pStreamBuf->fileName() : OdString();
+    const OdEditorImplPtr pEditor = odedEditor();
+    if (!pEditor.isNull())
+        pEditor->fire_beginDwgOpen(fileName);
+
+    const QString suffix = QFileInfo(fileName.toQString()).suffix().toUpper();
+    CTqFileData record(fileName);
+    enum class Reader { Kit, Dwf, Shp, Collada, None };
+    Reader reader = Reader::None;
+    if (suffix == QLatin1String("DWG") || suffix == QLatin1String("DWT")) {
+        reader = Reader::Kit;
+        record.SetFileType(CTqFileData::kDrawing);
+    } else if (suffix == QLatin1String("DWS")) {
+        reader = Reader::Kit;
+        record.SetFileType(CTqFileData::kStandards);
+    } else if (suffix == QLatin1String("DXF")) {
+        reader = Reader::Kit;
+        record.SetFileType(CTqFileData::kDxf);
+    } else if (suffix == QLatin1String("DWF")) {
+        reader = Reader::Dwf;
+        record.SetFileType(-1);
+    } else if (suffix == QLatin1String("SHP")) {
+        reader = Reader::Shp;
+        record.SetFileType(CTqFileData::kShp);
+    } else if (suffix == QLatin1String("DAE") && (getDEBUGMODE2() & 1)) {
+        reader = Reader::Collada;
+        record.SetFileType(CTqFileData::kCollada);
+    }
+    if (reader == Reader::None) {
+        messageBox(openText("Cannot open selected file type:") + QStringLiteral("\n\"%1\"")
+                                                                      .arg(fileName.toQString()),
+                   openText("Unsupported file type"), kBoxWarning);
+        return OdDbDatabasePtr();
+    }
+
+    OdDbDatabasePtr pDb;
+    bool bNeedsRecovery = false;
+    bool bCancelled = false;
+    CTqIO* pIO = GetTqSystemServices() ? GetTqSystemServices()->GetTqIO() : nullptr;
+    try {
+        if (reader == Reader::Kit)
+            pDb = OdDbHostAppServices::readFile(pStreamBuf, allowCPConversion,
+                                                (getDEBUGMODE() & 4) != 0, OdString());
+        else if (pIO && reader == Reader::Dwf)
+            pDb = pIO->ReadDWFFile(fileName).get();
+        else if (pIO && reader == Reader::Shp)
+            pDb = pIO->ReadSHPFile(fileName).get();
+        else if (pIO && reader == Reader::Collada)
+            pDb = pIO->ReadCOLLADAFile(fileName).get();
+        if (!pDb.isNull()) {
+            if (!layoutNamesAreUnique(pDb.get()))
+                throw OdError(eInvalidDrawing, OD_T("two layouts have the same name"));
+            recordFile(pDb.get(), record);
+        }
+    } catch (const OdError& error) {
+        pDb.release();
+        // The code's text, and what the reader said of the file.
+        QString description = error.description().toQString();
+        if (!error.context().isEmpty())
+            description += QStringLiteral(": ") + error.context().toQString();
+        switch (error.code()) {
+        case eUnsupportedDwgVersion:
+            messageBox(openText("This version of drawing file is not supported."),
+                       program().toQString(), kBoxCritical);
+            break;
+        case eDecryptionError:
+        case eInvalidPassword:
+            messageBox(openText("Drawing file is password protected."), program().toQString(),
+                       kBoxCritical);
+            break;
+        case eDwgNotRecoverable:
+            writeLine(openText("Drawing file is not valid. %1").arg(description));
+            break;
+        case eFileOpenCancelled:
+            bCancelled = true;
+            break;
+        case eUnsupportedFileFormat:
+            // A format this program cannot read: recovering it would not help.
+            writeLine(openText("Unable to open file. Error %1").arg(description));
+            break;
+        default:
+            writeLine(openText("Unable to open file. Error %1").arg(description));
+            bNeedsRecovery = true;
+            break;
+        }
+    } catch (...) {
+        writeLine(openText("Unable to open file. Please attempt File -> Recover..."));
+        throw;
+    }
+
+    bNeedsRecovery = bNeedsRecovery && recoveryOffered();
+    bool bRecoveryTried = false;
+    if (bNeedsRecovery
+        && messageBox(openText("Drawing file requires recovery.\nDo you want to proceed?"),
+                      openText("Open Drawing"), kBoxYesNoWarning)
+               == kAnswerYes) {
+        bRecoveryTried = true;
+        QFile report;
+        if (getAUDITCTL() != 0) {
+            const QFileInfo drawing(fileName.toQString());
+            report.setFileName(drawing.dir().filePath(drawing.completeBaseName() + ".adt"));
+            if (!report.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text))
+                report.setFileName(QString());
+        }
+        CTqAuditInfoOnlyToFile audit(report.isOpen() ? &report : nullptr);
+        try {
+            pStreamBuf->seek(0, OdDb::kSeekFromStart);
+            pDb = OdDbHostAppServices::recoverFile(pStreamBuf, &audit, OdString());
+        } catch (const OdError&) {
+            pDb.release();
+        }
+        if (pDb.isNull())
+            messageBox(openText("Unable to recover drawing file"), openText("Recover Drawing"),
+                       kBoxOk);
+        if (CTqSystemServices* pServices = GetTqSystemServices()) {
+            pServices->AuditPrintReport(&audit, CTqString());
+            pServices->Write(CTqString());
+        }
+        report.close();
+        if (!pDb.isNull())
+            recordFile(pDb.get(), record);
+    }
+
+    if (pDb.isNull()) {
+        if (bRecoveryTried)
+            messageBox(openText("Drawing file is not valid"), openText("Open Drawing"),
+                       kBoxCritical);
+        else if (!bCancelled)
+            messageBox(openText("Unable to open file"), openText("Open Drawing"), kBoxCritical);
+    }
+    if (!pEditor.isNull()) {
+        pEditor->fire_endDwgOpen(fileName, pDb.get());
+        if (bCancelled)
+            pEditor->fire_cancelDwgOpen();
+    }
+    return pDb;
+}
+
+OdDbDatabasePtr CTqHostAppServicesImpl::recoverFile(OdStreamBuf* pStreamBuf,
+                                                    OdDbAuditInfo* pAuditInfo,
+                                                    const OdString& password)
+{
+    const OdString fileName = pStreamBuf ? pStreamBuf->fileName() : OdString();
+    const QString suffix = QFileInfo(fileName.toQString()).suffix().toLower();
+    CTqFileData record(fileName);
+    CTqIO* pIO = GetTqSystemServices() ? GetTqSystemServices()->GetTqIO() : nullptr;
+    OdDbDatabasePtr pDb;
+    try {
+        if (suffix == QLatin1String("dwg") || suffix == QLatin1String("dwt")
+            || suffix == QLatin1String("dws") || suffix == QLatin1String("dxf")) {
+            record.SetFileType(suffix == QLatin1String("dws")   ? CTqFileData::kStandards
+                               : suffix == QLatin1String("dxf") ? CTqFileData::kDxf
+                                                                : CTqFileData::kDrawing);
+            pDb = OdDbHostAppServices::recoverFile(pStreamBuf, pAuditInfo, password);
+        } else if (pIO && suffix == QLatin1String("shp")) {
+            record.SetFileType(CTqFileData::kDrawing);
+            pDb = pIO->ReadSHPFile(fileName).get();
+        } else if (pIO && suffix == QLatin1String("dae") && (getDEBUGMODE2() & 1)) {
+            record.SetFileType(CTqFileData::kCollada);
+            pDb = pIO->ReadCOLLADAFile(fileName).get();
+        }
+    } catch (const OdError&) {
+        return OdDbDatabasePtr();
+    }
+    if (pDb.isNull())
+        return pDb;
+    if (auto* pProgramDb = dynamic_cast<CTqDatabaseImpl*>(pDb.get())) {
+        record.SetDwgVersion(dwgVersionOf(pDb->originalFileVersion()));
+        pProgramDb->SetFileData(record);
+        // Drawings of the oldest versions take the plot-style mode of the
+        // program's policy.
+        if (record.GetDwgVersion() > 0 && record.GetDwgVersion() <= 21) {
+            OdResBufPtr pMode = OdResBuf::newRb(OdResBuf::kRtInt16);
+            pMode->setInt16(getPSTYLEPOLICY() != 0 ? 1 : 0);
+            pProgramDb->setHeaderValue(OD_T("PSTYLEMODE"), pMode.get());
+        }
+    }
+    return pDb;
+}

@@ -55,6 +55,62 @@ public:
     // The organisation name of the program's resources.
     OdString companyName() override;
 
+    // The hub's file search with reporting on; empty while no hub is
+    // registered.
+    OdString findFile(const OdString& fileName, OdDbBaseDatabase* pDb = nullptr,
+                      FindFileHint hint = kDefault) override;
+
+    // Fonts. A font resolved or substituted once keeps its file for the
+    // run (the font map, by upper-case name; an empty file records that the
+    // font has none), so the user is asked about a missing font only once.
+    // FONTALT.
+    OdString getAlternateFontName() const override;
+    // The file found for FONTMAP as a font-map file; empty when FONTMAP is
+    // empty or nothing is found.
+    OdString getFontMapFileName() const override;
+    // The bare file name of the font file to load for the font, found in
+    // the search folders (".shx" added for SHX, shape and big fonts named
+    // without extension); empty for a TrueType font, which the kit looks up
+    // by its face, and for a font not found.
+    OdString getPreferableFont(const OdString& fontName, OdFontType fontType) override;
+    // The font to use for a missing one: the mapped one, else none for a
+    // known TrueType family and for "gdt", else the type's alternate font
+    // (FONTALT, SHAPEALT, BIGFONTALT) when it is found and valid. A font
+    // with no usable substitute is recorded without a file.
+    OdString getSubstituteFont(const OdString& fontName, OdFontType fontType) override;
+    // The font map's file for the name; otherwise, with bTryKit, the kit's
+    // own preferable font as TrueType, SHX, then big font (not stored).
+    bool getMappedFont(const OdString& fontName, OdString& mapped, bool bTryKit);
+    // Records file for the name and tells the user of a real substitution.
+    OdString mapFontFile(const OdString& fontName, const OdString& file);
+    // CTqUtils::ValidateFontType, remembered per type and path.
+    int ValidateFontTypeCached(OdFontType fontType, const OdString& path);
+
+    struct FontTypeKey
+    {
+        int type;
+        CTqString path;
+        bool operator<(const FontTypeKey& other) const
+        {
+            return type != other.type ? type < other.type : path < other.path;
+        }
+    };
+
+    // Reads a drawing by its file's extension: DWG, DWT, DWS and DXF through
+    // the kit's reader, DWF, SHP, COLLADA and the native format through the
+    // import service. Records the file's type, version, read-only state and
+    // lock in the drawing's file record, turns every failure into one
+    // message, and offers a recovery when the preferences allow it. Null
+    // when no drawing came.
+    OdDbDatabasePtr readFile(OdStreamBuf* pStreamBuf, bool allowCPConversion = false,
+                             bool partialLoad = false,
+                             const OdString& password = OdString()) override;
+    using CTqHostAppServices::readFile;
+    // The explicit recovery, by the file's suffix; null, without message,
+    // when nothing could be recovered.
+    OdDbDatabasePtr recoverFile(OdStreamBuf* pStreamBuf, OdDbAuditInfo* pAuditInfo = nullptr,
+                                const OdString& password = OdString()) override;
+
     // The hub's answer, unchanged; false while no hub is registered.
     bool getPassword(const OdString& drawingName, bool isXref, OdString& password) override;
 
@@ -211,6 +267,10 @@ private:
 
     OdStaticRxObject<CTqSysVariable<4424, OdString>> m_MYDOCUMENTSPREFIX;
     OdSmartPtr<OdHatchPatternManager> m_patternManager;
+
+    // Neither map has a lock: the kit asks for fonts on the GUI thread.
+    std::map<CTqString, CTqString> m_fontMap;   // upper-case font name -> file
+    std::map<FontTypeKey, int> m_fontChecks;    // ValidateFontType results
 
     AliasMap m_nameByMappedName;   // mapped name -> variable name or NOOP
     AliasMap m_mappedNameByName;   // variable name (never NOOP) -> mapped name

@@ -2,6 +2,8 @@
 
 #include "CODASystemServices.h"
 #include "app/TqEditorReactorImpl.h"
+#include "documents/TqIOImpl.h"
+#include "documents/TqLayoutPaper.h"
 #include "documents/TqDocumentManagerImpl.h"
 #include "documents/TqXrefSymbolsReactor.h"
 #include "settings/TqProfileManagerImpl.h"
@@ -25,6 +27,7 @@
 #include <memory>
 #include <vector>
 
+class CTqDatabase;
 class CTqDocumentManagerReactor;
 class CTqExecutionContext;
 class CTqExtendedApiModule;
@@ -87,10 +90,18 @@ public:
     // CTqSystemServices
     bool GetPassword(const CTqString& fileName, bool isXref, CTqString& password) override;
     void AuditPrintReport(OdAuditInfo* pAuditInfo, const CTqString& text) override;
-    // The file as given, as a native absolute path, when it exists; the
-    // search folders and the caches come with the file search.
+    // The program's file search: the found file's absolute native path, or
+    // empty. Earlier results come from the file-name cache (and, for images
+    // and external references of a drawing, hints 4 and 5, from that
+    // drawing's own cache); then the kit's own search; then, with the
+    // hint's default extension, the drawing's folder and the current
+    // profile's folders, first exactly, then ignoring case. A miss with
+    // report set writes "File not found" once per run while the cache is on,
+    // at every miss while it is off.
     CTqString FindFile(const CTqString& name, bool report, OdRxObject* pHintObject,
                        int hint) override;
+    // True when a file of that name exists or could be created there.
+    bool IsValidFileName(const CTqString& name) override;
     void Write(const CTqString& text, CTqDocument* pDocument = nullptr) override;
     void WriteLine(const CTqString& text, CTqDocument* pDocument = nullptr) override;
     CTqMainFrame* GetMainFrame() override;
@@ -177,6 +188,43 @@ public:
 
     // The file-name part of the cleaned path, in upper case.
     static CTqString GetCleanFileName(const CTqString& path);
+
+    // The pieces of the file search.
+    // The result code of a failed reference download (E_FAIL).
+    static constexpr int kFindFileFail = static_cast<int>(0x80004005u);
+    // The key of the file-name cache: cleaned, native separators, upper case.
+    static CTqString GetCleanPath(const CTqString& name);
+    // The cache record of the name's clean path; null when there is none or
+    // the cache is switched off.
+    CTqResolvedFileData* GetFileData(const CTqString& name);
+    void SetFileNameCacheEnabled(bool bEnabled) { m_bFileNameCacheEnabled = bEnabled; }
+    bool IsFileNameCacheEnabled() const { return m_bFileNameCacheEnabled; }
+    // The drawing's own cache ("FINDFILEDATA") by the name's upper-case file
+    // name. A lookup prefers the requested name when it is an existing file
+    // other than the entry (ignoring case), and answers empty when its file
+    // does not exist; no drawing or no cache: empty, nothing stored.
+    static CTqString LookInDatabaseCache(CTqDatabase* pDatabase, const CTqString& name);
+    static void AddToDatabaseCache(CTqDatabase* pDatabase, const CTqString& name,
+                                   const CTqString& path);
+    // The local copy of a reference given as a URL: 0 with localPath set,
+    // or kFindFileFail with localPath the reference itself.
+    int GetFileByHTTPRef(const CTqString& reference, CTqString& localPath);
+    // The folder search: the name as given, the drawing's folder, then the
+    // profile's folders; exactly first, then ignoring case. 0 with the
+    // found path in out, else non-zero (-1).
+    int FCU_file_find(const CTqString& name, CTqString& out, int hint);
+    int FCU_file_find(const CTqString& name, CTqString& out, int hint, bool bExact);
+    // Exact: whether the path exists. Otherwise whether its folder holds a
+    // file whose name equals the name's ignoring case; name then becomes
+    // that file's absolute path.
+    static bool FileExists(CTqString& name, bool bExact);
+    // 0 when the name is usable (it exists, or a file of that name can be
+    // created there), 5 when not. The probe creates a new file only and
+    // removes only the file it created.
+    static int FCUI_Valid_File_Name(const CTqString& name, bool bExact);
+    // False for the support files whose absence is normal.
+    static bool ShowErrorMessage(const CTqString& name);
+    static CTqString GetTempLocation();
     // Marks the folder as used by this run with an open "XXXXXX.tmp" file in
     // it, which replaces the previous mark and goes with the hub. A folder
     // that is not this user's own (a link, another owner's) is not marked:
@@ -237,9 +285,11 @@ private:
     CTqDocumentManagerImpl m_documentManager;
     CTqPreviewDialog* m_pPreviewDialog = nullptr;      // null until the print preview
     CTqProfileManagerImpl m_profileManager;            // filled while the kit runs
-    CTqIO* m_pIO = nullptr;                            // null until documents' import/export
+    CTqIOImpl m_io;
+    CTqIO* m_pIO = &m_io;
     OdSmartPtr<CTqHostAppServicesImpl> m_pHostAppServices;   // while the kit runs
-    OdDbLayoutPaperPE* m_pLayoutPaper = nullptr;       // null until documents' layouts
+    CTqLayoutPaper m_layoutPaper;
+    OdDbLayoutPaperPE* m_pLayoutPaper = &m_layoutPaper;
     OdStaticRxObject<CTqAbstractViewPE> m_viewPE;
     OdStaticRxObject<CTqAbstractViewportPE> m_viewportPE;
     OdStaticRxObject<CTqAbstractViewportTableRecordPE> m_viewportTableRecordPE;

@@ -1,19 +1,31 @@
 #include "TqBuiltInCommands.h"
 
+#include "TqDocInitCommand.h"
 #include "TqHelpCommand.h"
 
 #include <kit/OdEdCommandStack.h>
 #include <kit/OdRxObjectImpl.h>
+
+namespace {
+
+template <class Command>
+void addOnce(OdEdCommandStack* pStack)
+{
+    const OdEdCommandPtr pCommand = OdRxObjectImpl<Command>::createObject();
+    if (pStack->lookupCmd(pCommand->globalName(), OdEdCommandStack::kGlobal,
+                          pCommand->groupName()).isNull())
+        pStack->addCommand(pCommand.get());
+}
+
+} // namespace
 
 void TqRegisterBuiltInCommands()
 {
     OdEdCommandStack* pStack = odedRegCmds();
     if (!pStack)
         return;
-    const OdEdCommandPtr pHelp = OdRxObjectImpl<CTqHelpCommand>::createObject();
-    if (pStack->lookupCmd(pHelp->globalName(), OdEdCommandStack::kGlobal,
-                          pHelp->groupName()).isNull())
-        pStack->addCommand(pHelp.get());
+    addOnce<CTqHelpCommand>(pStack);
+    addOnce<CTqDocInitCommand>(pStack);
 }
 
 void TqUnregisterBuiltInCommands()

@@ -1,5 +1,9 @@
 #include "TqDatabase.h"
 
+#include "TqHostAppServices.h"
+#include "TqSystemServices.h"
+
+#include <kit/OdError.h>
 #include <kit/OdRxClassMacros.h>
 
 ODRX_NO_CONS_DEFINE_MEMBERS(CTqDatabase, OdDbDatabase)
@@ -26,3 +30,21 @@ void CTqDocumentManagerReactor::DocumentCreateCanceled(CTqDocument*) {}
 void CTqDocumentManagerReactor::DocumentBecameCurrent(CTqDocument*) {}
 void CTqDocumentManagerReactor::DocumentActivationModified(bool) {}
 void CTqDocumentManagerReactor::DocumentPreOpen(CTqDocument*, const CTqString&, int, int) {}
+
+CTqDatabasePtr CTqDatabase::LoadFile(const OdString& path, OdCodePageId* pCodePage,
+                                     const OdString& password)
+{
+    CTqSystemServices* pServices = GetTqSystemServices();
+    CTqHostAppServices* pHost = pServices ? pServices->GetHostAppServices() : nullptr;
+    if (!pHost)
+        return CTqDatabasePtr();
+    try {
+        const OdDbDatabasePtr pDb =
+            pHost->readFile(path, pCodePage != nullptr, false, Oda::kShareDenyNo, password);
+        return CTqDatabase::cast(pDb.get());
+    } catch (const OdError&) {
+        // The host's reader reports what went wrong; a reader that only
+        // throws has said it in its error, and no drawing came.
+        return CTqDatabasePtr();
+    }
+}

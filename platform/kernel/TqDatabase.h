@@ -40,6 +40,12 @@ public:
 #define TQ_SYSVAR_quasi TQ_DATABASE_ACCESSORS
 #include <TqSysVarTable.inc>
 #undef TQ_DATABASE_ACCESSORS
+
+    // The drawing at path read by the host services' reader (the kit's
+    // readFile); null when there are no host services or the file cannot be
+    // read. pCodePage: the code page of a drawing that names none, or null.
+    static OdSmartPtr<CTqDatabase> LoadFile(const OdString& path, OdCodePageId* pCodePage,
+                                            const OdString& password);
 };
 
 using CTqDatabasePtr = OdSmartPtr<CTqDatabase>;

@@ -5,7 +5,10 @@
 #include <kit/OdSmartPtr.h>
 #include <kit/OdTypes.h>
 
+#include <kit/OdCodePageId.h>
+
 class CTqDocument;
+class CTqDocumentImpl;
 class CTqDocumentIterator;
 class CTqDocumentManagerReactor;
 class OdDbDatabase;
@@ -19,6 +22,17 @@ class CTqDocumentManager
 public:
     virtual ~CTqDocumentManager();
 
+    // A new drawing in a document; modeOrRequest is a mode (0 or 1: the
+    // measurement of a drawing without template) or the address of a
+    // CTqDocumentRequest. The document when it is the active one at the
+    // end, else null.
+    virtual CTqDocumentImpl* NewDocument(const CTqString& templatePath, unsigned long modeOrRequest,
+                                         const OdString& text, const CTqString& fileName) = 0;
+    // Opens the drawing at path; modeOrRequest is a mode (0 to 3: bit 1
+    // recover, bit 2 read-only) or the address of a CTqDocumentRequest. The
+    // document when it is the active one at the end, else null.
+    virtual CTqDocument* OpenDocument(const CTqString& path, OdCodePageId* pCodePage,
+                                      unsigned long modeOrRequest, const OdString& password) = 0;
     // The close sequence; a null document does nothing.
     virtual void CloseDocument(CTqDocument* pDocument) = 0;
     // The document the user works in; null when none is open.

@@ -27,3 +27,20 @@ bool CTqFileData::IsLockedByOther() const
     return !m_path.isEmpty()
            && CTqFileLockManager::Instance()->IsLockedByOther(m_path.toQString());
 }
+
+CTqString CTqFileData::GetAutoName()
+{
+    static int s_nNext = 0;
+    return CTqString(QStringLiteral("Drawing%1.dwg").arg(++s_nNext));
+}
+
+void CTqFileData::SetProperty(const CTqString& name, const CTqString& value)
+{
+    m_properties[name] = value;
+}
+
+CTqString CTqFileData::GetProperty(const CTqString& name) const
+{
+    const auto found = m_properties.find(name);
+    return found == m_properties.end() ? CTqString() : found->second;
+}

@@ -2,6 +2,9 @@
 
 #include "TqString.h"
 
+#include <QVariantMap>
+
+#include <map>
 #include <memory>
 
 // The description of one drawing file that its database holds: path, file
@@ -25,9 +28,15 @@ public:
         kCollada = 8,
     };
 
+    // The version of a file in the program's native format.
+    using VyrVersion = int;
+
     // A description of path (may be empty: a drawing without a file yet), a
     // drawing, no versions, writable.
     static std::unique_ptr<CTqFileData> Create(const CTqString& path);
+    // The name of the next drawing made without a name in this session:
+    // "Drawing1.dwg", "Drawing2.dwg" ...
+    static CTqString GetAutoName();
 
     explicit CTqFileData(const CTqString& path = CTqString());
     CTqFileData(const CTqFileData& other) = default;
@@ -43,6 +52,12 @@ public:
     void SetNativeVersion(int version) { m_nativeVersion = version; }
     bool IsReadOnly() const { return m_bReadOnly; }
     void SetReadOnly(bool bReadOnly) { m_bReadOnly = bReadOnly; }
+    // A drawing kept in cloud storage, with the storage's description of
+    // it (the entry "file" holds the cloud file's fields, "_id" among them).
+    bool IsCloudFile() const { return m_bCloudFile; }
+    void SetCloudFile(bool bCloud) { m_bCloudFile = bCloud; }
+    const QVariantMap& GetCloudMetadata() const { return m_cloudMetadata; }
+    void SetCloudMetadata(const QVariantMap& metadata) { m_cloudMetadata = metadata; }
 
     // Takes (true) or releases (false) this session's lock on the file. False
     // when there is no file name, when the lock manager refuses (not
@@ -54,10 +69,18 @@ public:
     // Whether another session holds it.
     bool IsLockedByOther() const;
 
+    // Named facts about the file ("placeholder": the drawing stands in for
+    // one not at hand); empty when not set.
+    void SetProperty(const CTqString& name, const CTqString& value);
+    CTqString GetProperty(const CTqString& name) const;
+
 private:
     CTqString m_path;
     int m_fileType = kDrawing;
     int m_dwgVersion = 0;
     int m_nativeVersion = 0;
     bool m_bReadOnly = false;
+    bool m_bCloudFile = false;
+    QVariantMap m_cloudMetadata;
+    std::map<CTqString, CTqString> m_properties;
 };

@@ -82,6 +82,8 @@ public:
     // file hint (0 = default).
     virtual CTqString FindFile(const CTqString& name, bool report, OdRxObject* pHintObject,
                                int hint) = 0;
+    // Whether a file of that name exists or could be created.
+    virtual bool IsValidFileName(const CTqString& name) = 0;
     // Command-line output of a document (null: the one the command window
     // shows, else the active one): Write without a line break, WriteLine as
     // a line of its own. Registered output devices get the text first. Calls

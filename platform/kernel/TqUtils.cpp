@@ -4,6 +4,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QLocale>
 #include <QMutex>
 #include <QMutexLocker>
@@ -171,5 +172,28 @@ int CTqUtils::ConvertToString(CTqString& text, const OdResBuf* pValue,
     }
     default:
         return kNotConverted;
+    }
+}
+
+int CTqUtils::ValidateFontType(int fontType, const QString& path)
+{
+    const QFileInfo info(path);
+    if (!info.isFile() || !info.isReadable())
+        return 2;
+    const QString suffix = info.suffix().toLower();
+    const bool bShx = suffix == QLatin1String("shx");
+    const bool bTrueType = suffix == QLatin1String("ttf") || suffix == QLatin1String("ttc")
+                        || suffix == QLatin1String("otf");
+    switch (fontType) {
+    case 0:
+        return bShx || bTrueType ? 0 : 1;
+    case 2:
+        return bTrueType ? 0 : 1;
+    case 1:
+    case 3:
+    case 4:
+        return bShx ? 0 : 1;
+    default:
+        return 1;
     }
 }

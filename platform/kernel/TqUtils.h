@@ -52,6 +52,12 @@ public:
     // drawing; on unless someone switched it off.
     static bool isDynamicUcsEnabled();
     static void SetDynamicUcsEnabled(bool bEnabled);
+
+    // Whether path is a readable font file of the kit's font type (0 any
+    // font, 1 SHX, 2 TrueType, 3 shape, 4 big font), judged by its
+    // extension: 0 when it is, 1 when it is of another kind, 2 when the
+    // file cannot be read.
+    static int ValidateFontType(int fontType, const QString& path);
 };
 
 // An empty path forgets the stored one.

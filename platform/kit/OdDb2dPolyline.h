@@ -51,6 +51,8 @@ public:
     void dxfInFields(OdDbDxfFiler* pFiler) override;
 
 private:
+    friend class OdDbDxfReader;
+    friend class OdDbDxfWriter;
     PolyType m_polyType = k2dSimplePoly;
     OdDbOwnedEntities m_owned;
     double m_elevation = 0.0;

@@ -37,6 +37,8 @@ public:
     void dxfInFields(OdDbDxfFiler* pFiler) override;
 
 private:
+    friend class OdDbDxfReader;
+    friend class OdDbDxfWriter;
     PolyType m_polyType = k3dSimplePoly;
     OdDbOwnedEntities m_owned;
     bool m_closed = false;

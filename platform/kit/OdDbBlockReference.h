@@ -40,6 +40,8 @@ public:
     void dxfInFields(OdDbDxfFiler* pFiler) override;
 
 private:
+    friend class OdDbDxfReader;
+    friend class OdDbDxfWriter;
     OdDbOwnedEntities m_owned;
     OdDbObjectId m_blockTableRecord;
     OdGePoint3d m_position;

@@ -65,6 +65,7 @@ public:
     void dxfInFields(OdDbDxfFiler* pFiler) override;
 
 private:
+    friend class OdDbDxfReader;
     std::vector<OdDbObjectId> m_entities;
     OdGePoint3d m_origin;
     OdString m_comments;

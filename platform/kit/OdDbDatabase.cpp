@@ -1,5 +1,9 @@
 #include "OdDbDatabase.h"
 
+#include "OdDbDxfSource.h"
+#include "OdDbDxfWriter.h"
+#include "OdStreamBuf.h"
+
 #include "OdDbBlockTable.h"
 #include "OdDbBlockTableRecord.h"
 #include "OdDbDatabaseReactor.h"
@@ -448,7 +452,58 @@ bool OdDbDatabase::hasHeaderValue(const OdString& name) const
 
 OdString OdDbDatabase::getFilename() const
 {
-    return OdString();
+    return m_fileName;
+}
+
+OdString OdDbDatabase::originalFileVersion() const
+{
+    return m_pDxfSource ? m_pDxfSource->version : OdString();
+}
+
+void OdDbDatabase::writeFile(OdStreamBuf* pStreamBuf, OdDb::SaveType fileType,
+                             OdDb::DwgVersion fileVersion, bool saveThumbnailImage,
+                             int dxfPrecision)
+{
+    static_cast<void>(saveThumbnailImage);
+    if (!pStreamBuf)
+        throw OdError(eInvalidInput, OdString(L"no stream to write the drawing to"));
+    if (fileType == OdDb::kDwg) {
+        throw OdError(eUnsupportedFileFormat,
+                      OdString(L"DWG files cannot be written: ") + pStreamBuf->fileName());
+    }
+    if (fileType != OdDb::kDxf && fileType != OdDb::kDxb) {
+        OdString text;
+        text.format(L"files of save type %d cannot be written: ", static_cast<int>(fileType));
+        throw OdError(eUnsupportedFileFormat, text + pStreamBuf->fileName());
+    }
+    static const struct
+    {
+        int number;
+        const OdChar* name;
+    } versions[] = {{OdDb::kDHL_1032, L"AC1032"}, {OdDb::kDHL_1027, L"AC1027"},
+                    {OdDb::kDHL_1024, L"AC1024"}, {OdDb::kDHL_1021, L"AC1021"},
+                    {OdDb::kDHL_1018, L"AC1018"}, {OdDb::kDHL_1015, L"AC1015"}};
+    const OdChar* version = nullptr;
+    for (const auto& entry : versions) {
+        if (fileVersion >= entry.number) {
+            version = entry.name;
+            break;
+        }
+    }
+    if (!version) {
+        OdString text;
+        text.format(L"DXF files of version %d cannot be written", static_cast<int>(fileVersion));
+        throw OdError(eUnsupportedDwgVersion, text);
+    }
+    const std::string bytes =
+        OdDbDxfWriter::writeBytes(this, fileType == OdDb::kDxb, version, dxfPrecision);
+    for (std::size_t at = 0; at < bytes.size();) {
+        const OdUInt32 chunk = static_cast<OdUInt32>(std::min<std::size_t>(bytes.size() - at, 1u << 30));
+        pStreamBuf->putBytes(bytes.data() + at, chunk);
+        at += chunk;
+    }
+    if (!pStreamBuf->fileName().isEmpty())
+        m_fileName = pStreamBuf->fileName();
 }
 
 OdString OdDbDatabase::getMENUNAME() const

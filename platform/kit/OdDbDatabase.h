@@ -17,11 +17,34 @@
 
 class OdDbDatabaseReactor;
 class OdDbDwgFiler;
+class OdStreamBuf;
+struct OdDbDxfSource;
 class OdDbObject;
 class OdDbHostAppServices;
 class OdDbUndoFiler;
 
 namespace OdDb {
+
+// The kinds of file a drawing is saved as.
+enum SaveType : int
+{
+    kDwg = 0,
+    kDxf = 1,       // ASCII DXF
+    kDxb = 2,       // binary DXF
+};
+
+// File format versions, by the numbers callers pass; a DXF file names the
+// version in $ACADVER.
+enum DwgVersion : int
+{
+    kDHL_1015 = 23,     // AC1015
+    kDHL_1018 = 25,     // AC1018
+    kDHL_1021 = 27,     // AC1021
+    kDHL_1024 = 29,     // AC1024
+    kDHL_1027 = 31,     // AC1027
+    kDHL_1032 = 33,     // AC1032
+    kDHL_CURRENT = kDHL_1032,
+};
 
 // The unit system of a drawing (header variable MEASUREMENT).
 enum MeasurementValue : int
@@ -151,11 +174,25 @@ public:
     void setHeaderValue(const OdString& name, const OdResBuf* pValue);
     bool hasHeaderValue(const OdString& name) const;
 
-    // The path of the file the drawing was read from or last written to.
-    // The kit reads and writes no drawing files yet, so a database has no
-    // file name of its own and this is empty; a host that keeps the file's
-    // path itself answers with that.
+    // The path of the file the drawing was read from or last written to
+    // (empty for a drawing made in memory, or read from a stream that is no
+    // file); a host that keeps the file's path itself answers with that.
     virtual OdString getFilename() const;
+
+    // Writes the drawing to the stream, from its position on: fileType
+    // kDxf (ASCII, reals with dxfPrecision significant digits, 16: exact)
+    // or kDxb (binary DXF), fileVersion the $ACADVER written (kDHL_1015 up;
+    // a version above the newest is written as the newest). A drawing read
+    // from DXF keeps the groups the kit does not model (OdDbDxfWriter).
+    // DWG and every other type throw OdError(eUnsupportedFileFormat) naming
+    // the format; an older version OdError(eUnsupportedDwgVersion). After a
+    // write to a file, getFilename names it. The thumbnail is not written
+    // (the kit keeps none).
+    void writeFile(OdStreamBuf* pStreamBuf, OdDb::SaveType fileType, OdDb::DwgVersion fileVersion,
+                   bool saveThumbnailImage = false, int dxfPrecision = 16);
+    // The $ACADVER a DXF file was read with; empty for a drawing not read
+    // from DXF.
+    OdString originalFileVersion() const;
 
     // Typed header values used by callers.
     virtual OdString getMENUNAME() const;
@@ -287,6 +324,8 @@ protected:
 private:
     friend class OdDbObject;
     friend class OdDbObjectId;
+    friend class OdDbDxfReader;
+    friend class OdDbDxfWriter;
 
     using UndoGroups = std::vector<std::unique_ptr<OdDbUndoFiler>>;
 
@@ -335,6 +374,11 @@ private:
     std::vector<std::size_t> m_transactions;
     bool m_bUndoDisabled = false;
     bool m_bUndoBlocked = false;
+
+    // The DXF file the drawing was read from, for writing unchanged objects
+    // back as read; null for a drawing not read from DXF.
+    std::shared_ptr<const OdDbDxfSource> m_pDxfSource;
+    OdString m_fileName;
 };
 
 using OdDbDatabasePtr = OdSmartPtr<OdDbDatabase>;

@@ -60,6 +60,8 @@ public:
     void dwgInFields(OdDbDwgFiler* pFiler) override;
 
 private:
+    friend class OdDbDxfReader;
+    friend class OdDbDxfWriter;
     using Entry = OdDbDictionaryIterator::Item;
 
     // Index of the entry of that name; -1 when there is none.

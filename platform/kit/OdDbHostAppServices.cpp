@@ -1,5 +1,9 @@
 #include "OdDbHostAppServices.h"
 
+#include "OdDbDxfReader.h"
+#include "OdFileBuf.h"
+#include "OdRxObjectImpl.h"
+
 #include "OdError.h"
 #include "OdHatchPatternManager.h"
 #include "OdRxClass.h"
@@ -92,3 +96,29 @@ OdHatchPatternManager* OdDbHostAppServices::patternManager()
     void OdDbHostAppServices::set##NAME(type value) { m_var##NAME = value; }
 ODDB_HOST_VARIABLES(ODDB_HOST_ACCESSORS)
 #undef ODDB_HOST_ACCESSORS
+
+OdDbDatabasePtr OdDbHostAppServices::readFile(const OdString& fileName, bool allowCPConversion,
+                                              bool partialLoad, Oda::FileShareMode shareMode,
+                                              const OdString& password)
+{
+    const OdFileBufPtr pFile = OdRxObjectImpl<OdFileBuf>::createObject();
+    if (!pFile->open(fileName, Oda::kFileRead, shareMode, Oda::kOpenExisting))
+        throw OdError(eCantOpenFile, OdString(L"cannot open ") + fileName);
+    return readFile(pFile.get(), allowCPConversion, partialLoad, password);
+}
+
+OdDbDatabasePtr OdDbHostAppServices::readFile(OdStreamBuf* pStreamBuf, bool allowCPConversion,
+                                              bool partialLoad, const OdString& password)
+{
+    static_cast<void>(allowCPConversion);
+    static_cast<void>(partialLoad);
+    static_cast<void>(password);
+    return OdDbDxfReader::read(this, pStreamBuf, false, nullptr);
+}
+
+OdDbDatabasePtr OdDbHostAppServices::recoverFile(OdStreamBuf* pStreamBuf, OdDbAuditInfo* pAuditInfo,
+                                                 const OdString& password)
+{
+    static_cast<void>(password);
+    return OdDbDxfReader::read(this, pStreamBuf, true, pAuditInfo);
+}

@@ -5,9 +5,12 @@
 #include "OdDbHostAppVariables.h"
 #include "OdDbLayoutManager.h"
 #include "OdDbTypes.h"
+#include "OdaFileModes.h"
 
+class OdDbAuditInfo;
 class OdHatchPatternManager;
 class OdRxClass;
+class OdStreamBuf;
 
 // The drawing side of the host services: font choices and the program-wide
 // variables the kit declares itself. Each variable is a field here with a
@@ -43,6 +46,28 @@ public:
     // class makes no database.
     virtual OdDbDatabasePtr createDatabase(bool createDefault = true,
                                            OdDb::MeasurementValue measurement = OdDb::kEnglish);
+
+    // A drawing read from a DXF file (ASCII or binary, told by the
+    // content), made through createDatabase(false); see OdDbDxfReader. The
+    // file name form opens the file (OdError(eCantOpenFile) when it
+    // cannot) and reads the stream. Files of other formats (DWG ...) throw
+    // OdError(eUnsupportedFileFormat) naming the format; a damaged DXF
+    // file OdError(eInvalidDrawing) naming the line that fails. The
+    // code-page switch, partial load and password are accepted and not
+    // used: DXF files of the versions read are UTF-8 and not encrypted.
+    virtual OdDbDatabasePtr readFile(const OdString& fileName, bool allowCPConversion = false,
+                                     bool partialLoad = false,
+                                     Oda::FileShareMode shareMode = Oda::kShareDenyWrite,
+                                     const OdString& password = OdString());
+    virtual OdDbDatabasePtr readFile(OdStreamBuf* pStreamBuf, bool allowCPConversion = false,
+                                     bool partialLoad = false,
+                                     const OdString& password = OdString());
+    // Reads a damaged DXF file as far as it can: a cut tail, groups that
+    // are no numbers and objects that cannot be placed are left out, each
+    // reported to pAuditInfo (when given). Other formats are refused as by
+    // readFile.
+    virtual OdDbDatabasePtr recoverFile(OdStreamBuf* pStreamBuf, OdDbAuditInfo* pAuditInfo = nullptr,
+                                        const OdString& password = OdString());
 
     // The kit's hatch patterns, bound to these services; null until a
     // host creates one.

@@ -2,12 +2,23 @@
 
 #include "OdRxObject.h"
 
-// How a layout's paper is drawn (sheet, margins, shadow). Kit start attaches
-// a default one to OdDbLayout. A registration shell for now: drawing the
-// paper comes with layouts and the graphics system.
+class OdDbLayout;
+class OdGePoint3d;
+class OdGiWorldDraw;
+
+// How a layout's paper is drawn (sheet, border, margins). A host attaches
+// its own to OdDbLayout; each operation answers whether it drew that part
+// itself, so that the kit leaves it alone. This base draws nothing and
+// answers false.
 class OdDbLayoutPaperPE : public OdRxObject
 {
     ODRX_DECLARE_MEMBERS(OdDbLayoutPaperPE);
+
+public:
+    // points: the corners of the part, as the caller computed them.
+    virtual bool drawPaper(const OdDbLayout* pLayout, OdGiWorldDraw* pWd, OdGePoint3d* points);
+    virtual bool drawBorder(const OdDbLayout* pLayout, OdGiWorldDraw* pWd, OdGePoint3d* points);
+    virtual bool drawMargins(const OdDbLayout* pLayout, OdGiWorldDraw* pWd, OdGePoint3d* points);
 };
 
 using OdDbLayoutPaperPEPtr = OdSmartPtr<OdDbLayoutPaperPE>;

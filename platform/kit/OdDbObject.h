@@ -108,6 +108,7 @@ protected:
     void notifyModified();
 
 private:
+    friend class OdDbDxfReader;
     friend class OdDbDatabase;
 
     void notifyErased(bool erasing);

@@ -32,6 +32,8 @@ public:
     void dwgIn(OdDbDwgFiler* pFiler);
 
 private:
+    friend class OdDbDxfReader;
+    friend class OdDbDxfWriter;
     std::vector<OdDbObjectId> m_ids;
     OdDbObjectId m_sequenceEndId;
 };

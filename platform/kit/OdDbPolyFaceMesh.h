@@ -32,6 +32,8 @@ public:
     void dxfInFields(OdDbDxfFiler* pFiler) override;
 
 private:
+    friend class OdDbDxfReader;
+    friend class OdDbDxfWriter;
     OdDbOwnedEntities m_owned;
     OdInt16 m_nVertices = 0;   // the first owned entities are the vertices
 };

@@ -42,6 +42,8 @@ public:
     void dxfInFields(OdDbDxfFiler* pFiler) override;
 
 private:
+    friend class OdDbDxfReader;
+    friend class OdDbDxfWriter;
     OdDbOwnedEntities m_owned;
     OdInt16 m_mSize = 0;
     OdInt16 m_nSize = 0;

@@ -44,6 +44,8 @@ protected:
     virtual OdRxClass* recordClass() const = 0;
 
 private:
+    friend class OdDbDxfReader;
+    friend class OdDbDxfWriter;
     std::vector<OdDbObjectId> m_records;
 };
 

@@ -48,6 +48,7 @@ constexpr ResultText kResultTexts[] = {
     {eNotRegistered, L"Class not registered"},
     {eFileOpenCancelled, L"File open cancelled"},
     {eDecryptionError, L"Dwg file is encrypted"},
+    {eInvalidPassword, L"Invalid password"},
     {eUnsupportedFileFormat, L"Unsupported file format"},
     {eAlreadyRegistered, L"Class already registered"},
     {eTxError, L"Tx application error"},

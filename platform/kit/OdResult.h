@@ -44,7 +44,8 @@ enum OdResult
     eNotRegistered = 255,
     eFileOpenCancelled = 293,
     eDecryptionError = 306,
-    eUnsupportedFileFormat = 308,
+    eInvalidPassword = 308,
+    eUnsupportedFileFormat = 309,
     eAlreadyRegistered = 313,
     eTxError = 447,
 };

@@ -33,6 +33,8 @@
 #include "OdDbObjectReactor.h"
 #include "OdDbPoint.h"
 #include "OdDbPolyFaceMesh.h"
+#include "OdDbProxyEntity.h"
+#include "OdDbProxyObject.h"
 #include "OdDbPolyFaceMeshVertex.h"
 #include "OdDbPolygonMesh.h"
 #include "OdDbPolygonMeshVertex.h"
@@ -159,6 +161,8 @@ const StandardClass kStandardClasses[] = {
     OD_STANDARD_CLASS(OdDb3dPolyline),
     OD_STANDARD_CLASS(OdDbPolyFaceMesh),
     OD_STANDARD_CLASS(OdDbPolygonMesh),
+    OD_STANDARD_CLASS(OdDbProxyEntity),
+    OD_STANDARD_CLASS(OdDbProxyObject),
     OD_STANDARD_CLASS(OdDbBlockReference),
     OD_STANDARD_CLASS(OdDbDatabase),
     OD_STANDARD_CLASS(OdHatchPatternManager),

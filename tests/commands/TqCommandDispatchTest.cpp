@@ -215,6 +215,8 @@ TEST_F(TqCommandDispatchTest, ControlInputGivesItsCodeAndRunsNothing)
 
 TEST_F(TqCommandDispatchTest, BeforeItsDrawingADocumentRunsOnlyTheDocumentStart)
 {
+    // A counting stand-in for the program's own document start.
+    TqUnregisterBuiltInCommands();
     AddCounter(L"RUNME");
     AddCounter(L"DOCINIT");
     CTqDocumentImpl* pBare = m_pManager->CreateDocument();

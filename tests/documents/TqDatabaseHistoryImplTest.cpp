@@ -15,6 +15,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <string>
 
 namespace {
 
@@ -87,7 +88,8 @@ TEST_F(TqDatabaseHistoryImplTest, everyDrawingHasItsTwelveStacks)
         SCOPED_TRACE(QString::fromWCharArray(row.name).toStdString());
         CTqHistoryStack* pStack = Stack(row.name);
         ASSERT_NE(pStack, nullptr);
-        EXPECT_TRUE(pStack->IsEmpty());
+        // The found-file cache is never empty: it always holds its one map.
+        EXPECT_EQ(pStack->IsEmpty(), std::wstring(row.name) != L"FINDFILEDATA");
         EXPECT_EQ(dynamic_cast<CTqUCSHistory*>(pStack) != nullptr, row.bUcs);
         EXPECT_EQ(dynamic_cast<CTqRefEditHistory*>(pStack) != nullptr, row.bRefEdit);
         EXPECT_EQ(dynamic_cast<CTqRefEditHistoryForUndo*>(pStack) != nullptr, row.bForUndo);
@@ -193,11 +195,13 @@ TEST_F(TqDatabaseHistoryImplTest, stacksRefuseEntriesOfAnotherKind)
     // The command library's stacks keep whatever their commands give them.
     Stack(L"LASTDIM")->Push(other);
     EXPECT_EQ(Stack(L"LASTDIM")->GetStackDepth(), 1u);
-    // The found-file cache remembers the latest search only.
+    // The found-file cache keeps its one map whatever it is given.
+    CTqHistoryItem* pFound = &Stack(L"FINDFILEDATA")->Top();
     Stack(L"FINDFILEDATA")->Push(ccs);
-    Stack(L"FINDFILEDATA")->Push(other);
+    Stack(L"FINDFILEDATA")->Pop();
+    Stack(L"FINDFILEDATA")->Pop();
     EXPECT_EQ(Stack(L"FINDFILEDATA")->GetStackDepth(), 1u);
-    EXPECT_NE(dynamic_cast<OtherItem*>(&Stack(L"FINDFILEDATA")->Top()), nullptr);
+    EXPECT_EQ(&Stack(L"FINDFILEDATA")->Top(), pFound);
 }
 
 namespace {

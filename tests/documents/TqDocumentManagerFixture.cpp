@@ -27,6 +27,12 @@ TQ_RECORD(DocumentCreateCanceled)
 TQ_RECORD(DocumentBecameCurrent)
 #undef TQ_RECORD
 
+void CTqRecordingDocumentReactor::DocumentPreOpen(CTqDocument* pDocument, const CTqString&, int,
+                                                  int)
+{
+    Record("DocumentPreOpen", pDocument);
+}
+
 void CTqRecordingDocumentReactor::DocumentDestroyed(CTqDocument* pDocument,
                                                     const CTqString& /*fileName*/)
 {

@@ -40,6 +40,8 @@ public:
     void DocumentActivated(CTqDocument* pDocument) override;
     void DocumentCreateCanceled(CTqDocument* pDocument) override;
     void DocumentBecameCurrent(CTqDocument* pDocument) override;
+    void DocumentPreOpen(CTqDocument* pDocument, const CTqString& path, int codePage,
+                         int openFlags) override;
 
     // Called after the notification of that name was written down.
     std::function<void(const QString& notification, CTqDocument* pDocument)> m_onNotification;

@@ -25,6 +25,16 @@ public:
 class CTqFakeDocumentManager : public CTqDocumentManager
 {
 public:
+    CTqDocumentImpl* NewDocument(const CTqString&, unsigned long, const OdString&,
+                                 const CTqString&) override
+    {
+        return nullptr;
+    }
+    CTqDocument* OpenDocument(const CTqString&, OdCodePageId*, unsigned long,
+                              const OdString&) override
+    {
+        return nullptr;
+    }
     void CloseDocument(CTqDocument*) override {}
     CTqDocument* GetActiveDocument() override { return m_pActiveDocument; }
     CTqDocument* SetActiveDocument(CTqDocument*) override { return m_pActiveDocument; }

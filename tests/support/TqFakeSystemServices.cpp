@@ -1,5 +1,8 @@
 #include "TqFakeSystemServices.h"
 
+#include <QDir>
+#include <QFileInfo>
+
 #include <algorithm>
 
 namespace {
@@ -25,6 +28,12 @@ CTqString CTqFakeSystemServices::FindFile(const CTqString& name, bool /*report*/
     ++m_nLookups;
     const auto found = m_files.find(name.toQString());
     return found == m_files.end() ? CTqString() : CTqString(found->second);
+}
+
+bool CTqFakeSystemServices::IsValidFileName(const CTqString& name)
+{
+    const QString text = name.toQString();
+    return m_files.count(text) != 0 || (!text.isEmpty() && QFileInfo(text).absoluteDir().exists());
 }
 
 void CTqFakeSystemServices::Write(const CTqString& text, CTqDocument* pDocument)

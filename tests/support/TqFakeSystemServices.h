@@ -30,6 +30,8 @@ public:
     // Looks the name up in m_files (exact name → full path); empty when absent.
     CTqString FindFile(const CTqString& name, bool report, OdRxObject* pHintObject,
                        int hint) override;
+    // Valid when the name is in m_files or its folder exists.
+    bool IsValidFileName(const CTqString& name) override;
     void Write(const CTqString& text, CTqDocument* pDocument = nullptr) override;
     void WriteLine(const CTqString& text, CTqDocument* pDocument = nullptr) override;
     CTqMainFrame* GetMainFrame() override { return m_pMainFrame; }

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <kit/OdDbAuditInfo.h>
+
+class QIODevice;
+
+// The report of a drawing's recovery, written line by line to a file (the
+// ".adt" beside the drawing) and nowhere else; without a file the lines
+// are kept only in the report itself.
+class CTqAuditInfoOnlyToFile : public OdDbAuditInfo
+{
+public:
+    // pDevice: the open report file, or null; not owned.
+    explicit CTqAuditInfoOnlyToFile(QIODevice* pDevice = nullptr) : m_pDevice(pDevice) {}
+
+    void printError(const OdString& name, const OdString& value, const OdString& validation,
+                    const OdString& defaultValue) override;
+    void printInfo(const OdString& info) override;
+
+private:
+    void WriteLine(const OdString& line);
+
+    QIODevice* m_pDevice;
+};

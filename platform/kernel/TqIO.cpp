@@ -1,0 +1,3 @@
+#include "TqIO.h"
+
+CTqIO::~CTqIO() = default;

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+#include <map>
+
+// The cloud-storage browser: the cloud drawings this machine holds local
+// copies of, each known by its storage identifier. A drawing's references
+// (images, external references) are resolved beside its local copy. The
+// program has one browser while cloud storage is available (SetOsmeriaBrowser);
+// without one, cloud drawings are searched like any other drawing.
+class CTqOsmeriaBrowser
+{
+public:
+    // Records the local copy of the cloud file id; an empty path forgets it.
+    void AddFile(const QByteArray& id, const QString& localPath);
+    bool KnowsFile(const QByteArray& id) const;
+    // The existing local file that name denotes relative to the cloud file
+    // id (a relative name in its folder, an absolute name as it is); empty
+    // when the file is unknown or there is no such local file.
+    QString ResolveRelativePath(const QByteArray& id, const QString& name) const;
+    // Whether the storage service holds name: the local copy of a known
+    // cloud file.
+    bool StorageHasFile(const QString& name) const;
+
+private:
+    std::map<QByteArray, QString> m_localCopies;   // identifier -> local path
+};
+
+// Null while there is no cloud storage.
+CTqOsmeriaBrowser* GetOsmeriaBrowser();
+void SetOsmeriaBrowser(CTqOsmeriaBrowser* pBrowser);

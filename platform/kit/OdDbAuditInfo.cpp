@@ -1,0 +1,3 @@
+#include "OdDbAuditInfo.h"
+
+OdDbAuditInfo::~OdDbAuditInfo() = default;

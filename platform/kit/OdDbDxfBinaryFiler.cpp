@@ -1,0 +1,133 @@
+#include "OdDbDxfBinaryFiler.h"
+
+#include "OdDbDxfGroups.h"
+#include "OdError.h"
+
+#include <charconv>
+#include <cstring>
+#include <vector>
+
+OdDbDxfBinaryFiler::OdDbDxfBinaryFiler(OdDbDatabase* pDb) : OdDbDxfWriteFiler(pDb)
+{
+    m_out.append(OdDbDxfGroups::kBinarySentinel, sizeof(OdDbDxfGroups::kBinarySentinel));
+}
+
+template <typename T>
+void OdDbDxfBinaryFiler::putLittle(T value)
+{
+    char bytes[sizeof(T)];
+    std::memcpy(bytes, &value, sizeof(T));   // the platforms built for are little-endian
+    m_out.append(bytes, sizeof(T));
+}
+
+void OdDbDxfBinaryFiler::putCode(int code)
+{
+    putLittle(static_cast<OdInt16>(code));
+}
+
+void OdDbDxfBinaryFiler::putText(int code, std::string_view text)
+{
+    switch (OdDbDxfGroups::kindOf(code)) {
+    case OdDbDxfGroups::kString:
+        putCode(code);
+        for (const char c : text)
+            m_out.push_back(c == '\0' ? ' ' : c);
+        m_out.push_back('\0');
+        return;
+    default:
+        putRaw(code, text);
+        return;
+    }
+}
+
+void OdDbDxfBinaryFiler::putRaw(int code, std::string_view text)
+{
+    auto trimmed = text;
+    while (!trimmed.empty() && (trimmed.front() == ' ' || trimmed.front() == '+'))
+        trimmed.remove_prefix(1);
+    while (!trimmed.empty() && trimmed.back() == ' ')
+        trimmed.remove_suffix(1);
+    switch (OdDbDxfGroups::kindOf(code)) {
+    case OdDbDxfGroups::kString:
+        putText(code, text);
+        return;
+    case OdDbDxfGroups::kDouble: {
+        double value = 0.0;
+        const auto r = std::from_chars(trimmed.data(), trimmed.data() + trimmed.size(), value);
+        if (r.ec != std::errc())
+            throw OdError(eInvalidInput, OdString(L"a real group holds no number"));
+        putDouble(code, value);
+        return;
+    }
+    case OdDbDxfGroups::kBinary: {
+        std::vector<OdUInt8> bytes;
+        for (std::size_t i = 0; i + 1 < trimmed.size(); i += 2) {
+            unsigned int byte = 0;
+            std::from_chars(trimmed.data() + i, trimmed.data() + i + 2, byte, 16);
+            bytes.push_back(static_cast<OdUInt8>(byte));
+        }
+        putBinary(code, bytes.data(), bytes.size());
+        return;
+    }
+    default: {
+        OdInt64 value = 0;
+        const auto r = std::from_chars(trimmed.data(), trimmed.data() + trimmed.size(), value);
+        if (r.ec != std::errc()) {
+            double real = 0.0;
+            std::from_chars(trimmed.data(), trimmed.data() + trimmed.size(), real);
+            value = static_cast<OdInt64>(real);
+        }
+        putInt(code, value);
+        return;
+    }
+    }
+}
+
+void OdDbDxfBinaryFiler::putDouble(int code, double value)
+{
+    if (OdDbDxfGroups::kindOf(code) != OdDbDxfGroups::kDouble) {
+        putInt(code, static_cast<OdInt64>(value));
+        return;
+    }
+    putCode(code);
+    putLittle(value);
+}
+
+void OdDbDxfBinaryFiler::putInt(int code, OdInt64 value)
+{
+    switch (OdDbDxfGroups::kindOf(code)) {
+    case OdDbDxfGroups::kInt16:
+        putCode(code);
+        putLittle(static_cast<OdInt16>(value));
+        return;
+    case OdDbDxfGroups::kInt32:
+        putCode(code);
+        putLittle(static_cast<OdInt32>(value));
+        return;
+    case OdDbDxfGroups::kInt64:
+        putCode(code);
+        putLittle(value);
+        return;
+    case OdDbDxfGroups::kBool:
+        putCode(code);
+        m_out.push_back(value != 0 ? 1 : 0);
+        return;
+    case OdDbDxfGroups::kDouble:
+        putDouble(code, static_cast<double>(value));
+        return;
+    default: {
+        char buffer[32];
+        const auto r = std::to_chars(buffer, buffer + sizeof(buffer), value);
+        putText(code, std::string_view(buffer, static_cast<std::size_t>(r.ptr - buffer)));
+        return;
+    }
+    }
+}
+
+void OdDbDxfBinaryFiler::putBinary(int code, const OdUInt8* pData, std::size_t size)
+{
+    putCode(code);
+    m_out.push_back(static_cast<char>(size));
+    if (size)
+        m_out.append(reinterpret_cast<const char*>(pData), size);
+}

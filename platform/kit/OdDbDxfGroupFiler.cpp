@@ -1,0 +1,250 @@
+#include "OdDbDxfGroupFiler.h"
+
+#include "OdDbHandle.h"
+#include "OdError.h"
+
+#include <charconv>
+#include <string>
+
+namespace {
+
+bool isPointCode(int code)
+{
+    return (code >= 10 && code <= 18) || (code >= 110 && code <= 112) || code == 210
+           || (code >= 1010 && code <= 1013);
+}
+
+[[noreturn]] void badValue(const OdDbDxfGroups& groups, std::size_t index, const char* kind)
+{
+    const OdDbDxfGroups::Group& group = groups.groups()[index];
+    std::string text = groups.where(index) + ": group " + std::to_string(group.code) + " \""
+                       + std::string(groups.value(group).substr(0, 40)) + "\" is not " + kind;
+    throw OdError(eInvalidDrawing, OdString::fromUtf8(text));
+}
+
+std::string_view trimmed(std::string_view text)
+{
+    while (!text.empty() && (text.front() == ' ' || text.front() == '\t'))
+        text.remove_prefix(1);
+    while (!text.empty() && (text.back() == ' ' || text.back() == '\t'))
+        text.remove_suffix(1);
+    return text;
+}
+
+} // namespace
+
+OdDbDxfGroupFiler::OdDbDxfGroupFiler(OdDbDatabase* pDb, const OdDbDxfGroups& groups,
+                                     std::size_t begin, std::size_t end)
+    : m_pDb(pDb), m_groups(groups), m_begin(begin), m_end(end), m_pos(begin), m_itemStart(end),
+      m_itemIndex{end, end, end}, m_prevPos(begin)
+{
+}
+
+double OdDbDxfGroupFiler::toDouble(const OdDbDxfGroups& groups, std::size_t index)
+{
+    std::string_view text = trimmed(groups.value(index));
+    if (!text.empty() && text.front() == '+')
+        text.remove_prefix(1);
+    double value = 0.0;
+    const auto [ptr, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (ec != std::errc() || ptr != text.data() + text.size() || text.empty())
+        badValue(groups, index, "a number");
+    return value;
+}
+
+OdInt64 OdDbDxfGroupFiler::toInt(const OdDbDxfGroups& groups, std::size_t index)
+{
+    std::string_view text = trimmed(groups.value(index));
+    if (!text.empty() && text.front() == '+')
+        text.remove_prefix(1);
+    OdInt64 value = 0;
+    const auto [ptr, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (ec != std::errc() || ptr != text.data() + text.size() || text.empty()) {
+        // Some writers put integers as reals ("1.0").
+        const double real = toDouble(groups, index);
+        if (real != static_cast<double>(static_cast<OdInt64>(real)))
+            badValue(groups, index, "an integer");
+        return static_cast<OdInt64>(real);
+    }
+    return value;
+}
+
+OdString OdDbDxfGroupFiler::toString(const OdDbDxfGroups& groups, std::size_t index)
+{
+    const std::string_view text = groups.value(index);
+    // Most values are plain ASCII, which needs no decoding.
+    std::wstring wide;
+    wide.reserve(text.size());
+    for (const char c : text) {
+        if (static_cast<unsigned char>(c) >= 0x80)
+            return OdString::fromUtf8(std::string(text));
+        wide.push_back(static_cast<wchar_t>(c));
+    }
+    return OdString(wide);
+}
+
+bool OdDbDxfGroupFiler::atSubclassData(const OdString& name)
+{
+    if (m_pos >= m_end || m_groups.groups()[m_pos].code != 100)
+        return false;
+    const std::string_view text = m_groups.value(m_pos);
+    if (text.size() != static_cast<std::size_t>(name.getLength()))
+        return false;
+    const OdChar* pName = name.c_str();
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (static_cast<OdChar>(static_cast<unsigned char>(text[i])) != pName[i])
+            return false;
+    }
+    nextItem();
+    return true;
+}
+
+int OdDbDxfGroupFiler::nextItem()
+{
+    m_prevPos = m_pos;
+    if (m_pos >= m_end) {
+        m_itemStart = m_end;
+        return kEndOfData;
+    }
+    m_itemStart = m_pos;
+    const int code = m_groups.groups()[m_pos].code;
+    ++m_pos;
+    m_itemIndex[0] = m_itemIndex[1] = m_itemIndex[2] = m_end;
+    if (isPointCode(code)) {
+        m_itemIndex[0] = m_itemStart;
+        for (int axis = 1; axis < 3 && m_pos < m_end; ++axis) {
+            if (m_groups.groups()[m_pos].code != code + 10 * axis)
+                break;
+            m_itemIndex[axis] = m_pos++;
+        }
+    }
+    return code;
+}
+
+void OdDbDxfGroupFiler::pushBackItem()
+{
+    m_pos = m_prevPos;
+    m_itemStart = m_end;
+}
+
+bool OdDbDxfGroupFiler::atEOF() const
+{
+    return m_pos >= m_end;
+}
+
+std::size_t OdDbDxfGroupFiler::current() const
+{
+    if (m_itemStart >= m_end)
+        throw OdError(eEndOfFile, OdString(L"no DXF group to read"));
+    return m_itemStart;
+}
+
+OdString OdDbDxfGroupFiler::rdString() const
+{
+    return toString(m_groups, current());
+}
+
+bool OdDbDxfGroupFiler::rdBool() const
+{
+    return toInt(m_groups, current()) != 0;
+}
+
+OdInt8 OdDbDxfGroupFiler::rdInt8() const
+{
+    return static_cast<OdInt8>(toInt(m_groups, current()));
+}
+
+OdInt16 OdDbDxfGroupFiler::rdInt16() const
+{
+    const OdInt64 value = toInt(m_groups, current());
+    if (value < -32768 || value > 65535)
+        badValue(m_groups, current(), "a 16-bit integer");
+    return static_cast<OdInt16>(value);
+}
+
+OdInt32 OdDbDxfGroupFiler::rdInt32() const
+{
+    return static_cast<OdInt32>(toInt(m_groups, current()));
+}
+
+OdInt64 OdDbDxfGroupFiler::rdInt64() const
+{
+    return toInt(m_groups, current());
+}
+
+double OdDbDxfGroupFiler::rdDouble() const
+{
+    return toDouble(m_groups, current());
+}
+
+double OdDbDxfGroupFiler::coordinate(int axis) const
+{
+    current();
+    const std::size_t index = m_itemIndex[axis];
+    return index < m_end ? toDouble(m_groups, index) : 0.0;
+}
+
+OdGePoint2d OdDbDxfGroupFiler::rdPoint2d() const
+{
+    return OdGePoint2d(coordinate(0), coordinate(1));
+}
+
+OdGePoint3d OdDbDxfGroupFiler::rdPoint3d() const
+{
+    return OdGePoint3d(coordinate(0), coordinate(1), coordinate(2));
+}
+
+OdGeVector3d OdDbDxfGroupFiler::rdVector3d() const
+{
+    return OdGeVector3d(coordinate(0), coordinate(1), coordinate(2));
+}
+
+OdDbObjectId OdDbDxfGroupFiler::rdObjectId() const
+{
+    const std::size_t index = current();
+    const std::string_view text = trimmed(m_groups.value(index));
+    OdUInt64 value = 0;
+    const auto [ptr, ec] = std::from_chars(text.data(), text.data() + text.size(), value, 16);
+    if (ec != std::errc() || ptr != text.data() + text.size() || text.empty())
+        badValue(m_groups, index, "a handle");
+    if (value == 0)
+        return OdDbObjectId();
+    return OdDbObjectId(OdDbHandle(value), m_pDb);
+}
+
+OdBinaryData OdDbDxfGroupFiler::rdBinaryChunk() const
+{
+    const std::size_t index = current();
+    const std::string_view text = trimmed(m_groups.value(index));
+    if (text.size() % 2 != 0)
+        badValue(m_groups, index, "binary data");
+    OdBinaryData data;
+    for (std::size_t i = 0; i < text.size(); i += 2) {
+        unsigned int byte = 0;
+        const auto [ptr, ec] = std::from_chars(text.data() + i, text.data() + i + 2, byte, 16);
+        if (ec != std::errc() || ptr != text.data() + i + 2)
+            badValue(m_groups, index, "binary data");
+        data.push_back(static_cast<OdUInt8>(byte));
+    }
+    return data;
+}
+
+namespace {
+[[noreturn]] void readOnly()
+{
+    throw OdError(eNotApplicable, OdString(L"a DXF file being read takes no groups"));
+}
+} // namespace
+
+void OdDbDxfGroupFiler::wrString(int, const OdString&) { readOnly(); }
+void OdDbDxfGroupFiler::wrBool(int, bool) { readOnly(); }
+void OdDbDxfGroupFiler::wrInt8(int, OdInt8) { readOnly(); }
+void OdDbDxfGroupFiler::wrInt16(int, OdInt16) { readOnly(); }
+void OdDbDxfGroupFiler::wrInt32(int, OdInt32) { readOnly(); }
+void OdDbDxfGroupFiler::wrInt64(int, OdInt64) { readOnly(); }
+void OdDbDxfGroupFiler::wrDouble(int, double) { readOnly(); }
+void OdDbDxfGroupFiler::wrPoint2d(int, const OdGePoint2d&) { readOnly(); }
+void OdDbDxfGroupFiler::wrPoint3d(int, const OdGePoint3d&) { readOnly(); }
+void OdDbDxfGroupFiler::wrVector3d(int, const OdGeVector3d&) { readOnly(); }
+void OdDbDxfGroupFiler::wrObjectId(int, const OdDbObjectId&) { readOnly(); }
+void OdDbDxfGroupFiler::wrBinaryChunk(int, const OdBinaryData&) { readOnly(); }

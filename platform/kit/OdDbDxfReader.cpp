@@ -1,0 +1,824 @@
+#include "OdDbDxfReader.h"
+
+#include "OdDb2dPolyline.h"
+#include "OdDb2dVertex.h"
+#include "OdDb3dPolyline.h"
+#include "OdDb3dPolylineVertex.h"
+#include "OdDbArc.h"
+#include "OdDbAttribute.h"
+#include "OdDbAuditInfo.h"
+#include "OdDbBlockReference.h"
+#include "OdDbBlockTable.h"
+#include "OdDbBlockTableRecord.h"
+#include "OdDbCircle.h"
+#include "OdDbDictionary.h"
+#include "OdDbDimStyleTable.h"
+#include "OdDbDimStyleTableRecord.h"
+#include "OdDbDxfGroupFiler.h"
+#include "OdDbFace.h"
+#include "OdDbFaceRecord.h"
+#include "OdDbHeaderVariables.h"
+#include "OdDbHostAppServices.h"
+#include "OdDbLayerTable.h"
+#include "OdDbLayerTableRecord.h"
+#include "OdDbLayout.h"
+#include "OdDbLine.h"
+#include "OdDbLinetypeTable.h"
+#include "OdDbLinetypeTableRecord.h"
+#include "OdDbPoint.h"
+#include "OdDbPolyFaceMesh.h"
+#include "OdDbPolyFaceMeshVertex.h"
+#include "OdDbPolygonMesh.h"
+#include "OdDbPolygonMeshVertex.h"
+#include "OdDbProxyEntity.h"
+#include "OdDbProxyObject.h"
+#include "OdDbRegAppTable.h"
+#include "OdDbRegAppTableRecord.h"
+#include "OdDbSequenceEnd.h"
+#include "OdDbSolid.h"
+#include "OdDbText.h"
+#include "OdDbTextStyleTable.h"
+#include "OdDbTextStyleTableRecord.h"
+#include "OdDbUCSTable.h"
+#include "OdDbUCSTableRecord.h"
+#include "OdDbViewTable.h"
+#include "OdDbViewTableRecord.h"
+#include "OdDbViewportTable.h"
+#include "OdDbViewportTableRecord.h"
+#include "OdError.h"
+#include "OdRxClass.h"
+#include "OdRxObjectImpl.h"
+#include "OdStreamBuf.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cstring>
+#include <unordered_map>
+
+namespace {
+
+bool equals(std::string_view a, const char* b)
+{
+    return a == std::string_view(b);
+}
+
+// The database slot of a symbol table by its DXF name; -1 for none.
+int tableSlot(std::string_view name)
+{
+    static const char* const names[] = {"BLOCK_RECORD", "LAYER", "LTYPE", "STYLE", "VIEW",
+                                        "VPORT", "UCS", "APPID", "DIMSTYLE"};
+    for (int i = 0; i < 9; ++i) {
+        if (name == names[i])
+            return i;
+    }
+    return -1;
+}
+
+OdRxClass* tableClass(int slot)
+{
+    switch (slot) {
+    case 0: return OdDbBlockTable::desc();
+    case 1: return OdDbLayerTable::desc();
+    case 2: return OdDbLinetypeTable::desc();
+    case 3: return OdDbTextStyleTable::desc();
+    case 4: return OdDbViewTable::desc();
+    case 5: return OdDbViewportTable::desc();
+    case 6: return OdDbUCSTable::desc();
+    case 7: return OdDbRegAppTable::desc();
+    case 8: return OdDbDimStyleTable::desc();
+    default: return nullptr;
+    }
+}
+
+} // namespace
+
+OdDbDxfReader::OdDbDxfReader(OdDbHostAppServices* pServices, const OdString& fileName,
+                             bool recover, OdDbAuditInfo* pAuditInfo)
+    : m_pServices(pServices), m_fileName(fileName), m_bRecover(recover), m_pAuditInfo(pAuditInfo)
+{
+}
+
+OdDbDatabasePtr OdDbDxfReader::read(OdDbHostAppServices* pServices, OdStreamBuf* pStream,
+                                    bool recover, OdDbAuditInfo* pAuditInfo)
+{
+    if (!pStream)
+        throw OdError(eInvalidInput, OdString(L"no stream to read a drawing from"));
+    pStream->rewind();
+    const OdUInt64 length = pStream->length();
+    std::string bytes;
+    bytes.resize(static_cast<std::size_t>(length));
+    for (OdUInt64 at = 0; at < length;) {
+        const OdUInt32 chunk = static_cast<OdUInt32>(std::min<OdUInt64>(length - at, 1u << 30));
+        pStream->getBytes(bytes.data() + at, chunk);
+        at += chunk;
+    }
+    return readBytes(pServices, std::move(bytes), pStream->fileName(), recover, pAuditInfo);
+}
+
+OdDbDatabasePtr OdDbDxfReader::readBytes(OdDbHostAppServices* pServices, std::string bytes,
+                                         const OdString& fileName, bool recover,
+                                         OdDbAuditInfo* pAuditInfo)
+{
+    if (!pServices)
+        throw OdError(eInvalidInput, OdString(L"no host services to make a database with"));
+    OdDbDxfReader reader(pServices, fileName, recover, pAuditInfo);
+    return reader.run(std::move(bytes));
+}
+
+OdString OdDbDxfReader::foreignFormat(const std::string& bytes)
+{
+    auto startsWith = [&bytes](const char* prefix) {
+        const std::size_t n = std::strlen(prefix);
+        return bytes.size() >= n && std::memcmp(bytes.data(), prefix, n) == 0;
+    };
+    if (OdDbDxfGroups::isBinary(bytes))
+        return OdString();
+    if (bytes.size() >= 6 && startsWith("AC") && std::isdigit(static_cast<unsigned char>(bytes[2]))
+        && std::isdigit(static_cast<unsigned char>(bytes[3])))
+        return L"DWG";
+    if (startsWith("AutoCAD DXB"))
+        return L"DXB";
+    if (startsWith("%PDF"))
+        return L"PDF";
+    if (startsWith("(DWF V") || startsWith("(W2D V"))
+        return L"DWF";
+    if (startsWith("PK\x03\x04"))
+        return L"DWFx/ZIP";
+    // ASCII DXF opens with a group code: a comment (999) or 0.
+    std::size_t i = 0;
+    if (startsWith("\xEF\xBB\xBF"))
+        i = 3;
+    while (i < bytes.size() && (bytes[i] == ' ' || bytes[i] == '\t' || bytes[i] == '\r' || bytes[i] == '\n'))
+        ++i;
+    std::size_t j = i;
+    while (j < bytes.size() && std::isdigit(static_cast<unsigned char>(bytes[j])))
+        ++j;
+    const std::string_view code(bytes.data() + i, j - i);
+    if ((code == "0" || code == "999") && j < bytes.size() && (bytes[j] == '\r' || bytes[j] == '\n' || bytes[j] == ' '))
+        return OdString();
+    return L"unknown";
+}
+
+void OdDbDxfReader::damaged(const std::string& message)
+{
+    const OdString text = OdString::fromUtf8(message);
+    if (!m_bRecover)
+        throw OdError(eInvalidDrawing, text + L" (" + m_fileName + L")");
+    if (m_pAuditInfo)
+        m_pAuditInfo->printError(L"DXF file", text, L"damaged", L"skipped");
+}
+
+std::string OdDbDxfReader::where(std::size_t index) const
+{
+    return m_pSource->groups.where(index);
+}
+
+std::size_t OdDbDxfReader::objectEnd(std::size_t begin, std::size_t end) const
+{
+    const auto& groups = m_pSource->groups.groups();
+    std::size_t i = begin + 1;
+    while (i < end && groups[i].code != 0)
+        ++i;
+    return i;
+}
+
+std::size_t OdDbDxfReader::findCode(Span span, int code, bool stopAtSubclass) const
+{
+    const auto& groups = m_pSource->groups.groups();
+    for (std::size_t i = span.begin + 1; i < span.end; ++i) {
+        if (groups[i].code == code)
+            return i;
+        if (stopAtSubclass && groups[i].code == 100)
+            break;
+    }
+    return span.end;
+}
+
+OdUInt64 OdDbDxfReader::handleIn(Span span) const
+{
+    const auto& groups = m_pSource->groups.groups();
+    for (std::size_t i = span.begin + 1; i < span.end && i < span.begin + 8; ++i) {
+        if (groups[i].code == 5 || groups[i].code == 105) {
+            const std::string_view text = m_pSource->groups.value(i);
+            OdUInt64 value = 0;
+            const auto r = std::from_chars(text.data(), text.data() + text.size(), value, 16);
+            if (r.ec == std::errc() && r.ptr == text.data() + text.size())
+                return value;
+            return 0;
+        }
+    }
+    return 0;
+}
+
+OdDbDatabasePtr OdDbDxfReader::run(std::string bytes)
+{
+    if (bytes.empty())
+        throw OdError(eInvalidDrawing, OdString(L"the file is empty: ") + m_fileName);
+    const OdString format = foreignFormat(bytes);
+    if (format == L"DWG") {
+        throw OdError(eUnsupportedFileFormat,
+                      OdString(L"DWG files cannot be read: ") + m_fileName + L" ("
+                          + OdString::fromUtf8(bytes.substr(0, 6)) + L")");
+    }
+    if (!format.isEmpty()) {
+        const OdString what = format == L"unknown" ? OdString(L"the file is not a DXF file: ")
+                                                   : format + L" files cannot be read: ";
+        throw OdError(eUnsupportedFileFormat, what + m_fileName);
+    }
+
+    m_pSource = std::make_shared<OdDbDxfSource>();
+    try {
+        m_pSource->groups = OdDbDxfGroups::parse(std::move(bytes), m_bRecover);
+    } catch (const OdError& error) {
+        throw OdError(error.code(), error.context() + L" (" + m_fileName + L")");
+    }
+    if (m_pSource->groups.damaged())
+        damaged(m_pSource->groups.damage());
+
+    m_pDb = m_pServices->createDatabase(false);
+    OdDbDatabase& db = *m_pDb;
+    // The file brings every object itself, under its own handles.
+    db.m_bUndoBlocked = true;
+    db.m_objects.clear();
+    for (OdDbObjectId& id : db.m_tableIds)
+        id = OdDbObjectId();
+    db.m_namedObjectsDictionaryId = OdDbObjectId();
+    db.m_currentLayoutId = OdDbObjectId();
+
+    // Handles made for objects the file lacks come after every handle of
+    // the file.
+    const auto& groups = m_pSource->groups.groups();
+    OdUInt64 maxHandle = 0;
+    for (std::size_t i = 1; i < groups.size(); ++i) {
+        if ((groups[i].code == 5 || groups[i].code == 105) && groups[i - 1].code != 9) {
+            const std::string_view text = m_pSource->groups.value(i);
+            OdUInt64 value = 0;
+            std::from_chars(text.data(), text.data() + text.size(), value, 16);
+            maxHandle = std::max(maxHandle, value);
+        }
+    }
+    db.m_nextHandle = maxHandle + 1;
+    const std::size_t objectCount = static_cast<std::size_t>(
+        std::count_if(groups.begin(), groups.end(), [](const OdDbDxfGroups::Group& g) { return g.code == 0; }));
+    db.m_objects.reserve(objectCount);
+    m_pSource->objects.reserve(objectCount);
+
+    const std::size_t n = groups.size();
+    std::size_t i = 0;
+    bool sawEof = false;
+    while (i < n) {
+        if (groups[i].code == 999) {
+            ++i;
+            continue;
+        }
+        const std::string_view value = m_pSource->groups.value(i);
+        if (groups[i].code != 0) {
+            damaged(where(i) + ": a 0 group was expected, not group " + std::to_string(groups[i].code));
+            break;
+        }
+        if (equals(value, "EOF")) {
+            sawEof = true;
+            break;
+        }
+        if (!equals(value, "SECTION")) {
+            damaged(where(i) + ": SECTION was expected, not \"" + std::string(value.substr(0, 40)) + "\"");
+            break;
+        }
+        if (i + 1 >= n || groups[i + 1].code != 2) {
+            damaged(where(i) + ": a section without a name");
+            break;
+        }
+        const std::string name(m_pSource->groups.value(i + 1));
+        std::size_t end = i + 2;
+        while (end < n && !(groups[end].code == 0 && equals(m_pSource->groups.value(end), "ENDSEC")))
+            ++end;
+        if (end >= n)
+            damaged("the file ends inside the " + name + " section (no ENDSEC): it is cut short");
+        const Span span{static_cast<std::uint32_t>(i + 2), static_cast<std::uint32_t>(end)};
+        if (name == "HEADER") {
+            readHeader(span);
+        } else if (name == "CLASSES") {
+            m_pSource->classes = span;
+            m_pSource->hasClasses = true;
+        } else if (name == "TABLES") {
+            readTables(span);
+        } else if (name == "BLOCKS") {
+            ensureBasics();
+            readBlocks(span);
+        } else if (name == "ENTITIES") {
+            ensureBasics();
+            readEntities(span);
+        } else if (name == "OBJECTS") {
+            readObjects(span);
+        } else if (end < n) {
+            m_pSource->otherSections.push_back(Span{static_cast<std::uint32_t>(i), static_cast<std::uint32_t>(end + 1)});
+        }
+        i = end + 1;
+    }
+    if (!sawEof && i >= n)
+        damaged("the file ends before its EOF group: it is cut short");
+    finish();
+    return m_pDb;
+}
+
+void OdDbDxfReader::readHeader(Span span)
+{
+    m_pSource->header = span;
+    const auto& groups = m_pSource->groups.groups();
+    OdDbDatabase& db = *m_pDb;
+    for (std::size_t i = span.begin; i < span.end;) {
+        if (groups[i].code != 9) {
+            ++i;
+            continue;
+        }
+        const std::string_view name = m_pSource->groups.value(i);
+        std::size_t valueEnd = i + 1;
+        while (valueEnd < span.end && groups[valueEnd].code != 9)
+            ++valueEnd;
+        const std::size_t first = i + 1;
+        i = valueEnd;
+        if (first >= valueEnd || name.size() < 2 || name[0] != '$')
+            continue;
+        if (name == "$ACADVER") {
+            m_pSource->version = OdDbDxfGroupFiler::toString(m_pSource->groups, first);
+            continue;
+        }
+        if (name == "$HANDSEED") {
+            const std::string_view text = m_pSource->groups.value(first);
+            std::from_chars(text.data(), text.data() + text.size(), m_nHandSeed, 16);
+            continue;
+        }
+        const int row = OdDbHeader::find(OdString::fromUtf8(std::string(name.substr(1))));
+        // A value the kit keeps in another kind stays as read.
+        if (row < 0 || !OdDbDxfGroups::holdsHeaderKind(OdDbHeader::kVariables[row].code, groups[first].code))
+            continue;
+        try {
+            const OdDbHeader::Variable& variable = OdDbHeader::kVariables[row];
+            OdResBufPtr pValue = OdResBuf::newRb(variable.code);
+            switch (variable.code) {
+            case OdDbHeader::kInt16:
+                pValue->setInt16(static_cast<OdInt16>(OdDbDxfGroupFiler::toInt(m_pSource->groups, first)));
+                break;
+            case OdDbHeader::kInt32:
+                pValue->setInt32(static_cast<OdInt32>(OdDbDxfGroupFiler::toInt(m_pSource->groups, first)));
+                break;
+            case OdDbHeader::kReal:
+                pValue->setDouble(OdDbDxfGroupFiler::toDouble(m_pSource->groups, first));
+                break;
+            case OdDbHeader::kText:
+                pValue->setString(OdDbDxfGroupFiler::toString(m_pSource->groups, first));
+                break;
+            default: {
+                double xyz[3] = {0.0, 0.0, 0.0};
+                for (std::size_t k = first; k < valueEnd; ++k) {
+                    const int axis = groups[k].code / 10 - 1;
+                    if (axis >= 0 && axis < 3)
+                        xyz[axis] = OdDbDxfGroupFiler::toDouble(m_pSource->groups, k);
+                }
+                if (variable.code == OdDbHeader::kPoint2d)
+                    pValue->setPoint2d(OdGePoint2d(xyz[0], xyz[1]));
+                else
+                    pValue->setPoint3d(OdGePoint3d(xyz[0], xyz[1], xyz[2]));
+                break;
+            }
+            }
+            db.m_header[static_cast<std::size_t>(row)] = pValue;
+        } catch (const OdError& error) {
+            damaged(where(first) + ": header variable " + std::string(name) + ": "
+                    + error.context().toUtf8());
+        }
+    }
+}
+
+void OdDbDxfReader::place(OdDbObject* pObject, OdUInt64 handle)
+{
+    pObject->m_id = OdDbObjectId(OdDbHandle(handle), m_pDb.get());
+    m_pDb->m_objects.emplace(handle, OdDbObjectPtr(pObject));
+}
+
+void OdDbDxfReader::unplace(OdDbObject* pObject)
+{
+    const OdUInt64 handle = OdUInt64(pObject->m_id.getHandle());
+    pObject->m_id = OdDbObjectId();
+    m_pDb->m_objects.erase(handle);
+}
+
+OdRxClass* OdDbDxfReader::classFor(const std::string& name, Span span) const
+{
+    static const std::unordered_map<std::string, OdRxClass* (*)()> classes = {
+        {"LINE", &OdDbLine::desc},
+        {"CIRCLE", &OdDbCircle::desc},
+        {"ARC", &OdDbArc::desc},
+        {"POINT", &OdDbPoint::desc},
+        {"TEXT", &OdDbText::desc},
+        {"ATTRIB", &OdDbAttribute::desc},
+        {"INSERT", &OdDbBlockReference::desc},
+        {"SOLID", &OdDbSolid::desc},
+        {"3DFACE", &OdDbFace::desc},
+        {"SEQEND", &OdDbSequenceEnd::desc},
+        {"LAYER", &OdDbLayerTableRecord::desc},
+        {"LTYPE", &OdDbLinetypeTableRecord::desc},
+        {"STYLE", &OdDbTextStyleTableRecord::desc},
+        {"VIEW", &OdDbViewTableRecord::desc},
+        {"VPORT", &OdDbViewportTableRecord::desc},
+        {"UCS", &OdDbUCSTableRecord::desc},
+        {"APPID", &OdDbRegAppTableRecord::desc},
+        {"DIMSTYLE", &OdDbDimStyleTableRecord::desc},
+        {"BLOCK_RECORD", &OdDbBlockTableRecord::desc},
+        {"LAYOUT", &OdDbLayout::desc},
+        {"DICTIONARY", &OdDbDictionary::desc},
+    };
+    if (name == "POLYLINE" || name == "VERTEX") {
+        const std::size_t at = findCode(span, 70, false);
+        const OdInt64 flags = at < span.end ? OdDbDxfGroupFiler::toInt(m_pSource->groups, at) : 0;
+        if (name == "POLYLINE") {
+            if (flags & 8)
+                return OdDb3dPolyline::desc();
+            if (flags & 16)
+                return OdDbPolygonMesh::desc();
+            if (flags & 64)
+                return OdDbPolyFaceMesh::desc();
+            return OdDb2dPolyline::desc();
+        }
+        if ((flags & 128) && !(flags & 64))
+            return OdDbFaceRecord::desc();
+        if ((flags & 128) && (flags & 64))
+            return OdDbPolyFaceMeshVertex::desc();
+        if (flags & 64)
+            return OdDbPolygonMeshVertex::desc();
+        if (flags & 32)
+            return OdDb3dPolylineVertex::desc();
+        return OdDb2dVertex::desc();
+    }
+    const auto found = classes.find(name);
+    return found == classes.end() ? nullptr : found->second();
+}
+
+OdDbObjectId OdDbDxfReader::readObject(Span span, Section section, OdRxClass* pClass)
+{
+    OdDbDatabase& db = *m_pDb;
+    const std::string name(m_pSource->groups.value(span.begin));
+    OdUInt64 handle = handleIn(span);
+    if (handle == 0 || db.m_objects.count(handle)) {
+        if (handle != 0)
+            damaged(where(span.begin) + ": handle " + OdDbHandle(handle).ascii().toUtf8() + " is used twice");
+        handle = db.m_nextHandle++;
+    }
+    if (!pClass)
+        pClass = classFor(name, span);
+
+    OdDbObjectPtr pObject;
+    if (pClass == OdDbDictionary::desc()) {
+        pObject = OdRxObjectImpl<OdDbDictionary>::createObject();
+        place(pObject.get(), handle);
+        m_dictionaries.push_back(pObject->objectId());
+    } else if (pClass) {
+        pObject = OdDbObject::cast(pClass->create().get());
+        if (!pObject.isNull()) {
+            place(pObject.get(), handle);
+            Span groups = span;
+            if (pClass == OdDbLayout::desc()) {
+                // The plot settings before the layout's own groups are not
+                // modelled; the groups are kept all the same.
+                const std::size_t at = [&] {
+                    for (std::size_t k = span.begin; k < span.end; ++k) {
+                        if (m_pSource->groups.groups()[k].code == 100
+                            && m_pSource->groups.value(k) == "AcDbLayout")
+                            return k;
+                    }
+                    return std::size_t(span.end);
+                }();
+                groups.begin = static_cast<std::uint32_t>(at);
+            }
+            try {
+                OdDbDxfGroupFiler filer(m_pDb.get(), m_pSource->groups, groups.begin, groups.end);
+                pObject->dxfIn(&filer);
+                // Files put a record's name among its class's own groups,
+                // after the record's marker, where the record does not
+                // look for it.
+                if (auto* pRecord = dynamic_cast<OdDbSymbolTableRecord*>(pObject.get());
+                    pRecord && pRecord->getName().isEmpty()) {
+                    const std::size_t at = findCode(span, 2, false);
+                    if (at < span.end)
+                        pRecord->setName(OdDbDxfGroupFiler::toString(m_pSource->groups, at));
+                }
+            } catch (const OdError& error) {
+                unplace(pObject.get());
+                pObject.release();
+                if (error.code() == eInvalidDrawing)
+                    damaged(error.context().toUtf8());
+                else if (m_bRecover)
+                    damaged(where(span.begin) + ": " + name + " kept as read: " + error.context().toUtf8());
+            }
+        }
+    }
+    if (pObject.isNull()) {
+        std::vector<std::pair<int, std::string>> kept;
+        kept.reserve(span.end - span.begin);
+        for (std::size_t k = span.begin + 1; k < span.end; ++k)
+            kept.emplace_back(m_pSource->groups.groups()[k].code, std::string(m_pSource->groups.value(k)));
+        if (section == Section::kEntities || section == Section::kBlocks) {
+            OdDbProxyEntityPtr pProxy = OdRxObjectImpl<OdDbProxyEntity>::createObject();
+            place(pProxy.get(), handle);
+            pProxy->setOriginal(OdString::fromUtf8(name), std::move(kept));
+            pObject = pProxy;
+        } else {
+            OdDbProxyObjectPtr pProxy = OdRxObjectImpl<OdDbProxyObject>::createObject();
+            place(pProxy.get(), handle);
+            pProxy->setOriginal(OdString::fromUtf8(name), std::move(kept));
+            pObject = pProxy;
+        }
+    }
+    // The owner of objects the kit did not read itself.
+    if (pObject->m_ownerId.isNull()) {
+        const std::size_t at = findCode(span, 330, true);
+        if (at < span.end) {
+            const std::string_view text = m_pSource->groups.value(at);
+            OdUInt64 owner = 0;
+            std::from_chars(text.data(), text.data() + text.size(), owner, 16);
+            if (owner)
+                pObject->m_ownerId = OdDbObjectId(OdDbHandle(owner), m_pDb.get());
+        }
+    }
+    m_pSource->objects[handle] = span;
+    return pObject->objectId();
+}
+
+void OdDbDxfReader::readTables(Span span)
+{
+    const auto& groups = m_pSource->groups.groups();
+    OdDbSymbolTablePtr pTable;
+    for (std::size_t i = span.begin; i < span.end;) {
+        if (groups[i].code != 0) {
+            damaged(where(i) + ": a 0 group was expected in the TABLES section");
+            i = objectEnd(i, span.end);
+            continue;
+        }
+        const std::size_t end = objectEnd(i, span.end);
+        const Span object{static_cast<std::uint32_t>(i), static_cast<std::uint32_t>(end)};
+        const std::string_view name = m_pSource->groups.value(i);
+        if (name == "TABLE") {
+            const std::size_t at = findCode(object, 2, true);
+            const int slot = at < end ? tableSlot(m_pSource->groups.value(at)) : -1;
+            if (slot < 0) {
+                damaged(where(i) + ": a table of an unknown kind");
+                pTable.release();
+            } else {
+                const OdDbObjectId id = readObject(object, Section::kTables, tableClass(slot));
+                pTable = OdDbSymbolTable::cast(id.openObject().get());
+                if (!pTable.isNull() && m_pDb->m_tableIds[slot].isNull())
+                    m_pDb->m_tableIds[slot] = id;
+            }
+        } else if (name == "ENDTAB") {
+            pTable.release();
+        } else {
+            const OdDbObjectId id = readObject(object, Section::kTables);
+            const OdDbObjectPtr pRecord = id.openObject();
+            if (!pTable.isNull()) {
+                pTable->m_records.push_back(id);
+                if (pRecord->m_ownerId.isNull())
+                    pRecord->m_ownerId = pTable->objectId();
+            }
+        }
+        i = end;
+    }
+}
+
+void OdDbDxfReader::readBlocks(Span span)
+{
+    const auto& groups = m_pSource->groups.groups();
+    OdDbObjectId blockId;
+    Span begin;
+    for (std::size_t i = span.begin; i < span.end;) {
+        if (groups[i].code != 0) {
+            damaged(where(i) + ": a 0 group was expected in the BLOCKS section");
+            i = objectEnd(i, span.end);
+            continue;
+        }
+        const std::size_t end = objectEnd(i, span.end);
+        const Span object{static_cast<std::uint32_t>(i), static_cast<std::uint32_t>(end)};
+        const std::string_view name = m_pSource->groups.value(i);
+        if (name == "BLOCK") {
+            begin = object;
+            blockId = OdDbObjectId();
+            const std::size_t ownerAt = findCode(object, 330, true);
+            if (ownerAt < end) {
+                OdDbDxfGroupFiler filer(m_pDb.get(), m_pSource->groups, ownerAt, end);
+                filer.nextItem();
+                const OdDbObjectId owner = filer.rdObjectId();
+                if (!OdDbBlockTableRecord::cast(owner.openObject().get()).isNull())
+                    blockId = owner;
+            }
+            if (blockId.isNull()) {
+                const std::size_t nameAt = findCode(object, 2, false);
+                const OdString blockName = nameAt < end ? OdDbDxfGroupFiler::toString(m_pSource->groups, nameAt) : OdString();
+                const OdDbSymbolTablePtr pBlocks = OdDbSymbolTable::cast(m_pDb->getBlockTableId().openObject().get());
+                if (!pBlocks.isNull() && !blockName.isEmpty()) {
+                    blockId = pBlocks->getAt(blockName);
+                    if (blockId.isNull()) {
+                        // Files of old versions have no block records.
+                        OdDbBlockTableRecordPtr pRecord = OdRxObjectImpl<OdDbBlockTableRecord>::createObject();
+                        pRecord->setName(blockName);
+                        blockId = pBlocks->add(pRecord.get());
+                    }
+                }
+            }
+            if (blockId.isNull())
+                damaged(where(i) + ": a block without a block record");
+        } else if (name == "ENDBLK") {
+            if (!blockId.isNull())
+                m_pSource->blockEnds[OdUInt64(blockId.getHandle())] = {begin, object};
+            blockId = OdDbObjectId();
+            m_sequenceOwner = OdDbObjectId();
+        } else if (!blockId.isNull()) {
+            readEntity(object, blockId);
+        } else {
+            damaged(where(i) + ": " + std::string(name) + " outside a block");
+        }
+        i = end;
+    }
+}
+
+void OdDbDxfReader::readEntities(Span span)
+{
+    const auto& groups = m_pSource->groups.groups();
+    const OdDbObjectId modelId = m_pDb->getModelSpaceId();
+    const OdDbObjectId paperId = m_pDb->getPaperSpaceId();
+    for (std::size_t i = span.begin; i < span.end;) {
+        if (groups[i].code != 0) {
+            damaged(where(i) + ": a 0 group was expected in the ENTITIES section");
+            i = objectEnd(i, span.end);
+            continue;
+        }
+        const std::size_t end = objectEnd(i, span.end);
+        const Span object{static_cast<std::uint32_t>(i), static_cast<std::uint32_t>(end)};
+        const std::size_t paperAt = findCode(object, 67, false);
+        const bool paper = paperAt < end && OdDbDxfGroupFiler::toInt(m_pSource->groups, paperAt) == 1;
+        readEntity(object, paper && !paperId.isNull() ? paperId : modelId);
+        i = end;
+    }
+}
+
+void OdDbDxfReader::readEntity(Span span, const OdDbObjectId& blockId)
+{
+    const std::string_view name = m_pSource->groups.value(span.begin);
+    const bool follower = name == "VERTEX" || name == "ATTRIB" || name == "SEQEND";
+    if (follower && !m_sequenceOwner.isNull()) {
+        const OdDbObjectId id = readObject(span, Section::kEntities);
+        const OdDbObjectPtr pObject = id.openObject();
+        pObject->m_ownerId = m_sequenceOwner;
+        m_pSource->followers[OdUInt64(m_sequenceOwner.getHandle())].push_back(OdUInt64(id.getHandle()));
+        OdDbObject* pOwner = m_sequenceOwner.openObject().get();
+        OdDbOwnedEntities* pOwned = nullptr;
+        if (auto* p = dynamic_cast<OdDb2dPolyline*>(pOwner))
+            pOwned = &p->m_owned;
+        else if (auto* p = dynamic_cast<OdDb3dPolyline*>(pOwner))
+            pOwned = &p->m_owned;
+        else if (auto* p = dynamic_cast<OdDbPolygonMesh*>(pOwner))
+            pOwned = &p->m_owned;
+        else if (auto* p = dynamic_cast<OdDbPolyFaceMesh*>(pOwner))
+            pOwned = &p->m_owned;
+        else if (auto* p = dynamic_cast<OdDbBlockReference*>(pOwner))
+            pOwned = &p->m_owned;
+        if (pOwned) {
+            if (name == "SEQEND")
+                pOwned->m_sequenceEndId = id;
+            else
+                pOwned->m_ids.push_back(id);
+        }
+        if (name == "SEQEND")
+            m_sequenceOwner = OdDbObjectId();
+        return;
+    }
+    m_sequenceOwner = OdDbObjectId();
+    const OdDbObjectId id = readObject(span, Section::kEntities);
+    OdDbObjectPtr pObject = id.openObject();
+    const OdDbBlockTableRecordPtr pBlock = OdDbBlockTableRecord::cast(blockId.openObject().get());
+    if (!pBlock.isNull()) {
+        pBlock->m_entities.push_back(id);
+        pObject->m_ownerId = blockId;
+    }
+    if (name == "POLYLINE") {
+        m_sequenceOwner = id;
+    } else if (name == "INSERT") {
+        const std::size_t at = findCode(span, 66, false);
+        if (at < span.end && OdDbDxfGroupFiler::toInt(m_pSource->groups, at) != 0)
+            m_sequenceOwner = id;
+    }
+}
+
+void OdDbDxfReader::readObjects(Span span)
+{
+    const auto& groups = m_pSource->groups.groups();
+    for (std::size_t i = span.begin; i < span.end;) {
+        if (groups[i].code != 0) {
+            damaged(where(i) + ": a 0 group was expected in the OBJECTS section");
+            i = objectEnd(i, span.end);
+            continue;
+        }
+        const std::size_t end = objectEnd(i, span.end);
+        const Span object{static_cast<std::uint32_t>(i), static_cast<std::uint32_t>(end)};
+        const OdDbObjectId id = readObject(object, Section::kObjects);
+        m_pSource->objectOrder.push_back(OdUInt64(id.getHandle()));
+        // The first object is the root dictionary of the named objects.
+        if (m_pDb->m_namedObjectsDictionaryId.isNull()
+            && !OdDbDictionary::cast(id.openObject().get()).isNull())
+            m_pDb->m_namedObjectsDictionaryId = id;
+        i = end;
+    }
+}
+
+void OdDbDxfReader::ensureBasics()
+{
+    OdDbDatabase& db = *m_pDb;
+    for (int slot = 0; slot < OdDbDatabase::kTableCount; ++slot) {
+        if (!db.m_tableIds[slot].isNull())
+            continue;
+        const OdDbObjectPtr pTable = OdDbObject::cast(tableClass(slot)->create().get());
+        db.m_tableIds[slot] = db.addOdDbObject(pTable.get());
+    }
+    // The named-objects dictionary comes with the OBJECTS section, last;
+    // finish() makes one when the file has none.
+    const OdDbSymbolTablePtr pBlocks = OdDbSymbolTable::cast(db.getBlockTableId().openObject().get());
+    for (const OdChar* name : {L"*Model_Space", L"*Paper_Space"}) {
+        if (pBlocks->getAt(name).isNull()) {
+            OdDbBlockTableRecordPtr pRecord = OdRxObjectImpl<OdDbBlockTableRecord>::createObject();
+            pRecord->setName(name);
+            pBlocks->add(pRecord.get());
+        }
+    }
+    const OdDbSymbolTablePtr pLayers = OdDbSymbolTable::cast(db.getLayerTableId().openObject().get());
+    if (pLayers->getAt(L"0").isNull()) {
+        OdDbLayerTableRecordPtr pLayer = OdRxObjectImpl<OdDbLayerTableRecord>::createObject();
+        pLayer->setName(L"0");
+        pLayers->add(pLayer.get());
+    }
+}
+
+void OdDbDxfReader::linkDictionaries()
+{
+    const auto& groups = m_pSource->groups.groups();
+    for (const OdDbObjectId& id : m_dictionaries) {
+        const OdDbDictionaryPtr pDictionary = OdDbDictionary::cast(id.openObject().get());
+        const auto found = m_pSource->objects.find(OdUInt64(id.getHandle()));
+        if (pDictionary.isNull() || found == m_pSource->objects.end())
+            continue;
+        const Span span = found->second;
+        OdString key;
+        bool haveKey = false;
+        for (std::size_t k = span.begin + 1; k < span.end; ++k) {
+            if (groups[k].code == 3) {
+                key = OdDbDxfGroupFiler::toString(m_pSource->groups, k);
+                haveKey = true;
+            } else if ((groups[k].code == 350 || groups[k].code == 360) && haveKey) {
+                OdDbDxfGroupFiler filer(m_pDb.get(), m_pSource->groups, k, k + 1);
+                filer.nextItem();
+                try {
+                    const OdDbObjectId entry = filer.rdObjectId();
+                    if (!entry.isNull())
+                        pDictionary->m_entries.push_back(OdDbDictionary::Entry{key, entry});
+                } catch (const OdError& error) {
+                    damaged(error.context().toUtf8());
+                }
+                haveKey = false;
+            }
+        }
+    }
+}
+
+void OdDbDxfReader::finish()
+{
+    OdDbDatabase& db = *m_pDb;
+    ensureBasics();
+    linkDictionaries();
+    if (db.m_namedObjectsDictionaryId.isNull())
+        db.m_namedObjectsDictionaryId = db.addOdDbObject(OdRxObjectImpl<OdDbDictionary>::createObject().get());
+    // The current layout: model space when TILEMODE is on, else the first
+    // sheet.
+    const OdDbDictionaryPtr pLayouts =
+        OdDbDictionary::cast(db.getLayoutDictionaryId(false).openObject().get());
+    if (!pLayouts.isNull()) {
+        const bool tiled = db.headerValue(L"TILEMODE")->getInt16() != 0;
+        const OdDbObjectId modelId = db.getModelSpaceId();
+        const OdDbObjectId paperId = db.getPaperSpaceId();
+        for (const auto& entry : pLayouts->m_entries) {
+            const OdDbLayoutPtr pLayout = OdDbLayout::cast(entry.id.openObject().get());
+            if (pLayout.isNull())
+                continue;
+            const OdDbObjectId blockId = pLayout->getBlockTableRecordId();
+            if (blockId == (tiled ? modelId : paperId))
+                db.m_currentLayoutId = entry.id;
+        }
+    }
+    if (m_nHandSeed > db.m_nextHandle)
+        db.m_nextHandle = m_nHandSeed;
+    // What was read is the drawing as it stands: nothing is modified.
+    for (auto& [handle, pObject] : db.m_objects) {
+        static_cast<void>(handle);
+        pObject->m_bModified = false;
+    }
+    db.m_bModified = false;
+    db.m_bUndoBlocked = false;
+    db.m_pDxfSource = m_pSource;
+    db.m_fileName = m_fileName;
+}

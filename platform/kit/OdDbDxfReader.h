@@ -1,0 +1,91 @@
+#pragma once
+
+#include "OdDbDatabase.h"
+#include "OdDbDxfSource.h"
+
+#include <memory>
+#include <string>
+
+class OdDbAuditInfo;
+class OdDbHostAppServices;
+class OdStreamBuf;
+
+// Makes a database of a DXF file, ASCII or binary (told by the binary
+// sentinel): the header values the kit keeps, the symbol tables and their
+// records, the blocks and their entities, the entities, the objects and the
+// named-objects dictionary, each object under its handle with its owner.
+// Objects of kinds the kit does not model, and modelled ones whose groups
+// the kit cannot take, become OdDbProxyObject / OdDbProxyEntity holding their
+// groups. Every object keeps where its groups are in the file
+// (OdDbDxfSource), so one saved unchanged is written back as read.
+//
+// Files that are no DXF are refused with OdError(eUnsupportedFileFormat)
+// naming the format ("DWG files cannot be read ..."); a damaged DXF file
+// with OdError(eInvalidDrawing) naming the line that fails. In recover mode
+// the reader drops what it cannot read instead (a cut tail, objects it
+// cannot place, groups that are no numbers) and reports each part dropped
+// to the audit info.
+class OdDbDxfReader
+{
+public:
+    static OdDbDatabasePtr read(OdDbHostAppServices* pServices, OdStreamBuf* pStream,
+                                bool recover = false, OdDbAuditInfo* pAuditInfo = nullptr);
+    // The same from the bytes of a file; fileName names it in messages.
+    static OdDbDatabasePtr readBytes(OdDbHostAppServices* pServices, std::string bytes,
+                                     const OdString& fileName, bool recover = false,
+                                     OdDbAuditInfo* pAuditInfo = nullptr);
+
+    // The format of bytes that are no DXF ("DWG", "PDF" ...); empty when
+    // they may be DXF.
+    static OdString foreignFormat(const std::string& bytes);
+
+private:
+    using Span = OdDbDxfSource::Span;
+    enum class Section
+    {
+        kTables,
+        kBlocks,
+        kEntities,
+        kObjects,
+    };
+
+    OdDbDxfReader(OdDbHostAppServices* pServices, const OdString& fileName, bool recover,
+                  OdDbAuditInfo* pAuditInfo);
+
+    OdDbDatabasePtr run(std::string bytes);
+    // A fault of the file: OdError(eInvalidDrawing) naming the file, or in
+    // recover mode a line of the audit report.
+    void damaged(const std::string& message);
+    std::string where(std::size_t index) const;     // "line N" / "byte N"
+    std::size_t objectEnd(std::size_t begin, std::size_t end) const;
+    std::size_t findCode(Span span, int code, bool stopAtSubclass) const;
+    OdUInt64 handleIn(Span span) const;
+
+    void readHeader(Span span);
+    void readTables(Span span);
+    void readBlocks(Span span);
+    void readEntities(Span span);
+    void readObjects(Span span);
+    // An entity of a block or of the ENTITIES section; the vertices,
+    // attributes and sequence end after an entity go to it.
+    void readEntity(Span span, const OdDbObjectId& blockId);
+    OdDbObjectId readObject(Span span, Section section, OdRxClass* pClass = nullptr);
+    OdRxClass* classFor(const std::string& dxfName, Span span) const;
+    void place(OdDbObject* pObject, OdUInt64 handle);
+    void unplace(OdDbObject* pObject);
+    // Tables, records and dictionaries the kit relies on, when the file
+    // lacks them.
+    void ensureBasics();
+    void linkDictionaries();
+    void finish();
+
+    OdDbHostAppServices* m_pServices;
+    OdString m_fileName;
+    bool m_bRecover;
+    OdDbAuditInfo* m_pAuditInfo;
+    OdDbDatabasePtr m_pDb;
+    std::shared_ptr<OdDbDxfSource> m_pSource;
+    OdDbObjectId m_sequenceOwner;       // the entity whose vertices or attributes follow
+    std::vector<OdDbObjectId> m_dictionaries;
+    OdUInt64 m_nHandSeed = 0;
+};

@@ -1,0 +1,131 @@
+#include "OdDbDxfWriteFiler.h"
+
+#include "OdDbHandle.h"
+#include "OdError.h"
+
+namespace {
+[[noreturn]] void writeOnly()
+{
+    throw OdError(eNotApplicable, OdString(L"a DXF file being written gives no groups"));
+}
+} // namespace
+
+int OdDbDxfWriteFiler::nextItem() { writeOnly(); }
+void OdDbDxfWriteFiler::pushBackItem() { writeOnly(); }
+bool OdDbDxfWriteFiler::atEOF() const { return true; }
+OdString OdDbDxfWriteFiler::rdString() const { writeOnly(); }
+bool OdDbDxfWriteFiler::rdBool() const { writeOnly(); }
+OdInt8 OdDbDxfWriteFiler::rdInt8() const { writeOnly(); }
+OdInt16 OdDbDxfWriteFiler::rdInt16() const { writeOnly(); }
+OdInt32 OdDbDxfWriteFiler::rdInt32() const { writeOnly(); }
+OdInt64 OdDbDxfWriteFiler::rdInt64() const { writeOnly(); }
+double OdDbDxfWriteFiler::rdDouble() const { writeOnly(); }
+OdGePoint2d OdDbDxfWriteFiler::rdPoint2d() const { writeOnly(); }
+OdGePoint3d OdDbDxfWriteFiler::rdPoint3d() const { writeOnly(); }
+OdGeVector3d OdDbDxfWriteFiler::rdVector3d() const { writeOnly(); }
+OdDbObjectId OdDbDxfWriteFiler::rdObjectId() const { writeOnly(); }
+OdBinaryData OdDbDxfWriteFiler::rdBinaryChunk() const { writeOnly(); }
+
+void OdDbDxfWriteFiler::wrString(int code, const OdString& value)
+{
+    if (m_bLayout && code == 100 && value == L"AcDbLayout") {
+        putText(100, "AcDbPlotSettings");
+        m_bLayout = false;
+    }
+    switch (m_nameState) {
+    case kIdle:
+        break;
+    case kAwaitRecordMarker:
+        if (code == 100 && value == L"AcDbSymbolTableRecord")
+            m_nameState = kAwaitName;
+        break;
+    case kAwaitName:
+        if (code == 2) {
+            m_heldName = value.toUtf8();
+            m_nameState = kHoldingName;
+            return;
+        }
+        break;
+    case kHoldingName:
+        if (code == 100) {
+            putText(code, value.toUtf8());
+            putText(2, m_heldName);
+            m_nameState = kIdle;
+            return;
+        }
+        break;
+    }
+    putText(code, value.toUtf8());
+}
+
+void OdDbDxfWriteFiler::endRecord()
+{
+    if (m_nameState == kHoldingName)
+        putText(2, m_heldName);
+    m_nameState = kIdle;
+}
+
+void OdDbDxfWriteFiler::wrBool(int code, bool value)
+{
+    putInt(code, value ? 1 : 0);
+}
+
+void OdDbDxfWriteFiler::wrInt8(int code, OdInt8 value)
+{
+    putInt(code, value);
+}
+
+void OdDbDxfWriteFiler::wrInt16(int code, OdInt16 value)
+{
+    putInt(code, value);
+}
+
+void OdDbDxfWriteFiler::wrInt32(int code, OdInt32 value)
+{
+    putInt(code, value);
+}
+
+void OdDbDxfWriteFiler::wrInt64(int code, OdInt64 value)
+{
+    putInt(code, value);
+}
+
+void OdDbDxfWriteFiler::wrDouble(int code, double value)
+{
+    putDouble(code, value);
+}
+
+void OdDbDxfWriteFiler::wrPoint2d(int code, const OdGePoint2d& value)
+{
+    putDouble(code, value.x);
+    putDouble(code + 10, value.y);
+}
+
+void OdDbDxfWriteFiler::wrPoint3d(int code, const OdGePoint3d& value)
+{
+    putDouble(code, value.x);
+    putDouble(code + 10, value.y);
+    putDouble(code + 20, value.z);
+}
+
+void OdDbDxfWriteFiler::wrVector3d(int code, const OdGeVector3d& value)
+{
+    putDouble(code, value.x);
+    putDouble(code + 10, value.y);
+    putDouble(code + 20, value.z);
+}
+
+void OdDbDxfWriteFiler::wrObjectId(int code, const OdDbObjectId& id)
+{
+    putText(code, id.getHandle().ascii().toUtf8());
+}
+
+void OdDbDxfWriteFiler::wrBinaryChunk(int code, const OdBinaryData& value)
+{
+    // A group holds 127 bytes at most; longer data goes in several groups.
+    const std::size_t size = value.size();
+    if (size == 0)
+        putBinary(code, nullptr, 0);
+    for (std::size_t at = 0; at < size; at += 127)
+        putBinary(code, value.getPtr() + at, std::min<std::size_t>(127, size - at));
+}

@@ -1,0 +1,87 @@
+#pragma once
+
+#include "OdDbDxfFiler.h"
+
+#include <string>
+#include <string_view>
+
+// What the DXF writers share: objects write their groups through the typed
+// functions, groups kept as read go through putRaw, and the bytes collect
+// in out(). Points write their coordinates as groups code, code + 10 and
+// code + 20. Reading throws OdError(eNotApplicable).
+class OdDbDxfWriteFiler : public OdDbDxfFiler
+{
+public:
+    explicit OdDbDxfWriteFiler(OdDbDatabase* pDb) : m_pDb(pDb) {}
+
+    OdDb::FilerType filerType() const override { return OdDb::kFileFiler; }
+    OdDbDatabase* database() const override { return m_pDb; }
+
+    // A group as text, as read from a file: a number keeps its text in an
+    // ASCII file; a binary file stores it by the kind of its code.
+    virtual void putRaw(int code, std::string_view text) = 0;
+
+    std::string& out() { return m_out; }
+
+    // Around a symbol table record written by the kit: files carry the
+    // record's name (2) after the record class's own marker, where the kit
+    // writes it before; between these calls the name is held back until
+    // that marker.
+    void beginRecord() { m_nameState = kAwaitRecordMarker; }
+    void endRecord();
+    // Around a layout written by the kit: files carry its plot settings
+    // (AcDbPlotSettings) before the layout's own groups; the kit keeps none,
+    // so the part is written empty, its values left to their defaults.
+    void beginLayout() { m_bLayout = true; }
+    void endLayout() { m_bLayout = false; }
+
+    int nextItem() override;
+    void pushBackItem() override;
+    bool atEOF() const override;
+    OdString rdString() const override;
+    bool rdBool() const override;
+    OdInt8 rdInt8() const override;
+    OdInt16 rdInt16() const override;
+    OdInt32 rdInt32() const override;
+    OdInt64 rdInt64() const override;
+    double rdDouble() const override;
+    OdGePoint2d rdPoint2d() const override;
+    OdGePoint3d rdPoint3d() const override;
+    OdGeVector3d rdVector3d() const override;
+    OdDbObjectId rdObjectId() const override;
+    OdBinaryData rdBinaryChunk() const override;
+
+    void wrString(int code, const OdString& value) override;
+    void wrBool(int code, bool value) override;
+    void wrInt8(int code, OdInt8 value) override;
+    void wrInt16(int code, OdInt16 value) override;
+    void wrInt32(int code, OdInt32 value) override;
+    void wrInt64(int code, OdInt64 value) override;
+    void wrDouble(int code, double value) override;
+    void wrPoint2d(int code, const OdGePoint2d& value) override;
+    void wrPoint3d(int code, const OdGePoint3d& value) override;
+    void wrVector3d(int code, const OdGeVector3d& value) override;
+    void wrObjectId(int code, const OdDbObjectId& id) override;
+    void wrBinaryChunk(int code, const OdBinaryData& value) override;
+
+protected:
+    virtual void putText(int code, std::string_view text) = 0;
+    virtual void putDouble(int code, double value) = 0;
+    virtual void putInt(int code, OdInt64 value) = 0;
+    virtual void putBinary(int code, const OdUInt8* pData, std::size_t size) = 0;
+
+    OdDbDatabase* m_pDb;
+    std::string m_out;
+
+private:
+    enum NameState
+    {
+        kIdle,
+        kAwaitRecordMarker,
+        kAwaitName,
+        kHoldingName,
+    };
+    NameState m_nameState = kIdle;
+    std::string m_heldName;
+    bool m_bLayout = false;
+};

@@ -1,0 +1,420 @@
+#include "OdDbDxfWriter.h"
+
+#include "OdDb2dPolyline.h"
+#include "OdDb3dPolyline.h"
+#include "OdDbBlockReference.h"
+#include "OdDbBlockTableRecord.h"
+#include "OdDbDictionary.h"
+#include "OdDbDxfBinaryFiler.h"
+#include "OdDbDxfTextFiler.h"
+#include "OdDbEntity.h"
+#include "OdDbHeaderVariables.h"
+#include "OdDbLayout.h"
+#include "OdDbPolyFaceMesh.h"
+#include "OdDbPolygonMesh.h"
+#include "OdDbProxyEntity.h"
+#include "OdDbProxyObject.h"
+#include "OdDbSymbolTable.h"
+#include "OdError.h"
+
+#include <algorithm>
+#include <charconv>
+#include <memory>
+
+namespace {
+
+// Table order of the file, with the database slot of each.
+struct TableName
+{
+    const char* name;
+    int slot;
+};
+constexpr TableName kTableOrder[] = {
+    {"VPORT", 5}, {"LTYPE", 2}, {"LAYER", 1}, {"STYLE", 3}, {"VIEW", 4},
+    {"UCS", 6},   {"APPID", 7}, {"DIMSTYLE", 8}, {"BLOCK_RECORD", 0},
+};
+
+} // namespace
+
+OdDbDxfWriter::OdDbDxfWriter(OdDbDatabase* pDb, OdDbDxfWriteFiler* pFiler, const OdString& version)
+    : m_pDb(pDb), m_pFiler(pFiler), m_version(version), m_pSource(pDb->m_pDxfSource.get()),
+      m_nNextHandle(pDb->m_nextHandle)
+{
+}
+
+std::string OdDbDxfWriter::writeBytes(OdDbDatabase* pDb, bool binary, const OdString& version,
+                                      int precision)
+{
+    if (!pDb)
+        throw OdError(eInvalidInput, OdString(L"no drawing to write"));
+    std::unique_ptr<OdDbDxfWriteFiler> pFiler;
+    if (binary)
+        pFiler = std::make_unique<OdDbDxfBinaryFiler>(pDb);
+    else
+        pFiler = std::make_unique<OdDbDxfTextFiler>(pDb, precision);
+    OdDbDxfWriter writer(pDb, pFiler.get(), version);
+    writer.run();
+    return std::move(pFiler->out());
+}
+
+void OdDbDxfWriter::putRaw(Span span)
+{
+    const OdDbDxfGroups& groups = m_pSource->groups;
+    for (std::size_t i = span.begin; i < span.end; ++i)
+        m_pFiler->putRaw(groups.groups()[i].code, groups.value(i));
+}
+
+void OdDbDxfWriter::putText(int code, const char* text)
+{
+    m_pFiler->putRaw(code, text);
+}
+
+OdDbObjectId OdDbDxfWriter::synthHandle()
+{
+    return OdDbObjectId(OdDbHandle(m_nNextHandle++), m_pDb);
+}
+
+void OdDbDxfWriter::run()
+{
+    writeHeader();
+    m_nNextHandle = m_pDb->m_nextHandle;
+
+    putText(0, "SECTION");
+    putText(2, "CLASSES");
+    if (m_pSource && m_pSource->hasClasses)
+        putRaw(m_pSource->classes);
+    putText(0, "ENDSEC");
+
+    writeTables();
+    writeBlocks();
+    writeEntities();
+    writeObjects();
+    if (m_pSource) {
+        for (const Span& span : m_pSource->otherSections)
+            putRaw(span);
+    }
+    putText(0, "EOF");
+}
+
+void OdDbDxfWriter::writeHeaderValue(std::size_t row, int firstCode)
+{
+    const OdDbHeader::Variable& variable = OdDbHeader::kVariables[row];
+    const OdResBufPtr pValue = m_pDb->m_header[row];
+    switch (variable.code) {
+    case OdDbHeader::kInt16:
+        m_pFiler->wrInt16(firstCode ? firstCode : 70, pValue->getInt16());
+        break;
+    case OdDbHeader::kInt32:
+        m_pFiler->wrInt32(firstCode ? firstCode : 90, pValue->getInt32());
+        break;
+    case OdDbHeader::kReal:
+        m_pFiler->wrDouble(firstCode ? firstCode : 40, pValue->getDouble());
+        break;
+    case OdDbHeader::kText:
+        m_pFiler->wrString(firstCode ? firstCode : 1, pValue->getString());
+        break;
+    case OdDbHeader::kPoint2d:
+        m_pFiler->wrPoint2d(10, pValue->getPoint2d());
+        break;
+    default:
+        m_pFiler->wrPoint3d(10, pValue->getPoint3d());
+        break;
+    }
+}
+
+void OdDbDxfWriter::writeHeader()
+{
+    putText(0, "SECTION");
+    putText(2, "HEADER");
+    putText(9, "$ACADVER");
+    m_pFiler->wrString(1, m_version);
+    putText(9, "$HANDSEED");
+    // Past every handle of the drawing and of the block groups made here.
+    OdUInt64 seed = m_pDb->m_nextHandle;
+    const OdDbSymbolTablePtr pBlocks = OdDbSymbolTable::cast(m_pDb->getBlockTableId().openObject().get());
+    if (!pBlocks.isNull()) {
+        for (const OdDbObjectId& id : pBlocks->m_records) {
+            if (!m_pSource || !m_pSource->blockEnds.count(OdUInt64(id.getHandle())))
+                seed += 2;
+        }
+    }
+    putText(5, OdDbHandle(seed).ascii().toUtf8().c_str());
+
+    std::vector<bool> written(OdDbHeader::kCount, false);
+    if (m_pSource && !m_pSource->header.isEmpty()) {
+        const OdDbDxfGroups& groups = m_pSource->groups;
+        const Span span = m_pSource->header;
+        for (std::size_t i = span.begin; i < span.end;) {
+            std::size_t end = i + 1;
+            while (end < span.end && groups.groups()[end].code != 9)
+                ++end;
+            const std::string_view name = groups.value(i);
+            if (groups.groups()[i].code != 9 || name == "$ACADVER" || name == "$HANDSEED") {
+                i = end;
+                continue;
+            }
+            const int row = name.size() > 1
+                                ? OdDbHeader::find(OdString::fromUtf8(std::string(name.substr(1))))
+                                : -1;
+            if (row >= 0 && i + 1 < end
+                && OdDbDxfGroups::holdsHeaderKind(OdDbHeader::kVariables[row].code,
+                                                  groups.groups()[i + 1].code)) {
+                m_pFiler->putRaw(9, name);
+                writeHeaderValue(static_cast<std::size_t>(row), groups.groups()[i + 1].code);
+                written[static_cast<std::size_t>(row)] = true;
+            } else {
+                putRaw(Span{static_cast<std::uint32_t>(i), static_cast<std::uint32_t>(end)});
+                if (row >= 0)
+                    written[static_cast<std::size_t>(row)] = true;
+            }
+            i = end;
+        }
+    }
+    // The code page a file names is text; the kit keeps its number. Files
+    // are written as UTF-8.
+    const int codePageRow = OdDbHeader::find(L"DWGCODEPAGE");
+    if (codePageRow >= 0 && !written[static_cast<std::size_t>(codePageRow)]) {
+        putText(9, "$DWGCODEPAGE");
+        putText(3, "ANSI_1252");
+        written[static_cast<std::size_t>(codePageRow)] = true;
+    }
+    for (std::size_t row = 0; row < OdDbHeader::kCount; ++row) {
+        if (written[row])
+            continue;
+        m_pFiler->putRaw(9, "$" + OdString(OdDbHeader::kVariables[row].name).toUtf8());
+        writeHeaderValue(row, 0);
+    }
+    putText(0, "ENDSEC");
+}
+
+const OdDbDxfWriter::Span* OdDbDxfWriter::rawOf(const OdDbObject* pObject) const
+{
+    if (!m_pSource || pObject->isModified())
+        return nullptr;
+    const auto found = m_pSource->objects.find(OdUInt64(pObject->objectId().getHandle()));
+    return found == m_pSource->objects.end() ? nullptr : &found->second;
+}
+
+void OdDbDxfWriter::writeObject(const OdDbObjectId& id)
+{
+    const OdDbObjectPtr pObject = id.openObject();
+    if (pObject.isNull() || pObject->isErased())
+        return;
+    if (!m_written.insert(OdUInt64(id.getHandle())).second)
+        return;
+    if (const auto* pProxy = dynamic_cast<const OdDbProxyObject*>(pObject.get())) {
+        m_pFiler->wrString(0, pProxy->originalDxfName());
+        for (const auto& [code, text] : pProxy->groups())
+            m_pFiler->putRaw(code, text);
+        return;
+    }
+    if (const auto* pProxy = dynamic_cast<const OdDbProxyEntity*>(pObject.get())) {
+        m_pFiler->wrString(0, pProxy->originalDxfName());
+        for (const auto& [code, text] : pProxy->groups())
+            m_pFiler->putRaw(code, text);
+        return;
+    }
+    if (const Span* pSpan = rawOf(pObject.get())) {
+        putRaw(*pSpan);
+        return;
+    }
+    if (const auto* pDictionary = dynamic_cast<const OdDbDictionary*>(pObject.get())) {
+        putText(0, "DICTIONARY");
+        m_pFiler->wrObjectId(5, id);
+        m_pFiler->wrObjectId(330, pDictionary->ownerId());
+        putText(100, "AcDbDictionary");
+        m_pFiler->wrInt16(281, 1);
+        for (const auto& entry : pDictionary->m_entries) {
+            if (entry.id.isErased())
+                continue;
+            m_pFiler->wrString(3, entry.name);
+            m_pFiler->wrObjectId(350, entry.id);
+        }
+        return;
+    }
+    const bool record = dynamic_cast<const OdDbSymbolTableRecord*>(pObject.get()) != nullptr;
+    const bool layout = dynamic_cast<const OdDbLayout*>(pObject.get()) != nullptr;
+    if (record)
+        m_pFiler->beginRecord();
+    if (layout)
+        m_pFiler->beginLayout();
+    pObject->dxfOut(m_pFiler);
+    if (record)
+        m_pFiler->endRecord();
+    if (layout)
+        m_pFiler->endLayout();
+}
+
+void OdDbDxfWriter::writeTables()
+{
+    putText(0, "SECTION");
+    putText(2, "TABLES");
+    for (const TableName& table : kTableOrder) {
+        const OdDbObjectId tableId = m_pDb->m_tableIds[table.slot];
+        const OdDbSymbolTablePtr pTable = OdDbSymbolTable::cast(tableId.openObject().get());
+        if (pTable.isNull())
+            continue;
+        if (const Span* pSpan = rawOf(pTable.get())) {
+            putRaw(*pSpan);
+        } else {
+            putText(0, "TABLE");
+            putText(2, table.name);
+            m_pFiler->wrObjectId(5, tableId);
+            m_pFiler->wrObjectId(330, pTable->ownerId());
+            putText(100, "AcDbSymbolTable");
+            OdInt16 live = 0;
+            for (const OdDbObjectId& id : pTable->m_records)
+                live = static_cast<OdInt16>(live + (id.isErased() ? 0 : 1));
+            m_pFiler->wrInt16(70, live);
+            if (table.slot == 8) {
+                putText(100, "AcDbDimStyleTable");
+                m_pFiler->wrInt16(71, 0);
+            }
+        }
+        m_written.insert(OdUInt64(tableId.getHandle()));
+        for (const OdDbObjectId& id : pTable->m_records)
+            writeObject(id);
+        putText(0, "ENDTAB");
+    }
+    putText(0, "ENDSEC");
+}
+
+void OdDbDxfWriter::writeBlocks()
+{
+    putText(0, "SECTION");
+    putText(2, "BLOCKS");
+    const OdDbSymbolTablePtr pBlocks = OdDbSymbolTable::cast(m_pDb->getBlockTableId().openObject().get());
+    const OdDbObjectId modelId = m_pDb->getModelSpaceId();
+    const OdDbObjectId paperId = m_pDb->getPaperSpaceId();
+    if (!pBlocks.isNull()) {
+        for (const OdDbObjectId& id : pBlocks->m_records) {
+            const OdDbBlockTableRecordPtr pBlock = OdDbBlockTableRecord::cast(id.openObject().get());
+            if (pBlock.isNull() || pBlock->isErased())
+                continue;
+            const std::pair<Span, Span>* pEnds = nullptr;
+            if (m_pSource) {
+                const auto found = m_pSource->blockEnds.find(OdUInt64(id.getHandle()));
+                if (found != m_pSource->blockEnds.end())
+                    pEnds = &found->second;
+            }
+            const OdDbObjectId endId = pEnds ? OdDbObjectId() : synthHandle();
+            const OdDbObjectId beginId = pEnds ? OdDbObjectId() : synthHandle();
+            if (pEnds) {
+                putRaw(pEnds->first);
+            } else {
+                putText(0, "BLOCK");
+                m_pFiler->wrObjectId(5, beginId);
+                m_pFiler->wrObjectId(330, id);
+                putText(100, "AcDbEntity");
+                if (id == paperId)
+                    m_pFiler->wrInt16(67, 1);
+                putText(8, "0");
+                putText(100, "AcDbBlockBegin");
+                m_pFiler->wrString(2, pBlock->getName());
+                m_pFiler->wrInt16(70, pBlock->flags());
+                m_pFiler->wrPoint3d(10, pBlock->origin());
+                m_pFiler->wrString(3, pBlock->getName());
+                m_pFiler->wrString(1, pBlock->pathName());
+            }
+            if (id != modelId && id != paperId) {
+                for (const OdDbObjectId& entityId : pBlock->entityIds())
+                    writeEntity(entityId);
+            }
+            if (pEnds) {
+                putRaw(pEnds->second);
+            } else {
+                putText(0, "ENDBLK");
+                m_pFiler->wrObjectId(5, endId);
+                m_pFiler->wrObjectId(330, id);
+                putText(100, "AcDbEntity");
+                if (id == paperId)
+                    m_pFiler->wrInt16(67, 1);
+                putText(8, "0");
+                putText(100, "AcDbBlockEnd");
+            }
+        }
+    }
+    putText(0, "ENDSEC");
+}
+
+void OdDbDxfWriter::writeEntity(const OdDbObjectId& id)
+{
+    const OdDbObjectPtr pObject = id.openObject();
+    if (pObject.isNull() || pObject->isErased())
+        return;
+    writeObject(id);
+    if (m_pSource) {
+        const auto found = m_pSource->followers.find(OdUInt64(id.getHandle()));
+        if (found != m_pSource->followers.end()) {
+            for (const OdUInt64 handle : found->second)
+                writeObject(OdDbObjectId(OdDbHandle(handle), m_pDb));
+        }
+    }
+    if (const OdDbOwnedEntities* pOwned = ownedOf(pObject.get())) {
+        // Vertices and attributes added since the read, and the sequence
+        // end after them (once written, an object is not written again).
+        bool any = false;
+        for (const OdDbObjectId& ownedId : pOwned->m_ids) {
+            writeObject(ownedId);
+            any = true;
+        }
+        if (any || !pOwned->m_sequenceEndId.isNull())
+            writeObject(pOwned->m_sequenceEndId);
+    }
+}
+
+void OdDbDxfWriter::writeEntities()
+{
+    putText(0, "SECTION");
+    putText(2, "ENTITIES");
+    for (const OdDbObjectId& blockId : {m_pDb->getModelSpaceId(), m_pDb->getPaperSpaceId()}) {
+        const OdDbBlockTableRecordPtr pBlock = OdDbBlockTableRecord::cast(blockId.openObject().get());
+        if (pBlock.isNull())
+            continue;
+        for (const OdDbObjectId& id : pBlock->entityIds())
+            writeEntity(id);
+    }
+    putText(0, "ENDSEC");
+}
+
+void OdDbDxfWriter::writeObjects()
+{
+    putText(0, "SECTION");
+    putText(2, "OBJECTS");
+    writeObject(m_pDb->getNamedObjectsDictionaryId());
+    if (m_pSource) {
+        for (const OdUInt64 handle : m_pSource->objectOrder)
+            writeObject(OdDbObjectId(OdDbHandle(handle), m_pDb));
+    }
+    // Objects made since (or in a drawing not read from DXF), in handle
+    // order; entities and symbol tables have their own sections.
+    std::vector<OdUInt64> rest;
+    for (const auto& [handle, pObject] : m_pDb->m_objects) {
+        if (m_written.count(handle) || pObject->isErased())
+            continue;
+        if (dynamic_cast<const OdDbEntity*>(pObject.get())
+            || dynamic_cast<const OdDbSymbolTable*>(pObject.get())
+            || dynamic_cast<const OdDbSymbolTableRecord*>(pObject.get()))
+            continue;
+        rest.push_back(handle);
+    }
+    std::sort(rest.begin(), rest.end());
+    for (const OdUInt64 handle : rest)
+        writeObject(OdDbObjectId(OdDbHandle(handle), m_pDb));
+    putText(0, "ENDSEC");
+}
+
+const OdDbOwnedEntities* OdDbDxfWriter::ownedOf(const OdDbObject* pObject)
+{
+    if (auto* p = dynamic_cast<const OdDb2dPolyline*>(pObject))
+        return &p->m_owned;
+    if (auto* p = dynamic_cast<const OdDb3dPolyline*>(pObject))
+        return &p->m_owned;
+    if (auto* p = dynamic_cast<const OdDbPolygonMesh*>(pObject))
+        return &p->m_owned;
+    if (auto* p = dynamic_cast<const OdDbPolyFaceMesh*>(pObject))
+        return &p->m_owned;
+    if (auto* p = dynamic_cast<const OdDbBlockReference*>(pObject))
+        return &p->m_owned;
+    return nullptr;
+}

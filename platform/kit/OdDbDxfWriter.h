@@ -1,0 +1,58 @@
+#pragma once
+
+#include "OdDbDatabase.h"
+#include "OdDbDxfSource.h"
+
+#include <string>
+#include <unordered_set>
+
+class OdDbDxfWriteFiler;
+class OdDbOwnedEntities;
+class OdStreamBuf;
+
+// Writes a database as a DXF file, ASCII or binary: the header (the
+// variables the kit keeps, those read from a file and not kept, $ACADVER
+// and $HANDSEED), the classes read, the symbol tables with their records,
+// a block per block record with its entities (model space and the first
+// sheet's entities in the ENTITIES section), and the objects, the
+// named-objects dictionary first. An object read from a DXF file and not
+// modified since is written back with the groups it was read with; an
+// unmodelled one (OdDbProxyObject, OdDbProxyEntity) always is. Everything
+// else writes itself through dxfOut. Erased objects are left out.
+class OdDbDxfWriter
+{
+public:
+    // version: the $ACADVER text ("AC1032"); precision: significant digits
+    // of reals in an ASCII file (16 or more: as many as reading back the
+    // same number takes).
+    static std::string writeBytes(OdDbDatabase* pDb, bool binary, const OdString& version,
+                                  int precision);
+
+private:
+    using Span = OdDbDxfSource::Span;
+
+    OdDbDxfWriter(OdDbDatabase* pDb, OdDbDxfWriteFiler* pFiler, const OdString& version);
+
+    void run();
+    void putRaw(Span span);
+    void putText(int code, const char* text);
+    void writeHeader();
+    void writeHeaderValue(std::size_t row, int firstCode);
+    void writeTables();
+    void writeBlocks();
+    void writeEntities();
+    void writeObjects();
+    void writeEntity(const OdDbObjectId& id);
+    void writeObject(const OdDbObjectId& id);
+    const Span* rawOf(const OdDbObject* pObject) const;
+    OdDbObjectId synthHandle();
+    // The vertices or attributes an entity owns; null for other entities.
+    static const OdDbOwnedEntities* ownedOf(const OdDbObject* pObject);
+
+    OdDbDatabase* m_pDb;
+    OdDbDxfWriteFiler* m_pFiler;
+    OdString m_version;
+    const OdDbDxfSource* m_pSource;     // null for a drawing not read from DXF
+    OdUInt64 m_nNextHandle;             // for the block begin and end groups made here
+    std::unordered_set<OdUInt64> m_written;
+};

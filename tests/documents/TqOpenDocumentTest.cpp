@@ -1,0 +1,270 @@
+#include "TqDocumentManagerFixture.h"
+
+#include <commands/TqCommandsHistoryImpl.h>
+#include <commands/TqExecutionContextImpl.h>
+#include <documents/TqDatabaseImpl.h>
+#include <documents/TqDocumentImpl.h>
+#include <documents/TqDocumentManagerImpl.h>
+
+#include <commands/TqBuiltInCommands.h>
+
+#include <kernel/TqDocumentRequest.h>
+#include <kernel/TqFileData.h>
+
+#include <kit/OdWrFileBuf.h>
+
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <memory>
+
+namespace {
+
+// The documents' harness with command input running: the program's
+// execution context and its built-in commands, "._DOCINIT" among them.
+class TqOpenDocumentTest : public TqDocumentManagerFixture
+{
+protected:
+    void SetUp() override
+    {
+        TqDocumentManagerFixture::SetUp();
+        m_pContext = std::make_unique<CTqExecutionContextImpl>(CTqExecutionContext::kApplication);
+        TqRegisterBuiltInCommands();
+        m_reactor = std::make_unique<CTqRecordingReactor>(&m_log, QString());
+        m_pManager->AddReactor(m_reactor.get());
+    }
+
+    void TearDown() override
+    {
+        m_pManager->RemoveReactor(m_reactor.get());
+        m_pManager->Destroy();
+        TqUnregisterBuiltInCommands();
+        CTqCommandsHistoryImpl::Destroy();
+        m_pContext.reset();
+        TqDocumentManagerFixture::TearDown();
+    }
+
+    static const CTqDatabaseImpl* DatabaseOf(const CTqDocument* pDocument)
+    {
+        return static_cast<const CTqDatabaseImpl*>(pDocument->baseDatabase());
+    }
+
+    std::unique_ptr<CTqExecutionContextImpl> m_pContext;
+    std::unique_ptr<CTqRecordingReactor> m_reactor;
+};
+
+} // namespace
+
+// A new drawing goes the road of every drawing: a document is made, its
+// first command comes back to make the drawing, and the document becomes
+// the active one.
+TEST_F(TqOpenDocumentTest, ANewDrawingTakesTheDocumentsFirstCommandRoad)
+{
+    CTqDocumentImpl* pDocument = m_pManager->NewDocument(CTqString(), 1, OdString(), CTqString());
+    ASSERT_NE(pDocument, nullptr);
+    EXPECT_EQ(m_pManager->GetActiveDocument(), static_cast<CTqDocument*>(pDocument));
+    // The document has no number yet when its creation starts.
+    EXPECT_EQ(m_log, QStringList({"DocumentCreateStarted:-1", "DatabaseAttached:0",
+                                  "DocumentCreated:0", "DocumentToBeActivated:0",
+                                  "DocumentActivated:0", "DocumentBecameCurrent:0"}));
+    const CTqDatabaseImpl* pDb = DatabaseOf(pDocument);
+    ASSERT_NE(pDb, nullptr);
+    EXPECT_EQ(pDb->getMEASUREMENT(), OdDb::kEnglish);
+    EXPECT_FALSE(pDb->IsTitled());
+    EXPECT_EQ(pDb->GetFileData()->GetFileType(), -1);
+    EXPECT_TRUE(pDb->GetFileData()->GetFileName().toQString().startsWith("Drawing"));
+
+    // The document's first command leaves no trace in its histories.
+    EXPECT_TRUE(pDocument->GetCommandNames().GetValues().empty());
+    EXPECT_EQ(pDocument->GetCommandStackDepth(), 0u);
+}
+
+TEST_F(TqOpenDocumentTest, ANewDrawingIsNamedAndMeasuredAsAsked)
+{
+    CTqDocumentImpl* pMetric =
+        m_pManager->NewDocument(CTqString(), 0, OdString(), CTqString(L"/tmp/plan.dxf"));
+    ASSERT_NE(pMetric, nullptr);
+    EXPECT_EQ(DatabaseOf(pMetric)->getMEASUREMENT(), OdDb::kMetric);
+    EXPECT_EQ(DatabaseOf(pMetric)->GetFileData()->GetFileName(), CTqString(L"/tmp/plan.dxf"));
+
+    // A template that cannot be read gives the drawing of no template.
+    CTqDocumentImpl* pFromMissing = m_pManager->NewDocument(
+        CTqString(L"/nonexistent/template.dwt"), 1, OdString(), CTqString());
+    ASSERT_NE(pFromMissing, nullptr);
+    EXPECT_EQ(DatabaseOf(pFromMissing)->getMEASUREMENT(), OdDb::kEnglish);
+    EXPECT_EQ(m_pManager->GetDocumentCount(), 2);
+}
+
+// With one document at a time the active document takes the new drawing:
+// no document is made or activated, the old drawing goes first.
+TEST_F(TqOpenDocumentTest, ASingleDocumentSessionReusesTheActiveDocument)
+{
+    CTqDocumentImpl* pFirst = m_pManager->NewDocument(CTqString(), 1, OdString(), CTqString());
+    ASSERT_NE(pFirst, nullptr);
+    m_pHost->setSDI(true);
+    m_log.clear();
+    CTqDocumentImpl* pSecond = m_pManager->NewDocument(CTqString(), 0, OdString(), CTqString());
+    EXPECT_EQ(pSecond, pFirst);
+    EXPECT_EQ(m_pManager->GetDocumentCount(), 1);
+    EXPECT_EQ(m_log, QStringList({"DatabaseDetached:0", "DatabaseAttached:0"}));
+    EXPECT_EQ(DatabaseOf(pFirst)->getMEASUREMENT(), OdDb::kMetric);
+}
+
+// Opening a drawing: the document is made, its first command reads the file
+// into it, and it becomes the active document.
+TEST_F(TqOpenDocumentTest, OpeningADrawingTellsEachStepInOrder)
+{
+    QTemporaryDir folder;
+    const QString path = folder.filePath("plan.dxf");
+    {
+        const CTqDatabasePtr pDb = NewDatabase();
+        OdWrFileBufPtr pFile = OdWrFileBuf::createObject(OdString(path));
+        pDb->writeFile(pFile.get(), OdDb::kDxf, OdDb::kDHL_CURRENT);
+    }
+    CTqDocument* pDocument = m_pManager->OpenDocument(CTqString(path), nullptr, 0, OdString());
+    ASSERT_NE(pDocument, nullptr);
+    EXPECT_EQ(m_pManager->GetActiveDocument(), pDocument);
+    EXPECT_EQ(m_log, QStringList({"DocumentCreateStarted:-1", "DocumentPreOpen:0",
+                                  "DatabaseAttached:0", "DocumentCreated:0",
+                                  "DocumentToBeActivated:0", "DocumentActivated:0",
+                                  "DocumentBecameCurrent:0"}));
+    const CTqDatabaseImpl* pDb = DatabaseOf(pDocument);
+    ASSERT_NE(pDb, nullptr);
+    EXPECT_EQ(pDb->GetFileData()->GetFileName(), CTqString(path));
+    EXPECT_FALSE(pDb->GetFileData()->IsReadOnly());
+
+    // Read-only: marked so, and not locked on disk.
+    CTqDocument* pReadOnly = m_pManager->OpenDocument(CTqString(path), nullptr, 2, OdString());
+    ASSERT_NE(pReadOnly, nullptr);
+    EXPECT_TRUE(DatabaseOf(pReadOnly)->GetFileData()->IsReadOnly());
+    EXPECT_FALSE(DatabaseOf(pReadOnly)->GetFileData()->IsLocked());
+}
+
+// With one document at a time, each open mode becomes the mode of the
+// active document, and the drawing is read into it.
+TEST_F(TqOpenDocumentTest, ASingleDocumentSessionOpensIntoTheActiveDocument)
+{
+    QTemporaryDir folder;
+    const QString path = folder.filePath("plan.dxf");
+    {
+        const CTqDatabasePtr pDb = NewDatabase();
+        OdWrFileBufPtr pFile = OdWrFileBuf::createObject(OdString(path));
+        pDb->writeFile(pFile.get(), OdDb::kDxf, OdDb::kDHL_CURRENT);
+    }
+    CTqDocument* pActive = m_pManager->NewDocument(CTqString(), 1, OdString(), CTqString());
+    ASSERT_NE(pActive, nullptr);
+    m_pHost->setSDI(true);
+    for (const int mode : {0, 2, 32, 45}) {
+        SCOPED_TRACE(mode);
+        m_log.clear();
+        // Modes above 3 come in a request.
+        CTqDocumentRequest request;
+        request.mode = mode;
+        const unsigned long modeOrRequest =
+            mode <= 3 ? static_cast<unsigned long>(mode) : reinterpret_cast<unsigned long>(&request);
+        EXPECT_EQ(m_pManager->OpenDocument(CTqString(path), nullptr, modeOrRequest, OdString()),
+                  pActive);
+        EXPECT_EQ(m_pManager->GetDocumentCount(), 1);
+        EXPECT_EQ(m_log, QStringList({"DocumentPreOpen:0", "DatabaseDetached:0",
+                                      "DatabaseAttached:0"}));
+        EXPECT_EQ(DatabaseOf(pActive)->GetFileData()->IsReadOnly(), mode == 2);
+    }
+}
+
+// A value that is neither a mode nor a request is refused, not read.
+TEST_F(TqOpenDocumentTest, AValueThatIsNoModeIsRefused)
+{
+    EXPECT_EQ(m_pManager->OpenDocument(CTqString(L"/tmp/plan.dxf"), nullptr, 32, OdString()),
+              nullptr);
+    EXPECT_EQ(m_pManager->NewDocument(CTqString(), 7, OdString(), CTqString()), nullptr);
+    EXPECT_EQ(m_pManager->GetDocumentCount(), 0);
+}
+
+// An open that cannot read its file leaves no document behind.
+TEST_F(TqOpenDocumentTest, AnUnreadableFileLeavesNoDocument)
+{
+    QTemporaryDir folder;
+    const QString path = folder.filePath("broken.dxf");
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("this is no drawing\n");
+    file.close();
+
+    EXPECT_EQ(m_pManager->OpenDocument(CTqString(path), nullptr, 0, OdString()), nullptr);
+    EXPECT_EQ(m_pManager->GetDocumentCount(), 0);
+    EXPECT_EQ(m_pManager->GetActiveDocument(), nullptr);
+    EXPECT_TRUE(m_log.contains("DocumentCreateCanceled:0")) << m_log.join(' ').toStdString();
+    EXPECT_TRUE(m_log.contains("DocumentDestroyed:0"));
+}
+
+// What cannot be read is said once, in the words that fit, and leaves no
+// document: a file type the program does not open, a format the reader
+// refuses (no recovery is offered for it), and a damaged drawing whose
+// recovery the user declines.
+TEST_F(TqOpenDocumentTest, FilesThatCannotBeReadAreRefusedInTheirOwnWords)
+{
+    QTemporaryDir folder;
+    const auto make = [&](const char* name, const QByteArray& bytes) {
+        QFile file(folder.filePath(name));
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+        return file.fileName();
+    };
+    const QString text = make("notes.txt", "a plain note\n");
+    const QString dwg = make("plan.dwg", QByteArray("AC1032") + QByteArray(200, '\0'));
+    const QString damaged = make("cut.dxf", "  0\nSECTION\n  2\nHEADER\n  9\n$ACADVER\n");
+
+    EXPECT_EQ(m_pManager->OpenDocument(CTqString(text), nullptr, 0, OdString()), nullptr);
+    ASSERT_EQ(m_hub.m_boxes.size(), 1u);
+    EXPECT_TRUE(
+        m_hub.m_boxes[0].startsWith("Unsupported file type|Cannot open selected file type:\n"))
+        << m_hub.m_boxes[0].toStdString();
+
+    m_hub.m_boxes.clear();
+    m_hub.m_output.clear();
+    EXPECT_EQ(m_pManager->OpenDocument(CTqString(dwg), nullptr, 0, OdString()), nullptr);
+    ASSERT_FALSE(m_hub.m_output.empty());
+    EXPECT_TRUE(m_hub.m_output.front().text.contains("DWG"))
+        << m_hub.m_output.front().text.toStdString();
+    EXPECT_EQ(m_hub.m_boxes, std::vector<QString>({"Open Drawing|Unable to open file|16"}));
+
+    m_hub.m_boxes.clear();
+    m_hub.m_answers.push_back(7);   // no recovery
+    EXPECT_EQ(m_pManager->OpenDocument(CTqString(damaged), nullptr, 0, OdString()), nullptr);
+    EXPECT_EQ(m_hub.m_boxes,
+              std::vector<QString>({"Open Drawing|Drawing file requires recovery.\nDo you want to "
+                                    "proceed?|52",
+                                    "Open Drawing|Unable to open file|16"}));
+    EXPECT_EQ(m_pManager->GetDocumentCount(), 0);
+}
+
+TEST_F(TqOpenDocumentTest, TheFirstBytesSuggestTheFormat)
+{
+    QTemporaryDir folder;
+    struct Row
+    {
+        const char* bytes;
+        const char* format;
+    };
+    const Row rows[] = {
+        {"AC1032\0\0\x01", "dwg"},
+        {"  0\nSECTION\n  2\nHEADER\n  9\n$ACADVER\n  1\nAC1027\n", "dxf"},
+        {"(DWF V06.00)", "dwf"},
+        {"xxQOLVyy", "vyr"},
+        {"plain words", ""},
+        {"", ""},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.bytes);
+        const QString path = folder.filePath("probe.bin");
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(row.bytes, qstrlen(row.bytes) + (row.format == QLatin1String("dwg") ? 3 : 0));
+        file.close();
+        QString format = QStringLiteral("stale");
+        EXPECT_EQ(CTqDocumentManagerImpl::guessFormat(path, format), *row.format != '\0');
+        EXPECT_EQ(format, QLatin1String(row.format));
+    }
+    QString format;
+    EXPECT_FALSE(CTqDocumentManagerImpl::guessFormat(folder.filePath("absent.dwg"), format));
+}

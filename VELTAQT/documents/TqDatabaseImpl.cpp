@@ -11,6 +11,10 @@
 #include <kernel/TqCommandToken.h>
 #include <kernel/TqDocument.h>
 #include <kernel/TqDocumentManager.h>
+#include <kernel/TqEditor.h>
+#include <kernel/TqIO.h>
+#include <kernel/TqIncrementalTimerHelper.h>
+#include <kernel/TqModule.h>
 #include <kernel/TqExecutionContext.h>
 #include <kernel/TqFileData.h>
 #include <kernel/TqHostAppServices.h>
@@ -24,16 +28,28 @@
 #include <renderbase/TqGsModelImpl.h>
 
 #include <kit/OdDbDwgFiler.h>
+#include <kit/OdEditorImpl.h>
+#include <kit/OdError.h>
+#include <kit/OdRxSystemServices.h>
+#include <kit/OdWrFileBuf.h>
 #include <kit/OdDbHostAppServices.h>
 #include <kit/OdDbUserTimer.h>
 #include <kit/OdResBuf.h>
 #include <kit/OdRxClassMacros.h>
 
 #include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QCoreApplication>
 
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <utility>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 ODRX_DEFINE_MEMBERS(CTqDatabaseImpl, CTqDatabase)
 
@@ -466,4 +482,202 @@ void CTqDatabaseImpl::removeReactor(OdDbDatabaseReactor* pReactor) const
     if (auto* pTqReactor = dynamic_cast<CTqDatabaseReactor*>(pReactor))
         m_tqReactors.erase(std::remove(m_tqReactors.begin(), m_tqReactors.end(), pTqReactor),
                            m_tqReactors.end());
+}
+
+// -- saving -----------------------------------------------------------------
+
+namespace {
+
+QString saveText(const char* text)
+{
+    return QCoreApplication::translate("CTqDatabase", text);
+}
+
+// The kit's DWG version numbers start at 16; anything older is written as
+// the newest.
+constexpr int kOldestVersion = 16;
+
+QString cleaned(const CTqString& path)
+{
+    return QDir::toNativeSeparators(QDir::cleanPath(path.toQString()));
+}
+
+// Makes the file's data reach the disk before it replaces anything.
+bool syncFile(const QString& path)
+{
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    const bool bSynced = ::fsync(fd) == 0;
+    ::close(fd);
+    return bSynced;
+}
+
+void reportSaveFailure(const QString& target, const QString& reason)
+{
+    if (CTqSystemServices* pServices = GetTqSystemServices())
+        pServices->WriteLine(CTqString(saveText("The drawing could not be saved to %1: %2")
+                                           .arg(QDir::toNativeSeparators(target), reason)));
+}
+
+} // namespace
+
+bool CTqDatabaseImpl::SaveFile(const CTqFileData* pData, bool bNoBackup)
+{
+    const CTqIncrementalTimerHelper timing("CTqDatabaseImpl::SaveFile", true, true, false);
+    CTqFileData* pOwn = GetFileData();
+    if (pOwn->IsReadOnly()) {
+        // A read-only drawing is saved only under another name; names are
+        // compared as the file system compares them.
+        if (!pData || cleaned(pData->GetFileName()) == cleaned(pOwn->GetFileName()))
+            return false;
+        pOwn->SetReadOnly(false);
+    }
+    CTqFileData target(pData ? *pData : *pOwn);
+    const QString targetPath = target.GetFileName().toQString();
+    if (targetPath.isEmpty())
+        return false;
+
+    const bool bOwnWasLocked = pOwn->IsLocked();
+    if (bOwnWasLocked)
+        pOwn->Lock(false);
+    if (target.IsLockedByOther()) {
+        if (bOwnWasLocked)
+            pOwn->Lock(true);
+        if (CTqSystemServices* pServices = GetTqSystemServices()) {
+            CTqHostAppServices* pHost = pServices->GetHostAppServices();
+            pServices->MessageBox(
+                CTqString(saveText("%1 exists and is open\nfor editing in another session or "
+                                   "by another user\nand cannot be replaced.")
+                              .arg(targetPath)),
+                pHost ? CTqString(pHost->program()) : CTqString(), 64);
+        }
+        return false;
+    }
+    target.Lock(true);
+
+    const QFileInfo targetInfo(targetPath);
+    const QString folder = targetInfo.exists() ? targetInfo.canonicalPath()
+                                               : targetInfo.absolutePath();
+    const QString backupPath = QDir::toNativeSeparators(
+        folder + QLatin1Char('/') + targetInfo.completeBaseName() + QStringLiteral(".bak"));
+    const QString tempPath = targetPath + QStringLiteral(".tmp");
+    if (QFileInfo(tempPath).isFile())
+        QFile::remove(tempPath);
+
+    const int fileType = target.GetFileType();
+    int version = 0;
+    if (fileType == CTqFileData::kNative)
+        version = target.GetNativeVersion();
+    else if (fileType >= 0 && fileType <= CTqFileData::kStandards && fileType != CTqFileData::kDwf
+             && fileType != CTqFileData::kShp)
+        version = target.GetDwgVersion() < kOldestVersion ? OdDb::kDHL_CURRENT
+                                                          : target.GetDwgVersion();
+
+    const OdEditorImplPtr pEditor = odedEditor();
+    if (!pEditor.isNull()) {
+        CTqEditor::AllowVeto(pEditor->reactors());
+        pEditor->fire_beginSave(this, OdString(targetPath));
+        for (const OdEditorReactorPtr& pReactor : pEditor->reactors()) {
+            if (auto* pKernelReactor = dynamic_cast<CTqEditorReactor*>(pReactor.get()))
+                pKernelReactor->beginSaveEx(this, OdString(targetPath), fileType, version);
+        }
+    }
+
+    bool bSaved = false;
+    if (!pEditor.isNull() && CTqEditor::IsVeto(pEditor->reactors())) {
+        pEditor->fire_abortSave(this);
+    } else {
+        QString failure;
+        bool bWritten = false;
+        CTqHostAppServices* pHost =
+            GetTqSystemServices() ? GetTqSystemServices()->GetHostAppServices() : nullptr;
+        CTqIO* pIO = GetTqSystemServices() ? GetTqSystemServices()->GetTqIO() : nullptr;
+        try {
+            switch (fileType) {
+            case CTqFileData::kDrawing:
+            case CTqFileData::kDxf:
+            case CTqFileData::kBinaryDxf:
+            case CTqFileData::kTemplate:
+            case CTqFileData::kStandards: {
+                const OdDb::SaveType saveType = fileType == CTqFileData::kDxf ? OdDb::kDxf
+                    : fileType == CTqFileData::kBinaryDxf                    ? OdDb::kDxb
+                                                                             : OdDb::kDwg;
+                const bool bThumbnail =
+                    saveType == OdDb::kDwg && pHost && pHost->getRASTERPREVIEW();
+                const int precision = pHost ? pHost->getDXFPREC() : 16;
+                OdWrFileBufPtr pFile = OdWrFileBuf::createObject(OdString(tempPath));
+                writeFile(pFile.get(), saveType, static_cast<OdDb::DwgVersion>(version),
+                          bThumbnail, precision);
+                pFile.release();
+                bWritten = syncFile(tempPath);
+                if (!bWritten)
+                    failure = saveText("the file could not be written to the disk");
+                break;
+            }
+            case CTqFileData::kNative:
+                bWritten = pIO && pIO->WriteVYRFile(this, CTqString(tempPath), version);
+                break;
+            case CTqFileData::kDwf:
+                bWritten = pIO && pIO->WriteDWFFile(this, CTqString(tempPath));
+                break;
+            case CTqFileData::kShp:
+                bWritten = pIO && pIO->WriteSHPFile(this, CTqString(tempPath));
+                break;
+            case CTqFileData::kCollada:
+                bWritten = pIO && pHost && (pHost->getDEBUGMODE2() & 1)
+                    && pIO->WriteCOLLADAFile(this, CTqString(tempPath));
+                break;
+            default:
+                break;
+            }
+            if (!bWritten && failure.isEmpty())
+                failure = saveText("this format cannot be written");
+        } catch (const OdError& error) {
+            bWritten = false;
+            failure = error.context().isEmpty() ? error.description().toQString()
+                                                : error.context().toQString();
+        }
+
+        target.Lock(false);
+        if (bWritten && QFileInfo(tempPath).isFile()) {
+            if (!bNoBackup && QFileInfo(targetPath).isFile()) {
+                // A copy: the old file stays where it is until the new one
+                // replaces it in one step.
+                QFile::remove(backupPath);
+                if (!QFile::copy(targetPath, backupPath))
+                    failure = saveText("the backup file could not be made");
+            }
+            if (failure.isEmpty()) {
+                if (::rename(QFile::encodeName(tempPath).constData(),
+                             QFile::encodeName(targetPath).constData())
+                    == 0) {
+                    bSaved = true;
+                } else {
+                    failure = QString::fromLocal8Bit(std::strerror(errno));
+                }
+            }
+        }
+        if (bSaved) {
+            SetTitled(true);
+            if (!pEditor.isNull())
+                pEditor->fire_saveComplete(this, OdString(targetPath));
+        } else {
+            QFile::remove(tempPath);
+            reportSaveFailure(targetPath, failure);
+            if (!pEditor.isNull())
+                pEditor->fire_abortSave(this);
+        }
+    }
+
+    if (pData && bSaved) {
+        *pOwn = *pData;
+        OdRxSystemServices* pSystem = odrxSystemServices();
+        const bool bWritable =
+            pSystem && pSystem->accessFile(pOwn->GetFileName(), Oda::kFileWrite);
+        pOwn->SetReadOnly(!bWritable);
+    }
+    if (!pOwn->IsReadOnly())
+        pOwn->Lock(true);
+    return bSaved;
 }

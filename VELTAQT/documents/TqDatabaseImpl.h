@@ -84,6 +84,15 @@ public:
     // drawing's file, the lock moves with the drawing: the file no longer
     // described is released and the newly named one locked.
     void SetFileData(const CTqFileData& data);
+    // Writes the drawing to the file pData names (null: its own file) in the
+    // file's format. The old file is never lost: the drawing goes to
+    // "<file>.tmp", which is synced and then renamed over the file; unless
+    // bNoBackup the old file is first copied to "<folder>/<base>.bak". On
+    // any failure the old file stays as it was, the failure is said on the
+    // command line, and the answer is false. A save into a file another
+    // session holds open is refused with a message box.
+    bool SaveFile(const CTqFileData* pData, bool bNoBackup);
+
     // Takes (true) or releases (false) the lock on the drawing's file; false
     // when the lock manager refuses.
     bool LockFile(bool bLock);

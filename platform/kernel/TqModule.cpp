@@ -59,6 +59,7 @@ void CTqInputContextReactor::EndDragSequence(int, const OdGePoint3d&, const OdGe
 
 void CTqEditorReactor::closeAborted(OdDbDatabase*) {}
 void CTqEditorReactor::selectionSetCreated(CTqSelectionSetImplPrivate*) {}
+void CTqEditorReactor::beginSaveEx(OdDbDatabase*, const OdString&, int, int) {}
 
 void CTqEditorReactor::FireSelectionSetCreated(CTqSelectionSetImplPrivate* pSet)
 {

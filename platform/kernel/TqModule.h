@@ -101,6 +101,10 @@ public:
     virtual void closeAborted(OdDbDatabase* pDb);
     // A document made pSet (it owns it) for a drawing just attached.
     virtual void selectionSetCreated(CTqSelectionSetImplPrivate* pSet);
+    // A save of pDb to fileName begins (after beginSave), with the file's
+    // type and version; the reactor may veto it while vetoes are allowed.
+    virtual void beginSaveEx(OdDbDatabase* pDb, const OdString& fileName, int fileType,
+                             int version);
 
     // Tells selectionSetCreated(pSet) to every kernel reactor of the kit
     // editor, in registration order; a reactor removed by an earlier one

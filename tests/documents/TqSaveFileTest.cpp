@@ -1,0 +1,150 @@
+#include "TqDocumentManagerFixture.h"
+
+#include <documents/TqDatabaseImpl.h>
+
+#include <kernel/TqFileData.h>
+#include <kernel/TqModule.h>
+
+#include <kit/OdEditorImpl.h>
+#include <kit/OdStaticRxObject.h>
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+namespace {
+
+QByteArray contents(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void put(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(bytes);
+}
+
+CTqFileData target(const QString& path, int type = CTqFileData::kDxf)
+{
+    CTqFileData data{CTqString(path)};
+    data.SetFileType(type);
+    return data;
+}
+
+// Vetoes every save it hears of.
+class CTqSaveVeto : public CTqEditorReactor
+{
+public:
+    void beginSaveEx(OdDbDatabase*, const OdString&, int, int) override { veto(); }
+};
+
+} // namespace
+
+class TqSaveFileTest : public TqDocumentManagerFixture
+{
+protected:
+    CTqDatabaseImpl* Db()
+    {
+        if (m_pDb.isNull())
+            m_pDb = NewDatabase();
+        return static_cast<CTqDatabaseImpl*>(m_pDb.get());
+    }
+
+    QTemporaryDir m_folder;
+    CTqDatabasePtr m_pDb;
+};
+
+TEST_F(TqSaveFileTest, ANewFileIsWrittenWithoutBackupAndTheDrawingBelongsToIt)
+{
+    const QString path = m_folder.filePath("plan.dxf");
+    const CTqFileData data = target(path);
+    EXPECT_TRUE(Db()->SaveFile(&data, false));
+    EXPECT_TRUE(contents(path).contains("SECTION"));
+    EXPECT_FALSE(QFile::exists(m_folder.filePath("plan.bak")));
+    EXPECT_FALSE(QFile::exists(path + ".tmp"));
+    EXPECT_TRUE(Db()->IsTitled());
+    EXPECT_EQ(Db()->GetFileData()->GetFileName(), CTqString(path));
+}
+
+// The old file becomes the backup (folder, base name, ".bak"); a leftover
+// temporary file of an earlier crash goes first; without backup the old
+// file is simply replaced.
+TEST_F(TqSaveFileTest, ReplacingAFileKeepsTheOldOneAsBackupUnlessTold)
+{
+    const QString path = m_folder.filePath("drawing.v2.dxf");
+    put(path, "old drawing");
+    put(m_folder.filePath("drawing.v2.bak"), "older backup");
+    put(path + ".tmp", "left from a crash");
+    const CTqFileData data = target(path);
+
+    EXPECT_TRUE(Db()->SaveFile(&data, false));
+    EXPECT_EQ(contents(m_folder.filePath("drawing.v2.bak")), QByteArray("old drawing"));
+    EXPECT_TRUE(contents(path).contains("SECTION"));
+    EXPECT_FALSE(QFile::exists(path + ".tmp"));
+
+    const QString other = m_folder.filePath("other.dxf");
+    put(other, "old other");
+    const CTqFileData otherData = target(other);
+    EXPECT_TRUE(Db()->SaveFile(&otherData, true));
+    EXPECT_FALSE(QFile::exists(m_folder.filePath("other.bak")));
+    EXPECT_TRUE(contents(other).contains("SECTION"));
+}
+
+// A write that fails leaves the old file as it was and says why; so does a
+// format whose writer writes nothing.
+TEST_F(TqSaveFileTest, AFailedWriteLeavesTheOldFileAndIsReported)
+{
+    struct Row
+    {
+        const char* name;
+        int type;
+    };
+    const Row rows[] = {{"plan.dwg", CTqFileData::kDrawing},
+                        {"plan.shp", CTqFileData::kShp},
+                        {"plan.xyz", 9}};
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        const QString path = m_folder.filePath(row.name);
+        put(path, "precious");
+        m_hub.m_output.clear();
+        const CTqFileData data = target(path, row.type);
+        EXPECT_FALSE(Db()->SaveFile(&data, false));
+        EXPECT_EQ(contents(path), QByteArray("precious"));
+        EXPECT_FALSE(QFile::exists(path + ".tmp"));
+        ASSERT_FALSE(m_hub.m_output.empty());
+        EXPECT_TRUE(m_hub.m_output.back().text.startsWith("The drawing could not be saved to"));
+    }
+}
+
+TEST_F(TqSaveFileTest, AReadOnlyDrawingIsSavedOnlyUnderAnotherName)
+{
+    const QString own = m_folder.filePath("own.dxf");
+    const CTqFileData ownData = target(own);
+    ASSERT_TRUE(Db()->SaveFile(&ownData, true));
+    Db()->GetFileData()->SetReadOnly(true);
+    EXPECT_FALSE(Db()->SaveFile(nullptr, false));
+    const CTqFileData same = target(QDir(m_folder.path()).filePath("./own.dxf"));
+    EXPECT_FALSE(Db()->SaveFile(&same, false));
+
+    const CTqFileData elsewhere = target(m_folder.filePath("copy.dxf"));
+    EXPECT_TRUE(Db()->SaveFile(&elsewhere, false));
+    EXPECT_FALSE(Db()->GetFileData()->IsReadOnly());
+    EXPECT_EQ(Db()->GetFileData()->GetFileName(), CTqString(m_folder.filePath("copy.dxf")));
+}
+
+TEST_F(TqSaveFileTest, AVetoedSaveTouchesNothing)
+{
+    const QString path = m_folder.filePath("plan.dxf");
+    put(path, "old drawing");
+    OdStaticRxObject<CTqSaveVeto> veto;
+    odedEditor()->addReactor(&veto);
+    const CTqFileData data = target(path);
+    EXPECT_FALSE(Db()->SaveFile(&data, false));
+    odedEditor()->removeReactor(&veto);
+    EXPECT_EQ(contents(path), QByteArray("old drawing"));
+    EXPECT_FALSE(QFile::exists(m_folder.filePath("plan.bak")));
+    EXPECT_FALSE(QFile::exists(path + ".tmp"));
+}

@@ -3,6 +3,7 @@
 #include "TqDatabaseImpl.h"
 #include "TqDocumentImpl.h"
 #include "TqDocumentIteratorImpl.h"
+#include "services/TqAuditInfoOnlyToFile.h"
 #include "api/TqApiNotify.h"
 #include "commands/TqScriptEngineImpl.h"
 #include "commands/TqSendCommand.h"
@@ -16,10 +17,16 @@
 #include <kernel/TqSystemServices.h>
 
 #include <kit/OdEditorImpl.h>
+#include <kit/OdError.h>
+#include <kit/OdRxSystemServices.h>
+#include <kit/OdStreamBuf.h>
 #include <kit/OdTimeStamp.h>
 #include <kit/OdRxObjectImpl.h>
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
 
 #include <algorithm>
 #include <cctype>
@@ -640,9 +647,9 @@ CTqDocument* CTqDocumentManagerImpl::ReadIntoDocument(const CTqString& path,
     Fire_DocumentPreOpen(pDocument, path, pCodePage ? static_cast<int>(*pCodePage) : 0,
                          request.flags);
 
-    if (request.flags & kOpenFlagRecover)
-        return nullptr;     // recovery comes with the drawing reader's recovery
-    const CTqDatabasePtr pDb = CTqDatabase::LoadFile(path, pCodePage, password);
+    const CTqDatabasePtr pDb = (request.flags & kOpenFlagRecover)
+                                   ? RecoverFile(path, request.flags, password, pDocument)
+                                   : CTqDatabase::LoadFile(path, pCodePage, password);
     if (pDb.isNull())
         return nullptr;
     auto* pDbImpl = static_cast<CTqDatabaseImpl*>(pDb.get());
@@ -806,4 +813,65 @@ bool CTqDocumentManagerImpl::guessFormat(const QString& path, QString& format)
     else if (kept.contains(QLatin1String("QOLV"), Qt::CaseInsensitive))
         format = QStringLiteral("vyr");
     return !format.isEmpty();
+}
+
+CTqDatabasePtr CTqDocumentManagerImpl::RecoverFile(const CTqString& path, int openFlags,
+                                                   const OdString& password,
+                                                   CTqDocument* pDocument)
+{
+    CTqFileData record(path);
+    record.SetReadOnly((openFlags & kOpenFlagReadOnly) != 0);
+    QString suffix = QFileInfo(path.toQString()).suffix().toLower();
+    static const QRegularExpression kKnown(QStringLiteral("dwg|dxf|dwt|vyr|qcd|shp|dws"),
+                                           QRegularExpression::CaseInsensitiveOption);
+    QString guessed;
+    if (!kKnown.match(suffix).hasMatch() && guessFormat(path.toQString(), guessed))
+        suffix = guessed;
+
+    CTqSystemServices* pServices = GetTqSystemServices();
+    CTqHostAppServices* pHost = hostAppServices();
+    OdRxSystemServices* pSystem = odrxSystemServices();
+    if (!pServices || !pHost || !pSystem)
+        return CTqDatabasePtr();
+    if (suffix != QLatin1String("dwg") && suffix != QLatin1String("dxf")
+        && suffix != QLatin1String("dwt") && suffix != QLatin1String("dws"))
+        return CTqDatabasePtr();   // the other formats have no recovery here
+    record.SetFileType(suffix == QLatin1String("dxf")   ? CTqFileData::kDxf
+                       : suffix == QLatin1String("dws") ? CTqFileData::kStandards
+                                                        : CTqFileData::kDrawing);
+
+    // The report goes to "<drawing>.adt" beside the drawing while AUDITCTL
+    // asks for it.
+    QFile report;
+    if (pHost->getAUDITCTL() != 0) {
+        const QFileInfo drawing(path.toQString());
+        report.setFileName(drawing.dir().filePath(drawing.completeBaseName() + ".adt"));
+        if (!report.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text))
+            report.setFileName(QString());
+    }
+    CTqAuditInfoOnlyToFile audit(report.isOpen() ? &report : nullptr);
+    CTqDatabasePtr pDb;
+    try {
+        const OdSmartPtr<OdStreamBuf> pStream =
+            pSystem->createFile(path, Oda::kFileRead, Oda::kShareDenyNo, Oda::kOpenExisting);
+        pDb = CTqDatabase::cast(pHost->recoverFile(pStream.get(), &audit, password).get());
+    } catch (const OdError&) {
+        pDb = CTqDatabasePtr();
+    }
+    if (pDb.isNull())
+        pServices->MessageBox(CTqString(QCoreApplication::translate(
+                                  "CTqDatabase", "Unable to recover drawing file")),
+                              CTqString(QCoreApplication::translate("CTqDatabase",
+                                                                    "Recover Drawing")),
+                              0);
+    report.close();
+    pServices->AuditPrintReport(&audit, CTqString());
+    pServices->WriteLine(CTqString(), pDocument);
+    if (pDb.isNull())
+        return pDb;
+    // The version as read, which the host's recovery recorded.
+    auto* pDbImpl = static_cast<CTqDatabaseImpl*>(pDb.get());
+    record.SetDwgVersion(pDbImpl->GetFileData()->GetDwgVersion());
+    pDbImpl->SetFileData(record);
+    return pDb;
 }

@@ -132,6 +132,10 @@ private:
     // of the document's first command).
     CTqDocument* ReadIntoDocument(const CTqString& path, OdCodePageId* pCodePage,
                                   const CTqDocumentRequest& request, const OdString& password);
+    // Recovers the drawing at path (format by suffix, else by its first
+    // bytes); the report goes to "<drawing>.adt" while AUDITCTL asks for it.
+    CTqDatabasePtr RecoverFile(const CTqString& path, int openFlags, const OdString& password,
+                               CTqDocument* pDocument);
     // Makes or loads the drawing of the request's document.
     CTqDocumentImpl* CreateIntoDocument(const CTqString& templatePath,
                                         const CTqDocumentRequest& request,

@@ -4,6 +4,7 @@
 
 #include <kernel/TqDatabaseReactor.h>
 #include <kernel/TqDocument.h>
+#include <kernel/TqFileBuf.h>
 #include <kernel/TqSystemServices.h>
 
 #include <kit/OdError.h>
@@ -20,6 +21,8 @@ void CTqDocumentsHarness::Start()
     CTqDatabaseReactor::rxInit();
     CTqDocument::rxInit();
     CTqDocumentImpl::rxInit();
+    // Files are opened through the kernel's file buffer, as in the program.
+    CTqFileBuf::rxInit();
     m_pHost = OdRxObjectImpl<CTqHostAppServicesImpl>::createObject();
     m_hub.m_pHostAppServices = m_pHost.get();
     SetTqSystemServices(&m_hub);
@@ -38,6 +41,7 @@ void CTqDocumentsHarness::Stop()
     SetTqSystemServices(nullptr);
     m_hub.m_pHostAppServices = nullptr;
     m_pHost.release();
+    CTqFileBuf::rxUninit();
     CTqDocumentImpl::rxUninit();
     CTqDocument::rxUninit();
     CTqDatabaseReactor::rxUninit();

@@ -44,6 +44,14 @@ protected:
         TqDocumentManagerFixture::TearDown();
     }
 
+    // A new drawing written to path as DXF by the kit.
+    void WriteDrawing(const QString& path)
+    {
+        const CTqDatabasePtr pDb = NewDatabase();
+        OdWrFileBufPtr pFile = OdWrFileBuf::createObject(OdString(path));
+        pDb->writeFile(pFile.get(), OdDb::kDxf, OdDb::kDHL_CURRENT);
+    }
+
     static const CTqDatabaseImpl* DatabaseOf(const CTqDocument* pDocument)
     {
         return static_cast<const CTqDatabaseImpl*>(pDocument->baseDatabase());
@@ -116,11 +124,7 @@ TEST_F(TqOpenDocumentTest, OpeningADrawingTellsEachStepInOrder)
 {
     QTemporaryDir folder;
     const QString path = folder.filePath("plan.dxf");
-    {
-        const CTqDatabasePtr pDb = NewDatabase();
-        OdWrFileBufPtr pFile = OdWrFileBuf::createObject(OdString(path));
-        pDb->writeFile(pFile.get(), OdDb::kDxf, OdDb::kDHL_CURRENT);
-    }
+    WriteDrawing(path);
     CTqDocument* pDocument = m_pManager->OpenDocument(CTqString(path), nullptr, 0, OdString());
     ASSERT_NE(pDocument, nullptr);
     EXPECT_EQ(m_pManager->GetActiveDocument(), pDocument);
@@ -146,11 +150,7 @@ TEST_F(TqOpenDocumentTest, ASingleDocumentSessionOpensIntoTheActiveDocument)
 {
     QTemporaryDir folder;
     const QString path = folder.filePath("plan.dxf");
-    {
-        const CTqDatabasePtr pDb = NewDatabase();
-        OdWrFileBufPtr pFile = OdWrFileBuf::createObject(OdString(path));
-        pDb->writeFile(pFile.get(), OdDb::kDxf, OdDb::kDHL_CURRENT);
-    }
+    WriteDrawing(path);
     CTqDocument* pActive = m_pManager->NewDocument(CTqString(), 1, OdString(), CTqString());
     ASSERT_NE(pActive, nullptr);
     m_pHost->setSDI(true);
@@ -236,6 +236,43 @@ TEST_F(TqOpenDocumentTest, FilesThatCannotBeReadAreRefusedInTheirOwnWords)
                                     "proceed?|52",
                                     "Open Drawing|Unable to open file|16"}));
     EXPECT_EQ(m_pManager->GetDocumentCount(), 0);
+}
+
+// Recovery opens what can be saved of a damaged drawing, writes its report
+// beside it while AUDITCTL asks for it, and is what a recovering read-only
+// open of a single-document session becomes (mode 3 turns into 39).
+TEST_F(TqOpenDocumentTest, RecoveryOpensADamagedDrawing)
+{
+    QTemporaryDir folder;
+    const QString good = folder.filePath("good.dxf");
+    WriteDrawing(good);
+    QFile file(good);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray whole = file.readAll();
+    const QString cut = folder.filePath("cut.dxf");
+    QFile damaged(cut);
+    ASSERT_TRUE(damaged.open(QIODevice::WriteOnly));
+    // Cut short at the end, where the drawing's dictionaries are.
+    damaged.write(whole.left(whole.size() - 40));
+    damaged.close();
+
+    m_pHost->setAUDITCTL(1);
+    CTqDocument* pRecovered = m_pManager->OpenDocument(CTqString(cut), nullptr, 1, OdString());
+    QStringList said;
+    for (const auto& output : m_hub.m_output)
+        said << output.text;
+    for (const QString& box : m_hub.m_boxes)
+        said << box;
+    ASSERT_NE(pRecovered, nullptr) << said.join('|').toStdString();
+    EXPECT_EQ(DatabaseOf(pRecovered)->GetFileData()->GetFileType(), CTqFileData::kDxf);
+    EXPECT_TRUE(QFile::exists(folder.filePath("cut.adt")));
+
+    m_pHost->setSDI(true);
+    m_log.clear();
+    EXPECT_EQ(m_pManager->OpenDocument(CTqString(cut), nullptr, 3, OdString()), pRecovered);
+    EXPECT_EQ(m_pManager->GetDocumentCount(), 1);
+    EXPECT_TRUE(DatabaseOf(pRecovered)->GetFileData()->IsReadOnly());
+    EXPECT_TRUE(m_log.contains("DatabaseAttached:0")) << m_log.join(' ').toStdString();
 }
 
 TEST_F(TqOpenDocumentTest, TheFirstBytesSuggestTheFormat)

@@ -10,6 +10,8 @@
 
 #include <kernel/TqDocumentRequest.h>
 #include <kernel/TqFileData.h>
+#include <kernel/TqHistoryArg.h>
+#include <kernel/TqHistoryObject.h>
 
 #include <kit/OdWrFileBuf.h>
 
@@ -142,6 +144,47 @@ TEST_F(TqOpenDocumentTest, OpeningADrawingTellsEachStepInOrder)
     ASSERT_NE(pReadOnly, nullptr);
     EXPECT_TRUE(DatabaseOf(pReadOnly)->GetFileData()->IsReadOnly());
     EXPECT_FALSE(DatabaseOf(pReadOnly)->GetFileData()->IsLocked());
+}
+
+// The password of a drawing travels in the document's first command, which
+// is neither echoed nor recorded: nothing of it is left in the output, the
+// document's histories or the program's command records.
+TEST_F(TqOpenDocumentTest, APasswordLeavesNoTrace)
+{
+    QTemporaryDir folder;
+    const QString path = folder.filePath("plan.dxf");
+    WriteDrawing(path);
+    const QString secret = QStringLiteral("s3cret-Pa55");
+    CTqDocument* pDocument =
+        m_pManager->OpenDocument(CTqString(path), nullptr, 0, OdString(secret));
+    ASSERT_NE(pDocument, nullptr);
+
+    for (const auto& output : m_hub.m_output)
+        EXPECT_FALSE(output.text.contains(secret)) << output.text.toStdString();
+    auto* pImpl = dynamic_cast<CTqDocumentImpl*>(pDocument);
+    ASSERT_NE(pImpl, nullptr);
+    for (const CTqString& name : pImpl->GetCommandNames().GetValues())
+        EXPECT_FALSE(name.toQString().contains(secret));
+    for (int kind = 0; kind < CTqCommandsHistoryImpl::kParamKindCount; ++kind) {
+        const auto& history =
+            pImpl->GetParamHistory(static_cast<CTqCommandsHistoryImpl::ParamKind>(kind));
+        for (const OdResBufPtr& pValue : history.GetValues()) {
+            if (pValue->restype() == OdResBuf::kRtString)
+                EXPECT_FALSE(pValue->getString().toQString().contains(secret));
+        }
+    }
+    // The records of the commands run, with every argument below them.
+    std::vector<const CTqHistoryObject*> records(CTqCommandsHistoryImpl::GetHistoryImpl().begin(),
+                                                 CTqCommandsHistoryImpl::GetHistoryImpl().end());
+    EXPECT_FALSE(records.empty());
+    for (std::size_t i = 0; i < records.size(); ++i) {
+        for (std::size_t child = 0; child < records[i]->GetChildCount(); ++child)
+            records.push_back(records[i]->GetChild(child));
+        if (const auto* pArg = dynamic_cast<const CTqHistoryArg*>(records[i])) {
+            if (!pArg->GetValue().isNull() && pArg->GetValue()->restype() == OdResBuf::kRtString)
+                EXPECT_FALSE(pArg->GetValue()->getString().toQString().contains(secret));
+        }
+    }
 }
 
 // With one document at a time, each open mode becomes the mode of the

@@ -3,12 +3,16 @@
 #include <documents/TqDatabaseImpl.h>
 
 #include <kernel/TqFileData.h>
+#include <kernel/TqFileLockManager.h>
 #include <kernel/TqModule.h>
 
 #include <kit/OdEditorImpl.h>
 #include <kit/OdStaticRxObject.h>
 
 #include <QDir>
+#include <QElapsedTimer>
+#include <QProcess>
+#include <QThread>
 #include <QFile>
 #include <QTemporaryDir>
 
@@ -147,4 +151,36 @@ TEST_F(TqSaveFileTest, AVetoedSaveTouchesNothing)
     EXPECT_EQ(contents(path), QByteArray("old drawing"));
     EXPECT_FALSE(QFile::exists(m_folder.filePath("plan.bak")));
     EXPECT_FALSE(QFile::exists(path + ".tmp"));
+}
+
+// A drawing another process holds open for editing is not replaced: the
+// user is told, and the file stays as it was.
+TEST_F(TqSaveFileTest, AFileLockedByAnotherProcessIsNotReplaced)
+{
+    const QString path = m_folder.filePath("shared.dxf");
+    put(path, "theirs");
+    CTqFileLockManager::Instance()->initialize();
+    QProcess holder;
+    holder.start(QStringLiteral("flock"), {QStringLiteral("-x"), path, QStringLiteral("sleep"),
+                                          QStringLiteral("30")});
+    ASSERT_TRUE(holder.waitForStarted());
+    QElapsedTimer waited;
+    waited.start();
+    while (!CTqFileLockManager::Instance()->IsLockedByOther(path) && waited.elapsed() < 5000)
+        QThread::msleep(20);
+    ASSERT_TRUE(CTqFileLockManager::Instance()->IsLockedByOther(path));
+
+    const CTqFileData data = target(path);
+    EXPECT_FALSE(Db()->SaveFile(&data, false));
+    holder.kill();
+    holder.waitForFinished();
+    CTqFileLockManager::Instance()->uninitialize();
+
+    EXPECT_EQ(contents(path), QByteArray("theirs"));
+    EXPECT_FALSE(QFile::exists(path + ".tmp"));
+    ASSERT_EQ(m_hub.m_boxes.size(), 1u);
+    EXPECT_TRUE(m_hub.m_boxes[0].contains(
+        path + " exists and is open\nfor editing in another session or by another user\nand "
+               "cannot be replaced.|64"))
+        << m_hub.m_boxes[0].toStdString();
 }

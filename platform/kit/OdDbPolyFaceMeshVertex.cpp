@@ -25,23 +25,10 @@ void OdDbPolyFaceMeshVertex::dwgInFields(OdDbDwgFiler* pFiler)
 
 void OdDbPolyFaceMeshVertex::dxfOutFields(OdDbDxfFiler* pFiler) const
 {
-    OdDbVertex::dxfOutFields(pFiler);
-    pFiler->wrSubclassMarker(L"AcDbPolyFaceMeshVertex");
-    pFiler->wrPoint3d(10, m_position);
-    pFiler->wrInt16(70, 192);
+    dxfOutPosition(pFiler, L"AcDbPolyFaceMeshVertex", m_position, 192);
 }
 
 void OdDbPolyFaceMeshVertex::dxfInFields(OdDbDxfFiler* pFiler)
 {
-    OdDbVertex::dxfInFields(pFiler);
-    odDxfExpectSubclass(pFiler, L"AcDbPolyFaceMeshVertex");
-    odDxfReadGroups(pFiler, [this, pFiler](int code) {
-        switch (code) {
-        case 10:
-            m_position = pFiler->rdPoint3d();
-            break;
-        default:
-            break;
-        }
-    });
+    dxfInPosition(pFiler, L"AcDbPolyFaceMeshVertex", m_position);
 }

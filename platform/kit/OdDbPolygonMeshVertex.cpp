@@ -25,23 +25,10 @@ void OdDbPolygonMeshVertex::dwgInFields(OdDbDwgFiler* pFiler)
 
 void OdDbPolygonMeshVertex::dxfOutFields(OdDbDxfFiler* pFiler) const
 {
-    OdDbVertex::dxfOutFields(pFiler);
-    pFiler->wrSubclassMarker(L"AcDbPolygonMeshVertex");
-    pFiler->wrPoint3d(10, m_position);
-    pFiler->wrInt16(70, 64);
+    dxfOutPosition(pFiler, L"AcDbPolygonMeshVertex", m_position, 64);
 }
 
 void OdDbPolygonMeshVertex::dxfInFields(OdDbDxfFiler* pFiler)
 {
-    OdDbVertex::dxfInFields(pFiler);
-    odDxfExpectSubclass(pFiler, L"AcDbPolygonMeshVertex");
-    odDxfReadGroups(pFiler, [this, pFiler](int code) {
-        switch (code) {
-        case 10:
-            m_position = pFiler->rdPoint3d();
-            break;
-        default:
-            break;
-        }
-    });
+    dxfInPosition(pFiler, L"AcDbPolygonMeshVertex", m_position);
 }

@@ -4,21 +4,28 @@
 
 class CTqDocument;
 
-// The event of the program's own notifications: a type number and the
-// document it concerns (null for none).
+// The event of the program's own notifications: a type number, the
+// document it concerns (null for none) and data for the handler. The event
+// never frees the data: the handler that takes the event does, as its
+// number says.
 class CTqCustomEvent : public QEvent
 {
 public:
     // Command input for the request that waits in the event's document.
     static constexpr int kInputToken = 1264;
+    // For the main window: a drawing's external references or underlays
+    // were not all found. Data: a heap QString with the message.
+    static constexpr int kMissingReferences = 1293;
 
-    CTqCustomEvent(int type, CTqDocument* pDocument)
-        : QEvent(static_cast<QEvent::Type>(type)), m_pDocument(pDocument)
+    CTqCustomEvent(int type, CTqDocument* pDocument, void* pPayload = nullptr)
+        : QEvent(static_cast<QEvent::Type>(type)), m_pDocument(pDocument), m_pPayload(pPayload)
     {
     }
 
     CTqDocument* GetDocument() const { return m_pDocument; }
+    void* GetPayload() const { return m_pPayload; }
 
 private:
     CTqDocument* m_pDocument;
+    void* m_pPayload;
 };

@@ -34,6 +34,10 @@
 #include <kit/OdWrFileBuf.h>
 #include <kit/OdDbHostAppServices.h>
 #include <kit/OdDbUserTimer.h>
+#include <kit/OdDbDatabaseSummaryInfo.h>
+#include <kit/TqDbExtension.h>
+#include <kernel/TqUtilsBase.h>
+#include <QScopeGuard>
 #include <kit/OdResBuf.h>
 #include <kit/OdRxClassMacros.h>
 
@@ -513,6 +517,13 @@ bool syncFile(const QString& path)
     return bSynced;
 }
 
+// What the database hook held before a save changed it for the kit's write.
+struct HookValues
+{
+    OdString fileName;
+    bool bSuppressEvents = false;
+};
+
 void reportSaveFailure(const QString& target, const QString& reason)
 {
     if (CTqSystemServices* pServices = GetTqSystemServices())
@@ -607,6 +618,25 @@ bool CTqDatabaseImpl::SaveFile(const CTqFileData* pData, bool bNoBackup)
                     saveType == OdDb::kDwg && pHost && pHost->getRASTERPREVIEW();
                 const int precision = pHost ? pHost->getDXFPREC() : 16;
                 OdWrFileBufPtr pFile = OdWrFileBuf::createObject(OdString(tempPath));
+                // The kit writes the temporary file but the drawing belongs
+                // to the target, and the save events are ours to fire.
+                CTqDbExtension* pHook = GetTqDbExtension();
+                const HookValues kept = pHook ? HookValues{pHook->ActualWriteFileName(),
+                                                           pHook->SuppressWriteFileEvents()}
+                                              : HookValues{};
+                const auto restoreHook = qScopeGuard([&] {
+                    if (pHook) {
+                        pHook->ActualWriteFileName() = kept.fileName;
+                        pHook->SuppressWriteFileEvents() = kept.bSuppressEvents;
+                    }
+                });
+                if (pHook) {
+                    pHook->ActualWriteFileName() = OdString(targetPath);
+                    pHook->SuppressWriteFileEvents() = true;
+                }
+                const OdDbDatabaseSummaryInfoPtr pSummary = oddbGetSummaryInfo(this);
+                pSummary->setLastSavedBy(CTqUtilsBase::getUserName());
+                oddbPutSummaryInfo(pSummary.get());
                 writeFile(pFile.get(), saveType, static_cast<OdDb::DwgVersion>(version),
                           bThumbnail, precision);
                 pFile.release();

@@ -79,7 +79,7 @@ public:
     void applyPartialUndo(OdDbDwgFiler* pFiler, OdRxClass* pClass) override;
 
     // The drawing's file record: path, file type, versions, read-only, lock.
-    CTqFileData* GetFileData() const { return m_pFileData.get(); }
+    CTqFileData* GetFileData() const override { return m_pFileData.get(); }
     // Takes data's description over. When this session held the lock on the
     // drawing's file, the lock moves with the drawing: the file no longer
     // described is released and the newly named one locked.
@@ -91,7 +91,7 @@ public:
     // any failure the old file stays as it was, the failure is said on the
     // command line, and the answer is false. A save into a file another
     // session holds open is refused with a message box.
-    bool SaveFile(const CTqFileData* pData, bool bNoBackup);
+    bool SaveFile(const CTqFileData* pData, bool bNoBackup) override;
 
     // Takes (true) or releases (false) the lock on the drawing's file; false
     // when the lock manager refuses.

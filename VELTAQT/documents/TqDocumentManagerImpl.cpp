@@ -4,6 +4,9 @@
 #include "TqDocumentImpl.h"
 #include "TqDocumentIteratorImpl.h"
 #include "services/TqAuditInfoOnlyToFile.h"
+#include "app/TqApplication.h"
+#include "app/TqCustomEvent.h"
+#include "mainwindow/TqMainWindowImpl.h"
 #include "api/TqApiNotify.h"
 #include "commands/TqScriptEngineImpl.h"
 #include "commands/TqSendCommand.h"
@@ -13,9 +16,25 @@
 #include <kernel/TqExpressionParser.h>
 #include <kernel/TqFileData.h>
 #include <kernel/TqHostAppServices.h>
+#include <kernel/TqMainFrame.h>
+#include <kernel/TqPreferences.h>
+#include <kernel/TqPreferencesSystem.h>
+#include <kernel/TqProfile.h>
+#include <kernel/TqProfileManager.h>
 #include <kernel/TqModule.h>
 #include <kernel/TqSystemServices.h>
 
+#include <kit/OdDbBlockReference.h>
+#include <kit/OdDbBlockTableRecord.h>
+#include <kit/OdDbDgnDefinition.h>
+#include <kit/OdDbDictionary.h>
+#include <kit/OdDbDictionaryIterator.h>
+#include <kit/OdDbLayerTableRecord.h>
+#include <kit/OdDbPdfDefinition.h>
+#include <kit/OdDbRasterImageDef.h>
+#include <kit/OdDbSymbolTable.h>
+#include <kit/OdDbXRefMan.h>
+#include <kit/OdDbXrefGraph.h>
 #include <kit/OdEditorImpl.h>
 #include <kit/OdError.h>
 #include <kit/OdRxSystemServices.h>
@@ -445,6 +464,153 @@ CTqDocumentImpl* ACTIVE_DOCUMENTIMPL()
     return dynamic_cast<CTqDocumentImpl*>(ACTIVE_DOCUMENT());
 }
 
+// -- missing external references ----------------------------------------------
+
+namespace {
+
+// The current profile's choice; without profiles, the preference's default
+// (on).
+bool missingReferencesReported()
+{
+    CTqSystemServices* pServices = GetTqSystemServices();
+    CTqProfileManager* pProfiles = pServices ? pServices->GetTqProfileManager() : nullptr;
+    CTqProfile* pProfile = pProfiles ? pProfiles->ProfileGetCurrent() : nullptr;
+    CTqPreferences* pPreferences = pProfile ? pProfile->GetPreferences() : nullptr;
+    CTqPreferencesSystem* pSystem = pPreferences ? pPreferences->System() : nullptr;
+    return !pSystem || pSystem->GetReportMissingXRefsEnabled();
+}
+
+// Whether nothing shows the reference: no insertion of it, or every one on
+// a frozen layer. Only its own insertions count, not those of blocks that
+// hold one.
+bool shownNowhere(const OdDbBlockTableRecord& block)
+{
+    OdDbDatabase* pDb = block.database();
+    const OdDbSymbolTablePtr pBlocks =
+        pDb ? OdDbSymbolTable::cast(pDb->getBlockTableId().openObject().get()) : OdDbSymbolTablePtr();
+    if (pBlocks.isNull())
+        return true;
+    const OdDbObjectId blockId = block.objectId();
+    for (auto pTableIt = pBlocks->newIterator(); !pTableIt->done(); pTableIt->step()) {
+        const OdDbBlockTableRecordPtr pOwner = OdDbBlockTableRecord::cast(pTableIt->getRecord().get());
+        if (pOwner.isNull())
+            continue;
+        for (auto pIt = pOwner->newIterator(); !pIt->done(); pIt->step()) {
+            const OdDbBlockReferencePtr pInsert =
+                OdDbBlockReference::cast(pIt->objectId().openObject().get());
+            if (pInsert.isNull() || pInsert->blockTableRecord() != blockId)
+                continue;
+            const OdDbLayerTableRecordPtr pLayer =
+                OdDbLayerTableRecord::cast(pInsert->layerId().openObject().get());
+            if (pLayer.isNull() || !pLayer->isFrozen())
+                return false;
+        }
+    }
+    return true;
+}
+
+// The main window's widget; null before there is one.
+QWidget* mainWindow()
+{
+    CTqSystemServices* pServices = GetTqSystemServices();
+    if (CTqMainFrame* pFrame = pServices ? pServices->GetMainFrame() : nullptr) {
+        if (QWidget* pWidget = pFrame->GetQWidget())
+            return pWidget;
+    }
+    return CTqApplication::GetMainFrameImpl();
+}
+
+} // namespace
+
+OdString getSourceFile(OdSmartPtr<OdDbObject> pDefinition)
+{
+    if (const OdDbRasterImageDefPtr pImage = OdDbRasterImageDef::cast(pDefinition.get()))
+        return pImage->activeFileName();
+    if (const OdDbPdfDefinitionPtr pPdf = OdDbPdfDefinition::cast(pDefinition.get()))
+        return pPdf->getActiveFileName();
+    if (const OdDbDgnDefinitionPtr pDgn = OdDbDgnDefinition::cast(pDefinition.get()))
+        return pDgn->getActiveFileName();
+    return OdString();
+}
+
+void CTqDocumentManagerImpl::CheckAndReportXrefFileNotFound(OdSmartPtr<CTqDatabase> pDb)
+{
+    if (pDb.isNull() || !missingReferencesReported())
+        return;
+    // Loading a reference marks its block, which counts as a change; the
+    // user changed nothing, and a change made before the check must stay.
+    const auto modifiedBefore = pDb->getDBMOD();
+    OdDbXrefGraph graph;
+    OdDbXrefGraph::getFrom(pDb.get(), graph, false);
+    const bool bXrefsMissing = CheckXRefsFileNotFound(graph.rootNode());
+    pDb->setDBMOD(modifiedBefore);
+    const bool bPdfMissing = CheckUnderlaysFileNotFound(pDb, "ACAD_PDFDEFINITIONS");
+    const bool bDgnMissing = CheckUnderlaysFileNotFound(pDb, "ACAD_DGNDEFINITIONS");
+    if (!(bXrefsMissing || bPdfMissing || bDgnMissing) || m_bXrefReportPosted)
+        return;
+    m_bXrefReportPosted = true;
+    // Without a main window nobody would free the message: none is made.
+    if (QWidget* pWindow = mainWindow()) {
+        auto* pText = new QString(QCoreApplication::translate(
+            "CTqDatabase", "One or more externally referenced documents could not be loaded."));
+        QCoreApplication::postEvent(
+            pWindow, new CTqCustomEvent(CTqCustomEvent::kMissingReferences, nullptr, pText));
+    }
+}
+
+bool CTqDocumentManagerImpl::CheckXRefsFileNotFound(OdSmartPtr<OdDbXrefGraphNode> pNode)
+{
+    if (pNode.isNull())
+        return false;
+    for (int i = 0; i < pNode->numOut(); ++i) {
+        const OdSmartPtr<OdDbXrefGraphNode> pChild(pNode->out(i));
+        const OdDbBlockTableRecordPtr pBlock =
+            OdDbBlockTableRecord::cast(pChild->btrId().openObject().get());
+        if (pBlock.isNull())
+            continue;
+        OdDb::XrefStatus status = pChild->xrefStatus();
+        // A reference nothing shows is not loaded with its drawing; it
+        // counts as missing only when loading it now fails. One that loads
+        // is checked further like any loaded one, and so are the ones after
+        // it.
+        if (status == OdDb::kXrfUnresolved && shownNowhere(*pBlock)
+            && OdDbXRefMan::load(pBlock.get()) == eOk)
+            status = OdDb::kXrfResolved;
+        if (status == OdDb::kXrfFileNotFound || status == OdDb::kXrfUnresolved)
+            return true;
+        if (CheckXRefsFileNotFound(pChild))
+            return true;
+    }
+    return false;
+}
+
+bool CTqDocumentManagerImpl::CheckUnderlaysFileNotFound(OdSmartPtr<CTqDatabase> pDb,
+                                                        const char* dictionaryName)
+{
+    if (pDb.isNull())
+        return false;
+    const OdDbDictionaryPtr pNamedObjects =
+        OdDbDictionary::cast(pDb->getNamedObjectsDictionaryId().openObject().get());
+    const OdDbDictionaryPtr pDefinitions =
+        pNamedObjects.isNull()
+            ? OdDbDictionaryPtr()
+            : OdDbDictionary::cast(pNamedObjects->getAt(OdString::fromUtf8(dictionaryName),
+                                                        OdDb::kForRead).get());
+    if (pDefinitions.isNull())
+        return false;
+    CTqSystemServices* pServices = GetTqSystemServices();
+    constexpr int kXrefHint = 5;
+    for (auto pIt = pDefinitions->newIterator(); !pIt->done(); pIt->next()) {
+        const OdString source = getSourceFile(pIt->getObject());
+        const CTqString found =
+            pServices ? pServices->FindFile(CTqString(source), false, pDb.get(), kXrefHint)
+                      : CTqString();
+        if (!QFileInfo(found.toQString()).isFile())
+            return true;
+    }
+    return false;
+}
+
 // -- opening and making drawings ----------------------------------------------
 
 namespace {
@@ -627,8 +793,11 @@ CTqDocument* CTqDocumentManagerImpl::OpenDocument(const CTqString& path, OdCodeP
     }
 
     const OdResBufPtr pResult = SendDocumentStart(pDocument, pList);
-    if (Started(pResult))
+    if (Started(pResult)) {
+        if (request.mode > 3 || !request.placeholder)
+            CheckAndReportXrefFileNotFound(CTqDatabasePtr(databaseOf(pDocument)));
         return pDocument == m_pActiveDocument ? pDocument : nullptr;
+    }
     if (bCreated && !bReuse) {
         Fire_DocumentCreateCanceled(pDocument);
         CloseDocument(pDocument);
@@ -661,6 +830,8 @@ CTqDocument* CTqDocumentManagerImpl::ReadIntoDocument(const CTqString& path,
         pDbImpl->GetFileData()->SetProperty(CTqString(OD_T("placeholder")),
                                             CTqString(OD_T("placeholder")));
     pDocument->AttachDatabase(pDb);
+    if (!request.placeholder)
+        CheckAndReportXrefFileNotFound(pDb);
     if (!pDocument->baseDatabase())
         return nullptr;
 
@@ -670,6 +841,8 @@ CTqDocument* CTqDocumentManagerImpl::ReadIntoDocument(const CTqString& path,
         TqNotifyExtensionInterface(3, DocumentFileName(pDocument));
         SetActiveDocumentImpl(static_cast<CTqDocument*>(pDocument));
     }
+    if (!request.placeholder)
+        CheckAndReportXrefFileNotFound(CTqDatabasePtr(databaseOf(pDocument)));
     return pDocument;
 }
 

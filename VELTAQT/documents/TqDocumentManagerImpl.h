@@ -5,6 +5,8 @@
 #include <kernel/TqDocumentManager.h>
 #include <kernel/TqString.h>
 
+#include <kit/OdDbObject.h>
+#include <kit/OdDbXrefGraphNode.h>
 #include <kit/OdResBuf.h>
 #include <kit/OdSmartPtr.h>
 #include <kit/OdTypes.h>
@@ -124,6 +126,21 @@ public:
     // The document's drawing's file name; empty without a drawing.
     static CTqString DocumentFileName(const CTqDocument* pDocument);
 
+    // Looks for the files of the drawing's external references and of its
+    // PDF and DGN underlays, while the current profile asks for it, and
+    // posts one information box to the main window when some are missing;
+    // not again until the next OpenDocument call. Unresolved references
+    // shown nowhere (no insertion, or all on frozen layers) are loaded on
+    // the way. The drawing's DBMOD is what it was before: the check is no
+    // change of the drawing.
+    void CheckAndReportXrefFileNotFound(OdSmartPtr<CTqDatabase> pDb);
+    // Whether a reference below pNode, at any depth, has no file. Every
+    // reference is looked at, also after one was loaded.
+    bool CheckXRefsFileNotFound(OdSmartPtr<OdDbXrefGraphNode> pNode);
+    // Whether a definition in the named-objects dictionary entry
+    // dictionaryName has a file that is not found.
+    bool CheckUnderlaysFileNotFound(OdSmartPtr<CTqDatabase> pDb, const char* dictionaryName);
+
 private:
     // The document's first command, "._DOCINIT", with its values; the
     // answer of the run.
@@ -162,3 +179,7 @@ private:
 // The active document as the shell's document class; null when none is
 // open.
 CTqDocumentImpl* ACTIVE_DOCUMENTIMPL();
+
+// The file an image, PDF or DGN definition shows, as found (else as the
+// drawing names it); empty for any other object.
+OdString getSourceFile(OdSmartPtr<OdDbObject> pDefinition);

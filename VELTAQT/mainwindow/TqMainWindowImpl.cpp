@@ -2,6 +2,13 @@
 
 #include "TqStatusBarImpl.h"
 #include "app/TqApplication.h"
+#include "app/TqCustomEvent.h"
+
+#include <kernel/TqHostAppServices.h>
+#include <kernel/TqMessageBox.h>
+#include <kernel/TqSystemServices.h>
+
+#include <memory>
 
 CTqMainWindowImpl::CTqMainWindowImpl(QWidget* pParent)
     : QMainWindow(pParent), m_pStatusBar(new CTqStatusBarImpl(this))
@@ -15,4 +22,25 @@ CTqMainWindowImpl::~CTqMainWindowImpl()
 {
     if (CTqApplication::GetMainFrameImpl() == this)
         CTqApplication::SetMainFrameImpl(nullptr);
+}
+
+bool CTqMainWindowImpl::event(QEvent* pEvent)
+{
+    if (pEvent->type() == static_cast<QEvent::Type>(CTqCustomEvent::kMissingReferences)) {
+        auto* pCustom = dynamic_cast<CTqCustomEvent*>(pEvent);
+        std::unique_ptr<QString> pText(
+            pCustom ? static_cast<QString*>(pCustom->GetPayload()) : nullptr);
+        if (!pText)
+            return true;
+        // The message is freed before the box opens: the box's own event
+        // loop may take the window down.
+        const QString text = *pText;
+        pText.reset();
+        CTqSystemServices* pServices = GetTqSystemServices();
+        CTqHostAppServices* pHost = pServices ? pServices->GetHostAppServices() : nullptr;
+        const QString title = pHost ? pHost->program().toQString() : QString();
+        CTqMessageBox::information(this, title, text);
+        return true;
+    }
+    return QMainWindow::event(pEvent);
 }

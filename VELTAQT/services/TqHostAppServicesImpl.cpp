@@ -10,6 +10,8 @@
 #include "sysvars/TqVariableRules.h"
 #include "sysvars/TqVariablesConversion.h"
 
+#include <commandsbase/TqLayoutControl.h>
+
 #include <kernel/TqCryptLib.h>
 #include <kernel/TqFileData.h>
 #include <kernel/TqIO.h>
@@ -24,9 +26,23 @@
 #include <kernel/TqTTFDatabase.h>
 #include <kernel/TqUtils.h>
 
+#include <kit/OdAbstractViewPE.h>
+#include <kit/OdDbAttribute.h>
+#include <kit/OdDbBlockReference.h>
+#include <kit/OdDbBlockTableRecord.h>
 #include <kit/OdDbDictionary.h>
 #include <kit/OdDbDictionaryIterator.h>
 #include <kit/OdDbLayout.h>
+#include <kit/OdDbObjectIterator.h>
+#include <kit/OdDbSymbolTable.h>
+#include <kit/OdDbSymbolTableIterator.h>
+#include <kit/OdDbTableStyle.h>
+#include <kit/OdDbText.h>
+#include <kit/OdDbViewport.h>
+#include <kit/OdDbViewportTableRecord.h>
+#include <kit/OdGeExtents3d.h>
+#include <kit/OdResBuf.h>
+#include <kit/OdRxObjectImpl.h>
 #include <kit/OdEditorImpl.h>
 #include <kit/OdError.h>
 #include <kit/OdRxSystemServices.h>
@@ -55,6 +71,10 @@ constexpr const OdChar* kAecEarlierVersionText =
     L"Saving this drawing will upgrade any AEC objects to the current version which is "
     L"incompatible with earlier versions. If you plan to edit this drawing, please keep it in "
     L"mind.";
+
+// The margin a sheet's viewport keeps around the model when it is fitted
+// on opening.
+constexpr double kZoomExtentsFactor = 1.02;
 
 // The variable dictionary file in the application's folder.
 constexpr const char* kAliasFileName = "KvCommandVarsDict.xml";
@@ -185,9 +205,10 @@ OdDbDatabasePtr CTqHostAppServicesImpl::createDatabase(bool createDefault,
                                                        OdDb::MeasurementValue measurement)
 {
     OdDbDatabasePtr pDb = OdDbHostAppServices::createDatabase(createDefault, measurement);
-    if (createDefault) {
+    if (createDefault && !pDb.isNull()) {
         if (auto* pProgramDb = dynamic_cast<CTqDatabaseImpl*>(pDb.get()))
             CTqVariableImpl::SetVariablesDefault(pProgramDb);
+        AdjustTableStyle(pDb.get());
     }
     return pDb;
 }
@@ -825,25 +846,37 @@ int dwgVersionOf(const OdString& acadVersion)
     return 0;
 }
 
-// Whether every layout of the drawing has a name of its own.
-bool layoutNamesAreUnique(OdDbDatabase* pDb)
+// Holds undo recording off on a drawing for a repair of its own and gives
+// back what recording and the drawing's changed state were: a repair made
+// on reading or creating a drawing is not the user's to undo or to save.
+class CTqQuietRepair
 {
-    const OdDbDictionaryPtr pLayouts =
-        OdDbDictionary::cast(pDb->getLayoutDictionaryId().openObject().get());
-    if (pLayouts.isNull())
-        return true;
-    QSet<QString> names;
-    for (OdDbDictionaryIteratorPtr pIt = pLayouts->newIterator(); !pIt->done(); pIt->next()) {
-        const OdDbLayoutPtr pLayout = OdDbLayout::cast(pIt->objectId().openObject().get());
-        if (pLayout.isNull())
-            continue;
-        const QString name = pLayout->getLayoutName().toQString();
-        if (names.contains(name))
-            return false;
-        names.insert(name);
+public:
+    explicit CTqQuietRepair(OdDbDatabase* pDb)
+        : m_pDb(pDb)
+        , m_bWasDisabled(pDb->isUndoRecordingDisabled())
+        , m_bWasModified(pDb->isModified())
+    {
+        m_pDb->disableUndoRecording(true);
     }
-    return true;
-}
+    ~CTqQuietRepair()
+    {
+        m_pDb->disableUndoRecording(m_bWasDisabled);
+        m_pDb->setModified(m_bWasModified);
+    }
+    CTqQuietRepair(const CTqQuietRepair&) = delete;
+    CTqQuietRepair& operator=(const CTqQuietRepair&) = delete;
+
+private:
+    OdDbDatabase* m_pDb;
+    bool m_bWasDisabled;
+    bool m_bWasModified;
+};
+
+// The name of the table-style dictionary in the named-objects dictionary,
+// and of the style every drawing can fall back on.
+constexpr const OdChar* kTableStyleDictionary = L"ACAD_TABLESTYLE";
+constexpr const OdChar* kStandardTableStyle = L"Standard";
 
 // What the file record of a drawing just read says about its file.
 void recordFile(OdDbDatabase* pDb, CTqFileData& record)
@@ -909,18 +942,22 @@ OdDbDatabasePtr CTqHostAppServicesImpl::readFile(OdStreamBuf* pStreamBuf, bool a
     bool bCancelled = false;
     CTqIO* pIO = GetTqSystemServices() ? GetTqSystemServices()->GetTqIO() : nullptr;
     try {
-        if (reader == Reader::Kit)
+        if (reader == Reader::Kit) {
             pDb = OdDbHostAppServices::readFile(pStreamBuf, allowCPConversion,
                                                 (getDEBUGMODE() & 4) != 0, OdString());
-        else if (pIO && reader == Reader::Dwf)
+            if (!pDb.isNull() && record.GetFileType() == CTqFileData::kDxf)
+                AdjustTexts(pDb.get());
+        } else if (pIO && reader == Reader::Dwf)
             pDb = pIO->ReadDWFFile(fileName).get();
         else if (pIO && reader == Reader::Shp)
             pDb = pIO->ReadSHPFile(fileName).get();
         else if (pIO && reader == Reader::Collada)
             pDb = pIO->ReadCOLLADAFile(fileName).get();
         if (!pDb.isNull()) {
-            if (!layoutNamesAreUnique(pDb.get()))
+            if (!CheckLayoutNames(pDb.get()))
                 throw OdError(eInvalidDrawing, OD_T("two layouts have the same name"));
+            AdjustTableStyle(pDb.get());
+            CheckViewports(pDb.get());
             recordFile(pDb.get(), record);
         }
     } catch (const OdError& error) {
@@ -1046,5 +1083,136 @@ OdDbDatabasePtr CTqHostAppServicesImpl::recoverFile(OdStreamBuf* pStreamBuf,
             pProgramDb->setHeaderValue(OD_T("PSTYLEMODE"), pMode.get());
         }
     }
+    try {
+        CheckViewports(pDb.get());
+    } catch (const OdError&) {
+        return OdDbDatabasePtr();
+    }
     return pDb;
+}
+
+void CTqHostAppServicesImpl::AdjustTexts(OdDbDatabase* pDb)
+{
+    const OdDbSymbolTablePtr pBlocks =
+        OdDbSymbolTable::cast(pDb->getBlockTableId().openObject().get());
+    if (pBlocks.isNull())
+        return;
+    // Only the moved texts change: nothing to undo, and the drawing as a
+    // whole keeps its state.
+    const CTqQuietRepair quiet(pDb);
+    for (OdDbSymbolTableIteratorPtr pIt = pBlocks->newIterator(); !pIt->done(); pIt->step()) {
+        const OdDbBlockTableRecordPtr pBlock =
+            OdDbBlockTableRecord::cast(pIt->getRecordId().openObject().get());
+        if (pBlock.isNull() || pBlock->isAnonymous())
+            continue;
+        for (OdDbObjectIteratorPtr pEntities = pBlock->newIterator(); !pEntities->done();
+             pEntities->step()) {
+            const OdDbEntityPtr pEntity = pEntities->entity(OdDb::kForWrite);
+            if (const OdDbTextPtr pText = OdDbText::cast(pEntity.get()); !pText.isNull()) {
+                pText->adjustAlignment(pDb);
+                continue;
+            }
+            const OdDbBlockReferencePtr pReference = OdDbBlockReference::cast(pEntity.get());
+            if (pReference.isNull())
+                continue;
+            for (OdDbObjectIteratorPtr pAttributes = pReference->attributeIterator();
+                 !pAttributes->done(); pAttributes->step()) {
+                if (const OdDbAttributePtr pAttribute =
+                        OdDbAttribute::cast(pAttributes->entity(OdDb::kForWrite).get());
+                    !pAttribute.isNull())
+                    pAttribute->adjustAlignment(pDb);
+            }
+        }
+    }
+}
+
+bool CTqHostAppServicesImpl::CheckLayoutNames(OdDbDatabase* pDb)
+{
+    const OdDbDictionaryPtr pLayouts =
+        OdDbDictionary::cast(pDb->getLayoutDictionaryId(false).openObject().get());
+    if (pLayouts.isNull())
+        return true;
+    QSet<QString> names;
+    for (OdDbDictionaryIteratorPtr pIt = pLayouts->newIterator(); !pIt->done(); pIt->next()) {
+        const OdDbLayoutPtr pLayout = OdDbLayout::cast(pIt->objectId().openObject().get());
+        if (pLayout.isNull())
+            continue;
+        const QString name = pLayout->getLayoutName().toQString();
+        if (names.contains(name))
+            return false;
+        names.insert(name);
+    }
+    return true;
+}
+
+void CTqHostAppServicesImpl::CheckViewports(OdDbDatabase* pDb)
+{
+    const OdDbLayoutPtr pLayout = OdDbLayout::cast(pDb->currentLayoutId().openObject().get());
+    if (pLayout.isNull() || pLayout->modelType()) {
+        const OdDbSymbolTablePtr pTable =
+            OdDbSymbolTable::cast(pDb->getViewportTableId().openObject().get());
+        if (pTable.isNull())
+            return;
+        OdDbViewportTableRecordPtr pActive;
+        int nActive = 0;
+        for (OdDbSymbolTableIteratorPtr pIt = pTable->newIterator(); !pIt->done(); pIt->step()) {
+            const OdDbViewportTableRecordPtr pRecord =
+                OdDbViewportTableRecord::cast(pIt->getRecordId().openObject().get());
+            if (!pRecord.isNull() && pRecord->getName().iCompare(L"*ACTIVE") == 0) {
+                pActive = pRecord;
+                ++nActive;
+            }
+        }
+        // Several "*ACTIVE" records are a split window: its tiles stay.
+        if (nActive != 1)
+            return;
+        const OdGePoint2d lowerLeft(0.0, 0.0);
+        const OdGePoint2d upperRight(1.0, 1.0);
+        if (pActive->lowerLeftCorner().isEqualTo(lowerLeft)
+            && pActive->upperRightCorner().isEqualTo(upperRight))
+            return;
+        pActive->setLowerLeftCorner(lowerLeft);
+        pActive->setUpperRightCorner(upperRight);
+        pActive->setRenderMode(0);
+        return;
+    }
+    const OdDbObjectId viewportId =
+        CTqLayoutControl::FixEmptyLayout(pLayout->getLayoutName(), pDb, false);
+    const OdDbViewportPtr pViewport =
+        OdDbViewport::cast(viewportId.openObject(OdDb::kForWrite).get());
+    if (pViewport.isNull())
+        return;
+    const OdAbstractViewPEPtr pView = OdAbstractViewPE::cast(pViewport.get());
+    OdGeExtents3d extents;
+    // A drawing that records no model extents keeps the view it was saved with.
+    if (!pView.isNull() && pView->viewExtents(pViewport.get(), extents))
+        pView->zoomExtents(pViewport.get(), &extents, kZoomExtentsFactor);
+}
+
+void CTqHostAppServicesImpl::AdjustTableStyle(OdDbDatabase* pDb)
+{
+    const OdDbDictionaryPtr pRoot =
+        OdDbDictionary::cast(pDb->getNamedObjectsDictionaryId().openObject().get());
+    if (pRoot.isNull())
+        return;
+    OdDbDictionaryPtr pStyles =
+        OdDbDictionary::cast(pRoot->getAt(kTableStyleDictionary).openObject().get());
+    const OdString current = pDb->headerValue(L"CTABLESTYLE")->getString();
+    if (!current.isEmpty() && !pStyles.isNull() && pStyles->has(current))
+        return;
+
+    const CTqQuietRepair quiet(pDb);
+    if (pStyles.isNull()) {
+        pStyles = OdRxObjectImpl<OdDbDictionary>::createObject();
+        pRoot->setAt(kTableStyleDictionary, pStyles.get());
+    }
+    // A style kept from the file, modelled or not, is used as it is.
+    if (!pStyles->has(kStandardTableStyle)) {
+        const OdDbTableStylePtr pStyle = OdDbTableStyle::createObject();
+        pStyles->setAt(kStandardTableStyle, pStyle.get());
+        pStyle->setDatabaseDefaults(pDb);
+    }
+    OdResBufPtr pName = OdResBuf::newRb(OdResBuf::kRtString);
+    pName->setString(kStandardTableStyle);
+    pDb->setHeaderValue(L"CTABLESTYLE", pName.get());
 }

@@ -111,6 +111,25 @@ public:
     OdDbDatabasePtr recoverFile(OdStreamBuf* pStreamBuf, OdDbAuditInfo* pAuditInfo = nullptr,
                                 const OdString& password = OdString()) override;
 
+    // The repairs after a read that later code relies on.
+    // Every single-line text and every attribute of a block reference, in
+    // every block that is not anonymous, makes its points agree with its
+    // alignment (after a DXF read, where files may carry only one of them).
+    void AdjustTexts(OdDbDatabase* pDb);
+    // Whether every layout of the drawing has a name of its own; changes
+    // nothing.
+    bool CheckLayoutNames(OdDbDatabase* pDb);
+    // Model space current: the one "*ACTIVE" viewport record (letter case
+    // ignored) covers the whole window again, drawn in 2D, when its corners
+    // say otherwise. A sheet current: its first floating viewport is zoomed
+    // to the model extents, when the drawing records them.
+    void CheckViewports(OdDbDatabase* pDb);
+    // A drawing without a current table style (CTABLESTYLE empty or naming
+    // no style of the table-style dictionary) gets "Standard": the one the
+    // dictionary holds, or a new one with the drawing's defaults. Leaves no
+    // undo record.
+    void AdjustTableStyle(OdDbDatabase* pDb);
+
     // The hub's answer, unchanged; false while no hub is registered.
     bool getPassword(const OdString& drawingName, bool isXref, OdString& password) override;
 

@@ -1,5 +1,6 @@
 #include "TqSystemServicesImpl.h"
 
+#include "TqDbExtensionImpl.h"
 #include "TqHostAppServicesImpl.h"
 #include "TqKitModuleLoader.h"
 #include "TqUnixCodePage.h"
@@ -446,7 +447,10 @@ void CTqSystemServicesImpl::InitializeDWGDirect(CTqExtendedApiModule* pExtendedA
 void CTqSystemServicesImpl::OnDWGDirectInitialized()
 {
     oddbSetEnableMergeMTextFragments(false);
-    // The program's kit extension hooks are installed here once they exist.
+    // The program's kit extension hooks; the others are installed here once
+    // they exist.
+    m_pDbExtension = std::make_unique<CTqDbExtensionImpl>();
+    SetTqDbExtension(m_pDbExtension.get());
     odSetAssertFunc(AssertFunc);
 
     m_pHostAppServices = CreateHostAppServices();
@@ -636,6 +640,8 @@ void CTqSystemServicesImpl::OnDWGDirectUninitialized()
         ModuleLoader().UnloadFirst();
     m_pExecutionContext.reset();
     TqUnregisterBuiltInCommands();
+    SetTqDbExtension(nullptr);
+    m_pDbExtension.reset();
     CTqLispHelperUtils::Set(nullptr);
     // The web-widget module, the plot-settings manager, the action macros
     // and the mouse-hook command go here once they exist.

@@ -32,6 +32,7 @@ class CTqDocumentManagerReactor;
 class CTqExecutionContext;
 class CTqExtendedApiModule;
 class CTqHostAppServicesImpl;
+class CTqDbExtensionImpl;
 class CTqExecutionContextImpl;
 class CTqKitModuleLoader;
 class CTqKVAPIHelper;
@@ -330,6 +331,7 @@ private:
     // the matching stop unloads through it and drops it.
     std::unique_ptr<CTqKitModuleLoader> m_pModuleLoader;
     std::unique_ptr<CTqExecutionContextImpl> m_pExecutionContext;    // kit start to kit stop
+    std::unique_ptr<CTqDbExtensionImpl> m_pDbExtension;              // installed while the kit runs
     const CTqStartupSwitches* m_pStartupSwitches = nullptr;
 };
 

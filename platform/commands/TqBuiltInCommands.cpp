@@ -1,17 +1,21 @@
 #include "TqBuiltInCommands.h"
 
+#include "TqCloseCommand.h"
 #include "TqDocInitCommand.h"
 #include "TqHelpCommand.h"
+#include "TqNewCommand.h"
+#include "TqOpenCommand.h"
+#include "TqSaveCommand.h"
 
 #include <kit/OdEdCommandStack.h>
 #include <kit/OdRxObjectImpl.h>
 
 namespace {
 
-template <class Command>
-void addOnce(OdEdCommandStack* pStack)
+template <class Command, class... Arguments>
+void addOnce(OdEdCommandStack* pStack, Arguments... arguments)
 {
-    const OdEdCommandPtr pCommand = OdRxObjectImpl<Command>::createObject();
+    const OdEdCommandPtr pCommand = OdRxObjectImpl<Command>::createObject(arguments...);
     if (pStack->lookupCmd(pCommand->globalName(), OdEdCommandStack::kGlobal,
                           pCommand->groupName()).isNull())
         pStack->addCommand(pCommand.get());
@@ -26,6 +30,14 @@ void TqRegisterBuiltInCommands()
         return;
     addOnce<CTqHelpCommand>(pStack);
     addOnce<CTqDocInitCommand>(pStack);
+    addOnce<CTqNewCommand>(pStack);
+    addOnce<CTqOpenCommand>(pStack);
+    addOnce<CTqSaveCommand>(pStack, CTqSaveCommand::Kind::Save);
+    addOnce<CTqSaveCommand>(pStack, CTqSaveCommand::Kind::SaveAs);
+    addOnce<CTqSaveCommand>(pStack, CTqSaveCommand::Kind::QuickSave);
+    addOnce<CTqSaveCommand>(pStack, CTqSaveCommand::Kind::SaveAll);
+    addOnce<CTqCloseCommand>(pStack, false);
+    addOnce<CTqCloseCommand>(pStack, true);
 }
 
 void TqUnregisterBuiltInCommands()

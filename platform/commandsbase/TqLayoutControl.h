@@ -1,12 +1,14 @@
 #pragma once
 
+#include <kit/OdDbObjectId.h>
 #include <kit/OdString.h>
 
 class OdDbDatabase;
 
-// How layouts are handled program-wide. What is set so far is whether
-// layouts keep their print settings as print configurations of their own,
-// and whom to tell when a layout's print settings change.
+// How layouts are handled program-wide: whether layouts keep their print
+// settings as print configurations of their own, whom to tell when a
+// layout's print settings change, and the check that a sheet has a
+// viewport onto the model.
 class CTqLayoutControl
 {
 public:
@@ -17,4 +19,13 @@ public:
     static void SetFeaturePrintConfigurations(bool bEnabled, SettingsCallback callback);
     static bool IsFeaturePrintConfigurations();
     static SettingsCallback GetSettingsCallback();
+
+    // The first floating viewport (not the sheet's own view) of the paper
+    // layout named layoutName in pDb. A sheet without one gets one when
+    // bCreate is set: on the paper limits (PLIMMIN, PLIMMAX) less a margin
+    // of a twentieth of their size, on, and zoomed to the model extents when
+    // the drawing records them; without bCreate the result is null. Null
+    // too for no database, no layout of that name, and the model layout.
+    static OdDbObjectId FixEmptyLayout(const OdString& layoutName, OdDbDatabase* pDb,
+                                       bool bCreate);
 };

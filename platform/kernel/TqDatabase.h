@@ -15,6 +15,7 @@
 #include "TqString.h"
 
 class CTqDocument;
+class CTqFileData;
 
 // The kernel's drawing database, and the registration shells of the
 // document classes: kit start registers each class (rxInit) and kit stop
@@ -40,6 +41,13 @@ public:
 #define TQ_SYSVAR_quasi TQ_DATABASE_ACCESSORS
 #include <TqSysVarTable.inc>
 #undef TQ_DATABASE_ACCESSORS
+
+    // The drawing's file record: path, file type, versions, read-only, lock.
+    virtual CTqFileData* GetFileData() const = 0;
+    // Writes the drawing to the file pData names (null: its own file) in
+    // that file's format; true when the file now holds the drawing. A
+    // failure leaves the old file as it was and says why.
+    virtual bool SaveFile(const CTqFileData* pData, bool bNoBackup) = 0;
 
     // The drawing at path read by the host services' reader (the kit's
     // readFile); null when there are no host services or the file cannot be

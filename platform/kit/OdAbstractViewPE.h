@@ -1,15 +1,32 @@
 #pragma once
 
+#include "OdGeExtents3d.h"
 #include "OdRxObject.h"
 
 // The view protocol: what the kit asks of a graphics view, a viewport or a
-// view record about its camera (extents, zoom, eye to world). Kit start
-// attaches a default one to each of those classes. A registration shell for
-// now: the operations come with the view data of the database and the
-// graphics views.
+// view record about its camera. Kit start attaches a default one to each of
+// those classes. What works so far is fitting a paper-space viewport
+// (OdDbViewport) or a model viewport record (OdDbViewportTableRecord) to
+// the drawing's model extents; other views, whose camera lives with the
+// graphics system, are refused with OdError(eNotApplicable).
 class OdAbstractViewPE : public OdRxObject
 {
     ODRX_DECLARE_MEMBERS(OdAbstractViewPE);
+
+public:
+    // What zooming the view to its extents takes in: the model-space
+    // extents the drawing records (EXTMIN, EXTMAX), in world coordinates.
+    // False when the drawing has none recorded (a minimum above the
+    // maximum), or the view is in no drawing.
+    virtual bool viewExtents(const OdRxObject* pView, OdGeExtents3d& extents) const;
+    // Centres the view on the extents (pExtents, else viewExtents) seen
+    // along its view direction and sets its height so that the whole box
+    // fits the view's shape, times factor (1.02 leaves a margin). An empty
+    // box (one point) only centres. OdError(eInvalidExtents) when there are
+    // no extents; OdError(eInvalidInput) for a factor not above zero;
+    // OdError(eNotApplicable) for a view of another kind.
+    virtual void zoomExtents(OdRxObject* pView, const OdGeExtents3d* pExtents = nullptr,
+                             double factor = 1.0) const;
 };
 
 using OdAbstractViewPEPtr = OdSmartPtr<OdAbstractViewPE>;

@@ -30,17 +30,20 @@ void OdDbAttribute::dwgInFields(OdDbDwgFiler* pFiler)
     m_flags = pFiler->rdInt16();
 }
 
+// An attribute's vertical mode is 74 in its own section: 73 there is the
+// field length.
 void OdDbAttribute::dxfOutFields(OdDbDxfFiler* pFiler) const
 {
-    OdDbText::dxfOutFields(pFiler);
+    dxfOutTextFields(pFiler);
     pFiler->wrSubclassMarker(L"AcDbAttribute");
     pFiler->wrString(2, m_tag);
     pFiler->wrInt16(70, m_flags);
+    pFiler->wrInt16(74, verticalMode());
 }
 
 void OdDbAttribute::dxfInFields(OdDbDxfFiler* pFiler)
 {
-    OdDbText::dxfInFields(pFiler);
+    dxfInTextFields(pFiler);
     odDxfExpectSubclass(pFiler, L"AcDbAttribute");
     odDxfReadGroups(pFiler, [this, pFiler](int code) {
         switch (code) {
@@ -49,6 +52,9 @@ void OdDbAttribute::dxfInFields(OdDbDxfFiler* pFiler)
             break;
         case 70:
             m_flags = pFiler->rdInt16();
+            break;
+        case 74:
+            verticalModeField() = pFiler->rdInt16();
             break;
         default:
             break;

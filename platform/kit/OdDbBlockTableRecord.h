@@ -58,6 +58,10 @@ public:
     // OdError(eInvalidInput), so loaded drawings never hold each other.
     OdDbDatabase* xrefDatabase(bool includeUnresolved = false) const;
     void setXrefDatabase(OdDbDatabase* pDb);
+    // Whether the last load of the external reference found no file at its
+    // path. Like the loaded drawing, no part of the block's state.
+    bool isXrefFileNotFound() const { return m_bXrefFileNotFound; }
+    void setXrefFileNotFound(bool notFound) { m_bXrefFileNotFound = notFound; }
 
     void dwgOutFields(OdDbDwgFiler* pFiler) const override;
     void dwgInFields(OdDbDwgFiler* pFiler) override;
@@ -73,6 +77,7 @@ private:
     OdDbObjectId m_layoutId;
     OdInt16 m_nFlags = 0;
     OdSmartPtr<OdRxObject> m_pXrefDatabase;
+    bool m_bXrefFileNotFound = false;
 };
 
 using OdDbBlockTableRecordPtr = OdSmartPtr<OdDbBlockTableRecord>;

@@ -26,6 +26,8 @@
 #include "OdDbViewportTable.h"
 #include "OdDbViewportTableRecord.h"
 #include "OdDbUndoFiler.h"
+#include "OdEditorImpl.h"
+#include "TqDbExtension.h"
 #include "OdDxfCode.h"
 #include "OdError.h"
 #include "OdRxClassMacros.h"
@@ -495,15 +497,35 @@ void OdDbDatabase::writeFile(OdStreamBuf* pStreamBuf, OdDb::SaveType fileType,
         text.format(L"DXF files of version %d cannot be written", static_cast<int>(fileVersion));
         throw OdError(eUnsupportedDwgVersion, text);
     }
-    const std::string bytes =
-        OdDbDxfWriter::writeBytes(this, fileType == OdDb::kDxb, version, dxfPrecision);
-    for (std::size_t at = 0; at < bytes.size();) {
-        const OdUInt32 chunk = static_cast<OdUInt32>(std::min<std::size_t>(bytes.size() - at, 1u << 30));
-        pStreamBuf->putBytes(bytes.data() + at, chunk);
-        at += chunk;
+    // A host that writes into a file of its own choosing (a temporary one,
+    // say) names the drawing's real file through the hook, and may fire the
+    // save events itself.
+    CTqDbExtension* pHook = GetTqDbExtension();
+    const OdString actualName = pHook && !pHook->ActualWriteFileName().isEmpty()
+                                    ? pHook->ActualWriteFileName()
+                                    : pStreamBuf->fileName();
+    const OdEditorImplPtr pEditor =
+        pHook && pHook->SuppressWriteFileEvents() ? OdEditorImplPtr() : odedEditor();
+    if (!pEditor.isNull())
+        pEditor->fire_beginSave(this, actualName);
+    try {
+        const std::string bytes =
+            OdDbDxfWriter::writeBytes(this, fileType == OdDb::kDxb, version, dxfPrecision);
+        for (std::size_t at = 0; at < bytes.size();) {
+            const OdUInt32 chunk =
+                static_cast<OdUInt32>(std::min<std::size_t>(bytes.size() - at, 1u << 30));
+            pStreamBuf->putBytes(bytes.data() + at, chunk);
+            at += chunk;
+        }
+    } catch (...) {
+        if (!pEditor.isNull())
+            pEditor->fire_abortSave(this);
+        throw;
     }
-    if (!pStreamBuf->fileName().isEmpty())
-        m_fileName = pStreamBuf->fileName();
+    if (!actualName.isEmpty())
+        m_fileName = actualName;
+    if (!pEditor.isNull())
+        pEditor->fire_saveComplete(this, actualName);
 }
 
 OdString OdDbDatabase::getMENUNAME() const

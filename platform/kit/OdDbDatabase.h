@@ -83,6 +83,8 @@ enum MeasurementValue : int
 // takes back: it is a stretch of undo groups, recorded even while undo is
 // disabled, that an abort replays and drops, and that an end leaves as undo
 // history (or drops, when undo is disabled). Transactions nest.
+class OdDbDatabaseSummaryInfo;
+
 class OdDbDatabase : public OdRxObject
 {
     ODRX_DECLARE_MEMBERS(OdDbDatabase);
@@ -186,8 +188,11 @@ public:
     // from DXF keeps the groups the kit does not model (OdDbDxfWriter).
     // DWG and every other type throw OdError(eUnsupportedFileFormat) naming
     // the format; an older version OdError(eUnsupportedDwgVersion). After a
-    // write to a file, getFilename names it. The thumbnail is not written
-    // (the kit keeps none).
+    // write to a file, getFilename names it: the database hook's
+    // ActualWriteFileName when set, else the stream's file. The editor's
+    // reactors hear beginSave, then saveComplete or abortSave, unless the
+    // hook's SuppressWriteFileEvents is set (the host fires them itself).
+    // The thumbnail is not written (the kit keeps none).
     void writeFile(OdStreamBuf* pStreamBuf, OdDb::SaveType fileType, OdDb::DwgVersion fileVersion,
                    bool saveThumbnailImage = false, int dxfPrecision = 16);
     // The $ACADVER a DXF file was read with; empty for a drawing not read
@@ -326,6 +331,8 @@ private:
     friend class OdDbObjectId;
     friend class OdDbDxfReader;
     friend class OdDbDxfWriter;
+    friend OdSmartPtr<OdDbDatabaseSummaryInfo> oddbGetSummaryInfo(OdDbDatabase* pDb);
+    friend void oddbPutSummaryInfo(const OdDbDatabaseSummaryInfo* pInfo);
 
     using UndoGroups = std::vector<std::unique_ptr<OdDbUndoFiler>>;
 
@@ -354,6 +361,12 @@ private:
 
     OdDbHostAppServices* m_pAppServices = nullptr;
     std::vector<OdResBufPtr> m_header;          // by position in the kit's header list
+    // The drawing's properties (OdDbDatabaseSummaryInfo); one text each.
+    struct SummaryFields
+    {
+        OdString title, subject, author, keywords, comments, lastSavedBy, revisionNumber,
+            hyperlinkBase;
+    } m_summary;
     OdUInt64 m_nextHandle = 1;
     OdDbObjectId m_tableIds[kTableCount];
     OdDbObjectId m_currentLayoutId;

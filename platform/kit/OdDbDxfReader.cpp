@@ -11,6 +11,7 @@
 #include "OdDbBlockTable.h"
 #include "OdDbBlockTableRecord.h"
 #include "OdDbCircle.h"
+#include "OdDbDgnDefinition.h"
 #include "OdDbDictionary.h"
 #include "OdDbDimStyleTable.h"
 #include "OdDbDimStyleTableRecord.h"
@@ -23,6 +24,7 @@
 #include "OdDbLayerTableRecord.h"
 #include "OdDbLayout.h"
 #include "OdDbLine.h"
+#include "OdDbPdfDefinition.h"
 #include "OdDbLinetypeTable.h"
 #include "OdDbLinetypeTableRecord.h"
 #include "OdDbPoint.h"
@@ -32,10 +34,12 @@
 #include "OdDbPolygonMeshVertex.h"
 #include "OdDbProxyEntity.h"
 #include "OdDbProxyObject.h"
+#include "OdDbRasterImageDef.h"
 #include "OdDbRegAppTable.h"
 #include "OdDbRegAppTableRecord.h"
 #include "OdDbSequenceEnd.h"
 #include "OdDbSolid.h"
+#include "OdDbViewport.h"
 #include "OdDbText.h"
 #include "OdDbTextStyleTable.h"
 #include "OdDbTextStyleTableRecord.h"
@@ -348,6 +352,10 @@ void OdDbDxfReader::readHeader(Span span)
             std::from_chars(text.data(), text.data() + text.size(), m_nHandSeed, 16);
             continue;
         }
+        if (name == "$LASTSAVEDBY") {
+            db.m_summary.lastSavedBy = OdDbDxfGroupFiler::toString(m_pSource->groups, first);
+            continue;
+        }
         const int row = OdDbHeader::find(OdString::fromUtf8(std::string(name.substr(1))));
         // A value the kit keeps in another kind stays as read.
         if (row < 0 || !OdDbDxfGroups::holdsHeaderKind(OdDbHeader::kVariables[row].code, groups[first].code))
@@ -413,6 +421,7 @@ OdRxClass* OdDbDxfReader::classFor(const std::string& name, Span span) const
         {"TEXT", &OdDbText::desc},
         {"ATTRIB", &OdDbAttribute::desc},
         {"INSERT", &OdDbBlockReference::desc},
+        {"VIEWPORT", &OdDbViewport::desc},
         {"SOLID", &OdDbSolid::desc},
         {"3DFACE", &OdDbFace::desc},
         {"SEQEND", &OdDbSequenceEnd::desc},
@@ -427,6 +436,9 @@ OdRxClass* OdDbDxfReader::classFor(const std::string& name, Span span) const
         {"BLOCK_RECORD", &OdDbBlockTableRecord::desc},
         {"LAYOUT", &OdDbLayout::desc},
         {"DICTIONARY", &OdDbDictionary::desc},
+        {"IMAGEDEF", &OdDbRasterImageDef::desc},
+        {"PDFDEFINITION", &OdDbPdfDefinition::desc},
+        {"DGNDEFINITION", &OdDbDgnDefinition::desc},
     };
     if (name == "POLYLINE" || name == "VERTEX") {
         const std::size_t at = findCode(span, 70, false);

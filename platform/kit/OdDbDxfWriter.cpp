@@ -141,6 +141,9 @@ void OdDbDxfWriter::writeHeader()
     putText(5, OdDbHandle(seed).ascii().toUtf8().c_str());
 
     std::vector<bool> written(OdDbHeader::kCount, false);
+    // Versions before AC1018 have no place for the last saver.
+    const bool bWritesLastSaver = !(m_version < OdString(L"AC1018"));
+    bool bLastSaverWritten = false;
     if (m_pSource && !m_pSource->header.isEmpty()) {
         const OdDbDxfGroups& groups = m_pSource->groups;
         const Span span = m_pSource->header;
@@ -150,6 +153,16 @@ void OdDbDxfWriter::writeHeader()
                 ++end;
             const std::string_view name = groups.value(i);
             if (groups.groups()[i].code != 9 || name == "$ACADVER" || name == "$HANDSEED") {
+                i = end;
+                continue;
+            }
+            if (name == "$LASTSAVEDBY") {
+                // Where the file had it; a save may have changed it.
+                if (bWritesLastSaver) {
+                    putText(9, "$LASTSAVEDBY");
+                    m_pFiler->wrString(1, m_pDb->m_summary.lastSavedBy);
+                    bLastSaverWritten = true;
+                }
                 i = end;
                 continue;
             }
@@ -183,6 +196,10 @@ void OdDbDxfWriter::writeHeader()
             continue;
         m_pFiler->putRaw(9, "$" + OdString(OdDbHeader::kVariables[row].name).toUtf8());
         writeHeaderValue(row, 0);
+    }
+    if (bWritesLastSaver && !bLastSaverWritten) {
+        putText(9, "$LASTSAVEDBY");
+        m_pFiler->wrString(1, m_pDb->m_summary.lastSavedBy);
     }
     putText(0, "ENDSEC");
 }

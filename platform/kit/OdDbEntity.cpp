@@ -1,5 +1,6 @@
 #include "OdDbEntity.h"
 
+#include "OdDbBlockTableRecord.h"
 #include "OdDbClassMacros.h"
 #include "OdDbDatabase.h"
 #include "OdDbDwgFiler.h"
@@ -162,6 +163,14 @@ void OdDbEntity::dxfOutFields(OdDbDxfFiler* pFiler) const
 {
     OdDbObject::dxfOutFields(pFiler);
     pFiler->wrSubclassMarker(L"AcDbEntity");
+    // Files tell the sheets' entities from the model's by this group alone
+    // where they list both in one section.
+    if (const OdDbDatabase* pDb = database(); pDb && ownerId() != pDb->getModelSpaceId()) {
+        const OdDbBlockTableRecordPtr pOwner =
+            OdDbBlockTableRecord::cast(ownerId().openObject().get());
+        if (!pOwner.isNull() && pOwner->isLayout())
+            pFiler->wrInt16(67, 1);
+    }
     if (!m_layerId.isNull())
         pFiler->wrString(8, layer());
     if (!m_linetypeId.isNull())

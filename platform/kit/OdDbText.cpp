@@ -7,6 +7,10 @@
 #include "OdDbSymbolTable.h"
 #include "OdError.h"
 
+#include <cmath>
+#include <cwctype>
+#include <string>
+
 ODDB_DEFINE_MEMBERS(OdDbText, OdDbEntity, L"AcDbText", L"TEXT");
 
 namespace {
@@ -22,7 +26,85 @@ OdDbObjectId textStyleNamed(OdDbDatabase* pDb, const OdString& name)
     return id;
 }
 
+// The extent of a line of text is estimated without the font: every glyph
+// advances 0.8 times the height (a stroke font's capital plus its spacing;
+// lower case and proportional faces are narrower, so long texts come out a
+// little wide), times the width factor; the descent below the base line is
+// a third of the height. That places centred, right and middle texts near
+// where a drawing made elsewhere shows them until real glyph metrics exist.
+constexpr double kAdvancePerHeight = 0.8;
+constexpr double kDescentPerHeight = 1.0 / 3.0;
+
+// Glyphs the string draws: a "%%" code counts as the one symbol it stands
+// for (diameter, degree, plus-minus, percent, a character by number), the
+// on/off switches of over- and underline as none.
+int glyphCount(const OdString& text)
+{
+    const std::wstring chars(text.c_str());
+    int count = 0;
+    for (std::size_t i = 0; i < chars.size(); ++i) {
+        if (chars.compare(i, 2, L"%%") != 0 || i + 2 >= chars.size()) {
+            ++count;
+            continue;
+        }
+        const wchar_t code = static_cast<wchar_t>(std::towlower(chars[i + 2]));
+        if (code >= L'0' && code <= L'9') {
+            std::size_t end = i + 2;
+            while (end < chars.size() && end < i + 5 && chars[end] >= L'0' && chars[end] <= L'9')
+                ++end;
+            ++count;
+            i = end - 1;
+            continue;
+        }
+        if (code == L'c' || code == L'd' || code == L'p' || code == L'%')
+            ++count;
+        i += 2;
+    }
+    return count;
+}
+
 } // namespace
+
+void OdDbText::adjustAlignment(OdDbDatabase* /*pDb*/)
+{
+    enum { kLeft = 0, kCenter = 1, kRight = 2, kAligned = 3, kMiddle = 4, kFit = 5 };
+    enum { kBaseline = 0, kBottom = 1, kVMiddle = 2, kTop = 3 };
+    if (m_horizontalMode == kAligned || m_horizontalMode == kFit)
+        return;
+    if (m_horizontalMode == kLeft && m_verticalMode == kBaseline) {
+        if (!m_alignmentPoint.isEqualTo(m_position))
+            setAlignmentPoint(m_position);
+        return;
+    }
+    const double width = glyphCount(m_textString) * m_height * m_widthFactor * kAdvancePerHeight;
+    // From the alignment point back to the start of the base line, in the
+    // text's own directions.
+    double along = 0.0;
+    if (m_horizontalMode == kCenter || m_horizontalMode == kMiddle)
+        along = -width / 2.0;
+    else if (m_horizontalMode == kRight)
+        along = -width;
+    double across = 0.0;
+    if (m_horizontalMode == kMiddle && m_verticalMode == kBaseline)
+        across = -m_height / 2.0;   // "middle" centres both ways
+    else if (m_verticalMode == kBottom)
+        across = m_height * kDescentPerHeight;
+    else if (m_verticalMode == kVMiddle)
+        across = -m_height / 2.0;
+    else if (m_verticalMode == kTop)
+        across = -m_height;
+    if (m_generationFlags & 2)
+        along = -along;   // written backward: the text runs the other way
+    if (m_generationFlags & 4)
+        across = -across;  // upside down
+    const double cosine = std::cos(m_rotation);
+    const double sine = std::sin(m_rotation);
+    const OdGePoint3d position(m_alignmentPoint.x + along * cosine - across * sine,
+                               m_alignmentPoint.y + along * sine + across * cosine,
+                               m_alignmentPoint.z);
+    if (!position.isEqualTo(m_position))
+        setPosition(position);
+}
 
 void OdDbText::setThickness(double value)
 {
@@ -131,6 +213,14 @@ void OdDbText::dwgInFields(OdDbDwgFiler* pFiler)
 
 void OdDbText::dxfOutFields(OdDbDxfFiler* pFiler) const
 {
+    dxfOutTextFields(pFiler);
+    // The vertical mode has a subclass section of its own in a text.
+    pFiler->wrSubclassMarker(L"AcDbText");
+    pFiler->wrInt16(73, m_verticalMode);
+}
+
+void OdDbText::dxfOutTextFields(OdDbDxfFiler* pFiler) const
+{
     OdDbEntity::dxfOutFields(pFiler);
     pFiler->wrSubclassMarker(L"AcDbText");
     pFiler->wrDouble(39, m_thickness);
@@ -150,10 +240,20 @@ void OdDbText::dxfOutFields(OdDbDxfFiler* pFiler) const
     pFiler->wrInt16(72, m_horizontalMode);
     pFiler->wrPoint3d(11, m_alignmentPoint);
     pFiler->wrVector3d(210, m_normal);
-    pFiler->wrInt16(73, m_verticalMode);
 }
 
 void OdDbText::dxfInFields(OdDbDxfFiler* pFiler)
+{
+    dxfInTextFields(pFiler);
+    if (pFiler->atSubclassData(L"AcDbText")) {
+        odDxfReadGroups(pFiler, [this, pFiler](int code) {
+            if (code == 73)
+                m_verticalMode = pFiler->rdInt16();
+        });
+    }
+}
+
+void OdDbText::dxfInTextFields(OdDbDxfFiler* pFiler)
 {
     OdDbEntity::dxfInFields(pFiler);
     odDxfExpectSubclass(pFiler, L"AcDbText");

@@ -7,6 +7,8 @@
 #include "OdString.h"
 #include "OdTypes.h"
 
+class OdDbDatabase;
+
 // A line of text: where it sits (position, or the alignment point when
 // aligned other than left on the base line), height, rotation, width
 // factor, oblique angle, its text style (by id; the groups name it, 7) and
@@ -47,10 +49,29 @@ public:
     OdInt16 verticalMode() const { return m_verticalMode; }
     void setVerticalMode(OdInt16 value);
 
+    // Makes the two points agree with the alignment modes. Left on the base
+    // line: the alignment point becomes the position. Aligned and fit: both
+    // points are given by whoever placed the text, so nothing changes.
+    // Every other mode: the position is computed from the alignment point
+    // and an estimate of the text's extent (see the .cpp). A point that
+    // already holds its value is not written, so a text that agrees stays
+    // unmodified. pDb is accepted for the glyph metrics of the text style,
+    // which the estimate does not use.
+    void adjustAlignment(OdDbDatabase* pDb = nullptr);
+
     void dwgOutFields(OdDbDwgFiler* pFiler) const override;
     void dwgInFields(OdDbDwgFiler* pFiler) override;
     void dxfOutFields(OdDbDxfFiler* pFiler) const override;
     void dxfInFields(OdDbDxfFiler* pFiler) override;
+
+protected:
+    // The entity's groups and the first text section (a DXF text puts its
+    // vertical mode, 73, in a second one; older files of the kit put it in
+    // the first, which is still read); an attribute follows them with its
+    // own section.
+    void dxfOutTextFields(OdDbDxfFiler* pFiler) const;
+    void dxfInTextFields(OdDbDxfFiler* pFiler);
+    OdInt16& verticalModeField() { return m_verticalMode; }
 
 private:
     double m_thickness = 0.0;

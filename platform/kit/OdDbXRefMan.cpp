@@ -3,7 +3,10 @@
 #include "OdDbBlockReference.h"
 #include "OdDbBlockTableRecord.h"
 #include "OdDbDatabase.h"
+#include "OdDbHostAppServices.h"
+#include "OdDbReferencedFile.h"
 #include "OdDbSymbolTable.h"
+#include "OdError.h"
 
 #include <vector>
 
@@ -44,5 +47,40 @@ OdResult OdDbXRefMan::detach(OdDbBlockTableRecord* pBlock)
         pObject->erase();
     pBlock->setXrefDatabase(nullptr);
     pBlock->erase();
+    return eOk;
+}
+
+OdResult OdDbXRefMan::load(OdDbBlockTableRecord* pBlock)
+{
+    if (!pBlock)
+        return eInvalidInput;
+    OdDbDatabase* pHost = pBlock->database();
+    if (!pHost)
+        return eNoDatabase;
+    if (!pBlock->isFromExternalReference())
+        return eNotApplicable;
+    if (pBlock->isErased())
+        return eWasErased;
+    OdDbHostAppServices* pServices = pHost->appServices();
+    if (!pServices)
+        return eNoDatabase;
+
+    const OdString path = odDbFindReferencedFile(pBlock->pathName(), pHost,
+                                                 OdDbBaseHostAppServices::kXRefDrawing);
+    if (path.isEmpty()) {
+        pBlock->setXrefFileNotFound(true);
+        return eFileNotFound;
+    }
+    pBlock->setXrefFileNotFound(false);
+    try {
+        const OdDbDatabasePtr pDb = pServices->readFile(path);
+        if (pDb.isNull())
+            return eCantOpenFile;
+        pBlock->setXrefDatabase(pDb.get());
+        if (!pBlock->isResolved())
+            pBlock->setFlags(static_cast<OdInt16>(pBlock->flags() | OdDbBlockTableRecord::kResolved));
+    } catch (const OdError& error) {
+        return error.code();
+    }
     return eOk;
 }

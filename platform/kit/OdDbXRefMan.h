@@ -19,4 +19,16 @@ public:
     // eNotApplicable for a block that is no external reference, eWasErased
     // for one already erased; nothing changes then.
     static OdResult detach(OdDbBlockTableRecord* pBlock);
+
+    // Reads the drawing the external reference pBlock shows (its path
+    // name: beside the host drawing's file when relative, else where the
+    // host services find it) through the host services and holds it as the
+    // block's drawing, marked resolved. Nothing of the drawing is bound
+    // into the host. eFileNotFound when no file is found (the block then
+    // tells so, isXrefFileNotFound), the reader's error code when the file
+    // cannot be read; eInvalidInput for null, eNoDatabase for a block in
+    // no drawing, eNotApplicable for one that is no external reference,
+    // eWasErased for an erased one. A failure keeps the drawing loaded
+    // before, if any.
+    static OdResult load(OdDbBlockTableRecord* pBlock);
 };

@@ -14,7 +14,7 @@ OdDb::XrefStatus statusOf(const OdDbBlockTableRecord* pBlock)
     if (pBlock->xrefDatabase())
         return OdDb::kXrfResolved;
     // Without a path there is nothing a loader could look for.
-    if (pBlock->pathName().isEmpty())
+    if (pBlock->pathName().isEmpty() || pBlock->isXrefFileNotFound())
         return OdDb::kXrfFileNotFound;
     return OdDb::kXrfUnresolved;
 }

@@ -56,6 +56,11 @@
 #include "OdDbBaseHostAppServices.h"
 #include "OdDbHostAppServices.h"
 #include "OdDbLayout.h"
+#include "OdDbPdfDefinition.h"
+#include "OdDbDgnDefinition.h"
+#include "OdDbRasterImageDef.h"
+#include "OdDbUnderlayDefinition.h"
+#include "OdDbTableStyle.h"
 #include "OdDbLayoutPaperPE.h"
 #include "OdDbRasterImage.h"
 #include "OdDbTransformOverrule.h"
@@ -108,7 +113,6 @@ const StandardClass kStandardClasses[] = {
     OD_STANDARD_CLASS(OdDbAbstractViewportData),
     OD_STANDARD_CLASS(OdDbLayoutPaperPE),
     OD_STANDARD_CLASS(OdGsView),
-    OD_STANDARD_CLASS(OdDbViewport),
     OD_STANDARD_CLASS(OdDbRasterImage),
     OD_STANDARD_CLASS(OdDb3dSolid),
     OD_STANDARD_CLASS(OdDbDatabaseReactor),
@@ -140,7 +144,13 @@ const StandardClass kStandardClasses[] = {
     OD_STANDARD_CLASS(OdDbRegAppTableRecord),
     OD_STANDARD_CLASS(OdDbDimStyleTableRecord),
     OD_STANDARD_CLASS(OdDbLayout),
+    OD_STANDARD_CLASS(OdDbRasterImageDef),
+    OD_STANDARD_CLASS(OdDbUnderlayDefinition),
+    OD_STANDARD_CLASS(OdDbPdfDefinition),
+    OD_STANDARD_CLASS(OdDbDgnDefinition),
+    OD_STANDARD_CLASS(OdDbTableStyle),
     OD_STANDARD_CLASS(OdDbEntity),
+    OD_STANDARD_CLASS(OdDbViewport),
     OD_STANDARD_CLASS(OdDbCurve),
     OD_STANDARD_CLASS(OdDbLine),
     OD_STANDARD_CLASS(OdDbCircle),

@@ -16,6 +16,7 @@
 void CTqDocumentsHarness::Start()
 {
     odInitialize(&m_kitServices);
+    SetTqDbExtension(&m_dbExtension);
     CTqDatabase::rxInit();
     CTqDatabaseImpl::rxInit();
     CTqDatabaseReactor::rxInit();
@@ -47,6 +48,7 @@ void CTqDocumentsHarness::Stop()
     CTqDatabaseReactor::rxUninit();
     CTqDatabaseImpl::rxUninit();
     CTqDatabase::rxUninit();
+    SetTqDbExtension(nullptr);
     odUninitialize();
 }
 

@@ -6,6 +6,7 @@
 #include <documents/TqDatabaseImpl.h>
 #include <documents/TqDocumentManagerImpl.h>
 #include <services/CODASystemServices.h>
+#include <services/TqDbExtensionImpl.h>
 #include <services/TqHostAppServicesImpl.h>
 
 #include <kernel/TqDatabase.h>
@@ -32,6 +33,7 @@ protected:
     OdRxObjectImpl<CODASystemServices> m_kitServices;
     CTqFakeSystemServices m_hub;
     OdSmartPtr<CTqHostAppServicesImpl> m_pHost;
+    CTqDbExtensionImpl m_dbExtension;   // installed from Start to Stop, as at kit start
     // Made after the kit starts and gone before it stops: its documents
     // hold drawings.
     std::unique_ptr<CTqDocumentManagerImpl> m_pManager;

@@ -169,8 +169,9 @@ TEST_F(TqOpenDocumentTest, APasswordLeavesNoTrace)
         const auto& history =
             pImpl->GetParamHistory(static_cast<CTqCommandsHistoryImpl::ParamKind>(kind));
         for (const OdResBufPtr& pValue : history.GetValues()) {
-            if (pValue->restype() == OdResBuf::kRtString)
+            if (pValue->restype() == OdResBuf::kRtString) {
                 EXPECT_FALSE(pValue->getString().toQString().contains(secret));
+            }
         }
     }
     // The records of the commands run, with every argument below them.
@@ -181,8 +182,9 @@ TEST_F(TqOpenDocumentTest, APasswordLeavesNoTrace)
         for (std::size_t child = 0; child < records[i]->GetChildCount(); ++child)
             records.push_back(records[i]->GetChild(child));
         if (const auto* pArg = dynamic_cast<const CTqHistoryArg*>(records[i])) {
-            if (!pArg->GetValue().isNull() && pArg->GetValue()->restype() == OdResBuf::kRtString)
+            if (!pArg->GetValue().isNull() && pArg->GetValue()->restype() == OdResBuf::kRtString) {
                 EXPECT_FALSE(pArg->GetValue()->getString().toQString().contains(secret));
+            }
         }
     }
 }

@@ -5,9 +5,11 @@
 #include <kernel/TqFileData.h>
 #include <kernel/TqFileLockManager.h>
 #include <kernel/TqModule.h>
+#include <kernel/TqUtilsBase.h>
 
 #include <kit/OdEditorImpl.h>
 #include <kit/OdStaticRxObject.h>
+#include <kit/TqDbExtension.h>
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -37,6 +39,26 @@ CTqFileData target(const QString& path, int type = CTqFileData::kDxf)
     data.SetFileType(type);
     return data;
 }
+
+// Writes down the save events it hears, with the names they carry.
+class CTqSaveLog : public CTqEditorReactor
+{
+public:
+    void beginSave(OdDbDatabase*, const OdString& name) override
+    {
+        m_log << "beginSave " + name.toQString();
+    }
+    void beginSaveEx(OdDbDatabase*, const OdString& name, int type, int) override
+    {
+        m_log << QStringLiteral("beginSaveEx %1 %2").arg(name.toQString()).arg(type);
+    }
+    void saveComplete(OdDbDatabase*, const OdString& name) override
+    {
+        m_log << "saveComplete " + name.toQString();
+    }
+    void abortSave(OdDbDatabase*) override { m_log << "abortSave"; }
+    QStringList m_log;
+};
 
 // Vetoes every save it hears of.
 class CTqSaveVeto : public CTqEditorReactor
@@ -137,6 +159,26 @@ TEST_F(TqSaveFileTest, AReadOnlyDrawingIsSavedOnlyUnderAnotherName)
     EXPECT_TRUE(Db()->SaveFile(&elsewhere, false));
     EXPECT_FALSE(Db()->GetFileData()->IsReadOnly());
     EXPECT_EQ(Db()->GetFileData()->GetFileName(), CTqString(m_folder.filePath("copy.dxf")));
+}
+
+// The events name the target, never the temporary file the kit writes,
+// and each is heard once; the file tells who saved it.
+TEST_F(TqSaveFileTest, TheSaveEventsNameTheTargetOnceAndTheFileItsSaver)
+{
+    const QString path = m_folder.filePath("plan.dxf");
+    OdStaticRxObject<CTqSaveLog> log;
+    odedEditor()->addReactor(&log);
+    const CTqFileData data = target(path);
+    EXPECT_TRUE(Db()->SaveFile(&data, false));
+    odedEditor()->removeReactor(&log);
+    EXPECT_EQ(log.m_log, QStringList({"beginSave " + path, "beginSaveEx " + path + " 1",
+                                      "saveComplete " + path}));
+    EXPECT_EQ(Db()->OdDbDatabase::getFilename().toQString(), path);
+    EXPECT_TRUE(contents(path).contains(
+        "$LASTSAVEDBY\n  1\n" + CTqUtilsBase::getUserName().toQString().toUtf8() + "\n"));
+    // The hook holds nothing of the save afterwards.
+    EXPECT_TRUE(GetTqDbExtension()->ActualWriteFileName().isEmpty());
+    EXPECT_FALSE(GetTqDbExtension()->SuppressWriteFileEvents());
 }
 
 TEST_F(TqSaveFileTest, AVetoedSaveTouchesNothing)

@@ -1,27 +1,35 @@
 #include "OdRxKitTestSupport.h"
+#include "support/TqPythonScripts.h"
 
 #include <kit/OdDbAuditInfo.h>
 #include <kit/OdDbBlockTableRecord.h>
 #include <kit/OdDbCircle.h>
 #include <kit/OdDbDatabase.h>
+#include <kit/OdDbDatabaseSummaryInfo.h>
 #include <kit/OdDbDictionary.h>
 #include <kit/OdDbDictionaryIterator.h>
+#include <kit/OdDbDgnDefinition.h>
 #include <kit/OdDbEntity.h>
 #include <kit/OdDbHostAppServices.h>
 #include <kit/OdDbLayerTableRecord.h>
 #include <kit/OdDbLine.h>
+#include <kit/OdDbPdfDefinition.h>
 #include <kit/OdDbProxyEntity.h>
 #include <kit/OdDbProxyObject.h>
+#include <kit/OdDbRasterImageDef.h>
 #include <kit/OdDbResBufDxfFiler.h>
 #include <kit/OdDbSymbolTable.h>
 #include <kit/OdDbText.h>
 #include <kit/OdDxfCode.h>
+#include <kit/OdEditorImpl.h>
+#include <kit/OdEditorReactor.h>
 #include <kit/OdError.h>
 #include <kit/OdFileBuf.h>
 #include <kit/OdRxClass.h>
 #include <kit/OdRxObjectImpl.h>
 #include <kit/OdStaticRxObject.h>
 #include <kit/OdWrFileBuf.h>
+#include <kit/TqDbExtension.h>
 
 #include <QByteArray>
 #include <QFile>
@@ -36,33 +44,6 @@
 #include <vector>
 
 namespace {
-
-QString python()
-{
-    const QByteArray chosen = qgetenv("TQ_PYTHON");
-    if (!chosen.isEmpty())
-        return QString::fromLocal8Bit(chosen);
-    // The system's interpreter is the one the Debian package installs into.
-    return QFileInfo::exists("/usr/bin/python3") ? QStringLiteral("/usr/bin/python3")
-                                                 : QStringLiteral("python3");
-}
-
-// Runs one of the test scripts beside this file; the exit code, and the
-// output in *pOutput.
-int runScript(const char* script, const QStringList& arguments, QString* pOutput)
-{
-    QProcess process;
-    process.setProcessChannelMode(QProcess::MergedChannels);
-    process.start(python(), QStringList{QStringLiteral(TQ_KIT_TEST_SOURCE_DIR "/") + script} + arguments);
-    if (!process.waitForFinished(120000)) {
-        process.kill();
-        process.waitForFinished();
-        *pOutput = QStringLiteral("the script did not finish");
-        return -1;
-    }
-    *pOutput = QString::fromUtf8(process.readAll());
-    return process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
-}
 
 std::string text(const OdString& value)
 {
@@ -225,7 +206,7 @@ protected:
     void makeFixtures()
     {
         QString output;
-        ASSERT_EQ(runScript("make_dxf_fixtures.py", {m_dir.path()}, &output), 0)
+        ASSERT_EQ(TqRunDxfScript("make_dxf_fixtures.py", {m_dir.path()}, &output), 0)
             << "python3-ezdxf makes the fixtures: " << output.toStdString();
     }
 
@@ -243,7 +224,7 @@ protected:
     void expectAuditClean(const QString& file)
     {
         QString output;
-        EXPECT_EQ(runScript("audit_dxf.py", {file}, &output), 0) << output.toStdString();
+        EXPECT_EQ(TqRunDxfScript("audit_dxf.py", {file}, &output), 0) << output.toStdString();
         EXPECT_TRUE(output.contains(QStringLiteral("errors=0"))) << output.toStdString();
     }
 
@@ -506,3 +487,196 @@ TEST_F(DxfFile, SavingAsDwgOrAnOldVersionIsRefused)
 }
 
 } // namespace
+
+namespace {
+
+// The first object of the named-objects dictionary's entry key.
+OdDbObjectPtr firstDefinitionIn(OdDbDatabase* pDb, const OdChar* key)
+{
+    const OdDbDictionaryPtr pNamed =
+        OdDbDictionary::cast(pDb->getNamedObjectsDictionaryId().openObject().get());
+    const OdDbDictionaryPtr pEntry =
+        pNamed.isNull() ? OdDbDictionaryPtr() : OdDbDictionary::cast(pNamed->getAt(key, OdDb::kForRead).get());
+    if (pEntry.isNull())
+        return OdDbObjectPtr();
+    const auto pIt = pEntry->newIterator();
+    return pIt->done() ? OdDbObjectPtr() : pIt->getObject(OdDb::kForWrite);
+}
+
+} // namespace
+
+TEST_F(DxfFile, ImageAndUnderlayDefinitionsOfEzdxfAreReadChangedSavedAndPassTheAudit)
+{
+    QString output;
+    ASSERT_EQ(TqRunDxfScript("make_reference_fixtures.py", {m_dir.path()}, &output), 0)
+        << "python3-ezdxf makes the fixtures: " << output.toStdString();
+    OdDbDatabasePtr pDb = read(path("references.dxf"));
+    ASSERT_FALSE(pDb.isNull());
+    EXPECT_EQ(OdDbUnderlayDefinition::dictionaryKey(OdDbPdfDefinition::desc()),
+              OdString(L"ACAD_PDFDEFINITIONS"));
+    EXPECT_EQ(OdDbUnderlayDefinition::dictionaryKey(OdDbDgnDefinition::desc()),
+              OdString(L"ACAD_DGNDEFINITIONS"));
+    EXPECT_TRUE(OdDbUnderlayDefinition::dictionaryKey(OdDbLine::desc()).isEmpty());
+
+    OdDbRasterImageDefPtr pImage = OdDbRasterImageDef::cast(firstDefinitionIn(pDb.get(), L"ACAD_IMAGE_DICT").get());
+    OdDbPdfDefinitionPtr pPdf = OdDbPdfDefinition::cast(firstDefinitionIn(pDb.get(), L"ACAD_PDFDEFINITIONS").get());
+    OdDbDgnDefinitionPtr pDgn = OdDbDgnDefinition::cast(firstDefinitionIn(pDb.get(), L"ACAD_DGNDEFINITIONS").get());
+    ASSERT_FALSE(pImage.isNull());
+    ASSERT_FALSE(pPdf.isNull());
+    ASSERT_FALSE(pDgn.isNull());
+    EXPECT_EQ(pImage->sourceFileName(), OdString(L"site.png"));
+    EXPECT_EQ(pImage->size(), OdGePoint2d(640, 480));
+    EXPECT_EQ(pPdf->getSourceFileName(), OdString(L"plan.pdf"));
+    EXPECT_EQ(pPdf->getItemName(), OdString(L"2"));
+    EXPECT_EQ(pDgn->getSourceFileName(), OdString(L"survey.dgn"));
+    EXPECT_EQ(pDgn->getItemName(), OdString(L"Default"));
+
+    // The active name is the file found beside the drawing, else the name
+    // the drawing holds.
+    EXPECT_EQ(pPdf->getActiveFileName(), OdString(L"plan.pdf"));
+    QFile pdf(path("plan.pdf"));
+    ASSERT_TRUE(pdf.open(QIODevice::WriteOnly));
+    pdf.close();
+    EXPECT_EQ(QFileInfo(pPdf->getActiveFileName().toQString()).canonicalFilePath(),
+              QFileInfo(path("plan.pdf")).canonicalFilePath());
+    EXPECT_EQ(pImage->activeFileName(), OdString(L"site.png"));
+
+    // Changed objects are written by the kit, not copied from the file.
+    pImage->setSourceFileName(L"images/site 2.png");
+    pPdf->setSourceFileName(L"plan-b.pdf");
+    pDgn->setItemName(L"Sheet");
+    for (const OdDb::SaveType type : {OdDb::kDxf, OdDb::kDxb}) {
+        SCOPED_TRACE(type == OdDb::kDxf ? "saved as ASCII" : "saved as binary");
+        const QString saved = path(type == OdDb::kDxf ? "saved.dxf" : "saved_binary.dxf");
+        write(pDb.get(), saved, type);
+        OdDbDatabasePtr pAgain = read(saved);
+        const OdDbRasterImageDefPtr pImageBack =
+            OdDbRasterImageDef::cast(firstDefinitionIn(pAgain.get(), L"ACAD_IMAGE_DICT").get());
+        const OdDbPdfDefinitionPtr pPdfBack =
+            OdDbPdfDefinition::cast(firstDefinitionIn(pAgain.get(), L"ACAD_PDFDEFINITIONS").get());
+        const OdDbDgnDefinitionPtr pDgnBack =
+            OdDbDgnDefinition::cast(firstDefinitionIn(pAgain.get(), L"ACAD_DGNDEFINITIONS").get());
+        ASSERT_FALSE(pImageBack.isNull());
+        ASSERT_FALSE(pPdfBack.isNull());
+        ASSERT_FALSE(pDgnBack.isNull());
+        EXPECT_EQ(pImageBack->sourceFileName(), OdString(L"images/site 2.png"));
+        EXPECT_EQ(pImageBack->size(), OdGePoint2d(640, 480));
+        EXPECT_EQ(pPdfBack->getSourceFileName(), OdString(L"plan-b.pdf"));
+        EXPECT_EQ(pPdfBack->getItemName(), OdString(L"2"));
+        EXPECT_EQ(pDgnBack->getItemName(), OdString(L"Sheet"));
+        expectAuditClean(saved);
+    }
+}
+
+TEST_F(DxfFile, GroupsADefinitionDoesNotModelSurviveAChangeOfIt)
+{
+    const QByteArray input =
+        "0\nSECTION\n2\nOBJECTS\n"
+        "0\nDICTIONARY\n5\nC\n330\n0\n100\nAcDbDictionary\n281\n1\n3\nACAD_PDFDEFINITIONS\n350\nE\n"
+        "0\nDICTIONARY\n5\nE\n330\nC\n100\nAcDbDictionary\n281\n1\n3\nPlan\n350\nD\n"
+        "0\nPDFDEFINITION\n5\nD\n330\nE\n100\nAcDbUnderlayDefinition\n"
+        "1\nplan.pdf\n2\n1\n70\n3\n40\n2.5\n300\nkept note\n340\nC\n"
+        "0\nENDSEC\n0\nEOF\n";
+    OdDbDatabasePtr pDb = readBytes(input);
+    OdDbPdfDefinitionPtr pPdf = OdDbPdfDefinition::cast(
+        OdDbObjectId(OdDbHandle(OdUInt64(0xD)), pDb.get()).openObject(OdDb::kForWrite).get());
+    ASSERT_FALSE(pPdf.isNull());
+    pPdf->setItemName(L"4");
+
+    write(pDb.get(), path("out.dxf"), OdDb::kDxf);
+    const QByteArray saved = bytesOf("out.dxf");
+    const int at = saved.indexOf("\nPDFDEFINITION\n");
+    ASSERT_GE(at, 0) << saved.toStdString();
+    const QByteArray object = saved.mid(at, saved.indexOf("\n  0\n", at) - at);
+    for (const char* kept : {"\n  2\n4\n", "\n 70\n", "\n 40\n2.5", "\n300\nkept note\n", "\n340\nC"}) {
+        SCOPED_TRACE(kept);
+        EXPECT_TRUE(object.contains(kept)) << object.toStdString();
+    }
+}
+
+// Who saved a drawing last travels in the header of the versions that have
+// a place for it, and is kept when the file is read again.
+TEST_F(DxfFile, TheLastSaverIsWrittenFromAC1018On)
+{
+    OdDbDatabasePtr pDb = m_host.createDatabase(true);
+    OdDbDatabaseSummaryInfoPtr pInfo = oddbGetSummaryInfo(pDb.get());
+    pInfo->setLastSavedBy(OdString(L"Ana Kovač"));
+    EXPECT_TRUE(oddbGetSummaryInfo(pDb.get())->getLastSavedBy().isEmpty()) << "a copy";
+    oddbPutSummaryInfo(pInfo.get());
+
+    write(pDb.get(), path("new.dxf"), OdDb::kDxf);
+    const OdDbDatabasePtr pRead = read(path("new.dxf"));
+    ASSERT_FALSE(pRead.isNull());
+    EXPECT_EQ(oddbGetSummaryInfo(pRead.get())->getLastSavedBy(), OdString(L"Ana Kovač"));
+    // Written where the file had it, with the value of now.
+    OdDbDatabaseSummaryInfoPtr pReadInfo = oddbGetSummaryInfo(pRead.get());
+    pReadInfo->setLastSavedBy(OdString(L"Ben"));
+    oddbPutSummaryInfo(pReadInfo.get());
+    write(pRead.get(), path("again.dxf"), OdDb::kDxf);
+    EXPECT_EQ(bytesOf("again.dxf").count("$LASTSAVEDBY"), 1);
+    EXPECT_EQ(oddbGetSummaryInfo(read(path("again.dxf")).get())->getLastSavedBy(),
+              OdString(L"Ben"));
+
+    OdWrFileBufPtr pOld = OdWrFileBuf::createObject(OdString(path("old.dxf")));
+    pDb->writeFile(pOld.get(), OdDb::kDxf, OdDb::kDHL_1015, false, 16);
+    pOld.release();
+    EXPECT_FALSE(bytesOf("old.dxf").contains("$LASTSAVEDBY"));
+
+    EXPECT_THROW(oddbGetSummaryInfo(nullptr), OdError);
+    EXPECT_THROW(oddbPutSummaryInfo(OdRxObjectImpl<OdDbDatabaseSummaryInfo>::createObject().get()),
+                 OdError);
+}
+
+namespace {
+
+class SaveLog : public OdEditorReactor
+{
+public:
+    void beginSave(OdDbDatabase*, const OdString& name) override
+    {
+        m_log.push_back("begin " + name.toUtf8());
+    }
+    void saveComplete(OdDbDatabase*, const OdString& name) override
+    {
+        m_log.push_back("complete " + name.toUtf8());
+    }
+    void abortSave(OdDbDatabase*) override { m_log.push_back("abort"); }
+    std::vector<std::string> m_log;
+};
+
+class HostDbExtension : public CTqDbExtension
+{
+};
+
+} // namespace
+
+// The editor hears of a write; a host that writes into a file of its own
+// choosing names the drawing's real file and fires the events itself.
+TEST_F(DxfFile, WritingTellsTheEditorUnlessTheHostSaysItDoes)
+{
+    OdEditorImplPtr pEditor = odedEditor();
+    ASSERT_FALSE(pEditor.isNull());
+    OdStaticRxObject<SaveLog> log;
+    pEditor->addReactor(&log);
+    OdDbDatabasePtr pDb = m_host.createDatabase(true);
+    const std::string plain = path("plain.dxf").toStdString();
+    write(pDb.get(), path("plain.dxf"), OdDb::kDxf);
+    EXPECT_EQ(log.m_log, std::vector<std::string>({"begin " + plain, "complete " + plain}));
+    EXPECT_EQ(pDb->getFilename().toUtf8(), plain);
+
+    HostDbExtension hook;
+    SetTqDbExtension(&hook);
+    hook.ActualWriteFileName() = OdString(path("target.dxf"));
+    hook.SuppressWriteFileEvents() = true;
+    log.m_log.clear();
+    write(pDb.get(), path("target.dxf.tmp"), OdDb::kDxf);
+    EXPECT_TRUE(log.m_log.empty());
+    EXPECT_EQ(pDb->getFilename(), OdString(path("target.dxf")));
+    SetTqDbExtension(nullptr);
+
+    // A write that fails is aborted.
+    OdWrFileBufPtr pFile = OdWrFileBuf::createObject(OdString(path("refused.dwg")));
+    EXPECT_THROW(pDb->writeFile(pFile.get(), OdDb::kDwg, OdDb::kDHL_CURRENT), OdError);
+    EXPECT_TRUE(log.m_log.empty()) << "refused before anything was begun";
+    pEditor->removeReactor(&log);
+}

@@ -10,8 +10,13 @@
 #include <kit/OdDbXrefGraph.h>
 #include <kit/OdError.h>
 #include <kit/OdStaticRxObject.h>
+#include <kit/OdWrFileBuf.h>
 
 #include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
 
 #include <string>
 #include <vector>
@@ -216,4 +221,101 @@ TEST_F(XrefDrawing, LoadedDrawingsNeverHoldEachOther)
     // Drawings side by side may share a part.
     const OdDbObjectId subInHost = addXref(L"SUB");
     EXPECT_NO_THROW(block(subInHost)->setXrefDatabase(pSub.get()));
+}
+
+namespace {
+
+// A host drawing saved in a folder of its own, so that relative reference
+// paths have a place to start from.
+class XrefLoad : public XrefDrawing
+{
+protected:
+    void SetUp() override
+    {
+        XrefDrawing::SetUp();
+        ASSERT_TRUE(m_dir.isValid());
+        save(m_pDb.get(), m_dir.filePath("host.dxf"));
+    }
+
+    void save(OdDbDatabase* pDb, const QString& path)
+    {
+        QDir().mkpath(QFileInfo(path).path());
+        OdWrFileBufPtr pFile = OdWrFileBuf::createObject(OdString(path));
+        pDb->writeFile(pFile.get(), OdDb::kDxf, OdDb::kDHL_CURRENT);
+    }
+    void savePart(const QString& path) { save(m_host.createDatabase().get(), path); }
+
+    QTemporaryDir m_dir;
+};
+
+} // namespace
+
+TEST_F(XrefLoad, LoadReadsTheReferencedDrawingFromWhereverItIsFound)
+{
+    savePart(m_dir.filePath("sub/beside.dxf"));
+    savePart(m_dir.filePath("library/shared.dxf"));
+    m_host.setSupportFolders({OdString(m_dir.filePath("library"))});
+    struct Row
+    {
+        const char* why;
+        const OdChar* path;
+    };
+    const Row rows[] = {
+        {"relative to the host drawing's folder", L"sub/beside.dxf"},
+        {"in a support folder of the host services", L"elsewhere/shared.dxf"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.why);
+        const OdDbObjectId id = addXref(row.path, row.path);
+        EXPECT_EQ(OdDbXRefMan::load(block(id).get()), eOk);
+        EXPECT_TRUE(block(id)->isResolved());
+        ASSERT_NE(block(id)->xrefDatabase(), nullptr);
+        EXPECT_NE(block(id)->xrefDatabase(), m_pDb.get());
+        OdDbXrefGraph graph;
+        OdDbXrefGraph::getFrom(m_pDb.get(), graph);
+        EXPECT_EQ(graph.xrefNode(id)->xrefStatus(), OdDb::kXrfResolved);
+        EXPECT_EQ(graph.xrefNode(id)->database(), block(id)->xrefDatabase());
+    }
+}
+
+TEST_F(XrefLoad, AMissingOrUnreadableFileLeavesTheReferenceUnloadedAndSaysWhy)
+{
+    QFile damaged(m_dir.filePath("damaged.dxf"));
+    ASSERT_TRUE(damaged.open(QIODevice::WriteOnly));
+    damaged.write("AC1032 this is no drawing");
+    damaged.close();
+    const OdDbObjectId missing = addXref(L"MISSING", L"nowhere.dxf");
+    const OdDbObjectId unreadable = addXref(L"UNREADABLE", L"damaged.dxf");
+
+    EXPECT_EQ(OdDbXRefMan::load(block(missing).get()), eFileNotFound);
+    EXPECT_NE(OdDbXRefMan::load(block(unreadable).get()), eOk);
+    OdDbXrefGraph graph;
+    OdDbXrefGraph::getFrom(m_pDb.get(), graph);
+    EXPECT_EQ(graph.xrefNode(missing)->xrefStatus(), OdDb::kXrfFileNotFound);
+    EXPECT_EQ(graph.xrefNode(unreadable)->xrefStatus(), OdDb::kXrfUnresolved)
+        << "the file is there, it only did not load";
+    for (const OdDbObjectId& id : {missing, unreadable}) {
+        EXPECT_EQ(block(id)->xrefDatabase(true), nullptr);
+        EXPECT_FALSE(block(id)->isResolved());
+    }
+
+    // Once the file is there, the same reference loads.
+    savePart(m_dir.filePath("nowhere.dxf"));
+    EXPECT_EQ(OdDbXRefMan::load(block(missing).get()), eOk);
+    OdDbXrefGraph::getFrom(m_pDb.get(), graph);
+    EXPECT_EQ(graph.xrefNode(missing)->xrefStatus(), OdDb::kXrfResolved);
+}
+
+TEST_F(XrefLoad, LoadRefusesWhatIsNoAttachedReference)
+{
+    const OdDbObjectId plain = addBlock(L"PLAIN");
+    const OdDbObjectId erased = addXref(L"ERASED");
+    block(erased)->erase();
+    const OdDbBlockTableRecordPtr pLoose = OdDbBlockTableRecord::createObject();
+    pLoose->setFlags(OdDbBlockTableRecord::kExternalReference);
+
+    EXPECT_EQ(OdDbXRefMan::load(nullptr), eInvalidInput);
+    EXPECT_EQ(OdDbXRefMan::load(pLoose.get()), eNoDatabase);
+    EXPECT_EQ(OdDbXRefMan::load(block(plain).get()), eNotApplicable);
+    EXPECT_EQ(OdDbXRefMan::load(block(erased).get()), eWasErased);
 }

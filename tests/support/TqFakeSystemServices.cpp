@@ -64,7 +64,7 @@ int CTqFakeSystemServices::FileDialog(CTqUserIO::_FileNameRetVal* pRetVal, CTqSt
                                       const CTqString& /*defaultExtension*/,
                                       const CTqString& filter,
                                       const CTqString& /*initialName*/, int* /*pFilterIndex*/,
-                                      CTqString* /*pChosenFilter*/,
+                                      CTqString* pChosenFilter,
                                       CTqUserIO::_FileNameFlags /*flags*/,
                                       OdCodePageId** /*ppCodePage*/)
 {
@@ -72,7 +72,7 @@ int CTqFakeSystemServices::FileDialog(CTqUserIO::_FileNameRetVal* pRetVal, CTqSt
         return kFileDialogError;
     std::vector<CTqString> names;
     const int status = FileDialog(pRetVal, &names, 0, CTqUserIO::kFileNameOpen, caption,
-                                  CTqString(), filter, CTqString(), nullptr, nullptr,
+                                  CTqString(), filter, CTqString(), nullptr, pChosenFilter,
                                   CTqUserIO::kFileNameNoFlags, nullptr);
     *pResult = names.empty() ? CTqString() : names.front();
     return status;
@@ -85,7 +85,7 @@ int CTqFakeSystemServices::FileDialog(CTqUserIO::_FileNameRetVal* pRetVal,
                                       const CTqString& /*defaultExtension*/,
                                       const CTqString& filter,
                                       const CTqString& /*initialName*/, int* /*pFilterIndex*/,
-                                      CTqString* /*pChosenFilter*/,
+                                      CTqString* pChosenFilter,
                                       CTqUserIO::_FileNameFlags /*flags*/,
                                       OdCodePageId** /*ppCodePage*/)
 {
@@ -99,6 +99,8 @@ int CTqFakeSystemServices::FileDialog(CTqUserIO::_FileNameRetVal* pRetVal,
     }
     for (const QString& name : answer.fileNames)
         pResults->push_back(CTqString(name));
+    if (pChosenFilter)
+        *pChosenFilter = CTqString(answer.chosenFilter);
     if (pRetVal)
         *pRetVal = answer.fileNames.empty() ? CTqUserIO::kFileNameCancelled
                                             : CTqUserIO::kFileNameChosen;

@@ -109,6 +109,7 @@ public:
     {
         int status = -5002;
         std::vector<QString> fileNames;
+        QString chosenFilter;            // the filter the user took; empty: none said
     };
 
     std::map<QString, QString> m_files;

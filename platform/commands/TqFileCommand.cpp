@@ -1,0 +1,213 @@
+#include "TqFileCommand.h"
+
+#include <kernel/TqDatabase.h>
+#include <kernel/TqDocument.h>
+#include <kernel/TqDocumentManager.h>
+#include <kernel/TqExpressionParser.h>
+#include <kernel/TqFileData.h>
+#include <kernel/TqHostAppServices.h>
+#include <kernel/TqSystemServices.h>
+#include <kernel/TqUserIO.h>
+
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QTimer>
+
+namespace {
+
+constexpr unsigned int kYesNoCancelWarning = 0x33;
+constexpr int kAnswerYes = 6;
+constexpr int kAnswerNo = 7;
+
+const char* const kSaveFilter = "DXF (*.dxf);;Binary DXF (*.dxf);;Drawing (*.dwg);;"
+                                "Drawing Template (*.dwt);;Drawing Standards (*.dws)";
+
+CTqHostAppServices* hostServices()
+{
+    CTqSystemServices* pServices = GetTqSystemServices();
+    return pServices ? pServices->GetHostAppServices() : nullptr;
+}
+
+// The file type a name is saved as, by its suffix and, for DXF, by the
+// filter chosen; -1 for a suffix no drawing is written as.
+int fileTypeFor(const QString& path, const QString& chosenFilter)
+{
+    const QString suffix = QFileInfo(path).suffix().toLower();
+    if (suffix == QLatin1String("dxf"))
+        return chosenFilter.startsWith(QLatin1String("Binary")) ? CTqFileData::kBinaryDxf
+                                                                 : CTqFileData::kDxf;
+    if (suffix == QLatin1String("dwg"))
+        return CTqFileData::kDrawing;
+    if (suffix == QLatin1String("dwt"))
+        return CTqFileData::kTemplate;
+    if (suffix == QLatin1String("dws"))
+        return CTqFileData::kStandards;
+    return -1;
+}
+
+// The name offered when a drawing is saved under a new name: its own, as
+// DXF when it never was saved.
+QString offeredName(CTqDatabase* pDb)
+{
+    const QString own = pDb->GetFileData()->GetFileName().toQString();
+    if (pDb->getDWGTITLED())
+        return own;
+    const QFileInfo info(own);
+    const QString base = info.completeBaseName().isEmpty() ? QStringLiteral("Drawing1")
+                                                            : info.completeBaseName();
+    return (info.path() == QLatin1String(".") ? QString() : info.path() + QLatin1Char('/'))
+        + base + QStringLiteral(".dxf");
+}
+
+bool isListed(CTqDocumentManager* pManager, const CTqDocument* pDocument)
+{
+    for (unsigned short index = 0; index < pManager->GetDocumentCount(); ++index) {
+        if (pManager->GetDocumentByIndex(index) == pDocument)
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
+CTqFileCommand::CTqFileCommand(const OdChar* globalName, const OdChar* localName, OdInt32 flags)
+    : m_globalName(globalName), m_localName(localName), m_flags(flags)
+{
+}
+
+const OdString CTqFileCommand::groupName() const
+{
+    return CTqCommand::GetBuiltInGroupName();
+}
+
+CTqDocumentManager* CTqFileCommand::DocumentManager()
+{
+    CTqSystemServices* pServices = GetTqSystemServices();
+    return pServices ? pServices->GetTqDocumentManager() : nullptr;
+}
+
+CTqDocument* CTqFileCommand::CommandDocument()
+{
+    if (CTqExpressionParser* pParser = CTqExpressionParser::GetStaticExpressionParser()) {
+        if (CTqDocument* pDocument = pParser->GetTqDocument())
+            return pDocument;
+    }
+    CTqDocumentManager* pManager = DocumentManager();
+    return pManager ? pManager->GetActiveDocument() : nullptr;
+}
+
+CTqDatabase* CTqFileCommand::DatabaseOf(const CTqDocument* pDocument)
+{
+    return pDocument ? dynamic_cast<CTqDatabase*>(pDocument->baseDatabase()) : nullptr;
+}
+
+QString CTqFileCommand::Text(const char* text)
+{
+    return QCoreApplication::translate("CTqFileCommand", text);
+}
+
+void CTqFileCommand::WriteLine(const QString& text)
+{
+    if (CTqSystemServices* pServices = GetTqSystemServices())
+        pServices->WriteLine(CTqString(text));
+}
+
+bool CTqFileCommand::AskFileName(bool bSave, const QString& caption, const QString& initialName,
+                                 QString& path, QString& chosenFilter)
+{
+    CTqSystemServices* pServices = GetTqSystemServices();
+    CTqHostAppServices* pHost = hostServices();
+    if (!pServices)
+        return false;
+    if (pHost && !pHost->getFILEDIA()) {
+        // Names typed at the prompt are read by the input engine, which
+        // does not take file names yet.
+        WriteLine(Text("File names are chosen in the file dialog: set FILEDIA to 1."));
+        return false;
+    }
+    CTqUserIO::_FileNameRetVal answer = CTqUserIO::kFileNameNone;
+    CTqString result;
+    CTqString filter;
+    pServices->FileDialog(
+        &answer, &result, 0, bSave ? CTqUserIO::kFileNameSave : CTqUserIO::kFileNameOpen,
+        CTqString(caption), CTqString(L"dxf"),
+        CTqString(bSave ? QString::fromLatin1(kSaveFilter)
+                        : Text("Drawing Files (*.dxf *.dwg *.dwt *.dws);;DXF (*.dxf);;"
+                               "Drawing (*.dwg);;All Files (*)")),
+        CTqString(initialName), nullptr, &filter, CTqUserIO::kFileNameNoFlags, nullptr);
+    if (answer != CTqUserIO::kFileNameChosen || result.isEmpty())
+        return false;
+    path = result.toQString();
+    chosenFilter = filter.toQString();
+    return true;
+}
+
+bool CTqFileCommand::SaveDrawing(CTqDatabase* pDb, bool bAskName)
+{
+    if (!pDb)
+        return false;
+    CTqFileData* pOwn = pDb->GetFileData();
+    bool bSaved = false;
+    if (!bAskName && pDb->getDWGTITLED() && !pOwn->IsReadOnly()) {
+        bSaved = pDb->SaveFile(nullptr, false);
+    } else {
+        QString path;
+        QString chosenFilter;
+        if (!AskFileName(true, Text("Save Drawing As"), offeredName(pDb), path, chosenFilter))
+            return false;
+        if (QFileInfo(path).suffix().isEmpty())
+            path += QStringLiteral(".dxf");
+        const int fileType = fileTypeFor(path, chosenFilter);
+        if (fileType < 0) {
+            WriteLine(Text("Drawings are not saved as %1 files: choose a DXF, DWG, DWT or DWS "
+                           "name.")
+                          .arg(QFileInfo(path).suffix()));
+            return false;
+        }
+        CTqFileData target{CTqString(path)};
+        target.SetFileType(fileType);
+        // A drawing keeps its version in its own format; in another it gets
+        // the newest.
+        target.SetDwgVersion(fileType == pOwn->GetFileType() && pOwn->GetDwgVersion() > 0
+                                 ? pOwn->GetDwgVersion()
+                                 : static_cast<int>(OdDb::kDHL_CURRENT));
+        bSaved = pDb->SaveFile(&target, false);
+    }
+    if (bSaved)
+        pDb->setDBMOD(0);
+    return bSaved;
+}
+
+CTqFileCommand::Answer CTqFileCommand::SaveChangesBeforeClosing(CTqDocument* pDocument)
+{
+    CTqDatabase* pDb = DatabaseOf(pDocument);
+    if (!pDb || pDb->getDBMOD() == 0)
+        return Answer::Discarded;
+    CTqSystemServices* pServices = GetTqSystemServices();
+    CTqHostAppServices* pHost = hostServices();
+    if (!pServices)
+        return Answer::Cancelled;
+    const QString name = QFileInfo(pDb->GetFileData()->GetFileName().toQString()).fileName();
+    const int reply = pServices->MessageBox(CTqString(Text("Save changes to %1?").arg(name)),
+                                            pHost ? CTqString(pHost->program()) : CTqString(),
+                                            kYesNoCancelWarning);
+    if (reply == kAnswerNo)
+        return Answer::Discarded;
+    if (reply == kAnswerYes && SaveDrawing(pDb, false))
+        return Answer::Saved;
+    return Answer::Cancelled;
+}
+
+void CTqFileCommand::CloseWhenIdle(CTqDocument* pDocument)
+{
+    if (!pDocument)
+        return;
+    // The reference keeps the document alive until the close is tried; by
+    // then another command may have closed it already.
+    const OdSmartPtr<CTqDocument> pKeep(pDocument);
+    QTimer::singleShot(0, [pKeep]() {
+        CTqDocumentManager* pManager = DocumentManager();
+        if (pManager && isListed(pManager, pKeep.get()))
+            pManager->CloseDocument(pKeep.get());
+    });
+}

@@ -1,0 +1,59 @@
+#pragma once
+
+#include <kernel/TqCommand.h>
+
+#include <QString>
+
+class CTqDatabase;
+class CTqDocument;
+class CTqDocumentManager;
+class CTqFileData;
+
+// What the drawing-file commands share: their names and flags, the
+// document and drawing they work on, the file dialogs, saving and the
+// question before a changed drawing is closed.
+class CTqFileCommand : public CTqCommand
+{
+public:
+    // Command flag: the command runs when no document is open.
+    static constexpr OdInt32 kRunsWithoutDocument = 0x40000000;
+
+    CTqFileCommand(const OdChar* globalName, const OdChar* localName, OdInt32 flags);
+
+    const OdString groupName() const override;
+    const OdString globalName() const override { return m_globalName; }
+    const OdString localName() const override { return m_localName; }
+    OdInt32 flags() const override { return m_flags; }
+
+    // How the question "Save changes to ...?" ended.
+    enum class Answer { Saved, Discarded, Cancelled };
+
+protected:
+    static CTqDocumentManager* DocumentManager();
+    // The document the command runs in: the one whose input runs it, else
+    // the active one; null when none is open.
+    static CTqDocument* CommandDocument();
+    static CTqDatabase* DatabaseOf(const CTqDocument* pDocument);
+
+    // Asks for a file name through the file dialog; false when the user
+    // cancelled or names cannot be asked for. bSave: a name to write.
+    static bool AskFileName(bool bSave, const QString& caption, const QString& initialName,
+                            QString& path, QString& chosenFilter);
+    // Saves the drawing under its own name, or asks for one when it has
+    // none (or bAskName); true when the drawing is now on disk.
+    static bool SaveDrawing(CTqDatabase* pDb, bool bAskName);
+    // Asks whether a changed drawing is saved before it goes; a drawing
+    // without changes is Discarded without a question.
+    static Answer SaveChangesBeforeClosing(CTqDocument* pDocument);
+    // Closes the document once the command that asked has ended: a document
+    // cannot go while its own command still runs.
+    static void CloseWhenIdle(CTqDocument* pDocument);
+
+    static void WriteLine(const QString& text);
+    static QString Text(const char* text);
+
+private:
+    OdString m_globalName;
+    OdString m_localName;
+    OdInt32 m_flags;
+};

@@ -1,0 +1,51 @@
+#include "TqSaveCommand.h"
+
+#include <kernel/TqDatabase.h>
+#include <kernel/TqDocument.h>
+#include <kernel/TqDocumentManager.h>
+
+#include <kit/OdSmartPtr.h>
+
+#include <vector>
+
+namespace {
+
+const OdChar* globalNameOf(CTqSaveCommand::Kind kind)
+{
+    switch (kind) {
+    case CTqSaveCommand::Kind::Save:
+        return OD_T("_SAVE");
+    case CTqSaveCommand::Kind::SaveAs:
+        return OD_T("_SAVEAS");
+    case CTqSaveCommand::Kind::QuickSave:
+        return OD_T("_QSAVE");
+    case CTqSaveCommand::Kind::SaveAll:
+        break;
+    }
+    return OD_T("_SAVEALL");
+}
+
+} // namespace
+
+CTqSaveCommand::CTqSaveCommand(Kind kind)
+    : CTqFileCommand(globalNameOf(kind), globalNameOf(kind) + 1, 0), m_kind(kind)
+{
+}
+
+void CTqSaveCommand::execute(OdEdCommandContext* /*pCmdCtx*/)
+{
+    if (m_kind != Kind::SaveAll) {
+        SaveDrawing(DatabaseOf(CommandDocument()), m_kind != Kind::QuickSave);
+        return;
+    }
+    CTqDocumentManager* pManager = DocumentManager();
+    if (!pManager)
+        return;
+    // A save may change the list (a reactor closing a document): the
+    // documents are taken first.
+    std::vector<OdSmartPtr<CTqDocument>> documents;
+    for (unsigned short index = 0; index < pManager->GetDocumentCount(); ++index)
+        documents.emplace_back(pManager->GetDocumentByIndex(index));
+    for (const OdSmartPtr<CTqDocument>& pDocument : documents)
+        SaveDrawing(DatabaseOf(pDocument.get()), false);
+}

@@ -1,0 +1,55 @@
+#pragma once
+
+#include "OdBinaryData.h"
+#include "OdDbObjectId.h"
+#include "OdGePoint3d.h"
+#include "OdString.h"
+#include "OdTypes.h"
+
+#include <vector>
+
+class OdDbDwgFiler;
+class OdDbDxfFiler;
+
+// The groups of a modelled object's own subclass that the object has no
+// member for, in the order read, each in the kind its code holds. They
+// are written back after the modelled ones, so an object changed after it
+// was read still carries what another program put there. A point whose
+// file gave only x and y comes back with a z of 0.
+class OdDbKeptGroups
+{
+public:
+    // Takes the value of the group the filer stands on.
+    void read(OdDbDxfFiler* pFiler, int code);
+    void write(OdDbDxfFiler* pFiler) const;
+    // Through the undo and copy filer, after the object's own fields.
+    void dwgOut(OdDbDwgFiler* pFiler) const;
+    void dwgIn(OdDbDwgFiler* pFiler);
+
+    bool isEmpty() const { return m_items.empty(); }
+    void clear() { m_items.clear(); }
+
+private:
+    enum class Kind : OdInt16
+    {
+        kString,
+        kDouble,
+        kPoint,
+        kInteger,
+        kBool,
+        kBinary,
+        kId,
+    };
+    struct Item
+    {
+        int code = 0;
+        Kind kind = Kind::kString;
+        OdString text;
+        OdGePoint3d point;      // a double in x
+        OdInt64 number = 0;
+        OdBinaryData bytes;
+        OdDbObjectId id;
+    };
+
+    std::vector<Item> m_items;
+};

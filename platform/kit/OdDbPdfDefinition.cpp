@@ -1,0 +1,6 @@
+#include "OdDbPdfDefinition.h"
+
+#include "OdDbClassMacros.h"
+
+ODDB_DEFINE_MEMBERS(OdDbPdfDefinition, OdDbUnderlayDefinition, L"AcDbPdfDefinition",
+                    L"PDFDEFINITION");

@@ -1,0 +1,11 @@
+#pragma once
+
+#include "OdDbUnderlayDefinition.h"
+
+// The definition of a PDF underlay: a PDF file and the item of it shown.
+class OdDbPdfDefinition : public OdDbUnderlayDefinition
+{
+    ODRX_DECLARE_MEMBERS(OdDbPdfDefinition);
+};
+
+using OdDbPdfDefinitionPtr = OdSmartPtr<OdDbPdfDefinition>;

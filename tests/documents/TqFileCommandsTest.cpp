@@ -1,0 +1,322 @@
+#include "TqDocumentManagerFixture.h"
+
+#include <commands/TqBuiltInCommands.h>
+#include <commands/TqCommandsHistoryImpl.h>
+#include <commands/TqExecutionContextImpl.h>
+#include <commands/TqSendCommand.h>
+#include <documents/TqDatabaseImpl.h>
+#include <documents/TqDocumentImpl.h>
+#include <documents/TqDocumentManagerImpl.h>
+
+#include <kernel/TqFileData.h>
+
+#include <kit/OdDbBlockTable.h>
+#include <kit/OdDbBlockTableRecord.h>
+#include <kit/OdDbDatabaseSummaryInfo.h>
+#include <kit/OdDbLine.h>
+#include <kit/OdWrFileBuf.h>
+
+#include "support/TqPythonScripts.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+
+#include <memory>
+#include <utility>
+
+namespace {
+
+// The documents with command input running and the file commands
+// registered; file dialogs and message boxes answer from the fake hub.
+class TqFileCommandsTest : public TqDocumentManagerFixture
+{
+protected:
+    void SetUp() override
+    {
+        TqDocumentManagerFixture::SetUp();
+        ASSERT_TRUE(m_dir.isValid());
+        m_pContext = std::make_unique<CTqExecutionContextImpl>(CTqExecutionContext::kApplication);
+        TqRegisterBuiltInCommands();
+    }
+
+    void TearDown() override
+    {
+        // Closes asked for by the commands are carried out first.
+        QCoreApplication::processEvents();
+        m_pManager->Destroy();
+        TqUnregisterBuiltInCommands();
+        CTqCommandsHistoryImpl::Destroy();
+        m_pContext.reset();
+        TqDocumentManagerFixture::TearDown();
+    }
+
+    // Runs a command line as typed in the document (null: none open), then
+    // lets the program reach its idle time.
+    void Run(CTqDocument* pDocument, const wchar_t* text)
+    {
+        TqSendCommand(true, pDocument, nullptr, 1000, text, 5000);
+        QCoreApplication::processEvents();
+    }
+
+    void AnswerFile(const QString& path)
+    {
+        CTqFakeSystemServices::FileAnswer answer;
+        answer.status = 5100;
+        answer.fileNames = {path};
+        m_hub.m_fileAnswers.push_back(answer);
+    }
+
+    QString Path(const char* name) const { return m_dir.filePath(QString::fromUtf8(name)); }
+
+    CTqDocument* Active() { return m_pManager->GetActiveDocument(); }
+
+    static CTqDatabaseImpl* DatabaseOf(CTqDocument* pDocument)
+    {
+        return pDocument ? static_cast<CTqDatabaseImpl*>(pDocument->baseDatabase()) : nullptr;
+    }
+
+    // A line in the model space of the drawing: a change to save.
+    static void AddLine(CTqDatabaseImpl* pDb)
+    {
+        OdDbLinePtr pLine = OdDbLine::createObject();
+        pLine->setStartPoint(OdGePoint3d(0.0, 0.0, 0.0));
+        pLine->setEndPoint(OdGePoint3d(3.0, 4.0, 0.0));
+        OdDbBlockTableRecordPtr pModel =
+            pDb->getModelSpaceId().safeOpenObject(OdDb::kForWrite);
+        pModel->appendOdDbEntity(pLine.get());
+        pDb->setDBMOD(1);
+    }
+
+    static int LinesIn(CTqDatabaseImpl* pDb)
+    {
+        int count = 0;
+        OdDbBlockTableRecordPtr pModel = pDb->getModelSpaceId().safeOpenObject();
+        for (OdDbObjectIteratorPtr pIt = pModel->newIterator(); !pIt->done(); pIt->step())
+            count += OdDbLine::cast(pIt->objectId().openObject().get()).isNull() ? 0 : 1;
+        return count;
+    }
+
+    QByteArray Bytes(const QString& path) const
+    {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+
+    QTemporaryDir m_dir;
+    std::unique_ptr<CTqExecutionContextImpl> m_pContext;
+};
+
+} // namespace
+
+// A user's day with one drawing: a new drawing saved for the first time is
+// asked a name and saved as DXF; later saves go to that name without a
+// question and keep the last version as the backup; opened again, the
+// drawing holds what was saved.
+TEST_F(TqFileCommandsTest, ANewDrawingIsSavedReopenedAndSavedAgain)
+{
+    m_hub.m_fileAnswers.push_back({});    // the template dialog is cancelled ...
+    Run(nullptr, L"_NEW\n");
+    // ... so no drawing is made.
+    EXPECT_EQ(m_pManager->GetDocumentCount(), 0);
+
+    AnswerFile(Path("template.dxf"));
+    Run(nullptr, L"_NEW\n");
+    ASSERT_EQ(m_pManager->GetDocumentCount(), 1);
+    CTqDatabaseImpl* pDb = DatabaseOf(Active());
+    ASSERT_NE(pDb, nullptr);
+    EXPECT_FALSE(pDb->IsTitled());
+    AddLine(pDb);
+
+    // The first save asks a name; without a suffix the drawing is DXF.
+    AnswerFile(Path("plan"));
+    Run(Active(), L"_QSAVE\n");
+    const QString plan = Path("plan.dxf");
+    ASSERT_TRUE(QFileInfo(plan).isFile());
+    EXPECT_TRUE(pDb->IsTitled());
+    EXPECT_EQ(pDb->getDBMOD(), 0);
+    EXPECT_EQ(pDb->GetFileData()->GetFileName().toQString(), plan);
+    EXPECT_EQ(pDb->GetFileData()->GetFileType(), CTqFileData::kDxf);
+    const QByteArray first = Bytes(plan);
+
+    // The next save asks nothing and keeps the first as the backup.
+    AddLine(pDb);
+    const std::size_t dialogs = m_hub.m_fileDialogs.size();
+    Run(Active(), L"_QSAVE\n");
+    EXPECT_EQ(m_hub.m_fileDialogs.size(), dialogs);
+    EXPECT_EQ(Bytes(Path("plan.bak")), first);
+    EXPECT_NE(Bytes(plan), first);
+    EXPECT_FALSE(QFileInfo::exists(plan + ".tmp"));
+
+    // Closing an unchanged drawing asks nothing; the document goes once the
+    // command has ended.
+    Run(Active(), L"_CLOSE\n");
+    EXPECT_EQ(m_pManager->GetDocumentCount(), 0);
+    EXPECT_TRUE(m_hub.m_boxes.empty());
+
+    AnswerFile(plan);
+    Run(nullptr, L"_OPEN\n");
+    ASSERT_EQ(m_pManager->GetDocumentCount(), 1);
+    CTqDatabaseImpl* pReopened = DatabaseOf(Active());
+    ASSERT_NE(pReopened, nullptr);
+    EXPECT_EQ(LinesIn(pReopened), 2);
+    EXPECT_TRUE(pReopened->IsTitled());
+    // The saver is on the drawing.
+    EXPECT_FALSE(oddbGetSummaryInfo(pReopened)->getLastSavedBy().isEmpty());
+}
+
+// SAVEAS moves the drawing to the new file; a name the program cannot
+// write in refuses clearly and leaves the drawing where it was.
+TEST_F(TqFileCommandsTest, SaveAsMovesTheDrawingAndRefusesNamesItCannotWrite)
+{
+    CTqDocumentImpl* pDocument = m_pManager->NewDocument(CTqString(), 1, OdString(), CTqString());
+    ASSERT_NE(pDocument, nullptr);
+    CTqDatabaseImpl* pDb = DatabaseOf(pDocument);
+    AddLine(pDb);
+
+    AnswerFile(Path("first.dxf"));
+    Run(pDocument, L"_SAVEAS\n");
+    ASSERT_TRUE(QFileInfo(Path("first.dxf")).isFile());
+
+    // A format the stand-in cannot write fails, says so, and nothing moves.
+    m_hub.m_output.clear();
+    AnswerFile(Path("second.dwg"));
+    Run(pDocument, L"_SAVEAS\n");
+    EXPECT_FALSE(QFileInfo::exists(Path("second.dwg")));
+    EXPECT_FALSE(QFileInfo::exists(Path("second.dwg.tmp")));
+    EXPECT_EQ(pDb->GetFileData()->GetFileName().toQString(), Path("first.dxf"));
+    bool bSaid = false;
+    for (const auto& output : m_hub.m_output)
+        bSaid = bSaid || output.text.contains("could not be saved");
+    EXPECT_TRUE(bSaid);
+
+    m_hub.m_output.clear();
+    AnswerFile(Path("notes.txt"));
+    Run(pDocument, L"_SAVE\n");
+    EXPECT_FALSE(QFileInfo::exists(Path("notes.txt")));
+    ASSERT_FALSE(m_hub.m_output.empty());
+    EXPECT_TRUE(m_hub.m_output.back().text.contains("txt"));
+
+    // Binary DXF when the filter chosen says so.
+    AnswerFile(Path("second.dxf"));
+    m_hub.m_fileAnswers.back().chosenFilter = QStringLiteral("Binary DXF (*.dxf)");
+    Run(pDocument, L"_SAVEAS\n");
+    EXPECT_EQ(pDb->GetFileData()->GetFileName().toQString(), Path("second.dxf"));
+    EXPECT_EQ(pDb->GetFileData()->GetFileType(), CTqFileData::kBinaryDxf);
+    EXPECT_FALSE(Bytes(Path("second.dxf")).contains("SECTION\n"));
+
+    // With FILEDIA 0 no dialog is shown and nothing is saved.
+    m_pHost->setFILEDIA(false);
+    const std::size_t dialogs = m_hub.m_fileDialogs.size();
+    Run(pDocument, L"_SAVEAS\n");
+    EXPECT_EQ(m_hub.m_fileDialogs.size(), dialogs);
+    m_pHost->setFILEDIA(true);
+}
+
+// Closing a changed drawing asks first: cancel keeps it, no keeps it from
+// being saved, yes saves it; CLOSEALL stops at the first cancel.
+TEST_F(TqFileCommandsTest, ClosingAChangedDrawingAsksToSaveIt)
+{
+    CTqDocumentImpl* pFirst = m_pManager->NewDocument(CTqString(), 1, OdString(), CTqString());
+    CTqDocumentImpl* pSecond = m_pManager->NewDocument(CTqString(), 1, OdString(), CTqString());
+    ASSERT_NE(pFirst, nullptr);
+    ASSERT_NE(pSecond, nullptr);
+    AddLine(DatabaseOf(pFirst));
+    AddLine(DatabaseOf(pSecond));
+
+    m_hub.m_answers.push_back(2);   // cancel
+    Run(pSecond, L"_CLOSE\n");
+    EXPECT_EQ(m_pManager->GetDocumentCount(), 2);
+    ASSERT_EQ(m_hub.m_boxes.size(), 1u);
+    EXPECT_TRUE(m_hub.m_boxes[0].contains("Save changes to ")) << m_hub.m_boxes[0].toStdString();
+
+    // Yes for the first, whose save asks a name; cancel for the second.
+    m_hub.m_answers.push_back(6);
+    AnswerFile(Path("kept.dxf"));
+    m_hub.m_answers.push_back(2);
+    Run(pSecond, L"_CLOSEALL\n");
+    EXPECT_TRUE(QFileInfo(Path("kept.dxf")).isFile());
+    ASSERT_EQ(m_pManager->GetDocumentCount(), 1);
+    EXPECT_EQ(m_pManager->GetDocumentByIndex(0), static_cast<CTqDocument*>(pSecond));
+
+    m_hub.m_answers.push_back(7);   // no
+    Run(pSecond, L"_CLOSEALL\n");
+    EXPECT_EQ(m_pManager->GetDocumentCount(), 0);
+}
+
+// SAVEALL saves every open drawing, asking names only for those that have
+// none.
+TEST_F(TqFileCommandsTest, SaveAllSavesEveryDrawing)
+{
+    CTqDocumentImpl* pNamed = m_pManager->NewDocument(CTqString(), 1, OdString(), CTqString());
+    ASSERT_NE(pNamed, nullptr);
+    AnswerFile(Path("named.dxf"));
+    Run(pNamed, L"_SAVEAS\n");
+    CTqDocumentImpl* pUnnamed = m_pManager->NewDocument(CTqString(), 1, OdString(), CTqString());
+    ASSERT_NE(pUnnamed, nullptr);
+    AddLine(DatabaseOf(pNamed));
+    AddLine(DatabaseOf(pUnnamed));
+
+    const std::size_t dialogs = m_hub.m_fileDialogs.size();
+    AnswerFile(Path("unnamed.dxf"));
+    Run(pUnnamed, L"_SAVEALL\n");
+    EXPECT_EQ(m_hub.m_fileDialogs.size(), dialogs + 1);
+    EXPECT_EQ(LinesIn(DatabaseOf(pNamed)), 1);
+    EXPECT_TRUE(QFileInfo(Path("named.bak")).isFile());
+    EXPECT_TRUE(QFileInfo(Path("unnamed.dxf")).isFile());
+    EXPECT_EQ(DatabaseOf(pNamed)->getDBMOD(), 0);
+    EXPECT_EQ(DatabaseOf(pUnnamed)->getDBMOD(), 0);
+}
+
+// Files made by another program open, save and reopen through the
+// commands with the same content, and what is saved passes that program's
+// audit.
+TEST_F(TqFileCommandsTest, FilesOfEzdxfRoundTripThroughTheCommands)
+{
+    QString output;
+    ASSERT_EQ(TqRunDxfScript("make_dxf_fixtures.py", {m_dir.path()}, &output), 0)
+        << "python3-ezdxf makes the fixtures: " << output.toStdString();
+    // Counts of entities by kind in every layout and block, and of objects,
+    // as ezdxf reads them. Opening gives a drawing without table styles the
+    // standard one, which is not counted.
+    const char* kContent =
+        "import sys, ezdxf, collections\n"
+        "doc = ezdxf.readfile(sys.argv[1])\n"
+        "c = collections.Counter()\n"
+        "for block in doc.blocks:\n"
+        "    for e in block: c['entity ' + e.dxftype()] += 1\n"
+        "for o in doc.objects:\n"
+        "    if o.dxftype() != 'TABLESTYLE': c['object ' + o.dxftype()] += 1\n"
+        "for layer in doc.layers: c['layer ' + layer.dxf.name] += 1\n"
+        "print(sorted(c.items()))\n";
+    for (const char* fixture : {"drawing.dxf", "drawing_binary.dxf"}) {
+        SCOPED_TRACE(fixture);
+        const QString source = Path(fixture);
+        const QString saved = Path("saved.dxf");
+        const QString again = Path("again.dxf");
+        QFile::remove(saved);
+        QFile::remove(again);
+
+        for (const auto& [from, to] : {std::pair{source, saved}, std::pair{saved, again}}) {
+            AnswerFile(from);
+            Run(nullptr, L"_OPEN\n");
+            ASSERT_NE(Active(), nullptr);
+            AnswerFile(to);
+            Run(Active(), L"_SAVEAS\n");
+            Run(Active(), L"_CLOSE\n");
+            EXPECT_EQ(m_pManager->GetDocumentCount(), 0);
+        }
+
+        QString audit;
+        EXPECT_EQ(TqRunDxfScript("audit_dxf.py", {saved}, &audit), 0) << audit.toStdString();
+        EXPECT_TRUE(audit.contains("errors=0")) << audit.toStdString();
+        QString before;
+        QString after;
+        ASSERT_EQ(TqRunPython({"-c", kContent, source}, &before), 0) << before.toStdString();
+        ASSERT_EQ(TqRunPython({"-c", kContent, saved}, &after), 0) << after.toStdString();
+        EXPECT_EQ(after.toStdString(), before.toStdString());
+        // A drawing saved, opened and saved again is written alike.
+        EXPECT_EQ(Bytes(again), Bytes(saved));
+    }
+}

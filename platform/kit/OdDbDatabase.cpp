@@ -25,6 +25,7 @@
 #include "OdDbViewTable.h"
 #include "OdDbViewportTable.h"
 #include "OdDbViewportTableRecord.h"
+#include "OdDbSymbolTableRecord.h"
 #include "OdDbUndoFiler.h"
 #include "OdEditorImpl.h"
 #include "TqDbExtension.h"
@@ -350,7 +351,20 @@ OdDbObjectId OdDbDatabase::recordIn(Table table, const OdString& name) const
     return pTable.isNull() ? OdDbObjectId() : pTable->getAt(name);
 }
 
-OdDbObjectId OdDbDatabase::getModelSpaceId() const { return recordIn(kBlockTable, kModelSpaceName); }
+OdDbObjectId OdDbDatabase::getModelSpaceId() const
+{
+    // Asked for every entity written: the record found last is taken while
+    // it still is the model space, without a search by name.
+    if (!m_modelSpaceId.isNull()) {
+        const OdDbSymbolTableRecordPtr pRecord =
+            OdDbSymbolTableRecord::cast(m_modelSpaceId.openObject().get());
+        if (!pRecord.isNull() && !pRecord->isErased() && pRecord->ownerId() == m_tableIds[kBlockTable]
+            && pRecord->getName() == kModelSpaceName)
+            return m_modelSpaceId;
+    }
+    m_modelSpaceId = recordIn(kBlockTable, kModelSpaceName);
+    return m_modelSpaceId;
+}
 OdDbObjectId OdDbDatabase::getPaperSpaceId() const { return recordIn(kBlockTable, kPaperSpaceName); }
 OdDbObjectId OdDbDatabase::getLayerZeroId() const { return recordIn(kLayerTable, L"0"); }
 

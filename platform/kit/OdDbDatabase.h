@@ -370,6 +370,7 @@ private:
     OdUInt64 m_nextHandle = 1;
     OdDbObjectId m_tableIds[kTableCount];
     OdDbObjectId m_currentLayoutId;
+    mutable OdDbObjectId m_modelSpaceId;        // found last; checked before use
     mutable std::vector<OdSmartPtr<OdDbDatabaseReactor>> m_reactors;
 
     std::unordered_map<OdUInt64, OdDbObjectPtr> m_objects;     // by handle

@@ -805,6 +805,34 @@ constexpr unsigned int kBoxWarning = 48;
 constexpr unsigned int kBoxYesNoWarning = 52;
 constexpr int kAnswerYes = 6;
 
+// Whether a file of the suffix (any case, no dot) is in the program's
+// native format: its own extension or "qcd", while the format is enabled.
+bool isNativeSuffix(const QString& suffix)
+{
+    const CTqResources* pResources = GetTqResources();
+    if (!pResources || !pResources->IsNativeFormatEnabled() || suffix.isEmpty())
+        return false;
+    const QString own = pResources->GetNativeDrawingExtension().toQString();
+    return suffix.compare(QStringLiteral("qcd"), Qt::CaseInsensitive) == 0
+        || QString(QLatin1Char('.') + suffix).compare(own, Qt::CaseInsensitive) == 0;
+}
+
+// A drawing of the native format read by the import service, its version
+// in the record. The current annotation scale is set again: the reader
+// leaves the scale list behind the variable.
+OdDbDatabasePtr readNative(CTqIO* pIO, const OdString& fileName, CTqFileData& record)
+{
+    CTqFileData::VyrVersion version = 14;
+    OdDbDatabasePtr pDb = pIO->ReadVYRFile(CTqString(fileName), version).get();
+    if (pDb.isNull())
+        return pDb;
+    record.SetNativeVersion(version);
+    const OdResBufPtr pScale = pDb->headerValue(OD_T("CANNOSCALE"));
+    if (!pScale.isNull())
+        pDb->setHeaderValue(OD_T("CANNOSCALE"), pScale.get());
+    return pDb;
+}
+
 // Whether a drawing that failed to open may be recovered: the current
 // profile says so, and a session without profiles keeps the offer.
 bool recoveryOffered()
@@ -909,9 +937,12 @@ OdDbDatabasePtr CTqHostAppServicesImpl::readFile(OdStreamBuf* pStreamBuf, bool a
 
     const QString suffix = QFileInfo(fileName.toQString()).suffix().toUpper();
     CTqFileData record(fileName);
-    enum class Reader { Kit, Dwf, Shp, Collada, None };
+    enum class Reader { Kit, Dwf, Shp, Collada, Native, None };
     Reader reader = Reader::None;
-    if (suffix == QLatin1String("DWG") || suffix == QLatin1String("DWT")) {
+    if (isNativeSuffix(suffix)) {
+        reader = Reader::Native;
+        record.SetFileType(CTqFileData::kNative);
+    } else if (suffix == QLatin1String("DWG") || suffix == QLatin1String("DWT")) {
         reader = Reader::Kit;
         record.SetFileType(CTqFileData::kDrawing);
     } else if (suffix == QLatin1String("DWS")) {
@@ -953,6 +984,8 @@ OdDbDatabasePtr CTqHostAppServicesImpl::readFile(OdStreamBuf* pStreamBuf, bool a
             pDb = pIO->ReadSHPFile(fileName).get();
         else if (pIO && reader == Reader::Collada)
             pDb = pIO->ReadCOLLADAFile(fileName).get();
+        else if (pIO && reader == Reader::Native)
+            pDb = readNative(pIO, fileName, record);
         if (!pDb.isNull()) {
             if (!CheckLayoutNames(pDb.get()))
                 throw OdError(eInvalidDrawing, OD_T("two layouts have the same name"));
@@ -1060,6 +1093,9 @@ OdDbDatabasePtr CTqHostAppServicesImpl::recoverFile(OdStreamBuf* pStreamBuf,
                                : suffix == QLatin1String("dxf") ? CTqFileData::kDxf
                                                                 : CTqFileData::kDrawing);
             pDb = OdDbHostAppServices::recoverFile(pStreamBuf, pAuditInfo, password);
+        } else if (pIO && isNativeSuffix(suffix)) {
+            record.SetFileType(CTqFileData::kNative);
+            pDb = readNative(pIO, fileName, record);
         } else if (pIO && suffix == QLatin1String("shp")) {
             record.SetFileType(CTqFileData::kDrawing);
             pDb = pIO->ReadSHPFile(fileName).get();

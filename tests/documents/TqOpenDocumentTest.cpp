@@ -12,6 +12,8 @@
 #include <kernel/TqFileData.h>
 #include <kernel/TqHistoryArg.h>
 #include <kernel/TqHistoryObject.h>
+#include <kernel/TqIO.h>
+#include <kernel/TqResourcesImpl.h>
 
 #include <kit/OdWrFileBuf.h>
 
@@ -281,6 +283,83 @@ TEST_F(TqOpenDocumentTest, FilesThatCannotBeReadAreRefusedInTheirOwnWords)
                                     "proceed?|52",
                                     "Open Drawing|Unable to open file|16"}));
     EXPECT_EQ(m_pManager->GetDocumentCount(), 0);
+}
+
+namespace {
+
+// An import service that reads the native format by handing out a new
+// drawing of the version it was told, and nothing else.
+class CTqNativeOnlyIO : public CTqIO
+{
+public:
+    explicit CTqNativeOnlyIO(CTqDocumentsHarness* pHarness) : m_pHarness(pHarness) {}
+
+    CTqDatabasePtr ReadVYRFile(const CTqString& path, CTqFileData::VyrVersion& version) override
+    {
+        m_reads << path.toQString() + QStringLiteral(" asked %1").arg(version);
+        version = 16;
+        return m_pHarness->NewDatabase();
+    }
+    bool WriteVYRFile(OdDbDatabasePtr, const CTqString&, CTqFileData::VyrVersion) override
+    {
+        return false;
+    }
+    CTqDatabasePtr ReadDWFFile(const CTqString&) override { return CTqDatabasePtr(); }
+    bool WriteDWFFile(OdDbDatabasePtr, const CTqString&) override { return false; }
+    CTqDatabasePtr ReadSHPFile(const CTqString&) override { return CTqDatabasePtr(); }
+    bool WriteSHPFile(OdDbDatabasePtr, const CTqString&) override { return false; }
+    CTqDatabasePtr ReadCOLLADAFile(const CTqString&) override { return CTqDatabasePtr(); }
+    bool WriteCOLLADAFile(OdDbDatabasePtr, const CTqString&) override { return false; }
+
+    QStringList m_reads;
+
+private:
+    CTqDocumentsHarness* m_pHarness;
+};
+
+} // namespace
+
+// The program's native format is opened by the import service, under its
+// own extension or "qcd", only while the resources enable it.
+TEST_F(TqOpenDocumentTest, TheNativeFormatIsReadByTheImportServiceWhileEnabled)
+{
+    QTemporaryDir folder;
+    const auto write = [&](const char* name, const QByteArray& bytes) {
+        QFile file(folder.filePath(name));
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+        return file.fileName();
+    };
+    write(CTqResourcesImpl::kFileName,
+          "[Switches]\nNativeFormat=yes\n[Files]\nNativeDrawingExtension=.vyr\n");
+    const QString native = write("plan.VYR", "native bytes");
+    const QString older = write("old.qcd", "native bytes");
+    CTqResourcesImpl resources(folder.path());
+    ASSERT_TRUE(resources.LoadError().isEmpty()) << resources.LoadError().toStdString();
+    CTqResources* pKept = GetTqResources();
+    SetTqResources(&resources);
+    CTqNativeOnlyIO io(this);
+    m_hub.m_pIO = &io;
+
+    CTqDocument* pDocument = m_pManager->OpenDocument(CTqString(native), nullptr, 0, OdString());
+    ASSERT_NE(pDocument, nullptr);
+    EXPECT_EQ(DatabaseOf(pDocument)->GetFileData()->GetFileType(), CTqFileData::kNative);
+    EXPECT_EQ(DatabaseOf(pDocument)->GetFileData()->GetNativeVersion(), 16);
+    EXPECT_NE(m_pManager->OpenDocument(CTqString(older), nullptr, 0, OdString()), nullptr);
+    EXPECT_EQ(io.m_reads, QStringList({native + " asked 14", older + " asked 14"}));
+
+    // Switched off, the format is a file type like any other unknown one.
+    QFile::remove(folder.filePath(CTqResourcesImpl::kFileName));
+    CTqResourcesImpl without(folder.path());
+    SetTqResources(&without);
+    m_hub.m_boxes.clear();
+    EXPECT_EQ(m_pManager->OpenDocument(CTqString(native), nullptr, 0, OdString()), nullptr);
+    ASSERT_EQ(m_hub.m_boxes.size(), 1u);
+    EXPECT_TRUE(m_hub.m_boxes[0].startsWith("Unsupported file type|"))
+        << m_hub.m_boxes[0].toStdString();
+
+    m_hub.m_pIO = nullptr;
+    SetTqResources(pKept);
 }
 
 // Recovery opens what can be saved of a damaged drawing, writes its report

@@ -43,7 +43,7 @@ public:
     CTqHostAppServices* GetHostAppServices() override { return m_pHostAppServices; }
     OdRxSystemServices* GetSystemServices() override { return m_pSystemServices; }
     CTqProfileManager* GetTqProfileManager() override { return m_pProfileManager; }
-    CTqIO* GetTqIO() override { return nullptr; }
+    CTqIO* GetTqIO() override { return m_pIO; }
     CTqApplications* GetTqApplications() override { return nullptr; }
     bool ActivateRibbon(bool /*bActivate*/) override { return false; }
 
@@ -118,6 +118,7 @@ public:
     std::deque<int> m_answers;
     std::vector<QString> m_fileDialogs;  // "caption|filter" per dialog shown
     std::deque<FileAnswer> m_fileAnswers;
+    CTqIO* m_pIO = nullptr;              // the import service; none by default
     std::vector<Output> m_output;
     std::vector<int> m_exitCodes;        // ExitApplication calls
     std::vector<CTqOutputDevice*> m_devices;

@@ -8,8 +8,8 @@
 #include <vector>
 
 CTqCloseCommand::CTqCloseCommand(bool bAll)
-    : CTqFileCommand(bAll ? OD_T("_CLOSEALL") : OD_T("_CLOSE"), bAll ? OD_T("CLOSEALL") : OD_T("CLOSE"),
-                     bAll ? kRunsWithoutDocument : 0),
+    : CTqFileCommand(bAll ? OD_T("_CLOSEALL") : OD_T("_CLOSE"),
+                     bAll ? OD_T("CLOSEALL") : OD_T("CLOSE"), bAll ? kRunsWithoutDocument : 0),
       m_bAll(bAll)
 {
 }

@@ -13,13 +13,7 @@ namespace {
 
 OdDbObjectId blockNamed(OdDbDatabase* pDb, const OdString& name)
 {
-    const OdDbSymbolTablePtr pTable =
-        pDb ? OdDbSymbolTable::cast(pDb->getBlockTableId().openObject().get())
-            : OdDbSymbolTablePtr();
-    const OdDbObjectId id = pTable.isNull() ? OdDbObjectId() : pTable->getAt(name);
-    if (id.isNull())
-        throw OdError(eKeyNotFound, name);
-    return id;
+    return OdDbSymbolTable::requiredRecordId(pDb ? pDb->getBlockTableId() : OdDbObjectId(), name);
 }
 
 } // namespace

@@ -358,8 +358,8 @@ OdDbObjectId OdDbDatabase::getModelSpaceId() const
     if (!m_modelSpaceId.isNull()) {
         const OdDbSymbolTableRecordPtr pRecord =
             OdDbSymbolTableRecord::cast(m_modelSpaceId.openObject().get());
-        if (!pRecord.isNull() && !pRecord->isErased() && pRecord->ownerId() == m_tableIds[kBlockTable]
-            && pRecord->getName() == kModelSpaceName)
+        if (!pRecord.isNull() && !pRecord->isErased()
+            && pRecord->ownerId() == m_tableIds[kBlockTable] && pRecord->getName() == kModelSpaceName)
             return m_modelSpaceId;
     }
     m_modelSpaceId = recordIn(kBlockTable, kModelSpaceName);

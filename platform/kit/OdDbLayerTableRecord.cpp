@@ -13,13 +13,7 @@ namespace {
 
 OdDbObjectId linetypeNamed(OdDbDatabase* pDb, const OdString& name)
 {
-    const OdDbSymbolTablePtr pTable =
-        pDb ? OdDbSymbolTable::cast(pDb->getLinetypeTableId().openObject().get())
-            : OdDbSymbolTablePtr();
-    const OdDbObjectId id = pTable.isNull() ? OdDbObjectId() : pTable->getAt(name);
-    if (id.isNull())
-        throw OdError(eKeyNotFound, name);
-    return id;
+    return OdDbSymbolTable::requiredRecordId(pDb ? pDb->getLinetypeTableId() : OdDbObjectId(), name);
 }
 
 } // namespace

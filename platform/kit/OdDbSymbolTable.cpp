@@ -10,6 +10,15 @@
 
 ODDB_DEFINE_ABSTRACT_MEMBERS(OdDbSymbolTable, OdDbObject, L"AcDbSymbolTable");
 
+OdDbObjectId OdDbSymbolTable::requiredRecordId(const OdDbObjectId& tableId, const OdString& name)
+{
+    const OdDbSymbolTablePtr pTable = OdDbSymbolTable::cast(tableId.openObject().get());
+    const OdDbObjectId id = pTable.isNull() ? OdDbObjectId() : pTable->getAt(name);
+    if (id.isNull())
+        throw OdError(eKeyNotFound, name);
+    return id;
+}
+
 OdDbObjectId OdDbSymbolTable::getAt(const OdString& name) const
 {
     for (const OdDbObjectId& id : m_records) {

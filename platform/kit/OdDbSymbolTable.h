@@ -21,6 +21,10 @@ public:
     // The record under name; null when none.
     OdDbSymbolTableRecordPtr getAt(const OdString& name, OdDb::OpenMode mode) const;
     bool has(const OdString& name) const { return !getAt(name).isNull(); }
+    // The id of the record under name in the table tableId names, for
+    // setters that take a record by name: throws OdError(eKeyNotFound, name)
+    // when there is no such record, or no such table.
+    static OdDbObjectId requiredRecordId(const OdDbObjectId& tableId, const OdString& name);
     bool has(const OdDbObjectId& id) const;
 
     // Adds the record (to the table's drawing first, when it is in none)

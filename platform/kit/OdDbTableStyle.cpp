@@ -23,13 +23,7 @@ constexpr OdInt16 kMiddleCenter = 5;
 
 OdDbObjectId textStyleNamed(OdDbDatabase* pDb, const OdString& name)
 {
-    const OdDbSymbolTablePtr pTable =
-        pDb ? OdDbSymbolTable::cast(pDb->getTextStyleTableId().openObject().get())
-            : OdDbSymbolTablePtr();
-    const OdDbObjectId id = pTable.isNull() ? OdDbObjectId() : pTable->getAt(name);
-    if (id.isNull())
-        throw OdError(eKeyNotFound, name);
-    return id;
+    return OdDbSymbolTable::requiredRecordId(pDb ? pDb->getTextStyleTableId() : OdDbObjectId(), name);
 }
 
 } // namespace

@@ -17,13 +17,7 @@ namespace {
 
 OdDbObjectId textStyleNamed(OdDbDatabase* pDb, const OdString& name)
 {
-    const OdDbSymbolTablePtr pTable =
-        pDb ? OdDbSymbolTable::cast(pDb->getTextStyleTableId().openObject().get())
-            : OdDbSymbolTablePtr();
-    const OdDbObjectId id = pTable.isNull() ? OdDbObjectId() : pTable->getAt(name);
-    if (id.isNull())
-        throw OdError(eKeyNotFound, name);
-    return id;
+    return OdDbSymbolTable::requiredRecordId(pDb ? pDb->getTextStyleTableId() : OdDbObjectId(), name);
 }
 
 // The extent of a line of text is estimated without the font: every glyph

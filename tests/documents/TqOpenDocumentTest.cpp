@@ -24,6 +24,15 @@
 
 namespace {
 
+// A file of the bytes in the folder; its path.
+QString fileIn(const QTemporaryDir& folder, const char* name, const QByteArray& bytes)
+{
+    QFile file(folder.filePath(QString::fromUtf8(name)));
+    EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+    return file.fileName();
+}
+
 // The documents' harness with command input running: the program's
 // execution context and its built-in commands, "._DOCINIT" among them.
 class TqOpenDocumentTest : public TqDocumentManagerFixture
@@ -251,15 +260,9 @@ TEST_F(TqOpenDocumentTest, AnUnreadableFileLeavesNoDocument)
 TEST_F(TqOpenDocumentTest, FilesThatCannotBeReadAreRefusedInTheirOwnWords)
 {
     QTemporaryDir folder;
-    const auto make = [&](const char* name, const QByteArray& bytes) {
-        QFile file(folder.filePath(name));
-        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(bytes);
-        return file.fileName();
-    };
-    const QString text = make("notes.txt", "a plain note\n");
-    const QString dwg = make("plan.dwg", QByteArray("AC1032") + QByteArray(200, '\0'));
-    const QString damaged = make("cut.dxf", "  0\nSECTION\n  2\nHEADER\n  9\n$ACADVER\n");
+    const QString text = fileIn(folder, "notes.txt", "a plain note\n");
+    const QString dwg = fileIn(folder, "plan.dwg", QByteArray("AC1032") + QByteArray(200, '\0'));
+    const QString damaged = fileIn(folder, "cut.dxf", "  0\nSECTION\n  2\nHEADER\n  9\n$ACADVER\n");
 
     EXPECT_EQ(m_pManager->OpenDocument(CTqString(text), nullptr, 0, OdString()), nullptr);
     ASSERT_EQ(m_hub.m_boxes.size(), 1u);
@@ -324,16 +327,10 @@ private:
 TEST_F(TqOpenDocumentTest, TheNativeFormatIsReadByTheImportServiceWhileEnabled)
 {
     QTemporaryDir folder;
-    const auto write = [&](const char* name, const QByteArray& bytes) {
-        QFile file(folder.filePath(name));
-        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(bytes);
-        return file.fileName();
-    };
-    write(CTqResourcesImpl::kFileName,
+    fileIn(folder, CTqResourcesImpl::kFileName,
           "[Switches]\nNativeFormat=yes\n[Files]\nNativeDrawingExtension=.vyr\n");
-    const QString native = write("plan.VYR", "native bytes");
-    const QString older = write("old.qcd", "native bytes");
+    const QString native = fileIn(folder, "plan.VYR", "native bytes");
+    const QString older = fileIn(folder, "old.qcd", "native bytes");
     CTqResourcesImpl resources(folder.path());
     ASSERT_TRUE(resources.LoadError().isEmpty()) << resources.LoadError().toStdString();
     CTqResources* pKept = GetTqResources();

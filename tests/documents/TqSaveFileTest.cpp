@@ -18,6 +18,8 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include <unistd.h>
+
 namespace {
 
 QByteArray contents(const QString& path)
@@ -143,6 +145,39 @@ TEST_F(TqSaveFileTest, AFailedWriteLeavesTheOldFileAndIsReported)
         ASSERT_FALSE(m_hub.m_output.empty());
         EXPECT_TRUE(m_hub.m_output.back().text.startsWith("The drawing could not be saved to"));
     }
+}
+
+// A folder the save cannot write into: the old file stays as it was and
+// the user reads why. Where the temporary file cannot be made (its name is
+// taken by a folder) the same holds for every user.
+TEST_F(TqSaveFileTest, AFolderThatCannotBeWrittenKeepsTheOldFile)
+{
+    const QString path = m_folder.filePath("plan.dxf");
+    put(path, "precious");
+    ASSERT_TRUE(QDir(m_folder.path()).mkdir("plan.dxf.tmp"));
+    const CTqFileData data = target(path);
+    EXPECT_FALSE(Db()->SaveFile(&data, false));
+    EXPECT_EQ(contents(path), QByteArray("precious"));
+    ASSERT_FALSE(m_hub.m_output.empty());
+    EXPECT_TRUE(m_hub.m_output.back().text.startsWith("The drawing could not be saved to"));
+    ASSERT_TRUE(QDir(m_folder.filePath("plan.dxf.tmp")).removeRecursively());
+
+    if (geteuid() == 0)
+        GTEST_SKIP() << "permissions do not stop the superuser";
+    const QString locked = m_folder.filePath("locked");
+    ASSERT_TRUE(QDir(m_folder.path()).mkdir("locked"));
+    const QString inLocked = locked + "/plan.dxf";
+    put(inLocked, "precious");
+    ASSERT_TRUE(QFile::setPermissions(locked, QFileDevice::ReadOwner | QFileDevice::ExeOwner));
+    m_hub.m_output.clear();
+    const CTqFileData lockedData = target(inLocked);
+    EXPECT_FALSE(Db()->SaveFile(&lockedData, false));
+    QFile::setPermissions(locked, QFileDevice::ReadOwner | QFileDevice::WriteOwner
+                                      | QFileDevice::ExeOwner);
+    EXPECT_EQ(contents(inLocked), QByteArray("precious"));
+    EXPECT_FALSE(QFile::exists(inLocked + ".tmp"));
+    ASSERT_FALSE(m_hub.m_output.empty());
+    EXPECT_TRUE(m_hub.m_output.back().text.startsWith("The drawing could not be saved to"));
 }
 
 TEST_F(TqSaveFileTest, AReadOnlyDrawingIsSavedOnlyUnderAnotherName)

@@ -296,6 +296,7 @@ public:
     // A short suspension of recording, for changes that must leave no
     // record (a replay's own bookkeeping, loading).
     void blockUndoRecording(bool bBlock) { m_bUndoBlocked = bBlock; }
+    bool isUndoRecordingBlocked() const { return m_bUndoBlocked; }
     // Whether a group is open and holds a record.
     bool isUndoBlockStarted() const;
 

@@ -77,8 +77,14 @@ OdResult OdDbXRefMan::load(OdDbBlockTableRecord* pBlock)
         if (pDb.isNull())
             return eCantOpenFile;
         pBlock->setXrefDatabase(pDb.get());
-        if (!pBlock->isResolved())
+        if (!pBlock->isResolved()) {
+            // Whether a reference is loaded is no edit of the drawing: an
+            // undo must not take the mark from a drawing still loaded.
+            const bool bWasBlocked = pHost->isUndoRecordingBlocked();
+            pHost->blockUndoRecording(true);
             pBlock->setFlags(static_cast<OdInt16>(pBlock->flags() | OdDbBlockTableRecord::kResolved));
+            pHost->blockUndoRecording(bWasBlocked);
+        }
     } catch (const OdError& error) {
         return error.code();
     }

@@ -278,6 +278,21 @@ TEST_F(XrefLoad, LoadReadsTheReferencedDrawingFromWhereverItIsFound)
     }
 }
 
+// Loading is no edit of the drawing: an undo right after it leaves the
+// reference loaded and marked so.
+TEST_F(XrefLoad, AnUndoAfterALoadKeepsTheReferenceResolved)
+{
+    savePart(m_dir.filePath("sub/beside.dxf"));
+    const OdDbObjectId id = addXref(L"BESIDE", L"sub/beside.dxf");
+    m_pDb->startUndoRecord();
+    ASSERT_EQ(OdDbXRefMan::load(block(id).get()), eOk);
+    EXPECT_FALSE(m_pDb->isUndoRecordingBlocked());
+    if (m_pDb->hasUndo())
+        m_pDb->undo();
+    EXPECT_TRUE(block(id)->isResolved());
+    EXPECT_NE(block(id)->xrefDatabase(), nullptr);
+}
+
 TEST_F(XrefLoad, AMissingOrUnreadableFileLeavesTheReferenceUnloadedAndSaysWhy)
 {
     QFile damaged(m_dir.filePath("damaged.dxf"));

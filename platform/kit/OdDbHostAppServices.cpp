@@ -1,6 +1,7 @@
 #include "OdDbHostAppServices.h"
 
 #include "OdDbDxfReader.h"
+#include "OdDbXRefMan.h"
 #include "OdFileBuf.h"
 #include "OdRxObjectImpl.h"
 
@@ -113,7 +114,16 @@ OdDbDatabasePtr OdDbHostAppServices::readFile(OdStreamBuf* pStreamBuf, bool allo
     static_cast<void>(allowCPConversion);
     static_cast<void>(partialLoad);
     static_cast<void>(password);
-    return OdDbDxfReader::read(this, pStreamBuf, false, nullptr);
+    OdDbDatabasePtr pDb = OdDbDxfReader::read(this, pStreamBuf, false, nullptr);
+    if (pDb.isNull())
+        return pDb;
+    // A drawing is read with the references it shows; loading them is no
+    // change of it.
+    const bool bModified = pDb->isModified();
+    OdDbXRefMan::loadShownReferences(pDb.get());
+    if (!bModified)
+        pDb->setModified(false);
+    return pDb;
 }
 
 OdDbDatabasePtr OdDbHostAppServices::recoverFile(OdStreamBuf* pStreamBuf, OdDbAuditInfo* pAuditInfo,

@@ -4,10 +4,12 @@
 #include "OdDbBlockTableRecord.h"
 #include "OdDbDatabase.h"
 #include "OdDbHostAppServices.h"
+#include "OdDbLayerTableRecord.h"
 #include "OdDbReferencedFile.h"
 #include "OdDbSymbolTable.h"
 #include "OdError.h"
 
+#include <algorithm>
 #include <vector>
 
 OdResult OdDbXRefMan::detach(OdDbBlockTableRecord* pBlock)
@@ -72,6 +74,15 @@ OdResult OdDbXRefMan::load(OdDbBlockTableRecord* pBlock)
         return eFileNotFound;
     }
     pBlock->setXrefFileNotFound(false);
+    // The files being read for references right now, outermost first.
+    thread_local std::vector<OdString> s_reading;
+    if (std::find(s_reading.begin(), s_reading.end(), path) != s_reading.end())
+        return eInvalidInput;
+    s_reading.push_back(path);
+    struct Done
+    {
+        ~Done() { s_reading.pop_back(); }
+    } done;
     try {
         const OdDbDatabasePtr pDb = pServices->readFile(path);
         if (pDb.isNull())
@@ -89,4 +100,43 @@ OdResult OdDbXRefMan::load(OdDbBlockTableRecord* pBlock)
         return error.code();
     }
     return eOk;
+}
+
+void OdDbXRefMan::loadShownReferences(OdDbDatabase* pDb)
+{
+    const OdDbSymbolTablePtr pBlocks =
+        pDb ? OdDbSymbolTable::cast(pDb->getBlockTableId().openObject().get()) : OdDbSymbolTablePtr();
+    if (pBlocks.isNull())
+        return;
+    std::vector<OdDbBlockTableRecordPtr> references;
+    std::vector<OdDbBlockTableRecordPtr> owners;
+    for (auto pIt = pBlocks->newIterator(); !pIt->done(); pIt->step()) {
+        const OdDbBlockTableRecordPtr pBlock = OdDbBlockTableRecord::cast(pIt->getRecord().get());
+        if (pBlock.isNull())
+            continue;
+        owners.push_back(pBlock);
+        if (pBlock->isFromExternalReference() && !pBlock->isResolved())
+            references.push_back(pBlock);
+    }
+    if (references.empty())
+        return;
+    // The references some insertion on a thawed layer shows; the entities
+    // of the drawing are walked once.
+    std::vector<OdDbObjectId> shown;
+    for (const OdDbBlockTableRecordPtr& pOwner : owners) {
+        for (auto pIt = pOwner->newIterator(); !pIt->done(); pIt->step()) {
+            const OdDbBlockReferencePtr pInsert =
+                OdDbBlockReference::cast(pIt->objectId().openObject().get());
+            if (pInsert.isNull())
+                continue;
+            const OdDbLayerTableRecordPtr pLayer =
+                OdDbLayerTableRecord::cast(pInsert->layerId().openObject().get());
+            if (pLayer.isNull() || !pLayer->isFrozen())
+                shown.push_back(pInsert->blockTableRecord());
+        }
+    }
+    for (const OdDbBlockTableRecordPtr& pReference : references) {
+        if (std::find(shown.begin(), shown.end(), pReference->objectId()) != shown.end())
+            load(pReference.get());
+    }
 }

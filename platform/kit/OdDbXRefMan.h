@@ -3,6 +3,7 @@
 #include "OdResult.h"
 
 class OdDbBlockTableRecord;
+class OdDbDatabase;
 
 // Operations on the external references of a drawing.
 class OdDbXRefMan
@@ -30,5 +31,13 @@ public:
     // no drawing, eNotApplicable for one that is no external reference,
     // eWasErased for an erased one. A failure keeps the drawing loaded
     // before, if any.
+    // A file already being read for a reference further up (a cycle of
+    // files) is not read again: eInvalidInput, the reference unresolved.
     static OdResult load(OdDbBlockTableRecord* pBlock);
+
+    // Loads every external reference of the drawing that some insertion
+    // shows (one on a layer that is not frozen), as reading a drawing does;
+    // references nothing shows stay unresolved. Failures stay with each
+    // block (load's result is not reported further).
+    static void loadShownReferences(OdDbDatabase* pDb);
 };

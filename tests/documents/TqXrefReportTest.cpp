@@ -241,6 +241,24 @@ protected:
 
 } // namespace
 
+// A drawing whose shown references are all found opens without a report:
+// they were loaded with it.
+TEST_F(TqXrefReportTest, ShownReferencesThatAreFoundAreNotReported)
+{
+    SavePart("parts/walls.dxf");
+    const CTqDatabasePtr pHost = NewDatabase();
+    Insert(pHost.get(), AddXref(pHost.get(), L"WALLS", L"parts/walls.dxf"),
+           AddLayer(pHost.get(), L"Shown", false));
+    Save(pHost.get(), "host.dxf");
+
+    CTqDocument* pDocument = Open("host.dxf");
+    ASSERT_NE(pDocument, nullptr);
+    QCoreApplication::sendPostedEvents();
+    EXPECT_EQ(m_pWindow->m_nReports, 0);
+    EXPECT_NE(Block(DatabaseOf(pDocument), L"WALLS")->xrefDatabase(), nullptr);
+    EXPECT_EQ(DatabaseOf(pDocument)->getDBMOD(), 0);
+}
+
 TEST_F(TqXrefReportTest, EverythingMissingInOneOpenGivesOneInformationBox)
 {
     const CTqDatabasePtr pHost = NewDatabase();

@@ -3,6 +3,7 @@
 
 #include <kit/OdDbBlockReference.h>
 #include <kit/OdDbBlockTableRecord.h>
+#include <kit/OdDbLayerTableRecord.h>
 #include <kit/OdDbDatabase.h>
 #include <kit/OdDbHostAppServices.h>
 #include <kit/OdDbSymbolTable.h>
@@ -291,6 +292,51 @@ TEST_F(XrefLoad, AnUndoAfterALoadKeepsTheReferenceResolved)
         m_pDb->undo();
     EXPECT_TRUE(block(id)->isResolved());
     EXPECT_NE(block(id)->xrefDatabase(), nullptr);
+}
+
+// Reading a drawing loads the references it shows, as a drawing is
+// opened with them; those nothing shows stay unresolved, a missing file
+// says so, and files that refer to each other end.
+TEST_F(XrefLoad, ReadingADrawingLoadsTheReferencesItShows)
+{
+    savePart(m_dir.filePath("parts/shown.dxf"));
+    savePart(m_dir.filePath("parts/hidden.dxf"));
+    // back.dxf shows the host drawing again.
+    {
+        OdDbDatabasePtr pBack = m_host.createDatabase();
+        const OdDbObjectId host = addBlockTo(pBack.get(), L"HOST", true,
+                                             OdString(m_dir.filePath("host.dxf")).c_str());
+        insert(pBack->getModelSpaceId(), host);
+        save(pBack.get(), m_dir.filePath("back.dxf"));
+    }
+    const OdDbLayerTableRecordPtr pFrozen = OdDbLayerTableRecord::createObject();
+    pFrozen->setName(L"Frozen");
+    pFrozen->setIsFrozen(true);
+    const OdDbObjectId frozen =
+        OdDbSymbolTable::cast(m_pDb->getLayerTableId().openObject().get())->add(pFrozen.get());
+    const OdDbObjectId model = m_pDb->getModelSpaceId();
+    insert(model, addXref(L"SHOWN", L"parts/shown.dxf"));
+    const OdDbObjectId hiddenInsert = insert(model, addXref(L"HIDDEN", L"parts/hidden.dxf"));
+    OdDbEntity::cast(hiddenInsert.openObject(OdDb::kForWrite).get())->setLayer(frozen);
+    insert(model, addXref(L"GONE", L"parts/gone.dxf"));
+    insert(model, addXref(L"BACK", L"back.dxf"));
+    save(m_pDb.get(), m_dir.filePath("host.dxf"));
+
+    const OdDbDatabasePtr pRead = m_host.readFile(OdString(m_dir.filePath("host.dxf")));
+    ASSERT_FALSE(pRead.isNull());
+    EXPECT_FALSE(pRead->isModified());
+    OdDbXrefGraph graph;
+    OdDbXrefGraph::getFrom(pRead.get(), graph);
+    const auto statusOf = [&](const OdChar* name) {
+        const OdDbObjectId id =
+            OdDbSymbolTable::cast(pRead->getBlockTableId().openObject().get())->getAt(name);
+        const OdDbXrefGraphNode* pNode = graph.xrefNode(id);
+        return pNode ? static_cast<int>(pNode->xrefStatus()) : -1;
+    };
+    EXPECT_EQ(statusOf(L"SHOWN"), OdDb::kXrfResolved);
+    EXPECT_EQ(statusOf(L"HIDDEN"), OdDb::kXrfUnresolved);
+    EXPECT_EQ(statusOf(L"GONE"), OdDb::kXrfFileNotFound);
+    EXPECT_EQ(statusOf(L"BACK"), OdDb::kXrfResolved);
 }
 
 TEST_F(XrefLoad, AMissingOrUnreadableFileLeavesTheReferenceUnloadedAndSaysWhy)

@@ -1,3 +1,4 @@
+#include "TqHostAppServicesFixture.h"
 #include "support/TqFakeSystemServices.h"
 #include "support/TqPrinters.h"
 
@@ -31,28 +32,22 @@
 
 namespace {
 
-using HostAppServicesPtr = OdSmartPtr<CTqHostAppServicesImpl>;
 
 // The kit started with the program's services; drawings are made in
 // memory, written to DXF in a temporary folder and opened through the host
 // services' readFile, as the open command does.
-class OpenRepairs : public ::testing::Test
+class OpenRepairs : public HostAppServices
 {
 protected:
     void SetUp() override
     {
         ASSERT_TRUE(m_dir.isValid());
-        odInitialize(&m_kitServices);
-        SetTqSystemServices(&m_hub);
-        m_pHost = OdRxObjectImpl<CTqHostAppServicesImpl>::createObject();
+        HostAppServices::SetUp();
     }
 
     void TearDown() override
     {
-        m_pHost.release();
-        SetTqSystemServices(nullptr);
-        odUninitialize();
-        CTqFileLocationVariables::Reset();
+        HostAppServices::TearDown();
         if (HasFailure())
             m_dir.setAutoRemove(false);
     }
@@ -119,9 +114,6 @@ protected:
     }
 
     QTemporaryDir m_dir;
-    OdRxObjectImpl<CODASystemServices> m_kitServices;
-    CTqFakeSystemServices m_hub;
-    HostAppServicesPtr m_pHost;
 };
 
 OdDbTextPtr MakeText(const OdString& text, OdInt16 horizontal, OdInt16 vertical,

@@ -1,3 +1,4 @@
+#include "TqHostAppServicesFixture.h"
 #include "support/TqFakeSystemServices.h"
 #include "support/TqPrinters.h"
 
@@ -28,44 +29,6 @@
 #include <vector>
 
 namespace {
-
-using HostAppServicesPtr = OdSmartPtr<CTqHostAppServicesImpl>;
-
-// The kit started with the program's kit system services and a recording
-// hub, as during a run; the host services as the hub makes them.
-class HostAppServices : public ::testing::Test
-{
-protected:
-    void SetUp() override
-    {
-        odInitialize(&m_kitServices);
-        SetTqSystemServices(&m_hub);
-        m_pHost = OdRxObjectImpl<CTqHostAppServicesImpl>::createObject();
-    }
-
-    void TearDown() override
-    {
-        m_pHost.release();
-        SetTqSystemServices(nullptr);
-        odUninitialize();
-        CTqFileLocationVariables::Reset();
-    }
-
-    std::vector<QString> Lines() const
-    {
-        std::vector<QString> lines;
-        for (const CTqFakeSystemServices::Output& output : m_hub.m_output) {
-            EXPECT_TRUE(output.bLine);
-            EXPECT_EQ(output.pDocument, nullptr);
-            lines.push_back(output.text);
-        }
-        return lines;
-    }
-
-    OdRxObjectImpl<CODASystemServices> m_kitServices;
-    CTqFakeSystemServices m_hub;
-    HostAppServicesPtr m_pHost;
-};
 
 // Counts its destructions, so a reference the host services kept on
 // themselves, or one too few, shows.

@@ -62,40 +62,20 @@ private:
     CTqExpressionParser* m_pParser;
 };
 
-CTqDocumentManager* documentManager()
-{
-    CTqSystemServices* pServices = GetTqSystemServices();
-    return pServices ? pServices->GetTqDocumentManager() : nullptr;
-}
+constexpr OdInt32 kNoEchoNoHistory = 0x800000;
+constexpr OdInt32 kSilent = 0x10000000;
 
 } // namespace
 
-const OdString CTqDocInitCommand::groupName() const
+CTqDocInitCommand::CTqDocInitCommand()
+    : CTqBuiltInCommand(OD_T("_DOCINIT"), OD_T("DOCINIT"), kNoEchoNoHistory | kSilent)
 {
-    return CTqCommand::GetBuiltInGroupName();
-}
-
-const OdString CTqDocInitCommand::globalName() const
-{
-    return OdString(OD_T("_DOCINIT"));
-}
-
-const OdString CTqDocInitCommand::localName() const
-{
-    return OdString(OD_T("DOCINIT"));
-}
-
-OdInt32 CTqDocInitCommand::flags() const
-{
-    constexpr OdInt32 kNoEchoNoHistory = 0x800000;
-    constexpr OdInt32 kSilent = 0x10000000;
-    return kNoEchoNoHistory | kSilent;
 }
 
 void CTqDocInitCommand::execute(OdEdCommandContext* /*pCmdCtx*/)
 {
     CTqExpressionParser* pParser = CTqExpressionParser::GetStaticExpressionParser();
-    CTqDocumentManager* pManager = documentManager();
+    CTqDocumentManager* pManager = DocumentManager();
     if (!pParser || !pManager)
         throw OdError(eInvalidInput, OD_T("._DOCINIT runs only as a document's first command"));
     CTqDocument* pDocument = pParser->GetTqDocument();

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <kernel/TqCommand.h>
+#include "TqBuiltInCommand.h"
 
 // "._DOCINIT": the first command of every new document. It takes its
 // values straight from the input of the running parser (an input request
@@ -15,13 +15,10 @@
 // that follows the values stays to run in the document. The command ends
 // normally only when the document has a drawing; otherwise it fails, and
 // the open that sent it closes the document it made.
-class CTqDocInitCommand : public CTqCommand
+class CTqDocInitCommand : public CTqBuiltInCommand
 {
 public:
-    const OdString groupName() const override;
-    const OdString globalName() const override;     // "_DOCINIT"
-    const OdString localName() const override;      // "DOCINIT"
-    // Never echoed or recorded; prints nothing.
-    OdInt32 flags() const override;
+    // "_DOCINIT"; never echoed or recorded, prints nothing.
+    CTqDocInitCommand();
     void execute(OdEdCommandContext* pCmdCtx) override;
 };

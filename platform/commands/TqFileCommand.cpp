@@ -70,22 +70,6 @@ bool isListed(CTqDocumentManager* pManager, const CTqDocument* pDocument)
 
 } // namespace
 
-CTqFileCommand::CTqFileCommand(const OdChar* globalName, const OdChar* localName, OdInt32 flags)
-    : m_globalName(globalName), m_localName(localName), m_flags(flags)
-{
-}
-
-const OdString CTqFileCommand::groupName() const
-{
-    return CTqCommand::GetBuiltInGroupName();
-}
-
-CTqDocumentManager* CTqFileCommand::DocumentManager()
-{
-    CTqSystemServices* pServices = GetTqSystemServices();
-    return pServices ? pServices->GetTqDocumentManager() : nullptr;
-}
-
 CTqDocument* CTqFileCommand::CommandDocument()
 {
     if (CTqExpressionParser* pParser = CTqExpressionParser::GetStaticExpressionParser()) {

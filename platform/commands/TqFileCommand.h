@@ -1,35 +1,28 @@
 #pragma once
 
-#include <kernel/TqCommand.h>
+#include "TqBuiltInCommand.h"
 
 #include <QString>
 
 class CTqDatabase;
 class CTqDocument;
-class CTqDocumentManager;
 class CTqFileData;
 
-// What the drawing-file commands share: their names and flags, the
-// document and drawing they work on, the file dialogs, saving and the
-// question before a changed drawing is closed.
-class CTqFileCommand : public CTqCommand
+// What the drawing-file commands share: the document and drawing they work
+// on, the file dialogs, saving and the question before a changed drawing is
+// closed.
+class CTqFileCommand : public CTqBuiltInCommand
 {
 public:
     // Command flag: the command runs when no document is open.
     static constexpr OdInt32 kRunsWithoutDocument = 0x40000000;
 
-    CTqFileCommand(const OdChar* globalName, const OdChar* localName, OdInt32 flags);
-
-    const OdString groupName() const override;
-    const OdString globalName() const override { return m_globalName; }
-    const OdString localName() const override { return m_localName; }
-    OdInt32 flags() const override { return m_flags; }
+    using CTqBuiltInCommand::CTqBuiltInCommand;
 
     // How the question "Save changes to ...?" ended.
     enum class Answer { Saved, Discarded, Cancelled };
 
 protected:
-    static CTqDocumentManager* DocumentManager();
     // The document the command runs in: the one whose input runs it, else
     // the active one; null when none is open.
     static CTqDocument* CommandDocument();
@@ -51,9 +44,4 @@ protected:
 
     static void WriteLine(const QString& text);
     static QString Text(const char* text);
-
-private:
-    OdString m_globalName;
-    OdString m_localName;
-    OdInt32 m_flags;
 };

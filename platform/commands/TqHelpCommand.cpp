@@ -5,26 +5,16 @@
 
 #include <QCoreApplication>
 
-const OdString CTqHelpCommand::groupName() const
-{
-    return CTqCommand::GetBuiltInGroupName();
-}
+namespace {
 
-const OdString CTqHelpCommand::globalName() const
-{
-    return OdString(OD_T("_HELP"));
-}
+constexpr OdInt32 kTransparent = 0x1;
+constexpr OdInt32 kNoMultiple = 0x10;
 
-const OdString CTqHelpCommand::localName() const
-{
-    return OdString(OD_T("HELP"));
-}
+} // namespace
 
-OdInt32 CTqHelpCommand::flags() const
+CTqHelpCommand::CTqHelpCommand()
+    : CTqBuiltInCommand(OD_T("_HELP"), OD_T("HELP"), kTransparent | kNoMultiple)
 {
-    constexpr OdInt32 kTransparent = 0x1;
-    constexpr OdInt32 kNoMultiple = 0x10;
-    return kTransparent | kNoMultiple;
 }
 
 void CTqHelpCommand::execute(OdEdCommandContext* /*pCmdCtx*/)

@@ -1,4 +1,5 @@
 #include "support/TqPrinters.h"
+#include "support/TqRecordingOutputDevice.h"
 
 #include "services/CODASystemServices.h"
 #include "services/TqHostAppServicesImpl.h"
@@ -18,22 +19,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-class OutputRecorder : public CTqOutputDevice
-{
-public:
-    void WriteLine(const CTqString& text, const CTqDocument*) override
-    {
-        m_lines << text.toQString();
-    }
-    void Write(const CTqString& text, const CTqDocument*) override
-    {
-        m_writes << text.toQString();
-    }
-
-    QStringList m_writes;
-    QStringList m_lines;
-};
 
 // The host services over the program's real file search, whose one search
 // folder is a temporary folder holding the fonts a test makes.
@@ -71,7 +56,7 @@ protected:
     QTemporaryDir m_folder;
     OdRxObjectImpl<CODASystemServices> m_kitServices;
     CTqSystemServicesImpl m_hub;
-    OutputRecorder m_output;
+    CTqRecordingOutputDevice m_output;
     OdSmartPtr<CTqHostAppServicesImpl> m_pHost;
 };
 

@@ -1,4 +1,5 @@
 #include "support/TqPrinters.h"
+#include "support/TqRecordingOutputDevice.h"
 
 #include "app/TqFindFileDatabaseCache.h"
 #include "documents/TqDatabaseImpl.h"
@@ -25,23 +26,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-// Keeps what the hub writes, one entry per call.
-class WriteRecorder : public CTqOutputDevice
-{
-public:
-    void WriteLine(const CTqString& text, const CTqDocument*) override
-    {
-        m_lines << text.toQString();
-    }
-    void Write(const CTqString& text, const CTqDocument*) override
-    {
-        m_writes << text.toQString();
-    }
-
-    QStringList m_writes;
-    QStringList m_lines;
-};
 
 // A hub without the kit, whose one search folder (the working folder) is a
 // temporary folder of the test's own.
@@ -82,7 +66,7 @@ protected:
 
     QTemporaryDir m_folder;
     CTqSystemServicesImpl m_hub;
-    WriteRecorder m_output;
+    CTqRecordingOutputDevice m_output;
 };
 
 TEST_F(FileSearch, TheHintGivesTheDefaultExtensionAndCaseIsMatchedOnASecondPass)

@@ -24,12 +24,10 @@
 #include <kernel/TqModule.h>
 #include <kernel/TqSystemServices.h>
 
-#include <kit/OdDbBlockReference.h>
 #include <kit/OdDbBlockTableRecord.h>
 #include <kit/OdDbDgnDefinition.h>
 #include <kit/OdDbDictionary.h>
 #include <kit/OdDbDictionaryIterator.h>
-#include <kit/OdDbLayerTableRecord.h>
 #include <kit/OdDbPdfDefinition.h>
 #include <kit/OdDbRasterImageDef.h>
 #include <kit/OdDbSymbolTable.h>
@@ -485,28 +483,8 @@ bool missingReferencesReported()
 // hold one.
 bool shownNowhere(const OdDbBlockTableRecord& block)
 {
-    OdDbDatabase* pDb = block.database();
-    const OdDbSymbolTablePtr pBlocks =
-        pDb ? OdDbSymbolTable::cast(pDb->getBlockTableId().openObject().get()) : OdDbSymbolTablePtr();
-    if (pBlocks.isNull())
-        return true;
-    const OdDbObjectId blockId = block.objectId();
-    for (auto pTableIt = pBlocks->newIterator(); !pTableIt->done(); pTableIt->step()) {
-        const OdDbBlockTableRecordPtr pOwner = OdDbBlockTableRecord::cast(pTableIt->getRecord().get());
-        if (pOwner.isNull())
-            continue;
-        for (auto pIt = pOwner->newIterator(); !pIt->done(); pIt->step()) {
-            const OdDbBlockReferencePtr pInsert =
-                OdDbBlockReference::cast(pIt->objectId().openObject().get());
-            if (pInsert.isNull() || pInsert->blockTableRecord() != blockId)
-                continue;
-            const OdDbLayerTableRecordPtr pLayer =
-                OdDbLayerTableRecord::cast(pInsert->layerId().openObject().get());
-            if (pLayer.isNull() || !pLayer->isFrozen())
-                return false;
-        }
-    }
-    return true;
+    const std::vector<OdDbObjectId> shown = OdDbXRefMan::shownBlocks(block.database());
+    return std::find(shown.begin(), shown.end(), block.objectId()) == shown.end();
 }
 
 // The main window's widget; null before there is one.

@@ -1,7 +1,6 @@
 #include "TqCloseCommand.h"
 
 #include <kernel/TqDocument.h>
-#include <kernel/TqDocumentManager.h>
 
 #include <kit/OdSmartPtr.h>
 
@@ -17,15 +16,10 @@ CTqCloseCommand::CTqCloseCommand(bool bAll)
 void CTqCloseCommand::execute(OdEdCommandContext* /*pCmdCtx*/)
 {
     std::vector<OdSmartPtr<CTqDocument>> documents;
-    if (m_bAll) {
-        CTqDocumentManager* pManager = DocumentManager();
-        if (!pManager)
-            return;
-        for (unsigned short index = 0; index < pManager->GetDocumentCount(); ++index)
-            documents.emplace_back(pManager->GetDocumentByIndex(index));
-    } else if (CTqDocument* pDocument = CommandDocument()) {
+    if (m_bAll)
+        documents = OpenDocuments();
+    else if (CTqDocument* pDocument = CommandDocument())
         documents.emplace_back(pDocument);
-    }
     for (const OdSmartPtr<CTqDocument>& pDocument : documents) {
         if (SaveChangesBeforeClosing(pDocument.get()) == Answer::Cancelled)
             return;

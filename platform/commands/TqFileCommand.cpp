@@ -13,6 +13,8 @@
 #include <QFileInfo>
 #include <QTimer>
 
+#include <algorithm>
+
 namespace {
 
 constexpr unsigned int kYesNoCancelWarning = 0x33;
@@ -59,15 +61,6 @@ QString offeredName(CTqDatabase* pDb)
         + base + QStringLiteral(".dxf");
 }
 
-bool isListed(CTqDocumentManager* pManager, const CTqDocument* pDocument)
-{
-    for (unsigned short index = 0; index < pManager->GetDocumentCount(); ++index) {
-        if (pManager->GetDocumentByIndex(index) == pDocument)
-            return true;
-    }
-    return false;
-}
-
 } // namespace
 
 CTqDocument* CTqFileCommand::CommandDocument()
@@ -83,6 +76,16 @@ CTqDocument* CTqFileCommand::CommandDocument()
 CTqDatabase* CTqFileCommand::DatabaseOf(const CTqDocument* pDocument)
 {
     return pDocument ? dynamic_cast<CTqDatabase*>(pDocument->baseDatabase()) : nullptr;
+}
+
+std::vector<OdSmartPtr<CTqDocument>> CTqFileCommand::OpenDocuments()
+{
+    std::vector<OdSmartPtr<CTqDocument>> documents;
+    if (CTqDocumentManager* pManager = DocumentManager()) {
+        for (unsigned short index = 0; index < pManager->GetDocumentCount(); ++index)
+            documents.emplace_back(pManager->GetDocumentByIndex(index));
+    }
+    return documents;
 }
 
 QString CTqFileCommand::Text(const char* text)
@@ -190,8 +193,8 @@ void CTqFileCommand::CloseWhenIdle(CTqDocument* pDocument)
     // then another command may have closed it already.
     const OdSmartPtr<CTqDocument> pKeep(pDocument);
     QTimer::singleShot(0, [pKeep]() {
-        CTqDocumentManager* pManager = DocumentManager();
-        if (pManager && isListed(pManager, pKeep.get()))
-            pManager->CloseDocument(pKeep.get());
+        const std::vector<OdSmartPtr<CTqDocument>> documents = OpenDocuments();
+        if (std::find(documents.begin(), documents.end(), pKeep) != documents.end())
+            DocumentManager()->CloseDocument(pKeep.get());
     });
 }

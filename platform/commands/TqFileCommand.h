@@ -2,7 +2,11 @@
 
 #include "TqBuiltInCommand.h"
 
+#include <kit/OdSmartPtr.h>
+
 #include <QString>
+
+#include <vector>
 
 class CTqDatabase;
 class CTqDocument;
@@ -27,6 +31,9 @@ protected:
     // the active one; null when none is open.
     static CTqDocument* CommandDocument();
     static CTqDatabase* DatabaseOf(const CTqDocument* pDocument);
+    // The open documents in opening order, each held for the caller: a
+    // save or a close may change the manager's list meanwhile.
+    static std::vector<OdSmartPtr<CTqDocument>> OpenDocuments();
 
     // Asks for a file name through the file dialog; false when the user
     // cancelled or names cannot be asked for. bSave: a name to write.

@@ -2,11 +2,6 @@
 
 #include <kernel/TqDatabase.h>
 #include <kernel/TqDocument.h>
-#include <kernel/TqDocumentManager.h>
-
-#include <kit/OdSmartPtr.h>
-
-#include <vector>
 
 namespace {
 
@@ -38,14 +33,6 @@ void CTqSaveCommand::execute(OdEdCommandContext* /*pCmdCtx*/)
         SaveDrawing(DatabaseOf(CommandDocument()), m_kind != Kind::QuickSave);
         return;
     }
-    CTqDocumentManager* pManager = DocumentManager();
-    if (!pManager)
-        return;
-    // A save may change the list (a reactor closing a document): the
-    // documents are taken first.
-    std::vector<OdSmartPtr<CTqDocument>> documents;
-    for (unsigned short index = 0; index < pManager->GetDocumentCount(); ++index)
-        documents.emplace_back(pManager->GetDocumentByIndex(index));
-    for (const OdSmartPtr<CTqDocument>& pDocument : documents)
+    for (const OdSmartPtr<CTqDocument>& pDocument : OpenDocuments())
         SaveDrawing(DatabaseOf(pDocument.get()), false);
 }

@@ -102,28 +102,17 @@ OdResult OdDbXRefMan::load(OdDbBlockTableRecord* pBlock)
     return eOk;
 }
 
-void OdDbXRefMan::loadShownReferences(OdDbDatabase* pDb)
+std::vector<OdDbObjectId> OdDbXRefMan::shownBlocks(OdDbDatabase* pDb)
 {
+    std::vector<OdDbObjectId> shown;
     const OdDbSymbolTablePtr pBlocks =
         pDb ? OdDbSymbolTable::cast(pDb->getBlockTableId().openObject().get()) : OdDbSymbolTablePtr();
     if (pBlocks.isNull())
-        return;
-    std::vector<OdDbBlockTableRecordPtr> references;
-    std::vector<OdDbBlockTableRecordPtr> owners;
-    for (auto pIt = pBlocks->newIterator(); !pIt->done(); pIt->step()) {
-        const OdDbBlockTableRecordPtr pBlock = OdDbBlockTableRecord::cast(pIt->getRecord().get());
-        if (pBlock.isNull())
+        return shown;
+    for (auto pTableIt = pBlocks->newIterator(); !pTableIt->done(); pTableIt->step()) {
+        const OdDbBlockTableRecordPtr pOwner = OdDbBlockTableRecord::cast(pTableIt->getRecord().get());
+        if (pOwner.isNull())
             continue;
-        owners.push_back(pBlock);
-        if (pBlock->isFromExternalReference() && !pBlock->isResolved())
-            references.push_back(pBlock);
-    }
-    if (references.empty())
-        return;
-    // The references some insertion on a thawed layer shows; the entities
-    // of the drawing are walked once.
-    std::vector<OdDbObjectId> shown;
-    for (const OdDbBlockTableRecordPtr& pOwner : owners) {
         for (auto pIt = pOwner->newIterator(); !pIt->done(); pIt->step()) {
             const OdDbBlockReferencePtr pInsert =
                 OdDbBlockReference::cast(pIt->objectId().openObject().get());
@@ -135,6 +124,24 @@ void OdDbXRefMan::loadShownReferences(OdDbDatabase* pDb)
                 shown.push_back(pInsert->blockTableRecord());
         }
     }
+    return shown;
+}
+
+void OdDbXRefMan::loadShownReferences(OdDbDatabase* pDb)
+{
+    const OdDbSymbolTablePtr pBlocks =
+        pDb ? OdDbSymbolTable::cast(pDb->getBlockTableId().openObject().get()) : OdDbSymbolTablePtr();
+    if (pBlocks.isNull())
+        return;
+    std::vector<OdDbBlockTableRecordPtr> references;
+    for (auto pIt = pBlocks->newIterator(); !pIt->done(); pIt->step()) {
+        const OdDbBlockTableRecordPtr pBlock = OdDbBlockTableRecord::cast(pIt->getRecord().get());
+        if (!pBlock.isNull() && pBlock->isFromExternalReference() && !pBlock->isResolved())
+            references.push_back(pBlock);
+    }
+    if (references.empty())
+        return;
+    const std::vector<OdDbObjectId> shown = shownBlocks(pDb);
     for (const OdDbBlockTableRecordPtr& pReference : references) {
         if (std::find(shown.begin(), shown.end(), pReference->objectId()) != shown.end())
             load(pReference.get());

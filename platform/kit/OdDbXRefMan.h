@@ -1,6 +1,9 @@
 #pragma once
 
+#include "OdDbObjectId.h"
 #include "OdResult.h"
+
+#include <vector>
 
 class OdDbBlockTableRecord;
 class OdDbDatabase;
@@ -34,6 +37,10 @@ public:
     // A file already being read for a reference further up (a cycle of
     // files) is not read again: eInvalidInput, the reference unresolved.
     static OdResult load(OdDbBlockTableRecord* pBlock);
+
+    // The blocks of the drawing that some insertion shows: one inserting
+    // them on a layer that is not frozen, in any block of the drawing.
+    static std::vector<OdDbObjectId> shownBlocks(OdDbDatabase* pDb);
 
     // Loads every external reference of the drawing that some insertion
     // shows (one on a layer that is not frozen), as reading a drawing does;

@@ -15,6 +15,7 @@
 #include <kernel/TqCryptLib.h>
 #include <kernel/TqFileData.h>
 #include <kernel/TqIO.h>
+#include <kernel/TqIncrementalTimerHelper.h>
 #include <kernel/TqPreferences.h>
 #include <kernel/TqPreferencesOpenSave.h>
 #include <kernel/TqProfile.h>
@@ -930,6 +931,7 @@ void recordFile(OdDbDatabase* pDb, CTqFileData& record)
 OdDbDatabasePtr CTqHostAppServicesImpl::readFile(OdStreamBuf* pStreamBuf, bool allowCPConversion,
                                                  bool /*partialLoad*/, const OdString& /*password*/)
 {
+    const CTqIncrementalTimerHelper timing("CTqHostAppServicesImpl::readFile", true, true, false);
     const OdString fileName = pStreamBuf ? pStreamBuf->fileName() : OdString();
     const OdEditorImplPtr pEditor = odedEditor();
     if (!pEditor.isNull())
@@ -1029,6 +1031,7 @@ OdDbDatabasePtr CTqHostAppServicesImpl::readFile(OdStreamBuf* pStreamBuf, bool a
         throw;
     }
 
+    releaseProgressMeter(newProgressMeter());
     bNeedsRecovery = bNeedsRecovery && recoveryOffered();
     bool bRecoveryTried = false;
     if (bNeedsRecovery
@@ -1069,6 +1072,7 @@ OdDbDatabasePtr CTqHostAppServicesImpl::readFile(OdStreamBuf* pStreamBuf, bool a
         else if (!bCancelled)
             messageBox(openText("Unable to open file"), openText("Open Drawing"), kBoxCritical);
     }
+    releaseProgressMeter(newProgressMeter());
     if (!pEditor.isNull()) {
         pEditor->fire_endDwgOpen(fileName, pDb.get());
         if (bCancelled)

@@ -59,10 +59,15 @@ bool activeXAdmitted()
     return pResources && pResources->IsActiveXAdmitted();
 }
 
-QString argumentAt(int index, char** argv, const QStringList& arguments)
+// Argument index: from argv, where the application object's own list (which
+// decodes the platform's arguments better) takes over as far as it reaches;
+// without argv, from the string list. applicationArguments is read once per
+// parse: building it decodes every argument, and doing that per argument made
+// a start with thousands of drawings take minutes.
+QString argumentAt(int index, char** argv, const QStringList& applicationArguments,
+                   const QStringList& arguments)
 {
     if (argv) {
-        const QStringList applicationArguments = QCoreApplication::arguments();
         if (index < applicationArguments.size())
             return applicationArguments.at(index);
         return argv[index] ? QString::fromLocal8Bit(argv[index]) : QString();
@@ -76,11 +81,13 @@ CTqStartupSwitches::CTqStartupSwitches(int& argc, char** argv, const QStringList
 {
     SetWorkingDirPath(QString());
 
+    const QStringList applicationArguments =
+        argv && QCoreApplication::instance() ? QCoreApplication::arguments() : QStringList();
     Switch pending = Switch::None;
     for (int index = 1; index < argc; ++index) {
         if (argv ? !argv[index] : index >= arguments.size())
             continue;   // a hole in the vector is no argument at all
-        const CTqString argument = argumentAt(index, argv, arguments);
+        const CTqString argument = argumentAt(index, argv, applicationArguments, arguments);
         const Switch mode = GetMode(argument);
         if (pending != Switch::None) {
             // A switch where a value is expected is neither applied nor taken

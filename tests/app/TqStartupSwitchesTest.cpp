@@ -217,6 +217,25 @@ TEST(CTqStartupSwitches, NullEntriesInTheVectorAreNoArguments)
     EXPECT_EQ(switches.GetProfile(), OdString(L"Mine"));
 }
 
+// A folder's worth of drawings handed over at once: every one is kept, in
+// order, and the last is the drawing file.
+TEST(CTqStartupSwitches, TwentyThousandDrawingsAreAllKept)
+{
+    constexpr int kDrawings = 20000;
+    std::vector<std::string> arguments = {"-p", "Mine"};
+    std::vector<CTqString> expected;
+    for (int i = 0; i < kDrawings; ++i) {
+        const std::string name = "no such folder/drawing " + std::to_string(i) + ".dwg";
+        arguments.push_back(name);
+        expected.push_back(CTqString(QString::fromStdString(name)));
+    }
+    Parsed parsed(arguments);
+    EXPECT_EQ(parsed->GetProfile(), OdString(L"Mine"));
+    ASSERT_EQ(parsed->GetDrawingFiles().size(), static_cast<std::size_t>(kDrawings));
+    EXPECT_EQ(parsed->GetDrawingFiles(), expected);
+    EXPECT_EQ(parsed->GetDrawingFile(), expected.back());
+}
+
 TEST(CTqStartupSwitches, AnExistingDrawingSetsTheWorkingFolder)
 {
     QTemporaryDir folder;

@@ -4,11 +4,14 @@
 #include "TqDocumentImpl.h"
 #include "TqRecentlyErasedImpl.h"
 
+#include "app/TqApplication.h"
+#include "mainwindow/TqMainWindowImpl.h"
 #include "sysvars/TqDictionaryVariables.h"
 #include "sysvars/TqVariableImpl.h"
 #include "sysvars/TqVariableRules.h"
 
 #include <kernel/TqCommandToken.h>
+#include <kernel/TqCommandWindowBase.h>
 #include <kernel/TqDocument.h>
 #include <kernel/TqDocumentManager.h>
 #include <kernel/TqEditor.h>
@@ -256,8 +259,24 @@ void CTqDatabaseImpl::StartUndoRecord(const CTqString& commandName)
     } else if ((undoCtl & 0x20) != 0 && IsLayerCommand(commandName) && IsLayerCommand(last)) {
         bNewGroup = false;
     }
-    if (bNewGroup)
+    if (bNewGroup) {
+        // What is written while the kit opens the group is gathered and
+        // shown in one batch; the command window's own setting is put back
+        // afterwards, whatever the kit does.
+        CTqMainWindowImpl* pMainWindow = CTqApplication::GetMainFrameImpl();
+        CTqCommandWindowBase* pCommandWindow =
+            pMainWindow ? pMainWindow->GetCommandWindow() : nullptr;
+        const CTqCommandWindowContext* pLine =
+            pCommandWindow ? pCommandWindow->GetContext() : nullptr;
+        const bool bWasPostponed = pLine && pLine->IsPostponed();
+        if (pLine)
+            pCommandWindow->EnablePostponedOutput(true);
+        const auto restore = qScopeGuard([pLine, pCommandWindow, bWasPostponed] {
+            if (pLine)
+                pCommandWindow->EnablePostponedOutput(bWasPostponed);
+        });
         startUndoRecord();
+    }
     assertWriteEnabled(false, true);
     if (OdDbDwgFiler* pFiler = undoFiler())
         WriteCommandRecord(pFiler, commandName, true);

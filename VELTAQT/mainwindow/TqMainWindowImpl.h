@@ -2,6 +2,7 @@
 
 #include <QMainWindow>
 
+class CTqCommandWindowBase;
 class CTqStatusBarImpl;
 
 // The program's main window. So far only the window itself and its status
@@ -17,9 +18,19 @@ public:
 
     CTqStatusBarImpl* GetStatusBarImpl() const { return m_pStatusBar; }
 
+    // The command window, null while there is none.
+    CTqCommandWindowBase* GetCommandWindow() const { return m_pCommandWindow; }
+    // TODO(command window): the window builds and owns its command window;
+    // until it does, the one it hands out is given to it here (not owned).
+    void SetCommandWindow(CTqCommandWindowBase* pCommandWindow)
+    {
+        m_pCommandWindow = pCommandWindow;
+    }
+
 protected:
     bool event(QEvent* pEvent) override;
 
 private:
     CTqStatusBarImpl* m_pStatusBar;     // owned by the window
+    CTqCommandWindowBase* m_pCommandWindow = nullptr;
 };

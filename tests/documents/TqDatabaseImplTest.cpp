@@ -4,12 +4,17 @@
 
 #include <documents/TqCustomImageTransformHelperImpl.h>
 
+#include <app/TqApplication.h>
+#include <mainwindow/TqMainWindowImpl.h>
+
 #include <commandsbase/TqCustomImageTransformCalculator.h>
 
+#include <kernel/TqCommandWindowBase.h>
 #include <kernel/TqFileData.h>
 #include <kernel/TqFileLockManager.h>
 
 #include <kit/OdResBuf.h>
+#include <kit/OdRxObjectImpl.h>
 #include <kit/OdTimeStamp.h>
 
 #include <QFile>
@@ -280,4 +285,131 @@ TEST(TqCustomImageTransformHelperImplTest, holdsTheLastInstalledCalculator)
     }
     // A helper that is gone is no longer handed out.
     EXPECT_EQ(GetCustomImageTransformHelper(), nullptr);
+}
+
+namespace {
+
+// A command window that shows one document (or none) and writes down every
+// switch of its postponed output.
+class SwitchRecordingCommandWindow : public CTqCommandWindowBase
+{
+public:
+    CTqCommandWindowContext* GetContext() override
+    {
+        return m_bShowsDocument ? &m_line : nullptr;
+    }
+    void EnablePostponedOutput(bool bOn) override
+    {
+        m_switches.push_back(bOn);
+        if (m_bShowsDocument)
+            m_line.IsPostponed() = bOn;
+    }
+
+    bool m_bShowsDocument = true;
+    CTqCommandWindowContext m_line;
+    std::vector<bool> m_switches;
+};
+
+// A drawing that looks at the command window each time the kit opens a new
+// undo group.
+class UndoGroupWatchingDatabase : public CTqDatabaseImpl
+{
+public:
+    void startUndoRecord() override
+    {
+        ++m_nGroupsStarted;
+        if (m_pWindow && m_pWindow->GetContext())
+            m_postponedAtStart.push_back(m_pWindow->GetContext()->IsPostponed());
+        CTqDatabaseImpl::startUndoRecord();
+    }
+
+    SwitchRecordingCommandWindow* m_pWindow = nullptr;
+    int m_nGroupsStarted = 0;
+    std::vector<bool> m_postponedAtStart;
+};
+
+class TqDatabaseUndoOutputTest : public TqDatabaseFixture
+{
+protected:
+    OdSmartPtr<UndoGroupWatchingDatabase> NewWatchedDatabase()
+    {
+        OdSmartPtr<UndoGroupWatchingDatabase> pDb =
+            OdRxObjectImpl<UndoGroupWatchingDatabase>::createObject();
+        pDb->setAppServices(m_pHost.get());
+        pDb->initialize(OdDb::kEnglish);
+        pDb->clearUndo();
+        return pDb;
+    }
+};
+
+} // namespace
+
+// Whatever is written while a command's undo group opens is held back and
+// shown with the rest; the window's own setting is what it was afterwards.
+TEST_F(TqDatabaseUndoOutputTest, outputIsPostponedWhileANewUndoGroupOpens)
+{
+    struct Row
+    {
+        const char* why;
+        bool bPostponedBefore;
+        const wchar_t* previous;    // empty: none
+        const wchar_t* command;
+        std::vector<bool> switches;
+        std::vector<bool> postponedAtStart;
+    };
+    const Row rows[] = {
+        {"a new group, output shown line by line before", false, L"", L"LINE", {true, false},
+         {true}},
+        {"a new group while a script already postpones", true, L"", L"LINE", {true, true},
+         {true}},
+        {"a pan joining the zoom's group opens none", false, L"INTELLIZOOM", L"PAN", {}, {}},
+    };
+    CTqMainWindowImpl mainWindow;
+    SwitchRecordingCommandWindow commandWindow;
+    mainWindow.SetCommandWindow(&commandWindow);
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.why);
+        OdSmartPtr<UndoGroupWatchingDatabase> pDb = NewWatchedDatabase();
+        ASSERT_TRUE(pDb->setUNDOCTL(0x10));
+        if (!CTqString(row.previous).isEmpty())
+            pDb->StartUndoRecord(row.previous);
+        commandWindow.m_line.IsPostponed() = row.bPostponedBefore;
+        commandWindow.m_switches.clear();
+        pDb->m_pWindow = &commandWindow;
+
+        pDb->StartUndoRecord(row.command);
+        EXPECT_EQ(commandWindow.m_switches, row.switches);
+        EXPECT_EQ(pDb->m_postponedAtStart, row.postponedAtStart);
+        EXPECT_EQ(commandWindow.m_line.IsPostponed(), row.bPostponedBefore);
+        EXPECT_EQ(pDb->LastUndoCommandName(), CTqString(row.command));
+    }
+}
+
+// Without a command window, or with one that shows no drawing, the group
+// opens all the same and nothing is switched.
+TEST_F(TqDatabaseUndoOutputTest, withoutACommandWindowShowingADrawingTheGroupStillOpens)
+{
+    {
+        OdSmartPtr<UndoGroupWatchingDatabase> pDb = NewWatchedDatabase();
+        ASSERT_EQ(CTqApplication::GetMainFrameImpl(), nullptr);
+        pDb->StartUndoRecord(L"LINE");
+        EXPECT_EQ(pDb->m_nGroupsStarted, 1);
+    }
+    CTqMainWindowImpl mainWindow;
+    {
+        OdSmartPtr<UndoGroupWatchingDatabase> pDb = NewWatchedDatabase();
+        pDb->StartUndoRecord(L"LINE");
+        EXPECT_EQ(pDb->m_nGroupsStarted, 1);
+    }
+    SwitchRecordingCommandWindow commandWindow;
+    commandWindow.m_bShowsDocument = false;
+    mainWindow.SetCommandWindow(&commandWindow);
+    OdSmartPtr<UndoGroupWatchingDatabase> pDb = NewWatchedDatabase();
+    pDb->StartUndoRecord(L"LINE");
+    pDb->StartUndoRecord(L"CIRCLE");
+    EXPECT_EQ(pDb->m_nGroupsStarted, 2);
+    EXPECT_TRUE(commandWindow.m_switches.empty());
+    TakeOutput();
+    pDb->undo();
+    EXPECT_EQ(TakeOutput(), QStringList{QStringLiteral("\nUndo CIRCLE")});
 }

@@ -1,0 +1,3 @@
+#include "TqCommandWindowBase.h"
+
+CTqCommandWindowBase::~CTqCommandWindowBase() = default;

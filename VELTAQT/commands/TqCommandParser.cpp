@@ -7,10 +7,12 @@
 #include "app/TqApplication.h"
 #include "documents/TqDocumentImpl.h"
 #include "input/TqUserIOImpl.h"
+#include "mainwindow/TqMainWindowImpl.h"
 #include "services/TqSystemServicesImpl.h"
 
 #include <kernel/TqCommand.h>
 #include <kernel/TqCommandToken.h>
+#include <kernel/TqCommandWindowBase.h>
 #include <kernel/TqCustBlockUtils.h>
 #include <kernel/TqExecutionContext.h>
 #include <kernel/TqUtils.h>
@@ -161,6 +163,12 @@ void executeDocumentStartup(CTqDocumentImpl* /*pDoc*/) {}
 bool commandLineHasLiteralInput(const CTqDocumentImpl* /*pDoc*/)
 {
     return false;
+}
+
+CTqCommandWindowBase* commandWindow()
+{
+    CTqMainWindowImpl* pMainWindow = CTqApplication::GetMainFrameImpl();
+    return pMainWindow ? pMainWindow->GetCommandWindow() : nullptr;
 }
 
 // Whether the block editor is open for the drawing; without the block
@@ -434,7 +442,9 @@ void CTqCommandParser::AfterToken(CTqDocumentImpl* pDoc, const CTqCommandToken* 
         TqSendCommand(true, pDoc, &hidden, pScript);
         if (pEngine)
             pEngine->SetActive(false);
-        // Postponed output of the command window ends here once there is one.
+        // The script's lines were gathered while it ran; they are shown now.
+        if (CTqCommandWindowBase* pWindow = commandWindow())
+            pWindow->EnablePostponedOutput(false);
     }
 
     if (pDoc->GetCommandStackDepth() != 0) {

@@ -8,10 +8,12 @@
 #include <documents/TqDatabaseImpl.h>
 #include <documents/TqRefEditHistory.h>
 #include <input/TqUserIOImpl.h>
+#include <mainwindow/TqMainWindowImpl.h>
 
 #include <commands/TqBuiltInCommands.h>
 
 #include <kernel/TqCommand.h>
+#include <kernel/TqCommandWindowBase.h>
 #include <kernel/TqCustBlockUtils.h>
 #include <kernel/TqDatabaseHistory.h>
 #include <kernel/TqExpressionParser.h>
@@ -77,6 +79,25 @@ public:
     void lispCancelled(OdEdCommandContext*) override { m_log << QStringLiteral("cancelled"); }
 
     QStringList m_log;
+};
+
+// A command window showing a drawing; its switches of postponed output go
+// into a log the test shares with its commands.
+class PostponeLoggingCommandWindow : public CTqCommandWindowBase
+{
+public:
+    explicit PostponeLoggingCommandWindow(QStringList* pLog) : m_pLog(pLog) {}
+    CTqCommandWindowContext* GetContext() override { return &m_line; }
+    void EnablePostponedOutput(bool bOn) override
+    {
+        *m_pLog << (bOn ? QStringLiteral("postpone") : QStringLiteral("show"));
+        m_line.IsPostponed() = bOn;
+    }
+
+    CTqCommandWindowContext m_line;
+
+private:
+    QStringList* m_pLog;
 };
 
 OdResBufPtr chainOf(int firstType, ...)
@@ -534,6 +555,38 @@ TEST_F(TqCommandDispatchTest, AScriptFollowsTheDrawingItSwitchedTo)
     EXPECT_EQ(where, QList<CTqDocument*>({m_pDocument, pOther, pOther}));
     EXPECT_TRUE(m_pDocument->GetExpressionToExecute().isNull());
     EXPECT_FALSE(m_pDocument->IsScriptActive());
+}
+
+// A script's output is gathered while it runs (the window postpones it when
+// the loading command starts) and shown once its last line has run.
+TEST_F(TqCommandDispatchTest, AScriptsGatheredOutputIsShownOnceTheScriptHasRun)
+{
+    CTqMainWindowImpl mainWindow;
+    AddCounter(L"STEP");
+    Add(L"_LOADSCRIPT", L"LOADSCRIPT", 0, [&](OdEdCommandContext*) {
+        OdResBufPtr pScript = OdResBuf::newRb(1000);
+        pScript->setString(L"STEP\nSTEP\n");
+        m_pDocument->SetExpressionToExecute(pScript);
+    });
+
+    // With no command window there is nothing to switch.
+    Type(L"LOADSCRIPT\n");
+    EXPECT_EQ(m_runs, QStringList({"STEP", "STEP"}));
+
+    PostponeLoggingCommandWindow commandWindow(&m_runs);
+    mainWindow.SetCommandWindow(&commandWindow);
+    m_runs.clear();
+    commandWindow.EnablePostponedOutput(true);
+    Type(L"LOADSCRIPT\n");
+    EXPECT_EQ(m_runs, QStringList({"postpone", "STEP", "STEP", "show"}));
+    EXPECT_FALSE(commandWindow.m_line.IsPostponed());
+
+    // A command that loads no script leaves the window's setting alone.
+    m_runs.clear();
+    commandWindow.EnablePostponedOutput(true);
+    Type(L"STEP\n");
+    EXPECT_EQ(m_runs, QStringList({"postpone", "STEP"}));
+    EXPECT_TRUE(commandWindow.m_line.IsPostponed());
 }
 
 // A continuous command runs with the normal execution mode and leaves the

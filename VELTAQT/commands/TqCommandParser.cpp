@@ -17,6 +17,8 @@
 #include <kernel/TqExecutionContext.h>
 #include <kernel/TqUtils.h>
 
+#include <renderbase/TqSelectionSetImplPrivate.h>
+
 #include <kit/OdEdCommandStack.h>
 #include <kit/OdEdLispEngineReactor.h>
 #include <kit/OdEditorImpl.h>
@@ -448,8 +450,10 @@ void CTqCommandParser::AfterToken(CTqDocumentImpl* pDoc, const CTqCommandToken* 
     }
 
     if (pDoc->GetCommandStackDepth() != 0) {
-        // A command still runs: the selection set it is building drops the
-        // objects this command erased, once selection requests exist.
+        // A command still runs: the selection set it works on drops what
+        // this token's command erased, so it never hands out dead objects.
+        if (CTqSelectionSetImplPrivate* pSet = pUserIO->GetTqCurrentSelectionSet())
+            pSet->RemoveInvalid(pSet->GetRemoveFlags(), pUserIO, false);
         return;
     }
     if (OdResBufPtr pPosted = CTqApplication::GetPostedExpr()) {

@@ -1,6 +1,8 @@
 #include "TqUserIOImpl.h"
 
+#include "TqMainSelectionSet.h"
 #include "TqMainTracker.h"
+#include "documents/TqDocumentImpl.h"
 
 #include <kernel/TqModule.h>
 #include <kernel/TqSystemServices.h>
@@ -22,6 +24,12 @@ void CTqUserIOImpl::SetDefaultTracker(CTqMainTracker* pTracker)
         RemoveTracker(m_pDefaultTracker);
     m_pDefaultTracker = pTracker;
     AddTracker(pTracker, true);
+}
+
+CTqSelectionSetImplPrivate* CTqUserIOImpl::GetTqCurrentSelectionSet() const
+{
+    const auto* pDocument = dynamic_cast<const CTqDocumentImpl*>(m_pDocument);
+    return pDocument ? pDocument->GetTqMainSelectionSet() : nullptr;
 }
 
 void CTqUserIOImpl::Fire_BeginQuiescentState()

@@ -10,6 +10,7 @@
 class CTqDocument;
 class CTqExecutionContext;
 class CTqMainTracker;
+class CTqSelectionSetImplPrivate;
 
 // The input engine of one document, on the input-point manager that holds
 // its trackers and the observers of its requests. The requests (points,
@@ -57,6 +58,12 @@ public:
 
     // Command-line output of the document.
     void Write(const CTqString& text) const;
+
+    // The selection set the running command works on: the document's main
+    // (pickfirst) set; null while the document has no drawing.
+    // TODO(selection requests): the set a selection request is filling
+    // comes first, once requests exist.
+    CTqSelectionSetImplPrivate* GetTqCurrentSelectionSet() const;
 
     // No request runs yet, so none of these is ever under way.
     bool IsInsideSelect() const { return false; }

@@ -84,6 +84,19 @@ void CTqSelectionSetImplPrivate::Clear()
         Remove(m_entities.back().id);
 }
 
+int CTqSelectionSetImplPrivate::RemoveInvalid(int /*flags*/, CTqInputPointManagerImpl* /*pInput*/,
+                                              bool /*bReport*/)
+{
+    std::vector<OdDbObjectId> gone;
+    for (auto it = m_entities.rbegin(); it != m_entities.rend(); ++it) {
+        if (!it->id.isValid() || it->id.isErased())
+            gone.push_back(it->id);
+    }
+    for (const OdDbObjectId& id : gone)
+        Remove(id);
+    return static_cast<int>(gone.size());
+}
+
 std::vector<OdDbObjectId> CTqSelectionSetImplPrivate::GetIdArray() const
 {
     std::vector<OdDbObjectId> ids;

@@ -7,6 +7,7 @@
 #include <vector>
 
 class CTqDocument;
+class CTqInputPointManagerImpl;
 class CTqTemporarySet;
 class OdGsView;
 
@@ -47,6 +48,19 @@ public:
     bool Remove(const OdDbObjectId& id);
     // Removes every member, newest first.
     void Clear();
+
+    // Drops the members that are no longer there to select: an id that
+    // names no object any more, or an erased object (a command erased it
+    // while the set was being built). Each goes through Remove, newest
+    // first; returns how many went. flags are the set's remove flags
+    // (GetRemoveFlags): the further kinds of member a request excludes;
+    // this library models none of them yet, so they drop nothing more.
+    // pInput (may be null) and bReport ask for a report of what went on
+    // the command line, which this library does not write.
+    int RemoveInvalid(int flags, CTqInputPointManagerImpl* pInput, bool bReport);
+    // The remove flags a selection request hands the set.
+    int GetRemoveFlags() const { return m_nRemoveFlags; }
+    void SetRemoveFlags(int flags) { m_nRemoveFlags = flags; }
 
     int numEntities() const { return static_cast<int>(m_entities.size()); }
     bool IsEmpty() const { return m_entities.empty(); }
@@ -93,6 +107,7 @@ private:
     int m_nSelectionDepth = 0;
     int m_nMethod = 0;
     bool m_bRemoving = false;
+    int m_nRemoveFlags = 0;
     std::vector<CTqSelectedEntity> m_entities;
     std::vector<OdDbObjectId> m_highlighted;
 };

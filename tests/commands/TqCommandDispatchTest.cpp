@@ -7,6 +7,7 @@
 #include <commands/TqSendCommand.h>
 #include <documents/TqDatabaseImpl.h>
 #include <documents/TqRefEditHistory.h>
+#include <input/TqMainSelectionSet.h>
 #include <input/TqUserIOImpl.h>
 #include <mainwindow/TqMainWindowImpl.h>
 
@@ -19,6 +20,8 @@
 #include <kernel/TqExpressionParser.h>
 #include <kernel/TqHelpMacNative.h>
 
+#include <kit/OdDbBlockTableRecord.h>
+#include <kit/OdDbLine.h>
 #include <kit/OdEdCommandStack.h>
 #include <kit/OdEdLispEngineReactor.h>
 #include <kit/OdEditorImpl.h>
@@ -587,6 +590,45 @@ TEST_F(TqCommandDispatchTest, AScriptsGatheredOutputIsShownOnceTheScriptHasRun)
     Type(L"STEP\n");
     EXPECT_EQ(m_runs, QStringList({"postpone", "STEP"}));
     EXPECT_TRUE(commandWindow.m_line.IsPostponed());
+}
+
+// While a command builds a selection, another command run inside it (sent
+// by it, or typed transparently at its prompt) may erase members; the set
+// the running command works on has dropped them when that token is done.
+TEST_F(TqCommandDispatchTest, ACommandsSelectionLosesWhatANestedCommandErased)
+{
+    const CTqDocument* pBase = m_pDocument;
+    OdDbDatabase* pDb = pBase->baseDatabase();
+    const auto addLine = [pDb] {
+        const OdDbBlockTableRecordPtr pSpace = OdDbBlockTableRecord::cast(
+            pDb->getModelSpaceId().openObject(OdDb::kForWrite).get());
+        return pSpace->appendOdDbEntity(OdDbLine::createObject().get());
+    };
+    OdDbObjectId doomed;
+    Add(L"_ERASEIT", L"ERASEIT", 0x1, [&](OdEdCommandContext*) {
+        doomed.openObject(OdDb::kForWrite)->erase();
+    });
+    const wchar_t* nestedCommands[] = {L"ERASEIT\n", L"'ERASEIT\n"};
+    for (const wchar_t* nested : nestedCommands) {
+        SCOPED_TRACE(QString::fromWCharArray(nested).toStdString());
+        CTqUserIOImpl* pUserIO = m_pDocument->GetTqUserIOImpl();
+        const OdDbObjectId kept = addLine();
+        doomed = addLine();
+        std::vector<OdDbObjectId> afterNested;
+        Add(L"_BUILD", L"BUILD", 0, [&](OdEdCommandContext*) {
+            CTqSelectionSetImplPrivate* pSet = pUserIO->GetTqCurrentSelectionSet();
+            ASSERT_NE(pSet, nullptr);
+            pSet->Append(kept, true);
+            pSet->Append(doomed, true);
+            Type(nested);
+            afterNested = pSet->GetIdArray();
+        });
+        Type(L"BUILD\n");
+        EXPECT_TRUE(doomed.isErased());
+        EXPECT_EQ(afterNested, std::vector<OdDbObjectId>({kept}));
+        odedRegCmds()->removeCmd(kGroup, L"_BUILD");
+        m_pDocument->GetTqMainSelectionSet()->Clear();
+    }
 }
 
 // A continuous command runs with the normal execution mode and leaves the

@@ -7,12 +7,14 @@
 #include <pwd.h>
 #include <unistd.h>
 
+#include <utility>
 #include <vector>
 
 namespace {
 
 QMutex s_userNameMutex;
 CTqString s_userNameOverride;
+CTqUtilsBase::AccountNameLookup s_accountNameLookup;
 
 CTqString passwordDatabaseName()
 {
@@ -45,21 +47,29 @@ CTqString CTqUtilsBase::getenvW(const OdChar* name, bool* pExists)
 
 CTqString CTqUtilsBase::getUserName()
 {
+    AccountNameLookup lookup;
     {
         QMutexLocker lock(&s_userNameMutex);
         if (!s_userNameOverride.isEmpty())
             return s_userNameOverride;
+        lookup = s_accountNameLookup;
     }
     for (const char* variable : {"USER", "LOGNAME"}) {
         const CTqString name = getenv(variable);
         if (!name.isEmpty())
             return name;
     }
-    return passwordDatabaseName();
+    return lookup ? lookup() : passwordDatabaseName();
 }
 
 void CTqUtilsBase::SetUserName(const CTqString& name)
 {
     QMutexLocker lock(&s_userNameMutex);
     s_userNameOverride = name;
+}
+
+void CTqUtilsBase::SetAccountNameLookup(AccountNameLookup lookup)
+{
+    QMutexLocker lock(&s_userNameMutex);
+    s_accountNameLookup = std::move(lookup);
 }

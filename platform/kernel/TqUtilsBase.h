@@ -2,6 +2,8 @@
 
 #include "TqString.h"
 
+#include <functional>
+
 // Machine facts every part of the program asks for: environment variables
 // and the user's login name. The user name is a seam tests set.
 class CTqUtilsBase
@@ -17,4 +19,10 @@ public:
     // when none of them knows.
     static CTqString getUserName();
     static void SetUserName(const CTqString& name);   // empty restores the real one
+
+    // The last resort of getUserName: the account database's name for the
+    // effective user. A test replaces it so that the answer does not depend
+    // on the machine's accounts; an empty function restores the database.
+    using AccountNameLookup = std::function<CTqString()>;
+    static void SetAccountNameLookup(AccountNameLookup lookup);
 };

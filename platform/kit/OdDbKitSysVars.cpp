@@ -17,6 +17,7 @@
 #include <cstddef>
 #include <iterator>
 #include <limits>
+#include <mutex>
 #include <type_traits>
 #include <utility>
 
@@ -276,8 +277,16 @@ OdResBufPtr getSysCodePage(const OdDbDatabase* pDb)
     return needDatabase(pDb, L"SYSCODEPAGE")->headerValue(L"DWGCODEPAGE");
 }
 
+std::mutex s_loginNameMutex;
+OdString s_loginName;
+
 OdResBufPtr getLoginName(const OdDbDatabase*)
 {
+    {
+        std::lock_guard<std::mutex> lock(s_loginNameMutex);
+        if (!s_loginName.isEmpty())
+            return textValue(s_loginName);
+    }
     QString name = qEnvironmentVariable("USER");
     if (name.isEmpty())
         name = qEnvironmentVariable("LOGNAME");
@@ -483,4 +492,10 @@ void odDbAddKitSysVars(OdRxDictionary* pVariables)
         if (row.shape == Shape::kNone)
             putEntry(pVariables, row.name, nullptr, nullptr, nullptr);
     }
+}
+
+void odSetLoginName(const OdString& name)
+{
+    std::lock_guard<std::mutex> lock(s_loginNameMutex);
+    s_loginName = name;
 }

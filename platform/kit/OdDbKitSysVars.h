@@ -1,6 +1,7 @@
 #pragma once
 
 class OdRxDictionary;
+class OdString;
 
 // Puts the kit's own entries into the variable dictionary: one per header
 // variable of the kit's list, one per program-wide variable the host
@@ -9,3 +10,8 @@ class OdRxDictionary;
 // Run at every kit start on the new, empty dictionary; an entry already
 // under a name is replaced.
 void odDbAddKitSysVars(OdRxDictionary* pVariables);
+
+// The name LOGINNAME reads: the one set here, else $USER, else $LOGNAME. A
+// test sets it so the answer does not depend on who runs the test; the
+// empty name restores the environment's.
+void odSetLoginName(const OdString& name);

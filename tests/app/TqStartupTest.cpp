@@ -1,5 +1,7 @@
 #include "support/TqPrinters.h"
 
+#include "TqVersion.h"
+
 #include <QProcess>
 #include <QProcessEnvironment>
 
@@ -40,10 +42,12 @@ ProgramRun runPlandrel(const QStringList& arguments, const QString* pVeltaArgs =
     return run;
 }
 
+// The texts come from the build's own version header, so a new version
+// number needs no change here.
 const QString kVersionLines = "Version Information:\n"
-                              "Product version: 2019.0.1.1026 (rHEAD)\n"
-                              "File version: 19.0.0.HEAD\n"
-                              "Date:  2018-12-11 06:37:49 +0100 (Tue, 11 Dec 2018)\n";
+                              "Product version: " TQ_PRODUCT_VERSION_TEXT "\n"
+                              "File version: " TQ_FILE_VERSION_TEXT "\n"
+                              "Date: " TQ_BUILD_DATE_TEXT "\n";
 
 } // namespace
 

@@ -1,9 +1,9 @@
+#include "support/TestFolder.h"
 #include "support/TqPrinters.h"
 
 #include <commandsbase/TqScaleList.h>
 
 #include <QFile>
-#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -25,7 +25,7 @@ protected:
         file.write(content);
     }
 
-    QTemporaryDir m_dir;
+    TestFolder m_dir;
 };
 
 TEST_F(ScaleList, DefaultHoldsMetricAndImperialScales)

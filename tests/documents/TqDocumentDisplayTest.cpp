@@ -1,5 +1,7 @@
 #include "TqDocumentManagerFixture.h"
 
+#include "support/TestFolder.h"
+
 #include <documents/TqDatabaseImpl.h>
 #include <documents/TqDocumentImpl.h>
 #include <documents/TqDocumentManagerImpl.h>
@@ -24,7 +26,6 @@
 
 #include <QFile>
 #include <QFileInfo>
-#include <QTemporaryDir>
 #include <QTextDocument>
 
 #include <vector>
@@ -215,7 +216,7 @@ TEST_F(TqDocumentManagerFixture, AnOvergrownScaleListIsResetOnTheFirstAttachOnly
 // while LOGFILEMODE is on.
 TEST_F(TqDocumentManagerFixture, ClosingWritesTheLogFileOnlyWithLogFileModeOn)
 {
-    QTemporaryDir folder;
+    TestFolder folder;
     ASSERT_TRUE(folder.isValid());
     const QString logFile = folder.filePath(QStringLiteral("logs/history.txt"));
 
@@ -236,7 +237,7 @@ TEST_F(TqDocumentManagerFixture, ClosingWritesTheLogFileOnlyWithLogFileModeOn)
 // started; it is refused, and so is a document without output.
 TEST_F(TqDocumentManagerFixture, SaveHistoryRefusesARelativeLogFileAndEmptyOutput)
 {
-    QTemporaryDir folder;
+    TestFolder folder;
     ASSERT_TRUE(folder.isValid());
     m_pHost->setLOGFILEMODE(1);
     CTqDocumentImpl* pDocument = Open();

@@ -16,12 +16,12 @@
 #include <kit/OdDbLine.h>
 #include <kit/OdWrFileBuf.h>
 
+#include "support/TestFolder.h"
 #include "support/TqPythonScripts.h"
 
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
-#include <QTemporaryDir>
 
 #include <memory>
 #include <utility>
@@ -104,7 +104,7 @@ protected:
         return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
     }
 
-    QTemporaryDir m_dir;
+    TestFolder m_dir;
     std::unique_ptr<CTqExecutionContextImpl> m_pContext;
 };
 

@@ -1,5 +1,6 @@
 #include "TqDocumentManagerFixture.h"
 
+#include "support/TestFolder.h"
 #include "support/TqTestModalAnswers.h"
 
 #include <app/TqCustomEvent.h>
@@ -28,7 +29,6 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
-#include <QTemporaryDir>
 
 #include <memory>
 
@@ -233,7 +233,7 @@ protected:
         return OdDbBlockTableRecord::cast(pBlocks->getAt(name).openObject().get());
     }
 
-    QTemporaryDir m_folder;
+    TestFolder m_folder;
     std::unique_ptr<CTqExecutionContextImpl> m_pContext;
     CTqOneProfileManager m_profiles;
     std::unique_ptr<CTqCountingMainWindow> m_pWindow;

@@ -1,3 +1,4 @@
+#include "support/TestFolder.h"
 #include "support/TqPrinters.h"
 
 #include <kernel/TqFileBuf.h>
@@ -9,7 +10,6 @@
 
 #include <QFile>
 #include <QFileInfo>
-#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -48,7 +48,7 @@ protected:
     }
 
     OdStaticRxObject<OdRxSystemServices> m_services;
-    QTemporaryDir m_folder;
+    TestFolder m_folder;
 };
 
 // Another session editing the file: an exclusive lock on its own open of it.

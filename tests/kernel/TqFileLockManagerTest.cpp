@@ -1,103 +1,72 @@
+#include "support/TestFolder.h"
 #include "support/TqPrinters.h"
 
 #include <kernel/TqFileLockManager.h>
 
 #include <QDir>
 #include <QFile>
-#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
 #include <cerrno>
-#include <iostream>
 
 #include <fcntl.h>
 #include <sys/file.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 namespace {
 
-enum ChildLock { kGotLock = 0, kLockedByOther = 1, kChildError = 2 };
+enum LockAttempt { kGotLock, kLockedByOther, kAttemptFailed };
 
-// Another process tries to lock the file, as a second session would; only
-// async-signal-safe calls run in the child.
-int lockAttemptInOtherProcess(const QString& path)
-{
-    const QByteArray name = QFile::encodeName(path);
-    const pid_t pid = fork();
-    if (pid == 0) {
-        const int fd = open(name.constData(), O_RDONLY);
-        if (fd < 0)
-            _exit(kChildError);
-        if (flock(fd, LOCK_EX | LOCK_NB) == 0)
-            _exit(kGotLock);
-        _exit(errno == EWOULDBLOCK ? kLockedByOther : kChildError);
-    }
-    int status = 0;
-    if (pid < 0 || waitpid(pid, &status, 0) != pid || !WIFEXITED(status))
-        return -1;
-    return WEXITSTATUS(status);
-}
-
-// Another process that holds the lock until this object goes.
-class OtherSessionHoldingLock
+// Another session, as the lock manager meets one: its own open of the file.
+// flock(2) keeps locks on different open file descriptions apart within one
+// process exactly as between processes, so no second process is needed.
+class OtherSession
 {
 public:
-    explicit OtherSessionHoldingLock(const QString& path)
+    explicit OtherSession(const QString& path)
+        : m_fd(::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC))
     {
-        const QByteArray name = QFile::encodeName(path);
-        int ready[2];
-        if (pipe(ready) != 0 || pipe(m_release) != 0)
-            return;
-        m_pid = fork();
-        if (m_pid == 0) {
-            close(ready[0]);
-            close(m_release[1]);
-            const int fd = open(name.constData(), O_RDONLY);
-            const char result = fd >= 0 && flock(fd, LOCK_EX | LOCK_NB) == 0 ? 'y' : 'n';
-            (void)!write(ready[1], &result, 1);
-            char ignored;
-            (void)!read(m_release[0], &ignored, 1);   // returns when the parent closes its end
-            _exit(0);
-        }
-        close(ready[1]);
-        close(m_release[0]);
-        char result = 'n';
-        m_bHolding = read(ready[0], &result, 1) == 1 && result == 'y';
-        close(ready[0]);
     }
-    ~OtherSessionHoldingLock()
+    ~OtherSession()
     {
-        close(m_release[1]);
-        if (m_pid > 0)
-            waitpid(m_pid, nullptr, 0);
+        if (m_fd >= 0)
+            ::close(m_fd);   // drops the lock, as the end of the session would
     }
-    bool IsHolding() const { return m_bHolding; }
+    OtherSession(const OtherSession&) = delete;
+    OtherSession& operator=(const OtherSession&) = delete;
+
+    // Holds the lock from here on when it gets it.
+    LockAttempt TryLock()
+    {
+        if (m_fd < 0)
+            return kAttemptFailed;
+        if (::flock(m_fd, LOCK_EX | LOCK_NB) == 0)
+            return kGotLock;
+        return errno == EWOULDBLOCK ? kLockedByOther : kAttemptFailed;
+    }
 
 private:
-    int m_release[2] = {-1, -1};
-    pid_t m_pid = -1;
-    bool m_bHolding = false;
+    int m_fd;
 };
+
+// What another session meets when it tries the lock; it lets go at once.
+LockAttempt lockAttemptByOtherSession(const QString& path)
+{
+    return OtherSession(path).TryLock();
+}
 
 class FileLocks : public ::testing::Test
 {
 protected:
     void SetUp() override
     {
+        ASSERT_TRUE(m_folder.isValid());
         m_path = m_folder.filePath("plan.vyr");
         WriteFile(m_path, "first");
         CTqFileLockManager::Instance()->initialize();
     }
-    void TearDown() override
-    {
-        CTqFileLockManager::Instance()->uninitialize();
-        if (HasFailure()) {
-            m_folder.setAutoRemove(false);
-            std::cerr << "Kept " << m_folder.path().toStdString() << '\n';
-        }
-    }
+    void TearDown() override { CTqFileLockManager::Instance()->uninitialize(); }
     static void WriteFile(const QString& path, const QByteArray& content)
     {
         QFile file(path);
@@ -106,39 +75,39 @@ protected:
     }
 
     CTqFileLockManager* m_pLocks = CTqFileLockManager::Instance();
-    QTemporaryDir m_folder;
+    TestFolder m_folder;
     QString m_path;
 };
 
 } // namespace
 
-TEST_F(FileLocks, LockIsSeenByAnotherProcessAndReleasedByUninitialize)
+TEST_F(FileLocks, LockIsSeenByAnotherSessionAndReleasedByUninitialize)
 {
     ASSERT_TRUE(m_pLocks->Lock(m_path)) << m_pLocks->LastError().toStdString();
     EXPECT_TRUE(m_pLocks->Lock(m_path)) << "locking again is no error";
     EXPECT_TRUE(m_pLocks->IsLockedHere(m_path));
     EXPECT_FALSE(m_pLocks->IsLockedByOther(m_path));
-    EXPECT_EQ(lockAttemptInOtherProcess(m_path), kLockedByOther);
+    EXPECT_EQ(lockAttemptByOtherSession(m_path), kLockedByOther);
 
     m_pLocks->uninitialize();
     EXPECT_FALSE(m_pLocks->IsLockedHere(m_path));
-    EXPECT_EQ(lockAttemptInOtherProcess(m_path), kGotLock);
+    EXPECT_EQ(lockAttemptByOtherSession(m_path), kGotLock);
 
     EXPECT_FALSE(m_pLocks->Lock(m_path)) << "no locks before initialize";
     EXPECT_TRUE(m_pLocks->LastError().contains("not initialised"));
 }
 
-TEST_F(FileLocks, LockHeldByAnotherProcessIsReportedAndRefused)
+TEST_F(FileLocks, LockHeldByAnotherSessionIsReportedAndRefused)
 {
     {
-        OtherSessionHoldingLock other(m_path);
-        ASSERT_TRUE(other.IsHolding());
+        OtherSession other(m_path);
+        ASSERT_EQ(other.TryLock(), kGotLock);
         EXPECT_TRUE(m_pLocks->IsLockedByOther(m_path));
         EXPECT_FALSE(m_pLocks->Lock(m_path));
         EXPECT_TRUE(m_pLocks->LastError().contains("locked by another session"));
         EXPECT_FALSE(m_pLocks->IsLockedHere(m_path));
     }
-    EXPECT_FALSE(m_pLocks->IsLockedByOther(m_path)) << "gone with the other process";
+    EXPECT_FALSE(m_pLocks->IsLockedByOther(m_path)) << "gone with the other session";
     EXPECT_TRUE(m_pLocks->Lock(m_path));
 }
 
@@ -167,10 +136,10 @@ TEST_F(FileLocks, FileReplacedByRenameIsLockedAfresh)
         ::rename(QFile::encodeName(saved).constData(), QFile::encodeName(m_path).constData()), 0);
 
     EXPECT_FALSE(m_pLocks->IsLockedHere(m_path)) << "the lock covered the replaced file";
-    EXPECT_EQ(lockAttemptInOtherProcess(m_path), kGotLock);
+    EXPECT_EQ(lockAttemptByOtherSession(m_path), kGotLock);
     ASSERT_TRUE(m_pLocks->Lock(m_path));
     EXPECT_TRUE(m_pLocks->IsLockedHere(m_path));
-    EXPECT_EQ(lockAttemptInOtherProcess(m_path), kLockedByOther);
+    EXPECT_EQ(lockAttemptByOtherSession(m_path), kLockedByOther);
 }
 
 TEST_F(FileLocks, MissingFileIsRefusedWithItsPath)

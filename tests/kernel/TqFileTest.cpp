@@ -1,15 +1,16 @@
+#include "support/TestFolder.h"
+
 #include <kernel/TqFile.h>
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
 TEST(CTqFile, AccessTellsWhetherTheModeWouldOpenWithoutOpening)
 {
-    QTemporaryDir folder;
+    TestFolder folder;
     ASSERT_TRUE(folder.isValid());
     const QString existing = folder.filePath("there.txt");
     QFile file(existing);

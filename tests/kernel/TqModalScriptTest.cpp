@@ -1,3 +1,4 @@
+#include "support/TqDriveWhenShown.h"
 #include "support/TqPrinters.h"
 #include "support/TqTestModalAnswers.h"
 
@@ -8,7 +9,6 @@
 #include <QApplication>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTimer>
 #include <QtTest/QTest>
 
 #include <gtest/gtest-spi.h>
@@ -177,13 +177,14 @@ TEST(CTqMessageBox, UnscriptedExecIsTheRealModalBox)
     Unscripted unscripted;
     CTqMessageBox box(QMessageBox::Warning, "Real", "A real box",
                       QMessageBox::Ok | QMessageBox::Cancel);
-    bool bWasVisible = false;
-    QTimer::singleShot(0, &box, [&] {
-        bWasVisible = box.isVisible();
+    bool bWasModal = false;
+    CTqDriveWhenShown<QMessageBox> user([&](QMessageBox& shown) {
+        bWasModal = &shown == &box && QApplication::activeModalWidget() == &box;
         box.button(QMessageBox::Ok)->click();
     });
     EXPECT_EQ(box.exec(), QMessageBox::Ok);
-    EXPECT_TRUE(bWasVisible);
+    EXPECT_EQ(user.ShownCount(), 1);
+    EXPECT_TRUE(bWasModal);
     EXPECT_TRUE(CTqTestModalAnswers::Shown().empty()) << "the script saw nothing";
 }
 
@@ -244,13 +245,16 @@ TEST(CTqDialog, UnscriptedExecIsTheRealModalDialog)
 {
     Unscripted unscripted;
     CTqNameDialog dialog;
-    QTimer::singleShot(0, &dialog, [&] {
+    CTqDriveWhenShown<CTqNameDialog> user([&](CTqNameDialog& shown) {
+        EXPECT_EQ(&shown, &dialog);
         EXPECT_EQ(QApplication::activeModalWidget(), &dialog);
-        dialog.m_pEdit->setText("Real");
-        dialog.accept();
+        shown.m_pEdit->setText("Real");
+        shown.accept();
     });
     EXPECT_EQ(dialog.exec(), 1);
+    EXPECT_EQ(user.ShownCount(), 1);
     EXPECT_EQ(dialog.m_committed, QString("Real"));
+    EXPECT_TRUE(CTqTestModalAnswers::Shown().empty()) << "the script saw nothing";
 }
 
 TEST(CTqDialog, F1AsksForTheTopicOnlyWhenTheDialogOffersHelp)

@@ -1,14 +1,12 @@
+#include "support/TestFolder.h"
 #include "support/TqPrinters.h"
 
 #include <kernel/TqResourcesImpl.h>
 
 #include <QDir>
 #include <QFile>
-#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
-
-#include <iostream>
 
 namespace {
 
@@ -16,14 +14,6 @@ namespace {
 class ResourceFolder : public ::testing::Test
 {
 protected:
-    void TearDown() override
-    {
-        if (HasFailure()) {
-            m_folder.setAutoRemove(false);
-            std::cerr << "Kept " << m_folder.path().toStdString() << '\n';
-        }
-    }
-
     void Write(const QByteArray& content)
     {
         QFile file(m_folder.filePath(CTqResourcesImpl::kFileName));
@@ -31,7 +21,7 @@ protected:
         file.write(content);
     }
 
-    QTemporaryDir m_folder;
+    TestFolder m_folder;
 };
 
 void expectNothingRead(const CTqResourcesImpl& resources)

@@ -8,9 +8,6 @@
 
 #include <gtest/gtest.h>
 
-#include <pwd.h>
-#include <unistd.h>
-
 #include <optional>
 
 namespace {
@@ -74,26 +71,42 @@ TEST(CTqUtilsBase, TellsAnUnsetVariableFromAnEmptyOne)
     EXPECT_FALSE(bExists);
 }
 
-TEST(CTqUtilsBase, UserNameComesFromTheSeamTheEnvironmentOrThePasswordDatabase)
+TEST(CTqUtilsBase, UserNameComesFromTheSeamTheEnvironmentOrTheAccountDatabase)
 {
-    passwd* pEntry = getpwuid(geteuid());
-    ASSERT_NE(pEntry, nullptr);
-    const CTqString passwordName = CTqString::from_ansi_str(pEntry->pw_name);
-
+    struct Row
     {
-        ScopedEnv user("USER", QByteArray("envuser"));
-        EXPECT_EQ(CTqUtilsBase::getUserName(), CTqString(L"envuser"));
-
-        CTqUtilsBase::SetUserName(L"tester");
-        EXPECT_EQ(CTqUtilsBase::getUserName(), CTqString(L"tester")) << "a test's name wins";
-        CTqUtilsBase::SetUserName(CTqString());
-        EXPECT_EQ(CTqUtilsBase::getUserName(), CTqString(L"envuser"));
-    }
+        const char* why;
+        const wchar_t* stored;   // SetUserName
+        std::optional<QByteArray> user;
+        std::optional<QByteArray> logName;
+        const wchar_t* account;  // what the account database answers
+        const wchar_t* expected;
+    };
+    const Row rows[] = {
+        {"a test's name wins", L"tester", QByteArray("envuser"), std::nullopt, L"db", L"tester"},
+        {"$USER before $LOGNAME", L"", QByteArray("envuser"), QByteArray("logname"), L"db",
+         L"envuser"},
+        {"an empty $USER is no name", L"", QByteArray(""), QByteArray("logname"), L"db",
+         L"logname"},
+        {"no variable: the account database", L"", QByteArray(""), std::nullopt, L"db", L"db"},
+        {"nobody knows", L"", std::nullopt, QByteArray(""), L"", L""},
+    };
+    struct RestoreSeams
     {
-        ScopedEnv user("USER", QByteArray(""));
-        ScopedEnv logName("LOGNAME", std::nullopt);
-        EXPECT_EQ(CTqUtilsBase::getUserName(), passwordName)
-            << "an empty $USER is no name: the password database answers";
+        ~RestoreSeams()
+        {
+            CTqUtilsBase::SetUserName(CTqString());
+            CTqUtilsBase::SetAccountNameLookup({});
+        }
+    } restore;
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.why);
+        ScopedEnv user("USER", row.user);
+        ScopedEnv logName("LOGNAME", row.logName);
+        CTqUtilsBase::SetUserName(row.stored);
+        const CTqString account(row.account);
+        CTqUtilsBase::SetAccountNameLookup([account] { return account; });
+        EXPECT_EQ(CTqUtilsBase::getUserName(), CTqString(row.expected));
     }
 }
 

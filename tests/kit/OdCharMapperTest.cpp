@@ -1,10 +1,10 @@
+#include "support/TestFolder.h"
 #include "support/TqPrinters.h"
 
 #include <kit/OdCharMapper.h>
 
 #include <QByteArray>
 #include <QFile>
-#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -33,7 +33,7 @@ protected:
         return QByteArray(bytes, 4);
     }
 
-    QTemporaryDir m_folder;
+    TestFolder m_folder;
     int m_nFiles = 0;
 };
 

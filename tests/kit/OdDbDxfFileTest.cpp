@@ -1,4 +1,5 @@
 #include "OdRxKitTestSupport.h"
+#include "support/TestFolder.h"
 #include "support/TqPythonScripts.h"
 
 #include <kit/OdDbAuditInfo.h>
@@ -35,7 +36,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
-#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -245,7 +245,7 @@ protected:
     }
 
     OdStaticRxObject<OdDbHostAppServices> m_host;
-    QTemporaryDir m_dir;
+    TestFolder m_dir;
 };
 
 TEST_F(DxfFile, FilesOfEzdxfOpenSaveAndReopenWithTheSameContentAndPassItsAudit)

@@ -1,4 +1,5 @@
 #include "OdRxKitTestSupport.h"
+#include "support/TestFolder.h"
 #include "support/TqPrinters.h"
 
 #include <kit/OdDbHostAppProgressMeter.h>
@@ -8,7 +9,6 @@
 
 #include <QDir>
 #include <QFile>
-#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -45,7 +45,7 @@ protected:
         return OdString(QDir::toNativeSeparators(QDir::cleanPath(m_root.filePath(relative))));
     }
 
-    QTemporaryDir m_root;
+    TestFolder m_root;
     OdStaticRxObject<OdDbHostAppServices> m_host;
 };
 

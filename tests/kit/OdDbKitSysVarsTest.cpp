@@ -5,6 +5,7 @@
 #include <kit/OdDbHeaderVariables.h>
 #include <kit/OdDbHostAppServices.h>
 #include <kit/OdDbHostAppVariables.h>
+#include <kit/OdDbKitSysVars.h>
 #include <kit/OdError.h>
 #include <kit/OdHatchPatternManager.h>
 #include <kit/OdRxDictionary.h>
@@ -13,8 +14,6 @@
 #include <kit/OdSysVarInfo.h>
 #include <kit/OdTimeStamp.h>
 
-#include <QByteArray>
-#include <QtGlobal>
 
 #include <gtest/gtest.h>
 
@@ -292,18 +291,16 @@ protected:
         universal.localToUniversal();
         const OdInt64 msecs = universal.packedValue() - OdTimeStamp(1, 1, 1970).packedValue();
         odSetClock([msecs] { return msecs; });
-        m_savedUser = qgetenv("USER");
-        qputenv("USER", "kit-tester");
+        odSetLoginName(L"kit-tester");
     }
     void TearDown() override
     {
-        qputenv("USER", m_savedUser);
+        odSetLoginName(OdString());
         odResetClock();
         KitSysVarsTest::TearDown();
     }
 
     const OdTimeStamp m_localNow{3, 5, 2024, 7, 8, 9, 123};
-    QByteArray m_savedUser;
 };
 
 } // namespace

@@ -1,4 +1,5 @@
 #include "OdRxKitTestSupport.h"
+#include "support/TestFolder.h"
 #include "support/TqPythonScripts.h"
 
 #include <kit/OdAbstractViewPE.h>
@@ -18,7 +19,6 @@
 
 #include <QFileInfo>
 #include <QProcess>
-#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -34,12 +34,6 @@ protected:
         KitWithDrawing::SetUp();
         ASSERT_TRUE(m_dir.isValid());
     }
-    void TearDown() override
-    {
-        if (HasFailure())
-            m_dir.setAutoRemove(false);
-        KitWithDrawing::TearDown();
-    }
 
     QString write(OdDbDatabase* pDb, const char* name)
     {
@@ -49,7 +43,7 @@ protected:
         return path;
     }
 
-    QTemporaryDir m_dir;
+    TestFolder m_dir;
 };
 
 OdDbBlockTableRecordPtr blockOf(const OdDbObjectId& id)

@@ -1,4 +1,5 @@
 #include "OdRxKitTestSupport.h"
+#include "support/TestFolder.h"
 #include "support/TqPrinters.h"
 
 #include <kit/OdDbBlockReference.h>
@@ -17,7 +18,6 @@
 
 #include <QDir>
 #include <QFile>
-#include <QTemporaryDir>
 
 #include <string>
 #include <vector>
@@ -246,7 +246,7 @@ protected:
     }
     void savePart(const QString& path) { save(m_host.createDatabase().get(), path); }
 
-    QTemporaryDir m_dir;
+    TestFolder m_dir;
 };
 
 } // namespace

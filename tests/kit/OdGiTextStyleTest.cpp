@@ -1,4 +1,5 @@
 #include "OdRxKitTestSupport.h"
+#include "support/TestFolder.h"
 #include "support/TqPrinters.h"
 
 #include <kit/OdDbLayerTable.h>
@@ -10,7 +11,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -43,7 +43,7 @@ protected:
         return pTable->add(pStyle.get());
     }
 
-    QTemporaryDir m_root;
+    TestFolder m_root;
 };
 
 } // namespace

@@ -1,4 +1,5 @@
 #include "OdRxKitTestSupport.h"
+#include "support/TestFolder.h"
 #include "support/TqPrinters.h"
 
 #include <kit/OdError.h>
@@ -12,7 +13,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -109,8 +109,6 @@ protected:
         odrxModuleRegistry().setModuleFolder(OdString());
         odrxModuleRegistry().clearAbsent();
         EXPECT_EQ(FakeModule::s_nLive, 0) << "every module object was freed";
-        if (HasFailure())
-            m_folder.setAutoRemove(false);
     }
 
     // Copies the test module into the temporary folder under fileName.
@@ -122,7 +120,7 @@ protected:
 
     const std::vector<OdString>& log() const { return odrxModuleRegistry().log(); }
 
-    QTemporaryDir m_folder;
+    TestFolder m_folder;
 };
 
 } // namespace

@@ -1,4 +1,5 @@
 #include "OdRxKitTestSupport.h"
+#include "support/TestFolder.h"
 #include "support/TqPrinters.h"
 
 #include <kit/OdError.h>
@@ -10,7 +11,6 @@
 #include <QDir>
 #include <QFile>
 #include <QRegularExpression>
-#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -31,18 +31,12 @@ protected:
         file.write("12345");
     }
 
-    void TearDown() override
-    {
-        if (HasFailure())
-            m_folder.setAutoRemove(false);
-    }
-
     OdString path(const char* name) const
     {
         return OdString(m_folder.filePath(QString::fromUtf8(name)));
     }
 
-    QTemporaryDir m_folder;
+    TestFolder m_folder;
     OdStaticRxObject<OdRxSystemServices> m_services;
 };
 

@@ -1,9 +1,9 @@
+#include "support/TestFolder.h"
 #include "support/TqPrinters.h"
 
 #include <renderbase/TqDriverBlacklist.h>
 
 #include <QFile>
-#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -75,7 +75,7 @@ TEST_F(DriverBlacklist, FirstEntryFoundInTheDescriptionCountsWhateverTheCase)
 
 TEST_F(DriverBlacklist, InformationFileHoldsTheDescriptionAndIsKeptUnlessOverwritten)
 {
-    QTemporaryDir temp;
+    TestFolder temp;
     ASSERT_TRUE(temp.isValid());
     const QByteArray previousTemp = qgetenv("TMPDIR");
     qputenv("TMPDIR", temp.path().toLocal8Bit());

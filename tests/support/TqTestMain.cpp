@@ -27,6 +27,10 @@ int main(int argc, char** argv)
     qputenv("XDG_DATA_HOME", homePath + "/.local/share");
     qputenv("XDG_CACHE_HOME", homePath + "/.cache");
     ::testing::InitGoogleTest(&argc, argv);
+    // A platform's native file dialog runs its own loop, out of the reach of
+    // the tests' drivers, and would wait for a person: tests only ever meet
+    // Qt's own dialogs.
+    QCoreApplication::setAttribute(Qt::AA_DontUseNativeDialogs);
     QApplication application(argc, argv);
     CTqTestUtils::SetGUIEnabled(false);
     CTqTestModalAnswers::Install();

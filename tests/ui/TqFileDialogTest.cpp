@@ -1,3 +1,5 @@
+#include "support/TestFolder.h"
+#include "support/TqDriveWhenShown.h"
 #include "support/TqPrinters.h"
 #include "support/TqTestModalAnswers.h"
 
@@ -7,8 +9,6 @@
 #include <QApplication>
 #include <QFile>
 #include <QFileDialog>
-#include <QTemporaryDir>
-#include <QTimer>
 
 #include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
@@ -156,7 +156,7 @@ TEST(CTqFileDialog, FiltersInEveryFormBecomeQtFilters)
 
 TEST(CTqFileDialog, OutsideTestsItIsAQtFileDialogThatRemembersItsFolder)
 {
-    QTemporaryDir folder;
+    TestFolder folder;
     ASSERT_TRUE(folder.isValid());
     QFile(folder.filePath("plan.dwg")).open(QIODevice::WriteOnly);
     Unscripted unscripted;
@@ -164,36 +164,37 @@ TEST(CTqFileDialog, OutsideTestsItIsAQtFileDialogThatRemembersItsFolder)
 
     QString shownTitle;
     QFileDialog::AcceptMode shownMode = QFileDialog::AcceptOpen;
-    QTimer::singleShot(0, qApp, [&] {
-        auto* pDialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
-        ASSERT_NE(pDialog, nullptr);
-        shownTitle = pDialog->windowTitle();
-        shownMode = pDialog->acceptMode();
-        pDialog->setDirectory(folder.path());
-        pDialog->selectFile(folder.filePath("plan"));
-        static_cast<QDialog*>(pDialog)->accept();   // as the dialog's own button does
-    });
-    CTqString result;
-    EXPECT_EQ(CTqFileDialog::GetFileName(nullptr, &result, 3, CTqUserIO::kFileNameSave,
-                                         L"Save drawing as", L"dwg", L"Drawing|*.dwg",
-                                         CTqString(), nullptr, nullptr,
-                                         CTqUserIO::kFileNameNoOverwritePrompt, nullptr),
-              CTqFileDialog::kDone);
-    EXPECT_EQ(shownTitle, QString("Save drawing as"));
-    EXPECT_EQ(shownMode, QFileDialog::AcceptSave);
-    EXPECT_EQ(result, CTqString(QFileInfo(folder.filePath("plan.dwg")).absoluteFilePath()));
+    {
+        CTqDriveWhenShown<QFileDialog> user([&](QFileDialog& dialog) {
+            shownTitle = dialog.windowTitle();
+            shownMode = dialog.acceptMode();
+            dialog.setDirectory(folder.path());
+            dialog.selectFile(folder.filePath("plan"));
+            static_cast<QDialog&>(dialog).accept();   // as the dialog's own button does
+        });
+        CTqString result;
+        EXPECT_EQ(CTqFileDialog::GetFileName(nullptr, &result, 3, CTqUserIO::kFileNameSave,
+                                             L"Save drawing as", L"dwg", L"Drawing|*.dwg",
+                                             CTqString(), nullptr, nullptr,
+                                             CTqUserIO::kFileNameNoOverwritePrompt, nullptr),
+                  CTqFileDialog::kDone);
+        EXPECT_EQ(user.ShownCount(), 1);
+        EXPECT_EQ(shownTitle, QString("Save drawing as"));
+        EXPECT_EQ(shownMode, QFileDialog::AcceptSave);
+        EXPECT_EQ(result, CTqString(QFileInfo(folder.filePath("plan.dwg")).absoluteFilePath()));
+    }
 
     QString shownFolder;
-    QTimer::singleShot(0, qApp, [&] {
-        auto* pDialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
-        ASSERT_NE(pDialog, nullptr);
-        shownFolder = pDialog->directory().absolutePath();
-        pDialog->reject();
+    CTqDriveWhenShown<QFileDialog> user([&](QFileDialog& dialog) {
+        shownFolder = dialog.directory().absolutePath();
+        dialog.reject();
     });
+    CTqString result;
     EXPECT_EQ(CTqFileDialog::GetFileName(nullptr, &result, 3, CTqUserIO::kFileNameOpen,
                                          L"Open drawing", L"dwg", L"Drawing|*.dwg", CTqString(),
                                          nullptr, nullptr, CTqUserIO::kFileNameNoFlags, nullptr),
               CTqFileDialog::kCancelled);
+    EXPECT_EQ(user.ShownCount(), 1);
     EXPECT_EQ(shownFolder, QDir(folder.path()).absolutePath())
         << "the same dialog number starts where the last choice was made";
     CTqFileDialog::Destroy();

@@ -524,6 +524,23 @@ struct HookValues
     bool bSuppressEvents = false;
 };
 
+class CTqFileSystemSaveOpener : public CTqSaveFileOpener
+{
+public:
+    OdSmartPtr<OdStreamBuf> Open(const OdString& path) override
+    {
+        return OdWrFileBuf::createObject(path);
+    }
+};
+
+CTqSaveFileOpener* s_pSaveFileOpener = nullptr;
+
+CTqSaveFileOpener& saveFileOpener()
+{
+    static CTqFileSystemSaveOpener s_fileSystem;
+    return s_pSaveFileOpener ? *s_pSaveFileOpener : s_fileSystem;
+}
+
 void reportSaveFailure(const QString& target, const QString& reason)
 {
     if (CTqSystemServices* pServices = GetTqSystemServices())
@@ -532,6 +549,11 @@ void reportSaveFailure(const QString& target, const QString& reason)
 }
 
 } // namespace
+
+void CTqDatabaseImpl::SetSaveFileOpener(CTqSaveFileOpener* pOpener)
+{
+    s_pSaveFileOpener = pOpener;
+}
 
 bool CTqDatabaseImpl::SaveFile(const CTqFileData* pData, bool bNoBackup)
 {
@@ -617,7 +639,7 @@ bool CTqDatabaseImpl::SaveFile(const CTqFileData* pData, bool bNoBackup)
                 const bool bThumbnail =
                     saveType == OdDb::kDwg && pHost && pHost->getRASTERPREVIEW();
                 const int precision = pHost ? pHost->getDXFPREC() : 16;
-                OdWrFileBufPtr pFile = OdWrFileBuf::createObject(OdString(tempPath));
+                OdStreamBufPtr pFile = saveFileOpener().Open(OdString(tempPath));
                 // The kit writes the temporary file but the drawing belongs
                 // to the target, and the save events are ours to fire.
                 CTqDbExtension* pHook = GetTqDbExtension();

@@ -21,9 +21,22 @@ class CTqDatabaseHistoryImpl;
 class CTqFileData;
 class CTqGsModelImpl;
 class OdGsView;
+class OdStreamBuf;
 class CTqRecentlyErased;
 class CTqRecentlyErasedImpl;
 class CTqUnitsFormatter;
+
+// Makes the file a save writes the drawing into before it takes the
+// target's place. The program makes it on the file system; a test puts in a
+// maker that refuses, as a folder the user may not write into does.
+class CTqSaveFileOpener
+{
+public:
+    virtual ~CTqSaveFileOpener() = default;
+    // A new, empty file at path, open for writing; throws OdError when the
+    // file cannot be made.
+    virtual OdSmartPtr<OdStreamBuf> Open(const OdString& path) = 0;
+};
 
 // The program's drawing database: the class of every database the kit makes
 // for the program (the host services name it as the kit's database class).
@@ -92,6 +105,9 @@ public:
     // command line, and the answer is false. A save into a file another
     // session holds open is refused with a message box.
     bool SaveFile(const CTqFileData* pData, bool bNoBackup) override;
+    // Where every save makes its temporary file from now on; null: the file
+    // system. Not owned.
+    static void SetSaveFileOpener(CTqSaveFileOpener* pOpener);
 
     // Takes (true) or releases (false) the lock on the drawing's file; false
     // when the lock manager refuses.

@@ -588,6 +588,15 @@ bool CTqDatabaseImpl::SaveFile(const CTqFileData* pData, bool bNoBackup)
         return false;
     }
     target.Lock(true);
+    bool bSaved = false;
+    // On every way out, a veto and an exception among them, the target is
+    // released and the drawing's own file locked again: anew, as a rename may
+    // have replaced it. A read-only drawing's file stays unlocked.
+    const auto settleLocks = qScopeGuard([&] {
+        target.Lock(false);
+        if (!pOwn->IsReadOnly())
+            pOwn->Lock(true);
+    });
 
     const QFileInfo targetInfo(targetPath);
     const QString folder = targetInfo.exists() ? targetInfo.canonicalPath()
@@ -617,7 +626,6 @@ bool CTqDatabaseImpl::SaveFile(const CTqFileData* pData, bool bNoBackup)
         }
     }
 
-    bool bSaved = false;
     if (!pEditor.isNull() && CTqEditor::IsVeto(pEditor->reactors())) {
         pEditor->fire_abortSave(this);
     } else {
@@ -729,7 +737,5 @@ bool CTqDatabaseImpl::SaveFile(const CTqFileData* pData, bool bNoBackup)
             pSystem && pSystem->accessFile(pOwn->GetFileName(), Oda::kFileWrite);
         pOwn->SetReadOnly(!bWritable);
     }
-    if (!pOwn->IsReadOnly())
-        pOwn->Lock(true);
     return bSaved;
 }

@@ -366,6 +366,60 @@ TEST_F(TqSaveFileTest, AVetoedSaveTouchesNothing)
     EXPECT_FALSE(QFile::exists(path + ".tmp"));
 }
 
+// However a save under another name ends, the target is left free for other
+// sessions and the drawing's own file is locked again; only a save that
+// succeeds moves the lock to the new file.
+TEST_F(TqSaveFileTest, EveryWayOutOfASaveAsLeavesTheLocksWhereTheDrawingIs)
+{
+    const QString own = WriteDrawing("own.dxf");
+    CTqDocument* pDocument = Open(own);
+    ASSERT_NE(pDocument, nullptr);
+    CTqDatabaseImpl* pDb = DatabaseOf(pDocument);
+    ASSERT_TRUE(IsLockedHere(own));
+
+    OdStaticRxObject<CTqSaveVeto> veto;
+    CTqUnwritableFolder unwritable(m_folder.filePath("locked"));
+    ASSERT_TRUE(QDir(m_folder.path()).mkdir("locked"));
+    struct Row
+    {
+        const char* why;
+        const char* target;
+        std::function<void()> arrange;
+        std::function<void()> restore;
+    };
+    const Row rows[] = {
+        {"a reactor vetoes the save", "plan.dxf", [&] { odedEditor()->addReactor(&veto); },
+         [&] { odedEditor()->removeReactor(&veto); }},
+        {"the format cannot be written", "plan.dwg", [] {}, [] {}},
+        {"the folder refuses the file", "locked/plan.dxf",
+         [&] { CTqDatabaseImpl::SetSaveFileOpener(&unwritable); },
+         [] { CTqDatabaseImpl::SetSaveFileOpener(nullptr); }},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.why);
+        const QString path = m_folder.filePath(row.target);
+        put(path, "old drawing");
+        row.arrange();
+        AnswerFile(path);
+        Run(pDocument, L"_SAVEAS\n");
+        row.restore();
+        EXPECT_EQ(contents(path), QByteArray("old drawing"));
+        EXPECT_EQ(pDb->GetFileData()->GetFileName(), CTqString(own));
+        EXPECT_FALSE(IsLockedHere(path));
+        EXPECT_TRUE(freeForAnotherSession(path));
+        EXPECT_TRUE(IsLockedHere(own));
+        EXPECT_FALSE(freeForAnotherSession(own));
+    }
+
+    const QString moved = m_folder.filePath("moved.dxf");
+    AnswerFile(moved);
+    Run(pDocument, L"_SAVEAS\n");
+    EXPECT_EQ(pDb->GetFileData()->GetFileName(), CTqString(moved));
+    EXPECT_TRUE(IsLockedHere(moved));
+    EXPECT_FALSE(IsLockedHere(own));
+    EXPECT_TRUE(freeForAnotherSession(own));
+}
+
 // A drawing another session holds open for editing is not replaced: the
 // user is told, and the file stays as it was.
 TEST_F(TqSaveFileTest, AFileLockedByAnotherSessionIsNotReplaced)

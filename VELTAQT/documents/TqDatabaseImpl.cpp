@@ -559,13 +559,13 @@ bool CTqDatabaseImpl::SaveFile(const CTqFileData* pData, bool bNoBackup)
 {
     const CTqIncrementalTimerHelper timing("CTqDatabaseImpl::SaveFile", true, true, false);
     CTqFileData* pOwn = GetFileData();
-    if (pOwn->IsReadOnly()) {
-        // A read-only drawing is saved only under another name; names are
-        // compared as the file system compares them.
-        if (!pData || cleaned(pData->GetFileName()) == cleaned(pOwn->GetFileName()))
-            return false;
-        pOwn->SetReadOnly(false);
-    }
+    // A read-only drawing is saved only under another name; names are
+    // compared as the file system compares them. It stays read-only, and its
+    // file unlocked, until such a save has succeeded: after a failed one a
+    // plain save must still not write over the file opened read-only.
+    if (pOwn->IsReadOnly()
+        && (!pData || cleaned(pData->GetFileName()) == cleaned(pOwn->GetFileName())))
+        return false;
     CTqFileData target(pData ? *pData : *pOwn);
     const QString targetPath = target.GetFileName().toQString();
     if (targetPath.isEmpty())

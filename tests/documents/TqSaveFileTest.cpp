@@ -332,6 +332,35 @@ TEST_F(TqSaveFileTest, AReadOnlyDrawingIsSavedOnlyUnderAnotherName)
     EXPECT_TRUE(IsLockedHere(m_folder.filePath("copy.dxf")));
 }
 
+// A drawing opened read-only stays read-only when saving it under another
+// name fails: its file is not locked, and a later plain save still asks for
+// a name instead of writing over the file.
+TEST_F(TqSaveFileTest, AFailedSaveAsLeavesADrawingOpenedReadOnlyAsItWas)
+{
+    const QString own = WriteDrawing("own.dxf");
+    const QByteArray opened = contents(own);
+    CTqDocument* pDocument = Open(own, true);
+    ASSERT_NE(pDocument, nullptr);
+    CTqDatabaseImpl* pDb = DatabaseOf(pDocument);
+
+    // The program cannot write DWG.
+    const QString copy = m_folder.filePath("copy.dwg");
+    AnswerFile(copy);
+    Run(pDocument, L"_SAVEAS\n");
+    EXPECT_FALSE(QFile::exists(copy));
+    EXPECT_TRUE(pDb->GetFileData()->IsReadOnly());
+    EXPECT_EQ(pDb->GetFileData()->GetFileName(), CTqString(own));
+    EXPECT_FALSE(IsLockedHere(own));
+    EXPECT_TRUE(freeForAnotherSession(own));
+
+    const std::size_t dialogs = m_hub.m_fileDialogs.size();
+    AnswerFile(QString());
+    Run(pDocument, L"_QSAVE\n");
+    EXPECT_EQ(m_hub.m_fileDialogs.size(), dialogs + 1) << "a read-only drawing asks for a name";
+    EXPECT_EQ(contents(own), opened);
+    EXPECT_FALSE(QFile::exists(m_folder.filePath("own.bak")));
+}
+
 // The events name the target, never the temporary file the kit writes,
 // and each is heard once; the file tells who saved it.
 TEST_F(TqSaveFileTest, TheSaveEventsNameTheTargetOnceAndTheFileItsSaver)

@@ -142,6 +142,12 @@ void CTqDatabaseImpl::SetFileData(const CTqFileData& data)
         m_pFileData->Lock(true);
 }
 
+bool CTqDatabaseImpl::IsNewDrawing() const
+{
+    return m_bSavedWhileNew || m_pFileData->GetFileName().isEmpty()
+           || m_pFileData->GetFileType() < 0;
+}
+
 bool CTqDatabaseImpl::LockFile(bool bLock)
 {
     return m_pFileData->Lock(bLock);
@@ -731,6 +737,7 @@ bool CTqDatabaseImpl::SaveFile(const CTqFileData* pData, bool bNoBackup)
     }
 
     if (pData && bSaved) {
+        m_bSavedWhileNew = IsNewDrawing();
         *pOwn = *pData;
         OdRxSystemServices* pSystem = odrxSystemServices();
         const bool bWritable =

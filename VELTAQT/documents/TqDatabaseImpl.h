@@ -79,9 +79,12 @@ public:
     // the announced and recorded change of the same value.
     bool setLASTPOINTImpl(const OdGePoint3d& point);
 
-    // Whether the drawing was made new rather than read from a file. Every
-    // database is new until drawings are read from files.
-    bool IsNewDrawing() const { return true; }
+    // Whether the drawing was made in this session, from nothing or from a
+    // template, rather than read from a file. A drawing without a file is
+    // new; the document manager marks a new drawing by its file type -1,
+    // while a reader leaves the type of the file it read. Saving a new
+    // drawing under a name does not make it one read from a file.
+    bool IsNewDrawing() const;
 
     // Replays the undo records of the program's own codes (class
     // OdDbDatabase, code 4096 and up); every other record goes to the kit.
@@ -178,6 +181,7 @@ private:
     std::set<OdDbObjectId> m_blockedPurge;
     std::unique_ptr<CTqUnitsFormatter> m_pUnitsFormatter;
     std::unique_ptr<CTqFileData> m_pFileData;
+    bool m_bSavedWhileNew = false;   // new, though its file record now names a saved file
     CTqString m_lastUndoCommandName;
     std::unique_ptr<CTqGsModelImpl> m_pGsModel;
     std::unique_ptr<CTqRecentlyErasedImpl> m_pRecentlyErased;

@@ -470,3 +470,46 @@ TEST_F(TqSaveFileTest, AFileLockedByAnotherSessionIsNotReplaced)
         << m_hub.m_boxes[0].toStdString();
 }
 
+// Whether the rails of dimensions are on where a drawing does not say: on
+// in a drawing made in this session, from nothing or from a template; off
+// in one read from a file, which had them off. Saving under a new name
+// changes neither, and reading writes nothing into the drawing.
+TEST_F(TqSaveFileTest, ADrawingsOriginDecidesItsDimensionRailsAndOutlastsASave)
+{
+    const QString plain = WriteDrawing("plain.dxf");
+    struct Row
+    {
+        const char* why;
+        std::function<CTqDocument*()> make;
+        bool bNew;
+    };
+    const Row rows[] = {
+        {"opened from a file", [&] { return Open(plain); }, false},
+        {"made from nothing",
+         [&] { return m_pManager->NewDocument(CTqString(), 1, OdString(), CTqString()); }, true},
+        {"made from a template",
+         [&] { return m_pManager->NewDocument(CTqString(plain), 1, OdString(), CTqString()); },
+         true},
+    };
+    int saved = 0;
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.why);
+        CTqDocument* pDocument = row.make();
+        ASSERT_NE(pDocument, nullptr);
+        CTqDatabaseImpl* pDb = DatabaseOf(pDocument);
+        const short expected = row.bNew ? 1 : 0;
+        EXPECT_EQ(pDb->IsNewDrawing(), row.bNew);
+        EXPECT_EQ(pDb->getDIMRAILSENABLED(), expected);
+        EXPECT_EQ(pDb->getSysVar(L"DIMRAILSENABLED")->getInt16(), expected);
+        const OdDbDictionaryPtr pNamed =
+            pDb->getNamedObjectsDictionaryId().openObject(OdDb::kForRead);
+        EXPECT_FALSE(pNamed->has(L"DimOffsetDictionary"));
+
+        AnswerFile(m_folder.filePath(QStringLiteral("saved%1.dxf").arg(++saved)));
+        Run(pDocument, L"_SAVEAS\n");
+        EXPECT_EQ(pDb->GetFileData()->GetFileName().toQString(),
+                  m_folder.filePath(QStringLiteral("saved%1.dxf").arg(saved)));
+        EXPECT_EQ(pDb->IsNewDrawing(), row.bNew);
+        EXPECT_EQ(pDb->getDIMRAILSENABLED(), expected);
+    }
+}

@@ -145,6 +145,12 @@ void CTqDatabaseImpl::SetFileData(const CTqFileData& data)
         m_pFileData->Lock(true);
 }
 
+bool CTqDatabaseImpl::IsNewDrawing() const
+{
+    return m_bSavedWhileNew || m_pFileData->GetFileName().isEmpty()
+           || m_pFileData->GetFileType() < 0;
+}
+
 bool CTqDatabaseImpl::LockFile(bool bLock)
 {
     return m_pFileData->Lock(bLock);
@@ -543,6 +549,23 @@ struct HookValues
     bool bSuppressEvents = false;
 };
 
+class CTqFileSystemSaveOpener : public CTqSaveFileOpener
+{
+public:
+    OdSmartPtr<OdStreamBuf> Open(const OdString& path) override
+    {
+        return OdWrFileBuf::createObject(path);
+    }
+};
+
+CTqSaveFileOpener* s_pSaveFileOpener = nullptr;
+
+CTqSaveFileOpener& saveFileOpener()
+{
+    static CTqFileSystemSaveOpener s_fileSystem;
+    return s_pSaveFileOpener ? *s_pSaveFileOpener : s_fileSystem;
+}
+
 void reportSaveFailure(const QString& target, const QString& reason)
 {
     if (CTqSystemServices* pServices = GetTqSystemServices())
@@ -552,17 +575,22 @@ void reportSaveFailure(const QString& target, const QString& reason)
 
 } // namespace
 
+void CTqDatabaseImpl::SetSaveFileOpener(CTqSaveFileOpener* pOpener)
+{
+    s_pSaveFileOpener = pOpener;
+}
+
 bool CTqDatabaseImpl::SaveFile(const CTqFileData* pData, bool bNoBackup)
 {
     const CTqIncrementalTimerHelper timing("CTqDatabaseImpl::SaveFile", true, true, false);
     CTqFileData* pOwn = GetFileData();
-    if (pOwn->IsReadOnly()) {
-        // A read-only drawing is saved only under another name; names are
-        // compared as the file system compares them.
-        if (!pData || cleaned(pData->GetFileName()) == cleaned(pOwn->GetFileName()))
-            return false;
-        pOwn->SetReadOnly(false);
-    }
+    // A read-only drawing is saved only under another name; names are
+    // compared as the file system compares them. It stays read-only, and its
+    // file unlocked, until such a save has succeeded: after a failed one a
+    // plain save must still not write over the file opened read-only.
+    if (pOwn->IsReadOnly()
+        && (!pData || cleaned(pData->GetFileName()) == cleaned(pOwn->GetFileName())))
+        return false;
     CTqFileData target(pData ? *pData : *pOwn);
     const QString targetPath = target.GetFileName().toQString();
     if (targetPath.isEmpty())
@@ -585,6 +613,15 @@ bool CTqDatabaseImpl::SaveFile(const CTqFileData* pData, bool bNoBackup)
         return false;
     }
     target.Lock(true);
+    bool bSaved = false;
+    // On every way out, a veto and an exception among them, the target is
+    // released and the drawing's own file locked again: anew, as a rename may
+    // have replaced it. A read-only drawing's file stays unlocked.
+    const auto settleLocks = qScopeGuard([&] {
+        target.Lock(false);
+        if (!pOwn->IsReadOnly())
+            pOwn->Lock(true);
+    });
 
     const QFileInfo targetInfo(targetPath);
     const QString folder = targetInfo.exists() ? targetInfo.canonicalPath()
@@ -614,7 +651,6 @@ bool CTqDatabaseImpl::SaveFile(const CTqFileData* pData, bool bNoBackup)
         }
     }
 
-    bool bSaved = false;
     if (!pEditor.isNull() && CTqEditor::IsVeto(pEditor->reactors())) {
         pEditor->fire_abortSave(this);
     } else {
@@ -636,7 +672,7 @@ bool CTqDatabaseImpl::SaveFile(const CTqFileData* pData, bool bNoBackup)
                 const bool bThumbnail =
                     saveType == OdDb::kDwg && pHost && pHost->getRASTERPREVIEW();
                 const int precision = pHost ? pHost->getDXFPREC() : 16;
-                OdWrFileBufPtr pFile = OdWrFileBuf::createObject(OdString(tempPath));
+                OdStreamBufPtr pFile = saveFileOpener().Open(OdString(tempPath));
                 // The kit writes the temporary file but the drawing belongs
                 // to the target, and the save events are ours to fire.
                 CTqDbExtension* pHook = GetTqDbExtension();
@@ -720,13 +756,12 @@ bool CTqDatabaseImpl::SaveFile(const CTqFileData* pData, bool bNoBackup)
     }
 
     if (pData && bSaved) {
+        m_bSavedWhileNew = IsNewDrawing();
         *pOwn = *pData;
         OdRxSystemServices* pSystem = odrxSystemServices();
         const bool bWritable =
             pSystem && pSystem->accessFile(pOwn->GetFileName(), Oda::kFileWrite);
         pOwn->SetReadOnly(!bWritable);
     }
-    if (!pOwn->IsReadOnly())
-        pOwn->Lock(true);
     return bSaved;
 }

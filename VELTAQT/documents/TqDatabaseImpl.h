@@ -21,9 +21,22 @@ class CTqDatabaseHistoryImpl;
 class CTqFileData;
 class CTqGsModelImpl;
 class OdGsView;
+class OdStreamBuf;
 class CTqRecentlyErased;
 class CTqRecentlyErasedImpl;
 class CTqUnitsFormatter;
+
+// Makes the file a save writes the drawing into before it takes the
+// target's place. The program makes it on the file system; a test puts in a
+// maker that refuses, as a folder the user may not write into does.
+class CTqSaveFileOpener
+{
+public:
+    virtual ~CTqSaveFileOpener() = default;
+    // A new, empty file at path, open for writing; throws OdError when the
+    // file cannot be made.
+    virtual OdSmartPtr<OdStreamBuf> Open(const OdString& path) = 0;
+};
 
 // The program's drawing database: the class of every database the kit makes
 // for the program (the host services name it as the kit's database class).
@@ -66,9 +79,12 @@ public:
     // the announced and recorded change of the same value.
     bool setLASTPOINTImpl(const OdGePoint3d& point);
 
-    // Whether the drawing was made new rather than read from a file. Every
-    // database is new until drawings are read from files.
-    bool IsNewDrawing() const { return true; }
+    // Whether the drawing was made in this session, from nothing or from a
+    // template, rather than read from a file. A drawing without a file is
+    // new; the document manager marks a new drawing by its file type -1,
+    // while a reader leaves the type of the file it read. Saving a new
+    // drawing under a name does not make it one read from a file.
+    bool IsNewDrawing() const;
 
     // Replays the undo records of the program's own codes (class
     // OdDbDatabase, code 4096 and up); every other record goes to the kit.
@@ -92,6 +108,9 @@ public:
     // command line, and the answer is false. A save into a file another
     // session holds open is refused with a message box.
     bool SaveFile(const CTqFileData* pData, bool bNoBackup) override;
+    // Where every save makes its temporary file from now on; null: the file
+    // system. Not owned.
+    static void SetSaveFileOpener(CTqSaveFileOpener* pOpener);
 
     // Takes (true) or releases (false) the lock on the drawing's file; false
     // when the lock manager refuses.
@@ -162,6 +181,7 @@ private:
     std::set<OdDbObjectId> m_blockedPurge;
     std::unique_ptr<CTqUnitsFormatter> m_pUnitsFormatter;
     std::unique_ptr<CTqFileData> m_pFileData;
+    bool m_bSavedWhileNew = false;   // new, though its file record now names a saved file
     CTqString m_lastUndoCommandName;
     std::unique_ptr<CTqGsModelImpl> m_pGsModel;
     std::unique_ptr<CTqRecentlyErasedImpl> m_pRecentlyErased;

@@ -109,6 +109,21 @@ public:
     static bool ReadXmlFile(QIODevice& device, QMap<QString, QVariant>& map);
     static bool WriteXmlFile(QIODevice& device, const QMap<QString, QVariant>& map);
 
+    // The deepest nesting of elements (the document element is level 1) that
+    // the program's XML readers accept. No file the program writes comes
+    // near it; a deeper file is damaged, so that no reader's stack or memory
+    // grows with whatever nesting a file brings.
+    static constexpr int kMaxXmlDepth = 256;
+    enum class XmlShape
+    {
+        WellFormed,     // one document, nested no deeper than kMaxXmlDepth
+        Malformed,      // not well-formed before any too deep element
+        TooDeep,        // an element deeper than kMaxXmlDepth
+    };
+    // Scans XML text without building anything; *pError says where and why
+    // when it is not well-formed.
+    static XmlShape CheckXml(const QByteArray& bytes, QString* pError);
+
 private:
     // The hooks with the reason of a failure.
     static bool ReadXml(QIODevice& device, QMap<QString, QVariant>& map, QString* pError);

@@ -135,6 +135,8 @@ CTqString CTqProfileImpl::ResolveAlias(const CTqString& text)
 void CTqProfileImpl::LoadAliases()
 {
     m_aliases.Load(m_systemFiles.GetAliasPath().toQString());
+    for (const QString& problem : m_aliases.Problems())
+        CTqProfileManagerImpl::ReportProblem(problem);
 }
 
 bool CTqProfileImpl::LoadAliasFile(const QString& path, CTqProfileAliases::Table& table)

@@ -269,8 +269,9 @@ int CTqProfileManagerImpl::ProfileImport(const CTqString& name, const CTqString&
         return eCantOpenFile;
     const QByteArray bytes = source.readAll();
     source.close();
-    QDomDocument document;
-    if (!document.setContent(bytes))
+    // Scanned, not parsed into a document: a file nested deeper than any
+    // settings file would exhaust a recursive parser's stack.
+    if (CTqSettingsImpl::CheckXml(bytes, nullptr) != CTqSettingsImpl::XmlShape::WellFormed)
         return eInvalidInput;
 
     CTqProfileImpl* pProfile = GetProfile(name);
@@ -709,10 +710,20 @@ QStringList CTqProfileManagerImpl::Get3PPatchFiles(const QString& overridesFile,
         return result;
     }
 
-    QDomDocument document;
+    QByteArray bytes;
     QFile file(overridesFile);
     if (file.open(QIODevice::ReadOnly))
-        document.setContent(&file);   // a parse failure leaves an empty document
+        bytes = file.readAll();
+    // The document parser recurses per level: a list nested deep enough
+    // would exhaust the stack, so it is refused before it is parsed.
+    QString error;
+    if (CTqSettingsImpl::CheckXml(bytes, &error) == CTqSettingsImpl::XmlShape::TooDeep) {
+        report(tr("The profile override list \"%1\" was skipped: %2.")
+                   .arg(native(overridesFile), error));
+        return result;
+    }
+    QDomDocument document;
+    document.setContent(bytes);   // a parse failure leaves an empty document
     const QDomNodeList lists = document.elementsByTagName(QStringLiteral("profileoverrides"));
     if (lists.isEmpty())
         return result;
@@ -832,6 +843,11 @@ void CTqProfileManagerImpl::SetSharedDataRoot(const QString& root)
 void CTqProfileManagerImpl::SetProblemReporter(ProblemReporter reporter)
 {
     seams().reporter = std::move(reporter);
+}
+
+void CTqProfileManagerImpl::ReportProblem(const QString& problem)
+{
+    report(problem);
 }
 
 // ------------------------------------------------------ versions and backup

@@ -182,6 +182,8 @@ public:
     // An empty function restores the default: the command line through the
     // services hub, else a warning on the standard error.
     static void SetProblemReporter(ProblemReporter reporter);
+    // Tells the user of a problem the profiles met, through that reporter.
+    static void ReportProblem(const QString& problem);
 
 private:
     using ProfileList = std::vector<std::unique_ptr<CTqProfileImpl>>;

@@ -6,6 +6,8 @@
 #include <settings/TqProfileImpl.h>
 #include <settings/TqSettingsImpl.h>
 
+#include <kernel/TqResources.h>
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -24,6 +26,21 @@ QStringList FoldersOf(const QString& folder)
     entries.sort();
     return entries;
 }
+
+// Well-formed XML whose root holds `levels` elements, each inside the one
+// before: far deeper than any file the program reads.
+QByteArray nestedXml(const QByteArray& root, int levels)
+{
+    QByteArray bytes = "<" + root + ">";
+    bytes.reserve(levels * 7 + 2 * root.size() + 8);
+    for (int i = 0; i < levels; ++i)
+        bytes += "<n>";
+    for (int i = 0; i < levels; ++i)
+        bytes += "</n>";
+    return bytes + "</" + root + ">";
+}
+
+constexpr int kDeep = 50000;
 
 // ------------------------------------------------------------- file names
 
@@ -152,6 +169,29 @@ TEST_F(OverrideList, ListsTheSafeExistingPatchesOfThisVersionInOrder)
                     .isEmpty());
     Store(list, "not xml <");
     EXPECT_TRUE(Manager().Get3PPatchFiles(list, CTqString("Beta-2")).isEmpty());
+}
+
+TEST_F(OverrideList, ADeeplyNestedListIsSkippedAndTheProfileStillStarts)
+{
+    ShipProfile("Work", "Work", {{"preferences_system", "MaxArray", "123"}});
+    const CTqResources* pResources = GetTqResources();
+    ASSERT_NE(pResources, nullptr);
+    ASSERT_TRUE(QDir().mkpath(Root() + "/shared"));
+    const QString folder = CTqProfileManagerImpl::GetProgramDataFolder(
+                               pResources->GetCommonDataFolderName(),
+                               pResources->GetOrganizationName())
+                               .toQString();
+    ASSERT_TRUE(folder.startsWith(Root() + "/shared")) << folder.toStdString();
+    Store(folder + "/profile_overrides.xml", nestedXml("profileoverrides", kDeep));
+
+    Start();
+    EXPECT_EQ(CurrentName(), "Work");
+    EXPECT_EQ(Current()->GetPreferencesImpl()->System()->GetMaxArray(), 123);
+    ASSERT_EQ(m_problems.size(), 1) << m_problems.join('\n').toStdString();
+    EXPECT_TRUE(m_problems.first().contains("profile_overrides.xml"));
+    EXPECT_TRUE(m_problems.first().contains(
+        QStringLiteral("nested deeper than %1 levels").arg(CTqSettingsImpl::kMaxXmlDepth)))
+        << m_problems.first().toStdString();
 }
 
 // ------------------------------------------------------------- operations
@@ -450,6 +490,38 @@ TEST_F(ProfileOperations, RefusalsAnswerTheirCodeAndLeaveNoFolderBehind)
     EXPECT_EQ(CurrentName(), "Work");
     EXPECT_FALSE(QFileInfo::exists(Root() + "/missing"));
     EXPECT_FALSE(QFileInfo::exists(Root() + "/x.xml"));
+}
+
+TEST_F(ProfileOperations, DeeplyNestedFilesAreRefusedAndNothingIsLost)
+{
+    const QString deep = Root() + "/exchange/deep.xml";
+    Store(deep, nestedXml("settings", kDeep));
+    const QStringList folders = FoldersOf(ProfilesFolder());
+    const QStringList names = ListedNames();
+    const QByteArray home = BytesOf(ProfileFile("Home"));
+    for (const char* name : {"Deep", "Home"}) {
+        SCOPED_TRACE(name);
+        EXPECT_EQ(Manager().ProfileImport(CTqString(name), CTqString(deep), CTqString(), true),
+                  5);
+    }
+    EXPECT_EQ(FoldersOf(ProfilesFolder()), folders);
+    EXPECT_EQ(ListedNames(), names);
+    EXPECT_EQ(BytesOf(ProfileFile("Home")), home);
+
+    // An alias file nested that deep is left out; the others still count.
+    const QString aliases = Current()->GetSystemFilesImpl()->GetAliasPath().toQString();
+    ASSERT_FALSE(aliases.isEmpty());
+    Store(aliases + "/a.xml", "<aliases><record alias=\"l\" command=\"line\"/></aliases>");
+    Store(aliases + "/deep.xml", nestedXml("aliases", kDeep));
+    m_problems.clear();
+    EXPECT_EQ(Manager().ProfileSetCurrent(CTqString("Work")), 0);
+    EXPECT_EQ(Current()->ResolveAlias(CTqString("L")), CTqString("LINE"));
+    ASSERT_EQ(m_problems.size(), 1) << m_problems.join('\n').toStdString();
+    EXPECT_TRUE(m_problems.first().contains("deep.xml")) << m_problems.first().toStdString();
+    EXPECT_TRUE(m_problems.first().contains(
+        QStringLiteral("nested deeper than %1 levels").arg(CTqSettingsImpl::kMaxXmlDepth)));
+    EXPECT_FALSE(QFileInfo::exists(aliases + "/deep.bak"));
+    EXPECT_FALSE(QFileInfo::exists(aliases + "/deep.original"));
 }
 
 TEST_F(ProfileOperations, NotificationsOutsideTheTableAreRefusedOnlyWithObservers)

@@ -295,6 +295,12 @@ QString commentText(QString sentence)
     return QLatin1Char(' ') + sentence + QLatin1Char(' ');
 }
 
+// A name without a separator is a profile's folder name, not a path.
+bool isProfileName(const QString& nameOrPath)
+{
+    return !nameOrPath.contains(QLatin1Char('/')) && !nameOrPath.contains(QLatin1Char('\\'));
+}
+
 QString damagedCopyName(const QString& fileName, int n)
 {
     const QString base = fileName + QLatin1String(".damaged");
@@ -310,18 +316,24 @@ CTqSettingsImpl::CTqSettingsImpl(QSettings::Scope scope, const CTqString& nameOr
     : m_name(nameOrPath), m_scope(scope), m_bBackupCopy(bBackupCopy)
 {
     const QString given = nameOrPath.toQString();
-    if (!given.isEmpty() && QFileInfo(given).isFile()) {
+    const auto resolved = [&]() {
+        return seams().resolver ? seams().resolver(scope, nameOrPath, bBackupCopy).toQString()
+                                : QString();
+    };
+    // A profile's folder name (empty for the fixed profile) names a file in
+    // the profiles folder and nowhere else: taken as a path it would be any
+    // file of that name in whatever folder the program was started from.
+    if (isProfileName(given)) {
+        m_fileName = resolved();
+        return;
+    }
+    if (QFileInfo(given).isFile()) {
         m_fileName = given;
         return;
     }
-    if (seams().resolver) {
-        const CTqString resolved = seams().resolver(scope, nameOrPath, bBackupCopy);
-        if (!resolved.isEmpty()) {
-            m_fileName = resolved.toQString();
-            return;
-        }
-    }
-    m_fileName = given;
+    m_fileName = resolved();
+    if (m_fileName.isEmpty())
+        m_fileName = given;
 }
 
 CTqSettingsImpl::~CTqSettingsImpl()
@@ -522,6 +534,12 @@ bool CTqSettingsImpl::CopyDamagedAside(const QByteArray& bytes, QString* pCopy,
 bool CTqSettingsImpl::SyncWrite()
 {
     m_lastError.clear();
+    if (m_fileName.isEmpty()) {
+        Fail(translated("The settings of profile \"%1\" were not saved: there is no folder "
+                        "for profiles to save them in.")
+                 .arg(m_name.toQString()));
+        return false;
+    }
     const QString target = QDir::toNativeSeparators(m_fileName);
     if (m_bDamagedCopyPending && QFileInfo::exists(m_fileName)) {
         QByteArray bytes = m_damagedBytes;

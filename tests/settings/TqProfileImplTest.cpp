@@ -1,4 +1,5 @@
 #include "TqBuildPathsFixture.h"
+#include "support/TestFolder.h"
 #include "support/TqFakeSystemServices.h"
 #include "support/TqPrinters.h"
 
@@ -479,6 +480,29 @@ TEST_F(ProfileImplTest, DeleteInAReadOnlyFolderKeepsEverything)
     EXPECT_FALSE(bDeleted);
     EXPECT_TRUE(QFileInfo::exists(MainFile(QStringLiteral("Locked"))));
     EXPECT_TRUE(QFileInfo::exists(CopyFile(QStringLiteral("Locked"))));
+}
+
+TEST_F(ProfileImplTest, WithoutAProfilesFolderAProfileWritesNowhere)
+{
+    // A file where the profiles folder should be: no profile folder can be
+    // made in it.
+    Store(Profiles(), "not a folder");
+    TestFolder working;
+    ASSERT_TRUE(working.isValid());
+    const WorkingFolder inWorking(working.path());
+    ASSERT_TRUE(inWorking.IsSet());
+
+    CTqProfileImpl profile(CTqString(), false);
+    profile.SetName(Text("Home"));
+    ASSERT_NE(profile.GetSettingsImpl(), nullptr);
+    profile.BeginLoad(0);
+    profile.EndLoad();
+    profile.SetDescription(Text("kept in memory only"));
+    profile.BeginSave();
+    EXPECT_FALSE(profile.EndSave());
+    EXPECT_TRUE(QDir(working.path()).entryList(QDir::AllEntries | QDir::Hidden
+                                                | QDir::NoDotAndDotDot).isEmpty());
+    EXPECT_EQ(BytesOf(Profiles()), QByteArray("not a folder"));
 }
 
 TEST_F(ProfileImplTest, WorkerProcessWritesNothing)

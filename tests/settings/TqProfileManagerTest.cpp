@@ -1,5 +1,6 @@
 #include "TqProfileManagerFixture.h"
 
+#include "support/TestFolder.h"
 #include "support/TqPrinters.h"
 
 #include <settings/TqPreferencesImpl.h>
@@ -95,6 +96,34 @@ TEST_F(ProfileFiles, FilesLieInTheirFolderInsideProfilesAndNowhereElse)
     EXPECT_EQ(EntriesOf(Version()), before);
     EXPECT_EQ(EntriesOf(ProfilesFolder()), QStringList{"Work"});
     EXPECT_FALSE(QFileInfo::exists(outside));
+}
+
+TEST_F(ProfileFiles, FilesNamedLikeProfilesInTheWorkingFolderAreNotTouched)
+{
+    ShipProfile("Work", "Work");
+    ShipProfile("Home", "Home");
+    TestFolder working;
+    ASSERT_TRUE(working.isValid());
+    const QByteArray home = "my notes about home\n";
+    const QByteArray work = "<settings><setting name=\"mine\" type=\"int\" value=\"1\"/></settings>";
+    Store(working.filePath("Home"), home);
+    Store(working.filePath("Work"), work);
+    {
+        const WorkingFolder inWorking(working.path());
+        ASSERT_TRUE(inWorking.IsSet());
+        Switches().SetProfile(CTqString("Work"));
+        Start();
+        EXPECT_EQ(Manager().ProfileSetCurrent(CTqString("Home")), 0);
+        EXPECT_EQ(Manager().ProfileSave(CTqString("Work")), 0);
+        EXPECT_EQ(Manager().ProfileCopy(CTqString("Work"), CTqString("Home"), CTqString()), 0);
+        Stop();
+    }
+    EXPECT_EQ(BytesOf(working.filePath("Home")), home);
+    EXPECT_EQ(BytesOf(working.filePath("Work")), work);
+    EXPECT_EQ(EntriesOf(working.path()), (QStringList{"Home", "Work"}));
+    EXPECT_EQ(ReadText(ProfileFile("Home"), "profile", "name"), "Home");
+    EXPECT_EQ(ReadText(ProfileFile("Work"), "profile", "name"), "Work");
+    EXPECT_TRUE(m_settingsProblems.isEmpty()) << m_settingsProblems.join('\n').toStdString();
 }
 
 TEST_F(ProfileFiles, SharedProgramDataFolderIsNeverTheWorkingFolder)

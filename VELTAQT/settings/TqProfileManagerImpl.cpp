@@ -281,6 +281,9 @@ int CTqProfileManagerImpl::ProfileImport(const CTqString& name, const CTqString&
     if (pProfile && pProfile == m_pFixedProfile.get())
         return eInvalidInput;
     std::unique_ptr<CTqProfileImpl> pNew;
+    // An existing profile of another spelling leaves that spelling's folder
+    // once the import has been saved under the new one.
+    const QString oldFolder = pProfile ? GetFileName(pProfile->GetName()).toQString() : QString();
     if (!pProfile) {
         pNew = std::make_unique<CTqProfileImpl>(CTqString(), false);
         pProfile = pNew.get();
@@ -309,6 +312,8 @@ int CTqProfileManagerImpl::ProfileImport(const CTqString& name, const CTqString&
     pProfile->GetSystemFilesImpl()->BuildPaths();
     pProfile->SaveToCopy();
     SaveWithNotification(pProfile);
+    if (!oldFolder.isEmpty())
+        RetireFolder(oldFolder, folder);
     if (pNew)
         m_profiles.push_back(std::move(pNew));
     SyncSettingsSeams();
@@ -418,6 +423,9 @@ int CTqProfileManagerImpl::ProfileCopy(const CTqString& target, const CTqString&
     if (pSource == m_pFixedProfile.get() || (pTarget && pTarget == m_pFixedProfile.get()))
         return eInvalidInput;
 
+    // An existing target found under another spelling keeps its files in
+    // that spelling's folder until the copy has been saved under the new one.
+    const QString oldFolder = pTarget ? GetFileName(pTarget->GetName()).toQString() : QString();
     if (pTarget && pTarget == m_pCurrentProfile) {
         if (!sameNameIgnoringCase(target, source))
             return kProfileIsCurrent;
@@ -448,6 +456,8 @@ int CTqProfileManagerImpl::ProfileCopy(const CTqString& target, const CTqString&
         pUI->Save(pSettings);
         pUI->SaveToolBarLayout(pSettings, pTarget->GetSystemFilesImpl()->GetMenuFile());
     });
+    if (!oldFolder.isEmpty())
+        RetireFolder(oldFolder, GetFileName(target).toQString());
     return eOk;
 }
 
@@ -461,17 +471,17 @@ int CTqProfileManagerImpl::ProfileRename(const CTqString& newName, const CTqStri
         return result;
     if (pCurrent && pCurrent == pOld)
         ProfileSetCurrent(newName);
-    if (sameNameIgnoringCase(newName, oldName)) {
-        RetireFolder(GetFileName(oldName).toQString(), GetFileName(newName).toQString());
+    // Another spelling of the same name: the copy was the profile itself,
+    // and its old spelling's folder has gone with the copy.
+    if (sameNameIgnoringCase(newName, oldName))
         return eOk;
-    }
     return ProfileDelete(oldName);
 }
 
 void CTqProfileManagerImpl::RetireFolder(const QString& oldFolder, const QString& newFolder)
 {
     // Only where the file system tells the two spellings apart: there the
-    // renamed profile was written to a folder of its own and the old one
+    // profile was written to a folder of its own and the old one
     // would come back as a second, stale profile at the next start.
     const QString profiles = GetPath(QSettings::UserScope, false);
     if (profiles.isEmpty() || oldFolder == newFolder || !IsPlainFolderName(oldFolder)

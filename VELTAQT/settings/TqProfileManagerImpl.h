@@ -197,9 +197,9 @@ private:
     CTqProfileImpl* FindListed(const CTqString& name) const;
     // Index of the first listed profile named exactly name, or -1.
     int IndexOfExactName(const CTqString& name) const;
-    // After a rename that changed only the case of the name: the old
-    // spelling's folder, when it is a folder of its own, is emptied and
-    // removed (its baseline moves to the new folder).
+    // After a copy, import or rename onto a profile whose name changed only
+    // in case: the old spelling's folder, when it is a folder of its own, is
+    // emptied and removed (its baseline moves to the new folder).
     void RetireFolder(const QString& oldFolder, const QString& newFolder);
     // Keeps the settings store's current settings and the file locations'
     // fixed settings pointing at the objects the two profiles hold now.

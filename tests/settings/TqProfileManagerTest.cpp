@@ -371,6 +371,52 @@ TEST_F(ProfileOperations, CopyRenameAndDeleteWorkOnTheProfileFolders)
     EXPECT_TRUE(Manager().GetFixedProfile()->GetName(CTqString("Studio")).isEmpty());
 }
 
+TEST_F(ProfileOperations, AnotherSpellingOfAnExistingProfileLeavesOneFolder)
+{
+    const QString exported = Root() + "/exchange/work.xml";
+    ASSERT_TRUE(QDir().mkpath(Root() + "/exchange"));
+    ASSERT_EQ(Manager().ProfileExport(CTqString("Work"), CTqString(exported)), 0);
+    const int count = ListedNames().size();
+
+    struct Step
+    {
+        const char* why;
+        std::function<int()> operation;
+        const char* folder;   // the one folder the profile has afterwards
+    };
+    const std::vector<Step> steps = {
+        {"copy onto Home as home",
+         [this] {
+             return Manager().ProfileCopy(CTqString("home"), CTqString("Work"), CTqString());
+         },
+         "home"},
+        {"import onto home as HOME",
+         [&] {
+             return Manager().ProfileImport(CTqString("HOME"), CTqString(exported), CTqString(),
+                                            true);
+         },
+         "HOME"},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.why);
+        EXPECT_EQ(step.operation(), 0);
+        QStringList folders{step.folder, "Work"};
+        folders.sort();
+        EXPECT_EQ(FoldersOf(ProfilesFolder()), folders);
+        EXPECT_EQ(ListedNames().size(), count);
+        EXPECT_EQ(ReadText(ProfileFile(step.folder), "profile", "name"), step.folder);
+        // The baseline moved with the profile, so a reset still finds it.
+        EXPECT_TRUE(QFileInfo::exists(ProfilesFolder() + "/" + step.folder
+                                      + "/profile_copy.xml"));
+    }
+
+    Restart();
+    Start();
+    QStringList names = ListedNames();
+    names.sort();
+    EXPECT_EQ(names, (QStringList{"HOME", "Work"}));
+}
+
 TEST_F(ProfileOperations, ResetBringsBackTheBaselineAndWritesIt)
 {
     SetMaxArray(Profile("Home"), 777);

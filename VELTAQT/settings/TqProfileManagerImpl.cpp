@@ -63,6 +63,7 @@ struct ManagerSeams
 {
     QString sharedDataRoot = QStringLiteral("/usr/local/share");
     CTqProfileManagerImpl::ProblemReporter reporter;
+    CTqProfileManagerImpl::FileOwnerReader ownerOf;
 };
 
 ManagerSeams& seams()
@@ -134,7 +135,7 @@ void makeOwnerWritable(const QString& path)
 // user's profile.
 bool isSafeSharedFile(const QFileInfo& info, QString* pWhy)
 {
-    const uint owner = info.ownerId();
+    const uint owner = seams().ownerOf ? seams().ownerOf(info) : info.ownerId();
     if (owner != 0 && owner != static_cast<uint>(::getuid())) {
         *pWhy = tr("it belongs to another user");
         return false;
@@ -858,6 +859,11 @@ void CTqProfileManagerImpl::SetProblemReporter(ProblemReporter reporter)
 void CTqProfileManagerImpl::ReportProblem(const QString& problem)
 {
     report(problem);
+}
+
+void CTqProfileManagerImpl::SetFileOwnerReader(FileOwnerReader reader)
+{
+    seams().ownerOf = std::move(reader);
 }
 
 // ------------------------------------------------------ versions and backup

@@ -17,6 +17,7 @@
 #include <vector>
 
 class CTqProfileImpl;
+class QFileInfo;
 class CTqProfileManagerReactor;
 class CTqSettingsImpl;
 class CTqStartupSwitches;
@@ -184,6 +185,10 @@ public:
     static void SetProblemReporter(ProblemReporter reporter);
     // Tells the user of a problem the profiles met, through that reporter.
     static void ReportProblem(const QString& problem);
+    // The account owning a file, as the checks of shared files see it; an
+    // empty function restores the file system's answer.
+    using FileOwnerReader = std::function<uint(const QFileInfo&)>;
+    static void SetFileOwnerReader(FileOwnerReader reader);
 
 private:
     using ProfileList = std::vector<std::unique_ptr<CTqProfileImpl>>;

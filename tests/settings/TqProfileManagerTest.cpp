@@ -16,7 +16,6 @@
 #include <gtest/gtest.h>
 
 #include <functional>
-#include <unistd.h>
 
 namespace {
 
@@ -162,9 +161,12 @@ TEST_F(OverrideList, ListsTheSafeExistingPatchesOfThisVersionInOrder)
     const QString foreign = Patch("foreign.xml");
     QFile::setPermissions(groupWritable, QFile::permissions(groupWritable) | QFile::WriteGroup);
     QFile::setPermissions(worldWritable, QFile::permissions(worldWritable) | QFile::WriteOther);
-    // Only root can give a file away; otherwise that row is not tried.
-    const bool bForeign = ::getuid() == 0 && ::chown(foreign.toLocal8Bit().constData(), 65534,
-                                                     65534) == 0;
+    // Another account's file, as the check sees it.
+    CTqProfileManagerImpl::SetFileOwnerReader([foreign](const QFileInfo& info) {
+        return info.absoluteFilePath() == QFileInfo(foreign).absoluteFilePath()
+                   ? 65534u
+                   : info.ownerId();
+    });
     const QString list = Root() + "/shared/profile_overrides.xml";
     Store(list, QStringLiteral(
                     "<root><profileoverrides>\n"
@@ -190,7 +192,7 @@ TEST_F(OverrideList, ListsTheSafeExistingPatchesOfThisVersionInOrder)
 
     const QStringList files = Manager().Get3PPatchFiles(list, CTqString("Beta-2"));
     EXPECT_EQ(files, (QStringList{everyBuild, thisBuild, neighbour}));
-    EXPECT_EQ(m_problems.size(), bForeign ? 3 : 2) << m_problems.join('\n').toStdString();
+    EXPECT_EQ(m_problems.size(), 3) << m_problems.join('\n').toStdString();
     for (const QString& problem : m_problems)
         EXPECT_TRUE(problem.contains("skipped")) << problem.toStdString();
 

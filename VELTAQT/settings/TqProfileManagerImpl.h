@@ -17,10 +17,10 @@
 #include <vector>
 
 class CTqProfileImpl;
-class QFileInfo;
 class CTqProfileManagerReactor;
 class CTqSettingsImpl;
 class CTqStartupSwitches;
+class QFileInfo;
 
 // The user profiles of the program: the listed profiles, the fixed profile
 // that holds what all of them share, and the current one whose settings,

@@ -1,7 +1,10 @@
 #include "TqProfileAliases.h"
 
+#include "TqSettingsImpl.h"
+
 #include <kernel/TqTestUtils.h>
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QDomDocument>
 #include <QDomElement>
@@ -51,6 +54,7 @@ CTqString upperCased(const QString& text)
 void CTqProfileAliases::Load(const QString& folder)
 {
     m_table.clear();
+    m_problems.clear();
     // QDir("") is the working folder: reading it would take, and copy into
     // it, files that are no alias files of this profile.
     if (folder.isEmpty())
@@ -58,8 +62,16 @@ void CTqProfileAliases::Load(const QString& folder)
     const QDir dir(folder);
     const QStringList entries = dir.entryList({QStringLiteral("*.xml")}, QDir::Files,
                                               QDir::Name | QDir::IgnoreCase);
-    for (const QString& entry : entries)
-        LoadFile(QDir::toNativeSeparators(folder + QDir::separator() + entry), m_table);
+    for (const QString& entry : entries) {
+        const QString path = QDir::toNativeSeparators(folder + QDir::separator() + entry);
+        QString error;
+        if (!LoadFile(path, m_table, &error) && !error.isEmpty()) {
+            m_problems.append(
+                QCoreApplication::translate("CTqProfileAliases",
+                                            "The alias file \"%1\" was not read: %2.")
+                    .arg(path, error));
+        }
+    }
 }
 
 CTqString CTqProfileAliases::Resolve(const CTqString& text) const
@@ -79,13 +91,21 @@ CTqString CTqProfileAliases::Resolve(const CTqString& text) const
     return text;
 }
 
-bool CTqProfileAliases::LoadFile(const QString& path, Table& table)
+bool CTqProfileAliases::LoadFile(const QString& path, Table& table, QString* pError)
 {
     QFile file(path);
-    QDomDocument document;
-    const bool bParsed = file.open(QIODevice::ReadOnly) && document.setContent(&file, true);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray bytes = file.readAll();
     file.close();
-    if (!bParsed)
+    // The document parser recurses per level: a file nested deep enough
+    // would exhaust the stack before any alias is read.
+    if (CTqSettingsImpl::CheckXml(bytes, pError) == CTqSettingsImpl::XmlShape::TooDeep)
+        return false;
+    if (pError)
+        pError->clear();    // a malformed file adds nothing and is not reported
+    QDomDocument document;
+    if (!document.setContent(bytes, true))
         return false;
 
     // Copies are made only of a document that parsed: a copy of a damaged

@@ -3,6 +3,7 @@
 #include <kernel/TqString.h>
 
 #include <QString>
+#include <QStringList>
 
 #include <map>
 
@@ -18,8 +19,11 @@ public:
 
     // Empties the table and reads the folder's alias files in name order,
     // ignoring case, so a later file's alias replaces an earlier one's. An
-    // empty folder name reads nothing.
+    // empty folder name reads nothing. Files refused for their nesting are
+    // left out and named in Problems().
     void Load(const QString& folder);
+    // What the last Load refused, one sentence per file.
+    const QStringList& Problems() const { return m_problems; }
     // The command for a typed name (blanks, then line feeds trimmed, upper-
     // cased; also tried with a leading "_"), or the text unchanged.
     CTqString Resolve(const CTqString& text) const;
@@ -27,8 +31,11 @@ public:
 
     // Reads one alias file into table; true when it was read and parsed.
     // The ".bak" and ".original" copies are made only of a file that parsed.
-    static bool LoadFile(const QString& path, Table& table);
+    // A file nested deeper than the settings store's bound is refused before
+    // it is parsed, with *pError saying so.
+    static bool LoadFile(const QString& path, Table& table, QString* pError = nullptr);
 
 private:
     Table m_table;
+    QStringList m_problems;
 };

@@ -83,6 +83,17 @@ bool isOwnFolder(const CTqString& folder)
     return CTqProfileManagerImpl::IsPlainFolderName(folder.toQString());
 }
 
+CTqProfileImpl::FileRemover& fileRemover()
+{
+    static CTqProfileImpl::FileRemover s_remover;
+    return s_remover;
+}
+
+bool removeFile(const QString& path)
+{
+    return fileRemover() ? fileRemover()(path) : QFile::remove(path);
+}
+
 void writeGroupValues(CTqSettingsImpl* pSettings, const CTqString& group,
                       const QMap<QString, QVariant>& values)
 {
@@ -135,6 +146,8 @@ CTqString CTqProfileImpl::ResolveAlias(const CTqString& text)
 void CTqProfileImpl::LoadAliases()
 {
     m_aliases.Load(m_systemFiles.GetAliasPath().toQString());
+    for (const QString& problem : m_aliases.Problems())
+        CTqProfileManagerImpl::ReportProblem(problem);
 }
 
 bool CTqProfileImpl::LoadAliasFile(const QString& path, CTqProfileAliases::Table& table)
@@ -528,11 +541,11 @@ bool CTqProfileImpl::Delete()
 
     // A profile that was never saved has no main file; that one is gone.
     const QString mainPath = m_pSettings->FileName();
-    if (QFileInfo::exists(mainPath) && !QFile::remove(mainPath))
+    if (QFileInfo::exists(mainPath) && !removeFile(mainPath))
         return false;
     if (m_pSettingsCopy) {
         const QString copyPath = m_pSettingsCopy->FileName();
-        if (QFileInfo::exists(copyPath) && !QFile::remove(copyPath))
+        if (QFileInfo::exists(copyPath) && !removeFile(copyPath))
             return false;
     }
     if (m_bFixed)
@@ -548,6 +561,11 @@ bool CTqProfileImpl::Delete()
     if (QDir::cleanPath(QFileInfo(folder).absolutePath()) != QDir::cleanPath(profiles))
         return true;
     return QDir().rmdir(folder);
+}
+
+void CTqProfileImpl::SetFileRemover(FileRemover remover)
+{
+    fileRemover() = std::move(remover);
 }
 
 void CTqProfileImpl::CreatePatch(const QString& baseFile, const QString& patchFile,

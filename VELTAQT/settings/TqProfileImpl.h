@@ -12,6 +12,7 @@
 #include <QSet>
 #include <QString>
 
+#include <functional>
 #include <map>
 #include <memory>
 
@@ -108,6 +109,10 @@ public:
     // Removes the profile's two files and its folder when that is then empty;
     // false when the main file (or an existing copy) could not be removed.
     bool Delete();
+    // How Delete removes a file (true when it is gone); an empty function
+    // restores QFile::remove.
+    using FileRemover = std::function<bool(const QString& path)>;
+    static void SetFileRemover(FileRemover remover);
 
     // Differences of settings files (the migration's patches and the shared
     // override files).

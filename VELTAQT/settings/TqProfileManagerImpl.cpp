@@ -63,6 +63,7 @@ struct ManagerSeams
 {
     QString sharedDataRoot = QStringLiteral("/usr/local/share");
     CTqProfileManagerImpl::ProblemReporter reporter;
+    CTqProfileManagerImpl::FileOwnerReader ownerOf;
 };
 
 ManagerSeams& seams()
@@ -134,7 +135,7 @@ void makeOwnerWritable(const QString& path)
 // user's profile.
 bool isSafeSharedFile(const QFileInfo& info, QString* pWhy)
 {
-    const uint owner = info.ownerId();
+    const uint owner = seams().ownerOf ? seams().ownerOf(info) : info.ownerId();
     if (owner != 0 && owner != static_cast<uint>(::getuid())) {
         *pWhy = tr("it belongs to another user");
         return false;
@@ -269,8 +270,9 @@ int CTqProfileManagerImpl::ProfileImport(const CTqString& name, const CTqString&
         return eCantOpenFile;
     const QByteArray bytes = source.readAll();
     source.close();
-    QDomDocument document;
-    if (!document.setContent(bytes))
+    // Scanned, not parsed into a document: a file nested deeper than any
+    // settings file would exhaust a recursive parser's stack.
+    if (CTqSettingsImpl::CheckXml(bytes, nullptr) != CTqSettingsImpl::XmlShape::WellFormed)
         return eInvalidInput;
 
     CTqProfileImpl* pProfile = GetProfile(name);
@@ -280,6 +282,9 @@ int CTqProfileManagerImpl::ProfileImport(const CTqString& name, const CTqString&
     if (pProfile && pProfile == m_pFixedProfile.get())
         return eInvalidInput;
     std::unique_ptr<CTqProfileImpl> pNew;
+    // An existing profile of another spelling leaves that spelling's folder
+    // once the import has been saved under the new one.
+    const QString oldFolder = pProfile ? GetFileName(pProfile->GetName()).toQString() : QString();
     if (!pProfile) {
         pNew = std::make_unique<CTqProfileImpl>(CTqString(), false);
         pProfile = pNew.get();
@@ -308,6 +313,8 @@ int CTqProfileManagerImpl::ProfileImport(const CTqString& name, const CTqString&
     pProfile->GetSystemFilesImpl()->BuildPaths();
     pProfile->SaveToCopy();
     SaveWithNotification(pProfile);
+    if (!oldFolder.isEmpty())
+        RetireFolder(oldFolder, folder);
     if (pNew)
         m_profiles.push_back(std::move(pNew));
     SyncSettingsSeams();
@@ -417,6 +424,9 @@ int CTqProfileManagerImpl::ProfileCopy(const CTqString& target, const CTqString&
     if (pSource == m_pFixedProfile.get() || (pTarget && pTarget == m_pFixedProfile.get()))
         return eInvalidInput;
 
+    // An existing target found under another spelling keeps its files in
+    // that spelling's folder until the copy has been saved under the new one.
+    const QString oldFolder = pTarget ? GetFileName(pTarget->GetName()).toQString() : QString();
     if (pTarget && pTarget == m_pCurrentProfile) {
         if (!sameNameIgnoringCase(target, source))
             return kProfileIsCurrent;
@@ -447,6 +457,8 @@ int CTqProfileManagerImpl::ProfileCopy(const CTqString& target, const CTqString&
         pUI->Save(pSettings);
         pUI->SaveToolBarLayout(pSettings, pTarget->GetSystemFilesImpl()->GetMenuFile());
     });
+    if (!oldFolder.isEmpty())
+        RetireFolder(oldFolder, GetFileName(target).toQString());
     return eOk;
 }
 
@@ -460,17 +472,17 @@ int CTqProfileManagerImpl::ProfileRename(const CTqString& newName, const CTqStri
         return result;
     if (pCurrent && pCurrent == pOld)
         ProfileSetCurrent(newName);
-    if (sameNameIgnoringCase(newName, oldName)) {
-        RetireFolder(GetFileName(oldName).toQString(), GetFileName(newName).toQString());
+    // Another spelling of the same name: the copy was the profile itself,
+    // and its old spelling's folder has gone with the copy.
+    if (sameNameIgnoringCase(newName, oldName))
         return eOk;
-    }
     return ProfileDelete(oldName);
 }
 
 void CTqProfileManagerImpl::RetireFolder(const QString& oldFolder, const QString& newFolder)
 {
     // Only where the file system tells the two spellings apart: there the
-    // renamed profile was written to a folder of its own and the old one
+    // profile was written to a folder of its own and the old one
     // would come back as a second, stale profile at the next start.
     const QString profiles = GetPath(QSettings::UserScope, false);
     if (profiles.isEmpty() || oldFolder == newFolder || !IsPlainFolderName(oldFolder)
@@ -709,10 +721,20 @@ QStringList CTqProfileManagerImpl::Get3PPatchFiles(const QString& overridesFile,
         return result;
     }
 
-    QDomDocument document;
+    QByteArray bytes;
     QFile file(overridesFile);
     if (file.open(QIODevice::ReadOnly))
-        document.setContent(&file);   // a parse failure leaves an empty document
+        bytes = file.readAll();
+    // The document parser recurses per level: a list nested deep enough
+    // would exhaust the stack, so it is refused before it is parsed.
+    QString error;
+    if (CTqSettingsImpl::CheckXml(bytes, &error) == CTqSettingsImpl::XmlShape::TooDeep) {
+        report(tr("The profile override list \"%1\" was skipped: %2.")
+                   .arg(native(overridesFile), error));
+        return result;
+    }
+    QDomDocument document;
+    document.setContent(bytes);   // a parse failure leaves an empty document
     const QDomNodeList lists = document.elementsByTagName(QStringLiteral("profileoverrides"));
     if (lists.isEmpty())
         return result;
@@ -832,6 +854,16 @@ void CTqProfileManagerImpl::SetSharedDataRoot(const QString& root)
 void CTqProfileManagerImpl::SetProblemReporter(ProblemReporter reporter)
 {
     seams().reporter = std::move(reporter);
+}
+
+void CTqProfileManagerImpl::ReportProblem(const QString& problem)
+{
+    report(problem);
+}
+
+void CTqProfileManagerImpl::SetFileOwnerReader(FileOwnerReader reader)
+{
+    seams().ownerOf = std::move(reader);
 }
 
 // ------------------------------------------------------ versions and backup

@@ -20,6 +20,7 @@ class CTqProfileImpl;
 class CTqProfileManagerReactor;
 class CTqSettingsImpl;
 class CTqStartupSwitches;
+class QFileInfo;
 
 // The user profiles of the program: the listed profiles, the fixed profile
 // that holds what all of them share, and the current one whose settings,
@@ -182,6 +183,12 @@ public:
     // An empty function restores the default: the command line through the
     // services hub, else a warning on the standard error.
     static void SetProblemReporter(ProblemReporter reporter);
+    // Tells the user of a problem the profiles met, through that reporter.
+    static void ReportProblem(const QString& problem);
+    // The account owning a file, as the checks of shared files see it; an
+    // empty function restores the file system's answer.
+    using FileOwnerReader = std::function<uint(const QFileInfo&)>;
+    static void SetFileOwnerReader(FileOwnerReader reader);
 
 private:
     using ProfileList = std::vector<std::unique_ptr<CTqProfileImpl>>;
@@ -195,9 +202,9 @@ private:
     CTqProfileImpl* FindListed(const CTqString& name) const;
     // Index of the first listed profile named exactly name, or -1.
     int IndexOfExactName(const CTqString& name) const;
-    // After a rename that changed only the case of the name: the old
-    // spelling's folder, when it is a folder of its own, is emptied and
-    // removed (its baseline moves to the new folder).
+    // After a copy, import or rename onto a profile whose name changed only
+    // in case: the old spelling's folder, when it is a folder of its own, is
+    // emptied and removed (its baseline moves to the new folder).
     void RetireFolder(const QString& oldFolder, const QString& newFolder);
     // Keeps the settings store's current settings and the file locations'
     // fixed settings pointing at the objects the two profiles hold now.

@@ -86,9 +86,11 @@ T convertedTo(const QVariant& value)
 
 // One open element of the file. Every child's key is the element's key, "/"
 // and the child's name, so the children of a value are keys below it too.
+// The key itself is not kept: the reader holds one path that grows and
+// shrinks with the open elements.
 struct ReadFrame
 {
-    QString key;
+    int parentLength = 0;           // the path's length before this element
     bool bList = false;
     QVariantList items;             // a list's items, in file order
     bool bItemOfList = false;       // its value becomes an item of the parent list
@@ -108,14 +110,22 @@ QVariant valueOfElement(const QXmlStreamAttributes& attributes, int type)
     return value;
 }
 
-void closeFrame(std::vector<ReadFrame>& frames, QMap<QString, QVariant>& map)
+// Closes the innermost element, whose key is the whole path.
+void closeFrame(std::vector<ReadFrame>& frames, QString& path, QMap<QString, QVariant>& map)
 {
     ReadFrame frame = std::move(frames.back());
     frames.pop_back();
     if (frame.bList)
-        map.insert(frame.key, frame.items);
+        map.insert(path, frame.items);
     if (frame.bItemOfList && !frames.empty())
-        frames.back().items.append(map.value(frame.key));
+        frames.back().items.append(map.value(path));
+    path.truncate(frame.parentLength);
+}
+
+QString nestingError()
+{
+    return translated("elements nested deeper than %1 levels")
+        .arg(CTqSettingsImpl::kMaxXmlDepth);
 }
 
 // ---------------------------------------------------------------- writing
@@ -285,6 +295,12 @@ QString commentText(QString sentence)
     return QLatin1Char(' ') + sentence + QLatin1Char(' ');
 }
 
+// A name without a separator is a profile's folder name, not a path.
+bool isProfileName(const QString& nameOrPath)
+{
+    return !nameOrPath.contains(QLatin1Char('/')) && !nameOrPath.contains(QLatin1Char('\\'));
+}
+
 QString damagedCopyName(const QString& fileName, int n)
 {
     const QString base = fileName + QLatin1String(".damaged");
@@ -300,18 +316,24 @@ CTqSettingsImpl::CTqSettingsImpl(QSettings::Scope scope, const CTqString& nameOr
     : m_name(nameOrPath), m_scope(scope), m_bBackupCopy(bBackupCopy)
 {
     const QString given = nameOrPath.toQString();
-    if (!given.isEmpty() && QFileInfo(given).isFile()) {
+    const auto resolved = [&]() {
+        return seams().resolver ? seams().resolver(scope, nameOrPath, bBackupCopy).toQString()
+                                : QString();
+    };
+    // A profile's folder name (empty for the fixed profile) names a file in
+    // the profiles folder and nowhere else: taken as a path it would be any
+    // file of that name in whatever folder the program was started from.
+    if (isProfileName(given)) {
+        m_fileName = resolved();
+        return;
+    }
+    if (QFileInfo(given).isFile()) {
         m_fileName = given;
         return;
     }
-    if (seams().resolver) {
-        const CTqString resolved = seams().resolver(scope, nameOrPath, bBackupCopy);
-        if (!resolved.isEmpty()) {
-            m_fileName = resolved.toQString();
-            return;
-        }
-    }
-    m_fileName = given;
+    m_fileName = resolved();
+    if (m_fileName.isEmpty())
+        m_fileName = given;
 }
 
 CTqSettingsImpl::~CTqSettingsImpl()
@@ -512,6 +534,12 @@ bool CTqSettingsImpl::CopyDamagedAside(const QByteArray& bytes, QString* pCopy,
 bool CTqSettingsImpl::SyncWrite()
 {
     m_lastError.clear();
+    if (m_fileName.isEmpty()) {
+        Fail(translated("The settings of profile \"%1\" were not saved: there is no folder "
+                        "for profiles to save them in.")
+                 .arg(m_name.toQString()));
+        return false;
+    }
     const QString target = QDir::toNativeSeparators(m_fileName);
     if (m_bDamagedCopyPending && QFileInfo::exists(m_fileName)) {
         QByteArray bytes = m_damagedBytes;
@@ -583,22 +611,30 @@ bool CTqSettingsImpl::ReadXml(QIODevice& device, QMap<QString, QVariant>& map,
     CTqIncrementalTimerHelper timing("CTqSettingsImpl::ReadXmlFile");
     QXmlStreamReader xml(&device);
     xml.setNamespaceProcessing(false);
-    // An explicit stack: a deeply nested file cannot exhaust the call stack.
+    // An explicit stack of bounded depth, and one path for all keys: neither
+    // the call stack nor the memory grows with the square of the nesting.
     std::vector<ReadFrame> frames;
+    QString path;
     bool bSeenDocumentElement = false;
     while (!xml.atEnd()) {
         const QXmlStreamReader::TokenType token = xml.readNext();
         if (token == QXmlStreamReader::StartElement) {
+            if (frames.size() >= static_cast<std::size_t>(kMaxXmlDepth)) {
+                xml.raiseError(nestingError());
+                break;
+            }
             const QXmlStreamAttributes attributes = xml.attributes();
             ReadFrame frame;
+            frame.parentLength = path.size();
             if (!frames.empty()) {
-                const ReadFrame& parent = frames.back();
-                const QString name = attributes.value(q_strName).toString();
-                frame.key = parent.key.isEmpty() ? name : parent.key + q_strSeparator + name;
+                const QStringRef name = attributes.value(q_strName);
+                if (!path.isEmpty())
+                    path += q_strSeparator;
+                path += name;
                 // Only the list's items belong to it; anything else below a
                 // list is a key of its own.
-                frame.bItemOfList =
-                    parent.bList && name.startsWith(q_strListElement, Qt::CaseInsensitive);
+                frame.bItemOfList = frames.back().bList
+                    && name.startsWith(q_strListElement, Qt::CaseInsensitive);
             }
             bSeenDocumentElement = true;
             if (attributes.hasAttribute(q_strType)) {
@@ -607,17 +643,17 @@ bool CTqSettingsImpl::ReadXml(QIODevice& device, QMap<QString, QVariant>& map,
                 if (type == QMetaType::QVariantList)
                     frame.bList = true;
                 else
-                    map.insert(frame.key, valueOfElement(attributes, type));
+                    map.insert(path, valueOfElement(attributes, type));
             }
             frames.push_back(std::move(frame));
         } else if (token == QXmlStreamReader::EndElement) {
             if (!frames.empty())
-                closeFrame(frames, map);
+                closeFrame(frames, path, map);
         }
     }
     // A file broken off inside lists keeps the items read so far.
     while (!frames.empty())
-        closeFrame(frames, map);
+        closeFrame(frames, path, map);
     if (!xml.hasError() && bSeenDocumentElement)
         return true;
     if (pError) {
@@ -631,6 +667,38 @@ bool CTqSettingsImpl::ReadXml(QIODevice& device, QMap<QString, QVariant>& map,
         }
     }
     return false;
+}
+
+CTqSettingsImpl::XmlShape CTqSettingsImpl::CheckXml(const QByteArray& bytes, QString* pError)
+{
+    QXmlStreamReader xml(bytes);
+    int depth = 0;
+    while (!xml.atEnd()) {
+        switch (xml.readNext()) {
+        case QXmlStreamReader::StartElement:
+            if (++depth > kMaxXmlDepth) {
+                if (pError) {
+                    *pError = translated("line %1: %2").arg(xml.lineNumber()).arg(nestingError());
+                }
+                return XmlShape::TooDeep;
+            }
+            break;
+        case QXmlStreamReader::EndElement:
+            --depth;
+            break;
+        default:
+            break;
+        }
+    }
+    if (!xml.hasError())
+        return XmlShape::WellFormed;
+    if (pError) {
+        *pError = translated("line %1, column %2: %3")
+                      .arg(xml.lineNumber())
+                      .arg(xml.columnNumber())
+                      .arg(xml.errorString());
+    }
+    return XmlShape::Malformed;
 }
 
 bool CTqSettingsImpl::WriteXml(QIODevice& device, const QMap<QString, QVariant>& map,

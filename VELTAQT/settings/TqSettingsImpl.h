@@ -38,8 +38,10 @@ public:
     // Tells the user of a problem with a settings file.
     using ProblemReporter = std::function<void(const QString&)>;
 
-    // nameOrPath: an existing file, else a profile name the resolver turns
-    // into a path, else the path itself. Nothing is read until SyncRead.
+    // nameOrPath: a profile's folder name (no separator; empty for the fixed
+    // profile), which only the resolver turns into a file, none when it
+    // cannot; or a path: an existing file, else what the resolver makes of
+    // it, else the path itself. Nothing is read until SyncRead.
     CTqSettingsImpl(QSettings::Scope scope, const CTqString& nameOrPath, bool bBackupCopy);
     ~CTqSettingsImpl() override;
 
@@ -75,8 +77,8 @@ public:
     // one report; the result is then false and LastError says why.
     bool SyncRead();
     // The tree replaces the file through a temporary file and a rename.
-    // False (reported, LastError set) when the file could not be written;
-    // the old file then stays as it was.
+    // False (reported, LastError set) when the file could not be written or
+    // there is none; the old file then stays as it was.
     bool SyncWrite();
     // What the last SyncRead or SyncWrite failed on; empty after success.
     QString LastError() const { return m_lastError; }
@@ -108,6 +110,21 @@ public:
     // character XML cannot carry.
     static bool ReadXmlFile(QIODevice& device, QMap<QString, QVariant>& map);
     static bool WriteXmlFile(QIODevice& device, const QMap<QString, QVariant>& map);
+
+    // The deepest nesting of elements (the document element is level 1) that
+    // the program's XML readers accept. No file the program writes comes
+    // near it; a deeper file is damaged, so that no reader's stack or memory
+    // grows with whatever nesting a file brings.
+    static constexpr int kMaxXmlDepth = 256;
+    enum class XmlShape
+    {
+        WellFormed,     // one document, nested no deeper than kMaxXmlDepth
+        Malformed,      // not well-formed before any too deep element
+        TooDeep,        // an element deeper than kMaxXmlDepth
+    };
+    // Scans XML text without building anything; *pError says where and why
+    // when it is not well-formed.
+    static XmlShape CheckXml(const QByteArray& bytes, QString* pError);
 
 private:
     // The hooks with the reason of a failure.

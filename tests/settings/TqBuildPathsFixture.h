@@ -4,6 +4,7 @@
 
 #include <kernel/TqLanguageManager.h>
 
+#include <QDir>
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
@@ -14,6 +15,25 @@
 
 class CTqResourcesImpl;
 class CTqResources;
+
+// Makes folder the process's working folder for the object's lifetime.
+class WorkingFolder
+{
+public:
+    explicit WorkingFolder(const QString& folder)
+        : m_saved(QDir::currentPath()), m_bSet(QDir::setCurrent(folder))
+    {
+    }
+    ~WorkingFolder() { QDir::setCurrent(m_saved); }
+    WorkingFolder(const WorkingFolder&) = delete;
+    WorkingFolder& operator=(const WorkingFolder&) = delete;
+
+    bool IsSet() const { return m_bSet; }
+
+private:
+    QString m_saved;
+    bool m_bSet;
+};
 
 // Deletes path, but only when it lies strictly inside root: an empty or
 // relative path (QDir("") is the working folder) or one outside root fails

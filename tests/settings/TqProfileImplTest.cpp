@@ -1,4 +1,5 @@
 #include "TqBuildPathsFixture.h"
+#include "support/TestFolder.h"
 #include "support/TqFakeSystemServices.h"
 #include "support/TqPrinters.h"
 
@@ -24,8 +25,6 @@
 #include <QStringList>
 
 #include <memory>
-
-#include <unistd.h>
 
 namespace {
 
@@ -185,6 +184,7 @@ protected:
         SetTqMainWindowLayout(nullptr);
         CTqApplication::SetMainFrameImpl(nullptr);
         CTqTestUtils::SetATFMPWorker(false);
+        CTqProfileImpl::SetFileRemover(nullptr);
         SetTqSystemServices(m_pSavedServices);
         m_pManager.reset();
         CTqProfileManagerImpl::SetSharedDataRoot(QString());
@@ -461,24 +461,63 @@ TEST_F(ProfileImplTest, DeleteRemovesFilesAndFolderOrKeepsWhatItCouldNotRemove)
     EXPECT_TRUE(QFileInfo::exists(Profiles() + QStringLiteral("/Cluttered/notes.txt")));
 }
 
-TEST_F(ProfileImplTest, DeleteInAReadOnlyFolderKeepsEverything)
+TEST_F(ProfileImplTest, DeleteThatCannotRemoveAFileKeepsWhatIsLeft)
 {
-    if (geteuid() == 0)
-        GTEST_SKIP() << "permissions do not stop the superuser";
-    CTqProfileImpl locked(CTqString(), false);
-    locked.SetName(Text("Locked"));
-    locked.BeginSave();
-    ASSERT_TRUE(locked.EndSave());
-    ASSERT_TRUE(
-        QFile::copy(MainFile(QStringLiteral("Locked")), CopyFile(QStringLiteral("Locked"))));
-    QFile folder(Profiles() + QStringLiteral("/Locked"));
-    const QFile::Permissions permissions = folder.permissions();
-    ASSERT_TRUE(folder.setPermissions(QFile::ReadOwner | QFile::ExeOwner));
-    const bool bDeleted = locked.Delete();
-    folder.setPermissions(permissions);
-    EXPECT_FALSE(bDeleted);
-    EXPECT_TRUE(QFileInfo::exists(MainFile(QStringLiteral("Locked"))));
-    EXPECT_TRUE(QFileInfo::exists(CopyFile(QStringLiteral("Locked"))));
+    struct Row
+    {
+        const char* why;
+        const char* stuckFile;
+        bool bMainLeft;
+    };
+    const Row rows[] = {
+        {"the main file stays", "profile.xml", true},
+        {"the baseline stays", "profile_copy.xml", false},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.why);
+        const QString name = QString::fromLatin1(row.stuckFile).section('.', 0, 0);
+        CTqProfileImpl profile(CTqString(), false);
+        profile.SetName(CTqString(name));
+        profile.BeginSave();
+        ASSERT_TRUE(profile.EndSave());
+        ASSERT_TRUE(QFile::copy(MainFile(name), CopyFile(name)));
+        QStringList tried;
+        CTqProfileImpl::SetFileRemover([&](const QString& path) {
+            tried.append(QFileInfo(path).fileName());
+            return !path.endsWith(QLatin1Char('/') + QLatin1String(row.stuckFile))
+                   && QFile::remove(path);
+        });
+        const bool bDeleted = profile.Delete();
+        CTqProfileImpl::SetFileRemover(nullptr);
+
+        EXPECT_FALSE(bDeleted);
+        EXPECT_TRUE(tried.contains(QString::fromLatin1(row.stuckFile)));
+        EXPECT_EQ(QFileInfo::exists(MainFile(name)), row.bMainLeft);
+        EXPECT_TRUE(QFileInfo::exists(CopyFile(name)));
+    }
+}
+
+TEST_F(ProfileImplTest, WithoutAProfilesFolderAProfileWritesNowhere)
+{
+    // A file where the profiles folder should be: no profile folder can be
+    // made in it.
+    Store(Profiles(), "not a folder");
+    TestFolder working;
+    ASSERT_TRUE(working.isValid());
+    const WorkingFolder inWorking(working.path());
+    ASSERT_TRUE(inWorking.IsSet());
+
+    CTqProfileImpl profile(CTqString(), false);
+    profile.SetName(Text("Home"));
+    ASSERT_NE(profile.GetSettingsImpl(), nullptr);
+    profile.BeginLoad(0);
+    profile.EndLoad();
+    profile.SetDescription(Text("kept in memory only"));
+    profile.BeginSave();
+    EXPECT_FALSE(profile.EndSave());
+    EXPECT_TRUE(QDir(working.path()).entryList(QDir::AllEntries | QDir::Hidden
+                                                | QDir::NoDotAndDotDot).isEmpty());
+    EXPECT_EQ(BytesOf(Profiles()), QByteArray("not a folder"));
 }
 
 TEST_F(ProfileImplTest, WorkerProcessWritesNothing)

@@ -190,6 +190,7 @@ void ProfileManagerFixture::TearDown()
     odUninitialize();
     CTqProfileManagerImpl::SetSharedDataRoot(QStringLiteral("/usr/local/share"));
     CTqProfileManagerImpl::SetProblemReporter(nullptr);
+    CTqProfileManagerImpl::SetFileOwnerReader(nullptr);
     CTqSettingsImpl::SetProblemReporter(nullptr);
     CTqTestUtils::SetATFMode(false);
     CTqTestUtils::SetATFMPWorker(false);

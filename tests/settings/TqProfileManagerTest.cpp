@@ -1,10 +1,13 @@
 #include "TqProfileManagerFixture.h"
 
+#include "support/TestFolder.h"
 #include "support/TqPrinters.h"
 
 #include <settings/TqPreferencesImpl.h>
 #include <settings/TqProfileImpl.h>
 #include <settings/TqSettingsImpl.h>
+
+#include <kernel/TqResources.h>
 
 #include <QDir>
 #include <QFile>
@@ -13,7 +16,6 @@
 #include <gtest/gtest.h>
 
 #include <functional>
-#include <unistd.h>
 
 namespace {
 
@@ -24,6 +26,21 @@ QStringList FoldersOf(const QString& folder)
     entries.sort();
     return entries;
 }
+
+// Well-formed XML whose root holds `levels` elements, each inside the one
+// before: far deeper than any file the program reads.
+QByteArray nestedXml(const QByteArray& root, int levels)
+{
+    QByteArray bytes = "<" + root + ">";
+    bytes.reserve(levels * 7 + 2 * root.size() + 8);
+    for (int i = 0; i < levels; ++i)
+        bytes += "<n>";
+    for (int i = 0; i < levels; ++i)
+        bytes += "</n>";
+    return bytes + "</" + root + ">";
+}
+
+constexpr int kDeep = 50000;
 
 // ------------------------------------------------------------- file names
 
@@ -80,6 +97,34 @@ TEST_F(ProfileFiles, FilesLieInTheirFolderInsideProfilesAndNowhereElse)
     EXPECT_FALSE(QFileInfo::exists(outside));
 }
 
+TEST_F(ProfileFiles, FilesNamedLikeProfilesInTheWorkingFolderAreNotTouched)
+{
+    ShipProfile("Work", "Work");
+    ShipProfile("Home", "Home");
+    TestFolder working;
+    ASSERT_TRUE(working.isValid());
+    const QByteArray home = "my notes about home\n";
+    const QByteArray work = "<settings><setting name=\"mine\" type=\"int\" value=\"1\"/></settings>";
+    Store(working.filePath("Home"), home);
+    Store(working.filePath("Work"), work);
+    {
+        const WorkingFolder inWorking(working.path());
+        ASSERT_TRUE(inWorking.IsSet());
+        Switches().SetProfile(CTqString("Work"));
+        Start();
+        EXPECT_EQ(Manager().ProfileSetCurrent(CTqString("Home")), 0);
+        EXPECT_EQ(Manager().ProfileSave(CTqString("Work")), 0);
+        EXPECT_EQ(Manager().ProfileCopy(CTqString("Work"), CTqString("Home"), CTqString()), 0);
+        Stop();
+    }
+    EXPECT_EQ(BytesOf(working.filePath("Home")), home);
+    EXPECT_EQ(BytesOf(working.filePath("Work")), work);
+    EXPECT_EQ(EntriesOf(working.path()), (QStringList{"Home", "Work"}));
+    EXPECT_EQ(ReadText(ProfileFile("Home"), "profile", "name"), "Home");
+    EXPECT_EQ(ReadText(ProfileFile("Work"), "profile", "name"), "Work");
+    EXPECT_TRUE(m_settingsProblems.isEmpty()) << m_settingsProblems.join('\n').toStdString();
+}
+
 TEST_F(ProfileFiles, SharedProgramDataFolderIsNeverTheWorkingFolder)
 {
     const CTqString inner("Plandrel");
@@ -116,9 +161,12 @@ TEST_F(OverrideList, ListsTheSafeExistingPatchesOfThisVersionInOrder)
     const QString foreign = Patch("foreign.xml");
     QFile::setPermissions(groupWritable, QFile::permissions(groupWritable) | QFile::WriteGroup);
     QFile::setPermissions(worldWritable, QFile::permissions(worldWritable) | QFile::WriteOther);
-    // Only root can give a file away; otherwise that row is not tried.
-    const bool bForeign = ::getuid() == 0 && ::chown(foreign.toLocal8Bit().constData(), 65534,
-                                                     65534) == 0;
+    // Another account's file, as the check sees it.
+    CTqProfileManagerImpl::SetFileOwnerReader([foreign](const QFileInfo& info) {
+        return info.absoluteFilePath() == QFileInfo(foreign).absoluteFilePath()
+                   ? 65534u
+                   : info.ownerId();
+    });
     const QString list = Root() + "/shared/profile_overrides.xml";
     Store(list, QStringLiteral(
                     "<root><profileoverrides>\n"
@@ -144,7 +192,7 @@ TEST_F(OverrideList, ListsTheSafeExistingPatchesOfThisVersionInOrder)
 
     const QStringList files = Manager().Get3PPatchFiles(list, CTqString("Beta-2"));
     EXPECT_EQ(files, (QStringList{everyBuild, thisBuild, neighbour}));
-    EXPECT_EQ(m_problems.size(), bForeign ? 3 : 2) << m_problems.join('\n').toStdString();
+    EXPECT_EQ(m_problems.size(), 3) << m_problems.join('\n').toStdString();
     for (const QString& problem : m_problems)
         EXPECT_TRUE(problem.contains("skipped")) << problem.toStdString();
 
@@ -152,6 +200,29 @@ TEST_F(OverrideList, ListsTheSafeExistingPatchesOfThisVersionInOrder)
                     .isEmpty());
     Store(list, "not xml <");
     EXPECT_TRUE(Manager().Get3PPatchFiles(list, CTqString("Beta-2")).isEmpty());
+}
+
+TEST_F(OverrideList, ADeeplyNestedListIsSkippedAndTheProfileStillStarts)
+{
+    ShipProfile("Work", "Work", {{"preferences_system", "MaxArray", "123"}});
+    const CTqResources* pResources = GetTqResources();
+    ASSERT_NE(pResources, nullptr);
+    ASSERT_TRUE(QDir().mkpath(Root() + "/shared"));
+    const QString folder = CTqProfileManagerImpl::GetProgramDataFolder(
+                               pResources->GetCommonDataFolderName(),
+                               pResources->GetOrganizationName())
+                               .toQString();
+    ASSERT_TRUE(folder.startsWith(Root() + "/shared")) << folder.toStdString();
+    Store(folder + "/profile_overrides.xml", nestedXml("profileoverrides", kDeep));
+
+    Start();
+    EXPECT_EQ(CurrentName(), "Work");
+    EXPECT_EQ(Current()->GetPreferencesImpl()->System()->GetMaxArray(), 123);
+    ASSERT_EQ(m_problems.size(), 1) << m_problems.join('\n').toStdString();
+    EXPECT_TRUE(m_problems.first().contains("profile_overrides.xml"));
+    EXPECT_TRUE(m_problems.first().contains(
+        QStringLiteral("nested deeper than %1 levels").arg(CTqSettingsImpl::kMaxXmlDepth)))
+        << m_problems.first().toStdString();
 }
 
 // ------------------------------------------------------------- operations
@@ -302,6 +373,52 @@ TEST_F(ProfileOperations, CopyRenameAndDeleteWorkOnTheProfileFolders)
     EXPECT_TRUE(Manager().GetFixedProfile()->GetName(CTqString("Studio")).isEmpty());
 }
 
+TEST_F(ProfileOperations, AnotherSpellingOfAnExistingProfileLeavesOneFolder)
+{
+    const QString exported = Root() + "/exchange/work.xml";
+    ASSERT_TRUE(QDir().mkpath(Root() + "/exchange"));
+    ASSERT_EQ(Manager().ProfileExport(CTqString("Work"), CTqString(exported)), 0);
+    const int count = ListedNames().size();
+
+    struct Step
+    {
+        const char* why;
+        std::function<int()> operation;
+        const char* folder;   // the one folder the profile has afterwards
+    };
+    const std::vector<Step> steps = {
+        {"copy onto Home as home",
+         [this] {
+             return Manager().ProfileCopy(CTqString("home"), CTqString("Work"), CTqString());
+         },
+         "home"},
+        {"import onto home as HOME",
+         [&] {
+             return Manager().ProfileImport(CTqString("HOME"), CTqString(exported), CTqString(),
+                                            true);
+         },
+         "HOME"},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.why);
+        EXPECT_EQ(step.operation(), 0);
+        QStringList folders{step.folder, "Work"};
+        folders.sort();
+        EXPECT_EQ(FoldersOf(ProfilesFolder()), folders);
+        EXPECT_EQ(ListedNames().size(), count);
+        EXPECT_EQ(ReadText(ProfileFile(step.folder), "profile", "name"), step.folder);
+        // The baseline moved with the profile, so a reset still finds it.
+        EXPECT_TRUE(QFileInfo::exists(ProfilesFolder() + "/" + step.folder
+                                      + "/profile_copy.xml"));
+    }
+
+    Restart();
+    Start();
+    QStringList names = ListedNames();
+    names.sort();
+    EXPECT_EQ(names, (QStringList{"HOME", "Work"}));
+}
+
 TEST_F(ProfileOperations, ResetBringsBackTheBaselineAndWritesIt)
 {
     SetMaxArray(Profile("Home"), 777);
@@ -450,6 +567,38 @@ TEST_F(ProfileOperations, RefusalsAnswerTheirCodeAndLeaveNoFolderBehind)
     EXPECT_EQ(CurrentName(), "Work");
     EXPECT_FALSE(QFileInfo::exists(Root() + "/missing"));
     EXPECT_FALSE(QFileInfo::exists(Root() + "/x.xml"));
+}
+
+TEST_F(ProfileOperations, DeeplyNestedFilesAreRefusedAndNothingIsLost)
+{
+    const QString deep = Root() + "/exchange/deep.xml";
+    Store(deep, nestedXml("settings", kDeep));
+    const QStringList folders = FoldersOf(ProfilesFolder());
+    const QStringList names = ListedNames();
+    const QByteArray home = BytesOf(ProfileFile("Home"));
+    for (const char* name : {"Deep", "Home"}) {
+        SCOPED_TRACE(name);
+        EXPECT_EQ(Manager().ProfileImport(CTqString(name), CTqString(deep), CTqString(), true),
+                  5);
+    }
+    EXPECT_EQ(FoldersOf(ProfilesFolder()), folders);
+    EXPECT_EQ(ListedNames(), names);
+    EXPECT_EQ(BytesOf(ProfileFile("Home")), home);
+
+    // An alias file nested that deep is left out; the others still count.
+    const QString aliases = Current()->GetSystemFilesImpl()->GetAliasPath().toQString();
+    ASSERT_FALSE(aliases.isEmpty());
+    Store(aliases + "/a.xml", "<aliases><record alias=\"l\" command=\"line\"/></aliases>");
+    Store(aliases + "/deep.xml", nestedXml("aliases", kDeep));
+    m_problems.clear();
+    EXPECT_EQ(Manager().ProfileSetCurrent(CTqString("Work")), 0);
+    EXPECT_EQ(Current()->ResolveAlias(CTqString("L")), CTqString("LINE"));
+    ASSERT_EQ(m_problems.size(), 1) << m_problems.join('\n').toStdString();
+    EXPECT_TRUE(m_problems.first().contains("deep.xml")) << m_problems.first().toStdString();
+    EXPECT_TRUE(m_problems.first().contains(
+        QStringLiteral("nested deeper than %1 levels").arg(CTqSettingsImpl::kMaxXmlDepth)));
+    EXPECT_FALSE(QFileInfo::exists(aliases + "/deep.bak"));
+    EXPECT_FALSE(QFileInfo::exists(aliases + "/deep.original"));
 }
 
 TEST_F(ProfileOperations, NotificationsOutsideTheTableAreRefusedOnlyWithObservers)

@@ -456,6 +456,89 @@ TEST_F(SettingsImpl, ADamagedFileKeepsWhatWasReadAndIsCopiedAsideOnce)
     }
 }
 
+namespace {
+
+// A settings file whose integer 1 lies under `levels` elements nested in
+// "settings": as value "v" in groups named "g", or as the one item of lists
+// each holding the next as its one item. The whole file is nested levels + 2
+// deep. A top-level value "before" (7) comes first.
+QByteArray nestedFile(int levels, bool bLists)
+{
+    const QByteArray open = bLists ? "<setting name=\"list_element_0\" type=\"QVariantList\">"
+                                   : "<group name=\"g\">";
+    const QByteArray close = bLists ? "</setting>" : "</group>";
+    QByteArray bytes("<settings><setting name=\"before\" type=\"int\" value=\"7\"/>");
+    bytes.reserve(bytes.size() + levels * (open.size() + close.size()) + 64);
+    for (int i = 0; i < levels; ++i)
+        bytes += open;
+    bytes += bLists ? "<setting name=\"list_element_0\" type=\"int\" value=\"1\"/>"
+                    : "<setting name=\"v\" type=\"int\" value=\"1\"/>";
+    for (int i = 0; i < levels; ++i)
+        bytes += close;
+    return bytes + "</settings>";
+}
+
+} // namespace
+
+TEST_F(SettingsImpl, ANestingNoRealFileHasIsDamageThatKeepsWhatCameBefore)
+{
+    struct Row
+    {
+        const char* why;
+        int levels;
+        bool bLists;
+    };
+    const Row rows[] = {
+        {"100,000 nested groups", 100000, false},
+        {"20,000 nested lists", 20000, true},
+        {"groups one level too deep", CTqSettingsImpl::kMaxXmlDepth - 1, false},
+        {"lists one level too deep", CTqSettingsImpl::kMaxXmlDepth - 1, true},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.why);
+        m_reports.clear();
+        const QString path = PathOf(QString::fromLatin1(row.why).replace(' ', '_') + ".xml");
+        const QByteArray bytes = nestedFile(row.levels, row.bLists);
+        Store(path, bytes);
+        CTqSettingsImpl settings(QSettings::UserScope, CTqString(path), false);
+        EXPECT_FALSE(settings.SyncRead());
+        EXPECT_TRUE(settings.LastError().contains(
+            QStringLiteral("nested deeper than %1 levels").arg(CTqSettingsImpl::kMaxXmlDepth)))
+            << settings.LastError().toStdString();
+        EXPECT_EQ(settings.Read<int>(L"", L"before"), 7);
+        ASSERT_EQ(m_reports.size(), 1);
+        EXPECT_EQ(BytesOf(path + QStringLiteral(".damaged")), bytes);
+    }
+}
+
+TEST_F(SettingsImpl, FilesNestedUpToTheBoundReadWhole)
+{
+    const int levels = CTqSettingsImpl::kMaxXmlDepth - 2;
+    QStringList groupParts;
+    for (int i = 0; i < levels; ++i)
+        groupParts.append(QStringLiteral("g"));
+
+    const QString groups = PathOf("groups.xml");
+    Store(groups, nestedFile(levels, false));
+    CTqSettingsImpl grouped(QSettings::UserScope, CTqString(groups), false);
+    EXPECT_TRUE(grouped.SyncRead()) << grouped.LastError().toStdString();
+    EXPECT_EQ(grouped.Read<int>(CTqString(groupParts.join('/')), L"v"), 1);
+
+    const QString lists = PathOf("lists.xml");
+    Store(lists, nestedFile(levels, true));
+    CTqSettingsImpl listed(QSettings::UserScope, CTqString(lists), false);
+    EXPECT_TRUE(listed.SyncRead()) << listed.LastError().toStdString();
+    QVariant value = listed.Read<QVariant>(L"", L"list_element_0");
+    for (int i = 1; i < levels; ++i) {
+        ASSERT_EQ(value.userType(), QMetaType::QVariantList) << "level " << i;
+        ASSERT_EQ(value.toList().size(), 1) << "level " << i;
+        value = value.toList().first();
+    }
+    ASSERT_EQ(value.toList().size(), 1);
+    EXPECT_EQ(value.toList().first(), QVariant(1));
+    EXPECT_TRUE(m_reports.isEmpty()) << m_reports.join('\n').toStdString();
+}
+
 TEST_F(SettingsImpl, AnEarlierDamagedCopyIsNeverOverwritten)
 {
     const QString path = m_pSettings->FileName();

@@ -1,4 +1,5 @@
 #include "TqTemporaryUserFolders.h"
+#include "support/TestFolder.h"
 #include "support/TqPrinters.h"
 
 #include <settings/TqFileLocationVariables.h>
@@ -15,7 +16,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSettings>
-#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -537,7 +537,7 @@ TEST_F(FileLocations, PrintSettingsFolderIsALocationOnlyUnderFolderStorage)
 
 TEST(TqResolvedFileData, AssignmentRetestsTheFileTheCopyConstructorDoesNot)
 {
-    QTemporaryDir folder;
+    TestFolder folder;
     ASSERT_TRUE(folder.isValid());
     const QString path = folder.filePath("found.shx");
     QFile file(path);

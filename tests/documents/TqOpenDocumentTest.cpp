@@ -1,10 +1,13 @@
 #include "TqDocumentManagerFixture.h"
 
+#include "support/TestFolder.h"
+
 #include <commands/TqCommandsHistoryImpl.h>
 #include <commands/TqExecutionContextImpl.h>
 #include <documents/TqDatabaseImpl.h>
 #include <documents/TqDocumentImpl.h>
 #include <documents/TqDocumentManagerImpl.h>
+#include <documents/TqIOImpl.h>
 
 #include <commands/TqBuiltInCommands.h>
 
@@ -24,8 +27,10 @@
 
 namespace {
 
-// A file of the bytes in the folder; its path.
-QString fileIn(const QTemporaryDir& folder, const char* name, const QByteArray& bytes)
+// A file of the bytes in the folder (a QTemporaryDir or a TestFolder); its
+// path.
+template <class Folder>
+QString fileIn(const Folder& folder, const char* name, const QByteArray& bytes)
 {
     QFile file(folder.filePath(QString::fromUtf8(name)));
     EXPECT_TRUE(file.open(QIODevice::WriteOnly));
@@ -354,6 +359,44 @@ TEST_F(TqOpenDocumentTest, TheNativeFormatIsReadByTheImportServiceWhileEnabled)
     ASSERT_EQ(m_hub.m_boxes.size(), 1u);
     EXPECT_TRUE(m_hub.m_boxes[0].startsWith("Unsupported file type|"))
         << m_hub.m_boxes[0].toStdString();
+
+    m_hub.m_pIO = nullptr;
+    SetTqResources(pKept);
+}
+
+// The formats the program has no reader for are refused on the command line
+// in words that name the format, before the box that says the file did not
+// open; no document is left behind.
+TEST_F(TqOpenDocumentTest, FormatsWithoutAReaderAreRefusedByName)
+{
+    TestFolder folder;
+    fileIn(folder, CTqResourcesImpl::kFileName,
+           "[Switches]\nNativeFormat=yes\n[Files]\nNativeDrawingExtension=.vyr\n");
+    CTqResourcesImpl resources(folder.path());
+    ASSERT_TRUE(resources.LoadError().isEmpty()) << resources.LoadError().toStdString();
+    CTqResources* pKept = GetTqResources();
+    SetTqResources(&resources);
+    CTqIOImpl io;
+    m_hub.m_pIO = &io;
+
+    struct Row
+    {
+        const char* file;
+        const char* format;
+    };
+    for (const Row& row : {Row{"shapes.shp", "SHP files"},
+                           Row{"plan.vyr", "Drawings of the native format"}}) {
+        SCOPED_TRACE(row.file);
+        m_hub.m_output.clear();
+        m_hub.m_boxes.clear();
+        const QString path = fileIn(folder, row.file, "bytes no reader here understands");
+        EXPECT_EQ(m_pManager->OpenDocument(CTqString(path), nullptr, 0, OdString()), nullptr);
+        ASSERT_EQ(m_hub.m_output.size(), 1u);
+        EXPECT_TRUE(m_hub.m_output[0].text.contains(QLatin1String(row.format)))
+            << m_hub.m_output[0].text.toStdString();
+        EXPECT_EQ(m_hub.m_boxes, std::vector<QString>({"Open Drawing|Unable to open file|16"}));
+        EXPECT_EQ(m_pManager->GetDocumentCount(), 0);
+    }
 
     m_hub.m_pIO = nullptr;
     SetTqResources(pKept);

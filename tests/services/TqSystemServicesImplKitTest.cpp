@@ -37,6 +37,9 @@
 #include <kit/OdAssert.h>
 #include <kit/OdDb3dSolid.h>
 #include <kit/OdDbAbstractViewportData.h>
+#include <kit/OdDbBlockReference.h>
+#include <kit/OdDbBlockTableRecord.h>
+#include <kit/OdDbSymbolTable.h>
 #include <kit/OdDbMTextFragments.h>
 #include <kit/OdDbViewport.h>
 #include <kit/OdDgnUnderlayModule.h>
@@ -49,6 +52,7 @@
 #include <kit/OdRxDynamicLinker.h>
 #include <kit/OdRxModuleRegistry.h>
 #include <kit/OdRxOverrule.h>
+#include <kit/OdWrFileBuf.h>
 #include <kit/TqDbExtension.h>
 #include <kit/TqRootExtension.h>
 #include <renderbase/TqGLTiledTexture.h>
@@ -837,6 +841,57 @@ TEST_F(KitStartStop, StartAndStopKeepTheirOrderAroundTheModules)
     EXPECT_EQ(pWatch->At("unload ExtCommands"), "db root");
     EXPECT_EQ(GetTqDbExtension(), nullptr);
     EXPECT_EQ(GetTqRootExtension(), nullptr);
+}
+
+// A drawing and the drawing it refers to were moved together to a folder on
+// no search path; the reference still names the folder they came from. The
+// open finds it beside its host drawing and loads it with the host.
+TEST_F(KitStartStop, AReferenceIsFoundBesideItsHostDrawing)
+{
+    TestFolder project;
+    Start();
+    CTqRecordingOutputDevice output;
+    m_hub.AddOutputDevice(&output);
+    OdDbHostAppServices* pHost = m_hub.GetHostAppServices();
+    const auto save = [](OdDbDatabase* pDb, const QString& path) {
+        OdWrFileBufPtr pFile = OdWrFileBuf::createObject(OdString(path));
+        pDb->writeFile(pFile.get(), OdDb::kDxf, OdDb::kDHL_CURRENT);
+    };
+    save(pHost->createDatabase(true, OdDb::kMetric).get(), project.filePath("walls.dxf"));
+    {
+        const OdDbDatabasePtr pDrawing = pHost->createDatabase(true, OdDb::kMetric);
+        const OdDbBlockTableRecordPtr pBlock = OdDbBlockTableRecord::createObject();
+        pBlock->setName(L"WALLS");
+        pBlock->setFlags(OdDbBlockTableRecord::kExternalReference);
+        pBlock->setPathName(OdString(project.filePath("moved-from/walls.dxf")));
+        const OdDbObjectId blockId =
+            OdDbSymbolTable::cast(pDrawing->getBlockTableId().openObject().get())
+                ->add(pBlock.get());
+        const OdDbBlockReferencePtr pInsert = OdDbBlockReference::createObject();
+        pInsert->setBlockTableRecord(blockId);
+        OdDbBlockTableRecord::cast(
+            pDrawing->getModelSpaceId().openObject(OdDb::kForWrite).get())
+            ->appendOdDbEntity(pInsert.get());
+        save(pDrawing.get(), project.filePath("host.dxf"));
+    }
+
+    CTqDocument* pDocument = m_hub.GetTqDocumentManagerImpl()->OpenDocument(
+        CTqString(project.filePath("host.dxf")), nullptr, 0, OdString());
+    ASSERT_NE(pDocument, nullptr) << output.m_lines.join('|').toStdString();
+    OdDbDatabase* pDb = pDocument->baseDatabase();
+    const OdDbBlockTableRecordPtr pWalls = OdDbBlockTableRecord::cast(
+        OdDbSymbolTable::cast(pDb->getBlockTableId().openObject().get())
+            ->getAt(L"WALLS")
+            .openObject()
+            .get());
+    ASSERT_FALSE(pWalls.isNull());
+    EXPECT_NE(pWalls->xrefDatabase(), nullptr);
+    for (const QString& line : output.m_lines + output.m_writes)
+        EXPECT_FALSE(line.contains(QLatin1String("walls"))) << line.toStdString();
+
+    m_hub.RemoveOutputDevice(&output);
+    m_hub.GetTqDocumentManagerImpl()->Destroy();
+    m_hub.UninitializeDWGDirect();
 }
 
 // A module whose start fails with a kit error, for the kit to catch.

@@ -18,6 +18,7 @@
 #include <kernel/TqHostAppServices.h>
 #include <kernel/TqMainFrame.h>
 #include <kernel/TqPreferences.h>
+#include <kernel/TqPreferencesOpenSave.h>
 #include <kernel/TqPreferencesSystem.h>
 #include <kernel/TqProfile.h>
 #include <kernel/TqProfileManager.h>
@@ -28,6 +29,9 @@
 #include <kit/OdDbDgnDefinition.h>
 #include <kit/OdDbDictionary.h>
 #include <kit/OdDbDictionaryIterator.h>
+#include <kit/OdDbEntity.h>
+#include <kit/OdDbLayout.h>
+#include <kit/OdDbObjectIterator.h>
 #include <kit/OdDbPdfDefinition.h>
 #include <kit/OdDbRasterImageDef.h>
 #include <kit/OdDbSymbolTable.h>
@@ -783,6 +787,65 @@ CTqDocument* CTqDocumentManagerImpl::OpenDocument(const CTqString& path, OdCodeP
     return nullptr;
 }
 
+namespace {
+
+// The current profile's choice to open every drawing with colour-dependent
+// print styles; without profiles, the preference's default (off).
+bool colourDependentPrintModeForced()
+{
+    CTqSystemServices* pServices = GetTqSystemServices();
+    CTqProfileManager* pProfiles = pServices ? pServices->GetTqProfileManager() : nullptr;
+    CTqProfile* pProfile = pProfiles ? pProfiles->ProfileGetCurrent() : nullptr;
+    CTqPreferences* pPreferences = pProfile ? pProfile->GetPreferences() : nullptr;
+    CTqPreferencesOpenSave* pOpenSave = pPreferences ? pPreferences->OpenSave() : nullptr;
+    return pOpenSave && pOpenSave->GetForceOpenWithCtbPrintMode();
+}
+
+// A drawing that names its print styles (PSTYLEMODE 0) is turned into one
+// that prints by colour: the layouts drop their named style tables, the
+// entities of model and paper space their style names, and PSTYLEMODE
+// becomes 1.
+void forceColourDependentPrintMode(OdDbDatabase* pDb)
+{
+    const OdResBufPtr pMode = pDb->headerValue(OD_T("PSTYLEMODE"));
+    if (pMode.isNull() || pMode->getInt16() != 0)
+        return;
+    OdDbHostAppServices* pHost = pDb->appServices();
+    OdDbPlotSettingsValidator* pValidator = pHost ? pHost->plotSettingsValidator() : nullptr;
+    const OdDbDictionaryPtr pNamed =
+        OdDbDictionary::cast(pDb->getNamedObjectsDictionaryId().openObject().get());
+    const OdDbDictionaryPtr pLayouts =
+        pNamed.isNull() ? OdDbDictionaryPtr()
+                        : OdDbDictionary::cast(pNamed->getAt(OD_T("ACAD_LAYOUT"),
+                                                             OdDb::kForRead).get());
+    if (pValidator && !pLayouts.isNull()) {
+        for (OdDbDictionaryIteratorPtr pIt = pLayouts->newIterator(); !pIt->done();
+             pIt->next()) {
+            const OdDbLayoutPtr pLayout =
+                OdDbLayout::cast(pIt->objectId().openObject(OdDb::kForWrite).get());
+            if (!pLayout.isNull() && !pLayout->getCurrentStyleSheet().isEmpty())
+                pValidator->setCurrentStyleSheet(pLayout.get(), OdString());
+        }
+    }
+    for (const OdDbObjectId& spaceId : {pDb->getModelSpaceId(), pDb->getPaperSpaceId()}) {
+        const OdDbBlockTableRecordPtr pSpace =
+            OdDbBlockTableRecord::cast(spaceId.openObject().get());
+        if (pSpace.isNull())
+            continue;
+        for (OdDbObjectIteratorPtr pIt = pSpace->newIterator(); !pIt->done(); pIt->step()) {
+            const OdDbEntityPtr pEntity =
+                OdDbEntity::cast(pIt->objectId().openObject(OdDb::kForWrite).get());
+            if (!pEntity.isNull() && !pEntity->plotStyleName().isEmpty())
+                pEntity->setPlotStyleName(OdDbEntity::kPlotStyleNameById);
+        }
+    }
+    OdResBufPtr pColourDependent = OdResBuf::newRb(OdResBuf::kRtInt16);
+    pColourDependent->setInt16(1);
+    pDb->setHeaderValue(OD_T("PSTYLEMODE"), pColourDependent.get());
+}
+
+} // namespace
+
 CTqDocument* CTqDocumentManagerImpl::ReadIntoDocument(const CTqString& path,
                                                       OdCodePageId* pCodePage,
                                                       const CTqDocumentRequest& request,
@@ -812,6 +875,8 @@ CTqDocument* CTqDocumentManagerImpl::ReadIntoDocument(const CTqString& path,
         CheckAndReportXrefFileNotFound(pDb);
     if (!pDocument->baseDatabase())
         return nullptr;
+    if (colourDependentPrintModeForced())
+        forceColourDependentPrintMode(pDb.get());
 
     // A document reused by a single-document session only changes drawings.
     if (!(isSingleDocumentSession() && m_pActiveDocument)) {

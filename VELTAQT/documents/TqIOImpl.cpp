@@ -4,6 +4,8 @@
 #include <kernel/TqSystemServices.h>
 #include <kernel/TqUtils.h>
 
+#include <kit/OdError.h>
+
 #include <QFile>
 
 #include <dlfcn.h>
@@ -21,6 +23,15 @@ template <typename Function>
 Function entryPoint(void* pLibrary, const char* name)
 {
     return pLibrary ? reinterpret_cast<Function>(dlsym(pLibrary, name)) : nullptr;
+}
+
+// A read of a format the program has no reader for: the opener shows the
+// words, which name the format, instead of a bare "cannot open".
+[[noreturn]] void refuse(const QString& format, const CTqString& path)
+{
+    throw OdError(eUnsupportedFileFormat,
+                  OdString(format + QStringLiteral(" cannot be read by this program: ")
+                           + path.toQString()));
 }
 
 int debugMode2()
@@ -72,9 +83,11 @@ void CTqIOImpl::Unload()
     m_pDWFLibrary = nullptr;
 }
 
-CTqDatabasePtr CTqIOImpl::ReadVYRFile(const CTqString& /*path*/,
+CTqDatabasePtr CTqIOImpl::ReadVYRFile(const CTqString& path,
                                       CTqFileData::VyrVersion& /*version*/)
 {
+    if (!LoadVYR())
+        refuse(QStringLiteral("Drawings of the native format"), path);
     return CTqDatabasePtr();
 }
 
@@ -100,8 +113,10 @@ bool CTqIOImpl::WriteDWFFile(OdDbDatabasePtr pDb, const CTqString& path)
     return write && write(pDb.get(), path.c_str());
 }
 
-CTqDatabasePtr CTqIOImpl::ReadSHPFile(const CTqString& /*path*/)
+CTqDatabasePtr CTqIOImpl::ReadSHPFile(const CTqString& path)
 {
+    if (!LoadSHP())
+        refuse(QStringLiteral("SHP files"), path);
     return CTqDatabasePtr();
 }
 

@@ -6,8 +6,9 @@
 // through the DWF library ("libTQDWFIO.so" beside the executable), opened
 // on first use and closed by Unload; COLLADA has no library in this
 // program, and the native format and SHP have no reader or writer: their
-// reads give no drawing and their writes fail, so nothing is ever taken
-// for saved that was not written.
+// reads are refused with an OdError(eUnsupportedFileFormat) that names the
+// format, as the DWF library refuses DWF, and their writes fail, so nothing
+// is ever taken for saved that was not written.
 class CTqIOImpl : public CTqIO
 {
 public:
@@ -32,8 +33,9 @@ public:
     // The COLLADA library exists only in debugging sessions (DEBUGMODE2
     // bit 1), and not in this program at all.
     bool LoadCOLLADA();
-    bool LoadSHP() { return true; }
-    bool LoadVYR() { return true; }
+    // No SHP or native-format reader comes with the program.
+    bool LoadSHP() { return false; }
+    bool LoadVYR() { return false; }
     // Closes the DWF library (kit stop); the next DWF use opens it again.
     void Unload();
 

@@ -257,10 +257,20 @@ void CTqHostAppServicesImpl::setMYDOCUMENTSPREFIX(OdString value)
         throw OdError_InvalidSysvarValue(OdString(L"MYDOCUMENTSPREFIX"));
 }
 
-bool CTqHostAppServicesImpl::isSysVarAllowed(const CTqString& /*name*/,
-                                             InputMode /*mode*/) const
+// Every way a name arrives (command line, inside a command, LISP, the
+// extension interface) reaches the same variables: the table has no rule
+// per input mode, so the mode does not narrow the answer. Whether a value
+// may be written is the setter's business, not this question's.
+bool CTqHostAppServicesImpl::isSysVarAllowed(const CTqString& name, InputMode /*mode*/) const
 {
-    return false;
+    static const QSet<QString> kKnownNames = [] {
+        QSet<QString> names;
+#define TQ_SYSVAR(id, NAME, text, ...) names.insert(QStringLiteral(text));
+#include <TqSysVarTable.inc>
+        return names;
+    }();
+    // Users type names in any case; the table holds them in upper case.
+    return kKnownNames.contains(name.toQString().toUpper());
 }
 
 CTqString CTqHostAppServicesImpl::getRawName(const CTqString& name) const

@@ -167,8 +167,9 @@ public:
 
     void SetVariablesDefault() override;
 
-    // No name is allowed by an input mode; the other three answers are the
-    // name itself. None consults the alias maps below.
+    // A name of the variable table (in any case) is allowed, whatever the
+    // input mode; any other name, an alias included, is not. The other three
+    // answers are the name itself. None consults the alias maps below.
     bool isSysVarAllowed(const CTqString& name, InputMode mode) const override;
     CTqString getRawName(const CTqString& name) const override;
     CTqString getKvName(const CTqString& name) const override;

@@ -3,6 +3,7 @@
 #include "TqDbExtensionImpl.h"
 #include "TqHostAppServicesImpl.h"
 #include "TqKitModuleLoader.h"
+#include "TqRootExtensionImpl.h"
 #include "TqUnixCodePage.h"
 #include "TqVersion.h"
 #include "app/TqApplication.h"
@@ -447,10 +448,12 @@ void CTqSystemServicesImpl::InitializeDWGDirect(CTqExtendedApiModule* pExtendedA
 void CTqSystemServicesImpl::OnDWGDirectInitialized()
 {
     oddbSetEnableMergeMTextFragments(false);
-    // The program's kit extension hooks; the others are installed here once
-    // they exist.
+    // The program's kit extension hooks, database first and root last; the
+    // geometry and database-root hooks join them here once they exist.
     m_pDbExtension = std::make_unique<CTqDbExtensionImpl>();
     SetTqDbExtension(m_pDbExtension.get());
+    m_pRootExtension = std::make_unique<CTqRootExtensionImpl>(ExceptionLogFolder());
+    SetTqRootExtension(m_pRootExtension.get());
     odSetAssertFunc(AssertFunc);
 
     m_pHostAppServices = CreateHostAppServices();
@@ -471,11 +474,6 @@ void CTqSystemServicesImpl::OnDWGDirectInitialized()
     registerClasses(kViewClasses);
     AttachViewProtocols();
     registerClasses(kEditingClasses);
-    // Every send of command input runs here from now on.
-    m_pExecutionContext =
-        std::make_unique<CTqExecutionContextImpl>(CTqExecutionContext::kApplication);
-    TqRegisterBuiltInCommands();
-    CTqLispHelperUtils::Set(&CTqLispHelperUtilsImpl::Instance());
 
     if (CTqApplication* pApplication = programApplication()) {
         if (CTqResources* pResources = GetTqResources())
@@ -596,9 +594,15 @@ void CTqSystemServicesImpl::OnDWGDirectInitialized()
 
     if (m_pGripUpdateReactor)
         odedEditor()->addReactor(m_pGripUpdateReactor);
-    // The mouse-hook command, the action macros and the application-wide
-    // execution context are created here with the extension interface, the
-    // action recorder and the command contexts.
+    // The mouse-hook command and the action macros are registered here with
+    // the extension interface and the action recorder. The program's own
+    // commands join the command stack with them, so that no command input
+    // runs before every module that might answer it has loaded.
+    TqRegisterBuiltInCommands();
+    CTqLispHelperUtils::Set(&CTqLispHelperUtilsImpl::Instance());
+    // Every send of command input runs here from now on.
+    m_pExecutionContext =
+        std::make_unique<CTqExecutionContextImpl>(CTqExecutionContext::kApplication);
 
     loader.LoadModules(28, 28);
     loader.LoadModules(29, 29);
@@ -629,6 +633,8 @@ void CTqSystemServicesImpl::UninitializeDWGDirect()
         // goes on without the kit.
         qWarning("Drawing kit shut-down stopped early: %s",
                  qUtf8Printable(error.description().toQString()));
+        // The kit must not keep hooks that go with this object.
+        RemoveKitHooks();
     }
     m_pModuleLoader.reset();
 }
@@ -640,8 +646,6 @@ void CTqSystemServicesImpl::OnDWGDirectUninitialized()
         ModuleLoader().UnloadFirst();
     m_pExecutionContext.reset();
     TqUnregisterBuiltInCommands();
-    SetTqDbExtension(nullptr);
-    m_pDbExtension.reset();
     CTqLispHelperUtils::Set(nullptr);
     // The web-widget module, the plot-settings manager, the action macros
     // and the mouse-hook command go here once they exist.
@@ -672,8 +676,10 @@ void CTqSystemServicesImpl::OnDWGDirectUninitialized()
         if (const OdEditorImplPtr pEditor = odedEditor())
             pEditor->removeReactor(m_pGripUpdateReactor);
     }
-    // The network service saves its proxy settings and goes here, and the
-    // import/export service unloads, once they exist.
+    // The network service saves its proxy settings and goes here once it
+    // exists. The import service lets go of its libraries before the
+    // modules go, as a module may still hold a drawing one of them read.
+    m_io.Unload();
 
     if (bLinker) {
         ModuleLoader().UnloadStopList();
@@ -693,7 +699,6 @@ void CTqSystemServicesImpl::OnDWGDirectUninitialized()
                             &CTqGiContextForDbDatabase::desc});
     if (m_pLayoutPaper && OdDbLayout::desc())
         OdDbLayout::desc()->delX(OdDbLayoutPaperPE::desc());
-    m_io.Unload();
     unregisterClasses(kEditorClassesStop);
     if (m_pRasterImageExplodeOverrule && OdDbRasterImage::desc())
         OdRxOverrule::removeOverrule(OdDbRasterImage::desc(), m_pRasterImageExplodeOverrule);
@@ -707,7 +712,21 @@ void CTqSystemServicesImpl::OnDWGDirectUninitialized()
 
     ReleaseHostAppServices();
     SetTqSystemServices(nullptr);
-    // The program's kit extension hooks are removed here once they exist.
+    // Last of all: everything above may still make the kit ask its hooks.
+    RemoveKitHooks();
+}
+
+void CTqSystemServicesImpl::RemoveKitHooks()
+{
+    SetTqDbExtension(nullptr);
+    m_pDbExtension.reset();
+    SetTqRootExtension(nullptr);
+    m_pRootExtension.reset();
+}
+
+QString CTqSystemServicesImpl::ExceptionLogFolder() const
+{
+    return GetTempLocation().toQString();
 }
 
 void CTqSystemServicesImpl::ReplaceEditor()

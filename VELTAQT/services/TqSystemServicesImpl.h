@@ -33,6 +33,7 @@ class CTqExecutionContext;
 class CTqExtendedApiModule;
 class CTqHostAppServicesImpl;
 class CTqDbExtensionImpl;
+class CTqRootExtensionImpl;
 class CTqExecutionContextImpl;
 class CTqKitModuleLoader;
 class CTqKVAPIHelper;
@@ -255,6 +256,9 @@ protected:
     // root; empty (nothing written) while either is unknown. A test derives
     // to keep the file in a folder of its own.
     virtual QString ScaleListPath() const;
+    // Where the root hook keeps its exception log: the temporary folder. A
+    // test derives to keep the log in a folder of its own.
+    virtual QString ExceptionLogFolder() const;
 
 private:
     bool IsOnGuiThread() const;
@@ -263,6 +267,9 @@ private:
     CTqKitModuleLoader& ModuleLoader();
     void ReplaceEditor();
     void RestoreEditor();
+    // Takes the program's kit extension hooks out of the kit and deletes
+    // them; nothing happens for hooks not installed.
+    void RemoveKitHooks();
     void AttachViewProtocols();
     void DetachViewProtocols();
     void ReleaseHostAppServices();
@@ -332,6 +339,7 @@ private:
     std::unique_ptr<CTqKitModuleLoader> m_pModuleLoader;
     std::unique_ptr<CTqExecutionContextImpl> m_pExecutionContext;    // kit start to kit stop
     std::unique_ptr<CTqDbExtensionImpl> m_pDbExtension;              // installed while the kit runs
+    std::unique_ptr<CTqRootExtensionImpl> m_pRootExtension;          // installed while the kit runs
     const CTqStartupSwitches* m_pStartupSwitches = nullptr;
 };
 

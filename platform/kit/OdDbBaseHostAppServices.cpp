@@ -1,5 +1,6 @@
 #include "OdDbBaseHostAppServices.h"
 
+#include "OdDbDatabase.h"
 #include "OdDbHostAppProgressMeter.h"
 #include "OdError.h"
 #include "OdRxClassMacros.h"
@@ -54,7 +55,7 @@ OdDbBaseHostAppServices::OdDbBaseHostAppServices()
 
 OdDbBaseHostAppServices::~OdDbBaseHostAppServices() = default;
 
-OdString OdDbBaseHostAppServices::findFile(const OdString& fileName, OdDbBaseDatabase* /*pDb*/,
+OdString OdDbBaseHostAppServices::findFile(const OdString& fileName, OdDbBaseDatabase* pDb,
                                            FindFileHint hint)
 {
     if (fileName.isEmpty())
@@ -64,11 +65,17 @@ OdString OdDbBaseHostAppServices::findFile(const OdString& fileName, OdDbBaseDat
     if (extension && QFileInfo(name).suffix().isEmpty())
         name += OdString(extension).toQString();
 
-    // TODO: the drawing's own folder comes between these two once a
-    // database knows the file it was read from.
     QString found = existingFile(name);
+    const QString bareName = QFileInfo(name).fileName();
+    // The drawing's own folder: a drawing and the files it names usually
+    // move together, whatever folder the names still carry.
     if (found.isEmpty()) {
-        const QString bareName = QFileInfo(name).fileName();
+        const OdDbDatabase* pDrawing = dynamic_cast<const OdDbDatabase*>(pDb);
+        const QFileInfo drawingFile(pDrawing ? pDrawing->getFilename().toQString() : QString());
+        if (drawingFile.isAbsolute())
+            found = existingFile(drawingFile.dir().filePath(bareName));
+    }
+    if (found.isEmpty()) {
         for (const OdString& folder : m_supportFolders) {
             found = existingFile(QDir(folder.toQString()).filePath(bareName));
             if (!found.isEmpty())

@@ -58,8 +58,10 @@ public:
     ~OdDbBaseHostAppServices() override;
 
     // The full path of an existing file, or empty. Looks at the name as
-    // given (relative to the working folder), then for its file name in each
-    // support folder in order. A name without extension gets the hint's.
+    // given (relative to the working folder), then for its file name in the
+    // folder of the file pDb was read from (when pDb is a drawing that knows
+    // one), then in each support folder in order. A name without extension
+    // gets the hint's.
     virtual OdString findFile(const OdString& fileName, OdDbBaseDatabase* pDb = nullptr,
                               FindFileHint hint = kDefault);
     void setSupportFolders(const std::vector<OdString>& folders);

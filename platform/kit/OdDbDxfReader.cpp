@@ -490,12 +490,13 @@ OdDbObjectId OdDbDxfReader::readObject(Span span, Section section, OdRxClass* pC
             place(pObject.get(), handle);
             Span groups = span;
             if (pClass == OdDbLayout::desc()) {
-                // The plot settings before the layout's own groups are not
-                // modelled; the groups are kept all the same.
+                // The layout reads its print settings and its own groups,
+                // from the first of their markers on.
                 const std::size_t at = [&] {
                     for (std::size_t k = span.begin; k < span.end; ++k) {
                         if (m_pSource->groups.groups()[k].code == 100
-                            && m_pSource->groups.value(k) == "AcDbLayout")
+                            && (m_pSource->groups.value(k) == "AcDbPlotSettings"
+                                || m_pSource->groups.value(k) == "AcDbLayout"))
                             return k;
                     }
                     return std::size_t(span.end);

@@ -28,6 +28,9 @@ OdBinaryData OdDbDxfWriteFiler::rdBinaryChunk() const { writeOnly(); }
 
 void OdDbDxfWriteFiler::wrString(int code, const OdString& value)
 {
+    // A layout that writes print settings of its own writes their marker.
+    if (m_bLayout && code == 100 && value == L"AcDbPlotSettings")
+        m_bLayout = false;
     if (m_bLayout && code == 100 && value == L"AcDbLayout") {
         putText(100, "AcDbPlotSettings");
         m_bLayout = false;

@@ -30,8 +30,9 @@ public:
     void beginRecord() { m_nameState = kAwaitRecordMarker; }
     void endRecord();
     // Around a layout written by the kit: files carry its plot settings
-    // (AcDbPlotSettings) before the layout's own groups; the kit keeps none,
-    // so the part is written empty, its values left to their defaults.
+    // (AcDbPlotSettings) before the layout's own groups; a layout without
+    // print settings of its own gets the part written empty, its values
+    // left to their defaults.
     void beginLayout() { m_bLayout = true; }
     void endLayout() { m_bLayout = false; }
 

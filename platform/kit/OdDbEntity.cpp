@@ -3,6 +3,7 @@
 #include "OdDbBlockTableRecord.h"
 #include "OdDbClassMacros.h"
 #include "OdDbDatabase.h"
+#include "OdDbDictionary.h"
 #include "OdDbDwgFiler.h"
 #include "OdDbDxfFiler.h"
 #include "OdDbLayerTableRecord.h"
@@ -137,6 +138,46 @@ void OdDbEntity::setPropertiesFrom(const OdDbEntity* pOther)
     notifyModified();
 }
 
+OdDbEntity::PlotStyleNameType OdDbEntity::getPlotStyleNameId(OdDbObjectId& id) const
+{
+    id = m_plotStyleNameType == kPlotStyleNameById ? m_plotStyleNameId : OdDbObjectId();
+    return m_plotStyleNameType;
+}
+
+OdString OdDbEntity::plotStyleName() const
+{
+    switch (m_plotStyleNameType) {
+    case kPlotStyleNameByLayer:
+        return OdString(L"ByLayer");
+    case kPlotStyleNameByBlock:
+        return OdString(L"ByBlock");
+    case kPlotStyleNameIsDictDefault:
+        return OdString(L"Normal");
+    case kPlotStyleNameById:
+        break;
+    }
+    const OdDbDatabase* pDb = database();
+    if (m_plotStyleNameId.isNull() || !pDb)
+        return OdString();
+    const OdDbDictionaryPtr pNamed =
+        OdDbDictionary::cast(pDb->getNamedObjectsDictionaryId().openObject().get());
+    const OdDbDictionaryPtr pStyles =
+        pNamed.isNull() ? OdDbDictionaryPtr()
+                        : OdDbDictionary::cast(pNamed->getAt(L"ACAD_PLOTSTYLENAME",
+                                                             OdDb::kForRead).get());
+    return pStyles.isNull() ? OdString() : pStyles->nameAt(m_plotStyleNameId);
+}
+
+void OdDbEntity::setPlotStyleName(PlotStyleNameType type, const OdDbObjectId& id)
+{
+    if (type < kPlotStyleNameByLayer || type > kPlotStyleNameById)
+        throw OdError(eInvalidInput, OdString(L"plot style name type out of 0 to 3"));
+    assertWriteEnabled();
+    m_plotStyleNameType = type;
+    m_plotStyleNameId = type == kPlotStyleNameById ? id : OdDbObjectId();
+    notifyModified();
+}
+
 void OdDbEntity::dwgOutFields(OdDbDwgFiler* pFiler) const
 {
     OdDbObject::dwgOutFields(pFiler);
@@ -146,6 +187,8 @@ void OdDbEntity::dwgOutFields(OdDbDwgFiler* pFiler) const
     pFiler->wrInt32(m_lineWeight);
     pFiler->wrDouble(m_dLinetypeScale);
     pFiler->wrBool(m_bVisible);
+    pFiler->wrInt16(m_plotStyleNameType);
+    pFiler->wrHardPointerId(m_plotStyleNameId);
 }
 
 void OdDbEntity::dwgInFields(OdDbDwgFiler* pFiler)
@@ -157,6 +200,8 @@ void OdDbEntity::dwgInFields(OdDbDwgFiler* pFiler)
     m_lineWeight = static_cast<OdDb::LineWeight>(pFiler->rdInt32());
     m_dLinetypeScale = pFiler->rdDouble();
     m_bVisible = pFiler->rdBool();
+    m_plotStyleNameType = static_cast<PlotStyleNameType>(pFiler->rdInt16());
+    m_plotStyleNameId = pFiler->rdHardPointerId();
 }
 
 void OdDbEntity::dxfOutFields(OdDbDxfFiler* pFiler) const
@@ -179,6 +224,12 @@ void OdDbEntity::dxfOutFields(OdDbDxfFiler* pFiler) const
     pFiler->wrInt16(370, static_cast<OdInt16>(m_lineWeight));
     pFiler->wrDouble(48, m_dLinetypeScale);
     pFiler->wrInt16(60, m_bVisible ? 0 : 1);
+    // By layer is what a file without these groups means.
+    if (m_plotStyleNameType != kPlotStyleNameByLayer) {
+        pFiler->wrInt16(380, m_plotStyleNameType);
+        if (!m_plotStyleNameId.isNull())
+            pFiler->wrObjectId(390, m_plotStyleNameId);
+    }
 }
 
 void OdDbEntity::dxfInFields(OdDbDxfFiler* pFiler)
@@ -225,6 +276,16 @@ void OdDbEntity::dxfInFields(OdDbDxfFiler* pFiler)
             break;
         case 60:
             m_bVisible = pFiler->rdInt16() == 0;
+            break;
+        case 380: {
+            const OdInt16 type = pFiler->rdInt16();
+            if (type < kPlotStyleNameByLayer || type > kPlotStyleNameById)
+                throw OdError(eInvalidInput, OdString(L"plot style name type out of 0 to 3"));
+            m_plotStyleNameType = static_cast<PlotStyleNameType>(type);
+            break;
+        }
+        case 390:
+            m_plotStyleNameId = pFiler->rdObjectId();
             break;
         default:
             break;

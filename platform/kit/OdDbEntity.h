@@ -41,6 +41,24 @@ public:
     bool isVisible() const { return m_bVisible; }
     void setVisibility(bool bVisible);
 
+    // How the entity names its print style where the drawing uses named
+    // print styles (PSTYLEMODE 0): by layer (the default), by block, the
+    // style dictionary's default, or by the id of the style's entry in the
+    // named-objects dictionary "ACAD_PLOTSTYLENAME".
+    enum PlotStyleNameType : OdInt16
+    {
+        kPlotStyleNameByLayer = 0,
+        kPlotStyleNameByBlock = 1,
+        kPlotStyleNameIsDictDefault = 2,
+        kPlotStyleNameById = 3,
+    };
+    PlotStyleNameType getPlotStyleNameId(OdDbObjectId& id) const;
+    // "ByLayer", "ByBlock", "Normal", or the name the style's id has in
+    // the style dictionary; empty for an id that names no style there.
+    OdString plotStyleName() const;
+    // The id counts only with kPlotStyleNameById.
+    void setPlotStyleName(PlotStyleNameType type, const OdDbObjectId& id = OdDbObjectId());
+
     // The drawing's current layer (CLAYER) and linetype (CELTYPE), colour
     // and line weight by layer, scale 1. A name the drawing lacks falls back
     // to layer "0" and linetype "ByLayer".
@@ -62,6 +80,8 @@ private:
     OdDb::LineWeight m_lineWeight = OdDb::kLnWtByLayer;
     double m_dLinetypeScale = 1.0;
     bool m_bVisible = true;
+    PlotStyleNameType m_plotStyleNameType = kPlotStyleNameByLayer;
+    OdDbObjectId m_plotStyleNameId;
 };
 
 using OdDbEntityPtr = OdSmartPtr<OdDbEntity>;

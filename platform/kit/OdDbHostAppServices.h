@@ -4,6 +4,7 @@
 #include "OdDbDatabase.h"
 #include "OdDbHostAppVariables.h"
 #include "OdDbLayoutManager.h"
+#include "OdDbPlotSettingsValidator.h"
 #include "OdDbTypes.h"
 #include "OdaFileModes.h"
 
@@ -76,6 +77,8 @@ public:
     // The layout manager of the drawings of these services: its reactors
     // hear of the layouts added, made current, renamed and removed.
     OdDbLayoutManager* layoutManager() { return &m_layoutManager; }
+    // Changes layouts' print settings for the drawings of these services.
+    virtual OdDbPlotSettingsValidator* plotSettingsValidator() { return &m_plotSettingsValidator; }
 
     // The kit-declared variables: a virtual get<NAME>/set<NAME> pair each
     // over a field of these services. A host that keeps a variable its own
@@ -108,6 +111,7 @@ protected:
 
 private:
     OdDbLayoutManager m_layoutManager;
+    OdDbPlotSettingsValidator m_plotSettingsValidator;
 };
 
 using OdDbHostAppServicesPtr = OdSmartPtr<OdDbHostAppServices>;

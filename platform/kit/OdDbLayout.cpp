@@ -12,6 +12,11 @@ void OdDbLayout::setLayoutName(const OdString& value)
     setField(m_layoutName, value);
 }
 
+void OdDbLayout::setCurrentStyleSheet(const OdString& value)
+{
+    setField(m_currentStyleSheet, value);
+}
+
 void OdDbLayout::setFlags(OdInt16 value)
 {
     setField(m_flags, value);
@@ -36,6 +41,8 @@ bool OdDbLayout::modelType() const
 void OdDbLayout::dwgOutFields(OdDbDwgFiler* pFiler) const
 {
     OdDbObject::dwgOutFields(pFiler);
+    pFiler->wrString(m_currentStyleSheet);
+    m_plotSettingsGroups.dwgOut(pFiler);
     pFiler->wrString(m_layoutName);
     pFiler->wrInt16(m_flags);
     pFiler->wrInt16(m_tabOrder);
@@ -45,6 +52,8 @@ void OdDbLayout::dwgOutFields(OdDbDwgFiler* pFiler) const
 void OdDbLayout::dwgInFields(OdDbDwgFiler* pFiler)
 {
     OdDbObject::dwgInFields(pFiler);
+    m_currentStyleSheet = pFiler->rdString();
+    m_plotSettingsGroups.dwgIn(pFiler);
     m_layoutName = pFiler->rdString();
     m_flags = pFiler->rdInt16();
     m_tabOrder = pFiler->rdInt16();
@@ -54,6 +63,13 @@ void OdDbLayout::dwgInFields(OdDbDwgFiler* pFiler)
 void OdDbLayout::dxfOutFields(OdDbDxfFiler* pFiler) const
 {
     OdDbObject::dxfOutFields(pFiler);
+    // Print settings go out only when the layout has some.
+    if (!m_currentStyleSheet.isEmpty() || !m_plotSettingsGroups.isEmpty()) {
+        pFiler->wrSubclassMarker(L"AcDbPlotSettings");
+        m_plotSettingsGroups.write(pFiler);
+        if (!m_currentStyleSheet.isEmpty())
+            pFiler->wrString(7, m_currentStyleSheet);
+    }
     pFiler->wrSubclassMarker(L"AcDbLayout");
     pFiler->wrString(1, m_layoutName);
     pFiler->wrInt16(70, m_flags);
@@ -64,6 +80,16 @@ void OdDbLayout::dxfOutFields(OdDbDxfFiler* pFiler) const
 void OdDbLayout::dxfInFields(OdDbDxfFiler* pFiler)
 {
     OdDbObject::dxfInFields(pFiler);
+    m_currentStyleSheet.empty();
+    m_plotSettingsGroups.clear();
+    if (pFiler->atSubclassData(L"AcDbPlotSettings")) {
+        odDxfReadGroups(pFiler, [this, pFiler](int code) {
+            if (code == 7)
+                m_currentStyleSheet = pFiler->rdString();
+            else
+                m_plotSettingsGroups.read(pFiler, code);
+        });
+    }
     odDxfExpectSubclass(pFiler, L"AcDbLayout");
     odDxfReadGroups(pFiler, [this, pFiler](int code) {
         switch (code) {

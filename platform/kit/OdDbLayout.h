@@ -1,13 +1,16 @@
 #pragma once
 
+#include "OdDbKeptGroups.h"
 #include "OdDbObject.h"
 #include "OdDbObjectId.h"
 #include "OdString.h"
 #include "OdTypes.h"
 
 // A layout: a named tab of the drawing, with its place among the tabs and the
-// block that holds its entities (model space for "Model"). The paper
-// protocol (OdDbLayoutPaperPE) is attached to this class at kit start.
+// block that holds its entities (model space for "Model"), and its print
+// settings: the style sheet it prints with (changed through the
+// OdDbPlotSettingsValidator); its other print settings are kept as read. The
+// paper protocol (OdDbLayoutPaperPE) is attached to this class at kit start.
 class OdDbLayout : public OdDbObject
 {
     ODRX_DECLARE_MEMBERS(OdDbLayout);
@@ -23,6 +26,8 @@ public:
     void setBlockTableRecordId(const OdDbObjectId& value);
     // Whether this is the model-space layout.
     bool modelType() const;
+    // The print style table's file name; empty: none.
+    OdString getCurrentStyleSheet() const { return m_currentStyleSheet; }
 
     void dwgOutFields(OdDbDwgFiler* pFiler) const override;
     void dwgInFields(OdDbDwgFiler* pFiler) override;
@@ -30,6 +35,11 @@ public:
     void dxfInFields(OdDbDxfFiler* pFiler) override;
 
 private:
+    friend class OdDbPlotSettingsValidator;
+    void setCurrentStyleSheet(const OdString& value);
+
+    OdString m_currentStyleSheet;
+    OdDbKeptGroups m_plotSettingsGroups;    // the print settings not modelled
     OdString m_layoutName;
     OdInt16 m_flags = 1;
     OdInt16 m_tabOrder = 0;

@@ -5,6 +5,7 @@
 #include "OdRxKitState.h"
 #include "OdRxModuleRegistry.h"
 #include "OdRxSystemServices.h"
+#include "TqRootExtension.h"
 
 #include <algorithm>
 #include <exception>
@@ -115,10 +116,14 @@ OdRxModulePtr OdRxDynamicLinker::loadModule(const OdString& moduleName, bool sil
     };
     try {
         pModule->initApp();
-    } catch (const OdError&) {
+    } catch (const OdError& error) {
         abortLoad();
-        if (silent)
+        if (silent) {
+            // The caller hears only that nothing loaded; the host hears why.
+            if (CTqRootExtension* pHook = GetTqRootExtension())
+                pHook->ExceptionCallback(&error);
             return OdRxModulePtr();
+        }
         throw;
     } catch (...) {
         abortLoad();

@@ -32,7 +32,8 @@ public:
     // to load gives null when silent; otherwise it throws OdError naming
     // the module (eFileNotFound when absent, eUnknownFileType when it is no
     // module). An OdError from the module's initApp aborts the load and is
-    // passed on unless silent.
+    // passed on unless silent; when silent it goes to the root hook's
+    // ExceptionCallback instead.
     virtual OdRxModulePtr loadModule(const OdString& moduleName, bool silent = true);
     // Applications and modules share one name space here.
     virtual OdRxModulePtr loadApp(const OdString& appName, bool silent = true);

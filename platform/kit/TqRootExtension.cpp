@@ -29,8 +29,11 @@ void CTqRootExtension::ExceptionCallback(const OdError* pError, const OdChar* fi
 {
     if (!pError || pError->code() == eOk)
         return;
-    const OdString description = pError->description();
-    ExceptionCallback(description.c_str(), file, line);
+    // The code's text alone would not say what failed where.
+    OdString text = pError->description();
+    if (!pError->context().isEmpty())
+        text += OdString(L": ") + pError->context();
+    ExceptionCallback(text.c_str(), file, line);
 }
 
 void CTqRootExtension::ExceptionCallback(const OdChar* /*message*/, const OdChar* /*file*/,

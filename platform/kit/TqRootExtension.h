@@ -25,9 +25,9 @@ public:
     virtual bool IsVeto(const std::vector<OdEditorReactorPtr>& reactors);
 
     // An exception the kit caught and handled. The error form passes a
-    // non-zero error on to the text form with its description; the text
-    // form keeps nothing by default (the kit has no log of its own). Any
-    // argument may be null.
+    // non-zero error on to the text form with its description and, when it
+    // has one, ": " and its context; the text form keeps nothing by default
+    // (the kit has no log of its own). Any argument may be null.
     virtual void ExceptionCallback(const OdError* pError, const OdChar* file = nullptr,
                                    const OdChar* line = nullptr);
     virtual void ExceptionCallback(const OdChar* message, const OdChar* file = nullptr,

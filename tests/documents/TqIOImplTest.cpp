@@ -37,17 +37,29 @@ TEST_F(TqDocumentManagerFixture, DwfGoesThroughItsLibraryWhichRefusesIt)
     SetApplicationDirPath(previous);
 }
 
-// Formats without a reader give no drawing, and their writers never claim
-// a file they did not write.
-TEST_F(TqDocumentManagerFixture, FormatsWithoutReaderOrWriterGiveNothingAndFail)
+// Formats without a reader are refused in words that name them, and their
+// writers never claim a file they did not write.
+TEST_F(TqDocumentManagerFixture, FormatsWithoutReaderOrWriterAreRefusedAndFail)
 {
     CTqIOImpl io;
+    EXPECT_FALSE(io.LoadSHP());
+    EXPECT_FALSE(io.LoadVYR());
     const CTqDatabasePtr pDb = NewDatabase();
     CTqFileData::VyrVersion version = 14;
-    EXPECT_TRUE(io.ReadVYRFile(CTqString(L"/tmp/a.vyr"), version).isNull());
+    const auto expectRefusal = [](auto read, const char* format) {
+        try {
+            read();
+            ADD_FAILURE() << "a read of " << format << " must be refused";
+        } catch (const OdError& error) {
+            EXPECT_EQ(error.code(), eUnsupportedFileFormat);
+            EXPECT_TRUE(error.context().toQString().contains(QLatin1String(format)))
+                << qPrintable(error.context().toQString());
+        }
+    };
+    expectRefusal([&] { io.ReadVYRFile(CTqString(L"/tmp/a.vyr"), version); }, "native format");
     EXPECT_EQ(version, 14);
     EXPECT_FALSE(io.WriteVYRFile(pDb.get(), CTqString(L"/tmp/a.vyr"), version));
-    EXPECT_TRUE(io.ReadSHPFile(CTqString(L"/tmp/a.shp")).isNull());
+    expectRefusal([&] { io.ReadSHPFile(CTqString(L"/tmp/a.shp")); }, "SHP");
     EXPECT_FALSE(io.WriteSHPFile(pDb.get(), CTqString(L"/tmp/a.shp")));
     for (int debugMode2 : {0, 1}) {
         m_pHost->setDEBUGMODE2(debugMode2);

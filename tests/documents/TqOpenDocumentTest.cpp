@@ -1,10 +1,14 @@
 #include "TqDocumentManagerFixture.h"
+#include "TqOneProfileManager.h"
+
+#include "support/TestFolder.h"
 
 #include <commands/TqCommandsHistoryImpl.h>
 #include <commands/TqExecutionContextImpl.h>
 #include <documents/TqDatabaseImpl.h>
 #include <documents/TqDocumentImpl.h>
 #include <documents/TqDocumentManagerImpl.h>
+#include <documents/TqIOImpl.h>
 
 #include <commands/TqBuiltInCommands.h>
 
@@ -15,6 +19,14 @@
 #include <kernel/TqIO.h>
 #include <kernel/TqResourcesImpl.h>
 
+#include <kit/OdDbBlockTableRecord.h>
+#include <kit/OdDbDictionary.h>
+#include <kit/OdDbEntity.h>
+#include <kit/OdDbLayout.h>
+#include <kit/OdDbLine.h>
+#include <kit/OdDbObjectIterator.h>
+#include <kit/OdResBuf.h>
+#include <kit/OdRxObjectImpl.h>
 #include <kit/OdWrFileBuf.h>
 
 #include <QFile>
@@ -24,8 +36,10 @@
 
 namespace {
 
-// A file of the bytes in the folder; its path.
-QString fileIn(const QTemporaryDir& folder, const char* name, const QByteArray& bytes)
+// A file of the bytes in the folder (a QTemporaryDir or a TestFolder); its
+// path.
+template <class Folder>
+QString fileIn(const Folder& folder, const char* name, const QByteArray& bytes)
 {
     QFile file(folder.filePath(QString::fromUtf8(name)));
     EXPECT_TRUE(file.open(QIODevice::WriteOnly));
@@ -357,6 +371,120 @@ TEST_F(TqOpenDocumentTest, TheNativeFormatIsReadByTheImportServiceWhileEnabled)
 
     m_hub.m_pIO = nullptr;
     SetTqResources(pKept);
+}
+
+// The formats the program has no reader for are refused on the command line
+// in words that name the format, before the box that says the file did not
+// open; no document is left behind.
+TEST_F(TqOpenDocumentTest, FormatsWithoutAReaderAreRefusedByName)
+{
+    TestFolder folder;
+    fileIn(folder, CTqResourcesImpl::kFileName,
+           "[Switches]\nNativeFormat=yes\n[Files]\nNativeDrawingExtension=.vyr\n");
+    CTqResourcesImpl resources(folder.path());
+    ASSERT_TRUE(resources.LoadError().isEmpty()) << resources.LoadError().toStdString();
+    CTqResources* pKept = GetTqResources();
+    SetTqResources(&resources);
+    CTqIOImpl io;
+    m_hub.m_pIO = &io;
+
+    struct Row
+    {
+        const char* file;
+        const char* format;
+    };
+    for (const Row& row : {Row{"shapes.shp", "SHP files"},
+                           Row{"plan.vyr", "Drawings of the native format"}}) {
+        SCOPED_TRACE(row.file);
+        m_hub.m_output.clear();
+        m_hub.m_boxes.clear();
+        const QString path = fileIn(folder, row.file, "bytes no reader here understands");
+        EXPECT_EQ(m_pManager->OpenDocument(CTqString(path), nullptr, 0, OdString()), nullptr);
+        ASSERT_EQ(m_hub.m_output.size(), 1u);
+        EXPECT_TRUE(m_hub.m_output[0].text.contains(QLatin1String(row.format)))
+            << m_hub.m_output[0].text.toStdString();
+        EXPECT_EQ(m_hub.m_boxes, std::vector<QString>({"Open Drawing|Unable to open file|16"}));
+        EXPECT_EQ(m_pManager->GetDocumentCount(), 0);
+    }
+
+    m_hub.m_pIO = nullptr;
+    SetTqResources(pKept);
+}
+
+// With the profile's preference on, a drawing that names its print styles
+// opens printing by colour: no layout keeps a named style table and no
+// entity of model or paper space a style name. Without the preference, or
+// for a drawing that prints by colour already, the drawing opens as saved.
+TEST_F(TqOpenDocumentTest, OpeningCanForceColourDependentPrintStyles)
+{
+    TestFolder folder;
+    CTqOneProfileManager profiles;
+    m_hub.m_pProfileManager = &profiles;
+    const auto layoutNamed = [](OdDbDatabase* pDb, const OdChar* name, OdDb::OpenMode mode) {
+        const OdDbDictionaryPtr pNamed =
+            OdDbDictionary::cast(pDb->getNamedObjectsDictionaryId().openObject().get());
+        const OdDbDictionaryPtr pLayouts =
+            OdDbDictionary::cast(pNamed->getAt(L"ACAD_LAYOUT", OdDb::kForRead).get());
+        return OdDbLayout::cast(pLayouts->getAt(name, mode).get());
+    };
+    const auto firstEntityOf = [](const OdDbObjectId& spaceId) {
+        const OdDbBlockTableRecordPtr pSpace =
+            OdDbBlockTableRecord::cast(spaceId.openObject().get());
+        return OdDbEntity::cast(pSpace->newIterator()->objectId().openObject().get());
+    };
+
+    struct Row
+    {
+        const char* why;
+        bool bForced;
+        OdInt16 styleMode;
+        bool bConverted;
+    };
+    const Row rows[] = {
+        {"named styles, preference on", true, 0, true},
+        {"named styles, preference off", false, 0, false},
+        {"colour-dependent already", true, 1, false},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.why);
+        const QString path = folder.filePath(QString::fromLatin1(row.why) + ".dxf");
+        {
+            const CTqDatabasePtr pDb = NewDatabase();
+            m_pHost->plotSettingsValidator()->setCurrentStyleSheet(
+                layoutNamed(pDb.get(), L"Layout1", OdDb::kForWrite).get(), L"named.stb");
+            for (const OdDbObjectId& spaceId : {pDb->getModelSpaceId(), pDb->getPaperSpaceId()}) {
+                const OdDbLinePtr pLine = OdRxObjectImpl<OdDbLine>::createObject();
+                OdDbBlockTableRecord::cast(spaceId.openObject(OdDb::kForWrite).get())
+                    ->appendOdDbEntity(pLine.get());
+                pLine->setPlotStyleName(OdDbEntity::kPlotStyleNameByBlock);
+            }
+            OdResBufPtr pMode = OdResBuf::newRb(OdResBuf::kRtInt16);
+            pMode->setInt16(row.styleMode);
+            pDb->setHeaderValue(L"PSTYLEMODE", pMode.get());
+            OdWrFileBufPtr pFile = OdWrFileBuf::createObject(OdString(path));
+            pDb->writeFile(pFile.get(), OdDb::kDxf, OdDb::kDHL_CURRENT);
+        }
+        profiles.m_profile.m_preferences.OpenSave()->SetForceOpenWithCtbPrintMode(row.bForced);
+
+        CTqDocument* pDocument =
+            m_pManager->OpenDocument(CTqString(path), nullptr, 0, OdString());
+        ASSERT_NE(pDocument, nullptr);
+        OdDbDatabase* pDb = pDocument->baseDatabase();
+        EXPECT_EQ(pDb->headerValue(L"PSTYLEMODE")->getInt16(), row.bConverted ? 1 : row.styleMode);
+        EXPECT_EQ(layoutNamed(pDb, L"Layout1", OdDb::kForRead)->getCurrentStyleSheet(),
+                  OdString(row.bConverted ? L"" : L"named.stb"));
+        for (const OdDbObjectId& spaceId : {pDb->getModelSpaceId(), pDb->getPaperSpaceId()}) {
+            const OdDbEntityPtr pEntity = firstEntityOf(spaceId);
+            ASSERT_FALSE(pEntity.isNull());
+            OdDbObjectId styleId;
+            EXPECT_EQ(pEntity->getPlotStyleNameId(styleId),
+                      row.bConverted ? OdDbEntity::kPlotStyleNameById
+                                     : OdDbEntity::kPlotStyleNameByBlock);
+            EXPECT_TRUE(styleId.isNull());
+            EXPECT_EQ(pEntity->plotStyleName(), OdString(row.bConverted ? L"" : L"ByBlock"));
+        }
+    }
+    m_hub.m_pProfileManager = nullptr;
 }
 
 // Recovery opens what can be saved of a damaged drawing, writes its report

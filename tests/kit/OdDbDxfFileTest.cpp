@@ -13,7 +13,9 @@
 #include <kit/OdDbEntity.h>
 #include <kit/OdDbHostAppServices.h>
 #include <kit/OdDbLayerTableRecord.h>
+#include <kit/OdDbLayout.h>
 #include <kit/OdDbLine.h>
+#include <kit/OdDbObjectIterator.h>
 #include <kit/OdDbPdfDefinition.h>
 #include <kit/OdDbProxyEntity.h>
 #include <kit/OdDbProxyObject.h>
@@ -389,6 +391,64 @@ TEST_F(DxfFile, ADrawingMadeByTheKitReadsBackTheSameAndPassesTheAudit)
         EXPECT_TRUE(again == original) << saved.toStdString() << "\n" << differenceOf(original, again);
         expectAuditClean(saved);
     }
+}
+
+// A layout's print style table, set through the validator, and how entities
+// name their print style survive a save and a read; by layer, the default,
+// adds no groups.
+TEST_F(DxfFile, PrintStylesOfLayoutsAndEntitiesReadBack)
+{
+    OdDbDatabasePtr pDb = m_host.createDatabase();
+    const OdDbDictionaryPtr pNamed =
+        OdDbDictionary::cast(pDb->getNamedObjectsDictionaryId().openObject().get());
+    const OdDbDictionaryPtr pLayouts =
+        OdDbDictionary::cast(pNamed->getAt(L"ACAD_LAYOUT", OdDb::kForRead).get());
+    ASSERT_FALSE(pLayouts.isNull());
+    const OdDbLayoutPtr pSheet =
+        OdDbLayout::cast(pLayouts->getAt(L"Layout1", OdDb::kForWrite).get());
+    ASSERT_FALSE(pSheet.isNull());
+    m_host.plotSettingsValidator()->setCurrentStyleSheet(pSheet.get(), L"monochrome.stb");
+
+    struct Row
+    {
+        OdDbEntity::PlotStyleNameType type;
+        const wchar_t* name;
+    };
+    const Row rows[] = {
+        {OdDbEntity::kPlotStyleNameByLayer, L"ByLayer"},
+        {OdDbEntity::kPlotStyleNameByBlock, L"ByBlock"},
+        {OdDbEntity::kPlotStyleNameIsDictDefault, L"Normal"},
+        {OdDbEntity::kPlotStyleNameById, L""},   // no style behind a null id
+    };
+    const OdDbBlockTableRecordPtr pModel =
+        OdDbBlockTableRecord::cast(pDb->getModelSpaceId().openObject(OdDb::kForWrite).get());
+    for (const Row& row : rows) {
+        const OdDbLinePtr pLine = OdRxObjectImpl<OdDbLine>::createObject();
+        pModel->appendOdDbEntity(pLine.get());
+        pLine->setPlotStyleName(row.type);
+        EXPECT_EQ(pLine->plotStyleName(), OdString(row.name));
+    }
+    write(pDb.get(), path("styles.dxf"), OdDb::kDxf);
+    EXPECT_EQ(bytesOf("styles.dxf").count("\n380\n"), 3);
+
+    const OdDbDatabasePtr pAgain = read(path("styles.dxf"));
+    ASSERT_FALSE(pAgain.isNull());
+    const OdDbDictionaryPtr pNamedAgain =
+        OdDbDictionary::cast(pAgain->getNamedObjectsDictionaryId().openObject().get());
+    const OdDbDictionaryPtr pLayoutsAgain =
+        OdDbDictionary::cast(pNamedAgain->getAt(L"ACAD_LAYOUT", OdDb::kForRead).get());
+    EXPECT_EQ(OdDbLayout::cast(pLayoutsAgain->getAt(L"Layout1", OdDb::kForRead).get())
+                  ->getCurrentStyleSheet(),
+              OdString(L"monochrome.stb"));
+    EXPECT_TRUE(OdDbLayout::cast(pLayoutsAgain->getAt(L"Model", OdDb::kForRead).get())
+                    ->getCurrentStyleSheet()
+                    .isEmpty());
+    std::vector<OdString> names;
+    const OdDbBlockTableRecordPtr pModelAgain =
+        OdDbBlockTableRecord::cast(pAgain->getModelSpaceId().openObject().get());
+    for (OdDbObjectIteratorPtr pIt = pModelAgain->newIterator(); !pIt->done(); pIt->step())
+        names.push_back(OdDbEntity::cast(pIt->objectId().openObject().get())->plotStyleName());
+    EXPECT_EQ(names, std::vector<OdString>({L"ByLayer", L"ByBlock", L"Normal", L""}));
 }
 
 struct BadInput

@@ -120,7 +120,7 @@ TEST(TqExtensionHooks, AKitErrorReportReachesTheTextFormUnlessItsCodeIsZero)
     root.ExceptionCallback(&noError, L"file.cpp", L"13");
     root.ExceptionCallback(static_cast<const OdError*>(nullptr));
     ASSERT_EQ(root.m_reports.size(), 1u);
-    EXPECT_EQ(root.m_reports[0], error.description() + L"|file.cpp|12");
+    EXPECT_EQ(root.m_reports[0], error.description() + L": ctx|file.cpp|12");
 }
 
 TEST(TqExtensionHooks, WithoutAHostNobodyMayVeto)

@@ -118,25 +118,37 @@ AliasMap Map(std::initializer_list<std::pair<const char*, const char*>> pairs)
 
 } // namespace
 
-// Every variable is known and stored under its own name, whatever the maps
-// hold: the answers never consult them.
-TEST_F(SysVarAliases, NameQuestionsAnswerTheNameItself)
+// Every variable is stored under its own name and allowed when the variable
+// table knows it, whatever the maps hold: the answers never consult them, so
+// an alias is no variable.
+TEST_F(SysVarAliases, NameQuestionsAnswerFromTheNameAndTheVariableTable)
 {
     m_pHost->addSysVarAlias(L"FILEDIA", L"FDIA");
     WriteDictionary(R"(<d><CommandVar name="filedia" mappedName="fdia"/></d>)");
     ASSERT_TRUE(m_pHost->loadSysVarAliases());
 
+    struct Row
+    {
+        const char* name;
+        bool bKnown;
+    };
+    // One variable of each family of the table, and names it lacks.
+    const Row rows[] = {
+        {"FILEDIA", true},  {"filedia", true}, {"MENUNAME", true},  {"CIRCLERAD", true},
+        {"DWGPREFIX", true}, {"3DMVELOCITY", true}, {"FDIA", false},     {"NOSUCHVAR", false},
+        {"", false},
+    };
     const CTqHostAppServices& host = *m_pHost;
-    for (const char* text : {"FILEDIA", "FDIA", "filedia", ""}) {
-        SCOPED_TRACE(text);
-        const CTqString name{QString(text)};
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        const CTqString name{QString(row.name)};
         EXPECT_EQ(host.getRawName(name), name);
         EXPECT_EQ(host.getKvName(name), name);
         EXPECT_EQ(host.translateAlias(name), name);
         for (CTqHostAppServices::InputMode mode :
              {CTqHostAppServices::kInputCommandLine, CTqHostAppServices::kInputTransparent,
               CTqHostAppServices::kInputLisp, CTqHostAppServices::kInputProgramming})
-            EXPECT_FALSE(host.isSysVarAllowed(name, mode));
+            EXPECT_EQ(host.isSysVarAllowed(name, mode), row.bKnown) << "input mode " << mode;
     }
 }
 

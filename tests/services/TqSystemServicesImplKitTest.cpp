@@ -1,7 +1,11 @@
+#include "support/TestFolder.h"
 #include "support/TqPrinters.h"
+#include "support/TqRecordingOutputDevice.h"
 #include "support/TqTestModalAnswers.h"
 
 #include "app/TqStartupSwitches.h"
+#include "documents/TqIOImpl.h"
+#include "services/TqRootExtensionImpl.h"
 #include "services/TqHostAppServicesImpl.h"
 #include "services/TqSystemServicesImpl.h"
 #include "settings/TqProfileImpl.h"
@@ -33,6 +37,9 @@
 #include <kit/OdAssert.h>
 #include <kit/OdDb3dSolid.h>
 #include <kit/OdDbAbstractViewportData.h>
+#include <kit/OdDbBlockReference.h>
+#include <kit/OdDbBlockTableRecord.h>
+#include <kit/OdDbSymbolTable.h>
 #include <kit/OdDbMTextFragments.h>
 #include <kit/OdDbViewport.h>
 #include <kit/OdDgnUnderlayModule.h>
@@ -45,6 +52,9 @@
 #include <kit/OdRxDynamicLinker.h>
 #include <kit/OdRxModuleRegistry.h>
 #include <kit/OdRxOverrule.h>
+#include <kit/OdWrFileBuf.h>
+#include <kit/TqDbExtension.h>
+#include <kit/TqRootExtension.h>
 #include <renderbase/TqGLTiledTexture.h>
 #include <renderbase/TqRenderBase.h>
 #include <ui/TqFileDialog.h>
@@ -74,12 +84,18 @@ public:
     short m_nRenderEngine = 0;           // what the start must replace
     int m_nTextureSizeMax = 2048;
     QString m_scaleListPath;
+    QString m_exceptionLogFolder;
+    // Signs up with the kit's linker as soon as the start has made it.
+    OdRxDLinkerReactor* m_pLinkerWatch = nullptr;
 
 protected:
     QString ScaleListPath() const override { return m_scaleListPath; }
+    QString ExceptionLogFolder() const override { return m_exceptionLogFolder; }
 
     OdSmartPtr<CTqHostAppServicesImpl> CreateHostAppServices() override
     {
+        if (m_pLinkerWatch)
+            odrxDynamicLinker()->addReactor(m_pLinkerWatch);
         if (m_bFailCreatingHostServices)
             throw OdError(eNotImplementedYet, L"host services");
         OdSmartPtr<CTqHostAppServicesImpl> pServices =
@@ -762,6 +778,177 @@ TEST_F(KitStartStop, TheProfilesComeUpWithTheKitAndAreSavedAtItsStop)
                              CTqString(QStringLiteral("SavedSystemLanguage"))),
               static_cast<int>(QLocale::system().language()));
     CTqUserVersions::Reset();
+}
+
+// Writes down, as each module loads or is about to unload, what of the
+// program is in place at that moment: "<module>" followed by "context" (the
+// application's execution context), "db" and "root" (the kit hooks) and
+// "dwf" (the import service's DWF library), each where present.
+class StateAtModuleEvents : public OdRxDLinkerReactor
+{
+public:
+    void rxAppLoaded(OdRxModule* pModule) override { Record("load", pModule); }
+    void rxAppWillBeUnloaded(OdRxModule* pModule) override { Record("unload", pModule); }
+
+    QString At(const QString& event) const { return m_states.value(event); }
+
+    const CTqIOImpl* m_pIO = nullptr;
+
+private:
+    void Record(const char* event, OdRxModule* pModule)
+    {
+        QStringList state;
+        if (CTqExecutionContext::GetActiveTqExecutionContext())
+            state << QStringLiteral("context");
+        if (GetTqDbExtension())
+            state << QStringLiteral("db");
+        if (GetTqRootExtension())
+            state << QStringLiteral("root");
+        if (m_pIO && m_pIO->IsDWFLoaded())
+            state << QStringLiteral("dwf");
+        m_states.insert(QStringLiteral("%1 %2").arg(QLatin1String(event),
+                                                     pModule->moduleName().toQString()),
+                        state.join(QLatin1Char(' ')));
+    }
+
+    QMap<QString, QString> m_states;
+};
+
+// Command input runs only once every module of the start has loaded; the
+// stop lets go of the import service's libraries before the modules go and
+// keeps the kit hooks until everything else is gone.
+TEST_F(KitStartStop, StartAndStopKeepTheirOrderAroundTheModules)
+{
+    const OdSmartPtr<StateAtModuleEvents> pWatch =
+        OdRxObjectImpl<StateAtModuleEvents>::createObject();
+    pWatch->m_pIO = dynamic_cast<const CTqIOImpl*>(m_hub.GetTqIO());
+    ASSERT_NE(pWatch->m_pIO, nullptr);
+    m_hub.m_pLinkerWatch = pWatch.get();
+
+    Start();
+    EXPECT_EQ(pWatch->At("load TQCommands"), "db root");
+    EXPECT_EQ(pWatch->At("load TQDimCommands"), "db root");
+    EXPECT_EQ(pWatch->At("load RxRasterServices"), "context db root");
+
+    // A DWF read of the session opened the library.
+    SetApplicationDirPath(QStringLiteral(TQ_TEST_BIN_DIR));
+    ASSERT_TRUE(dynamic_cast<CTqIOImpl*>(m_hub.GetTqIO())->LoadDWF());
+    SetApplicationDirPath(m_appDir.path());
+
+    m_hub.UninitializeDWGDirect();
+    EXPECT_EQ(pWatch->At("unload OdOleSsItemHandler"), "context db root dwf");
+    EXPECT_EQ(pWatch->At("unload DGNImport"), "db root");
+    EXPECT_EQ(pWatch->At("unload ExtCommands"), "db root");
+    EXPECT_EQ(GetTqDbExtension(), nullptr);
+    EXPECT_EQ(GetTqRootExtension(), nullptr);
+}
+
+// A drawing and the drawing it refers to were moved together to a folder on
+// no search path; the reference still names the folder they came from. The
+// open finds it beside its host drawing and loads it with the host.
+TEST_F(KitStartStop, AReferenceIsFoundBesideItsHostDrawing)
+{
+    TestFolder project;
+    Start();
+    CTqRecordingOutputDevice output;
+    m_hub.AddOutputDevice(&output);
+    OdDbHostAppServices* pHost = m_hub.GetHostAppServices();
+    const auto save = [](OdDbDatabase* pDb, const QString& path) {
+        OdWrFileBufPtr pFile = OdWrFileBuf::createObject(OdString(path));
+        pDb->writeFile(pFile.get(), OdDb::kDxf, OdDb::kDHL_CURRENT);
+    };
+    save(pHost->createDatabase(true, OdDb::kMetric).get(), project.filePath("walls.dxf"));
+    {
+        const OdDbDatabasePtr pDrawing = pHost->createDatabase(true, OdDb::kMetric);
+        const OdDbBlockTableRecordPtr pBlock = OdDbBlockTableRecord::createObject();
+        pBlock->setName(L"WALLS");
+        pBlock->setFlags(OdDbBlockTableRecord::kExternalReference);
+        pBlock->setPathName(OdString(project.filePath("moved-from/walls.dxf")));
+        const OdDbObjectId blockId =
+            OdDbSymbolTable::cast(pDrawing->getBlockTableId().openObject().get())
+                ->add(pBlock.get());
+        const OdDbBlockReferencePtr pInsert = OdDbBlockReference::createObject();
+        pInsert->setBlockTableRecord(blockId);
+        OdDbBlockTableRecord::cast(
+            pDrawing->getModelSpaceId().openObject(OdDb::kForWrite).get())
+            ->appendOdDbEntity(pInsert.get());
+        save(pDrawing.get(), project.filePath("host.dxf"));
+    }
+
+    CTqDocument* pDocument = m_hub.GetTqDocumentManagerImpl()->OpenDocument(
+        CTqString(project.filePath("host.dxf")), nullptr, 0, OdString());
+    ASSERT_NE(pDocument, nullptr) << output.m_lines.join('|').toStdString();
+    OdDbDatabase* pDb = pDocument->baseDatabase();
+    const OdDbBlockTableRecordPtr pWalls = OdDbBlockTableRecord::cast(
+        OdDbSymbolTable::cast(pDb->getBlockTableId().openObject().get())
+            ->getAt(L"WALLS")
+            .openObject()
+            .get());
+    ASSERT_FALSE(pWalls.isNull());
+    EXPECT_NE(pWalls->xrefDatabase(), nullptr);
+    for (const QString& line : output.m_lines + output.m_writes)
+        EXPECT_FALSE(line.contains(QLatin1String("walls"))) << line.toStdString();
+
+    m_hub.RemoveOutputDevice(&output);
+    m_hub.GetTqDocumentManagerImpl()->Destroy();
+    m_hub.UninitializeDWGDirect();
+}
+
+// A module whose start fails with a kit error, for the kit to catch.
+class FailingModule : public OdRxModule
+{
+public:
+    void initApp() override { throw OdError(eInvalidInput, L"broken on purpose"); }
+    void uninitApp() override {}
+};
+
+// An error the kit catches and handles itself is not lost: the user reads it
+// once on the command line, and the exception log keeps it while DEBUGMODE
+// asks for it.
+TEST_F(KitStartStop, AnErrorTheKitSwallowsIsReportedOnceAndLoggedWhenAsked)
+{
+    TestFolder logFolder;
+    m_hub.m_exceptionLogFolder = logFolder.path();
+    odrxRegisterBuiltInModule(L"FailingModule",
+                              [] { return OdRxModulePtr(OdRxObjectImpl<FailingModule>::createObject()); });
+    Start();
+    CTqRecordingOutputDevice output;
+    m_hub.AddOutputDevice(&output);
+    const QString logPath = logFolder.filePath(QLatin1String(CTqRootExtensionImpl::kLogFileName));
+    const auto logLines = [&logPath] {
+        QFile log(logPath);
+        return log.open(QIODevice::ReadOnly) ? QString::fromLocal8Bit(log.readAll()).split('\n')
+                                             : QStringList();
+    };
+
+    // Without the log bit only the command line hears of it.
+    EXPECT_TRUE(odrxDynamicLinker()->loadModule(L"FailingModule", true).isNull());
+    ASSERT_EQ(output.m_lines.size(), 1);
+    EXPECT_TRUE(output.m_lines[0].contains(QLatin1String("broken on purpose")))
+        << output.m_lines[0].toStdString();
+    EXPECT_FALSE(QFile::exists(logPath));
+
+    // With it, one line per report: time, the kit's file and line when it
+    // gives them, and the message, tab-separated.
+    m_hub.GetHostAppServicesImpl()->setDEBUGMODE(CTqRootExtensionImpl::kDebugModeExceptionLog);
+    EXPECT_TRUE(odrxDynamicLinker()->loadModule(L"FailingModule", true).isNull());
+    GetTqRootExtension()->ExceptionCallback(L"in the kit", L"OdDbThing.cpp", L"12");
+    const OdError noError(eOk);
+    GetTqRootExtension()->ExceptionCallback(&noError);
+    GetTqRootExtension()->ExceptionCallback(static_cast<const OdChar*>(nullptr));
+    EXPECT_EQ(output.m_lines.size(), 3);
+    const QStringList lines = logLines();
+    ASSERT_EQ(lines.size(), 3) << lines.join('|').toStdString();   // and the empty after the last
+    const QStringList first = lines[0].split('\t');
+    ASSERT_EQ(first.size(), 2) << lines[0].toStdString();
+    EXPECT_FALSE(first[0].isEmpty());
+    EXPECT_TRUE(first[1].contains(QLatin1String("broken on purpose")));
+    EXPECT_TRUE(lines[1].endsWith(QLatin1String("\tFile OdDbThing.cpp\tLine 12\tin the kit")))
+        << lines[1].toStdString();
+
+    m_hub.RemoveOutputDevice(&output);
+    m_hub.UninitializeDWGDirect();
+    odrxUnregisterBuiltInModule(L"FailingModule");
 }
 
 TEST(SystemServicesConstruction, PrintConfigurationsFollowTheSettingsStorage)

@@ -1,0 +1,61 @@
+#include "TqRootExtensionImpl.h"
+
+#include <kernel/TqHostAppServices.h>
+#include <kernel/TqString.h>
+#include <kernel/TqSystemServices.h>
+
+#include <kit/OdString.h>
+
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+
+#include <utility>
+
+CTqRootExtensionImpl::CTqRootExtensionImpl(QString logFolder)
+    : m_logFolder(std::move(logFolder))
+{
+}
+
+QString CTqRootExtensionImpl::LogFilePath() const
+{
+    return m_logFolder + QDir::separator() + QLatin1String(kLogFileName);
+}
+
+QString CTqRootExtensionImpl::LogLine(const QString& time, const OdChar* message,
+                                      const OdChar* file, const OdChar* line)
+{
+    QString text = time;
+    if (file)
+        text += QStringLiteral("\tFile %1").arg(OdString(file).toQString());
+    if (line)
+        text += QStringLiteral("\tLine %1").arg(OdString(line).toQString());
+    text += QStringLiteral("\t%1").arg(OdString(message).toQString());
+    return text + QLatin1Char('\n');
+}
+
+void CTqRootExtensionImpl::ExceptionCallback(const OdChar* message, const OdChar* file,
+                                             const OdChar* line)
+{
+    if (!message)
+        return;
+    // The hook outlives the services' registration by a moment at kit stop;
+    // a report then has nowhere to go.
+    CTqSystemServices* pServices = GetTqSystemServices();
+    if (!pServices)
+        return;
+    pServices->WriteLine(
+        CTqString(tr("Drawing kit error: %1").arg(OdString(message).toQString())));
+
+    const CTqHostAppServices* pHost = pServices->GetHostAppServices();
+    if (!pHost || !(pHost->getDEBUGMODE() & kDebugModeExceptionLog))
+        return;
+    // Opened and closed for each report, so no handle stays open between
+    // them; a log that cannot be opened loses only the log line, the user
+    // has seen the report already.
+    QFile log(LogFilePath());
+    if (!log.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Text))
+        return;
+    log.write(LogLine(QDateTime::currentDateTime().toString(Qt::TextDate), message, file, line)
+                  .toLocal8Bit());
+}

@@ -104,6 +104,7 @@
 #include <QtGlobal>
 
 #include <algorithm>
+#include <cstdio>
 #include <iterator>
 
 void (*g_pRegisterCOM)() = nullptr;
@@ -911,12 +912,16 @@ void CTqSystemServicesImpl::WriteLine(const CTqString& text, CTqDocument* pDocum
     ExactWriteLine(text, pResolved);
 }
 
-void CTqSystemServicesImpl::ExactWrite(const CTqString& /*text*/, const CTqDocument* /*pDocument*/)
+void CTqSystemServicesImpl::ExactWrite(const CTqString& text, const CTqDocument* /*pDocument*/)
 {
     if (!IsOnGuiThread())
         return;
-    // The text goes to the command window's prompt once the main window
-    // has one; until then there is nowhere to write it.
+    // TODO(command window): the text goes to the command window's prompt.
+    // Until there is one it goes to standard error, so that what commands
+    // and the kit report is not lost.
+    const QByteArray bytes = text.toQString().toLocal8Bit();
+    std::fwrite(bytes.constData(), 1, static_cast<size_t>(bytes.size()), stderr);
+    std::fflush(stderr);
 }
 
 void CTqSystemServicesImpl::ExactWriteLine(const CTqString& text, const CTqDocument* pDocument)

@@ -87,10 +87,16 @@ TEST_F(HubOutput, ExactOutputIsForTheCommandWindowOnly)
 {
     m_hub.AddOutputDevice(&m_first);
 
+    // With no command window yet, standard error stands in for it: what a
+    // command or the kit reports before the window exists is not lost.
+    ::testing::internal::CaptureStderr();
     m_hub.ExactWrite(CTqString(L"prompt: "), nullptr);
     m_hub.ExactWriteLine(CTqString(L"prompt"), nullptr);
+    m_hub.WriteLine(CTqString(L"kit error"));
+    const std::string written = ::testing::internal::GetCapturedStderr();
 
-    EXPECT_TRUE(m_log.isEmpty());
+    EXPECT_EQ(written, "prompt: \nprompt\n\nkit error\n");
+    EXPECT_EQ(m_log, QStringList({"first line kit error"}));
 }
 
 TEST_F(HubOutput, CallsFromAWorkerThreadAreDropped)

@@ -25,7 +25,10 @@
 #include <cmath>
 #include <functional>
 #include <limits>
+#include <map>
+#include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -80,6 +83,29 @@ public:
 private:
     std::string m_tag;
     std::vector<std::string>& m_log;
+};
+
+// A database reactor that acts (on the drawing, its reactors, other
+// variables) when it hears the generic notice, after writing it down.
+class ActingDatabaseReactor : public RecordingDatabaseReactor
+{
+public:
+    using RecordingDatabaseReactor::RecordingDatabaseReactor;
+    void headerSysVarWillChange(const OdDbDatabase* pDb, const OdString& name) override
+    {
+        RecordingDatabaseReactor::headerSysVarWillChange(pDb, name);
+        if (m_onWillChange)
+            m_onWillChange();
+    }
+    void headerSysVarChanged(const OdDbDatabase* pDb, const OdString& name) override
+    {
+        RecordingDatabaseReactor::headerSysVarChanged(pDb, name);
+        if (m_onChanged)
+            m_onChanged();
+    }
+
+    std::function<void()> m_onWillChange;
+    std::function<void()> m_onChanged;
 };
 
 // A drawing open and active, recording undo, with a recording editor
@@ -384,6 +410,58 @@ TEST_F(VariableChange, ADrawingsReactorsHearBeforeTheEditorsInOrder)
     EXPECT_EQ(m_editor.m_databases.front(), m_pDb.get());
     m_pDb->removeReactor(&first);
     m_pDb->removeReactor(&second);
+}
+
+// Reactors may add and remove reactors of the drawing while they are told:
+// one removed meanwhile is not called again, not even for the rest of its
+// own pair of calls, and one added meanwhile hears from the next notice on.
+TEST_F(VariableChange, ReactorsMayAddAndRemoveReactorsWhileTold)
+{
+    std::vector<std::string> log;
+    OdStaticRxObject<ActingDatabaseReactor> remover("remover", log);
+    OdStaticRxObject<RecordingDatabaseReactor> victim("victim", log);
+    OdStaticRxObject<ActingDatabaseReactor> adder("adder", log);
+    OdStaticRxObject<RecordingDatabaseReactor> last("last", log);
+    // Enough newcomers that the list must move in memory.
+    std::vector<std::unique_ptr<OdStaticRxObject<RecordingDatabaseReactor>>> newcomers;
+    for (int i = 0; i < 32; ++i)
+        newcomers.push_back(
+            std::make_unique<OdStaticRxObject<RecordingDatabaseReactor>>("new", log));
+    for (CTqDatabaseReactor* pReactor :
+         std::initializer_list<CTqDatabaseReactor*>{&remover, &victim, &adder, &last})
+        m_pDb->addReactor(pReactor);
+    remover.m_onWillChange = [&] {
+        m_pDb->removeReactor(&victim);
+        m_pDb->removeReactor(&remover);
+    };
+    bool bAdded = false;
+    adder.m_onChanged = [&] {
+        if (std::exchange(bAdded, true))
+            return;
+        for (const auto& pNewcomer : newcomers)
+            m_pDb->addReactor(pNewcomer.get());
+    };
+
+    SetByName(L"CIRCLERAD", OdResBuf::kRtDouble, 2.0);
+
+    EXPECT_EQ(log, (std::vector<std::string>{
+                       "remover will CIRCLERAD",
+                       "adder will CIRCLERAD", "adder will CIRCLERAD itself",
+                       "last will CIRCLERAD", "last will CIRCLERAD itself",
+                       "adder did CIRCLERAD", "adder did CIRCLERAD itself",
+                       "last did CIRCLERAD", "last did CIRCLERAD itself"}));
+
+    log.clear();
+    SetByName(L"CIRCLERAD", OdResBuf::kRtDouble, 3.0);
+    std::map<std::string, int> heard;
+    for (const std::string& line : log)
+        ++heard[line.substr(0, line.find(' '))];
+    EXPECT_EQ(heard, (std::map<std::string, int>{{"adder", 4}, {"last", 4}, {"new", 32 * 4}}));
+
+    for (const auto& pNewcomer : newcomers)
+        m_pDb->removeReactor(pNewcomer.get());
+    m_pDb->removeReactor(&adder);
+    m_pDb->removeReactor(&last);
 }
 
 TEST_F(VariableChange, ProgramWideChangesTellTheEditorWithTheActiveDrawing)

@@ -46,7 +46,7 @@ OdRxDictionaryPtr variableDictionary()
 // The wide literal of a variable's name.
 #define TQ_WIDE_NAME(text) L"" text
 
-int CTqVariableImpl::s_nReplaying = 0;
+int CTqVariableImpl::s_nReplayedId = CTqVariableImpl::kNoReplay;
 
 void CTqVariableImpl::Initialize()
 {

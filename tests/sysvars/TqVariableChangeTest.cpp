@@ -633,6 +633,45 @@ TEST_F(VariableChange, UndoRestoresAValueTodaysRuleRefuses)
     EXPECT_EQ(m_pHost->getSAVEFILEPATH(), OdString(first.path()));
 }
 
+// Only the restore itself is let past the rule: what a reactor sets while it
+// hears of the restore meets the rules as always, the restored variable
+// included.
+TEST_F(VariableChange, SetsMadeDuringARestoreMeetTheirRules)
+{
+    SetByName(L"CIRCLERAD", OdResBuf::kRtDouble, 2.0);
+    SetByName(L"HPANG", OdResBuf::kRtDouble, 1.0);
+    m_pDb->startUndoRecord();
+    SetByName(L"CIRCLERAD", OdResBuf::kRtDouble, 5.0);
+
+    std::vector<std::string> log;
+    OdStaticRxObject<ActingDatabaseReactor> meddler("meddler", log);
+    std::vector<std::string> refused;
+    bool bMeddled = false;
+    meddler.m_onChanged = [&] {
+        if (std::exchange(bMeddled, true))
+            return;
+        const auto tryByName = [&](const char* what, const OdChar* name, double value) {
+            try {
+                SetByName(name, OdResBuf::kRtDouble, value);
+            } catch (const OdError_InvalidSysvarValue&) {
+                refused.push_back(what);
+            }
+        };
+        tryByName("HPANG 7", L"HPANG", 7.0);
+        tryByName("CIRCLERAD -1", L"CIRCLERAD", -1.0);
+        tryByName("LWDISPSCALE 2", L"LWDISPSCALE", 2.0);
+    };
+    m_pDb->addReactor(&meddler);
+
+    m_pDb->undo();
+    m_pDb->removeReactor(&meddler);
+
+    EXPECT_EQ(m_pDb->getCIRCLERAD(), 2.0) << "the restore itself";
+    EXPECT_EQ(refused, (std::vector<std::string>{"HPANG 7", "CIRCLERAD -1", "LWDISPSCALE 2"}));
+    EXPECT_EQ(m_pDb->getHPANG(), 1.0);
+    EXPECT_EQ(m_pHost->getLWDISPSCALE(), 0.55);
+}
+
 // Records of the program's codes that carry nothing are consumed without
 // effect; the kit's own records of the drawing (below 4096) go to the kit.
 TEST_F(VariableChange, RecordsWithoutACaseChangeNothing)

@@ -15,6 +15,7 @@
 #include <kit/OdError.h>
 #include <kit/OdResBuf.h>
 #include <kit/OdStaticRxObject.h>
+#include <kit/OdTimeStamp.h>
 
 #include <QDir>
 #include <QFile>
@@ -546,6 +547,46 @@ TEST_F(VariableChange, TakenOverVariablesFollowTheKitWhereItHasASetter)
     EXPECT_TRUE(m_pDb->getSNAPMODE());
     EXPECT_TRUE(m_pDb->getSysVar(L"SNAPMODE")->getBool());
     EXPECT_TRUE(m_editor.m_log.empty());
+}
+
+// The user timer switched by name, as a script or the command line does, on
+// the kit's clock moved by hand.
+class UserTimerByName : public VariableChange
+{
+protected:
+    void SetUp() override
+    {
+        odSetClock([this] { return m_clockMsecs; });
+        VariableChange::SetUp();
+    }
+    void TearDown() override
+    {
+        VariableChange::TearDown();
+        odResetClock();
+    }
+
+    OdInt64 m_clockMsecs = OdInt64(1765000000000);
+};
+
+TEST_F(UserTimerByName, SwitchingOffFreezesAndSwitchingOnResumesTheElapsedTime)
+{
+    ASSERT_TRUE(m_pDb->getSysVar(L"USRTIMER")->getBool());
+    m_clockMsecs += 5000;
+    SetByName(L"USRTIMER", OdResBuf::kRtInt16, 0);
+    EXPECT_EQ(m_pDb->getSysVar(L"USRTIMER")->getInt16(), 0);
+    m_clockMsecs += 10000;
+    EXPECT_EQ(m_pDb->getElapsedTime().packedValue(), 5000) << "frozen where it was switched off";
+
+    SetByName(L"USRTIMER", OdResBuf::kRtInt16, 1);
+    EXPECT_EQ(m_pDb->getSysVar(L"USRTIMER")->getInt16(), 1);
+    m_clockMsecs += 2000;
+    EXPECT_EQ(m_pDb->getElapsedTime().packedValue(), 7000) << "the time it was off not counted";
+
+    // A switch is on or off; anything else leaves the timer running.
+    EXPECT_EQ(RefusedName([&] { SetByName(L"USRTIMER", OdResBuf::kRtInt16, 2); }),
+              OdString(L"USRTIMER"));
+    m_clockMsecs += 1000;
+    EXPECT_EQ(m_pDb->getElapsedTime().packedValue(), 8000);
 }
 
 // ---------------------------------------------------------------------------

@@ -1,5 +1,6 @@
 #include "TqVariableFixture.h"
 
+#include "support/TestFolder.h"
 #include "support/TqFakeDocument.h"
 #include "support/TqPrinters.h"
 
@@ -269,6 +270,21 @@ TEST_F(VariableChange, ARefusalNamesTheVariableAndChangesNothing)
 // refuse; nothing is announced or recorded.
 TEST_F(VariableChange, TheStoredValuePassesSilently)
 {
+    // A folder that has gone since it was set: the rule refuses it now, yet
+    // setting it again by name is no change and no refusal.
+    TestFolder folder;
+    ASSERT_TRUE(QDir(folder.path()).mkdir("gone"));
+    const OdString gone(folder.filePath("gone"));
+    m_documents.m_pActiveDocument = nullptr;   // nothing recorded from here
+    m_pHost->setSAVEFILEPATH(gone);
+    ASSERT_TRUE(QDir(folder.filePath("gone")).removeRecursively());
+    ASSERT_THROW(m_pHost->setSAVEFILEPATH(gone + L"/"), OdError_InvalidSysvarValue)
+        << "the rule refuses the folder now";
+    m_documents.m_pActiveDocument = &m_document;
+    m_editor.m_log.clear();
+    EXPECT_NO_THROW(SetByName(L"SAVEFILEPATH", OdResBuf::kRtString, gone.c_str()));
+    EXPECT_EQ(m_pHost->getSAVEFILEPATH(), gone);
+
     m_pHost->OdDbHostAppServices::setPICKBOX(3);
     m_pHost->setPICKBOX(3);
     EXPECT_TRUE(m_pDb->setCIRCLERAD(0.0));

@@ -230,6 +230,9 @@ TEST_F(VariableChange, RuleEdgesAcceptAndRefuseByName)
         {"HPDRAWORDER 4", [&] { SetByName(L"HPDRAWORDER", kShort, 4); }, true},
         {"HPDRAWORDER 5", [&] { SetByName(L"HPDRAWORDER", kShort, 5); }, false},
         {"OFFSETDIST -3", [&] { SetByName(L"OFFSETDIST", kReal, -3.0); }, true},
+        {"OFFSETDIST NaN",
+         [&] { SetByName(L"OFFSETDIST", kReal, std::numeric_limits<double>::quiet_NaN()); },
+         false},
         {"HPNAME empty", [&] { SetByName(L"HPNAME", kText, L""); }, true},
     };
     for (const Case& test : cases) {

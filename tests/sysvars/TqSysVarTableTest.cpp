@@ -1,3 +1,4 @@
+#include "support/TestFolder.h"
 #include "support/TqPrinters.h"
 
 #include <sysvars/TqVariablesConversion.h>
@@ -14,7 +15,6 @@
 #include <QFile>
 #include <QProcess>
 #include <QString>
-#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -548,7 +548,7 @@ TEST(TqSysVarTableParser, EveryFaultIsReportedAndTheRowsKept)
 
 TEST(TqSysVarTableGenerator, ABadTableFailsWithoutWritingItsOutput)
 {
-    QTemporaryDir folder;
+    TestFolder folder;
     ASSERT_TRUE(folder.isValid());
     const QString tablePath = folder.filePath("sysvars.tsv");
     const QString outputPath = folder.filePath("out/TqSysVarTable.inc");

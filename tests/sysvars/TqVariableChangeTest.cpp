@@ -20,7 +20,6 @@
 
 #include <QDir>
 #include <QFile>
-#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -172,7 +171,7 @@ protected:
 
 TEST_F(VariableChange, RuleEdgesAcceptAndRefuseByName)
 {
-    QTemporaryDir folder;
+    TestFolder folder;
     ASSERT_TRUE(folder.isValid());
     QFile file(folder.filePath("plain.txt"));
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
@@ -681,16 +680,17 @@ TEST_F(VariableChange, UndoOfVerticalApplicationsModeRestoresTheKitsField)
 // rule refuses it.
 TEST_F(VariableChange, UndoRestoresAValueTodaysRuleRefuses)
 {
-    QTemporaryDir first;
-    QTemporaryDir second;
-    ASSERT_TRUE(first.isValid() && second.isValid());
-    m_pHost->setSAVEFILEPATH(OdString(first.path()));
+    TestFolder folder;
+    ASSERT_TRUE(QDir(folder.path()).mkdir("first"));
+    const OdString first(folder.filePath("first"));
+    const OdString second(folder.path());
+    m_pHost->setSAVEFILEPATH(first);
     m_pDb->startUndoRecord();
-    m_pHost->setSAVEFILEPATH(OdString(second.path()));
-    ASSERT_TRUE(first.remove());
+    m_pHost->setSAVEFILEPATH(second);
+    ASSERT_TRUE(QDir(folder.filePath("first")).removeRecursively());
 
     EXPECT_NO_THROW(m_pDb->undo());
-    EXPECT_EQ(m_pHost->getSAVEFILEPATH(), OdString(first.path()));
+    EXPECT_EQ(m_pHost->getSAVEFILEPATH(), first);
 }
 
 // Only the restore itself is let past the rule: what a reactor sets while it

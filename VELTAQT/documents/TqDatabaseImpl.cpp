@@ -456,7 +456,7 @@ void CTqDatabaseImpl::applyPartialUndo(OdDbDwgFiler* pFiler, OdRxClass* pClass)
             WriteCommandRecord(pReverse, name, !bUndo);
         return;
     }
-    const CTqVariableImpl::ReplayScope replay;
+    const CTqVariableImpl::ReplayScope replay(code);
     switch (code) {
 #define TQ_REPLAY_DATABASE(id, NAME, type)    \
     case id:                                  \

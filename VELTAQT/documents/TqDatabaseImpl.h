@@ -139,7 +139,7 @@ public:
     OdTimeStamp getElapsedTime();
     // Switches the timer on or off (the kit's USRTIMER); the elapsed time
     // carries over. Switching to the state it is in changes nothing.
-    void setUSRTIMER(bool bOn);
+    void setUSRTIMER(bool bOn) override;
     // Restarts the timer at now: only for the drawing the user works in (the
     // active document's), as the command that asks for it runs there.
     void ResetTime();

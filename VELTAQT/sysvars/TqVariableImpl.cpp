@@ -18,6 +18,9 @@
 #include <kit/OdRxDictionary.h>
 #include <kit/OdRxObjectImpl.h>
 
+#include <algorithm>
+#include <vector>
+
 namespace {
 
 // RE_INIT is registered like every other variable, then found by name only
@@ -43,7 +46,7 @@ OdRxDictionaryPtr variableDictionary()
 // The wide literal of a variable's name.
 #define TQ_WIDE_NAME(text) L"" text
 
-int CTqVariableImpl::s_nReplaying = 0;
+int CTqVariableImpl::s_nReplayedId = CTqVariableImpl::kNoReplay;
 
 void CTqVariableImpl::Initialize()
 {
@@ -239,22 +242,46 @@ void CTqVariableImpl::WriteUndoRecord(OdDbDatabase* pDb, int id, const CTqResBuf
     oldValue.Write(pFiler);
 }
 
+namespace {
+
+bool IsStillRegistered(const CTqDatabaseImpl* pDb, const CTqDatabaseReactor* pReactor)
+{
+    const std::vector<CTqDatabaseReactor*>& reactors = pDb->TqReactors();
+    return std::find(reactors.begin(), reactors.end(), pReactor) != reactors.end();
+}
+
+// Walks a copy of the list taken before the first call: a reactor may add
+// or remove reactors while it is told (the list may move in memory), one
+// added meanwhile waits for the next notice, and one removed meanwhile
+// (perhaps destroyed with it) is not called again, not even for the
+// second half of its own pair.
+void Notify(CTqDatabaseImpl* pDb, void (CTqDatabaseReactor::*generic)(const OdDbDatabase*,
+                                                                     const OdString&),
+            CTqDatabaseReactor::VariableNotification own, const OdString& name)
+{
+    const std::vector<CTqDatabaseReactor*> reactors = pDb->TqReactors();
+    for (CTqDatabaseReactor* pReactor : reactors) {
+        if (!IsStillRegistered(pDb, pReactor))
+            continue;
+        (pReactor->*generic)(pDb, name);
+        if (!IsStillRegistered(pDb, pReactor))
+            continue;
+        (pReactor->*own)(pDb);
+    }
+}
+
+} // namespace
+
 void CTqVariableImpl::fireWillChange(CTqDatabaseImpl* pDb,
                                      CTqDatabaseReactor::VariableNotification willChange,
                                      const OdString& name)
 {
-    for (CTqDatabaseReactor* pReactor : pDb->TqReactors()) {
-        pReactor->headerSysVarWillChange(pDb, name);
-        (pReactor->*willChange)(pDb);
-    }
+    Notify(pDb, &CTqDatabaseReactor::headerSysVarWillChange, willChange, name);
 }
 
 void CTqVariableImpl::fireChanged(CTqDatabaseImpl* pDb,
                                   CTqDatabaseReactor::VariableNotification changed,
                                   const OdString& name)
 {
-    for (CTqDatabaseReactor* pReactor : pDb->TqReactors()) {
-        pReactor->headerSysVarChanged(pDb, name);
-        (pReactor->*changed)(pDb);
-    }
+    Notify(pDb, &CTqDatabaseReactor::headerSysVarChanged, changed, name);
 }

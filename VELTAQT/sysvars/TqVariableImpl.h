@@ -108,7 +108,8 @@ public:
     {
         if (IsEqual(variable.m_value, value))
             return true;
-        if (!bValid && !IsReplaying())
+        const bool bRestoring = TakeReplayedChange(Id);
+        if (!bValid && !bRestoring)
             return false;
         const OdString variableName(name);
         OdDbDatabase* pDb =
@@ -130,7 +131,8 @@ public:
     {
         if (IsEqual(variable.m_value, value))
             return true;
-        if (!bValid && !IsReplaying())
+        const bool bRestoring = TakeReplayedChange(Id);
+        if (!bValid && !bRestoring)
             return false;
         const OdString variableName(name);
         BeginDrawingChange(pDb, willChange, variableName, Id,
@@ -149,6 +151,9 @@ public:
                          CTqDatabaseReactor::VariableNotification changed)
     {
         if (const OdSysVarInfo::SetFn kitSetter = CTqQuasiVariable<Id, T>::s_oldSetFn) {
+            // The kit decides alone; what its setter sets in turn is no
+            // restore.
+            TakeReplayedChange(Id);
             kitSetter(KitDatabase(pDb), CTqResBufVariant(VariantValue(value)).GetResBuf().get());
             return true;
         }
@@ -174,19 +179,23 @@ public:
     static void fireChanged(CTqDatabaseImpl* pDb, CTqDatabaseReactor::VariableNotification changed,
                             const OdString& name);
 
-    // While one exists, the generic change takes every value as valid: an
-    // undo or redo puts back a value the variable once held, even where
-    // today's rule would refuse it. The change is announced and recorded as
-    // any other.
+    // While one exists, the change of variable id that restores the record
+    // being replayed takes its value as valid: an undo or redo puts back a
+    // value the variable once held, even where today's rule would refuse
+    // it. The change is announced and recorded as any other. Only that one
+    // change is let through: whatever else is set meanwhile (by a reactor
+    // told of the restore, say), that variable included, meets its rule.
     class ReplayScope
     {
     public:
-        ReplayScope() { ++s_nReplaying; }
-        ~ReplayScope() { --s_nReplaying; }
+        explicit ReplayScope(int id) : m_nOuterId(s_nReplayedId) { s_nReplayedId = id; }
+        ~ReplayScope() { s_nReplayedId = m_nOuterId; }
         ReplayScope(const ReplayScope&) = delete;
         ReplayScope& operator=(const ReplayScope&) = delete;
+
+    private:
+        int m_nOuterId;
     };
-    static bool IsReplaying() { return s_nReplaying > 0; }
 
     // Equality that decides whether a set changes anything: exact for
     // numbers (0 and -0 equal, a NaN equal to nothing), case-sensitive for
@@ -217,7 +226,19 @@ private:
     // a variable change: the database's class, the id, the value replaced.
     static void WriteUndoRecord(OdDbDatabase* pDb, int id, const CTqResBufVariant& oldValue);
 
-    static int s_nReplaying;
+    // Whether this change of variable id is the restore a running replay
+    // makes; true once per replayed record.
+    static bool TakeReplayedChange(int id)
+    {
+        if (s_nReplayedId != id)
+            return false;
+        s_nReplayedId = kNoReplay;
+        return true;
+    }
+
+    // No variable has this id (MENUNAME's -1 is never set by the program).
+    static constexpr int kNoReplay = 0;
+    static int s_nReplayedId;
 
     // Asks the dictionary for every name the kit is expected to have
     // registered itself. Nothing depends on the answers: a missing entry is

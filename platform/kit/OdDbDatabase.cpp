@@ -604,6 +604,16 @@ void OdDbDatabase::setCVPORT(short number)
     setInt16Header(L"CVPORT", number);
 }
 
+bool OdDbDatabase::getUSRTIMER() const
+{
+    return headerValue(L"USRTIMER")->getBool();
+}
+
+void OdDbDatabase::setUSRTIMER(bool bOn)
+{
+    setInt16Header(L"USRTIMER", bOn ? 1 : 0);
+}
+
 OdDbObjectId OdDbDatabase::getLayoutDictionaryId(bool createIfNotFound)
 {
     return namedDictionary(kLayoutDictionaryKey, createIfNotFound);

@@ -210,6 +210,11 @@ public:
     void setSNAPMODE(bool bOn);
     short getCVPORT() const;
     void setCVPORT(short number);
+    // The user timer's switch. Virtual, and what a by-name write of
+    // USRTIMER calls: a host that runs the timer itself must see every
+    // switch, whichever road it comes by.
+    bool getUSRTIMER() const;
+    virtual void setUSRTIMER(bool bOn);
 
     // Layouts. The layout dictionary ("ACAD_LAYOUT" in the named-objects
     // dictionary) holds each layout (OdDbLayout) under its name; an erased

@@ -230,6 +230,17 @@ void setMeasurement(OdDbDatabase* pDb, const OdResBuf* pValue)
         ->setMEASUREMENT(static_cast<OdDb::MeasurementValue>(measurement));
 }
 
+// The user timer's switch goes through the database's virtual setter, so a
+// host that keeps the timer's start and elapsed time hears of it; writing
+// the header value alone would leave them behind. It is on or off.
+void setUserTimer(OdDbDatabase* pDb, const OdResBuf* pValue)
+{
+    const short value = fromResBuf<short>(pValue, L"USRTIMER");
+    if (value != 0 && value != 1)
+        throw OdError_InvalidSysvarValue(L"USRTIMER");
+    needDatabase(pDb, L"USRTIMER")->setUSRTIMER(value == 1);
+}
+
 // CTAB holds the id of the current layout; by name it reads and writes as
 // the layout's name through its type mapper.
 OdResBufPtr getCtab(const OdDbDatabase* pDb)
@@ -327,6 +338,7 @@ struct KitEntry
 constexpr KitEntry kServedByKit[] = {
     {L"MENUNAME", &getMenuName, nullptr, nullptr},
     {L"MEASUREMENT", &getHeader<OdDbHeader::indexOf(L"MEASUREMENT")>, &setMeasurement, nullptr},
+    {L"USRTIMER", &getHeader<OdDbHeader::indexOf(L"USRTIMER")>, &setUserTimer, nullptr},
     {L"CTAB", &getCtab, &setCtab, &mapCtab},
     {L"DWGNAME", &getDwgName, nullptr, nullptr},
     {L"DWGPREFIX", &getDwgPrefix, nullptr, nullptr},

@@ -1,3 +1,4 @@
+#include "support/TestFolder.h"
 #include "support/TqPrinters.h"
 
 #include <sysvars/TqVariablesConversion.h>
@@ -14,7 +15,6 @@
 #include <QFile>
 #include <QProcess>
 #include <QString>
-#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -144,12 +144,14 @@ const std::vector<GeneratedRow> kRows = {
 };
 
 // The rule as the typed setters will read it: integer bounds are exact,
-// real bounds refuse only what lies beyond them, so a NaN passes.
+// real bounds accept both ends, and no rule takes a NaN.
 bool Accepts(const Rule& rule, double value)
 {
+    if (std::isnan(value))
+        return false;
     switch (rule.kind) {
-    case Rule::Range: return !(value < rule.bounds[0]) && !(value > rule.bounds[1]);
-    case Rule::Min: return !(value < rule.bounds[0]);
+    case Rule::Range: return value >= rule.bounds[0] && value <= rule.bounds[1];
+    case Rule::Min: return value >= rule.bounds[0];
     case Rule::Set:
         for (const double member : rule.bounds) {
             if (member == value)
@@ -391,7 +393,7 @@ TEST(TqSysVarTableRows, RulesTakeTheirBoundsExactly)
         {"DTTOOLAREA", {0}, {1}},
         {"LWDEFAULT", {-3, 211}, {1, 212, -4}},
         {"POINTCLOUDPOINTMAXLEGACY", {1500000, 10000000}, {1499999, 10000001, -1}},
-        {"LWDISPSCALE", {0.1, 1, nan}, {0.09, 1.01}},
+        {"LWDISPSCALE", {0.1, 1}, {0.09, 1.01, nan}},
         {"HPANG", {0, 6.283185307179586}, {-0.001, 6.3}},
         {"RASTERDPI", {100, 32767}, {99, -1}},
         {"NUDGEFACTOR", {1, 10}, {0, 11, -1}},
@@ -546,7 +548,7 @@ TEST(TqSysVarTableParser, EveryFaultIsReportedAndTheRowsKept)
 
 TEST(TqSysVarTableGenerator, ABadTableFailsWithoutWritingItsOutput)
 {
-    QTemporaryDir folder;
+    TestFolder folder;
     ASSERT_TRUE(folder.isValid());
     const QString tablePath = folder.filePath("sysvars.tsv");
     const QString outputPath = folder.filePath("out/TqSysVarTable.inc");

@@ -1,5 +1,6 @@
 #include "TqVariableFixture.h"
 
+#include "support/TestFolder.h"
 #include "support/TqFakeDocument.h"
 #include "support/TqPrinters.h"
 
@@ -15,17 +16,20 @@
 #include <kit/OdError.h>
 #include <kit/OdResBuf.h>
 #include <kit/OdStaticRxObject.h>
+#include <kit/OdTimeStamp.h>
 
 #include <QDir>
 #include <QFile>
-#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <functional>
 #include <limits>
+#include <map>
+#include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -80,6 +84,29 @@ public:
 private:
     std::string m_tag;
     std::vector<std::string>& m_log;
+};
+
+// A database reactor that acts (on the drawing, its reactors, other
+// variables) when it hears the generic notice, after writing it down.
+class ActingDatabaseReactor : public RecordingDatabaseReactor
+{
+public:
+    using RecordingDatabaseReactor::RecordingDatabaseReactor;
+    void headerSysVarWillChange(const OdDbDatabase* pDb, const OdString& name) override
+    {
+        RecordingDatabaseReactor::headerSysVarWillChange(pDb, name);
+        if (m_onWillChange)
+            m_onWillChange();
+    }
+    void headerSysVarChanged(const OdDbDatabase* pDb, const OdString& name) override
+    {
+        RecordingDatabaseReactor::headerSysVarChanged(pDb, name);
+        if (m_onChanged)
+            m_onChanged();
+    }
+
+    std::function<void()> m_onWillChange;
+    std::function<void()> m_onChanged;
 };
 
 // A drawing open and active, recording undo, with a recording editor
@@ -144,7 +171,7 @@ protected:
 
 TEST_F(VariableChange, RuleEdgesAcceptAndRefuseByName)
 {
-    QTemporaryDir folder;
+    TestFolder folder;
     ASSERT_TRUE(folder.isValid());
     QFile file(folder.filePath("plain.txt"));
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
@@ -202,6 +229,9 @@ TEST_F(VariableChange, RuleEdgesAcceptAndRefuseByName)
         {"HPDRAWORDER 4", [&] { SetByName(L"HPDRAWORDER", kShort, 4); }, true},
         {"HPDRAWORDER 5", [&] { SetByName(L"HPDRAWORDER", kShort, 5); }, false},
         {"OFFSETDIST -3", [&] { SetByName(L"OFFSETDIST", kReal, -3.0); }, true},
+        {"OFFSETDIST NaN",
+         [&] { SetByName(L"OFFSETDIST", kReal, std::numeric_limits<double>::quiet_NaN()); },
+         false},
         {"HPNAME empty", [&] { SetByName(L"HPNAME", kText, L""); }, true},
     };
     for (const Case& test : cases) {
@@ -242,6 +272,21 @@ TEST_F(VariableChange, ARefusalNamesTheVariableAndChangesNothing)
 // refuse; nothing is announced or recorded.
 TEST_F(VariableChange, TheStoredValuePassesSilently)
 {
+    // A folder that has gone since it was set: the rule refuses it now, yet
+    // setting it again by name is no change and no refusal.
+    TestFolder folder;
+    ASSERT_TRUE(QDir(folder.path()).mkdir("gone"));
+    const OdString gone(folder.filePath("gone"));
+    m_documents.m_pActiveDocument = nullptr;   // nothing recorded from here
+    m_pHost->setSAVEFILEPATH(gone);
+    ASSERT_TRUE(QDir(folder.filePath("gone")).removeRecursively());
+    ASSERT_THROW(m_pHost->setSAVEFILEPATH(gone + L"/"), OdError_InvalidSysvarValue)
+        << "the rule refuses the folder now";
+    m_documents.m_pActiveDocument = &m_document;
+    m_editor.m_log.clear();
+    EXPECT_NO_THROW(SetByName(L"SAVEFILEPATH", OdResBuf::kRtString, gone.c_str()));
+    EXPECT_EQ(m_pHost->getSAVEFILEPATH(), gone);
+
     m_pHost->OdDbHostAppServices::setPICKBOX(3);
     m_pHost->setPICKBOX(3);
     EXPECT_TRUE(m_pDb->setCIRCLERAD(0.0));
@@ -386,6 +431,58 @@ TEST_F(VariableChange, ADrawingsReactorsHearBeforeTheEditorsInOrder)
     m_pDb->removeReactor(&second);
 }
 
+// Reactors may add and remove reactors of the drawing while they are told:
+// one removed meanwhile is not called again, not even for the rest of its
+// own pair of calls, and one added meanwhile hears from the next notice on.
+TEST_F(VariableChange, ReactorsMayAddAndRemoveReactorsWhileTold)
+{
+    std::vector<std::string> log;
+    OdStaticRxObject<ActingDatabaseReactor> remover("remover", log);
+    OdStaticRxObject<RecordingDatabaseReactor> victim("victim", log);
+    OdStaticRxObject<ActingDatabaseReactor> adder("adder", log);
+    OdStaticRxObject<RecordingDatabaseReactor> last("last", log);
+    // Enough newcomers that the list must move in memory.
+    std::vector<std::unique_ptr<OdStaticRxObject<RecordingDatabaseReactor>>> newcomers;
+    for (int i = 0; i < 32; ++i)
+        newcomers.push_back(
+            std::make_unique<OdStaticRxObject<RecordingDatabaseReactor>>("new", log));
+    for (CTqDatabaseReactor* pReactor :
+         std::initializer_list<CTqDatabaseReactor*>{&remover, &victim, &adder, &last})
+        m_pDb->addReactor(pReactor);
+    remover.m_onWillChange = [&] {
+        m_pDb->removeReactor(&victim);
+        m_pDb->removeReactor(&remover);
+    };
+    bool bAdded = false;
+    adder.m_onChanged = [&] {
+        if (std::exchange(bAdded, true))
+            return;
+        for (const auto& pNewcomer : newcomers)
+            m_pDb->addReactor(pNewcomer.get());
+    };
+
+    SetByName(L"CIRCLERAD", OdResBuf::kRtDouble, 2.0);
+
+    EXPECT_EQ(log, (std::vector<std::string>{
+                       "remover will CIRCLERAD",
+                       "adder will CIRCLERAD", "adder will CIRCLERAD itself",
+                       "last will CIRCLERAD", "last will CIRCLERAD itself",
+                       "adder did CIRCLERAD", "adder did CIRCLERAD itself",
+                       "last did CIRCLERAD", "last did CIRCLERAD itself"}));
+
+    log.clear();
+    SetByName(L"CIRCLERAD", OdResBuf::kRtDouble, 3.0);
+    std::map<std::string, int> heard;
+    for (const std::string& line : log)
+        ++heard[line.substr(0, line.find(' '))];
+    EXPECT_EQ(heard, (std::map<std::string, int>{{"adder", 4}, {"last", 4}, {"new", 32 * 4}}));
+
+    for (const auto& pNewcomer : newcomers)
+        m_pDb->removeReactor(pNewcomer.get());
+    m_pDb->removeReactor(&adder);
+    m_pDb->removeReactor(&last);
+}
+
 TEST_F(VariableChange, ProgramWideChangesTellTheEditorWithTheActiveDrawing)
 {
     short kitFieldWhenChanged = -1;
@@ -470,6 +567,46 @@ TEST_F(VariableChange, TakenOverVariablesFollowTheKitWhereItHasASetter)
     EXPECT_TRUE(m_editor.m_log.empty());
 }
 
+// The user timer switched by name, as a script or the command line does, on
+// the kit's clock moved by hand.
+class UserTimerByName : public VariableChange
+{
+protected:
+    void SetUp() override
+    {
+        odSetClock([this] { return m_clockMsecs; });
+        VariableChange::SetUp();
+    }
+    void TearDown() override
+    {
+        VariableChange::TearDown();
+        odResetClock();
+    }
+
+    OdInt64 m_clockMsecs = OdInt64(1765000000000);
+};
+
+TEST_F(UserTimerByName, SwitchingOffFreezesAndSwitchingOnResumesTheElapsedTime)
+{
+    ASSERT_TRUE(m_pDb->getSysVar(L"USRTIMER")->getBool());
+    m_clockMsecs += 5000;
+    SetByName(L"USRTIMER", OdResBuf::kRtInt16, 0);
+    EXPECT_EQ(m_pDb->getSysVar(L"USRTIMER")->getInt16(), 0);
+    m_clockMsecs += 10000;
+    EXPECT_EQ(m_pDb->getElapsedTime().packedValue(), 5000) << "frozen where it was switched off";
+
+    SetByName(L"USRTIMER", OdResBuf::kRtInt16, 1);
+    EXPECT_EQ(m_pDb->getSysVar(L"USRTIMER")->getInt16(), 1);
+    m_clockMsecs += 2000;
+    EXPECT_EQ(m_pDb->getElapsedTime().packedValue(), 7000) << "the time it was off not counted";
+
+    // A switch is on or off; anything else leaves the timer running.
+    EXPECT_EQ(RefusedName([&] { SetByName(L"USRTIMER", OdResBuf::kRtInt16, 2); }),
+              OdString(L"USRTIMER"));
+    m_clockMsecs += 1000;
+    EXPECT_EQ(m_pDb->getElapsedTime().packedValue(), 8000);
+}
+
 // ---------------------------------------------------------------------------
 // Undo and redo
 
@@ -543,16 +680,56 @@ TEST_F(VariableChange, UndoOfVerticalApplicationsModeRestoresTheKitsField)
 // rule refuses it.
 TEST_F(VariableChange, UndoRestoresAValueTodaysRuleRefuses)
 {
-    QTemporaryDir first;
-    QTemporaryDir second;
-    ASSERT_TRUE(first.isValid() && second.isValid());
-    m_pHost->setSAVEFILEPATH(OdString(first.path()));
+    TestFolder folder;
+    ASSERT_TRUE(QDir(folder.path()).mkdir("first"));
+    const OdString first(folder.filePath("first"));
+    const OdString second(folder.path());
+    m_pHost->setSAVEFILEPATH(first);
     m_pDb->startUndoRecord();
-    m_pHost->setSAVEFILEPATH(OdString(second.path()));
-    ASSERT_TRUE(first.remove());
+    m_pHost->setSAVEFILEPATH(second);
+    ASSERT_TRUE(QDir(folder.filePath("first")).removeRecursively());
 
     EXPECT_NO_THROW(m_pDb->undo());
-    EXPECT_EQ(m_pHost->getSAVEFILEPATH(), OdString(first.path()));
+    EXPECT_EQ(m_pHost->getSAVEFILEPATH(), first);
+}
+
+// Only the restore itself is let past the rule: what a reactor sets while it
+// hears of the restore meets the rules as always, the restored variable
+// included.
+TEST_F(VariableChange, SetsMadeDuringARestoreMeetTheirRules)
+{
+    SetByName(L"CIRCLERAD", OdResBuf::kRtDouble, 2.0);
+    SetByName(L"HPANG", OdResBuf::kRtDouble, 1.0);
+    m_pDb->startUndoRecord();
+    SetByName(L"CIRCLERAD", OdResBuf::kRtDouble, 5.0);
+
+    std::vector<std::string> log;
+    OdStaticRxObject<ActingDatabaseReactor> meddler("meddler", log);
+    std::vector<std::string> refused;
+    bool bMeddled = false;
+    meddler.m_onChanged = [&] {
+        if (std::exchange(bMeddled, true))
+            return;
+        const auto tryByName = [&](const char* what, const OdChar* name, double value) {
+            try {
+                SetByName(name, OdResBuf::kRtDouble, value);
+            } catch (const OdError_InvalidSysvarValue&) {
+                refused.push_back(what);
+            }
+        };
+        tryByName("HPANG 7", L"HPANG", 7.0);
+        tryByName("CIRCLERAD -1", L"CIRCLERAD", -1.0);
+        tryByName("LWDISPSCALE 2", L"LWDISPSCALE", 2.0);
+    };
+    m_pDb->addReactor(&meddler);
+
+    m_pDb->undo();
+    m_pDb->removeReactor(&meddler);
+
+    EXPECT_EQ(m_pDb->getCIRCLERAD(), 2.0) << "the restore itself";
+    EXPECT_EQ(refused, (std::vector<std::string>{"HPANG 7", "CIRCLERAD -1", "LWDISPSCALE 2"}));
+    EXPECT_EQ(m_pDb->getHPANG(), 1.0);
+    EXPECT_EQ(m_pHost->getLWDISPSCALE(), 0.55);
 }
 
 // Records of the program's codes that carry nothing are consumed without

@@ -53,10 +53,7 @@ namespace {
 // hub, the profiles or the group are not there.
 int preferredOutputLines()
 {
-    CTqSystemServices* pServices = GetTqSystemServices();
-    CTqProfileManager* pProfiles = pServices ? pServices->GetTqProfileManager() : nullptr;
-    CTqProfile* pProfile = pProfiles ? pProfiles->ProfileGetCurrent() : nullptr;
-    CTqPreferences* pPreferences = pProfile ? pProfile->GetPreferences() : nullptr;
+    CTqPreferences* pPreferences = CTqPreferences::OfCurrentProfile();
     CTqPreferencesSystem* pSystem = pPreferences ? pPreferences->System() : nullptr;
     return pSystem ? pSystem->GetOutputMaxLineCount() : CTqDocumentImpl::kDefaultOutputLines;
 }

@@ -474,10 +474,7 @@ namespace {
 // (on).
 bool missingReferencesReported()
 {
-    CTqSystemServices* pServices = GetTqSystemServices();
-    CTqProfileManager* pProfiles = pServices ? pServices->GetTqProfileManager() : nullptr;
-    CTqProfile* pProfile = pProfiles ? pProfiles->ProfileGetCurrent() : nullptr;
-    CTqPreferences* pPreferences = pProfile ? pProfile->GetPreferences() : nullptr;
+    CTqPreferences* pPreferences = CTqPreferences::OfCurrentProfile();
     CTqPreferencesSystem* pSystem = pPreferences ? pPreferences->System() : nullptr;
     return !pSystem || pSystem->GetReportMissingXRefsEnabled();
 }
@@ -793,10 +790,7 @@ namespace {
 // print styles; without profiles, the preference's default (off).
 bool colourDependentPrintModeForced()
 {
-    CTqSystemServices* pServices = GetTqSystemServices();
-    CTqProfileManager* pProfiles = pServices ? pServices->GetTqProfileManager() : nullptr;
-    CTqProfile* pProfile = pProfiles ? pProfiles->ProfileGetCurrent() : nullptr;
-    CTqPreferences* pPreferences = pProfile ? pProfile->GetPreferences() : nullptr;
+    CTqPreferences* pPreferences = CTqPreferences::OfCurrentProfile();
     CTqPreferencesOpenSave* pOpenSave = pPreferences ? pPreferences->OpenSave() : nullptr;
     return pOpenSave && pOpenSave->GetForceOpenWithCtbPrintMode();
 }

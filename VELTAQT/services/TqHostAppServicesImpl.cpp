@@ -848,10 +848,7 @@ OdDbDatabasePtr readNative(CTqIO* pIO, const OdString& fileName, CTqFileData& re
 // profile says so, and a session without profiles keeps the offer.
 bool recoveryOffered()
 {
-    CTqSystemServices* pServices = GetTqSystemServices();
-    CTqProfileManager* pProfiles = pServices ? pServices->GetTqProfileManager() : nullptr;
-    CTqProfile* pProfile = pProfiles ? pProfiles->ProfileGetCurrent() : nullptr;
-    CTqPreferences* pPreferences = pProfile ? pProfile->GetPreferences() : nullptr;
+    CTqPreferences* pPreferences = CTqPreferences::OfCurrentProfile();
     CTqPreferencesOpenSave* pOpenSave = pPreferences ? pPreferences->OpenSave() : nullptr;
     return !pOpenSave || pOpenSave->GetTryRecovery();
 }

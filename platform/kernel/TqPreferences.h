@@ -38,6 +38,11 @@ class CTqPreferences
 public:
     virtual ~CTqPreferences();
 
+    // The preferences of the current profile; null while there is no
+    // services hub, no profile manager or no current profile, in which case
+    // callers take a preference's default.
+    static CTqPreferences* OfCurrentProfile();
+
     virtual CTqPreferencesDisplay* Display() = 0;
     virtual CTqPreferencesDrafting* Drafting() = 0;
     virtual CTqPreferencesDimensionPalette* DimensionPalette() = 0;

@@ -17,6 +17,29 @@ endif()
 
 add_compile_options(-Wall -Wextra)
 
+# -DTQ_SANITIZE=ON builds everything with AddressSanitizer and
+# UndefinedBehaviorSanitizer; configure it in a build folder of its own. The
+# tests and the build's own generators run with TQ_SANITIZER_ENVIRONMENT.
+# Code that must behave differently under the sanitizers checks
+# __SANITIZE_ADDRESS__. A failed allocation returns null as it does without
+# them, so code that reports running out of memory still can.
+option(TQ_SANITIZE "Build with AddressSanitizer and UndefinedBehaviorSanitizer" OFF)
+set(TQ_SANITIZER_ENVIRONMENT "")
+if(TQ_SANITIZE)
+    set(tqSanitizerFlags -fsanitize=address,undefined -fno-omit-frame-pointer)
+    add_compile_options(${tqSanitizerFlags})
+    add_link_options(${tqSanitizerFlags})
+    # halt_on_error makes undefined behaviour fail the run instead of printing
+    # a line nobody reads; the suppressions name only Qt's and the system's
+    # own leaks, each with its reason.
+    set(TQ_SANITIZER_ENVIRONMENT
+        "ASAN_OPTIONS=detect_leaks=1:strict_init_order=1:detect_stack_use_after_return=1:allocator_may_return_null=1"
+        "LSAN_OPTIONS=suppressions=${CMAKE_CURRENT_LIST_DIR}/lsan.supp:print_suppressions=0"
+        "UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1")
+    # Runs a program the build or the tests start with the options above.
+    set(TQ_SANITIZER_LAUNCHER ${CMAKE_COMMAND} -E env ${TQ_SANITIZER_ENVIRONMENT})
+endif()
+
 # The program, the modules it opens by name and the shipped files sit together
 # below build/: bin/ holds the executable and loadable modules, lib/ the
 # shared libraries, and "Default Files" and the other shipped folders sit

@@ -19,6 +19,12 @@ function(tq_add_gtest name)
         string(REPLACE "\\" "\\\\" environment "${environment}")
         string(REPLACE ";" "\\;" environment "${environment}")
     endforeach()
+    # CTest lists the tests by running the executable outside their
+    # environment: the sanitizer options reach the listing and the tests
+    # alike through the launcher.
+    if(TQ_SANITIZE)
+        set_target_properties(${name} PROPERTIES CROSSCOMPILING_EMULATOR "${TQ_SANITIZER_LAUNCHER}")
+    endif()
     gtest_discover_tests(${name}
         DISCOVERY_MODE PRE_TEST
         DISCOVERY_TIMEOUT 60

@@ -144,6 +144,9 @@ TEST_F(TqDocumentManagerFixture, ADrawingFindsTheViewOfAViewportThroughItsDocume
               nullptr);
 
     // The detach lets the drawing's grouped graphics go from the surface.
+    // The document held the only reference to the drawing: kept here, or the
+    // detach frees the drawing and its model with it.
+    const CTqDatabasePtr pKept(pDb);
     int surface = 0;
     CTqGsModelImpl* pModel = pDb->GetTqGsModel();
     pModel->GetGroupedDataManager()->SetAssociatedPlatformContext(&surface);

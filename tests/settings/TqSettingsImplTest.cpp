@@ -392,6 +392,10 @@ QByteArray goodFile()
                       "</settings>\n");
 }
 
+// The start of a PNG image: NULs and bytes no XML text may hold. The size is
+// taken from the array, whose last byte is the literal's terminator.
+const char kBinaryGarbage[] = "\x89PNG\r\n\x1a\n\x00\x00\x00\rIHDR\xff\xfe";
+
 } // namespace
 
 TEST_F(SettingsImpl, ADamagedFileKeepsWhatWasReadAndIsCopiedAsideOnce)
@@ -416,7 +420,7 @@ TEST_F(SettingsImpl, ADamagedFileKeepsWhatWasReadAndIsCopiedAsideOnce)
          {QStringLiteral("first/a"), QStringLiteral("first/list"),
           QStringLiteral("first/list/list_element_0"),
           QStringLiteral("first/list/list_element_1")}},
-        {"binary garbage", QByteArray("\x89PNG\r\n\x1a\n\x00\x00\x00\rIHDR\xff\xfe", 20), {}},
+        {"binary garbage", QByteArray(kBinaryGarbage, sizeof kBinaryGarbage - 1), {}},
         {"text without markup", QByteArray("profile=default\n"), {}},
     };
     for (const Row& row : rows) {

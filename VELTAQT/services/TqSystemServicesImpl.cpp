@@ -1429,7 +1429,7 @@ CTqString CTqSystemServicesImpl::FindFile(const CTqString& name, bool report,
     }
     if (CTqResolvedFileData* pRecord = GetFileData(name))
         pRecord->SetReported(true);
-    if (bDue && ShowErrorMessage(name))
+    if (bDue && ShowErrorMessage(copy))
         Write(CTqString(tr("\nFile not found - %1\n").arg(name.toQString())));
     return CTqString();
 }

@@ -11,6 +11,8 @@
 #include "OdSysVarInfo.h"
 #include "OdTimeStamp.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QString>
 #include <QtGlobal>
 
@@ -264,17 +266,21 @@ void mapCtab(OdDbDatabase* pDb, OdResBuf* pValue, int direction)
                           direction, nullptr);
 }
 
-// The kit reads no drawing files yet: every database is untitled.
+// The name and folder of the file a drawing was read from or last saved
+// to; a drawing that has no file of its own has neither.
 OdResBufPtr getDwgName(const OdDbDatabase* pDb)
 {
-    needDatabase(pDb, L"DWGNAME");
-    return textValue(OdString());
+    const QFileInfo file(needDatabase(pDb, L"DWGNAME")->getFilename().toQString());
+    return textValue(OdString(file.isAbsolute() ? file.fileName() : QString()));
 }
 
 OdResBufPtr getDwgPrefix(const OdDbDatabase* pDb)
 {
-    needDatabase(pDb, L"DWGPREFIX");
-    return textValue(OdString());
+    const QFileInfo file(needDatabase(pDb, L"DWGPREFIX")->getFilename().toQString());
+    QString folder = file.isAbsolute() ? QDir::toNativeSeparators(file.canonicalPath()) : QString();
+    if (!folder.isEmpty() && !folder.endsWith(QDir::separator()))
+        folder += QDir::separator();
+    return textValue(OdString(folder));
 }
 
 OdResBufPtr getDwgTitled(const OdDbDatabase* pDb)

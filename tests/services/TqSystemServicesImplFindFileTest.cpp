@@ -116,6 +116,7 @@ TEST_F(FileSearch, AMissingFileIsReportedOnceWhileTheCacheIsOnAndEveryTimeWhileI
     // Support files that are often missing are never reported.
     EXPECT_TRUE(Find(QStringLiteral("acad.pat"), 6).isEmpty());
     EXPECT_TRUE(Find(QStringLiteral("sub/txt.shx"), 1).isEmpty());
+    EXPECT_TRUE(Find(QStringLiteral("txt"), 1).isEmpty());   // as a drawing's text style names it
     EXPECT_EQ(m_output.m_writes.size(), 1);
 
     // A quiet miss counts as told: a file looked for quietly first (such

@@ -63,6 +63,7 @@
 #include <QDir>
 #include <QEventLoop>
 #include <QFile>
+#include <QFileInfo>
 #include <QLocale>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -888,6 +889,16 @@ TEST_F(KitStartStop, AReferenceIsFoundBesideItsHostDrawing)
     EXPECT_NE(pWalls->xrefDatabase(), nullptr);
     for (const QString& line : output.m_lines + output.m_writes)
         EXPECT_FALSE(line.contains(QLatin1String("walls"))) << line.toStdString();
+
+    // The drawing knows its file, so the search of the hub looks beside the
+    // active drawing too, for a name with no folder at all.
+    const QString folder = QDir::toNativeSeparators(QDir(project.path()).canonicalPath());
+    EXPECT_EQ(pDb->getSysVar(L"DWGPREFIX")->getString().toQString(), folder + QDir::separator());
+    EXPECT_EQ(pDb->getSysVar(L"DWGNAME")->getString().toQString(), QStringLiteral("host.dxf"));
+    ASSERT_EQ(m_hub.GetTqDocumentManagerImpl()->GetActiveDocument(), pDocument);
+    EXPECT_EQ(QFileInfo(m_hub.FindFile(CTqString(L"walls.dxf"), false, nullptr, 0).toQString())
+                  .canonicalFilePath(),
+              QFileInfo(project.filePath("walls.dxf")).canonicalFilePath());
 
     m_hub.RemoveOutputDevice(&output);
     m_hub.GetTqDocumentManagerImpl()->Destroy();

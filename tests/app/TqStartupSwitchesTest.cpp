@@ -1,3 +1,4 @@
+#include "support/TestFolder.h"
 #include "support/TqFakeSystemServices.h"
 #include "support/TqPrinters.h"
 
@@ -8,7 +9,6 @@
 
 #include <QDir>
 #include <QFile>
-#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -238,7 +238,7 @@ TEST(CTqStartupSwitches, TwentyThousandDrawingsAreAllKept)
 
 TEST(CTqStartupSwitches, AnExistingDrawingSetsTheWorkingFolder)
 {
-    QTemporaryDir folder;
+    TestFolder folder;
     ASSERT_TRUE(folder.isValid());
     const QString drawing = folder.filePath("plan.dwg");
     QFile file(drawing);

@@ -1,3 +1,4 @@
+#include "support/TestFolder.h"
 #include "TqDatabaseFixture.h"
 
 #include <documents/TqDatabaseImpl.h>
@@ -18,7 +19,6 @@
 #include <kit/OdTimeStamp.h>
 
 #include <QFile>
-#include <QTemporaryDir>
 
 #include <vector>
 
@@ -232,7 +232,7 @@ TEST_F(TqDatabaseImplTest, newDrawingHasNoFileNameUntilItsFileDataNamesOne)
 
 TEST_F(TqDatabaseImplTest, fileLockFollowsTheDrawingToItsNewFileAndEndsWithIt)
 {
-    QTemporaryDir folder;
+    TestFolder folder;
     ASSERT_TRUE(folder.isValid());
     const QString first = folder.filePath(QStringLiteral("first.dwg"));
     const QString second = folder.filePath(QStringLiteral("second.dwg"));

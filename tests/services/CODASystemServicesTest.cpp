@@ -1,3 +1,4 @@
+#include "support/TestFolder.h"
 #include "support/TqFakeSystemServices.h"
 #include "support/TqPrinters.h"
 
@@ -19,7 +20,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QWidget>
 
@@ -304,7 +304,7 @@ TEST_F(ProgramKitServices, KitWarningsReachTheCommandLineReworded)
 
 TEST_F(ProgramKitServices, CreateFileOpensThroughTheKernelOrThrows)
 {
-    QTemporaryDir folder;
+    TestFolder folder;
     ASSERT_TRUE(folder.isValid());
     const QString existing = folder.filePath("plan.dxf");
     QFile file(existing);
@@ -339,7 +339,7 @@ TEST_F(ProgramKitServices, CreateFileOpensThroughTheKernelOrThrows)
 
 TEST_F(ProgramKitServices, AccessBitsBecomeQtOpenModes)
 {
-    QTemporaryDir folder;
+    TestFolder folder;
     ASSERT_TRUE(folder.isValid());
     const OdString existing(folder.filePath("there.dwg"));
     QFile file(existing.toQString());
@@ -376,7 +376,7 @@ TEST_F(ProgramKitServices, AccessBitsBecomeQtOpenModes)
 
 TEST_F(ProgramKitServices, FileFactsOfMissingAndExistingFiles)
 {
-    QTemporaryDir folder;
+    TestFolder folder;
     ASSERT_TRUE(folder.isValid());
     const OdString missing(folder.filePath("absent.dwg"));
     EXPECT_EQ(m_kitServices.getFileSize(missing), -1);

@@ -1,3 +1,4 @@
+#include "support/TestFolder.h"
 #include "support/TqPrinters.h"
 #include "support/TqRecordingOutputDevice.h"
 
@@ -14,7 +15,6 @@
 
 #include <QDir>
 #include <QFile>
-#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -53,7 +53,7 @@ protected:
         return QDir::toNativeSeparators(m_folder.filePath(name));
     }
 
-    QTemporaryDir m_folder;
+    TestFolder m_folder;
     OdRxObjectImpl<CODASystemServices> m_kitServices;
     CTqSystemServicesImpl m_hub;
     CTqRecordingOutputDevice m_output;

@@ -1,3 +1,4 @@
+#include "support/TestFolder.h"
 #include "TqHostAppServicesFixture.h"
 #include "support/TqFakeSystemServices.h"
 #include "support/TqPrinters.h"
@@ -20,7 +21,6 @@
 #include <kit/TxErrorContext.h>
 
 #include <QFile>
-#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -57,7 +57,7 @@ TEST(HostAppServicesLifetime, TheOneReferenceOfTheHubIsTheOnlyOne)
 
 TEST_F(HostAppServices, ProductAndCompanyComeFromTheResources)
 {
-    QTemporaryDir folder;
+    TestFolder folder;
     ASSERT_TRUE(folder.isValid());
     QFile file(folder.filePath(CTqResourcesImpl::kFileName));
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
@@ -204,7 +204,7 @@ TEST_F(HostAppServices, LanguageIsTheOneTheFileLocationsUse)
 // user's home, never the working folder.
 TEST_F(HostAppServices, DocumentsPrefixIsTheUsersDocumentsFolder)
 {
-    QTemporaryDir home;
+    TestFolder home;
     ASSERT_TRUE(home.isValid());
     const QByteArray savedHome = qgetenv("HOME");
     const bool bConfigSet = qEnvironmentVariableIsSet("XDG_CONFIG_HOME");

@@ -1,3 +1,4 @@
+#include "support/TestFolder.h"
 #include "support/TqPrinters.h"
 
 #include <services/CODASystemServices.h>
@@ -11,7 +12,6 @@
 
 #include <QDir>
 #include <QFile>
-#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -142,7 +142,7 @@ protected:
         loader.UnloadExtCommandsAndResourceModule();
     }
 
-    QTemporaryDir m_appDir;
+    TestFolder m_appDir;
     OdRxObjectImpl<CODASystemServices> m_kitServices;
     CTqKitModuleLoader::Context m_context;
 };
@@ -258,7 +258,7 @@ TEST_F(KitModuleLoader, TheResourceModuleLoadsByItsFileNameWithoutTheLastThreeCh
     };
     for (const Case& row : kCases) {
         SCOPED_TRACE(row.why);
-        QTemporaryDir appDir;
+        TestFolder appDir;
         ASSERT_TRUE(appDir.isValid());
         CTqKitModuleLoader::Context context = m_context;
         context.applicationDir = appDir.path();

@@ -1,3 +1,4 @@
+#include "support/TestFolder.h"
 #include "support/TqPrinters.h"
 
 #include <services/CODASystemServices.h>
@@ -14,7 +15,6 @@
 
 #include <QByteArray>
 #include <QFile>
-#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -101,7 +101,7 @@ protected:
         ASSERT_EQ(file.write(content), content.size());
     }
 
-    QTemporaryDir m_appDir;
+    TestFolder m_appDir;
     OdRxObjectImpl<CODASystemServices> m_kitServices;
     FakeCrypt m_crypt;
     std::unique_ptr<CTqResourcesImpl> m_pResources;
@@ -290,7 +290,7 @@ TEST_F(SysVarAliases, BuiltInCryptoRefusesTheDictionary)
 
 TEST(SysVarSignedXML, LoadFileReadsEveryByteOrNothing)
 {
-    QTemporaryDir dir;
+    TestFolder dir;
     ASSERT_TRUE(dir.isValid());
     EXPECT_EQ(TqSysVarSignedXML::tqLoadFile(CTqString(dir.filePath("missing.xml"))), nullptr);
     // A folder cannot be read as a file.

@@ -1,3 +1,4 @@
+#include "support/TestFolder.h"
 #include "support/TqPrinters.h"
 #include "support/TqRecordingOutputDevice.h"
 
@@ -21,7 +22,6 @@
 
 #include <QDir>
 #include <QFile>
-#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -44,7 +44,7 @@ protected:
         SetWorkingDirPath(QString());
     }
 
-    QString MakeFile(const QString& relative, const QTemporaryDir* pFolder = nullptr)
+    QString MakeFile(const QString& relative, const TestFolder* pFolder = nullptr)
     {
         const QString path = (pFolder ? *pFolder : m_folder).filePath(relative);
         QDir().mkpath(QFileInfo(path).absolutePath());
@@ -64,7 +64,7 @@ protected:
         return QStringLiteral("\nFile not found - %1\n").arg(name);
     }
 
-    QTemporaryDir m_folder;
+    TestFolder m_folder;
     CTqSystemServicesImpl m_hub;
     CTqRecordingOutputDevice m_output;
 };
@@ -135,7 +135,7 @@ TEST_F(FileSearch, AMissingFileIsReportedOnceWhileTheCacheIsOnAndEveryTimeWhileI
 TEST_F(FileSearch, TheCacheServesAHitUntilItsFileGoes)
 {
     const QString first = MakeFile(QStringLiteral("simplex.shx"));
-    QTemporaryDir other;
+    TestFolder other;
     ASSERT_TRUE(other.isValid());
     const QString second = MakeFile(QStringLiteral("simplex.shx"), &other);
 
@@ -294,7 +294,7 @@ TEST_F(DrawingFileSearch, ACloudDrawingNeedsItsIdentifierAndAKnowingBrowser)
     EXPECT_EQ(Find(QStringLiteral("logo.png"), 4, false, Db()), local);
 
     // A known one: resolved beside the cloud file's local copy, and cached.
-    QTemporaryDir copies;
+    TestFolder copies;
     ASSERT_TRUE(copies.isValid());
     const QString beside = MakeFile(QStringLiteral("img/logo2.png"), &copies);
     browser.AddFile("abc", copies.filePath(QStringLiteral("cloud.dwg")));

@@ -65,7 +65,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLocale>
-#include <QTemporaryDir>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -283,8 +282,8 @@ protected:
 
     void Start() { m_hub.InitializeDWGDirect(nullptr, nullptr, nullptr); }
 
-    QTemporaryDir m_appDir;
-    QTemporaryDir m_userDir;
+    TestFolder m_appDir;
+    TestFolder m_userDir;
     CTqResources* m_pPreviousResources = nullptr;
     std::unique_ptr<CTqResourcesImpl> m_pResources;
     int m_argc = 1;

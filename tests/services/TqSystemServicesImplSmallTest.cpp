@@ -1,3 +1,4 @@
+#include "support/TestFolder.h"
 #include "support/TqPrinters.h"
 
 #include "services/TqSystemServicesImpl.h"
@@ -6,7 +7,6 @@
 
 #include <QDir>
 #include <QFile>
-#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -69,7 +69,7 @@ protected:
         SetTqResources(m_pResources.get());
     }
 
-    QTemporaryDir m_folder;
+    TestFolder m_folder;
     CTqResources* m_pPrevious = nullptr;
     std::unique_ptr<CTqResourcesImpl> m_pResources;
 };
@@ -117,7 +117,7 @@ TEST(HubSmallServices, AUserBreakIsAnsweredOnce)
 
 TEST(HubSmallServices, TheTemporaryFolderKeepsOneMarkUntilTheHubGoes)
 {
-    QTemporaryDir folder;
+    TestFolder folder;
     ASSERT_TRUE(folder.isValid());
     const QStringList pattern{QStringLiteral("*.tmp")};
     {
@@ -137,7 +137,7 @@ TEST(HubSmallServices, TheTemporaryFolderKeepsOneMarkUntilTheHubGoes)
 // and could be replaced under it.
 TEST(HubSmallServices, TheTemporaryFolderMarkNeedsAFolderOfTheUsersOwn)
 {
-    QTemporaryDir root;
+    TestFolder root;
     ASSERT_TRUE(root.isValid());
     const QString real = root.filePath(QStringLiteral("real"));
     const QString link = root.filePath(QStringLiteral("link"));

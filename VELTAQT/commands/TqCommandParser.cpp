@@ -7,7 +7,6 @@
 #include "app/TqApplication.h"
 #include "documents/TqDocumentImpl.h"
 #include "input/TqUserIOImpl.h"
-#include "mainwindow/TqMainWindowImpl.h"
 #include "services/TqSystemServicesImpl.h"
 
 #include <kernel/TqCommand.h>
@@ -165,12 +164,6 @@ void executeDocumentStartup(CTqDocumentImpl* /*pDoc*/) {}
 bool commandLineHasLiteralInput(const CTqDocumentImpl* /*pDoc*/)
 {
     return false;
-}
-
-CTqCommandWindowBase* commandWindow()
-{
-    CTqMainWindowImpl* pMainWindow = CTqApplication::GetMainFrameImpl();
-    return pMainWindow ? pMainWindow->GetCommandWindow() : nullptr;
 }
 
 // Whether the block editor is open for the drawing; without the block
@@ -445,7 +438,7 @@ void CTqCommandParser::AfterToken(CTqDocumentImpl* pDoc, const CTqCommandToken* 
         if (pEngine)
             pEngine->SetActive(false);
         // The script's lines were gathered while it ran; they are shown now.
-        if (CTqCommandWindowBase* pWindow = commandWindow())
+        if (CTqCommandWindowBase* pWindow = GetTqCommandWindow())
             pWindow->EnablePostponedOutput(false);
     }
 

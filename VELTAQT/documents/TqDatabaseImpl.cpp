@@ -4,8 +4,6 @@
 #include "TqDocumentImpl.h"
 #include "TqRecentlyErasedImpl.h"
 
-#include "app/TqApplication.h"
-#include "mainwindow/TqMainWindowImpl.h"
 #include "sysvars/TqDictionaryVariables.h"
 #include "sysvars/TqVariableImpl.h"
 #include "sysvars/TqVariableRules.h"
@@ -269,9 +267,7 @@ void CTqDatabaseImpl::StartUndoRecord(const CTqString& commandName)
         // What is written while the kit opens the group is gathered and
         // shown in one batch; the command window's own setting is put back
         // afterwards, whatever the kit does.
-        CTqMainWindowImpl* pMainWindow = CTqApplication::GetMainFrameImpl();
-        CTqCommandWindowBase* pCommandWindow =
-            pMainWindow ? pMainWindow->GetCommandWindow() : nullptr;
+        CTqCommandWindowBase* pCommandWindow = GetTqCommandWindow();
         const CTqCommandWindowContext* pLine =
             pCommandWindow ? pCommandWindow->GetContext() : nullptr;
         const bool bWasPostponed = pLine && pLine->IsPostponed();

@@ -4,6 +4,7 @@
 #include "app/TqApplication.h"
 #include "app/TqCustomEvent.h"
 
+#include <kernel/TqCommandWindowBase.h>
 #include <kernel/TqHostAppServices.h>
 #include <kernel/TqMessageBox.h>
 #include <kernel/TqSystemServices.h>
@@ -20,8 +21,16 @@ CTqMainWindowImpl::CTqMainWindowImpl(QWidget* pParent)
 
 CTqMainWindowImpl::~CTqMainWindowImpl()
 {
+    if (m_pCommandWindow && GetTqCommandWindow() == m_pCommandWindow)
+        SetTqCommandWindow(nullptr);
     if (CTqApplication::GetMainFrameImpl() == this)
         CTqApplication::SetMainFrameImpl(nullptr);
+}
+
+void CTqMainWindowImpl::SetCommandWindow(CTqCommandWindowBase* pCommandWindow)
+{
+    m_pCommandWindow = pCommandWindow;
+    SetTqCommandWindow(pCommandWindow);
 }
 
 bool CTqMainWindowImpl::event(QEvent* pEvent)

@@ -21,11 +21,9 @@ public:
     // The command window, null while there is none.
     CTqCommandWindowBase* GetCommandWindow() const { return m_pCommandWindow; }
     // TODO(command window): the window builds and owns its command window;
-    // until it does, the one it hands out is given to it here (not owned).
-    void SetCommandWindow(CTqCommandWindowBase* pCommandWindow)
-    {
-        m_pCommandWindow = pCommandWindow;
-    }
+    // until it does, the one it hands out is given to it here (not owned),
+    // and registered for the other subsystems (GetTqCommandWindow).
+    void SetCommandWindow(CTqCommandWindowBase* pCommandWindow);
 
 protected:
     bool event(QEvent* pEvent) override;

@@ -19,3 +19,8 @@ public:
     // document is shown.
     virtual void EnablePostponedOutput(bool bOn) = 0;
 };
+
+// The main window's command window, as the main window registers it; null
+// while there is none. Subsystems reach it here, not through the window.
+CTqCommandWindowBase* GetTqCommandWindow();
+void SetTqCommandWindow(CTqCommandWindowBase* pCommandWindow);

@@ -1,5 +1,6 @@
 #include "TqDocumentManagerFixture.h"
 
+#include "support/OtherSessionLock.h"
 #include "support/TestFolder.h"
 
 #include <commands/TqBuiltInCommands.h>
@@ -28,10 +29,6 @@
 #include <functional>
 #include <memory>
 
-#include <fcntl.h>
-#include <sys/file.h>
-#include <unistd.h>
-
 namespace {
 
 QByteArray contents(const QString& path)
@@ -54,36 +51,10 @@ CTqFileData target(const QString& path, int type = CTqFileData::kDxf)
     return data;
 }
 
-// Another session's lock on a file, held for the object's life. The lock
-// manager's locks belong to its own open of the file, so a second open in
-// this process meets them as another session's would.
-class CTqOtherSessionLock
-{
-public:
-    explicit CTqOtherSessionLock(const QString& path)
-        : m_fd(::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC))
-    {
-        m_bHeld = m_fd >= 0 && ::flock(m_fd, LOCK_EX | LOCK_NB) == 0;
-    }
-    ~CTqOtherSessionLock()
-    {
-        if (m_fd >= 0)
-            ::close(m_fd);
-    }
-    CTqOtherSessionLock(const CTqOtherSessionLock&) = delete;
-    CTqOtherSessionLock& operator=(const CTqOtherSessionLock&) = delete;
-
-    bool IsHeld() const { return m_bHeld; }
-
-private:
-    int m_fd = -1;
-    bool m_bHeld = false;
-};
-
 // Whether another session could take the file's lock now.
 bool freeForAnotherSession(const QString& path)
 {
-    return CTqOtherSessionLock(path).IsHeld();
+    return OtherSessionLock::TryOnce(path) == OtherSessionLock::kGotLock;
 }
 
 // Writes down the save events it hears, with the names they carry.
@@ -455,8 +426,8 @@ TEST_F(TqSaveFileTest, AFileLockedByAnotherSessionIsNotReplaced)
 {
     const QString path = m_folder.filePath("shared.dxf");
     put(path, "theirs");
-    const CTqOtherSessionLock theirs(path);
-    ASSERT_TRUE(theirs.IsHeld());
+    OtherSessionLock theirs(path);
+    ASSERT_EQ(theirs.TryLock(), OtherSessionLock::kGotLock);
     ASSERT_TRUE(CTqFileLockManager::Instance()->IsLockedByOther(path));
 
     const CTqFileData data = target(path);

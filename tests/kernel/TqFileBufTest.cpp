@@ -1,3 +1,4 @@
+#include "support/OtherSessionLock.h"
 #include "support/TestFolder.h"
 #include "support/TqPrinters.h"
 
@@ -12,10 +13,6 @@
 #include <QFileInfo>
 
 #include <gtest/gtest.h>
-
-#include <fcntl.h>
-#include <sys/file.h>
-#include <unistd.h>
 
 namespace {
 
@@ -49,26 +46,6 @@ protected:
 
     OdStaticRxObject<OdRxSystemServices> m_services;
     TestFolder m_folder;
-};
-
-// Another session editing the file: an exclusive lock on its own open of it.
-class OtherSessionLock
-{
-public:
-    explicit OtherSessionLock(const QString& path)
-        : m_fd(::open(QFile::encodeName(path).constData(), O_RDONLY))
-    {
-        if (m_fd < 0 || ::flock(m_fd, LOCK_EX | LOCK_NB) != 0)
-            ADD_FAILURE() << "cannot lock " << path.toStdString();
-    }
-    ~OtherSessionLock()
-    {
-        if (m_fd >= 0)
-            ::close(m_fd);
-    }
-
-private:
-    int m_fd;
 };
 
 } // namespace
@@ -146,6 +123,7 @@ TEST_F(FileBuf, AnotherSessionsLockAllowsReadingOnly)
 {
     const QString path = withContent("shared.dwg", "abc");
     OtherSessionLock lock(path);
+    ASSERT_EQ(lock.TryLock(), OtherSessionLock::kGotLock) << "cannot lock " << path.toStdString();
     CTqFileBufPtr pFile = CTqFileBuf::createObject();
 
     EXPECT_TRUE(pFile->Open(OdString(path), kRead, Oda::kOpenExisting, Oda::kShareDenyWrite));

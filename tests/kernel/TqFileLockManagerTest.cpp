@@ -1,3 +1,4 @@
+#include "support/OtherSessionLock.h"
 #include "support/TestFolder.h"
 #include "support/TqPrinters.h"
 
@@ -8,53 +9,9 @@
 
 #include <gtest/gtest.h>
 
-#include <cerrno>
-
-#include <fcntl.h>
-#include <sys/file.h>
-#include <unistd.h>
+#include <cstdio>
 
 namespace {
-
-enum LockAttempt { kGotLock, kLockedByOther, kAttemptFailed };
-
-// Another session, as the lock manager meets one: its own open of the file.
-// flock(2) keeps locks on different open file descriptions apart within one
-// process exactly as between processes, so no second process is needed.
-class OtherSession
-{
-public:
-    explicit OtherSession(const QString& path)
-        : m_fd(::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC))
-    {
-    }
-    ~OtherSession()
-    {
-        if (m_fd >= 0)
-            ::close(m_fd);   // drops the lock, as the end of the session would
-    }
-    OtherSession(const OtherSession&) = delete;
-    OtherSession& operator=(const OtherSession&) = delete;
-
-    // Holds the lock from here on when it gets it.
-    LockAttempt TryLock()
-    {
-        if (m_fd < 0)
-            return kAttemptFailed;
-        if (::flock(m_fd, LOCK_EX | LOCK_NB) == 0)
-            return kGotLock;
-        return errno == EWOULDBLOCK ? kLockedByOther : kAttemptFailed;
-    }
-
-private:
-    int m_fd;
-};
-
-// What another session meets when it tries the lock; it lets go at once.
-LockAttempt lockAttemptByOtherSession(const QString& path)
-{
-    return OtherSession(path).TryLock();
-}
 
 class FileLocks : public ::testing::Test
 {
@@ -87,11 +44,11 @@ TEST_F(FileLocks, LockIsSeenByAnotherSessionAndReleasedByUninitialize)
     EXPECT_TRUE(m_pLocks->Lock(m_path)) << "locking again is no error";
     EXPECT_TRUE(m_pLocks->IsLockedHere(m_path));
     EXPECT_FALSE(m_pLocks->IsLockedByOther(m_path));
-    EXPECT_EQ(lockAttemptByOtherSession(m_path), kLockedByOther);
+    EXPECT_EQ(OtherSessionLock::TryOnce(m_path), OtherSessionLock::kLockedByOther);
 
     m_pLocks->uninitialize();
     EXPECT_FALSE(m_pLocks->IsLockedHere(m_path));
-    EXPECT_EQ(lockAttemptByOtherSession(m_path), kGotLock);
+    EXPECT_EQ(OtherSessionLock::TryOnce(m_path), OtherSessionLock::kGotLock);
 
     EXPECT_FALSE(m_pLocks->Lock(m_path)) << "no locks before initialize";
     EXPECT_TRUE(m_pLocks->LastError().contains("not initialised"));
@@ -100,8 +57,8 @@ TEST_F(FileLocks, LockIsSeenByAnotherSessionAndReleasedByUninitialize)
 TEST_F(FileLocks, LockHeldByAnotherSessionIsReportedAndRefused)
 {
     {
-        OtherSession other(m_path);
-        ASSERT_EQ(other.TryLock(), kGotLock);
+        OtherSessionLock other(m_path);
+        ASSERT_EQ(other.TryLock(), OtherSessionLock::kGotLock);
         EXPECT_TRUE(m_pLocks->IsLockedByOther(m_path));
         EXPECT_FALSE(m_pLocks->Lock(m_path));
         EXPECT_TRUE(m_pLocks->LastError().contains("locked by another session"));
@@ -136,10 +93,10 @@ TEST_F(FileLocks, FileReplacedByRenameIsLockedAfresh)
         ::rename(QFile::encodeName(saved).constData(), QFile::encodeName(m_path).constData()), 0);
 
     EXPECT_FALSE(m_pLocks->IsLockedHere(m_path)) << "the lock covered the replaced file";
-    EXPECT_EQ(lockAttemptByOtherSession(m_path), kGotLock);
+    EXPECT_EQ(OtherSessionLock::TryOnce(m_path), OtherSessionLock::kGotLock);
     ASSERT_TRUE(m_pLocks->Lock(m_path));
     EXPECT_TRUE(m_pLocks->IsLockedHere(m_path));
-    EXPECT_EQ(lockAttemptByOtherSession(m_path), kLockedByOther);
+    EXPECT_EQ(OtherSessionLock::TryOnce(m_path), OtherSessionLock::kLockedByOther);
 }
 
 TEST_F(FileLocks, MissingFileIsRefusedWithItsPath)

@@ -1,5 +1,7 @@
 #include "TqDocumentsHarness.h"
 
+#include "support/TqTestDrawingClasses.h"
+
 #include <sysvars/TqVariableImpl.h>
 
 #include <kernel/TqDatabaseReactor.h>
@@ -13,17 +15,17 @@
 #include <QCoreApplication>
 #include <QEvent>
 
+#include <utility>
+
 void CTqDocumentsHarness::Start()
 {
-    odInitialize(&m_kitServices);
-    SetTqDbExtension(&m_dbExtension);
-    CTqDatabase::rxInit();
-    CTqDatabaseImpl::rxInit();
-    CTqDatabaseReactor::rxInit();
-    CTqDocument::rxInit();
-    CTqDocumentImpl::rxInit();
+    std::vector<TqTestKitSession::KitClass> classes = TqTestDrawingClasses();
+    classes.push_back({&CTqDocument::rxInit, &CTqDocument::rxUninit});
+    classes.push_back({&CTqDocumentImpl::rxInit, &CTqDocumentImpl::rxUninit});
     // Files are opened through the kernel's file buffer, as in the program.
-    CTqFileBuf::rxInit();
+    classes.push_back({&CTqFileBuf::rxInit, &CTqFileBuf::rxUninit});
+    m_kit.Start(&m_kitServices, std::move(classes));
+    SetTqDbExtension(&m_dbExtension);
     m_pHost = OdRxObjectImpl<CTqHostAppServicesImpl>::createObject();
     m_hub.m_pHostAppServices = m_pHost.get();
     SetTqSystemServices(&m_hub);
@@ -42,14 +44,8 @@ void CTqDocumentsHarness::Stop()
     SetTqSystemServices(nullptr);
     m_hub.m_pHostAppServices = nullptr;
     m_pHost.release();
-    CTqFileBuf::rxUninit();
-    CTqDocumentImpl::rxUninit();
-    CTqDocument::rxUninit();
-    CTqDatabaseReactor::rxUninit();
-    CTqDatabaseImpl::rxUninit();
-    CTqDatabase::rxUninit();
     SetTqDbExtension(nullptr);
-    odUninitialize();
+    m_kit.Stop();
 }
 
 CTqDatabasePtr CTqDocumentsHarness::NewDatabase()

@@ -1,5 +1,6 @@
 #include "TqProfileManagerFixture.h"
 
+
 #include <settings/TqProfileImpl.h>
 #include <settings/TqSettingsImpl.h>
 
@@ -157,7 +158,7 @@ void ProfileManagerFixture::SetUp()
     BuildPathsFixture::SetUp();
     if (HasFatalFailure())
         return;
-    odInitialize(&m_kit);
+    m_kitSession.Start(&m_kit);
     SetTqSystemServices(&m_hub);
     m_pHost = OdRxObjectImpl<CTqRecordingHostServices>::createObject();
     m_hub.m_pHostAppServices = m_pHost.get();
@@ -187,7 +188,7 @@ void ProfileManagerFixture::TearDown()
     m_hub.m_pHostAppServices = nullptr;
     m_pHost.release();
     SetTqSystemServices(nullptr);
-    odUninitialize();
+    m_kitSession.Stop();
     CTqProfileManagerImpl::SetSharedDataRoot(QStringLiteral("/usr/local/share"));
     CTqProfileManagerImpl::SetProblemReporter(nullptr);
     CTqProfileManagerImpl::SetFileOwnerReader(nullptr);

@@ -3,6 +3,7 @@
 #include "TqBuildPathsFixture.h"
 
 #include "support/TqFakeSystemServices.h"
+#include "support/TqTestKitSession.h"
 
 #include <app/TqStartupSwitches.h>
 #include <customization/TqUIImpl.h>
@@ -133,6 +134,7 @@ protected:
     CTqRecordingHostServices& Host() { return *m_pHost; }
 
     OdRxObjectImpl<CODASystemServices> m_kit;
+    TqTestKitSession m_kitSession;
     CTqFakeSystemServices m_hub;
     OdSmartPtr<CTqRecordingHostServices> m_pHost;
     CTqRecordingUI m_ui;

@@ -1,6 +1,6 @@
 #include "support/TestFolder.h"
 #include "support/TqPrinters.h"
-#include "support/TqRecordingOutputDevice.h"
+#include "support/TqFakeOutputDevice.h"
 #include "support/TqTestKitSession.h"
 
 #include "services/CODASystemServices.h"
@@ -58,7 +58,7 @@ protected:
     OdRxObjectImpl<CODASystemServices> m_kitServices;
     TqTestKitSession m_kit;
     CTqSystemServicesImpl m_hub;
-    CTqRecordingOutputDevice m_output;
+    CTqFakeOutputDevice m_output;
     OdSmartPtr<CTqHostAppServicesImpl> m_pHost;
 };
 

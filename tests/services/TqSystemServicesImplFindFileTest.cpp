@@ -1,6 +1,6 @@
 #include "support/TestFolder.h"
 #include "support/TqPrinters.h"
-#include "support/TqRecordingOutputDevice.h"
+#include "support/TqFakeOutputDevice.h"
 #include "support/TqTestDrawingClasses.h"
 
 #include "app/TqFindFileDatabaseCache.h"
@@ -67,7 +67,7 @@ protected:
 
     TestFolder m_folder;
     CTqSystemServicesImpl m_hub;
-    CTqRecordingOutputDevice m_output;
+    CTqFakeOutputDevice m_output;
 };
 
 TEST_F(FileSearch, TheHintGivesTheDefaultExtensionAndCaseIsMatchedOnASecondPass)

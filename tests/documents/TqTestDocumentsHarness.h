@@ -20,7 +20,7 @@
 // registered, the document classes and a document manager on the fake
 // services hub: what documents need to be made, attached and closed. Start
 // and Stop bracket a test (or a benchmark).
-class CTqDocumentsHarness
+class CTqTestDocumentsHarness
 {
 public:
     void Start();

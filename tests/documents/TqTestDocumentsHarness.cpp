@@ -1,4 +1,4 @@
-#include "TqDocumentsHarness.h"
+#include "TqTestDocumentsHarness.h"
 
 #include "support/TqTestDrawingClasses.h"
 
@@ -17,7 +17,7 @@
 
 #include <utility>
 
-void CTqDocumentsHarness::Start()
+void CTqTestDocumentsHarness::Start()
 {
     std::vector<TqTestKitSession::KitClass> classes = TqTestDrawingClasses();
     classes.push_back({&CTqDocument::rxInit, &CTqDocument::rxUninit});
@@ -35,7 +35,7 @@ void CTqDocumentsHarness::Start()
     m_hub.m_pDocumentManager = m_pManager.get();
 }
 
-void CTqDocumentsHarness::Stop()
+void CTqTestDocumentsHarness::Stop()
 {
     m_hub.m_pDocumentManager = nullptr;
     m_pManager.reset();
@@ -48,7 +48,7 @@ void CTqDocumentsHarness::Stop()
     m_kit.Stop();
 }
 
-CTqDatabasePtr CTqDocumentsHarness::NewDatabase()
+CTqDatabasePtr CTqTestDocumentsHarness::NewDatabase()
 {
     CTqDatabasePtr pDb(m_pHost->createDatabase(true, OdDb::kEnglish));
     if (!pDb)
@@ -56,7 +56,7 @@ CTqDatabasePtr CTqDocumentsHarness::NewDatabase()
     return pDb;
 }
 
-CTqDocumentImpl* CTqDocumentsHarness::Open(bool bActivate)
+CTqDocumentImpl* CTqTestDocumentsHarness::Open(bool bActivate)
 {
     return TqMakeTestDocument(*m_pManager, NewDatabase(), bActivate);
 }

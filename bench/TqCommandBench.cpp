@@ -4,7 +4,7 @@
 // unstacked, with the document told it is idle again. Every run keeps a
 // record in the program-wide command tree (nothing is capped); the memory
 // kept per command is reported beside the rate.
-#include "documents/TqDocumentsHarness.h"
+#include "documents/TqTestDocumentsHarness.h"
 
 #include <commands/TqCommandsHistoryImpl.h>
 #include <commands/TqExecutionContextImpl.h>
@@ -38,7 +38,7 @@ public:
 
 // The documents' harness, the program's execution context, one drawing
 // open and active, and NOP registered.
-class Program : public CTqDocumentsHarness
+class Program : public CTqTestDocumentsHarness
 {
 public:
     Program()

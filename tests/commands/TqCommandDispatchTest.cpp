@@ -42,7 +42,7 @@ namespace {
 constexpr const OdChar* kGroup = L"TQ_DISPATCH_TESTS";
 
 // A command whose body the test gives.
-class CTqScriptedCommand : public OdEdCommand
+class CTqTestScriptedCommand : public OdEdCommand
 {
 public:
     void Init(const OdString& global, const OdString& local, OdInt32 flags,
@@ -71,7 +71,7 @@ private:
 };
 
 // Hears the LISP notifications through the editor.
-class CTqLispListener : public OdEditorReactor, public OdEdLispEngineReactor
+class CTqTestLispListener : public OdEditorReactor, public OdEdLispEngineReactor
 {
 public:
     void lispWillStart(OdEdCommandContext*, const OdString& expression) override
@@ -145,8 +145,8 @@ protected:
     void Add(const OdString& global, const OdString& local, OdInt32 flags,
              std::function<void(OdEdCommandContext*)> body = nullptr)
     {
-        OdSmartPtr<CTqScriptedCommand> pCommand =
-            OdRxObjectImpl<CTqScriptedCommand>::createObject();
+        OdSmartPtr<CTqTestScriptedCommand> pCommand =
+            OdRxObjectImpl<CTqTestScriptedCommand>::createObject();
         pCommand->Init(global, local, flags, std::move(body));
         odedRegCmds()->addCommand(pCommand);
     }
@@ -658,7 +658,7 @@ TEST_F(TqCommandDispatchTest, WithoutADocumentOnlyCommandsForNoDocumentRun)
 
 TEST_F(TqCommandDispatchTest, LISPIsRefusedWithoutEngineAndWithoutDocument)
 {
-    OdStaticRxObject<CTqLispListener> listener;
+    OdStaticRxObject<CTqTestLispListener> listener;
     odedEditor()->addReactor(&listener);
     // No LISP engine is loaded yet: the expression fails, and the
     // listeners still hear its start and its end.

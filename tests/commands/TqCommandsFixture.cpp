@@ -11,7 +11,7 @@ void TqCommandsFixture::SetUp()
 {
     TqDocumentManagerFixture::SetUp();
     m_pDocument = Open();
-    m_pParser = std::make_unique<CTqInertParser>(m_pDocument, OdResBufPtr());
+    m_pParser = std::make_unique<CTqFakeExpressionParser>(m_pDocument, OdResBufPtr());
     AddCommand(kGroup, L"LINE", L"LINE");
     AddCommand(kGroup, L"CIRCLE", L"KREIS");
     AddCommand(kGroup, L"ZOOM", L"ZOOM");
@@ -39,7 +39,7 @@ OdEdCommandPtr TqCommandsFixture::Command(const OdChar* name) const
 void TqCommandsFixture::AddCommand(const OdString& group, const OdString& global,
                                    const OdString& local, OdInt32 flags)
 {
-    OdSmartPtr<CTqNamedCommand> pCommand = OdRxObjectImpl<CTqNamedCommand>::createObject();
+    OdSmartPtr<CTqTestCommand> pCommand = OdRxObjectImpl<CTqTestCommand>::createObject();
     pCommand->Init(group, global, local, flags);
     odedRegCmds()->addCommand(pCommand);
 }

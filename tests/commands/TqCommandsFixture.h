@@ -12,7 +12,7 @@
 
 // A parser that only carries a document and settings; tokens are made
 // against it as the command parser makes them.
-class CTqInertParser : public CTqExpressionParser
+class CTqFakeExpressionParser : public CTqExpressionParser
 {
 public:
     using CTqExpressionParser::CTqExpressionParser;
@@ -20,7 +20,7 @@ public:
 };
 
 // A command that does nothing, with the names and flags it is given.
-class CTqNamedCommand : public OdEdCommand
+class CTqTestCommand : public OdEdCommand
 {
 public:
     void Init(const OdString& group, const OdString& global, const OdString& local, OdInt32 flags)
@@ -66,5 +66,5 @@ protected:
                     OdInt32 flags = 0);
 
     CTqDocumentImpl* m_pDocument = nullptr;
-    std::unique_ptr<CTqInertParser> m_pParser;
+    std::unique_ptr<CTqFakeExpressionParser> m_pParser;
 };

@@ -256,7 +256,7 @@ TEST_F(TqCommandsHistoryImplTest, NothingIsRecordedWhileLISPRuns)
 
 TEST_F(TqCommandsHistoryImplTest, HistoryDisabledInTheParameterParserRecordsNothing)
 {
-    CTqInertParser parser(m_pDocument, OdResBufPtr());
+    CTqFakeExpressionParser parser(m_pDocument, OdResBufPtr());
     parser.DisableHistory(true);
     m_pDocument->GetTqInputPointManager()->SetParameterParser(&parser);
     Run(L"LINE");

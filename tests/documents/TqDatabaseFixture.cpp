@@ -1,5 +1,7 @@
 #include "TqDatabaseFixture.h"
 
+#include "support/TqTestDrawingClasses.h"
+
 #include <sysvars/TqVariableImpl.h>
 
 #include <kernel/TqDatabase.h>
@@ -13,10 +15,7 @@
 void TqDatabaseFixture::SetUp()
 {
     odSetClock([this] { return m_clockMsecs; });
-    odInitialize(&m_kitServices);
-    CTqDatabase::rxInit();
-    CTqDatabaseImpl::rxInit();
-    CTqDatabaseReactor::rxInit();
+    m_kit.Start(&m_kitServices, TqTestDrawingClasses());
     m_pHost = OdRxObjectImpl<CTqHostAppServicesImpl>::createObject();
     m_hub.m_pHostAppServices = m_pHost.get();
     m_hub.m_pDocumentManager = &m_documents;
@@ -30,10 +29,7 @@ void TqDatabaseFixture::TearDown()
     m_hub.m_pHostAppServices = nullptr;
     m_hub.m_pDocumentManager = nullptr;
     m_pHost.release();
-    CTqDatabaseReactor::rxUninit();
-    CTqDatabaseImpl::rxUninit();
-    CTqDatabase::rxUninit();
-    odUninitialize();
+    m_kit.Stop();
     odResetClock();
 }
 

@@ -2,6 +2,7 @@
 
 #include "support/TqFakeDocument.h"
 #include "support/TqFakeSystemServices.h"
+#include "support/TqTestKitSession.h"
 
 #include <documents/TqDatabaseImpl.h>
 #include <services/CODASystemServices.h>
@@ -38,6 +39,7 @@ protected:
     void SetActiveDatabase(OdDbDatabase* pDb);
 
     OdRxObjectImpl<CODASystemServices> m_kitServices;
+    TqTestKitSession m_kit;
     CTqFakeSystemServices m_hub;
     OdSmartPtr<CTqHostAppServicesImpl> m_pHost;
     OdStaticRxObject<CTqFakeDocument> m_document;

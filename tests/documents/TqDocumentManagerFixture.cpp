@@ -2,7 +2,7 @@
 
 #include <kit/OdEditorImpl.h>
 
-void CTqRecordingDocumentReactor::Record(const char* notification, CTqDocument* pDocument)
+void CTqTestDocumentReactor::Record(const char* notification, CTqDocument* pDocument)
 {
     const QString name = QString::fromLatin1(notification);
     m_pLog->append(m_tag + name + ":" + TqDocumentManagerFixture::Tag(pDocument));
@@ -11,7 +11,7 @@ void CTqRecordingDocumentReactor::Record(const char* notification, CTqDocument* 
 }
 
 #define TQ_RECORD(Notification)                                                  \
-    void CTqRecordingDocumentReactor::Notification(CTqDocument* pDocument)       \
+    void CTqTestDocumentReactor::Notification(CTqDocument* pDocument)       \
     {                                                                            \
         Record(#Notification, pDocument);                                        \
     }
@@ -27,26 +27,26 @@ TQ_RECORD(DocumentCreateCanceled)
 TQ_RECORD(DocumentBecameCurrent)
 #undef TQ_RECORD
 
-void CTqRecordingDocumentReactor::DocumentPreOpen(CTqDocument* pDocument, const CTqString&, int,
+void CTqTestDocumentReactor::DocumentPreOpen(CTqDocument* pDocument, const CTqString&, int,
                                                   int)
 {
     Record("DocumentPreOpen", pDocument);
 }
 
-void CTqRecordingDocumentReactor::DocumentDestroyed(CTqDocument* pDocument,
+void CTqTestDocumentReactor::DocumentDestroyed(CTqDocument* pDocument,
                                                     const CTqString& /*fileName*/)
 {
     Record("DocumentDestroyed", pDocument);
 }
 
-void CTqCloseVetoReactor::beginClose(OdDbDatabase* /*pDb*/)
+void CTqTestCloseVetoReactor::beginClose(OdDbDatabase* /*pDb*/)
 {
     ++m_nBeginClose;
     if (m_bVeto)
         veto();
 }
 
-void CTqCloseVetoReactor::closeAborted(OdDbDatabase* /*pDb*/)
+void CTqTestCloseVetoReactor::closeAborted(OdDbDatabase* /*pDb*/)
 {
     ++m_nCloseAborted;
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "TqDocumentsHarness.h"
+#include "TqTestDocumentsHarness.h"
 
 #include <documents/TqDatabaseImpl.h>
 #include <documents/TqDocumentManagerImpl.h>
@@ -24,10 +24,10 @@
 // Writes down every notification it hears as "<name>:<document number>",
 // in a log it may share with other reactors; a test can hook one
 // notification to act from inside it.
-class CTqRecordingDocumentReactor : public CTqDocumentManagerReactor
+class CTqTestDocumentReactor : public CTqDocumentManagerReactor
 {
 public:
-    CTqRecordingDocumentReactor(QStringList* pLog, QString tag) : m_pLog(pLog), m_tag(tag) {}
+    CTqTestDocumentReactor(QStringList* pLog, QString tag) : m_pLog(pLog), m_tag(tag) {}
 
     void DocumentCreateStarted(CTqDocument* pDocument) override;
     void DocumentCreated(CTqDocument* pDocument) override;
@@ -53,11 +53,11 @@ private:
     QString m_tag;
 };
 
-using CTqRecordingReactor = OdStaticRxObject<CTqRecordingDocumentReactor>;
+using CTqRecordingReactor = OdStaticRxObject<CTqTestDocumentReactor>;
 
 // An editor reactor that may veto the close of a drawing and writes down
 // what it hears of closing.
-class CTqCloseVetoReactor : public CTqEditorReactor
+class CTqTestCloseVetoReactor : public CTqEditorReactor
 {
 public:
     void beginClose(OdDbDatabase* pDb) override;
@@ -71,7 +71,7 @@ public:
 // The kit started with the program's database class and variables, host
 // services on a fake hub whose document manager is a real one, and
 // FILETABSTATE 0 unless a test sets it.
-class TqDocumentManagerFixture : public ::testing::Test, protected CTqDocumentsHarness
+class TqDocumentManagerFixture : public ::testing::Test, protected CTqTestDocumentsHarness
 {
 public:
     // A document's number as text; "none" for null.

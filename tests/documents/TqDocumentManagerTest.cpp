@@ -283,7 +283,7 @@ TEST_F(TqDocumentManagerFixture, ClosingTheActiveDocumentActivatesTheLastOpened)
 TEST_F(TqDocumentManagerFixture, AVetoedCloseKeepsTheDocumentOpenAndActive)
 {
     CTqDocumentImpl* pDocument = Open();
-    OdStaticRxObject<CTqCloseVetoReactor> veto;
+    OdStaticRxObject<CTqTestCloseVetoReactor> veto;
     veto.m_bVeto = true;
     odedEditor()->addReactor(&veto);
     CTqRecordingReactor reactor(&m_log, QString());

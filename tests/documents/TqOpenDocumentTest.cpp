@@ -1,5 +1,5 @@
 #include "TqDocumentManagerFixture.h"
-#include "TqOneProfileManager.h"
+#include "TqFakeOneProfileManager.h"
 
 #include "support/TestFolder.h"
 
@@ -306,10 +306,10 @@ namespace {
 
 // An import service that reads the native format by handing out a new
 // drawing of the version it was told, and nothing else.
-class CTqNativeOnlyIO : public CTqIO
+class CTqFakeNativeOnlyIO : public CTqIO
 {
 public:
-    explicit CTqNativeOnlyIO(CTqDocumentsHarness* pHarness) : m_pHarness(pHarness) {}
+    explicit CTqFakeNativeOnlyIO(CTqTestDocumentsHarness* pHarness) : m_pHarness(pHarness) {}
 
     CTqDatabasePtr ReadVYRFile(const CTqString& path, CTqFileData::VyrVersion& version) override
     {
@@ -331,7 +331,7 @@ public:
     QStringList m_reads;
 
 private:
-    CTqDocumentsHarness* m_pHarness;
+    CTqTestDocumentsHarness* m_pHarness;
 };
 
 } // namespace
@@ -349,7 +349,7 @@ TEST_F(TqOpenDocumentTest, TheNativeFormatIsReadByTheImportServiceWhileEnabled)
     ASSERT_TRUE(resources.LoadError().isEmpty()) << resources.LoadError().toStdString();
     CTqResources* pKept = GetTqResources();
     SetTqResources(&resources);
-    CTqNativeOnlyIO io(this);
+    CTqFakeNativeOnlyIO io(this);
     m_hub.m_pIO = &io;
 
     CTqDocument* pDocument = m_pManager->OpenDocument(CTqString(native), nullptr, 0, OdString());
@@ -418,7 +418,7 @@ TEST_F(TqOpenDocumentTest, FormatsWithoutAReaderAreRefusedByName)
 TEST_F(TqOpenDocumentTest, OpeningCanForceColourDependentPrintStyles)
 {
     TestFolder folder;
-    CTqOneProfileManager profiles;
+    CTqFakeOneProfileManager profiles;
     m_hub.m_pProfileManager = &profiles;
     const auto layoutNamed = [](OdDbDatabase* pDb, const OdChar* name, OdDb::OpenMode mode) {
         const OdDbDictionaryPtr pNamed =

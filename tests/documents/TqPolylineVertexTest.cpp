@@ -1,3 +1,5 @@
+#include "support/TqTestKitSession.h"
+
 #include "documents/Tq2dPolylineVertex.h"
 #include "documents/Tq3dPolylineVertex.h"
 #include "documents/TqPolyFaceMeshVertex.h"
@@ -35,7 +37,7 @@ class PolylineVertexClasses : public ::testing::Test
 protected:
     void SetUp() override
     {
-        odInitialize(&m_services);
+        m_kit.Start(&m_services);
         m_savedAssert = odGetAssertFunc();
         odSetAssertFunc(&recordAssertion);
         s_assertions.clear();
@@ -43,10 +45,11 @@ protected:
     void TearDown() override
     {
         odSetAssertFunc(m_savedAssert);
-        odUninitialize();
+        m_kit.Stop();
     }
 
     OdStaticRxObject<OdRxSystemServices> m_services;
+    TqTestKitSession m_kit;
     OdStaticRxObject<OdDbHostAppServices> m_host;
     OdAssertFunc m_savedAssert = nullptr;
 };

@@ -58,7 +58,7 @@ bool freeForAnotherSession(const QString& path)
 }
 
 // Writes down the save events it hears, with the names they carry.
-class CTqSaveLog : public CTqEditorReactor
+class CTqTestSaveLog : public CTqEditorReactor
 {
 public:
     void beginSave(OdDbDatabase*, const OdString& name) override
@@ -78,7 +78,7 @@ public:
 };
 
 // Vetoes every save it hears of.
-class CTqSaveVeto : public CTqEditorReactor
+class CTqTestSaveVeto : public CTqEditorReactor
 {
 public:
     void beginSaveEx(OdDbDatabase*, const OdString&, int, int) override { veto(); }
@@ -86,10 +86,10 @@ public:
 
 // A folder nobody may make files in, as the file system refuses one the
 // user has no write access to; elsewhere files are made as usual.
-class CTqUnwritableFolder : public CTqSaveFileOpener
+class CTqFakeUnwritableFolder : public CTqSaveFileOpener
 {
 public:
-    explicit CTqUnwritableFolder(const QString& folder) : m_folder(QDir::cleanPath(folder)) {}
+    explicit CTqFakeUnwritableFolder(const QString& folder) : m_folder(QDir::cleanPath(folder)) {}
 
     OdSmartPtr<OdStreamBuf> Open(const OdString& path) override
     {
@@ -272,7 +272,7 @@ TEST_F(TqSaveFileTest, AFolderThatCannotBeWrittenKeepsTheOldFile)
     ASSERT_TRUE(QDir(m_folder.path()).mkdir("locked"));
     const QString inLocked = locked + "/plan.dxf";
     put(inLocked, "precious");
-    CTqUnwritableFolder unwritable(locked);
+    CTqFakeUnwritableFolder unwritable(locked);
     CTqDatabaseImpl::SetSaveFileOpener(&unwritable);
     m_hub.m_output.clear();
     const CTqFileData lockedData = target(inLocked);
@@ -337,7 +337,7 @@ TEST_F(TqSaveFileTest, AFailedSaveAsLeavesADrawingOpenedReadOnlyAsItWas)
 TEST_F(TqSaveFileTest, TheSaveEventsNameTheTargetOnceAndTheFileItsSaver)
 {
     const QString path = m_folder.filePath("plan.dxf");
-    OdStaticRxObject<CTqSaveLog> log;
+    OdStaticRxObject<CTqTestSaveLog> log;
     odedEditor()->addReactor(&log);
     const CTqFileData data = target(path);
     EXPECT_TRUE(Db()->SaveFile(&data, false));
@@ -356,7 +356,7 @@ TEST_F(TqSaveFileTest, AVetoedSaveTouchesNothing)
 {
     const QString path = m_folder.filePath("plan.dxf");
     put(path, "old drawing");
-    OdStaticRxObject<CTqSaveVeto> veto;
+    OdStaticRxObject<CTqTestSaveVeto> veto;
     odedEditor()->addReactor(&veto);
     const CTqFileData data = target(path);
     EXPECT_FALSE(Db()->SaveFile(&data, false));
@@ -377,8 +377,8 @@ TEST_F(TqSaveFileTest, EveryWayOutOfASaveAsLeavesTheLocksWhereTheDrawingIs)
     CTqDatabaseImpl* pDb = DatabaseOf(pDocument);
     ASSERT_TRUE(IsLockedHere(own));
 
-    OdStaticRxObject<CTqSaveVeto> veto;
-    CTqUnwritableFolder unwritable(m_folder.filePath("locked"));
+    OdStaticRxObject<CTqTestSaveVeto> veto;
+    CTqFakeUnwritableFolder unwritable(m_folder.filePath("locked"));
     ASSERT_TRUE(QDir(m_folder.path()).mkdir("locked"));
     struct Row
     {

@@ -1,5 +1,5 @@
 #include "TqDocumentManagerFixture.h"
-#include "TqOneProfileManager.h"
+#include "TqFakeOneProfileManager.h"
 
 #include "support/TestFolder.h"
 #include "support/TqTestModalAnswers.h"
@@ -38,7 +38,7 @@ namespace {
 const char* const kReportText = "One or more externally referenced documents could not be loaded.";
 
 // Counts the reports it receives, then handles them as the program does.
-class CTqCountingMainWindow : public CTqMainWindowImpl
+class CTqTestCountingMainWindow : public CTqMainWindowImpl
 {
 public:
     bool event(QEvent* pEvent) override
@@ -64,7 +64,7 @@ protected:
         m_pContext = std::make_unique<CTqExecutionContextImpl>(CTqExecutionContext::kApplication);
         TqRegisterBuiltInCommands();
         m_hub.m_pProfileManager = &m_profiles;
-        m_pWindow = std::make_unique<CTqCountingMainWindow>();
+        m_pWindow = std::make_unique<CTqTestCountingMainWindow>();
     }
 
     void TearDown() override
@@ -178,8 +178,8 @@ protected:
 
     TestFolder m_folder;
     std::unique_ptr<CTqExecutionContextImpl> m_pContext;
-    CTqOneProfileManager m_profiles;
-    std::unique_ptr<CTqCountingMainWindow> m_pWindow;
+    CTqFakeOneProfileManager m_profiles;
+    std::unique_ptr<CTqTestCountingMainWindow> m_pWindow;
 };
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "support/TqFakeDocument.h"
 #include "support/TqPrinters.h"
+#include "support/TqTestKitSession.h"
 
 #include <kernel/TqCommand.h>
 #include <kernel/TqCommandToken.h>
@@ -56,7 +57,7 @@ class CommandTokens : public ::testing::Test
 protected:
     void SetUp() override
     {
-        odInitialize(&m_services);
+        m_kit.Start(&m_services);
         const OdString builtIn = CTqCommand::GetBuiltInGroupName();
         m_pLine = add(builtIn, L"_LINE", L"LINIE");
         m_pMove = add(builtIn, L"_MOVE", L"MOVE");
@@ -74,10 +75,11 @@ protected:
         m_pSetVar.release();
         m_pMoveOfA.release();
         m_pMoveOfB.release();
-        odUninitialize();
+        m_kit.Stop();
     }
 
     OdStaticRxObject<OdRxSystemServices> m_services;
+    TqTestKitSession m_kit;
     OdStaticRxObject<CTqFakeDocument> m_documentA;
     OdStaticRxObject<CTqFakeDocument> m_documentB;
     OdStaticRxObject<CTqFakeDocument> m_documentC;

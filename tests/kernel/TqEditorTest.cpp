@@ -1,4 +1,5 @@
 #include "support/TqPrinters.h"
+#include "support/TqTestKitSession.h"
 
 #include <kernel/TqEditor.h>
 #include <kernel/TqModule.h>
@@ -19,10 +20,10 @@ namespace {
 class KitRunning : public ::testing::Test
 {
 protected:
-    void SetUp() override { odInitialize(&m_services); }
-    void TearDown() override { odUninitialize(); }
+    void SetUp() override { m_kit.Start(&m_services); }
 
     OdStaticRxObject<OdRxSystemServices> m_services;
+    TqTestKitSession m_kit;
 };
 
 class NameReactor : public OdEditorReactor

@@ -1,6 +1,7 @@
 #include "support/OtherSessionLock.h"
 #include "support/TestFolder.h"
 #include "support/TqPrinters.h"
+#include "support/TqTestKitSession.h"
 
 #include <kernel/TqFileBuf.h>
 
@@ -25,14 +26,14 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(m_folder.isValid());
-        odInitialize(&m_services);
+        m_kit.Start(&m_services);
         CTqFileBuf::rxInit();
     }
 
     void TearDown() override
     {
         CTqFileBuf::rxUninit();
-        odUninitialize();
+        m_kit.Stop();
     }
 
     QString withContent(const QString& name, const QByteArray& content)
@@ -45,6 +46,7 @@ protected:
     }
 
     OdStaticRxObject<OdRxSystemServices> m_services;
+    TqTestKitSession m_kit;
     TestFolder m_folder;
 };
 

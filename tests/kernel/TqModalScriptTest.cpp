@@ -1,4 +1,4 @@
-#include "support/TqDriveWhenShown.h"
+#include "support/TqTestDriveWhenShown.h"
 #include "support/TqPrinters.h"
 #include "support/TqTestModalAnswers.h"
 
@@ -49,10 +49,10 @@ public:
 };
 
 // A dialog that commits its field only in accept(), and may refuse.
-class CTqNameDialog : public CTqDialog
+class CTqTestNameDialog : public CTqDialog
 {
 public:
-    CTqNameDialog() : CTqDialog(nullptr, false, Qt::WindowFlags()), m_pEdit(new QLineEdit(this))
+    CTqTestNameDialog() : CTqDialog(nullptr, false, Qt::WindowFlags()), m_pEdit(new QLineEdit(this))
     {
         setWindowTitle("Rename layer");
     }
@@ -178,7 +178,7 @@ TEST(CTqMessageBox, UnscriptedExecIsTheRealModalBox)
     CTqMessageBox box(QMessageBox::Warning, "Real", "A real box",
                       QMessageBox::Ok | QMessageBox::Cancel);
     bool bWasModal = false;
-    CTqDriveWhenShown<QMessageBox> user([&](QMessageBox& shown) {
+    CTqTestDriveWhenShown<QMessageBox> user([&](QMessageBox& shown) {
         bWasModal = &shown == &box && QApplication::activeModalWidget() == &box;
         box.button(QMessageBox::Ok)->click();
     });
@@ -192,14 +192,14 @@ TEST(CTqDialog, ScriptedDialogIsFilledAndClosedThroughItsOwnAccept)
 {
     CTqTestModalAnswers::AnswerDialog(
         QDialog::Accepted, [](CTqDialog& dialog) {
-            static_cast<CTqNameDialog&>(dialog).m_pEdit->setText("Walls");
+            static_cast<CTqTestNameDialog&>(dialog).m_pEdit->setText("Walls");
         },
         "Rename");
     CTqTestModalAnswers::AnswerDialog(QDialog::Rejected, [](CTqDialog& dialog) {
-        static_cast<CTqNameDialog&>(dialog).m_pEdit->setText("Doors");
+        static_cast<CTqTestNameDialog&>(dialog).m_pEdit->setText("Doors");
     });
 
-    CTqNameDialog dialog;
+    CTqTestNameDialog dialog;
     EXPECT_EQ(dialog.exec(), 1);
     EXPECT_EQ(dialog.m_committed, QString("Walls"));
     EXPECT_FALSE(dialog.isVisible());
@@ -215,7 +215,7 @@ TEST(CTqDialog, FillMayCloseTheDialogItself)
 {
     CTqTestModalAnswers::AnswerDialog(QDialog::Accepted,
                                       [](CTqDialog& dialog) { dialog.done(7); });
-    CTqNameDialog dialog;
+    CTqTestNameDialog dialog;
     EXPECT_EQ(dialog.exec(), 7);
     EXPECT_TRUE(dialog.m_committed.isEmpty()) << "accept() must not run after the fill closed it";
 }
@@ -225,7 +225,7 @@ TEST(CTqDialog, DialogThatStaysOpenOrIsUnexpectedIsReportedAndRejected)
     {
         CapturedProblems captured;
         CTqTestModalAnswers::AnswerDialog(QDialog::Accepted);
-        CTqNameDialog dialog;
+        CTqTestNameDialog dialog;
         dialog.m_bRefuseEmpty = true;
         EXPECT_EQ(dialog.exec(), 0);
         ASSERT_EQ(captured.m_problems.size(), 1u);
@@ -233,7 +233,7 @@ TEST(CTqDialog, DialogThatStaysOpenOrIsUnexpectedIsReportedAndRejected)
     }
     {
         CapturedProblems captured;
-        CTqNameDialog dialog;
+        CTqTestNameDialog dialog;
         EXPECT_EQ(dialog.exec(), 0);
         ASSERT_EQ(captured.m_boxes.size(), 1u);
         EXPECT_EQ(captured.m_boxes[0].title, QString("Rename layer"));
@@ -244,8 +244,8 @@ TEST(CTqDialog, DialogThatStaysOpenOrIsUnexpectedIsReportedAndRejected)
 TEST(CTqDialog, UnscriptedExecIsTheRealModalDialog)
 {
     Unscripted unscripted;
-    CTqNameDialog dialog;
-    CTqDriveWhenShown<CTqNameDialog> user([&](CTqNameDialog& shown) {
+    CTqTestNameDialog dialog;
+    CTqTestDriveWhenShown<CTqTestNameDialog> user([&](CTqTestNameDialog& shown) {
         EXPECT_EQ(&shown, &dialog);
         EXPECT_EQ(QApplication::activeModalWidget(), &dialog);
         shown.m_pEdit->setText("Real");

@@ -1,4 +1,5 @@
 #include "support/TqPrinters.h"
+#include "support/TqTestKitSession.h"
 
 #include <kernel/TqAbstractViewPE.h>
 #include <kernel/TqDatabase.h>
@@ -99,7 +100,8 @@ const KernelClass kKernelClasses[] = {
 TEST(TqRegistrationClasses, EveryClassRegistersUnderItsNameAndUnregistersCleanly)
 {
     OdStaticRxObject<WarningsKept> services;
-    odInitialize(&services);
+    TqTestKitSession kit;
+    kit.Start(&services);
     for (const KernelClass& row : kKernelClasses) {
         SCOPED_TRACE(OdString(row.name).toUtf8());
         ASSERT_NO_THROW(row.rxInit());
@@ -114,6 +116,6 @@ TEST(TqRegistrationClasses, EveryClassRegistersUnderItsNameAndUnregistersCleanly
         EXPECT_EQ(it->desc(), nullptr);
         EXPECT_FALSE(odrxClassDictionary()->has(it->name));
     }
-    odUninitialize();
+    kit.Stop();
     EXPECT_TRUE(services.m_warnings.empty()) << "nothing was left registered";
 }

@@ -103,14 +103,14 @@ TEST(CTqString, EncodesHtmlSpecialCharacters)
 
 // ansi_str speaks the locale's encoding; the fixture sets one and restores
 // the process's afterwards.
-class CTqStringInLocale : public ::testing::Test
+class StringInLocale : public ::testing::Test
 {
 protected:
     void TearDown() override { QTextCodec::setCodecForLocale(m_pSaved); }
     QTextCodec* m_pSaved = QTextCodec::codecForLocale();
 };
 
-TEST_F(CTqStringInLocale, AnsiTextUsesTheLocaleEncoding)
+TEST_F(StringInLocale, AnsiTextUsesTheLocaleEncoding)
 {
     struct Row { const char* codec; const wchar_t* text; QByteArray bytes; bool roundTrips; };
     const Row rows[] = {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "support/TqTestKitSession.h"
+
 #include <kit/OdDbDatabase.h>
 #include <kit/OdDbHostAppServices.h>
 #include <kit/OdResBuf.h>
@@ -90,18 +92,19 @@ class KitStarted : public ::testing::Test
 protected:
     void SetUp() override
     {
-        odInitialize(&m_services);
+        m_kit.Start(&m_services);
         registerTestClasses();
     }
 
     void TearDown() override
     {
         unregisterTestClasses();
-        odUninitialize();
+        m_kit.Stop();
         EXPECT_EQ(TestShape::s_nLive, 0) << "every test shape is freed by the end of a test";
     }
 
     OdStaticRxObject<RecordingServices> m_services;
+    TqTestKitSession m_kit;
 };
 
 // The kit started, with one drawing made by the host services Host.

@@ -15,10 +15,10 @@
 namespace {
 
 // Writes down what it hears as "<tag>:<notification>" in a shared log.
-class CTqRecordingDeviceReactor : public CTqDeviceReactor
+class CTqFakeDeviceReactor : public CTqDeviceReactor
 {
 public:
-    CTqRecordingDeviceReactor(QStringList* pLog, QString tag) : m_pLog(pLog), m_tag(tag) {}
+    CTqFakeDeviceReactor(QStringList* pLog, QString tag) : m_pLog(pLog), m_tag(tag) {}
 
     void ViewCreated(OdGsView*) override { Record("ViewCreated"); }
     void ViewAdded(OdGsView*) override { Record("ViewAdded"); }
@@ -50,7 +50,7 @@ OdDbObjectId layoutId(OdUInt64 handle)
 TEST(TqDisplayDeviceImplTest, ShowsOneActiveViewPerLayoutAndReleasesItWithNotice)
 {
     QStringList log;
-    CTqRecordingDeviceReactor reactor(&log, QStringLiteral("r"));
+    CTqFakeDeviceReactor reactor(&log, QStringLiteral("r"));
     CTqDisplayDeviceImpl device(nullptr);
     device.AddReactor(&reactor);
     EXPECT_EQ(device.GetActiveView(), nullptr);
@@ -86,7 +86,7 @@ TEST(TqDisplayDeviceImplTest, ShowsOneActiveViewPerLayoutAndReleasesItWithNotice
 TEST(TqDisplayDeviceImplTest, RedrawsOnlyWhileUpdatesAreOn)
 {
     QStringList log;
-    CTqRecordingDeviceReactor reactor(&log, QStringLiteral("r"));
+    CTqFakeDeviceReactor reactor(&log, QStringLiteral("r"));
     CTqDisplayDeviceImpl device(nullptr);
     device.AddReactor(&reactor);
 
@@ -110,8 +110,8 @@ TEST(TqDisplayDeviceImplTest, RedrawsOnlyWhileUpdatesAreOn)
 TEST(TqDisplayDeviceImplTest, ReactorsAreToldInOrderAndOnlyWhileRegistered)
 {
     QStringList log;
-    CTqRecordingDeviceReactor first(&log, QStringLiteral("a"));
-    CTqRecordingDeviceReactor second(&log, QStringLiteral("b"));
+    CTqFakeDeviceReactor first(&log, QStringLiteral("a"));
+    CTqFakeDeviceReactor second(&log, QStringLiteral("b"));
     CTqDisplayDeviceImpl device(nullptr);
     device.AddReactor(&first);
     device.AddReactor(&second);

@@ -1,6 +1,7 @@
 #include "support/TestFolder.h"
 #include "support/TqFakeSystemServices.h"
 #include "support/TqPrinters.h"
+#include "support/TqTestKitSession.h"
 
 #include <services/CODASystemServices.h>
 
@@ -136,7 +137,7 @@ protected:
                 return OdRxObjectImpl<TestModule>::createObject();
             });
         }
-        odInitialize(&m_kitServices);
+        m_kit.Start(&m_kitServices);
         CTqFileBuf::rxInit();
         m_hub.m_pMainFrame = &m_mainFrame;
         SetTqSystemServices(&m_hub);
@@ -151,7 +152,7 @@ protected:
         odSetAssertFunc(nullptr);
         SetTqSystemServices(nullptr);
         CTqFileBuf::rxUninit();
-        odUninitialize();
+        m_kit.Stop();
         for (const char* name : kModuleNames)
             odrxUnregisterBuiltInModule(OdString::fromUtf8(name));
         odrxModuleRegistry().clearAbsent();
@@ -165,6 +166,7 @@ protected:
     }
 
     OdRxObjectImpl<CODASystemServices> m_kitServices;
+    TqTestKitSession m_kit;
     CTqFakeSystemServices m_hub;
     FakeMainFrame m_mainFrame;
 };

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "support/TqFakeSystemServices.h"
+#include "support/TqTestKitSession.h"
 
 #include <services/CODASystemServices.h>
 #include <services/TqHostAppServicesImpl.h>
@@ -26,7 +27,7 @@ class HostAppServices : public ::testing::Test
 protected:
     void SetUp() override
     {
-        odInitialize(&m_kitServices);
+        m_kit.Start(&m_kitServices);
         SetTqSystemServices(&m_hub);
         m_pHost = OdRxObjectImpl<CTqHostAppServicesImpl>::createObject();
     }
@@ -35,7 +36,7 @@ protected:
     {
         m_pHost.release();
         SetTqSystemServices(nullptr);
-        odUninitialize();
+        m_kit.Stop();
         CTqFileLocationVariables::Reset();
     }
 
@@ -53,6 +54,7 @@ protected:
     }
 
     OdRxObjectImpl<CODASystemServices> m_kitServices;
+    TqTestKitSession m_kit;
     CTqFakeSystemServices m_hub;
     HostAppServicesPtr m_pHost;
 };

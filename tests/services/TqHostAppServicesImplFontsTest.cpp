@@ -1,6 +1,7 @@
 #include "support/TestFolder.h"
 #include "support/TqPrinters.h"
-#include "support/TqRecordingOutputDevice.h"
+#include "support/TqFakeOutputDevice.h"
+#include "support/TqTestKitSession.h"
 
 #include "services/CODASystemServices.h"
 #include "services/TqHostAppServicesImpl.h"
@@ -29,7 +30,7 @@ protected:
     {
         ASSERT_TRUE(m_folder.isValid());
         SetWorkingDirPath(m_folder.path());
-        odInitialize(&m_kitServices);
+        m_kit.Start(&m_kitServices);
         SetTqSystemServices(&m_hub);
         m_hub.AddOutputDevice(&m_output);
         m_pHost = OdRxObjectImpl<CTqHostAppServicesImpl>::createObject();
@@ -41,7 +42,7 @@ protected:
         m_pHost.release();
         m_hub.RemoveOutputDevice(&m_output);
         SetTqSystemServices(nullptr);
-        odUninitialize();
+        m_kit.Stop();
         CTqTTFDatabase::instance().SetFamilySource({});
         SetWorkingDirPath(QString());
     }
@@ -55,8 +56,9 @@ protected:
 
     TestFolder m_folder;
     OdRxObjectImpl<CODASystemServices> m_kitServices;
+    TqTestKitSession m_kit;
     CTqSystemServicesImpl m_hub;
-    CTqRecordingOutputDevice m_output;
+    CTqFakeOutputDevice m_output;
     OdSmartPtr<CTqHostAppServicesImpl> m_pHost;
 };
 

@@ -2,6 +2,7 @@
 #include "TqHostAppServicesFixture.h"
 #include "support/TqFakeSystemServices.h"
 #include "support/TqPrinters.h"
+#include "support/TqTestKitSession.h"
 
 #include <services/CODASystemServices.h>
 #include <services/TqHostAppServicesImpl.h>
@@ -45,14 +46,14 @@ public:
 TEST(HostAppServicesLifetime, TheOneReferenceOfTheHubIsTheOnlyOne)
 {
     OdRxObjectImpl<CODASystemServices> kitServices;
-    odInitialize(&kitServices);
+    TqTestKitSession kit;
+    kit.Start(&kitServices);
     s_nDestroyed = 0;
     OdSmartPtr<CountedHostAppServices> pHost =
         OdRxObjectImpl<CountedHostAppServices>::createObject();
     EXPECT_EQ(pHost->numRefs(), 1u);
     pHost.release();
     EXPECT_EQ(s_nDestroyed, 1);
-    odUninitialize();
 }
 
 TEST_F(HostAppServices, ProductAndCompanyComeFromTheResources)

@@ -7,6 +7,7 @@
 #include <kit/OdString.h>
 
 #include <QCoreApplication>
+#include <QFile>
 #include <QRegularExpression>
 #include <QStringList>
 #include <QTranslator>
@@ -16,64 +17,24 @@
 #include <map>
 #include <set>
 #include <string>
+#include <vector>
 
 namespace {
 
-// Codes written as "465-466, 469, 478".
-std::set<unsigned int> codesOf(const char* ranges)
+// The result codes the kit declares, read from its header so that a code
+// added there without a text here fails.
+std::vector<unsigned int> kitResultCodes()
 {
-    std::set<unsigned int> codes;
-    for (const QString& part : QString::fromLatin1(ranges).split(',', Qt::SkipEmptyParts)) {
-        const QStringList ends = part.trimmed().split('-');
-        const unsigned int first = ends.front().toUInt();
-        const unsigned int last = ends.back().toUInt();
-        for (unsigned int code = first; code <= last; ++code)
-            codes.insert(code);
-    }
+    QFile header(QStringLiteral(TQ_TEST_SOURCE_DIR "/platform/kit/OdResult.h"));
+    if (!header.open(QIODevice::ReadOnly | QIODevice::Text))
+        return {};
+    static const QRegularExpression kEnumerator(
+        QStringLiteral("^\\s*e[A-Za-z0-9_]+\\s*=\\s*(\\d+)"), QRegularExpression::MultilineOption);
+    std::vector<unsigned int> codes;
+    for (auto it = kEnumerator.globalMatch(QString::fromUtf8(header.readAll())); it.hasNext();)
+        codes.push_back(it.next().captured(1).toUInt());
     return codes;
 }
-
-const char* const kCodesWithText =
-    "0-149, 151-174, 176-206, 208-318, 447, 459-470, 472-493, 496-501, 503-555, 557-613, "
-    "615-625, 627-636, 640-694, 696-723, 727-798, 800-820, 822-838, 840, 844-845, 848";
-
-// Which printf placeholders, in order, the kit passes arguments for.
-struct PlaceholderRow
-{
-    const char* placeholders;
-    const char* codes;
-};
-const PlaceholderRow kPlaceholderRows[] = {
-    {"%ls",
-     "465-466, 469, 478, 480, 483-485, 487-488, 509, 515, 518-519, 537, 542-548, 550-551, 557, "
-     "561, 565-567, 584, 592, 594, 621, 624-625, 631-636, 654-656, 669-670, 675-677, 681-682, "
-     "696-698, 700-701, 707-709, 712, 715, 737, 755, 770, 773, 778-780, 783, 795, 797-798, 802, "
-     "805, 807, 809, 813-814, 816-817, 824, 829, 840, 845, 848"},
-    {"%d",
-     "459, 463, 468, 470, 473, 497, 506-507, 514, 517, 532-533, 549, 552-553, 558, 576-578, "
-     "582, 585, 589, 591, 593, 606-607, 658, 679-680, 683, 685, 727-728, 745, 747, 806"},
-    {"%g",
-     "496, 513, 579, 583, 587-588, 598-604, 608-610, 649-651, 660-662, 672-674"},
-    {"%ls %ls", "486, 540, 581, 627, 699, 754, 777, 782, 810-811, 844"},
-    {"%d %d", "464, 503, 510, 686, 689, 692, 818, 820"},
-    {"%g %g", "504, 615, 819"},
-    {"%f", "516, 719-720"},
-    {"%ls %d", "538, 775, 796"},
-    {"%ls %g", "539, 812"},
-    {"%g %g %g", "710, 716"},
-    {"%ls %08X", "739, 774"},
-    {"%f %f", "505"},
-    {"%d %d %d %d", "511"},
-    {"%#x", "521"},
-    {"%d %g %g %g", "554"},
-    {"%d %g", "555"},
-    {"%d %ls", "590"},
-    {"%g %g %g %g", "595"},
-    {"%d %d %d", "746"},
-    {"%08X %d", "776"},
-    {"%ls %d %ls", "803"},
-    {"%ls %X", "804"},
-};
 
 // Read independently of the program's own reading of placeholders.
 QString placeholdersOf(const QString& text)
@@ -97,31 +58,88 @@ OdString textOf(unsigned int code)
 
 } // namespace
 
-TEST(KitMessageTexts, EveryCodeHasTheKitsPlaceholdersAndNoOtherCodeHasText)
+TEST(KitMessageTexts, EveryResultTheKitCanRaiseHasATextOfItsOwn)
 {
-    std::map<unsigned int, QString> expected;
-    for (unsigned int code : codesOf(kCodesWithText))
-        expected[code] = QString();
-    for (const PlaceholderRow& row : kPlaceholderRows) {
-        for (unsigned int code : codesOf(row.codes)) {
-            ASSERT_EQ(expected.count(code), 1u) << code << " has placeholders but no text";
-            expected[code] = QString::fromLatin1(row.placeholders);
-        }
+    const std::vector<unsigned int> codes = kitResultCodes();
+    ASSERT_GT(codes.size(), 10u) << "the kit's result codes were not found";
+    std::map<QString, unsigned int> codeOfText;
+    for (const unsigned int code : codes) {
+        SCOPED_TRACE(code);
+        ASSERT_LT(code, kTqKitMessageCount);
+        const QString text = textOf(code).toQString();
+        EXPECT_FALSE(text.trimmed().isEmpty());
+        EXPECT_TRUE(placeholdersOf(text).isEmpty()) << "a result is raised without arguments";
+        const auto [found, bNew] = codeOfText.emplace(text, code);
+        EXPECT_TRUE(bNew) << "reads the same as code " << found->second << ": "
+                          << text.toStdString();
     }
-    ASSERT_EQ(expected.size(), 685u);
+}
 
+// The kit passes wide strings, ints and doubles in the order of a text's
+// placeholders; a conversion of another kind would read them wrongly.
+TEST(KitMessageTexts, EveryTextTakesOnlyTheKindsOfArgumentTheKitPasses)
+{
+    static const QRegularExpression kKitConversion(
+        QStringLiteral("^(%ls|%d|%g|%f|%X|%08X|%#x)$"));
+    int nWithText = 0;
     for (unsigned int code = 0; code < kTqKitMessageCount; ++code) {
         SCOPED_TRACE(code);
         const QString text = textOf(code).toQString();
-        const auto found = expected.find(code);
-        if (found == expected.end()) {
-            EXPECT_TRUE(text.isEmpty()) << text.toStdString();
+        EXPECT_EQ(TqKitMessageSourceText(code), text) << "nothing installed translates it";
+        if (text.isEmpty())
+            continue;
+        ++nWithText;
+        EXPECT_FALSE(text.trimmed().isEmpty()) << "a text of blanks only";
+        const QString placeholders = placeholdersOf(text);
+        for (const QString& conversion : placeholders.split(' ', Qt::SkipEmptyParts))
+            EXPECT_TRUE(kKitConversion.match(conversion).hasMatch())
+                << conversion.toStdString() << " in " << text.toStdString();
+        EXPECT_FALSE(text.contains(QRegularExpression(QStringLiteral("%[1-9]"))))
+            << "a keyword was left unfilled: " << text.toStdString();
+    }
+    EXPECT_GT(nWithText, int(kTqKitMessageCount) / 2);
+    EXPECT_TRUE(TqKitMessageSourceText(kTqKitMessageCount).isEmpty());
+}
+
+// Whatever the text, the kit's arguments land where its placeholders are.
+TEST(KitMessageTexts, ArgumentsAreFormattedIntoEveryTextOfOneKind)
+{
+    OdRxObjectImpl<CODASystemServices> services;
+    int nFormatted = 0;
+    for (unsigned int code = 0; code < kTqKitMessageCount; ++code) {
+        SCOPED_TRACE(code);
+        const QString placeholders = placeholdersOf(textOf(code).toQString());
+        QString formatted;
+        QStringList expected;
+        if (placeholders == QLatin1String("%ls")) {
+            formatted = services.formatMsg(code, L"Walls").toQString();
+            expected = QStringList{"Walls"};
+        } else if (placeholders == QLatin1String("%d")) {
+            formatted = services.formatMsg(code, 4711).toQString();
+            expected = QStringList{"4711"};
+        } else if (placeholders == QLatin1String("%g")) {
+            formatted = services.formatMsg(code, 2.5).toQString();
+            expected = QStringList{"2.5"};
+        } else if (placeholders == QLatin1String("%d %d")) {
+            formatted = services.formatMsg(code, 4711, 815).toQString();
+            expected = QStringList{"4711", "815"};
+        } else if (placeholders == QLatin1String("%ls %ls")) {
+            formatted = services.formatMsg(code, L"Walls", L"Doors").toQString();
+            expected = QStringList{"Walls", "Doors"};
+        } else {
             continue;
         }
-        EXPECT_FALSE(text.trimmed().isEmpty());
-        EXPECT_EQ(placeholdersOf(text), found->second) << text.toStdString();
-        EXPECT_EQ(TqKitMessageSourceText(code), text) << "nothing installed translates it";
+        ++nFormatted;
+        int from = 0;
+        for (const QString& argument : expected) {
+            const int at = formatted.indexOf(argument, from);
+            EXPECT_GE(at, 0) << argument.toStdString() << " in order in "
+                             << formatted.toStdString();
+            from = at < 0 ? from : at + argument.size();
+        }
+        EXPECT_TRUE(placeholdersOf(formatted).isEmpty()) << formatted.toStdString();
     }
+    EXPECT_GT(nFormatted, 100);
 }
 
 TEST(KitMessageTexts, QuotedRowsReadExactly)

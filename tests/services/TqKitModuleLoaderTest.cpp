@@ -1,5 +1,6 @@
 #include "support/TestFolder.h"
 #include "support/TqPrinters.h"
+#include "support/TqTestKitSession.h"
 
 #include <services/CODASystemServices.h>
 #include <services/TqKitModuleLoader.h>
@@ -78,7 +79,7 @@ protected:
         odrxRegisterBuiltInModule(OdString::fromUtf8(kResourceModuleKey), [] {
             return OdRxModulePtr(OdRxObjectImpl<ResourceModule>::createObject());
         });
-        odInitialize(&m_kitServices);
+        m_kit.Start(&m_kitServices);
         odrxModuleRegistry().clearLog();
         m_context.bAutomation = true;
         m_context.mtMode = 1;
@@ -89,7 +90,7 @@ protected:
 
     void TearDown() override
     {
-        odUninitialize();
+        m_kit.Stop();
         odrxUnregisterBuiltInModule(OdString::fromUtf8(kResourceModuleKey));
         odrxModuleRegistry().clearAbsent();
         odrxModuleRegistry().clearLog();
@@ -144,6 +145,7 @@ protected:
 
     TestFolder m_appDir;
     OdRxObjectImpl<CODASystemServices> m_kitServices;
+    TqTestKitSession m_kit;
     CTqKitModuleLoader::Context m_context;
 };
 

@@ -1,5 +1,6 @@
 #include "support/TestFolder.h"
 #include "support/TqPrinters.h"
+#include "support/TqTestKitSession.h"
 
 #include <services/CODASystemServices.h>
 #include <services/TqHostAppServicesImpl.h>
@@ -65,7 +66,7 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(m_appDir.isValid());
-        odInitialize(&m_kitServices);
+        m_kit.Start(&m_kitServices);
         SetApplicationDirPath(m_appDir.path());
         SetCTqCryptLib(&m_crypt);
         // The password is the product's setting, shipped in its resources.
@@ -85,7 +86,7 @@ protected:
         SetCTqCryptLib(nullptr);
         SetApplicationDirPath(QString());
         TqSysVarSignedXML::setPassword(QByteArray());
-        odUninitialize();
+        m_kit.Stop();
     }
 
     // Writes the dictionary file as the fake service reads it.
@@ -103,6 +104,7 @@ protected:
 
     TestFolder m_appDir;
     OdRxObjectImpl<CODASystemServices> m_kitServices;
+    TqTestKitSession m_kit;
     FakeCrypt m_crypt;
     std::unique_ptr<CTqResourcesImpl> m_pResources;
     OdSmartPtr<CTqHostAppServicesImpl> m_pHost;

@@ -1,6 +1,7 @@
 #include "support/TestFolder.h"
 #include "support/TqPrinters.h"
-#include "support/TqRecordingOutputDevice.h"
+#include "support/TqFakeOutputDevice.h"
+#include "support/TqTestDrawingClasses.h"
 
 #include "app/TqFindFileDatabaseCache.h"
 #include "documents/TqDatabaseImpl.h"
@@ -66,7 +67,7 @@ protected:
 
     TestFolder m_folder;
     CTqSystemServicesImpl m_hub;
-    CTqRecordingOutputDevice m_output;
+    CTqFakeOutputDevice m_output;
 };
 
 TEST_F(FileSearch, TheHintGivesTheDefaultExtensionAndCaseIsMatchedOnASecondPass)
@@ -220,10 +221,7 @@ protected:
     void SetUp() override
     {
         FileSearch::SetUp();
-        odInitialize(&m_kitServices);
-        CTqDatabase::rxInit();
-        CTqDatabaseImpl::rxInit();
-        CTqDatabaseReactor::rxInit();
+        m_kit.Start(&m_kitServices, TqTestDrawingClasses());
         m_pHost = OdRxObjectImpl<CTqHostAppServicesImpl>::createObject();
         CTqVariableImpl::Initialize();
         m_pDb = m_pHost->createDatabase(true, OdDb::kEnglish);
@@ -233,10 +231,7 @@ protected:
     {
         m_pDb.release();
         m_pHost.release();
-        CTqDatabaseReactor::rxUninit();
-        CTqDatabaseImpl::rxUninit();
-        CTqDatabase::rxUninit();
-        odUninitialize();
+        m_kit.Stop();
         SetOsmeriaBrowser(nullptr);
         FileSearch::TearDown();
     }
@@ -244,6 +239,7 @@ protected:
     CTqDatabaseImpl* Db() { return static_cast<CTqDatabaseImpl*>(m_pDb.get()); }
 
     OdRxObjectImpl<CODASystemServices> m_kitServices;
+    TqTestKitSession m_kit;
     OdSmartPtr<CTqHostAppServicesImpl> m_pHost;
     OdDbDatabasePtr m_pDb;
 };

@@ -1,6 +1,6 @@
 #include "support/TestFolder.h"
 #include "support/TqPrinters.h"
-#include "support/TqRecordingOutputDevice.h"
+#include "support/TqFakeOutputDevice.h"
 #include "support/TqTestModalAnswers.h"
 
 #include "app/TqStartupSwitches.h"
@@ -850,7 +850,7 @@ TEST_F(KitStartStop, AReferenceIsFoundBesideItsHostDrawing)
 {
     TestFolder project;
     Start();
-    CTqRecordingOutputDevice output;
+    CTqFakeOutputDevice output;
     m_hub.AddOutputDevice(&output);
     OdDbHostAppServices* pHost = m_hub.GetHostAppServices();
     const auto save = [](OdDbDatabase* pDb, const QString& path) {
@@ -922,7 +922,7 @@ TEST_F(KitStartStop, AnErrorTheKitSwallowsIsReportedOnceAndLoggedWhenAsked)
     odrxRegisterBuiltInModule(L"FailingModule",
                               [] { return OdRxModulePtr(OdRxObjectImpl<FailingModule>::createObject()); });
     Start();
-    CTqRecordingOutputDevice output;
+    CTqFakeOutputDevice output;
     m_hub.AddOutputDevice(&output);
     const QString logPath = logFolder.filePath(QLatin1String(CTqRootExtensionImpl::kLogFileName));
     const auto logLines = [&logPath] {

@@ -5,6 +5,7 @@
 // back.
 #include "support/TqFakeSystemServices.h"
 #include "support/TqPrinters.h"
+#include "support/TqTestDrawingClasses.h"
 
 #include <documents/TqDatabaseImpl.h>
 #include <services/CODASystemServices.h>
@@ -167,10 +168,7 @@ protected:
         CTqSystemFilesImpl::UpdateSystemPaths();
         CTqFileLocationVariables::Reset();
 
-        odInitialize(&m_kitServices);
-        CTqDatabase::rxInit();
-        CTqDatabaseImpl::rxInit();
-        CTqDatabaseReactor::rxInit();
+        m_kit.Start(&m_kitServices, TqTestDrawingClasses());
         m_pHost = OdRxObjectImpl<Host>::createObject();
         m_hub.m_pHostAppServices = m_pHost.get();
         SetTqSystemServices(&m_hub);
@@ -186,10 +184,7 @@ protected:
         SetTqSystemServices(nullptr);
         m_hub.m_pHostAppServices = nullptr;
         m_pHost.release();
-        CTqDatabaseReactor::rxUninit();
-        CTqDatabaseImpl::rxUninit();
-        CTqDatabase::rxUninit();
-        odUninitialize();
+        m_kit.Stop();
         CTqFileLocationVariables::Reset();
         CTqSystemFilesImpl::ClearSystemPaths();
         SetApplicationDirPath(QString());
@@ -236,6 +231,7 @@ protected:
 
     QTemporaryDir m_folder;
     OdRxObjectImpl<CODASystemServices> m_kitServices;
+    TqTestKitSession m_kit;
     CTqFakeSystemServices m_hub;
     HostPtr m_pHost;
     OdStaticRxObject<ChangeLog> m_changes;

@@ -60,7 +60,7 @@ QString BuildPathsFixture::Shipped(const QString& relative) const
 
 void BuildPathsFixture::SetUp()
 {
-    CTqTemporaryUserFolders::SetUp();
+    TqTemporaryUserFoldersFixture::SetUp();
     if (HasFatalFailure())
         return;
     ASSERT_TRUE(QDir().mkpath(Application()));
@@ -121,5 +121,5 @@ void BuildPathsFixture::TearDown()
     CTqLanguageManager::Install(nullptr);
     SetTqResources(m_pSavedResources);
     SetApplicationDirPath(QString());
-    CTqTemporaryUserFolders::TearDown();
+    TqTemporaryUserFoldersFixture::TearDown();
 }

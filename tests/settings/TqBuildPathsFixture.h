@@ -1,6 +1,6 @@
 #pragma once
 
-#include "TqTemporaryUserFolders.h"
+#include "TqTemporaryUserFoldersFixture.h"
 
 #include <kernel/TqLanguageManager.h>
 
@@ -40,14 +40,14 @@ private:
 // the test and deletes nothing.
 void RemoveInside(const QTemporaryDir& root, const QString& path);
 
-// A fresh account (see CTqTemporaryUserFolders) and an installed program
+// A fresh account (see TqTemporaryUserFoldersFixture) and an installed program
 // beside it: Root()/app/bin is the application folder, with the shipped
 // "../Default Files/" (version.xml of kVersion and one file per shipped
 // folder), "../Fonts/" and "../Resources/<language>/" help files. Four
 // languages ("/en", "/de", "/en", "/fr"; id 0 is English), the login name
 // "tester", the product "Plandrel" with its predefined group file, and the
 // building problems collected in Reports().
-class BuildPathsFixture : public CTqTemporaryUserFolders
+class BuildPathsFixture : public TqTemporaryUserFoldersFixture
 {
 protected:
     BuildPathsFixture();

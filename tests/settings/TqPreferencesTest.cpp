@@ -2,6 +2,7 @@
 
 #include "support/TqFakeDocument.h"
 #include "support/TqFakeSystemServices.h"
+#include "support/TqTestKitSession.h"
 
 #include <services/CODASystemServices.h>
 #include <settings/TqModelSpacePreferencesPlotSettingsImpl.h>
@@ -321,7 +322,8 @@ TEST(PreferencesPlotSettings, WithoutADrawingTheModelGroupAnswers)
 TEST(PreferencesPlotSettings, TheCurrentLayoutChoosesTheGroup)
 {
     OdRxObjectImpl<CODASystemServices> kitServices;
-    odInitialize(&kitServices);
+    TqTestKitSession kit;
+    kit.Start(&kitServices);
     {
         const OdDbDatabasePtr pDb = OdRxObjectImpl<OdDbDatabase>::createObject();
         pDb->initialize(OdDb::kMetric);
@@ -341,5 +343,5 @@ TEST(PreferencesPlotSettings, TheCurrentLayoutChoosesTheGroup)
                   &preferences.GroupImpl<CTqPaperSpacePreferencesPlotSettingsImpl>());
         SetTqSystemServices(nullptr);
     }
-    odUninitialize();
+    kit.Stop();
 }

@@ -1,5 +1,6 @@
 #include "TqProfileManagerFixture.h"
 
+
 #include <settings/TqProfileImpl.h>
 #include <settings/TqSettingsImpl.h>
 
@@ -25,37 +26,37 @@ QStringList EntriesOf(const QString& folder)
     return entries;
 }
 
-void CTqRecordingProfileReactor::Record(const char* operation, const CTqString& name)
+void CTqFakeProfileReactor::Record(const char* operation, const CTqString& name)
 {
     m_log.append(QStringLiteral("%1(%2)").arg(QLatin1String(operation), name.toQString()));
 }
 
-void CTqRecordingProfileReactor::currentProfileWillChange(const CTqString& name)
+void CTqFakeProfileReactor::currentProfileWillChange(const CTqString& name)
 {
     Record("currentProfileWillChange", name);
 }
 
-void CTqRecordingProfileReactor::currentProfileChanged(const CTqString& name)
+void CTqFakeProfileReactor::currentProfileChanged(const CTqString& name)
 {
     Record("currentProfileChanged", name);
 }
 
-void CTqRecordingProfileReactor::currentProfileWillBeReset(const CTqString& name)
+void CTqFakeProfileReactor::currentProfileWillBeReset(const CTqString& name)
 {
     Record("currentProfileWillBeReset", name);
 }
 
-void CTqRecordingProfileReactor::currentProfileReset(const CTqString& name)
+void CTqFakeProfileReactor::currentProfileReset(const CTqString& name)
 {
     Record("currentProfileReset", name);
 }
 
-void CTqRecordingProfileReactor::currentProfileWillBeSaved(const CTqString& name, CTqSettings*)
+void CTqFakeProfileReactor::currentProfileWillBeSaved(const CTqString& name, CTqSettings*)
 {
     Record("currentProfileWillBeSaved", name);
 }
 
-void CTqRecordingProfileReactor::currentProfileWillBeLoaded(const CTqString& name,
+void CTqFakeProfileReactor::currentProfileWillBeLoaded(const CTqString& name,
                                                             CTqSettings* pSettings)
 {
     Record("currentProfileWillBeLoaded", name);
@@ -65,32 +66,32 @@ void CTqRecordingProfileReactor::currentProfileWillBeLoaded(const CTqString& nam
     }
 }
 
-void CTqRecordingProfileReactor::currentProfileSaved(const CTqString& name)
+void CTqFakeProfileReactor::currentProfileSaved(const CTqString& name)
 {
     Record("currentProfileSaved", name);
 }
 
-void CTqRecordingProfileReactor::currentProfileLoaded(const CTqString& name)
+void CTqFakeProfileReactor::currentProfileLoaded(const CTqString& name)
 {
     Record("currentProfileLoaded", name);
 }
 
-void CTqRecordingProfileReactor::profileWillReset(const CTqString& name)
+void CTqFakeProfileReactor::profileWillReset(const CTqString& name)
 {
     Record("profileWillReset", name);
 }
 
-void CTqRecordingProfileReactor::profileReset(const CTqString& name)
+void CTqFakeProfileReactor::profileReset(const CTqString& name)
 {
     Record("profileReset", name);
 }
 
-void CTqRecordingProfileReactor::profileWillBeSaved(const CTqString& name, CTqSettings*)
+void CTqFakeProfileReactor::profileWillBeSaved(const CTqString& name, CTqSettings*)
 {
     Record("profileWillBeSaved", name);
 }
 
-void CTqRecordingProfileReactor::profileWillBeLoaded(const CTqString& name,
+void CTqFakeProfileReactor::profileWillBeLoaded(const CTqString& name,
                                                      CTqSettings* pSettings)
 {
     Record("profileWillBeLoaded", name);
@@ -100,17 +101,17 @@ void CTqRecordingProfileReactor::profileWillBeLoaded(const CTqString& name,
     }
 }
 
-void CTqRecordingProfileReactor::profileSaved(const CTqString& name)
+void CTqFakeProfileReactor::profileSaved(const CTqString& name)
 {
     Record("profileSaved", name);
 }
 
-void CTqRecordingProfileReactor::profileLoaded(const CTqString& name)
+void CTqFakeProfileReactor::profileLoaded(const CTqString& name)
 {
     Record("profileLoaded", name);
 }
 
-void CTqRecordingHostServices::LoadVariables(CTqSettings* pSettings)
+void CTqTestHostServices::LoadVariables(CTqSettings* pSettings)
 {
     auto* pImpl = dynamic_cast<CTqSettingsImpl*>(pSettings);
     m_value = pImpl ? pImpl->Read<QString>(CTqString("variables"), CTqString("testvalue"))
@@ -118,7 +119,7 @@ void CTqRecordingHostServices::LoadVariables(CTqSettings* pSettings)
     m_log.append(QStringLiteral("load:") + m_value);
 }
 
-void CTqRecordingHostServices::SaveVariables(CTqSettings* pSettings)
+void CTqTestHostServices::SaveVariables(CTqSettings* pSettings)
 {
     if (auto* pImpl = dynamic_cast<CTqSettingsImpl*>(pSettings))
         pImpl->Write<QString>(CTqString("variables"), CTqString("testvalue"), m_value);
@@ -157,9 +158,9 @@ void ProfileManagerFixture::SetUp()
     BuildPathsFixture::SetUp();
     if (HasFatalFailure())
         return;
-    odInitialize(&m_kit);
+    m_kitSession.Start(&m_kit);
     SetTqSystemServices(&m_hub);
-    m_pHost = OdRxObjectImpl<CTqRecordingHostServices>::createObject();
+    m_pHost = OdRxObjectImpl<CTqTestHostServices>::createObject();
     m_hub.m_pHostAppServices = m_pHost.get();
     SetTqUIImpl(&m_ui);
 
@@ -187,7 +188,7 @@ void ProfileManagerFixture::TearDown()
     m_hub.m_pHostAppServices = nullptr;
     m_pHost.release();
     SetTqSystemServices(nullptr);
-    odUninitialize();
+    m_kitSession.Stop();
     CTqProfileManagerImpl::SetSharedDataRoot(QStringLiteral("/usr/local/share"));
     CTqProfileManagerImpl::SetProblemReporter(nullptr);
     CTqProfileManagerImpl::SetFileOwnerReader(nullptr);

@@ -3,6 +3,7 @@
 #include "TqBuildPathsFixture.h"
 
 #include "support/TqFakeSystemServices.h"
+#include "support/TqTestKitSession.h"
 
 #include <app/TqStartupSwitches.h>
 #include <customization/TqUIImpl.h>
@@ -28,7 +29,7 @@ QString ReadText(const QString& file, const char* group, const char* key);
 QStringList EntriesOf(const QString& folder);
 
 // Writes every notification as "operation(name)", in the order told.
-class CTqRecordingProfileReactor : public CTqProfileManagerReactor
+class CTqFakeProfileReactor : public CTqProfileManagerReactor
 {
 public:
     void currentProfileWillChange(const CTqString& name) override;
@@ -57,7 +58,7 @@ private:
 // The program's host services, but the application-wide variables are one
 // text kept in "variables"/"testvalue": loading and saving it are recorded
 // as "load:<value>" and "save:<value>".
-class CTqRecordingHostServices : public CTqHostAppServicesImpl
+class CTqTestHostServices : public CTqHostAppServicesImpl
 {
 public:
     void LoadVariables(CTqSettings* pSettings) override;
@@ -69,7 +70,7 @@ public:
 
 // The user-interface manager with no customisation; what the profiles ask
 // of it is recorded.
-class CTqRecordingUI : public CTqUIImpl
+class CTqTestUI : public CTqUIImpl
 {
 public:
     void Update(bool bFull) override { m_updates.push_back(bFull); }
@@ -130,13 +131,14 @@ protected:
     // Switches as parsed from no argument, for the manager as it is now.
     CTqStartupSwitches& NewSwitches();
     CTqProfileManagerImpl& Manager() { return *m_pManager; }
-    CTqRecordingHostServices& Host() { return *m_pHost; }
+    CTqTestHostServices& Host() { return *m_pHost; }
 
     OdRxObjectImpl<CODASystemServices> m_kit;
+    TqTestKitSession m_kitSession;
     CTqFakeSystemServices m_hub;
-    OdSmartPtr<CTqRecordingHostServices> m_pHost;
-    CTqRecordingUI m_ui;
-    CTqRecordingProfileReactor m_reactor;
+    OdSmartPtr<CTqTestHostServices> m_pHost;
+    CTqTestUI m_ui;
+    CTqFakeProfileReactor m_reactor;
     QStringList m_problems;          // the manager's
     QStringList m_settingsProblems;  // the settings store's
     QStringList m_migrationReports;  // "information|text" or "warning|text"

@@ -412,42 +412,55 @@ protected:
     QString m_ported;
 };
 
-TEST_F(PortedStart, APortPutsTheNewVersionsDefaultsInPlace)
+TEST_F(PortedStart, APortPutsTheNewVersionsDefaultsInPlaceKeepingTheLightTextWindow)
 {
-    StartWith(true, 1);
-    EXPECT_EQ(m_ported, "18.0.0");
-    EXPECT_EQ(m_migrationReports, QStringList{"information|Migration process completed."});
-    EXPECT_EQ(Manager().GetPreviousUserVersion(), CTqString("18.0.0"));
-    EXPECT_EQ(Preferences()->OpenSave()->GetForceOpenWithCodepage(), 1);
-    EXPECT_TRUE(Preferences()->System()->GetCheckBackBufferIssues());
-    EXPECT_EQ(Preferences()->Display()->GetSmallRibbonBigButtonIconSize(), 32);
-    EXPECT_EQ(Preferences()->Display()->GetTextWinBackgrndColor(), 0x181514u);
-    EXPECT_EQ(Preferences()->Display()->GetTextWinTextColor(), 0xFFFFFFu);
-    EXPECT_EQ(Host().getRENDERENGINE(), 2);
-    EXPECT_EQ(Host().getTABLEINDICATOR(), 1);
-    EXPECT_EQ(Host().getGRIPS(), 2);
-}
-
-TEST_F(PortedStart, TheTextWindowKeepsItsColoursInTheLightTheme)
-{
-    StartWith(true, 0);
-    EXPECT_EQ(Preferences()->Display()->GetTextWinBackgrndColor(), 255u);
-    EXPECT_EQ(Preferences()->Display()->GetTextWinTextColor(), 0u);
-    EXPECT_EQ(Preferences()->Display()->GetSmallRibbonBigButtonIconSize(), 32);
-}
-
-TEST_F(PortedStart, WithoutAPortNothingChanges)
-{
-    StartWith(false, 1);
-    EXPECT_TRUE(m_ported.isEmpty());
-    EXPECT_TRUE(m_migrationReports.isEmpty());
-    EXPECT_EQ(Manager().GetPreviousUserVersion(), CTqString(kVersion));
-    EXPECT_EQ(Preferences()->OpenSave()->GetForceOpenWithCodepage(), 0);
-    EXPECT_FALSE(Preferences()->System()->GetCheckBackBufferIssues());
-    EXPECT_EQ(Preferences()->Display()->GetSmallRibbonBigButtonIconSize(), 24);
-    EXPECT_EQ(Preferences()->Display()->GetTextWinBackgrndColor(), 255u);
-    EXPECT_EQ(Host().getRENDERENGINE(), 0);
-    EXPECT_EQ(Host().getGRIPS(), 0);
+    struct Row
+    {
+        const char* why;
+        bool bPort;
+        short colorTheme;
+        const char* ported;
+        QStringList reports;
+        const char* previousVersion;
+        int forceOpenWithCodepage;
+        bool bCheckBackBufferIssues;
+        int bigButtonIconSize;
+        unsigned int textWindowBackground;
+        unsigned int textWindowText;
+        short renderEngine;
+        short tableIndicator;
+        short grips;
+    };
+    const Row rows[] = {
+        {"a port in the dark theme", true, 1, "18.0.0",
+         {"information|Migration process completed."}, "18.0.0", 1, true, 32, 0x181514u,
+         0xFFFFFFu, 2, 1, 2},
+        {"the light theme keeps the text window's colours", true, 0, "18.0.0",
+         {"information|Migration process completed."}, "18.0.0", 1, true, 32, 255u, 0u, 2, 1,
+         2},
+        {"without a port nothing changes", false, 1, "", {}, kVersion, 0, false, 24, 255u, 0u,
+         0, 0, 0},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.why);
+        m_ported.clear();
+        StartWith(row.bPort, row.colorTheme);
+        EXPECT_EQ(m_ported, row.ported);
+        EXPECT_EQ(m_migrationReports, row.reports);
+        EXPECT_EQ(Manager().GetPreviousUserVersion(), CTqString(row.previousVersion));
+        EXPECT_EQ(Preferences()->OpenSave()->GetForceOpenWithCodepage(),
+                  row.forceOpenWithCodepage);
+        EXPECT_EQ(Preferences()->System()->GetCheckBackBufferIssues(),
+                  row.bCheckBackBufferIssues);
+        EXPECT_EQ(Preferences()->Display()->GetSmallRibbonBigButtonIconSize(),
+                  row.bigButtonIconSize);
+        EXPECT_EQ(Preferences()->Display()->GetTextWinBackgrndColor(), row.textWindowBackground);
+        EXPECT_EQ(Preferences()->Display()->GetTextWinTextColor(), row.textWindowText);
+        EXPECT_EQ(Host().getRENDERENGINE(), row.renderEngine);
+        EXPECT_EQ(Host().getTABLEINDICATOR(), row.tableIndicator);
+        EXPECT_EQ(Host().getGRIPS(), row.grips);
+        Stop();
+    }
 }
 
 TEST_F(PortedStart, APortThatCannotRunIsReportedInAWarningBox)

@@ -1,4 +1,4 @@
-#include "TqTemporaryUserFolders.h"
+#include "TqTemporaryUserFoldersFixture.h"
 #include "support/TestFolder.h"
 #include "support/TqPrinters.h"
 
@@ -207,12 +207,12 @@ private:
 
 // Locations over a temporary account whose version folder exists, so that
 // the token table knows "TQ_APPDATA_PATH".
-class FileLocations : public CTqTemporaryUserFolders
+class FileLocations : public TqTemporaryUserFoldersFixture
 {
 protected:
     void SetUp() override
     {
-        CTqTemporaryUserFolders::SetUp();
+        TqTemporaryUserFoldersFixture::SetUp();
         ASSERT_FALSE(Files::GetPath(Files::UserData, true, true, false).isEmpty());
         m_pFiles = std::make_unique<TestFiles>();
         m_pSettings = std::make_unique<CTqSettingsImpl>(

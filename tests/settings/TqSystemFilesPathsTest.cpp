@@ -1,4 +1,4 @@
-#include "TqTemporaryUserFolders.h"
+#include "TqTemporaryUserFoldersFixture.h"
 #include "support/TqPrinters.h"
 
 #include <settings/TqSystemFilesImpl.h>
@@ -48,17 +48,17 @@ QStringList entriesBelow(const QString& folder)
     return entries;
 }
 
-class UserDataFolders : public CTqTemporaryUserFolders
+class UserDataFolders : public TqTemporaryUserFoldersFixture
 {
 };
 
 // With the current version's folder in place and the token table built.
-class PathTokens : public CTqTemporaryUserFolders
+class PathTokens : public TqTemporaryUserFoldersFixture
 {
 protected:
     void SetUp() override
     {
-        CTqTemporaryUserFolders::SetUp();
+        TqTemporaryUserFoldersFixture::SetUp();
         ASSERT_EQ(getPath(true, true, false), VersionFolder(kVersion));
         CTqSystemFilesImpl::UpdateSystemPaths();
     }

@@ -31,14 +31,30 @@ protected:
 
 } // namespace
 
-TEST_F(UserFolders, FolderWithAFileOfItsOwnIsNotSeededAgain)
+TEST_F(UserFolders, BuildPathSeedsNothingWhereTheUserHasFilesOrNoFolderIsMade)
 {
     Store(V("Alias/mine.xml"), "mine");
-    Files files;
-    const CTqString alias =
-        files.BuildPath("Alias/", "../Default Files/Alias/", true, false, true);
-    EXPECT_EQ(alias, CTqString(V("Alias/")));
-    EXPECT_FALSE(QFile::exists(V("Alias/shipped-9.txt")));
+    struct Row
+    {
+        const char* why;
+        const char* relative;
+        const char* shipped;
+        bool bCreate;
+        const char* absent;   // below the version folder
+    };
+    const Row rows[] = {
+        {"a folder with a file of its own is not seeded again", "Alias/",
+         "../Default Files/Alias/", true, "Alias/shipped-9.txt"},
+        {"without create a missing folder stays missing", "Drawing Components/Frames/",
+         "../Default Files/Template/Drawing Border/", false, "Drawing Components"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.why);
+        Files files;
+        const CTqString path = files.BuildPath(row.relative, row.shipped, true, false, row.bCreate);
+        EXPECT_EQ(path, CTqString(V(QString::fromUtf8(row.relative))));
+        EXPECT_FALSE(QFileInfo::exists(V(QString::fromUtf8(row.absent))));
+    }
 }
 
 TEST_F(UserFolders, FolderWithOnlySubfoldersGetsTheWholeTreeWithoutOverwriting)
@@ -57,16 +73,6 @@ TEST_F(UserFolders, FolderWithOnlySubfoldersGetsTheWholeTreeWithoutOverwriting)
     struct stat status{};
     ASSERT_EQ(stat(userFile.constData(), &status), 0);
     EXPECT_TRUE(status.st_mode & S_IWUSR) << "owner write added to the user's own file";
-}
-
-TEST_F(UserFolders, BuildPathWithoutCreateSeedsNothingIntoAMissingFolder)
-{
-    Files files;
-    const CTqString frames = files.BuildPath("Drawing Components/Frames/",
-                                             "../Default Files/Template/Drawing Border/", true,
-                                             false, false);
-    EXPECT_EQ(frames, CTqString(V("Drawing Components/Frames/")));
-    EXPECT_FALSE(QFileInfo::exists(V("Drawing Components")));
 }
 
 TEST_F(UserFolders, CopyFilesNamesFoldersAndSkipsHiddenEntries)

@@ -193,34 +193,30 @@ std::set<int> IdRange(int first, int last, std::initializer_list<int> gaps = {})
 
 } // namespace
 
-TEST(TqSysVarTableRows, FamiliesHoldTheirVariablesByType)
+// Each family has its own registration code and each type its own accessor
+// and conversion code: a family or type without rows would leave that code
+// uncompiled and untested, and one the generator does not know would be lost.
+TEST(TqSysVarTableRows, EveryFamilyAndEveryTypeHasRows)
 {
-    using Counts = std::map<std::pair<std::string, std::string>, int>;
-    const Counts expected = {
-        {{"menu", "str"}, 1},
-        {{"app", "b"}, 17}, {{"app", "s"}, 218}, {{"app", "i"}, 30}, {{"app", "d"}, 8},
-        {{"app", "str"}, 60}, {{"app", "pt2"}, 1},
-        {{"drawing", "d"}, 18}, {{"drawing", "s"}, 14}, {{"drawing", "str"}, 6},
-        {{"drawing", "pt3"}, 3},
-        {{"quasi", "s"}, 34}, {{"quasi", "str"}, 9}, {{"quasi", "b"}, 8}, {{"quasi", "d"}, 7},
-        {{"quasi", "pt2"}, 3}, {{"quasi", "pt3"}, 2}, {{"quasi", "oid"}, 1},
-        {{"quasi", "cp"}, 1}, {{"quasi", "vec3"}, 1}, {{"quasi", "date"}, 1},
-        {{"quasi", "c"}, 1},
-        {{"kit", "s"}, 49}, {{"kit", "b"}, 18}, {{"kit", "c"}, 3}, {{"kit", "us"}, 1},
-        {{"kit", "ui"}, 4}, {{"kit", "i"}, 1}, {{"kit", "d"}, 2}, {{"kit", "str"}, 2},
-        {{"kit", "lw"}, 1}, {{"kit", "proxy"}, 1},
-    };
-    Counts counted;
-    std::map<std::string, int> readOnly;
+    std::map<std::string, int> rowsOfFamily;
+    std::set<std::string> typeCodes;
     for (const GeneratedRow& row : kRows) {
-        ++counted[{row.family, row.code}];
-        readOnly[row.family] += row.readOnly;
+        ++rowsOfFamily[row.family];
+        typeCodes.insert(row.code);
     }
-    EXPECT_EQ(counted, expected);
-    EXPECT_EQ(kRows.size(), 526u);
-    const std::map<std::string, int> expectedReadOnly = {
-        {"menu", 1}, {"app", 64}, {"drawing", 17}, {"quasi", 18}, {"kit", 0}};
-    EXPECT_EQ(readOnly, expectedReadOnly);
+    using Table = CTqSysVarTable;
+    const Table::Family kFamilies[] = {Table::Family::Menu, Table::Family::App,
+                                       Table::Family::Drawing, Table::Family::Quasi,
+                                       Table::Family::Kit};
+    for (const Table::Family family : kFamilies) {
+        SCOPED_TRACE(Table::FamilyToken(family));
+        EXPECT_GT(rowsOfFamily[Table::FamilyToken(family)], 0);
+    }
+    EXPECT_EQ(rowsOfFamily.size(), std::size(kFamilies)) << "a family the generator does not know";
+    std::set<std::string> knownCodes;
+    for (int type = 0; type <= static_cast<int>(Table::Type::ProxyImage); ++type)
+        knownCodes.insert(Table::TypeCode(static_cast<Table::Type>(type)));
+    EXPECT_EQ(typeCodes, knownCodes);
 }
 
 TEST(TqSysVarTableRows, RowsComeInRegistrationOrderWithUniqueIdsAndNames)

@@ -1,5 +1,7 @@
 #include "TqVariableFixture.h"
 
+#include "support/TqTestDrawingClasses.h"
+
 #include <sysvars/TqVariableImpl.h>
 
 #include <kernel/TqDatabase.h>
@@ -11,10 +13,7 @@
 
 void TqVariableFixture::SetUp()
 {
-    odInitialize(&m_kitServices);
-    CTqDatabase::rxInit();
-    CTqDatabaseImpl::rxInit();
-    CTqDatabaseReactor::rxInit();
+    m_kit.Start(&m_kitServices, TqTestDrawingClasses());
     m_pHost = OdRxObjectImpl<CTqHostAppServicesImpl>::createObject();
     m_hub.m_pHostAppServices = m_pHost.get();
     SetTqSystemServices(&m_hub);
@@ -27,10 +26,7 @@ void TqVariableFixture::TearDown()
     SetTqSystemServices(nullptr);
     m_hub.m_pHostAppServices = nullptr;
     m_pHost.release();
-    CTqDatabaseReactor::rxUninit();
-    CTqDatabaseImpl::rxUninit();
-    CTqDatabase::rxUninit();
-    odUninitialize();
+    m_kit.Stop();
 }
 
 OdSmartPtr<CTqDatabaseImpl> TqVariableFixture::NewDatabase(OdDb::MeasurementValue measurement)

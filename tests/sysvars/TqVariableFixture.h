@@ -1,6 +1,7 @@
 #pragma once
 
 #include "support/TqFakeSystemServices.h"
+#include "support/TqTestKitSession.h"
 
 #include <documents/TqDatabaseImpl.h>
 #include <services/CODASystemServices.h>
@@ -28,6 +29,7 @@ protected:
     bool m_bRegister = true;
 
     OdRxObjectImpl<CODASystemServices> m_kitServices;
+    TqTestKitSession m_kit;
     CTqFakeSystemServices m_hub;
     OdSmartPtr<CTqHostAppServicesImpl> m_pHost;
 };

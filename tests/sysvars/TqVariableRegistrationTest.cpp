@@ -1,6 +1,7 @@
 #include "TqVariableFixture.h"
 
 #include "support/TqPrinters.h"
+#include "support/TqTestKitSession.h"
 
 #include <sysvars/TqQuasiVariable.h>
 #include <sysvars/TqSysVariable.h>
@@ -169,10 +170,10 @@ TEST_F(VariableRegistration, ASecondKitStartTakesTheKitsFunctionsAgain)
 class VariableAdd : public ::testing::Test
 {
 protected:
-    void SetUp() override { odInitialize(&m_kitServices); }
-    void TearDown() override { odUninitialize(); }
+    void SetUp() override { m_kit.Start(&m_kitServices); }
 
     OdRxObjectImpl<CODASystemServices> m_kitServices;
+    TqTestKitSession m_kit;
 };
 
 // Registration as a table: (entry absent / present with a setter / present

@@ -1,5 +1,5 @@
 #include "support/TestFolder.h"
-#include "support/TqDriveWhenShown.h"
+#include "support/TqTestDriveWhenShown.h"
 #include "support/TqPrinters.h"
 #include "support/TqTestModalAnswers.h"
 
@@ -165,7 +165,7 @@ TEST(CTqFileDialog, OutsideTestsItIsAQtFileDialogThatRemembersItsFolder)
     QString shownTitle;
     QFileDialog::AcceptMode shownMode = QFileDialog::AcceptOpen;
     {
-        CTqDriveWhenShown<QFileDialog> user([&](QFileDialog& dialog) {
+        CTqTestDriveWhenShown<QFileDialog> user([&](QFileDialog& dialog) {
             shownTitle = dialog.windowTitle();
             shownMode = dialog.acceptMode();
             dialog.setDirectory(folder.path());
@@ -185,7 +185,7 @@ TEST(CTqFileDialog, OutsideTestsItIsAQtFileDialogThatRemembersItsFolder)
     }
 
     QString shownFolder;
-    CTqDriveWhenShown<QFileDialog> user([&](QFileDialog& dialog) {
+    CTqTestDriveWhenShown<QFileDialog> user([&](QFileDialog& dialog) {
         shownFolder = dialog.directory().absolutePath();
         dialog.reject();
     });

@@ -6,7 +6,7 @@
 #include <QStringList>
 
 // Keeps what the hub writes to its output devices, one entry per call.
-class CTqRecordingOutputDevice : public CTqOutputDevice
+class CTqFakeOutputDevice : public CTqOutputDevice
 {
 public:
     void WriteLine(const CTqString& text, const CTqDocument*) override

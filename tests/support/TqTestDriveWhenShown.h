@@ -19,14 +19,14 @@
 // rejected, so a broken drive never leaves the test waiting for a person.
 // Watches the whole application while it lives; declare it before the exec.
 template <typename Dialog>
-class CTqDriveWhenShown : public QObject
+class CTqTestDriveWhenShown : public QObject
 {
 public:
-    explicit CTqDriveWhenShown(std::function<void(Dialog&)> drive) : m_drive(std::move(drive))
+    explicit CTqTestDriveWhenShown(std::function<void(Dialog&)> drive) : m_drive(std::move(drive))
     {
         qApp->installEventFilter(this);
     }
-    ~CTqDriveWhenShown() override { qApp->removeEventFilter(this); }
+    ~CTqTestDriveWhenShown() override { qApp->removeEventFilter(this); }
 
     int ShownCount() const { return m_nShown; }
 

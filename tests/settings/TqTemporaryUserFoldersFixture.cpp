@@ -1,4 +1,4 @@
-#include "TqTemporaryUserFolders.h"
+#include "TqTemporaryUserFoldersFixture.h"
 
 #include <settings/TqFileLocationVariables.h>
 #include <settings/TqSystemFilesImpl.h>
@@ -25,10 +25,10 @@ QString nativeSettingsFolder()
 
 } // namespace
 
-CTqTemporaryUserFolders::CTqTemporaryUserFolders() = default;
-CTqTemporaryUserFolders::~CTqTemporaryUserFolders() = default;
+TqTemporaryUserFoldersFixture::TqTemporaryUserFoldersFixture() = default;
+TqTemporaryUserFoldersFixture::~TqTemporaryUserFoldersFixture() = default;
 
-void CTqTemporaryUserFolders::SetUp()
+void TqTemporaryUserFoldersFixture::SetUp()
 {
     ASSERT_TRUE(m_root.isValid());
     ASSERT_TRUE(QDir().mkpath(Home()));
@@ -57,7 +57,7 @@ void CTqTemporaryUserFolders::SetUp()
     CTqFileLocationVariables::Reset();
 }
 
-void CTqTemporaryUserFolders::TearDown()
+void TqTemporaryUserFoldersFixture::TearDown()
 {
     CTqSystemFilesImpl::ClearSystemPaths();
     CTqUserVersions::Reset();
@@ -77,7 +77,7 @@ void CTqTemporaryUserFolders::TearDown()
     }
 }
 
-void CTqTemporaryUserFolders::Point(SavedVariable& variable, const QString& value)
+void TqTemporaryUserFoldersFixture::Point(SavedVariable& variable, const QString& value)
 {
     if (qEnvironmentVariableIsSet(variable.name))
         variable.value = qgetenv(variable.name);
@@ -85,7 +85,7 @@ void CTqTemporaryUserFolders::Point(SavedVariable& variable, const QString& valu
     qputenv(variable.name, QFile::encodeName(value));
 }
 
-void CTqTemporaryUserFolders::Restore(const SavedVariable& variable)
+void TqTemporaryUserFoldersFixture::Restore(const SavedVariable& variable)
 {
     if (!variable.bPointed)
         return;

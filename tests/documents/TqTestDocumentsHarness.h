@@ -2,6 +2,7 @@
 
 #include "support/TqFakeSystemServices.h"
 #include "support/TqTestDocuments.h"
+#include "support/TqTestKitSession.h"
 
 #include <documents/TqDatabaseImpl.h>
 #include <documents/TqDocumentManagerImpl.h>
@@ -19,7 +20,7 @@
 // registered, the document classes and a document manager on the fake
 // services hub: what documents need to be made, attached and closed. Start
 // and Stop bracket a test (or a benchmark).
-class CTqDocumentsHarness
+class CTqTestDocumentsHarness
 {
 public:
     void Start();
@@ -31,6 +32,7 @@ public:
 
 protected:
     OdRxObjectImpl<CODASystemServices> m_kitServices;
+    TqTestKitSession m_kit;
     CTqFakeSystemServices m_hub;
     OdSmartPtr<CTqHostAppServicesImpl> m_pHost;
     CTqDbExtensionImpl m_dbExtension;   // installed from Start to Stop, as at kit start

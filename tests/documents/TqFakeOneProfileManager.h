@@ -8,7 +8,7 @@
 #include <kit/OdArray.h>
 
 // The one profile a test needs: its preferences, nothing stored.
-class CTqPreferencesOnlyProfile : public CTqProfile
+class CTqFakePreferencesOnlyProfile : public CTqProfile
 {
 public:
     CTqString GetName() const override { return CTqString(OD_T("test")); }
@@ -27,7 +27,7 @@ public:
 
 // Hands out the one profile as the current one; every change of the
 // profile list fails with the code of a failed file operation.
-class CTqOneProfileManager : public CTqProfileManager
+class CTqFakeOneProfileManager : public CTqProfileManager
 {
 public:
     static constexpr int kFailed = 366;
@@ -62,5 +62,5 @@ public:
     void addReactor(CTqProfileManagerReactor*) override {}
     void removeReactor(CTqProfileManagerReactor*) override {}
 
-    CTqPreferencesOnlyProfile m_profile;
+    CTqFakePreferencesOnlyProfile m_profile;
 };

@@ -17,13 +17,13 @@ class CTqResources;
 // into it, the product's folder name is "Plandrel", the current user version
 // is kVersion and there is no previous one. Everything is put back afterwards
 // and the folder is kept when the test failed.
-class CTqTemporaryUserFolders : public ::testing::Test
+class TqTemporaryUserFoldersFixture : public ::testing::Test
 {
 protected:
     static constexpr const char* kVersion = "19.1.1";
 
-    CTqTemporaryUserFolders();
-    ~CTqTemporaryUserFolders() override;
+    TqTemporaryUserFoldersFixture();
+    ~TqTemporaryUserFoldersFixture() override;
 
     void SetUp() override;
     void TearDown() override;

@@ -1,4 +1,6 @@
-#include "TqDocumentsHarness.h"
+#include "TqTestDocumentsHarness.h"
+
+#include "support/TqTestDrawingClasses.h"
 
 #include <sysvars/TqVariableImpl.h>
 
@@ -13,17 +15,17 @@
 #include <QCoreApplication>
 #include <QEvent>
 
-void CTqDocumentsHarness::Start()
+#include <utility>
+
+void CTqTestDocumentsHarness::Start()
 {
-    odInitialize(&m_kitServices);
-    SetTqDbExtension(&m_dbExtension);
-    CTqDatabase::rxInit();
-    CTqDatabaseImpl::rxInit();
-    CTqDatabaseReactor::rxInit();
-    CTqDocument::rxInit();
-    CTqDocumentImpl::rxInit();
+    std::vector<TqTestKitSession::KitClass> classes = TqTestDrawingClasses();
+    classes.push_back({&CTqDocument::rxInit, &CTqDocument::rxUninit});
+    classes.push_back({&CTqDocumentImpl::rxInit, &CTqDocumentImpl::rxUninit});
     // Files are opened through the kernel's file buffer, as in the program.
-    CTqFileBuf::rxInit();
+    classes.push_back({&CTqFileBuf::rxInit, &CTqFileBuf::rxUninit});
+    m_kit.Start(&m_kitServices, std::move(classes));
+    SetTqDbExtension(&m_dbExtension);
     m_pHost = OdRxObjectImpl<CTqHostAppServicesImpl>::createObject();
     m_hub.m_pHostAppServices = m_pHost.get();
     SetTqSystemServices(&m_hub);
@@ -33,7 +35,7 @@ void CTqDocumentsHarness::Start()
     m_hub.m_pDocumentManager = m_pManager.get();
 }
 
-void CTqDocumentsHarness::Stop()
+void CTqTestDocumentsHarness::Stop()
 {
     m_hub.m_pDocumentManager = nullptr;
     m_pManager.reset();
@@ -42,17 +44,11 @@ void CTqDocumentsHarness::Stop()
     SetTqSystemServices(nullptr);
     m_hub.m_pHostAppServices = nullptr;
     m_pHost.release();
-    CTqFileBuf::rxUninit();
-    CTqDocumentImpl::rxUninit();
-    CTqDocument::rxUninit();
-    CTqDatabaseReactor::rxUninit();
-    CTqDatabaseImpl::rxUninit();
-    CTqDatabase::rxUninit();
     SetTqDbExtension(nullptr);
-    odUninitialize();
+    m_kit.Stop();
 }
 
-CTqDatabasePtr CTqDocumentsHarness::NewDatabase()
+CTqDatabasePtr CTqTestDocumentsHarness::NewDatabase()
 {
     CTqDatabasePtr pDb(m_pHost->createDatabase(true, OdDb::kEnglish));
     if (!pDb)
@@ -60,7 +56,7 @@ CTqDatabasePtr CTqDocumentsHarness::NewDatabase()
     return pDb;
 }
 
-CTqDocumentImpl* CTqDocumentsHarness::Open(bool bActivate)
+CTqDocumentImpl* CTqTestDocumentsHarness::Open(bool bActivate)
 {
     return TqMakeTestDocument(*m_pManager, NewDatabase(), bActivate);
 }

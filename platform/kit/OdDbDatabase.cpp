@@ -89,17 +89,7 @@ std::size_t headerIndex(const OdString& name)
 
 bool isIdKind(int restype)
 {
-    switch (OdDxfCode::_getType(restype)) {
-    case OdDxfCode::Handle:
-    case OdDxfCode::ObjectId:
-    case OdDxfCode::SoftPointerId:
-    case OdDxfCode::HardPointerId:
-    case OdDxfCode::SoftOwnershipId:
-    case OdDxfCode::HardOwnershipId:
-        return true;
-    default:
-        return false;
-    }
+    return OdDxfCode::isIdKind(OdDxfCode::_getType(restype));
 }
 
 bool isTextKind(int restype)
@@ -135,7 +125,12 @@ void writeValue(OdDbDwgFiler* pFiler, const OdResBuf& value, OdDbDatabase* pDb)
 {
     const int restype = value.restype();
     pFiler->wrInt16(static_cast<OdInt16>(restype));
-    switch (kindOf(restype)) {
+    const OdDxfCode::Type kind = kindOf(restype);
+    if (OdDxfCode::isIdKind(kind)) {
+        pFiler->wrSoftPointerId(value.getObjectId(pDb));
+        return;
+    }
+    switch (kind) {
     case OdDxfCode::Unknown:
         return;
     case OdDxfCode::Name:
@@ -157,14 +152,6 @@ void writeValue(OdDbDwgFiler* pFiler, const OdResBuf& value, OdDbDatabase* pDb)
     case OdDxfCode::Point:
         pFiler->wrPoint3d(value.getPoint3d());
         return;
-    case OdDxfCode::Handle:
-    case OdDxfCode::ObjectId:
-    case OdDxfCode::SoftPointerId:
-    case OdDxfCode::HardPointerId:
-    case OdDxfCode::SoftOwnershipId:
-    case OdDxfCode::HardOwnershipId:
-        pFiler->wrSoftPointerId(value.getObjectId(pDb));
-        return;
     default:
         break;
     }
@@ -177,7 +164,12 @@ OdResBufPtr readValue(OdDbDwgFiler* pFiler)
 {
     const int restype = pFiler->rdInt16();
     OdResBufPtr pValue = OdResBuf::newRb(restype);
-    switch (kindOf(restype)) {
+    const OdDxfCode::Type kind = kindOf(restype);
+    if (OdDxfCode::isIdKind(kind)) {
+        pValue->setObjectId(pFiler->rdSoftPointerId());
+        return pValue;
+    }
+    switch (kind) {
     case OdDxfCode::Unknown:
         break;
     case OdDxfCode::Name:
@@ -198,14 +190,6 @@ OdResBufPtr readValue(OdDbDwgFiler* pFiler)
         break;
     case OdDxfCode::Point:
         pValue->setPoint3d(pFiler->rdPoint3d());
-        break;
-    case OdDxfCode::Handle:
-    case OdDxfCode::ObjectId:
-    case OdDxfCode::SoftPointerId:
-    case OdDxfCode::HardPointerId:
-    case OdDxfCode::SoftOwnershipId:
-    case OdDxfCode::HardOwnershipId:
-        pValue->setObjectId(pFiler->rdSoftPointerId());
         break;
     default:
         throw OdError(eInvalidUndoRecord, OdString(L"a value of a kind no record holds"));

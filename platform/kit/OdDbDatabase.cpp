@@ -720,6 +720,46 @@ OdDbObjectId OdDbDatabase::addOdDbObject(OdDbObject* pObject, OdDbObjectId owner
     return id;
 }
 
+void OdDbDatabase::beginAdopting(OdUInt64 nextHandle, std::size_t objectCount)
+{
+    m_bUndoBlocked = true;
+    m_objects.clear();
+    for (OdDbObjectId& id : m_tableIds)
+        id = OdDbObjectId();
+    m_namedObjectsDictionaryId = OdDbObjectId();
+    m_currentLayoutId = OdDbObjectId();
+    m_nextHandle = nextHandle;
+    m_objects.reserve(objectCount);
+}
+
+void OdDbDatabase::adoptObject(OdDbObject* pObject, OdUInt64 handle)
+{
+    pObject->m_id = OdDbObjectId(OdDbHandle(handle), this);
+    m_objects.emplace(handle, OdDbObjectPtr(pObject));
+}
+
+void OdDbDatabase::releaseAdopted(OdDbObject* pObject)
+{
+    const OdUInt64 handle = OdUInt64(pObject->m_id.getHandle());
+    pObject->m_id = OdDbObjectId();
+    m_objects.erase(handle);
+}
+
+void OdDbDatabase::endAdopting(OdUInt64 handSeed, std::shared_ptr<const OdDbDxfSource> pSource,
+                               const OdString& fileName)
+{
+    if (handSeed > m_nextHandle)
+        m_nextHandle = handSeed;
+    for (auto& [handle, pObject] : m_objects) {
+        static_cast<void>(handle);
+        pObject->m_bModified = false;
+    }
+    m_bModified = false;
+    m_bUndoBlocked = false;
+    m_pDxfSource = std::move(pSource);
+    m_fileName = fileName;
+}
+
 OdDbObject* OdDbDatabase::objectAt(const OdDbHandle& handle) const
 {
     const auto found = m_objects.find(OdUInt64(handle));

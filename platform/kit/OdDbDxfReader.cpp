@@ -592,24 +592,32 @@ OdDbObjectPtr OdDbDxfReader::keepAsRead(Span span, Section section, OdUInt64 han
     return keep(OdRxObjectImpl<OdDbProxyObject>::createObject());
 }
 
-void OdDbDxfReader::readTables(Span span)
+template <typename ReadOne>
+void OdDbDxfReader::forEachObject(Span section, const char* sectionName, ReadOne readOne)
 {
     const auto& groups = m_pSource->groups.groups();
-    OdDbSymbolTablePtr pTable;
-    for (std::size_t i = span.begin; i < span.end;) {
+    for (std::size_t i = section.begin; i < section.end;) {
         if (groups[i].code != 0) {
-            damaged(where(i) + ": a 0 group was expected in the TABLES section");
-            i = objectEnd(i, span.end);
+            damaged(where(i) + ": a 0 group was expected in the " + sectionName + " section");
+            i = objectEnd(i, section.end);
             continue;
         }
-        const std::size_t end = objectEnd(i, span.end);
-        const Span object{static_cast<std::uint32_t>(i), static_cast<std::uint32_t>(end)};
-        const std::string_view name = m_pSource->groups.value(i);
+        const std::size_t end = objectEnd(i, section.end);
+        readOne(Span{static_cast<std::uint32_t>(i), static_cast<std::uint32_t>(end)});
+        i = end;
+    }
+}
+
+void OdDbDxfReader::readTables(Span span)
+{
+    OdDbSymbolTablePtr pTable;
+    forEachObject(span, "TABLES", [&](Span object) {
+        const std::string_view name = m_pSource->groups.value(object.begin);
         if (name == "TABLE") {
             const std::size_t at = findCode(object, 2, true);
-            const int slot = at < end ? tableSlot(m_pSource->groups.value(at)) : -1;
+            const int slot = at < object.end ? tableSlot(m_pSource->groups.value(at)) : -1;
             if (slot < 0) {
-                damaged(where(i) + ": a table of an unknown kind");
+                damaged(where(object.begin) + ": a table of an unknown kind");
                 pTable.release();
             } else {
                 const OdDbObjectId id = readObject(object, Section::kTables, kTables[slot].desc());
@@ -628,29 +636,20 @@ void OdDbDxfReader::readTables(Span span)
                     pRecord->m_ownerId = pTable->objectId();
             }
         }
-        i = end;
-    }
+    });
 }
 
 void OdDbDxfReader::readBlocks(Span span)
 {
-    const auto& groups = m_pSource->groups.groups();
     OdDbObjectId blockId;
     Span begin;
-    for (std::size_t i = span.begin; i < span.end;) {
-        if (groups[i].code != 0) {
-            damaged(where(i) + ": a 0 group was expected in the BLOCKS section");
-            i = objectEnd(i, span.end);
-            continue;
-        }
-        const std::size_t end = objectEnd(i, span.end);
-        const Span object{static_cast<std::uint32_t>(i), static_cast<std::uint32_t>(end)};
-        const std::string_view name = m_pSource->groups.value(i);
+    forEachObject(span, "BLOCKS", [&](Span object) {
+        const std::string_view name = m_pSource->groups.value(object.begin);
         if (name == "BLOCK") {
             begin = object;
             blockId = blockRecordOf(object);
             if (blockId.isNull())
-                damaged(where(i) + ": a block without a block record");
+                damaged(where(object.begin) + ": a block without a block record");
         } else if (name == "ENDBLK") {
             if (!blockId.isNull())
                 m_pSource->blockEnds[OdUInt64(blockId.getHandle())] = {begin, object};
@@ -659,10 +658,9 @@ void OdDbDxfReader::readBlocks(Span span)
         } else if (!blockId.isNull()) {
             readEntity(object, blockId);
         } else {
-            damaged(where(i) + ": " + std::string(name) + " outside a block");
+            damaged(where(object.begin) + ": " + std::string(name) + " outside a block");
         }
-        i = end;
-    }
+    });
 }
 
 OdDbObjectId OdDbDxfReader::blockRecordOf(Span block)
@@ -692,22 +690,13 @@ OdDbObjectId OdDbDxfReader::blockRecordOf(Span block)
 
 void OdDbDxfReader::readEntities(Span span)
 {
-    const auto& groups = m_pSource->groups.groups();
     const OdDbObjectId modelId = m_pDb->getModelSpaceId();
     const OdDbObjectId paperId = m_pDb->getPaperSpaceId();
-    for (std::size_t i = span.begin; i < span.end;) {
-        if (groups[i].code != 0) {
-            damaged(where(i) + ": a 0 group was expected in the ENTITIES section");
-            i = objectEnd(i, span.end);
-            continue;
-        }
-        const std::size_t end = objectEnd(i, span.end);
-        const Span object{static_cast<std::uint32_t>(i), static_cast<std::uint32_t>(end)};
+    forEachObject(span, "ENTITIES", [&](Span object) {
         const std::size_t paperAt = findCode(object, 67, false);
-        const bool paper = paperAt < end && OdDbDxfGroupFiler::toInt(m_pSource->groups, paperAt) == 1;
+        const bool paper = paperAt < object.end && OdDbDxfGroupFiler::toInt(m_pSource->groups, paperAt) == 1;
         readEntity(object, paper && !paperId.isNull() ? paperId : modelId);
-        i = end;
-    }
+    });
 }
 
 void OdDbDxfReader::readEntity(Span span, const OdDbObjectId& blockId)
@@ -768,23 +757,14 @@ OdDbOwnedEntities* OdDbDxfReader::ownedEntitiesOf(OdDbObject* pOwner)
 
 void OdDbDxfReader::readObjects(Span span)
 {
-    const auto& groups = m_pSource->groups.groups();
-    for (std::size_t i = span.begin; i < span.end;) {
-        if (groups[i].code != 0) {
-            damaged(where(i) + ": a 0 group was expected in the OBJECTS section");
-            i = objectEnd(i, span.end);
-            continue;
-        }
-        const std::size_t end = objectEnd(i, span.end);
-        const Span object{static_cast<std::uint32_t>(i), static_cast<std::uint32_t>(end)};
+    forEachObject(span, "OBJECTS", [&](Span object) {
         const OdDbObjectId id = readObject(object, Section::kObjects);
         m_pSource->objectOrder.push_back(OdUInt64(id.getHandle()));
         // The first object is the root dictionary of the named objects.
         if (m_pDb->m_namedObjectsDictionaryId.isNull()
             && !OdDbDictionary::cast(id.openObject().get()).isNull())
             m_pDb->m_namedObjectsDictionaryId = id;
-        i = end;
-    }
+    });
 }
 
 void OdDbDxfReader::ensureBasics()

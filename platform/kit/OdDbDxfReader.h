@@ -73,6 +73,10 @@ private:
     std::size_t findCode(Span span, int code, bool stopAtSubclass) const;
     OdUInt64 handleIn(Span span) const;
 
+    // Hands each object of a section (from its 0 group to the next) to
+    // readOne(Span); a group where a 0 group belongs is damage.
+    template <typename ReadOne>
+    void forEachObject(Span section, const char* sectionName, ReadOne readOne);
     void readHeader(Span span);
     // A header variable's value from its groups first to end.
     OdResBufPtr headerValue(const OdDbHeader::Variable& variable, std::size_t first,

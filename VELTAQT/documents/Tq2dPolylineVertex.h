@@ -6,22 +6,9 @@
 
 // The program's vertex of a 2D polyline, in place of the kit's OdDb2dVertex
 // once registered (rxInit) until unregistered (rxUninit).
-class CTq2dPolylineVertex : public CTqVertex<OdDb2dVertex>
+class CTq2dPolylineVertex : public CTqVertex<OdDb2dVertex, CTq2dPolylineVertex>
 {
 public:
-    static OdRxClass* s_pDesc;      // null while not registered
-    static OdRxClass* desc() { return s_pDesc; }
-    OdRxClass* isA() const override { return s_pDesc; }
-    OdRxObject* queryX(const OdRxClass* pClass) const override;
-    static OdRxObjectPtr pseudoConstructor();
-
-    // Registers the class under "CTq2dPolylineVertex" and in place of the kit's
-    // class under "AcDb2dPolylineVertex"; a second call throws OdError 313.
-    static void rxInit();
-    // Gives the kit its class and constructor back; without rxInit throws
-    // OdError 255.
-    static void rxUninit();
-
-private:
-    static OdPseudoConstructorType s_pKitConstructor;
+    static constexpr const OdChar* kClassName = L"CTq2dPolylineVertex";
+    static constexpr const OdChar* kKitKey = L"AcDb2dPolylineVertex";
 };

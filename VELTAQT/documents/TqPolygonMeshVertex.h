@@ -6,22 +6,9 @@
 
 // The program's vertex of a polygon mesh, in place of the kit's OdDbPolygonMeshVertex
 // once registered (rxInit) until unregistered (rxUninit).
-class CTqPolygonMeshVertex : public CTqVertex<OdDbPolygonMeshVertex>
+class CTqPolygonMeshVertex : public CTqVertex<OdDbPolygonMeshVertex, CTqPolygonMeshVertex>
 {
 public:
-    static OdRxClass* s_pDesc;      // null while not registered
-    static OdRxClass* desc() { return s_pDesc; }
-    OdRxClass* isA() const override { return s_pDesc; }
-    OdRxObject* queryX(const OdRxClass* pClass) const override;
-    static OdRxObjectPtr pseudoConstructor();
-
-    // Registers the class under "CTqPolygonMeshVertex" and in place of the kit's
-    // class under "AcDbPolygonMeshVertex"; a second call throws OdError 313.
-    static void rxInit();
-    // Gives the kit its class and constructor back; without rxInit throws
-    // OdError 255.
-    static void rxUninit();
-
-private:
-    static OdPseudoConstructorType s_pKitConstructor;
+    static constexpr const OdChar* kClassName = L"CTqPolygonMeshVertex";
+    static constexpr const OdChar* kKitKey = L"AcDbPolygonMeshVertex";
 };

@@ -10,27 +10,42 @@
 
 #include <string>
 
-// The program's own class over one of the kit's vertex classes T. It adds
-// no data and files exactly as T does; what it adds is the registration:
-// put in place of T, every vertex of that kind the kit makes (reading a
-// drawing too) is of the program's class.
-template <class T>
+// The program's own class Self over one of the kit's vertex classes T. It
+// adds no data and files exactly as T does; what it adds is the
+// registration: put in place of T, every vertex of that kind the kit makes
+// (reading a drawing too) is of the program's class. Self names itself in
+// kClassName and the kit's key it takes over in kKitKey.
+template <class T, class Self>
 class CTqVertex : public T
 {
 public:
+    static OdRxClass* s_pDesc;      // null while not registered
+    static OdRxClass* desc() { return s_pDesc; }
+    OdRxClass* isA() const override { return s_pDesc; }
+    OdRxObject* queryX(const OdRxClass* pClass) const override
+    {
+        return QueryX(static_cast<const Self*>(this), pClass);
+    }
+    static OdRxObjectPtr pseudoConstructor() { return OdRxObjectImpl<Self>::createObject(); }
+
+    // Registers the class under kClassName and in place of the kit's class
+    // under kKitKey; a second call throws OdError 313.
+    static void rxInit() { RegisterOver(Self::kClassName, Self::kKitKey, s_pKitConstructor); }
+    // Gives the kit its class and constructor back; without rxInit throws
+    // OdError 255.
+    static void rxUninit() { UnregisterFrom(Self::kClassName, s_pKitConstructor); }
+
     void dwgOutFields(OdDbDwgFiler* pFiler) const override { T::dwgOutFields(pFiler); }
     void dwgInFields(OdDbDwgFiler* pFiler) override { T::dwgInFields(pFiler); }
     void dxfOutFields(OdDbDxfFiler* pFiler) const override { T::dxfOutFields(pFiler); }
     void dxfInFields(OdDbDxfFiler* pFiler) override { T::dxfInFields(pFiler); }
 
 protected:
-    // The registration of Self (a class over T with the kit's run-time
-    // members): its own class description under className, put under key
+    // The registration of Self: its own class description under className, put under key
     // in the kit's class dictionary in place of T's, and its constructor
     // made T's. T's own constructor is kept in savedConstructor, so that
     // unregistering gives the kit back its own vertices. Registering twice
     // raises the kit's assertion and throws OdError(eAlreadyRegistered).
-    template <class Self>
     static void RegisterOver(const OdChar* className, const OdChar* key,
                              OdPseudoConstructorType& savedConstructor)
     {
@@ -51,7 +66,6 @@ protected:
     // Undoes RegisterOver: T back under its own name and with its own
     // constructor, Self's description deleted. Without a registration
     // raises the kit's assertion and throws OdError(eNotRegistered).
-    template <class Self>
     static void UnregisterFrom(const OdChar* className, OdPseudoConstructorType& savedConstructor)
     {
         if (!Self::s_pDesc) {
@@ -70,7 +84,6 @@ protected:
 
     // Self's queryX: the object itself for Self's own description, else
     // what the description offers for the protocol, else T's answer.
-    template <class Self>
     static OdRxObject* QueryX(const Self* pThis, const OdRxClass* pClass)
     {
         if (!pClass) {
@@ -92,6 +105,8 @@ protected:
     }
 
 private:
+    static OdPseudoConstructorType s_pKitConstructor;
+
     static void RaiseAssertion(const OdChar* className, const char* what)
     {
         const std::string text = "(\"Class [\"\"" + OdString(className).toUtf8() + "\"\"] " + what
@@ -99,3 +114,8 @@ private:
         odAssert(text.c_str(), "TqPolylineVertex", __LINE__);
     }
 };
+
+template <class T, class Self>
+OdRxClass* CTqVertex<T, Self>::s_pDesc = nullptr;
+template <class T, class Self>
+OdPseudoConstructorType CTqVertex<T, Self>::s_pKitConstructor = nullptr;

@@ -51,7 +51,13 @@ CTqResBufVariant::CTqResBufVariant(OdSmartPtr<OdResBuf> pResBuf,
     if (!pResBuf)
         return;
     const int code = pResBuf->restype();
-    switch (OdDxfCode::_getType(code)) {
+    const OdDxfCode::Type type = OdDxfCode::_getType(code);
+    if (OdDxfCode::isIdKind(type)) {
+        // Ids only name objects; the database is not changed through them.
+        m_value = pResBuf->getObjectId(const_cast<CTqDatabase*>(pDatabase));
+        return;
+    }
+    switch (type) {
     case OdDxfCode::Unknown:
         if (code == OdResBuf::kRtNone)
             return;
@@ -100,16 +106,8 @@ CTqResBufVariant::CTqResBufVariant(OdSmartPtr<OdResBuf> pResBuf,
             m_value = pResBuf->getPoint3d();
         }
         return;
-    case OdDxfCode::Handle:
-    case OdDxfCode::ObjectId:
-    case OdDxfCode::SoftPointerId:
-    case OdDxfCode::HardPointerId:
-    case OdDxfCode::SoftOwnershipId:
-    case OdDxfCode::HardOwnershipId:
-        // Ids only name objects; the database is not changed through them.
-        m_value = pResBuf->getObjectId(const_cast<CTqDatabase*>(pDatabase));
-        return;
     case OdDxfCode::BinaryChunk:
+    default:
         break;
     }
     OdString text;

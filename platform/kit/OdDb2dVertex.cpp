@@ -6,11 +6,6 @@
 
 ODDB_DEFINE_MEMBERS(OdDb2dVertex, OdDbVertex, L"AcDb2dVertex", L"VERTEX");
 
-void OdDb2dVertex::setPosition(const OdGePoint3d& value)
-{
-    setField(m_position, value);
-}
-
 void OdDb2dVertex::setStartWidth(double value)
 {
     setField(m_startWidth, value);
@@ -38,8 +33,7 @@ void OdDb2dVertex::setTangent(double value)
 
 void OdDb2dVertex::dwgOutFields(OdDbDwgFiler* pFiler) const
 {
-    OdDbVertex::dwgOutFields(pFiler);
-    pFiler->wrPoint3d(m_position);
+    OdDbPlacedVertex::dwgOutFields(pFiler);
     pFiler->wrDouble(m_startWidth);
     pFiler->wrDouble(m_endWidth);
     pFiler->wrDouble(m_bulge);
@@ -49,8 +43,7 @@ void OdDb2dVertex::dwgOutFields(OdDbDwgFiler* pFiler) const
 
 void OdDb2dVertex::dwgInFields(OdDbDwgFiler* pFiler)
 {
-    OdDbVertex::dwgInFields(pFiler);
-    m_position = pFiler->rdPoint3d();
+    OdDbPlacedVertex::dwgInFields(pFiler);
     m_startWidth = pFiler->rdDouble();
     m_endWidth = pFiler->rdDouble();
     m_bulge = pFiler->rdDouble();
@@ -60,9 +53,7 @@ void OdDb2dVertex::dwgInFields(OdDbDwgFiler* pFiler)
 
 void OdDb2dVertex::dxfOutFields(OdDbDxfFiler* pFiler) const
 {
-    OdDbVertex::dxfOutFields(pFiler);
-    pFiler->wrSubclassMarker(L"AcDb2dVertex");
-    pFiler->wrPoint3d(10, m_position);
+    dxfOutPosition(pFiler, L"AcDb2dVertex");
     pFiler->wrDouble(40, m_startWidth);
     pFiler->wrDouble(41, m_endWidth);
     pFiler->wrDouble(42, m_bulge);
@@ -72,13 +63,8 @@ void OdDb2dVertex::dxfOutFields(OdDbDxfFiler* pFiler) const
 
 void OdDb2dVertex::dxfInFields(OdDbDxfFiler* pFiler)
 {
-    OdDbVertex::dxfInFields(pFiler);
-    odDxfExpectSubclass(pFiler, L"AcDb2dVertex");
-    odDxfReadGroups(pFiler, [this, pFiler](int code) {
+    dxfInPosition(pFiler, L"AcDb2dVertex", [this, pFiler](int code) {
         switch (code) {
-        case 10:
-            m_position = pFiler->rdPoint3d();
-            break;
         case 40:
             m_startWidth = pFiler->rdDouble();
             break;

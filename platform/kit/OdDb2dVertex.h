@@ -1,19 +1,16 @@
 #pragma once
 
-#include "OdDbVertex.h"
-#include "OdGePoint3d.h"
+#include "OdDbPlacedVertex.h"
 #include "OdTypes.h"
 
 // A vertex of a 2D polyline: its position (z is the polyline's elevation),
 // the widths of the segment that starts here, the bulge of that segment
 // (tangent of a quarter of its arc angle) and the curve-fit tangent.
-class OdDb2dVertex : public OdDbVertex
+class OdDb2dVertex : public OdDbPlacedVertex
 {
     ODRX_DECLARE_MEMBERS(OdDb2dVertex);
 
 public:
-    OdGePoint3d position() const { return m_position; }
-    void setPosition(const OdGePoint3d& value);
     double startWidth() const { return m_startWidth; }
     void setStartWidth(double value);
     double endWidth() const { return m_endWidth; }
@@ -31,7 +28,6 @@ public:
     void dxfInFields(OdDbDxfFiler* pFiler) override;
 
 private:
-    OdGePoint3d m_position;
     double m_startWidth = 0.0;
     double m_endWidth = 0.0;
     double m_bulge = 0.0;

@@ -1,17 +1,14 @@
 #pragma once
 
-#include "OdDbVertex.h"
-#include "OdGePoint3d.h"
+#include "OdDbPlacedVertex.h"
 
 // A vertex of a 3D polyline; flag 32 marks it as one, 8 as made by spline
 // fitting, 16 as a spline frame control point.
-class OdDb3dPolylineVertex : public OdDbVertex
+class OdDb3dPolylineVertex : public OdDbPlacedVertex
 {
     ODRX_DECLARE_MEMBERS(OdDb3dPolylineVertex);
 
 public:
-    OdGePoint3d position() const { return m_position; }
-    void setPosition(const OdGePoint3d& value);
     // 0 simple, 8 fit, 16 control.
     OdInt16 vertexKind() const { return m_kind; }
     void setVertexKind(OdInt16 kind);
@@ -23,7 +20,6 @@ public:
 
 private:
     OdInt16 m_kind = 0;
-    OdGePoint3d m_position;
 };
 
 using OdDb3dPolylineVertexPtr = OdSmartPtr<OdDb3dPolylineVertex>;

@@ -89,17 +89,7 @@ std::size_t headerIndex(const OdString& name)
 
 bool isIdKind(int restype)
 {
-    switch (OdDxfCode::_getType(restype)) {
-    case OdDxfCode::Handle:
-    case OdDxfCode::ObjectId:
-    case OdDxfCode::SoftPointerId:
-    case OdDxfCode::HardPointerId:
-    case OdDxfCode::SoftOwnershipId:
-    case OdDxfCode::HardOwnershipId:
-        return true;
-    default:
-        return false;
-    }
+    return OdDxfCode::isIdKind(OdDxfCode::_getType(restype));
 }
 
 bool isTextKind(int restype)
@@ -135,7 +125,12 @@ void writeValue(OdDbDwgFiler* pFiler, const OdResBuf& value, OdDbDatabase* pDb)
 {
     const int restype = value.restype();
     pFiler->wrInt16(static_cast<OdInt16>(restype));
-    switch (kindOf(restype)) {
+    const OdDxfCode::Type kind = kindOf(restype);
+    if (OdDxfCode::isIdKind(kind)) {
+        pFiler->wrSoftPointerId(value.getObjectId(pDb));
+        return;
+    }
+    switch (kind) {
     case OdDxfCode::Unknown:
         return;
     case OdDxfCode::Name:
@@ -157,14 +152,6 @@ void writeValue(OdDbDwgFiler* pFiler, const OdResBuf& value, OdDbDatabase* pDb)
     case OdDxfCode::Point:
         pFiler->wrPoint3d(value.getPoint3d());
         return;
-    case OdDxfCode::Handle:
-    case OdDxfCode::ObjectId:
-    case OdDxfCode::SoftPointerId:
-    case OdDxfCode::HardPointerId:
-    case OdDxfCode::SoftOwnershipId:
-    case OdDxfCode::HardOwnershipId:
-        pFiler->wrSoftPointerId(value.getObjectId(pDb));
-        return;
     default:
         break;
     }
@@ -177,7 +164,12 @@ OdResBufPtr readValue(OdDbDwgFiler* pFiler)
 {
     const int restype = pFiler->rdInt16();
     OdResBufPtr pValue = OdResBuf::newRb(restype);
-    switch (kindOf(restype)) {
+    const OdDxfCode::Type kind = kindOf(restype);
+    if (OdDxfCode::isIdKind(kind)) {
+        pValue->setObjectId(pFiler->rdSoftPointerId());
+        return pValue;
+    }
+    switch (kind) {
     case OdDxfCode::Unknown:
         break;
     case OdDxfCode::Name:
@@ -198,14 +190,6 @@ OdResBufPtr readValue(OdDbDwgFiler* pFiler)
         break;
     case OdDxfCode::Point:
         pValue->setPoint3d(pFiler->rdPoint3d());
-        break;
-    case OdDxfCode::Handle:
-    case OdDxfCode::ObjectId:
-    case OdDxfCode::SoftPointerId:
-    case OdDxfCode::HardPointerId:
-    case OdDxfCode::SoftOwnershipId:
-    case OdDxfCode::HardOwnershipId:
-        pValue->setObjectId(pFiler->rdSoftPointerId());
         break;
     default:
         throw OdError(eInvalidUndoRecord, OdString(L"a value of a kind no record holds"));
@@ -734,6 +718,46 @@ OdDbObjectId OdDbDatabase::addOdDbObject(OdDbObject* pObject, OdDbObjectId owner
     }
     fireObjectAppended(pObject);
     return id;
+}
+
+void OdDbDatabase::beginAdopting(OdUInt64 nextHandle, std::size_t objectCount)
+{
+    m_bUndoBlocked = true;
+    m_objects.clear();
+    for (OdDbObjectId& id : m_tableIds)
+        id = OdDbObjectId();
+    m_namedObjectsDictionaryId = OdDbObjectId();
+    m_currentLayoutId = OdDbObjectId();
+    m_nextHandle = nextHandle;
+    m_objects.reserve(objectCount);
+}
+
+void OdDbDatabase::adoptObject(OdDbObject* pObject, OdUInt64 handle)
+{
+    pObject->m_id = OdDbObjectId(OdDbHandle(handle), this);
+    m_objects.emplace(handle, OdDbObjectPtr(pObject));
+}
+
+void OdDbDatabase::releaseAdopted(OdDbObject* pObject)
+{
+    const OdUInt64 handle = OdUInt64(pObject->m_id.getHandle());
+    pObject->m_id = OdDbObjectId();
+    m_objects.erase(handle);
+}
+
+void OdDbDatabase::endAdopting(OdUInt64 handSeed, std::shared_ptr<const OdDbDxfSource> pSource,
+                               const OdString& fileName)
+{
+    if (handSeed > m_nextHandle)
+        m_nextHandle = handSeed;
+    for (auto& [handle, pObject] : m_objects) {
+        static_cast<void>(handle);
+        pObject->m_bModified = false;
+    }
+    m_bModified = false;
+    m_bUndoBlocked = false;
+    m_pDxfSource = std::move(pSource);
+    m_fileName = fileName;
 }
 
 OdDbObject* OdDbDatabase::objectAt(const OdDbHandle& handle) const

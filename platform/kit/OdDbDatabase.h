@@ -355,6 +355,22 @@ private:
     OdDbObjectId addLayoutFor(const OdString& name, const OdDbObjectId& blockId);
     void addDefaultRecords();
 
+    // Reading a drawing file (OdDbDxfReader). The database gives up its
+    // objects and tables to take the file's objects under the file's own
+    // handles; handles it makes itself start at nextHandle. No undo is
+    // recorded until endAdopting.
+    void beginAdopting(OdUInt64 nextHandle, std::size_t objectCount);
+    // Takes pObject (not yet in a database) under handle, which must be
+    // free.
+    void adoptObject(OdDbObject* pObject, OdUInt64 handle);
+    // Gives back an object adopted whose groups could not be read.
+    void releaseAdopted(OdDbObject* pObject);
+    // What was read is the drawing as it stands: nothing is modified, undo
+    // records again, and unchanged objects are written back as read from
+    // pSource. Handles made from now on come after handSeed too.
+    void endAdopting(OdUInt64 handSeed, std::shared_ptr<const OdDbDxfSource> pSource,
+                     const OdString& fileName);
+
     // The notifications of object changes, to every reactor in order.
     void fireObjectAppended(const OdDbObject* pObject) const;
     void fireObjectUnAppended(const OdDbObject* pObject) const;

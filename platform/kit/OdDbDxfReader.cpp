@@ -66,32 +66,34 @@ bool equals(std::string_view a, const char* b)
     return a == std::string_view(b);
 }
 
+// The symbol tables in the order of the database's table slots: the name a
+// file gives each (group 2 of its TABLE) and its class.
+struct TableRow
+{
+    const char* dxfName;
+    OdRxClass* (*desc)();
+};
+
+constexpr TableRow kTables[] = {
+    {"BLOCK_RECORD", &OdDbBlockTable::desc},
+    {"LAYER", &OdDbLayerTable::desc},
+    {"LTYPE", &OdDbLinetypeTable::desc},
+    {"STYLE", &OdDbTextStyleTable::desc},
+    {"VIEW", &OdDbViewTable::desc},
+    {"VPORT", &OdDbViewportTable::desc},
+    {"UCS", &OdDbUCSTable::desc},
+    {"APPID", &OdDbRegAppTable::desc},
+    {"DIMSTYLE", &OdDbDimStyleTable::desc},
+};
+
 // The database slot of a symbol table by its DXF name; -1 for none.
 int tableSlot(std::string_view name)
 {
-    static const char* const names[] = {"BLOCK_RECORD", "LAYER", "LTYPE", "STYLE", "VIEW",
-                                        "VPORT", "UCS", "APPID", "DIMSTYLE"};
-    for (int i = 0; i < 9; ++i) {
-        if (name == names[i])
-            return i;
+    for (std::size_t slot = 0; slot < std::size(kTables); ++slot) {
+        if (name == kTables[slot].dxfName)
+            return static_cast<int>(slot);
     }
     return -1;
-}
-
-OdRxClass* tableClass(int slot)
-{
-    switch (slot) {
-    case 0: return OdDbBlockTable::desc();
-    case 1: return OdDbLayerTable::desc();
-    case 2: return OdDbLinetypeTable::desc();
-    case 3: return OdDbTextStyleTable::desc();
-    case 4: return OdDbViewTable::desc();
-    case 5: return OdDbViewportTable::desc();
-    case 6: return OdDbUCSTable::desc();
-    case 7: return OdDbRegAppTable::desc();
-    case 8: return OdDbDimStyleTable::desc();
-    default: return nullptr;
-    }
 }
 
 } // namespace
@@ -216,6 +218,25 @@ OdUInt64 OdDbDxfReader::handleIn(Span span) const
 
 OdDbDatabasePtr OdDbDxfReader::run(std::string bytes)
 {
+    refuseNonDxf(bytes);
+    m_pSource = std::make_shared<OdDbDxfSource>();
+    try {
+        m_pSource->groups = OdDbDxfGroups::parse(std::move(bytes), m_bRecover);
+    } catch (const OdError& error) {
+        throw OdError(error.code(), error.context() + L" (" + m_fileName + L")");
+    }
+    if (m_pSource->groups.damaged())
+        damaged(m_pSource->groups.damage());
+
+    m_pDb = m_pServices->createDatabase(false);
+    startAdopting();
+    readSections();
+    finish();
+    return m_pDb;
+}
+
+void OdDbDxfReader::refuseNonDxf(const std::string& bytes) const
+{
     if (bytes.empty())
         throw OdError(eInvalidDrawing, OdString(L"the file is empty: ") + m_fileName);
     const OdString format = foreignFormat(bytes);
@@ -229,26 +250,10 @@ OdDbDatabasePtr OdDbDxfReader::run(std::string bytes)
                                                    : format + L" files cannot be read: ";
         throw OdError(eUnsupportedFileFormat, what + m_fileName);
     }
+}
 
-    m_pSource = std::make_shared<OdDbDxfSource>();
-    try {
-        m_pSource->groups = OdDbDxfGroups::parse(std::move(bytes), m_bRecover);
-    } catch (const OdError& error) {
-        throw OdError(error.code(), error.context() + L" (" + m_fileName + L")");
-    }
-    if (m_pSource->groups.damaged())
-        damaged(m_pSource->groups.damage());
-
-    m_pDb = m_pServices->createDatabase(false);
-    OdDbDatabase& db = *m_pDb;
-    // The file brings every object itself, under its own handles.
-    db.m_bUndoBlocked = true;
-    db.m_objects.clear();
-    for (OdDbObjectId& id : db.m_tableIds)
-        id = OdDbObjectId();
-    db.m_namedObjectsDictionaryId = OdDbObjectId();
-    db.m_currentLayoutId = OdDbObjectId();
-
+void OdDbDxfReader::startAdopting()
+{
     // Handles made for objects the file lacks come after every handle of
     // the file.
     const auto& groups = m_pSource->groups.groups();
@@ -261,12 +266,16 @@ OdDbDatabasePtr OdDbDxfReader::run(std::string bytes)
             maxHandle = std::max(maxHandle, value);
         }
     }
-    db.m_nextHandle = maxHandle + 1;
     const std::size_t objectCount = static_cast<std::size_t>(
         std::count_if(groups.begin(), groups.end(), [](const OdDbDxfGroups::Group& g) { return g.code == 0; }));
-    db.m_objects.reserve(objectCount);
+    // The file brings every object itself, under its own handles.
+    m_pDb->beginAdopting(maxHandle + 1, objectCount);
     m_pSource->objects.reserve(objectCount);
+}
 
+void OdDbDxfReader::readSections()
+{
+    const auto& groups = m_pSource->groups.groups();
     const std::size_t n = groups.size();
     std::size_t i = 0;
     bool sawEof = false;
@@ -298,31 +307,34 @@ OdDbDatabasePtr OdDbDxfReader::run(std::string bytes)
             ++end;
         if (end >= n)
             damaged("the file ends inside the " + name + " section (no ENDSEC): it is cut short");
-        const Span span{static_cast<std::uint32_t>(i + 2), static_cast<std::uint32_t>(end)};
-        if (name == "HEADER") {
-            readHeader(span);
-        } else if (name == "CLASSES") {
-            m_pSource->classes = span;
-            m_pSource->hasClasses = true;
-        } else if (name == "TABLES") {
-            readTables(span);
-        } else if (name == "BLOCKS") {
-            ensureBasics();
-            readBlocks(span);
-        } else if (name == "ENTITIES") {
-            ensureBasics();
-            readEntities(span);
-        } else if (name == "OBJECTS") {
-            readObjects(span);
-        } else if (end < n) {
-            m_pSource->otherSections.push_back(Span{static_cast<std::uint32_t>(i), static_cast<std::uint32_t>(end + 1)});
-        }
+        readSection(name, i, end);
         i = end + 1;
     }
     if (!sawEof && i >= n)
         damaged("the file ends before its EOF group: it is cut short");
-    finish();
-    return m_pDb;
+}
+
+void OdDbDxfReader::readSection(const std::string& name, std::size_t begin, std::size_t end)
+{
+    const Span span{static_cast<std::uint32_t>(begin + 2), static_cast<std::uint32_t>(end)};
+    if (name == "HEADER") {
+        readHeader(span);
+    } else if (name == "CLASSES") {
+        m_pSource->classes = span;
+        m_pSource->hasClasses = true;
+    } else if (name == "TABLES") {
+        readTables(span);
+    } else if (name == "BLOCKS") {
+        ensureBasics();
+        readBlocks(span);
+    } else if (name == "ENTITIES") {
+        ensureBasics();
+        readEntities(span);
+    } else if (name == "OBJECTS") {
+        readObjects(span);
+    } else if (end < m_pSource->groups.groups().size()) {
+        m_pSource->otherSections.push_back(Span{static_cast<std::uint32_t>(begin), static_cast<std::uint32_t>(end + 1)});
+    }
 }
 
 void OdDbDxfReader::readHeader(Span span)
@@ -361,36 +373,8 @@ void OdDbDxfReader::readHeader(Span span)
         if (row < 0 || !OdDbDxfGroups::holdsHeaderKind(OdDbHeader::kVariables[row].code, groups[first].code))
             continue;
         try {
-            const OdDbHeader::Variable& variable = OdDbHeader::kVariables[row];
-            OdResBufPtr pValue = OdResBuf::newRb(variable.code);
-            switch (variable.code) {
-            case OdDbHeader::kInt16:
-                pValue->setInt16(static_cast<OdInt16>(OdDbDxfGroupFiler::toInt(m_pSource->groups, first)));
-                break;
-            case OdDbHeader::kInt32:
-                pValue->setInt32(static_cast<OdInt32>(OdDbDxfGroupFiler::toInt(m_pSource->groups, first)));
-                break;
-            case OdDbHeader::kReal:
-                pValue->setDouble(OdDbDxfGroupFiler::toDouble(m_pSource->groups, first));
-                break;
-            case OdDbHeader::kText:
-                pValue->setString(OdDbDxfGroupFiler::toString(m_pSource->groups, first));
-                break;
-            default: {
-                double xyz[3] = {0.0, 0.0, 0.0};
-                for (std::size_t k = first; k < valueEnd; ++k) {
-                    const int axis = groups[k].code / 10 - 1;
-                    if (axis >= 0 && axis < 3)
-                        xyz[axis] = OdDbDxfGroupFiler::toDouble(m_pSource->groups, k);
-                }
-                if (variable.code == OdDbHeader::kPoint2d)
-                    pValue->setPoint2d(OdGePoint2d(xyz[0], xyz[1]));
-                else
-                    pValue->setPoint3d(OdGePoint3d(xyz[0], xyz[1], xyz[2]));
-                break;
-            }
-            }
-            db.m_header[static_cast<std::size_t>(row)] = pValue;
+            db.m_header[static_cast<std::size_t>(row)] =
+                headerValue(OdDbHeader::kVariables[row], first, valueEnd);
         } catch (const OdError& error) {
             damaged(where(first) + ": header variable " + std::string(name) + ": "
                     + error.context().toUtf8());
@@ -398,17 +382,49 @@ void OdDbDxfReader::readHeader(Span span)
     }
 }
 
+OdResBufPtr OdDbDxfReader::headerValue(const OdDbHeader::Variable& variable, std::size_t first,
+                                       std::size_t end) const
+{
+    const auto& groups = m_pSource->groups.groups();
+    OdResBufPtr pValue = OdResBuf::newRb(variable.code);
+    switch (variable.code) {
+    case OdDbHeader::kInt16:
+        pValue->setInt16(static_cast<OdInt16>(OdDbDxfGroupFiler::toInt(m_pSource->groups, first)));
+        break;
+    case OdDbHeader::kInt32:
+        pValue->setInt32(static_cast<OdInt32>(OdDbDxfGroupFiler::toInt(m_pSource->groups, first)));
+        break;
+    case OdDbHeader::kReal:
+        pValue->setDouble(OdDbDxfGroupFiler::toDouble(m_pSource->groups, first));
+        break;
+    case OdDbHeader::kText:
+        pValue->setString(OdDbDxfGroupFiler::toString(m_pSource->groups, first));
+        break;
+    default: {
+        double xyz[3] = {0.0, 0.0, 0.0};
+        for (std::size_t k = first; k < end; ++k) {
+            const int axis = groups[k].code / 10 - 1;
+            if (axis >= 0 && axis < 3)
+                xyz[axis] = OdDbDxfGroupFiler::toDouble(m_pSource->groups, k);
+        }
+        if (variable.code == OdDbHeader::kPoint2d)
+            pValue->setPoint2d(OdGePoint2d(xyz[0], xyz[1]));
+        else
+            pValue->setPoint3d(OdGePoint3d(xyz[0], xyz[1], xyz[2]));
+        break;
+    }
+    }
+    return pValue;
+}
+
 void OdDbDxfReader::place(OdDbObject* pObject, OdUInt64 handle)
 {
-    pObject->m_id = OdDbObjectId(OdDbHandle(handle), m_pDb.get());
-    m_pDb->m_objects.emplace(handle, OdDbObjectPtr(pObject));
+    m_pDb->adoptObject(pObject, handle);
 }
 
 void OdDbDxfReader::unplace(OdDbObject* pObject)
 {
-    const OdUInt64 handle = OdUInt64(pObject->m_id.getHandle());
-    pObject->m_id = OdDbObjectId();
-    m_pDb->m_objects.erase(handle);
+    m_pDb->releaseAdopted(pObject);
 }
 
 OdRxClass* OdDbDxfReader::classFor(const std::string& name, Span span) const
@@ -468,80 +484,19 @@ OdRxClass* OdDbDxfReader::classFor(const std::string& name, Span span) const
 
 OdDbObjectId OdDbDxfReader::readObject(Span span, Section section, OdRxClass* pClass)
 {
-    OdDbDatabase& db = *m_pDb;
     const std::string name(m_pSource->groups.value(span.begin));
     OdUInt64 handle = handleIn(span);
-    if (handle == 0 || db.m_objects.count(handle)) {
+    if (handle == 0 || m_pDb->objectAt(OdDbHandle(handle))) {
         if (handle != 0)
             damaged(where(span.begin) + ": handle " + OdDbHandle(handle).ascii().toUtf8() + " is used twice");
-        handle = db.m_nextHandle++;
+        handle = OdUInt64(m_pDb->newObjectId().getHandle());
     }
     if (!pClass)
         pClass = classFor(name, span);
 
-    OdDbObjectPtr pObject;
-    if (pClass == OdDbDictionary::desc()) {
-        pObject = OdRxObjectImpl<OdDbDictionary>::createObject();
-        place(pObject.get(), handle);
-        m_dictionaries.push_back(pObject->objectId());
-    } else if (pClass) {
-        pObject = OdDbObject::cast(pClass->create().get());
-        if (!pObject.isNull()) {
-            place(pObject.get(), handle);
-            Span groups = span;
-            if (pClass == OdDbLayout::desc()) {
-                // The layout reads its print settings and its own groups,
-                // from the first of their markers on.
-                const std::size_t at = [&] {
-                    for (std::size_t k = span.begin; k < span.end; ++k) {
-                        if (m_pSource->groups.groups()[k].code == 100
-                            && (m_pSource->groups.value(k) == "AcDbPlotSettings"
-                                || m_pSource->groups.value(k) == "AcDbLayout"))
-                            return k;
-                    }
-                    return std::size_t(span.end);
-                }();
-                groups.begin = static_cast<std::uint32_t>(at);
-            }
-            try {
-                OdDbDxfGroupFiler filer(m_pDb.get(), m_pSource->groups, groups.begin, groups.end);
-                pObject->dxfIn(&filer);
-                // Files put a record's name among its class's own groups,
-                // after the record's marker, where the record does not
-                // look for it.
-                if (auto* pRecord = dynamic_cast<OdDbSymbolTableRecord*>(pObject.get());
-                    pRecord && pRecord->getName().isEmpty()) {
-                    const std::size_t at = findCode(span, 2, false);
-                    if (at < span.end)
-                        pRecord->setName(OdDbDxfGroupFiler::toString(m_pSource->groups, at));
-                }
-            } catch (const OdError& error) {
-                unplace(pObject.get());
-                pObject.release();
-                if (error.code() == eInvalidDrawing)
-                    damaged(error.context().toUtf8());
-                else if (m_bRecover)
-                    damaged(where(span.begin) + ": " + name + " kept as read: " + error.context().toUtf8());
-            }
-        }
-    }
-    if (pObject.isNull()) {
-        std::vector<std::pair<int, std::string>> kept;
-        kept.reserve(span.end - span.begin);
-        for (std::size_t k = span.begin + 1; k < span.end; ++k)
-            kept.emplace_back(m_pSource->groups.groups()[k].code, std::string(m_pSource->groups.value(k)));
-        if (section == Section::kEntities || section == Section::kBlocks) {
-            OdDbProxyEntityPtr pProxy = OdRxObjectImpl<OdDbProxyEntity>::createObject();
-            place(pProxy.get(), handle);
-            pProxy->setOriginal(OdString::fromUtf8(name), std::move(kept));
-            pObject = pProxy;
-        } else {
-            OdDbProxyObjectPtr pProxy = OdRxObjectImpl<OdDbProxyObject>::createObject();
-            place(pProxy.get(), handle);
-            pProxy->setOriginal(OdString::fromUtf8(name), std::move(kept));
-            pObject = pProxy;
-        }
-    }
+    OdDbObjectPtr pObject = readModelled(span, pClass, handle, name);
+    if (pObject.isNull())
+        pObject = keepAsRead(span, section, handle, name);
     // The owner of objects the kit did not read itself.
     if (pObject->m_ownerId.isNull()) {
         const std::size_t at = findCode(span, 330, true);
@@ -557,27 +512,115 @@ OdDbObjectId OdDbDxfReader::readObject(Span span, Section section, OdRxClass* pC
     return pObject->objectId();
 }
 
-void OdDbDxfReader::readTables(Span span)
+OdDbObjectPtr OdDbDxfReader::readModelled(Span span, OdRxClass* pClass, OdUInt64 handle,
+                                          const std::string& name)
+{
+    OdDbObjectPtr pObject;
+    if (pClass == OdDbDictionary::desc()) {
+        // Its entries are linked once every object is read.
+        pObject = OdRxObjectImpl<OdDbDictionary>::createObject();
+        place(pObject.get(), handle);
+        m_dictionaries.push_back(pObject->objectId());
+        return pObject;
+    }
+    if (!pClass)
+        return pObject;
+    pObject = OdDbObject::cast(pClass->create().get());
+    if (pObject.isNull())
+        return pObject;
+    place(pObject.get(), handle);
+    const Span groups = ownGroups(span, pClass);
+    try {
+        OdDbDxfGroupFiler filer(m_pDb.get(), m_pSource->groups, groups.begin, groups.end);
+        pObject->dxfIn(&filer);
+        // Files put a record's name among its class's own groups,
+        // after the record's marker, where the record does not
+        // look for it.
+        if (auto* pRecord = dynamic_cast<OdDbSymbolTableRecord*>(pObject.get());
+            pRecord && pRecord->getName().isEmpty()) {
+            const std::size_t at = findCode(span, 2, false);
+            if (at < span.end)
+                pRecord->setName(OdDbDxfGroupFiler::toString(m_pSource->groups, at));
+        }
+    } catch (const OdError& error) {
+        unplace(pObject.get());
+        pObject.release();
+        if (error.code() == eInvalidDrawing)
+            damaged(error.context().toUtf8());
+        else if (m_bRecover)
+            damaged(where(span.begin) + ": " + name + " kept as read: " + error.context().toUtf8());
+    }
+    return pObject;
+}
+
+OdDbDxfReader::Span OdDbDxfReader::ownGroups(Span span, OdRxClass* pClass) const
+{
+    Span groups = span;
+    if (pClass != OdDbLayout::desc())
+        return groups;
+    // The layout reads its print settings and its own groups, from the
+    // first of their markers on.
+    std::size_t at = span.end;
+    for (std::size_t k = span.begin; k < span.end; ++k) {
+        if (m_pSource->groups.groups()[k].code == 100
+            && (m_pSource->groups.value(k) == "AcDbPlotSettings"
+                || m_pSource->groups.value(k) == "AcDbLayout")) {
+            at = k;
+            break;
+        }
+    }
+    groups.begin = static_cast<std::uint32_t>(at);
+    return groups;
+}
+
+OdDbObjectPtr OdDbDxfReader::keepAsRead(Span span, Section section, OdUInt64 handle,
+                                        const std::string& name)
+{
+    std::vector<std::pair<int, std::string>> kept;
+    kept.reserve(span.end - span.begin);
+    for (std::size_t k = span.begin + 1; k < span.end; ++k)
+        kept.emplace_back(m_pSource->groups.groups()[k].code, std::string(m_pSource->groups.value(k)));
+    auto keep = [&](auto pProxy) {
+        place(pProxy.get(), handle);
+        pProxy->setOriginal(OdString::fromUtf8(name), std::move(kept));
+        OdDbObjectPtr pObject;
+        pObject = pProxy;
+        return pObject;
+    };
+    if (section == Section::kEntities || section == Section::kBlocks)
+        return keep(OdRxObjectImpl<OdDbProxyEntity>::createObject());
+    return keep(OdRxObjectImpl<OdDbProxyObject>::createObject());
+}
+
+template <typename ReadOne>
+void OdDbDxfReader::forEachObject(Span section, const char* sectionName, ReadOne readOne)
 {
     const auto& groups = m_pSource->groups.groups();
-    OdDbSymbolTablePtr pTable;
-    for (std::size_t i = span.begin; i < span.end;) {
+    for (std::size_t i = section.begin; i < section.end;) {
         if (groups[i].code != 0) {
-            damaged(where(i) + ": a 0 group was expected in the TABLES section");
-            i = objectEnd(i, span.end);
+            damaged(where(i) + ": a 0 group was expected in the " + sectionName + " section");
+            i = objectEnd(i, section.end);
             continue;
         }
-        const std::size_t end = objectEnd(i, span.end);
-        const Span object{static_cast<std::uint32_t>(i), static_cast<std::uint32_t>(end)};
-        const std::string_view name = m_pSource->groups.value(i);
+        const std::size_t end = objectEnd(i, section.end);
+        readOne(Span{static_cast<std::uint32_t>(i), static_cast<std::uint32_t>(end)});
+        i = end;
+    }
+}
+
+void OdDbDxfReader::readTables(Span span)
+{
+    OdDbSymbolTablePtr pTable;
+    forEachObject(span, "TABLES", [&](Span object) {
+        const std::string_view name = m_pSource->groups.value(object.begin);
         if (name == "TABLE") {
             const std::size_t at = findCode(object, 2, true);
-            const int slot = at < end ? tableSlot(m_pSource->groups.value(at)) : -1;
+            const int slot = at < object.end ? tableSlot(m_pSource->groups.value(at)) : -1;
             if (slot < 0) {
-                damaged(where(i) + ": a table of an unknown kind");
+                damaged(where(object.begin) + ": a table of an unknown kind");
                 pTable.release();
             } else {
-                const OdDbObjectId id = readObject(object, Section::kTables, tableClass(slot));
+                const OdDbObjectId id = readObject(object, Section::kTables, kTables[slot].desc());
                 pTable = OdDbSymbolTable::cast(id.openObject().get());
                 if (!pTable.isNull() && m_pDb->m_tableIds[slot].isNull())
                     m_pDb->m_tableIds[slot] = id;
@@ -593,51 +636,20 @@ void OdDbDxfReader::readTables(Span span)
                     pRecord->m_ownerId = pTable->objectId();
             }
         }
-        i = end;
-    }
+    });
 }
 
 void OdDbDxfReader::readBlocks(Span span)
 {
-    const auto& groups = m_pSource->groups.groups();
     OdDbObjectId blockId;
     Span begin;
-    for (std::size_t i = span.begin; i < span.end;) {
-        if (groups[i].code != 0) {
-            damaged(where(i) + ": a 0 group was expected in the BLOCKS section");
-            i = objectEnd(i, span.end);
-            continue;
-        }
-        const std::size_t end = objectEnd(i, span.end);
-        const Span object{static_cast<std::uint32_t>(i), static_cast<std::uint32_t>(end)};
-        const std::string_view name = m_pSource->groups.value(i);
+    forEachObject(span, "BLOCKS", [&](Span object) {
+        const std::string_view name = m_pSource->groups.value(object.begin);
         if (name == "BLOCK") {
             begin = object;
-            blockId = OdDbObjectId();
-            const std::size_t ownerAt = findCode(object, 330, true);
-            if (ownerAt < end) {
-                OdDbDxfGroupFiler filer(m_pDb.get(), m_pSource->groups, ownerAt, end);
-                filer.nextItem();
-                const OdDbObjectId owner = filer.rdObjectId();
-                if (!OdDbBlockTableRecord::cast(owner.openObject().get()).isNull())
-                    blockId = owner;
-            }
-            if (blockId.isNull()) {
-                const std::size_t nameAt = findCode(object, 2, false);
-                const OdString blockName = nameAt < end ? OdDbDxfGroupFiler::toString(m_pSource->groups, nameAt) : OdString();
-                const OdDbSymbolTablePtr pBlocks = OdDbSymbolTable::cast(m_pDb->getBlockTableId().openObject().get());
-                if (!pBlocks.isNull() && !blockName.isEmpty()) {
-                    blockId = pBlocks->getAt(blockName);
-                    if (blockId.isNull()) {
-                        // Files of old versions have no block records.
-                        OdDbBlockTableRecordPtr pRecord = OdRxObjectImpl<OdDbBlockTableRecord>::createObject();
-                        pRecord->setName(blockName);
-                        blockId = pBlocks->add(pRecord.get());
-                    }
-                }
-            }
+            blockId = blockRecordOf(object);
             if (blockId.isNull())
-                damaged(where(i) + ": a block without a block record");
+                damaged(where(object.begin) + ": a block without a block record");
         } else if (name == "ENDBLK") {
             if (!blockId.isNull())
                 m_pSource->blockEnds[OdUInt64(blockId.getHandle())] = {begin, object};
@@ -646,30 +658,45 @@ void OdDbDxfReader::readBlocks(Span span)
         } else if (!blockId.isNull()) {
             readEntity(object, blockId);
         } else {
-            damaged(where(i) + ": " + std::string(name) + " outside a block");
+            damaged(where(object.begin) + ": " + std::string(name) + " outside a block");
         }
-        i = end;
+    });
+}
+
+OdDbObjectId OdDbDxfReader::blockRecordOf(Span block)
+{
+    const std::size_t ownerAt = findCode(block, 330, true);
+    if (ownerAt < block.end) {
+        OdDbDxfGroupFiler filer(m_pDb.get(), m_pSource->groups, ownerAt, block.end);
+        filer.nextItem();
+        const OdDbObjectId owner = filer.rdObjectId();
+        if (!OdDbBlockTableRecord::cast(owner.openObject().get()).isNull())
+            return owner;
     }
+    const std::size_t nameAt = findCode(block, 2, false);
+    const OdString blockName = nameAt < block.end ? OdDbDxfGroupFiler::toString(m_pSource->groups, nameAt) : OdString();
+    const OdDbSymbolTablePtr pBlocks = OdDbSymbolTable::cast(m_pDb->getBlockTableId().openObject().get());
+    if (pBlocks.isNull() || blockName.isEmpty())
+        return OdDbObjectId();
+    OdDbObjectId blockId = pBlocks->getAt(blockName);
+    if (blockId.isNull()) {
+        // Files of old versions have no block records.
+        OdDbBlockTableRecordPtr pRecord = OdRxObjectImpl<OdDbBlockTableRecord>::createObject();
+        pRecord->setName(blockName);
+        blockId = pBlocks->add(pRecord.get());
+    }
+    return blockId;
 }
 
 void OdDbDxfReader::readEntities(Span span)
 {
-    const auto& groups = m_pSource->groups.groups();
     const OdDbObjectId modelId = m_pDb->getModelSpaceId();
     const OdDbObjectId paperId = m_pDb->getPaperSpaceId();
-    for (std::size_t i = span.begin; i < span.end;) {
-        if (groups[i].code != 0) {
-            damaged(where(i) + ": a 0 group was expected in the ENTITIES section");
-            i = objectEnd(i, span.end);
-            continue;
-        }
-        const std::size_t end = objectEnd(i, span.end);
-        const Span object{static_cast<std::uint32_t>(i), static_cast<std::uint32_t>(end)};
+    forEachObject(span, "ENTITIES", [&](Span object) {
         const std::size_t paperAt = findCode(object, 67, false);
-        const bool paper = paperAt < end && OdDbDxfGroupFiler::toInt(m_pSource->groups, paperAt) == 1;
+        const bool paper = paperAt < object.end && OdDbDxfGroupFiler::toInt(m_pSource->groups, paperAt) == 1;
         readEntity(object, paper && !paperId.isNull() ? paperId : modelId);
-        i = end;
-    }
+    });
 }
 
 void OdDbDxfReader::readEntity(Span span, const OdDbObjectId& blockId)
@@ -677,30 +704,7 @@ void OdDbDxfReader::readEntity(Span span, const OdDbObjectId& blockId)
     const std::string_view name = m_pSource->groups.value(span.begin);
     const bool follower = name == "VERTEX" || name == "ATTRIB" || name == "SEQEND";
     if (follower && !m_sequenceOwner.isNull()) {
-        const OdDbObjectId id = readObject(span, Section::kEntities);
-        const OdDbObjectPtr pObject = id.openObject();
-        pObject->m_ownerId = m_sequenceOwner;
-        m_pSource->followers[OdUInt64(m_sequenceOwner.getHandle())].push_back(OdUInt64(id.getHandle()));
-        OdDbObject* pOwner = m_sequenceOwner.openObject().get();
-        OdDbOwnedEntities* pOwned = nullptr;
-        if (auto* p = dynamic_cast<OdDb2dPolyline*>(pOwner))
-            pOwned = &p->m_owned;
-        else if (auto* p = dynamic_cast<OdDb3dPolyline*>(pOwner))
-            pOwned = &p->m_owned;
-        else if (auto* p = dynamic_cast<OdDbPolygonMesh*>(pOwner))
-            pOwned = &p->m_owned;
-        else if (auto* p = dynamic_cast<OdDbPolyFaceMesh*>(pOwner))
-            pOwned = &p->m_owned;
-        else if (auto* p = dynamic_cast<OdDbBlockReference*>(pOwner))
-            pOwned = &p->m_owned;
-        if (pOwned) {
-            if (name == "SEQEND")
-                pOwned->m_sequenceEndId = id;
-            else
-                pOwned->m_ids.push_back(id);
-        }
-        if (name == "SEQEND")
-            m_sequenceOwner = OdDbObjectId();
+        readFollower(span, name == "SEQEND");
         return;
     }
     m_sequenceOwner = OdDbObjectId();
@@ -720,34 +724,57 @@ void OdDbDxfReader::readEntity(Span span, const OdDbObjectId& blockId)
     }
 }
 
+void OdDbDxfReader::readFollower(Span span, bool sequenceEnd)
+{
+    const OdDbObjectId id = readObject(span, Section::kEntities);
+    const OdDbObjectPtr pObject = id.openObject();
+    pObject->m_ownerId = m_sequenceOwner;
+    m_pSource->followers[OdUInt64(m_sequenceOwner.getHandle())].push_back(OdUInt64(id.getHandle()));
+    if (OdDbOwnedEntities* pOwned = ownedEntitiesOf(m_sequenceOwner.openObject().get())) {
+        if (sequenceEnd)
+            pOwned->m_sequenceEndId = id;
+        else
+            pOwned->m_ids.push_back(id);
+    }
+    if (sequenceEnd)
+        m_sequenceOwner = OdDbObjectId();
+}
+
+OdDbOwnedEntities* OdDbDxfReader::ownedEntitiesOf(OdDbObject* pOwner)
+{
+    if (auto* p = dynamic_cast<OdDb2dPolyline*>(pOwner))
+        return &p->m_owned;
+    if (auto* p = dynamic_cast<OdDb3dPolyline*>(pOwner))
+        return &p->m_owned;
+    if (auto* p = dynamic_cast<OdDbPolygonMesh*>(pOwner))
+        return &p->m_owned;
+    if (auto* p = dynamic_cast<OdDbPolyFaceMesh*>(pOwner))
+        return &p->m_owned;
+    if (auto* p = dynamic_cast<OdDbBlockReference*>(pOwner))
+        return &p->m_owned;
+    return nullptr;
+}
+
 void OdDbDxfReader::readObjects(Span span)
 {
-    const auto& groups = m_pSource->groups.groups();
-    for (std::size_t i = span.begin; i < span.end;) {
-        if (groups[i].code != 0) {
-            damaged(where(i) + ": a 0 group was expected in the OBJECTS section");
-            i = objectEnd(i, span.end);
-            continue;
-        }
-        const std::size_t end = objectEnd(i, span.end);
-        const Span object{static_cast<std::uint32_t>(i), static_cast<std::uint32_t>(end)};
+    forEachObject(span, "OBJECTS", [&](Span object) {
         const OdDbObjectId id = readObject(object, Section::kObjects);
         m_pSource->objectOrder.push_back(OdUInt64(id.getHandle()));
         // The first object is the root dictionary of the named objects.
         if (m_pDb->m_namedObjectsDictionaryId.isNull()
             && !OdDbDictionary::cast(id.openObject().get()).isNull())
             m_pDb->m_namedObjectsDictionaryId = id;
-        i = end;
-    }
+    });
 }
 
 void OdDbDxfReader::ensureBasics()
 {
+    static_assert(std::size(kTables) == OdDbDatabase::kTableCount, "a row per table slot");
     OdDbDatabase& db = *m_pDb;
     for (int slot = 0; slot < OdDbDatabase::kTableCount; ++slot) {
         if (!db.m_tableIds[slot].isNull())
             continue;
-        const OdDbObjectPtr pTable = OdDbObject::cast(tableClass(slot)->create().get());
+        const OdDbObjectPtr pTable = OdDbObject::cast(kTables[slot].desc()->create().get());
         db.m_tableIds[slot] = db.addOdDbObject(pTable.get());
     }
     // The named-objects dictionary comes with the OBJECTS section, last;
@@ -823,15 +850,5 @@ void OdDbDxfReader::finish()
                 db.m_currentLayoutId = entry.id;
         }
     }
-    if (m_nHandSeed > db.m_nextHandle)
-        db.m_nextHandle = m_nHandSeed;
-    // What was read is the drawing as it stands: nothing is modified.
-    for (auto& [handle, pObject] : db.m_objects) {
-        static_cast<void>(handle);
-        pObject->m_bModified = false;
-    }
-    db.m_bModified = false;
-    db.m_bUndoBlocked = false;
-    db.m_pDxfSource = m_pSource;
-    db.m_fileName = m_fileName;
+    db.endAdopting(m_nHandSeed, m_pSource, m_fileName);
 }

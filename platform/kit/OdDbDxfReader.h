@@ -7,8 +7,12 @@
 #include <string>
 
 class OdDbAuditInfo;
+class OdDbOwnedEntities;
 class OdDbHostAppServices;
 class OdStreamBuf;
+namespace OdDbHeader {
+struct Variable;
+}
 
 // Makes a database of a DXF file, ASCII or binary (told by the binary
 // sentinel): the header values the kit keeps, the symbol tables and their
@@ -53,6 +57,14 @@ private:
                   OdDbAuditInfo* pAuditInfo);
 
     OdDbDatabasePtr run(std::string bytes);
+    // Empty files and files of other formats: OdError naming the format.
+    void refuseNonDxf(const std::string& bytes) const;
+    // Empties the new database to take the file's objects.
+    void startAdopting();
+    void readSections();
+    // The section named name, from its SECTION group at begin to its
+    // ENDSEC at end.
+    void readSection(const std::string& name, std::size_t begin, std::size_t end);
     // A fault of the file: OdError(eInvalidDrawing) naming the file, or in
     // recover mode a line of the audit report.
     void damaged(const std::string& message);
@@ -61,15 +73,37 @@ private:
     std::size_t findCode(Span span, int code, bool stopAtSubclass) const;
     OdUInt64 handleIn(Span span) const;
 
+    // Hands each object of a section (from its 0 group to the next) to
+    // readOne(Span); a group where a 0 group belongs is damage.
+    template <typename ReadOne>
+    void forEachObject(Span section, const char* sectionName, ReadOne readOne);
     void readHeader(Span span);
+    // A header variable's value from its groups first to end.
+    OdResBufPtr headerValue(const OdDbHeader::Variable& variable, std::size_t first,
+                            std::size_t end) const;
     void readTables(Span span);
     void readBlocks(Span span);
+    // The block record a BLOCK belongs to: its owner, else the record of
+    // its name (made when the file has none); null when neither is known.
+    OdDbObjectId blockRecordOf(Span block);
     void readEntities(Span span);
     void readObjects(Span span);
     // An entity of a block or of the ENTITIES section; the vertices,
     // attributes and sequence end after an entity go to it.
     void readEntity(Span span, const OdDbObjectId& blockId);
+    // A vertex, attribute or sequence end of the entity m_sequenceOwner.
+    void readFollower(Span span, bool sequenceEnd);
+    static OdDbOwnedEntities* ownedEntitiesOf(OdDbObject* pOwner);
     OdDbObjectId readObject(Span span, Section section, OdRxClass* pClass = nullptr);
+    // An object of a class the kit models, placed under handle; null when
+    // there is no class or the object refuses its groups.
+    OdDbObjectPtr readModelled(Span span, OdRxClass* pClass, OdUInt64 handle,
+                               const std::string& name);
+    // The groups pClass reads itself, within span.
+    Span ownGroups(Span span, OdRxClass* pClass) const;
+    // An unmodelled object or entity holding its groups as read.
+    OdDbObjectPtr keepAsRead(Span span, Section section, OdUInt64 handle,
+                             const std::string& name);
     OdRxClass* classFor(const std::string& dxfName, Span span) const;
     void place(OdDbObject* pObject, OdUInt64 handle);
     void unplace(OdDbObject* pObject);

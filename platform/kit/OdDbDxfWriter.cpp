@@ -212,6 +212,14 @@ const OdDbDxfWriter::Span* OdDbDxfWriter::rawOf(const OdDbObject* pObject) const
     return found == m_pSource->objects.end() ? nullptr : &found->second;
 }
 
+template <class Base>
+void OdDbDxfWriter::writeKept(const OdDbProxyOf<Base>& proxy)
+{
+    m_pFiler->wrString(0, proxy.originalDxfName());
+    for (const auto& [code, text] : proxy.groups())
+        m_pFiler->putRaw(code, text);
+}
+
 void OdDbDxfWriter::writeObject(const OdDbObjectId& id)
 {
     const OdDbObjectPtr pObject = id.openObject();
@@ -220,15 +228,11 @@ void OdDbDxfWriter::writeObject(const OdDbObjectId& id)
     if (!m_written.insert(OdUInt64(id.getHandle())).second)
         return;
     if (const auto* pProxy = dynamic_cast<const OdDbProxyObject*>(pObject.get())) {
-        m_pFiler->wrString(0, pProxy->originalDxfName());
-        for (const auto& [code, text] : pProxy->groups())
-            m_pFiler->putRaw(code, text);
+        writeKept(*pProxy);
         return;
     }
     if (const auto* pProxy = dynamic_cast<const OdDbProxyEntity*>(pObject.get())) {
-        m_pFiler->wrString(0, pProxy->originalDxfName());
-        for (const auto& [code, text] : pProxy->groups())
-            m_pFiler->putRaw(code, text);
+        writeKept(*pProxy);
         return;
     }
     if (const Span* pSpan = rawOf(pObject.get())) {

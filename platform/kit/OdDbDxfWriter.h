@@ -9,6 +9,8 @@
 class OdDbDxfWriteFiler;
 class OdDbOwnedEntities;
 class OdStreamBuf;
+template <class Base>
+class OdDbProxyOf;
 
 // Writes a database as a DXF file, ASCII or binary: the header (the
 // variables the kit keeps, those read from a file and not kept, $ACADVER
@@ -44,6 +46,9 @@ private:
     void writeObjects();
     void writeEntity(const OdDbObjectId& id);
     void writeObject(const OdDbObjectId& id);
+    // An unmodelled object or entity: its name and groups as read.
+    template <class Base>
+    void writeKept(const OdDbProxyOf<Base>& proxy);
     const Span* rawOf(const OdDbObject* pObject) const;
     OdDbObjectId synthHandle();
     // The vertices or attributes an entity owns; null for other entities.

@@ -19,22 +19,3 @@ void OdDbVertex::dxfInFields(OdDbDxfFiler* pFiler)
     odDxfReadGroups(pFiler, [](int) {});
 }
 
-void OdDbVertex::dxfOutPosition(OdDbDxfFiler* pFiler, const OdChar* subclass,
-                                const OdGePoint3d& position, OdInt16 flags) const
-{
-    OdDbVertex::dxfOutFields(pFiler);
-    pFiler->wrSubclassMarker(subclass);
-    pFiler->wrPoint3d(10, position);
-    pFiler->wrInt16(70, flags);
-}
-
-void OdDbVertex::dxfInPosition(OdDbDxfFiler* pFiler, const OdChar* subclass,
-                               OdGePoint3d& position)
-{
-    OdDbVertex::dxfInFields(pFiler);
-    odDxfExpectSubclass(pFiler, subclass);
-    odDxfReadGroups(pFiler, [&position, pFiler](int code) {
-        if (code == 10)
-            position = pFiler->rdPoint3d();
-    });
-}

@@ -101,3 +101,18 @@ OdDxfCode::Type OdDxfCode::_getType(int code)
     const CodeRange& range = *(after - 1);
     return code <= range.last ? range.type : Unknown;
 }
+
+bool OdDxfCode::isIdKind(Type type)
+{
+    switch (type) {
+    case Handle:
+    case ObjectId:
+    case SoftPointerId:
+    case HardPointerId:
+    case SoftOwnershipId:
+    case HardOwnershipId:
+        return true;
+    default:
+        return false;
+    }
+}

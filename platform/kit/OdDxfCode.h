@@ -31,4 +31,7 @@ public:
     };
 
     static Type _getType(int code);
+    // Whether values of the type name an object: a handle or one of the
+    // pointer and ownership ids.
+    static bool isIdKind(Type type);
 };

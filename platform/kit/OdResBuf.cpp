@@ -28,7 +28,10 @@ Storage storageFor(int restype)
 {
     if (restype == OdResBuf::kRtPickSet)
         return Storage::Object;
-    switch (OdDxfCode::_getType(restype)) {
+    const OdDxfCode::Type type = OdDxfCode::_getType(restype);
+    if (OdDxfCode::isIdKind(type))
+        return Storage::Handle;
+    switch (type) {
     case OdDxfCode::Name:
     case OdDxfCode::String:
     case OdDxfCode::LayerName:
@@ -46,14 +49,7 @@ Storage storageFor(int restype)
         return Storage::Point;
     case OdDxfCode::BinaryChunk:
         return Storage::Binary;
-    case OdDxfCode::Handle:
-    case OdDxfCode::ObjectId:
-    case OdDxfCode::SoftPointerId:
-    case OdDxfCode::HardPointerId:
-    case OdDxfCode::SoftOwnershipId:
-    case OdDxfCode::HardOwnershipId:
-        return Storage::Handle;
-    case OdDxfCode::Unknown:
+    default:
         break;
     }
     return Storage::None;

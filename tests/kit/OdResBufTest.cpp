@@ -80,6 +80,17 @@ TEST(OdDxfCode, KindOfEachCodeRange)
     }
 }
 
+// Filers, undo records and variants send every kind that names an object
+// the same way; a kind missing here would fall through to their errors.
+TEST(OdDxfCode, IdKindsAreTheHandleAndTheFivePointerKinds)
+{
+    for (int kind = OdDxfCode::Unknown; kind <= OdDxfCode::Integer64; ++kind) {
+        SCOPED_TRACE(kind);
+        const bool isId = kind >= OdDxfCode::Handle && kind <= OdDxfCode::HardOwnershipId;
+        EXPECT_EQ(OdDxfCode::isIdKind(static_cast<OdDxfCode::Type>(kind)), isId);
+    }
+}
+
 TEST(OdResBuf, ValuesFollowTheirCode)
 {
     OdResBufPtr pShort = OdResBuf::newRb(OdResBuf::kRtInt16);

@@ -1,0 +1,41 @@
+#include "OdDbPlacedVertex.h"
+
+#include "OdDbDwgFiler.h"
+#include "OdDbDxfFiler.h"
+
+void OdDbPlacedVertex::setPosition(const OdGePoint3d& value)
+{
+    setField(m_position, value);
+}
+
+void OdDbPlacedVertex::dwgOutFields(OdDbDwgFiler* pFiler) const
+{
+    OdDbVertex::dwgOutFields(pFiler);
+    pFiler->wrPoint3d(m_position);
+}
+
+void OdDbPlacedVertex::dwgInFields(OdDbDwgFiler* pFiler)
+{
+    OdDbVertex::dwgInFields(pFiler);
+    m_position = pFiler->rdPoint3d();
+}
+
+void OdDbPlacedVertex::dxfOutPosition(OdDbDxfFiler* pFiler, const OdChar* subclass) const
+{
+    OdDbVertex::dxfOutFields(pFiler);
+    pFiler->wrSubclassMarker(subclass);
+    pFiler->wrPoint3d(10, m_position);
+}
+
+void OdDbPlacedVertex::dxfInPosition(OdDbDxfFiler* pFiler, const OdChar* subclass,
+                                     const std::function<void(int code)>& readGroup)
+{
+    OdDbVertex::dxfInFields(pFiler);
+    odDxfExpectSubclass(pFiler, subclass);
+    odDxfReadGroups(pFiler, [this, pFiler, &readGroup](int code) {
+        if (code == 10)
+            m_position = pFiler->rdPoint3d();
+        else
+            readGroup(code);
+    });
+}

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "OdDbVertex.h"
+#include "OdGePoint3d.h"
+
+#include <functional>
+
+// A vertex that stands at a position: every kind but the face record of a
+// polyface mesh. The position is filed after the vertex's own fields and
+// opens the kind's subclass of groups. Not a run-time class of its own: the
+// kinds keep OdDbVertex as their parent.
+class OdDbPlacedVertex : public OdDbVertex
+{
+public:
+    OdGePoint3d position() const { return m_position; }
+    void setPosition(const OdGePoint3d& value);
+
+    void dwgOutFields(OdDbDwgFiler* pFiler) const override;
+    void dwgInFields(OdDbDwgFiler* pFiler) override;
+
+protected:
+    // The vertex part, then the kind's subclass marker and the position
+    // (10); the kind writes the rest of its subclass after.
+    void dxfOutPosition(OdDbDxfFiler* pFiler, const OdChar* subclass) const;
+    // Reads them back: the position here, every other group of the kind's
+    // subclass through readGroup(code).
+    void dxfInPosition(OdDbDxfFiler* pFiler, const OdChar* subclass,
+                       const std::function<void(int code)>& readGroup);
+
+private:
+    OdGePoint3d m_position;
+};

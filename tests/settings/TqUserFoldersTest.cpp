@@ -36,7 +36,8 @@ TEST_F(UserFolders, FolderWithAFileOfItsOwnIsNotSeededAgain)
     Store(V("Alias/mine.xml"), "mine");
     Files files;
     const CTqString alias =
-        files.BuildPath("Alias/", "../Default Files/Alias/", true, false, true);
+        files.BuildPath("Alias/", "../Default Files/Alias/",
+                        Files::CopyDefaults | Files::CreateMissing);
     EXPECT_EQ(alias, CTqString(V("Alias/")));
     EXPECT_FALSE(QFile::exists(V("Alias/shipped-9.txt")));
 }
@@ -49,7 +50,7 @@ TEST_F(UserFolders, FolderWithOnlySubfoldersGetsTheWholeTreeWithoutOverwriting)
     ASSERT_EQ(chmod(userFile.constData(), 0444), 0);
 
     Files files;
-    files.BuildPath("UI/", "../Default Files/UI/", true, false, true);
+    files.BuildPath("UI/", "../Default Files/UI/", Files::CopyDefaults | Files::CreateMissing);
 
     EXPECT_EQ(BytesOf(V("UI/en/predefined.cui")), QByteArray("the user's menu"));
     EXPECT_EQ(BytesOf(V("UI/en/sub/deep.cui")), QByteArray("shipped deep"));
@@ -63,8 +64,8 @@ TEST_F(UserFolders, BuildPathWithoutCreateSeedsNothingIntoAMissingFolder)
 {
     Files files;
     const CTqString frames = files.BuildPath("Drawing Components/Frames/",
-                                             "../Default Files/Template/Drawing Border/", true,
-                                             false, false);
+                                             "../Default Files/Template/Drawing Border/",
+                                             Files::CopyDefaults);
     EXPECT_EQ(frames, CTqString(V("Drawing Components/Frames/")));
     EXPECT_FALSE(QFileInfo::exists(V("Drawing Components")));
 }

@@ -805,7 +805,9 @@ void CTqSystemServicesImpl::ReportWarning(const QString& text) const
 QString CTqSystemServicesImpl::ScaleListPath() const
 {
     const QString root =
-        CTqSystemFilesImpl::GetPath(CTqSystemFilesImpl::UserData, false, false, false).toQString();
+        CTqSystemFilesImpl::GetPath(CTqSystemFilesImpl::UserData,
+                                    CTqSystemFilesImpl::NoPathOptions)
+            .toQString();
     const QString version = CTqUserVersions::Current().toQString();
     if (root.isEmpty() || version.isEmpty())
         return QString();

@@ -42,7 +42,8 @@ std::int64_t CTqMigration::versionAbsoluteValue(int major, int minor, int last)
 bool CTqMigration::VersionFolders(QStringList& names)
 {
     const QString root =
-        CTqSystemFilesImpl::GetPath(CTqSystemFilesImpl::UserData, false, false, false)
+        CTqSystemFilesImpl::GetPath(CTqSystemFilesImpl::UserData,
+                                    CTqSystemFilesImpl::NoPathOptions)
             .toQString();
     if (root.isEmpty() || !QDir(root).exists())
         return false;

@@ -780,7 +780,10 @@ QStringList CTqProfileManagerImpl::Get3PPatchFiles(const QString& overridesFile,
 QString CTqProfileManagerImpl::GetPath(QSettings::Scope scope, bool create)
 {
     const QString base =
-        CTqSystemFilesImpl::GetPath(CTqSystemFilesImpl::UserData, true, create, false)
+        CTqSystemFilesImpl::GetPath(CTqSystemFilesImpl::UserData,
+                                    CTqSystemFilesImpl::WithVersion
+                                        | (create ? CTqSystemFilesImpl::CreateMissing
+                                                  : CTqSystemFilesImpl::NoPathOptions))
             .toQString();
     if (scope == QSettings::SystemScope)
         return base;
@@ -836,7 +839,8 @@ CTqString CTqProfileManagerImpl::GetProgramDataFolder(const CTqString& inner,
 QString CTqProfileManagerImpl::GetUserDataPath(const CTqString& first, const CTqString& second)
 {
     const QString root =
-        CTqSystemFilesImpl::GetPath(CTqSystemFilesImpl::UserData, false, false, false)
+        CTqSystemFilesImpl::GetPath(CTqSystemFilesImpl::UserData,
+                                    CTqSystemFilesImpl::NoPathOptions)
             .toQString();
     // Without a root the parts alone would name a folder below the working
     // folder or, cleaned, below "/".
@@ -998,10 +1002,11 @@ void CTqProfileManagerImpl::WipeVersionFolder()
         return;
     }
     const QString root =
-        CTqSystemFilesImpl::GetPath(CTqSystemFilesImpl::UserData, false, false, false)
+        CTqSystemFilesImpl::GetPath(CTqSystemFilesImpl::UserData,
+                                    CTqSystemFilesImpl::NoPathOptions)
             .toQString();
     const QString versionFolder =
-        CTqSystemFilesImpl::GetPath(CTqSystemFilesImpl::UserData, true, false, false)
+        CTqSystemFilesImpl::GetPath(CTqSystemFilesImpl::UserData, CTqSystemFilesImpl::WithVersion)
             .toQString();
     const QString expected = root.isEmpty() ? QString() : root + separator() + version;
     if (expected.isEmpty() || QDir::cleanPath(versionFolder) != QDir::cleanPath(expected)) {
@@ -1046,7 +1051,8 @@ bool CTqProfileManagerImpl::AskForPort(CTqMigrationSettings& choices, bool& bOff
 
     // 4. The marker.
     const QString root =
-        CTqSystemFilesImpl::GetPath(CTqSystemFilesImpl::UserData, false, false, false)
+        CTqSystemFilesImpl::GetPath(CTqSystemFilesImpl::UserData,
+                                    CTqSystemFilesImpl::NoPathOptions)
             .toQString();
     const QString marker =
         root.isEmpty() ? QString() : native(root + separator() + QLatin1String(kMigrationMarker));

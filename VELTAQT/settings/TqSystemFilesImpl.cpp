@@ -247,9 +247,11 @@ CTqSystemFilesImpl::CTqSystemFilesImpl()
 
 CTqSystemFilesImpl::~CTqSystemFilesImpl() = default;
 
-CTqString CTqSystemFilesImpl::GetPath(_PathType type, bool withVersion, bool create,
-                                      bool usePrevious)
+CTqString CTqSystemFilesImpl::GetPath(_PathType type, PathOptions options)
 {
+    const bool withVersion = options.testFlag(WithVersion);
+    const bool create = options.testFlag(CreateMissing);
+    const bool usePrevious = options.testFlag(UsePrevious);
     if (type != UserData)
         return CTqString();
     if (const CTqString* pOverride = UserAppDataOverride::pPath)
@@ -303,8 +305,8 @@ void CTqSystemFilesImpl::UpdateSystemPaths()
         applicationFolder.isEmpty()
             ? QString()
             : QDir::cleanPath(applicationFolder + QDir::separator() + QStringLiteral("..")));
-    add("TQ_APPDATA_PATH", GetPath(UserData, true, false, false).toQString());
-    const QString previousOrCurrent = GetPath(UserData, true, false, true).toQString();
+    add("TQ_APPDATA_PATH", GetPath(UserData, WithVersion).toQString());
+    const QString previousOrCurrent = GetPath(UserData, WithVersion | UsePrevious).toQString();
     add("TQ_APPDATA_PATH", previousOrCurrent);
     const QString temp = firstStandardLocation(QStandardPaths::TempLocation);
     add("TQ_TEMP_PATH", temp.isEmpty() ? previousOrCurrent : temp);
@@ -969,7 +971,7 @@ CTqString CTqSystemFilesImpl::GetApplicationPath() const
 
 CTqString CTqSystemFilesImpl::GetUserDataPath() const
 {
-    return GetPath(UserData, true, false, false);
+    return GetPath(UserData, WithVersion);
 }
 
 std::vector<CTqString> CTqSystemFilesImpl::GetDrawingBorderPaths() const
@@ -1157,7 +1159,7 @@ void CTqSystemFilesImpl::BuildPaths()
     // first so that not even the user data root is made without one.
     const bool bVersionKnown =
         UserAppDataOverride::pPath || !CTqUserVersions::Current().isEmpty();
-    if (!bVersionKnown || GetPath(UserData, true, true, false).isEmpty()) {
+    if (!bVersionKnown || GetPath(UserData, WithVersion | CreateMissing).isEmpty()) {
         ReportOnce(QStringLiteral("no version folder"),
                    trBuild("The default file locations were not built: the program's version "
                            "is unknown (no readable \"%1\"), so there is no folder for the "
@@ -1179,15 +1181,18 @@ void CTqSystemFilesImpl::BuildPaths()
     const QString application = applicationFolder();
     const QString productFolder = productFolderName();
     const QString userName = CTqUtilsBase::getUserName().toQString();
-    const CTqString currentVersionFolder = BuildPath(QString(), QString(), false, false, true);
+    const CTqString currentVersionFolder = BuildPath(QString(), QString(), CreateMissing);
 
-    const auto rowPath = [this](FolderRow row, bool bCopy, bool bPrevious, bool bCreate) {
-        return BuildPath(UserFolder(row), ShippedFolder(row), bCopy, bPrevious, bCreate);
+    const auto rowPath = [this](FolderRow row, PathOptions options) {
+        return BuildPath(UserFolder(row), ShippedFolder(row), options);
     };
+    // The migration's choices: whether a row starts from the previous
+    // version's folder.
+    const auto previousIf = [](bool bPrevious) { return bPrevious ? UsePrevious : NoPathOptions; };
 
     // 1: the user's and the shipped support folders, then the profile's own.
     if (std::vector<CTqString> support = GetSupportPath(); isIncomplete(support)) {
-        support.push_back(rowPath(SupportRow, true, bSystemFolders, true));
+        support.push_back(rowPath(SupportRow, CopyDefaults | CreateMissing | previousIf(bSystemFolders)));
         support.push_back(CTqString(
             native(QDir::cleanPath(application + separator() + ShippedFolder(SupportRow)))));
         const QStringList additional =
@@ -1210,7 +1215,7 @@ void CTqSystemFilesImpl::BuildPaths()
         std::vector<CTqString> list = (this->*get)();
         if (!isIncomplete(list))
             return;
-        const CTqString folder = rowPath(row, true, bSystemFolders, false);
+        const CTqString folder = rowPath(row, CopyDefaults | previousIf(bSystemFolders));
         if (std::find(list.begin(), list.end(), folder) == list.end())
             list.push_back(folder);
         (this->*set)(list);
@@ -1224,7 +1229,7 @@ void CTqSystemFilesImpl::BuildPaths()
 
     // 4, 5
     if (std::vector<CTqString> menus = GetMenusPath(); isIncomplete(menus)) {
-        menus.push_back(rowPath(UIRow, false, false, true));
+        menus.push_back(rowPath(UIRow, CreateMissing));
         SetMenusPath(menus);
     }
     stepDone();
@@ -1232,7 +1237,7 @@ void CTqSystemFilesImpl::BuildPaths()
         fonts.push_back(CTqString(
             native(QDir::cleanPath(application + separator() + ShippedFolder(FontsRow))
                    + separator())));
-        fonts.push_back(rowPath(FontsRow, false, bSystemFolders, true));
+        fonts.push_back(rowPath(FontsRow, CreateMissing | previousIf(bSystemFolders)));
         SetFontsPath(fonts);
     }
     stepDone();
@@ -1294,7 +1299,7 @@ void CTqSystemFilesImpl::BuildPaths()
     BuildLanguageTable(AliasRow, false, AliasPathLocation, GetAliasPath());
     stepDone();
     if (std::vector<CTqString> workspaces = GetWorkspacePath(); isIncomplete(workspaces)) {
-        workspaces.push_back(rowPath(WorkspaceRow, true, false, true));
+        workspaces.push_back(rowPath(WorkspaceRow, CopyDefaults | CreateMissing));
         SetWorkspacePath(workspaces);
     }
     stepDone();
@@ -1363,7 +1368,7 @@ void CTqSystemFilesImpl::BuildPaths()
     versionFolderWhenNoEntry(&C::GetPrinterDescPath, &C::SetPrinterDescPath,
                              currentVersionFolder);
     versionFolderWhenNoEntry(&C::GetPrinterStyleSheetPath, &C::SetPrinterStyleSheetPath,
-                             BuildPath(UserFolder(PrintStylesRow), QString(), false, false, true));
+                             BuildPath(UserFolder(PrintStylesRow), QString(), CreateMissing));
     versionFolderWhenNoEntry(&C::GetColorBookPath, &C::SetColorBookPath, currentVersionFolder);
     versionFolderWhenEmpty(&C::GetPageSetupOverridesTemplateFile,
                            &C::SetPageSetupOverridesTemplateFile);
@@ -1398,7 +1403,8 @@ void CTqSystemFilesImpl::BuildPaths()
     // 30
     if (bPrintSettingsFolder) {
         if (!folderExists(GetPrintSettingsPath().toQString()))
-            SetPrintSettingsPath(rowPath(PrintSettingsRow, true, bDrawingSupport, true));
+            SetPrintSettingsPath(
+                rowPath(PrintSettingsRow, CopyDefaults | CreateMissing | previousIf(bDrawingSupport)));
         stepDone();
     }
 
@@ -1410,7 +1416,9 @@ void CTqSystemFilesImpl::BuildLanguageTable(FolderRow row, bool usePrevious,
 {
     if (folderExists(current.toQString()))
         return;
-    const CTqString base = BuildPath(UserFolder(row), ShippedFolder(row), true, usePrevious, true);
+    const CTqString base = BuildPath(UserFolder(row), ShippedFolder(row),
+                                     CopyDefaults | CreateMissing
+                                         | (usePrevious ? UsePrevious : NoPathOptions));
     LanguageDefaults& table = LanguageDefaultsOf(location);
     table[0] = base;
     const int count = CTqLanguageManager::Get()->GetLangCount();
@@ -1532,7 +1540,7 @@ void CTqSystemFilesImpl::BuildHelpFile()
 void CTqSystemFilesImpl::BuildMenuFile()
 {
     const QString ui =
-        BuildPath(UserFolder(UIRow), ShippedFolder(UIRow), true, false, true).toQString();
+        BuildPath(UserFolder(UIRow), ShippedFolder(UIRow), CopyDefaults | CreateMissing).toQString();
     const QString system = ui + separator() + GetLanguage(CTqLanguageManager::kSystemLanguage);
     const QString fallback =
         ui + separator() + GetLanguage(CTqLanguageManager::kFallbackLanguage);
@@ -1556,8 +1564,9 @@ void CTqSystemFilesImpl::BuildTemplatePath(bool usePrevious)
 {
     if (folderExists(GetTemplateDWGPath().toQString()))
         return;
-    const CTqString base = BuildPath(UserFolder(TemplateRow), ShippedFolder(TemplateRow), true,
-                                     usePrevious, true);
+    const CTqString base = BuildPath(UserFolder(TemplateRow), ShippedFolder(TemplateRow),
+                                     CopyDefaults | CreateMissing
+                                         | (usePrevious ? UsePrevious : NoPathOptions));
     QString language = GetLanguage(CTqFileLocationVariables::GetLANGUAGE()).toQString();
     while (language.startsWith(QLatin1Char('\\')))
         language.remove(0, 1);
@@ -1597,9 +1606,12 @@ void CTqSystemFilesImpl::PostBuildPaths()
 }
 
 CTqString CTqSystemFilesImpl::BuildPath(const QString& userFolder, const QString& shippedFolder,
-                                        bool copyDefaults, bool usePrevious, bool create) const
+                                        PathOptions options) const
 {
-    const QString root = GetPath(UserData, true, true, usePrevious).toQString();
+    const bool copyDefaults = options.testFlag(CopyDefaults);
+    const bool create = options.testFlag(CreateMissing);
+    const QString root =
+        GetPath(UserData, WithVersion | CreateMissing | (options & UsePrevious)).toQString();
     if (root.isEmpty())
         return CTqString();
     const QString result = native(root + separator() + userFolder);
@@ -1668,7 +1680,9 @@ void CTqSystemFilesImpl::ResolveRelativePath(const QString& path, QString& resul
 CTqString CTqSystemFilesImpl::BuildLanguagePath(const QString& userFolder, int languageId,
                                                 bool usePrevious) const
 {
-    const QString root = GetPath(UserData, true, true, usePrevious).toQString();
+    const QString root =
+        GetPath(UserData, WithVersion | CreateMissing | (usePrevious ? UsePrevious : NoPathOptions))
+            .toQString();
     if (root.isEmpty())
         return CTqString();
     const QString folder = native(root + separator() + userFolder);

@@ -3,6 +3,7 @@
 #include <kernel/TqString.h>
 #include <kernel/TqSystemFiles.h>
 
+#include <QFlags>
 #include <QString>
 
 #include <functional>
@@ -25,6 +26,17 @@ public:
     {
         UserData = 0,   // the only kind that yields a folder
     };
+
+    // What GetPath and BuildPath do on the way to a folder.
+    enum PathOption
+    {
+        NoPathOptions = 0,
+        WithVersion = 0x1,     // the version folder below the user data root
+        CreateMissing = 0x2,   // make missing folders on the way
+        UsePrevious = 0x4,     // the previous version's folder, when one is known
+        CopyDefaults = 0x8,    // seed an empty user folder from the shipped one
+    };
+    Q_DECLARE_FLAGS(PathOptions, PathOption)
 
     // Per-language defaults of a location: language id → path. The entry of
     // language 0 serves every language without one of its own.
@@ -93,12 +105,12 @@ public:
     CTqSystemFilesImpl(const CTqSystemFilesImpl&) = delete;
     CTqSystemFilesImpl& operator=(const CTqSystemFilesImpl&) = delete;
 
-    // The user data root, or with withVersion the version folder below it
-    // (the previous version's with usePrevious, when one is known); create
-    // makes missing folders on the way. "TQ_HALVORNE_APPDATA_DIR", when set
+    // The user data root, or with WithVersion the version folder below it
+    // (the previous version's with UsePrevious, when one is known);
+    // CreateMissing makes missing folders on the way; CopyDefaults is ignored. "TQ_HALVORNE_APPDATA_DIR", when set
     // and not empty at start, is returned verbatim for both, whatever the
     // flags. Empty when the folder is not available or type is not UserData.
-    static CTqString GetPath(_PathType type, bool withVersion, bool create, bool usePrevious);
+    static CTqString GetPath(_PathType type, PathOptions options);
     // Rebuilds the table of path tokens from the current folders.
     static void UpdateSystemPaths();
     // Empties the table, as before the first profile: texts then pass both
@@ -154,12 +166,12 @@ public:
     void PostBuildPaths();
 
     // The user folder below the version folder (the previous version's with
-    // usePrevious, when one is known), native, ending with a separator when
-    // userFolder does; with create made when missing; with copyDefaults
-    // seeded from the shipped folder while it holds no file directly. Empty
-    // without a version folder.
+    // UsePrevious, when one is known), native, ending with a separator when
+    // userFolder does; with CreateMissing made when missing; with
+    // CopyDefaults seeded from the shipped folder while it holds no file
+    // directly. Empty without a version folder. WithVersion is implied.
     CTqString BuildPath(const QString& userFolder, const QString& shippedFolder,
-                        bool copyDefaults, bool usePrevious, bool create) const;
+                        PathOptions options) const;
     // Copies the tree of source into the existing folder target, subfolders
     // first, hidden entries skipped; a file already at the target keeps its
     // content and gains owner write permission. Nothing is followed or
@@ -379,6 +391,8 @@ private:
     std::vector<CTqString> m_drawingBorderPaths;
     std::vector<CTqString> m_titleBlockPaths;
 };
+
+Q_DECLARE_OPERATORS_FOR_FLAGS(CTqSystemFilesImpl::PathOptions)
 
 // The drawing kit's assertion handler: hands the report to the program's
 // assertion reporter and returns.

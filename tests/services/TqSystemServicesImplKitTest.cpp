@@ -753,7 +753,7 @@ TEST_F(KitStartStop, TheProfilesComeUpWithTheKitAndAreSavedAtItsStop)
     EXPECT_EQ(GetSettingsImpl(), pCurrent->GetSettingsImpl());
     EXPECT_EQ(m_hub.GetHostAppServicesImpl()->getZOOMFACTOR(), 77);
     const QString profiles = QDir(CTqSystemFilesImpl::GetPath(CTqSystemFilesImpl::UserData,
-                                                             true, false, false)
+                                                             CTqSystemFilesImpl::WithVersion)
                                       .toQString())
                                  .filePath(QStringLiteral("Profiles"));
     EXPECT_TRUE(QFileInfo::exists(profiles + QStringLiteral("/Work/profile_copy.xml")));

@@ -213,7 +213,8 @@ protected:
     void SetUp() override
     {
         TqTemporaryUserFoldersFixture::SetUp();
-        ASSERT_FALSE(Files::GetPath(Files::UserData, true, true, false).isEmpty());
+        ASSERT_FALSE(
+            Files::GetPath(Files::UserData, Files::WithVersion | Files::CreateMissing).isEmpty());
         m_pFiles = std::make_unique<TestFiles>();
         m_pSettings = std::make_unique<CTqSettingsImpl>(
             QSettings::UserScope, text(Root() + "/profile.xml"), false);

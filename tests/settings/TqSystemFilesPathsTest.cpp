@@ -33,7 +33,12 @@ CTqString fromFullPath(const QString& text)
 
 QString getPath(bool withVersion, bool create, bool usePrevious)
 {
-    return CTqSystemFilesImpl::GetPath(kUserData, withVersion, create, usePrevious).toQString();
+    using Files = CTqSystemFilesImpl;
+    Files::PathOptions options;
+    options.setFlag(Files::WithVersion, withVersion);
+    options.setFlag(Files::CreateMissing, create);
+    options.setFlag(Files::UsePrevious, usePrevious);
+    return Files::GetPath(kUserData, options).toQString();
 }
 
 // Every entry below folder, so a test can tell that a call created nothing.
@@ -83,8 +88,8 @@ TEST_F(UserDataFolders, OnlyTheUserDataTypeYieldsAFolder)
     ASSERT_FALSE(getPath(true, true, false).isEmpty());
     for (int flags = 0; flags < 8; ++flags) {
         SCOPED_TRACE(flags);
-        EXPECT_EQ(CTqSystemFilesImpl::GetPath(static_cast<PathType>(1), flags & 1, flags & 2,
-                                              flags & 4),
+        EXPECT_EQ(CTqSystemFilesImpl::GetPath(static_cast<PathType>(1),
+                                              CTqSystemFilesImpl::PathOptions(QFlag(flags))),
                   CTqString());
     }
 }

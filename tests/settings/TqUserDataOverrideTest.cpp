@@ -40,21 +40,22 @@ TEST_F(UserDataOverride, IsBothRootAndVersionFolderVerbatimWhateverTheFlags)
 {
     for (int flags = 0; flags < 8; ++flags) {
         SCOPED_TRACE(flags);
-        EXPECT_EQ(CTqSystemFilesImpl::GetPath(CTqSystemFilesImpl::UserData, flags & 1, flags & 2,
-                                              flags & 4),
+        EXPECT_EQ(CTqSystemFilesImpl::GetPath(CTqSystemFilesImpl::UserData,
+                                              CTqSystemFilesImpl::PathOptions(QFlag(flags))),
                   CTqString(kOverride));
     }
     EXPECT_FALSE(QFileInfo::exists(kOverride)) << "nothing is created";
-    EXPECT_EQ(CTqSystemFilesImpl::GetPath(static_cast<CTqSystemFilesImpl::_PathType>(1), true,
-                                          true, false),
+    EXPECT_EQ(CTqSystemFilesImpl::GetPath(static_cast<CTqSystemFilesImpl::_PathType>(1),
+                                          CTqSystemFilesImpl::WithVersion
+                                              | CTqSystemFilesImpl::CreateMissing),
               CTqString());
 }
 
 TEST_F(UserDataOverride, IsReadOnceAtStart)
 {
     qputenv("TQ_HALVORNE_APPDATA_DIR", "/elsewhere");
-    const CTqString path = CTqSystemFilesImpl::GetPath(CTqSystemFilesImpl::UserData, true, true,
-                                                       false);
+    const CTqString path = CTqSystemFilesImpl::GetPath(
+        CTqSystemFilesImpl::UserData, CTqSystemFilesImpl::WithVersion | CTqSystemFilesImpl::CreateMissing);
     qputenv("TQ_HALVORNE_APPDATA_DIR", kOverride.toLocal8Bit());
     EXPECT_EQ(path, CTqString(kOverride));
 }

@@ -39,19 +39,21 @@ TEST_F(UserFolders, BuildPathSeedsNothingWhereTheUserHasFilesOrNoFolderIsMade)
         const char* why;
         const char* relative;
         const char* shipped;
-        bool bCreate;
+        Files::PathOptions options;
         const char* absent;   // below the version folder
     };
     const Row rows[] = {
         {"a folder with a file of its own is not seeded again", "Alias/",
-         "../Default Files/Alias/", true, "Alias/shipped-9.txt"},
+         "../Default Files/Alias/", Files::CopyDefaults | Files::CreateMissing,
+         "Alias/shipped-9.txt"},
         {"without create a missing folder stays missing", "Drawing Components/Frames/",
-         "../Default Files/Template/Drawing Border/", false, "Drawing Components"},
+         "../Default Files/Template/Drawing Border/", Files::CopyDefaults,
+         "Drawing Components"},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.why);
         Files files;
-        const CTqString path = files.BuildPath(row.relative, row.shipped, true, false, row.bCreate);
+        const CTqString path = files.BuildPath(row.relative, row.shipped, row.options);
         EXPECT_EQ(path, CTqString(V(QString::fromUtf8(row.relative))));
         EXPECT_FALSE(QFileInfo::exists(V(QString::fromUtf8(row.absent))));
     }
@@ -65,7 +67,7 @@ TEST_F(UserFolders, FolderWithOnlySubfoldersGetsTheWholeTreeWithoutOverwriting)
     ASSERT_EQ(chmod(userFile.constData(), 0444), 0);
 
     Files files;
-    files.BuildPath("UI/", "../Default Files/UI/", true, false, true);
+    files.BuildPath("UI/", "../Default Files/UI/", Files::CopyDefaults | Files::CreateMissing);
 
     EXPECT_EQ(BytesOf(V("UI/en/predefined.cui")), QByteArray("the user's menu"));
     EXPECT_EQ(BytesOf(V("UI/en/sub/deep.cui")), QByteArray("shipped deep"));

@@ -1,3 +1,0 @@
-#include "TqPreferencesAdvancedAttEdit.h"
-
-CTqPreferencesAdvancedAttEdit::~CTqPreferencesAdvancedAttEdit() = default;

@@ -1,3 +1,0 @@
-#include "TqPreferencesAutoSplitDimensions.h"
-
-CTqPreferencesAutoSplitDimensions::~CTqPreferencesAutoSplitDimensions() = default;

@@ -1,3 +1,0 @@
-#include "TqPreferencesAutocomplete.h"
-
-CTqPreferencesAutocomplete::~CTqPreferencesAutocomplete() = default;

@@ -1,3 +1,0 @@
-#include "TqPreferencesDesignResources.h"
-
-CTqPreferencesDesignResources::~CTqPreferencesDesignResources() = default;

@@ -1,3 +1,0 @@
-#include "TqPreferencesDimensionMove.h"
-
-CTqPreferencesDimensionMove::~CTqPreferencesDimensionMove() = default;

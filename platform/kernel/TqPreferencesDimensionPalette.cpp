@@ -1,3 +1,0 @@
-#include "TqPreferencesDimensionPalette.h"
-
-CTqPreferencesDimensionPalette::~CTqPreferencesDimensionPalette() = default;

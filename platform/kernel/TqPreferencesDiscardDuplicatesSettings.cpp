@@ -1,3 +1,0 @@
-#include "TqPreferencesDiscardDuplicatesSettings.h"
-
-CTqPreferencesDiscardDuplicatesSettings::~CTqPreferencesDiscardDuplicatesSettings() = default;

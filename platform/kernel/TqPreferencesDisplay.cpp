@@ -1,3 +1,0 @@
-#include "TqPreferencesDisplay.h"
-
-CTqPreferencesDisplay::~CTqPreferencesDisplay() = default;

@@ -1,3 +1,0 @@
-#include "TqPreferencesDrafting.h"
-
-CTqPreferencesDrafting::~CTqPreferencesDrafting() = default;

@@ -1,3 +1,0 @@
-#include "TqPreferencesDwgStandards.h"
-
-CTqPreferencesDwgStandards::~CTqPreferencesDwgStandards() = default;

@@ -1,3 +1,0 @@
-#include "TqPreferencesDynamicInputs.h"
-
-CTqPreferencesDynamicInputs::~CTqPreferencesDynamicInputs() = default;

@@ -1,3 +1,0 @@
-#include "TqPreferencesEnterpoint.h"
-
-CTqPreferencesEnterpoint::~CTqPreferencesEnterpoint() = default;

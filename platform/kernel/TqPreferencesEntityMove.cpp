@@ -1,3 +1,0 @@
-#include "TqPreferencesEntityMove.h"
-
-CTqPreferencesEntityMove::~CTqPreferencesEntityMove() = default;

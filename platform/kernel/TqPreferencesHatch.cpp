@@ -1,3 +1,0 @@
-#include "TqPreferencesHatch.h"
-
-CTqPreferencesHatch::~CTqPreferencesHatch() = default;

@@ -1,3 +1,0 @@
-#include "TqPreferencesHeadsUpDisplay.h"
-
-CTqPreferencesHeadsUpDisplay::~CTqPreferencesHeadsUpDisplay() = default;

@@ -1,3 +1,0 @@
-#include "TqPreferencesInputHistory.h"
-
-CTqPreferencesInputHistory::~CTqPreferencesInputHistory() = default;

@@ -1,3 +1,0 @@
-#include "TqPreferencesLayerPallete.h"
-
-CTqPreferencesLayerPallete::~CTqPreferencesLayerPallete() = default;

@@ -1,3 +1,0 @@
-#include "TqPreferencesLayerStateManager.h"
-
-CTqPreferencesLayerStateManager::~CTqPreferencesLayerStateManager() = default;

@@ -1,3 +1,0 @@
-#include "TqPreferencesMLeaderSettings.h"
-
-CTqPreferencesMLeaderSettings::~CTqPreferencesMLeaderSettings() = default;

@@ -1,3 +1,0 @@
-#include "TqPreferencesMatrixToolbar.h"
-
-CTqPreferencesMatrixToolbar::~CTqPreferencesMatrixToolbar() = default;

@@ -1,3 +1,0 @@
-#include "TqPreferencesOLEEditor.h"
-
-CTqPreferencesOLEEditor::~CTqPreferencesOLEEditor() = default;

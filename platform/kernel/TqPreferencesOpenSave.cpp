@@ -1,3 +1,0 @@
-#include "TqPreferencesOpenSave.h"
-
-CTqPreferencesOpenSave::~CTqPreferencesOpenSave() = default;

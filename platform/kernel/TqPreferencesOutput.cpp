@@ -1,3 +1,0 @@
-#include "TqPreferencesOutput.h"
-
-CTqPreferencesOutput::~CTqPreferencesOutput() = default;

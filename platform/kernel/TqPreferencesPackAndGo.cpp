@@ -1,3 +1,0 @@
-#include "TqPreferencesPackAndGo.h"
-
-CTqPreferencesPackAndGo::~CTqPreferencesPackAndGo() = default;

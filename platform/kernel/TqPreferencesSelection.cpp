@@ -1,3 +1,0 @@
-#include "TqPreferencesSelection.h"
-
-CTqPreferencesSelection::~CTqPreferencesSelection() = default;

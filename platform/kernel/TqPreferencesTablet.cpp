@@ -1,3 +1,0 @@
-#include "TqPreferencesTablet.h"
-
-CTqPreferencesTablet::~CTqPreferencesTablet() = default;

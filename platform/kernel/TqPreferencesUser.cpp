@@ -1,3 +1,0 @@
-#include "TqPreferencesUser.h"
-
-CTqPreferencesUser::~CTqPreferencesUser() = default;

@@ -5,6 +5,7 @@
 #include <documents/TqDatabaseImpl.h>
 #include <documents/TqDocumentImpl.h>
 #include <documents/TqDocumentManagerImpl.h>
+#include <documents/TqDocumentModesView.h>
 
 #include <commandsbase/TqSaveHistory.h>
 #include <commandsbase/TqScaleList.h>
@@ -13,6 +14,7 @@
 #include <renderbase/TqGsModelImpl.h>
 
 #include <kernel/TqFileData.h>
+#include <kernel/TqMainFrame.h>
 #include <kernel/TqUnitsFormatter.h>
 
 #include <mainwindow/TqMainWindowImpl.h>
@@ -178,6 +180,20 @@ TEST_F(TqDocumentManagerFixture, TheModeButtonsFollowTheDrawing)
     EXPECT_FALSE(pBar->GetModeButton(QStringLiteral("LWT"))->isChecked());
     pDocument->BeginQuiescentState();
     EXPECT_TRUE(pBar->GetModeButton(QStringLiteral("LWT"))->isChecked());
+}
+
+// A main window that went is told nothing any more: a drawing opened after
+// it must not reach its status bar.
+TEST_F(TqDocumentManagerFixture, AMainWindowThatWentIsToldNothing)
+{
+    {
+        CTqMainWindowImpl window;
+        EXPECT_EQ(GetTqMainWindow(), &window);
+        EXPECT_EQ(GetTqDocumentModesView(), &window);
+    }
+    EXPECT_EQ(GetTqMainWindow(), nullptr);
+    EXPECT_EQ(GetTqDocumentModesView(), nullptr);
+    EXPECT_NE(Open(), nullptr);
 }
 
 // Opening a drawing whose scale list grew past 200 puts the default list

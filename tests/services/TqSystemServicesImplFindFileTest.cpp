@@ -2,8 +2,8 @@
 #include "support/TqPrinters.h"
 #include "support/TqRecordingOutputDevice.h"
 
-#include "app/TqFindFileDatabaseCache.h"
 #include "documents/TqDatabaseImpl.h"
+#include "documents/TqFindFileDatabaseCache.h"
 #include "services/CODASystemServices.h"
 #include "services/TqHostAppServicesImpl.h"
 #include "services/TqSystemServicesImpl.h"

@@ -96,7 +96,7 @@ void loadTextStyles(OdDbDatabase* pDb)
 
 void resetOvergrownScaleList(OdDbDatabase* pDb)
 {
-    CTqScaleList list(pDb, true, true);
+    CTqScaleList list(pDb, CTqScaleList::kDrawingScales | CTqScaleList::kAllScales);
     if (list.Scales().size() <= kMostDrawingScales)
         return;
     if (CTqObjectAnnotationContext::ResetDrawingScaleList(pDb, list, false, nullptr))

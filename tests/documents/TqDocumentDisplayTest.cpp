@@ -42,7 +42,7 @@ CTqGsModelImpl* modelOf(const CTqDatabasePtr& pDb)
 // A drawing scale list of count made-up scales, written into pDb.
 void giveScales(const CTqDatabasePtr& pDb, int count)
 {
-    CTqScaleList list(pDb.get(), true, true);
+    CTqScaleList list(pDb.get(), CTqScaleList::kDrawingScales | CTqScaleList::kAllScales);
     std::vector<CTqScaleList::CTqScale> scales;
     for (int i = 1; i <= count; ++i)
         scales.push_back({QStringLiteral("1:%1").arg(i), 1, double(i)});
@@ -52,7 +52,10 @@ void giveScales(const CTqDatabasePtr& pDb, int count)
 
 int scaleCount(const CTqDatabasePtr& pDb)
 {
-    return static_cast<int>(CTqScaleList(pDb.get(), true, true).Scales().size());
+    return static_cast<int>(
+        CTqScaleList(pDb.get(), CTqScaleList::kDrawingScales | CTqScaleList::kAllScales)
+            .Scales()
+            .size());
 }
 
 QString readAll(const QString& path)

@@ -1,17 +1,11 @@
 #include "TqApplication.h"
 
 #include "mainwindow/TqMainWindowImpl.h"
+#include "settings/TqProfileManagerImpl.h"
 
-#include <QPointer>
+#include <kernel/TqMainFrame.h>
 
 #include <clocale>
-
-namespace {
-
-// Turns null by itself when the window is destroyed without unregistering.
-QPointer<CTqMainWindowImpl> s_pMainWindow;
-
-} // namespace
 
 CTqApplication::CTqApplication(int& argc, char** argv)
     : QApplication(argc, argv)
@@ -22,26 +16,25 @@ CTqApplication::CTqApplication(int& argc, char** argv)
     std::setlocale(LC_NUMERIC, "POSIX");
     std::setlocale(LC_CTYPE, "C.UTF-8");
     QCoreApplication::addLibraryPath(QCoreApplication::applicationDirPath());
+    CTqProfileManagerImpl::SetApplicationSwitches(&m_switches);
 }
 
-CTqApplication::~CTqApplication() = default;
+CTqApplication::~CTqApplication()
+{
+    CTqProfileManagerImpl::SetApplicationSwitches(nullptr);
+}
 
 CTqMainWindowImpl* CTqApplication::GetMainFrameImpl()
 {
-    return s_pMainWindow.data();
+    return qobject_cast<CTqMainWindowImpl*>(GetTqMainWindow());
 }
 
 void CTqApplication::SetMainFrameImpl(CTqMainWindowImpl* pMainWindow)
 {
-    s_pMainWindow = pMainWindow;
+    SetTqMainWindow(pMainWindow);
 }
 
 CTqApplication* GetApp()
 {
     return qobject_cast<CTqApplication*>(QCoreApplication::instance());
-}
-
-OdResBufPtr CTqApplication::GetPostedExpr()
-{
-    return OdResBufPtr();
 }

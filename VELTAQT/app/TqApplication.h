@@ -2,8 +2,6 @@
 
 #include "TqStartupSwitches.h"
 
-#include <kit/OdResBuf.h>
-
 #include <QApplication>
 
 class CTqMainWindowImpl;
@@ -22,15 +20,11 @@ public:
     bool IsAutomation() const { return m_switches.IsAutomation(); }
 
     // The main window, null before it is built and after it is gone. There is
-    // one per process, so it is kept apart from the application object and a
-    // headless test can register one without building the application.
+    // one per process, so it is kept apart from the application object (in
+    // the kernel's GetTqMainWindow) and a headless test can register one
+    // without building the application.
     static CTqMainWindowImpl* GetMainFrameImpl();
     static void SetMainFrameImpl(CTqMainWindowImpl* pMainWindow);
-
-    // Takes the oldest expression posted for when no command runs, null
-    // when none waits. Nothing posts expressions before the add-in
-    // interface does.
-    static OdResBufPtr GetPostedExpr();
 
 private:
     CTqStartupSwitches m_switches;

@@ -1,14 +1,11 @@
 #include "TqEditorReactorImpl.h"
 
-#include "documents/TqDatabaseImpl.h"
-#include "sysvars/TqVariableImpl.h"
-
 #include <kernel/TqDatabase.h>
 
 void CTqEditorReactorImpl::dwgFileOpened(OdDbDatabase* pDb, const OdString& /*fileName*/)
 {
-    if (auto* pProgramDb = dynamic_cast<CTqDatabaseImpl*>(pDb))
-        CTqVariableImpl::SetVariablesDefault(pProgramDb);
+    if (auto* pProgramDb = dynamic_cast<CTqDatabase*>(pDb))
+        pProgramDb->SetVariablesDefault();
 }
 
 void CTqEditorReactorImpl::beginAttach(OdDbDatabase* pToDb, const OdString& /*pathName*/,

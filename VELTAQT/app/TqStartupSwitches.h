@@ -1,5 +1,7 @@
 #pragma once
 
+#include "settings/TqProfileSwitches.h"
+
 #include <kernel/TqString.h>
 
 #include <QStringList>
@@ -12,7 +14,7 @@
 // argument vector, and again by the main window for a second start's message.
 // Script, template and drawing file are looked up on their first read, so a
 // missing file is reported once and the start goes on without it.
-class CTqStartupSwitches
+class CTqStartupSwitches : public CTqProfileSwitches
 {
 public:
     enum class Switch
@@ -61,7 +63,7 @@ public:
     const CTqString& GetHardwareConfiguration() const { return m_hardwareConfiguration; }
     const CTqString& GetView() const { return m_view; }
     const std::vector<CTqString>& GetSupportFolders() const { return m_supportFolders; }
-    const CTqString& GetProfile() const { return m_profile; }
+    const CTqString& GetProfile() const override { return m_profile; }
     const CTqString& GetSheetSet() const { return m_sheetSet; }
     const CTqString& GetWorkspace() const { return m_workspace; }
     const CTqString& GetPlotFile() const { return m_plotFile; }
@@ -69,7 +71,7 @@ public:
     bool IsDefaultPointingDevice() const { return m_bDefaultPointingDevice; }
     bool IsNoLogo() const { return m_bNoLogo; }
     bool IsMinimized() const { return m_bMinimized; }
-    bool IsHidden() const { return m_bHidden; }
+    bool IsHidden() const override { return m_bHidden; }
     bool IsNoSSM() const { return m_bNoSSM; }
     bool IsIgnoreAllAsserts() const { return m_bIgnoreAllAsserts; }
     bool IsAutomation() const { return m_bAutomation; }
@@ -77,7 +79,7 @@ public:
     bool ShowVersionInformation() const { return m_bShowVersionInformation; }
     bool IsIgnoreBlacklist() const { return m_bIgnoreBlacklist; }
     bool IsMigration() const { return m_bMigration; }
-    bool IsResetProfile() const { return m_bResetProfile; }
+    bool IsResetProfile() const override { return m_bResetProfile; }
     bool IsATFBombed() const { return m_bATFBomb; }
     bool IsUseCrashpad() const { return m_bUseCrashpad; }
 

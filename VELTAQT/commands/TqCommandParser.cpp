@@ -1,19 +1,21 @@
 #include "TqCommandParser.h"
 
+#include "TqCommandDocument.h"
 #include "TqExecutionContextImpl.h"
+#include "TqLISPKernelImpl.h"
 #include "TqScriptEngineImpl.h"
 #include "TqSendCommand.h"
+#include "actions/TqActionRecorderImpl.h"
 #include "api/TqApiNotify.h"
-#include "app/TqApplication.h"
-#include "documents/TqDocumentImpl.h"
+#include "api/TqPostedExpressions.h"
 #include "input/TqUserIOImpl.h"
-#include "services/TqSystemServicesImpl.h"
 
 #include <kernel/TqCommand.h>
 #include <kernel/TqCommandToken.h>
 #include <kernel/TqCommandWindowBase.h>
 #include <kernel/TqCustBlockUtils.h>
 #include <kernel/TqExecutionContext.h>
+#include <kernel/TqSystemServices.h>
 #include <kernel/TqUtils.h>
 
 #include <renderbase/TqSelectionSetImplPrivate.h>
@@ -137,11 +139,6 @@ private:
     CTqExecutionContext::ExecutionMode m_old;
 };
 
-CTqSystemServicesImpl* servicesImpl()
-{
-    return dynamic_cast<CTqSystemServicesImpl*>(GetTqSystemServices());
-}
-
 // The LISP listeners among the editor's reactors, in registration order.
 template <typename Notify>
 void fireLisp(Notify notify)
@@ -155,20 +152,26 @@ void fireLisp(Notify notify)
     }
 }
 
+// The kernel's view of the document; null for null.
+CTqDocument* tqDocument(CTqCommandDocument* pDoc)
+{
+    return CTqCommandDocument::AsTqDocument(pDoc);
+}
+
 // The document's start-up work after a command flagged for it comes with
 // the add-in applications.
-void executeDocumentStartup(CTqDocumentImpl* /*pDoc*/) {}
+void executeDocumentStartup(CTqCommandDocument* /*pDoc*/) {}
 
 // Whether the command line holds text typed but not yet sent; there is no
 // command line before the command window exists.
-bool commandLineHasLiteralInput(const CTqDocumentImpl* /*pDoc*/)
+bool commandLineHasLiteralInput(const CTqCommandDocument* /*pDoc*/)
 {
     return false;
 }
 
 // Whether the block editor is open for the drawing; without the block
 // editor's module it never is.
-bool isBlockEditorOpen(const CTqDocumentImpl* pDoc)
+bool isBlockEditorOpen(const CTqDocument* pDoc)
 {
     const CTqCustBlockUtils* pUtils = CTqCustBlockUtils::Get();
     return pUtils && pUtils->IsBlockEditorActive(pDoc);
@@ -183,9 +186,9 @@ CTqCommandParser::CTqCommandParser(CTqDocument* pDocument, const OdResBufPtr& pC
 
 CTqCommandParser::~CTqCommandParser() = default;
 
-CTqDocumentImpl* CTqCommandParser::Document() const
+CTqCommandDocument* CTqCommandParser::Document() const
 {
-    return dynamic_cast<CTqDocumentImpl*>(GetTqDocument());
+    return CTqCommandDocument::Of(GetTqDocument());
 }
 
 void CTqCommandParser::ParseString(const CTqString& text, OdResBufPtr& pToken)
@@ -211,7 +214,7 @@ void CTqCommandParser::ProcessTokenImpl(const OdResBufPtr& pToken, OdResBufPtr& 
         return;
     }
 
-    CTqDocumentImpl* pDoc = Document();
+    CTqCommandDocument* pDoc = Document();
     if (pDoc && pDoc->GetCommandStackDepth() == 0 && isResult(pToken, TqResult::kCancel))
         pDoc->EnableMultipleMode(false);
     if (pToken.isNull() || pToken->restype() != OdResBuf::kRtString) {
@@ -219,7 +222,7 @@ void CTqCommandParser::ProcessTokenImpl(const OdResBufPtr& pToken, OdResBufPtr& 
         return;
     }
     if (pDoc) {
-        FlushInputToken(pDoc);
+        FlushInputToken(tqDocument(pDoc));
         pDoc->GetExecutionString() = CTqString();
     }
 
@@ -267,7 +270,7 @@ void CTqCommandParser::ProcessTokenImpl(const OdResBufPtr& pToken, OdResBufPtr& 
                 pChain->last()->setNext(GetBuffer()->cloneChain().get());
             // The rest goes with the new send; it must not run here as well.
             ClearBuffer();
-            TqSendCommand(false, pDoc, nullptr, pChain);
+            TqSendCommand(false, tqDocument(pDoc), nullptr, pChain);
             return;
         }
         if (IsLISPIgnored()) {
@@ -301,7 +304,7 @@ void CTqCommandParser::ProcessTokenImpl(const OdResBufPtr& pToken, OdResBufPtr& 
         AfterToken(pDoc, &token);
 }
 
-void CTqCommandParser::RunLISPToken(CTqDocumentImpl* pDoc, const CTqString& text,
+void CTqCommandParser::RunLISPToken(CTqCommandDocument* pDoc, const CTqString& text,
                                     const CTqString& rawText, const CTqCommandToken& token,
                                     OdResBufPtr& pResult)
 {
@@ -322,7 +325,7 @@ void CTqCommandParser::RunLISPToken(CTqDocumentImpl* pDoc, const CTqString& text
     pDoc->EndTokenProcessing(&token, pResult);
 }
 
-void CTqCommandParser::RunCommandToken(CTqDocumentImpl* pDoc, const CTqString& text,
+void CTqCommandParser::RunCommandToken(CTqCommandDocument* pDoc, const CTqString& text,
                                        const CTqString& rawText, CTqCommandToken& token,
                                        OdResBufPtr& pResult)
 {
@@ -331,7 +334,7 @@ void CTqCommandParser::RunCommandToken(CTqDocumentImpl* pDoc, const CTqString& t
         QString refusal;
         if (hasFlag(pCommand, kNotInRefEdit) && pDoc->IsRefeditActive())
             refusal = tr("%1 command not allowed during reference editing.\n");
-        else if (hasFlag(pCommand, kNotInBlockEditor) && isBlockEditorOpen(pDoc))
+        else if (hasFlag(pCommand, kNotInBlockEditor) && isBlockEditorOpen(tqDocument(pDoc)))
             refusal = tr("%1 command not allowed during block editing.\n");
         if (!refusal.isEmpty()) {
             WriteLine(refusal.arg(pCommand->localName().toQString()));
@@ -412,7 +415,7 @@ void CTqCommandParser::RunCommandToken(CTqDocumentImpl* pDoc, const CTqString& t
         executeDocumentStartup(pDoc);
 }
 
-void CTqCommandParser::AfterToken(CTqDocumentImpl* pDoc, const CTqCommandToken* pToken)
+void CTqCommandParser::AfterToken(CTqCommandDocument* pDoc, const CTqCommandToken* pToken)
 {
     CTqUserIOImpl* pUserIO = pDoc->GetTqUserIOImpl();
     const OdEdCommand* pCommand = pToken ? pToken->GetCommand() : nullptr;
@@ -434,7 +437,7 @@ void CTqCommandParser::AfterToken(CTqDocumentImpl* pDoc, const CTqCommandToken* 
         CTqScriptEngineImpl* pEngine = pDoc->GetTqScriptEngine();
         if (pEngine)
             pEngine->SetActive(true);
-        TqSendCommand(true, pDoc, &hidden, pScript);
+        TqSendCommand(true, tqDocument(pDoc), &hidden, pScript);
         if (pEngine)
             pEngine->SetActive(false);
         // The script's lines were gathered while it ran; they are shown now.
@@ -449,8 +452,8 @@ void CTqCommandParser::AfterToken(CTqDocumentImpl* pDoc, const CTqCommandToken* 
             pSet->RemoveInvalid(pSet->GetRemoveFlags(), pUserIO, false);
         return;
     }
-    if (OdResBufPtr pPosted = CTqApplication::GetPostedExpr()) {
-        TqSendCommand(true, pDoc, &hidden, pPosted);
+    if (OdResBufPtr pPosted = TqTakePostedExpression()) {
+        TqSendCommand(true, tqDocument(pDoc), &hidden, pPosted);
         return;
     }
     if (!pDoc->IsScriptActive())
@@ -459,10 +462,10 @@ void CTqCommandParser::AfterToken(CTqDocumentImpl* pDoc, const CTqCommandToken* 
 
 void CTqCommandParser::ExecuteCommand(const CTqCommandToken& token, OdResBufPtr& pResult)
 {
-    CTqDocumentImpl* pDoc = Document();
+    CTqCommandDocument* pDoc = Document();
     OdEdCommandPtr pCommand = token.GetCommand();
     if (!pCommand.isNull() && token.IsLISPRegisteredCommand()
-        && pCommand->groupName() != CTqCommand::GetLISPGroupName(pDoc))
+        && pCommand->groupName() != CTqCommand::GetLISPGroupName(tqDocument(pDoc)))
         pCommand = OdEdCommandPtr();
 
     if (token.IsQuoted() && pDoc && pDoc->GetCommandStackDepth() > 1
@@ -535,7 +538,7 @@ void CTqCommandParser::ExecuteCommand(const CTqCommandToken& token, OdResBufPtr&
 
 void CTqCommandParser::ExecuteLISP(const CTqString& expression, OdResBufPtr& pResult)
 {
-    CTqDocumentImpl* pDoc = Document();
+    CTqCommandDocument* pDoc = Document();
     if (!pDoc)
         return;
     OdEdCommandContext* pContext = static_cast<CTqCommandContext*>(pDoc);
@@ -611,7 +614,7 @@ void CTqCommandParser::ExactWrite(const CTqString& text) const
 {
     if (IsSystemOutputSuppressed())
         return;
-    if (CTqSystemServicesImpl* pServices = servicesImpl())
+    if (CTqSystemServices* pServices = GetTqSystemServices())
         pServices->ExactWrite(text, GetTqDocument());
 }
 
@@ -619,6 +622,6 @@ void CTqCommandParser::ExactWriteLine(const CTqString& text) const
 {
     if (IsSystemOutputSuppressed())
         return;
-    if (CTqSystemServicesImpl* pServices = servicesImpl())
+    if (CTqSystemServices* pServices = GetTqSystemServices())
         pServices->ExactWriteLine(text, GetTqDocument());
 }

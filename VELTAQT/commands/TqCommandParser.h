@@ -4,7 +4,7 @@
 
 class CTqCommandToken;
 class CTqDocument;
-class CTqDocumentImpl;
+class CTqCommandDocument;
 class OdEdCommandContext;
 
 // Interprets typed input for one document. For every token it decides
@@ -45,14 +45,14 @@ protected:
     void ParseString(const CTqString& text, OdResBufPtr& pToken) override;
 
 private:
-    CTqDocumentImpl* Document() const;
+    CTqCommandDocument* Document() const;
     void ProcessTokenImpl(const OdResBufPtr& pToken, OdResBufPtr& pResult);
     // Steps after a command or a refusal: the prompt, a loaded script, a
     // posted expression or the quiescent state.
-    void AfterToken(CTqDocumentImpl* pDoc, const CTqCommandToken* pToken);
-    void RunCommandToken(CTqDocumentImpl* pDoc, const CTqString& text, const CTqString& rawText,
-                         CTqCommandToken& token, OdResBufPtr& pResult);
-    void RunLISPToken(CTqDocumentImpl* pDoc, const CTqString& text, const CTqString& rawText,
+    void AfterToken(CTqCommandDocument* pDoc, const CTqCommandToken* pToken);
+    void RunCommandToken(CTqCommandDocument* pDoc, const CTqString& text,
+                         const CTqString& rawText, CTqCommandToken& token, OdResBufPtr& pResult);
+    void RunLISPToken(CTqCommandDocument* pDoc, const CTqString& text, const CTqString& rawText,
                       const CTqCommandToken& token, OdResBufPtr& pResult);
     // Queues pItem as input to come: it becomes the input when none is
     // left, else it goes behind the first remaining item, keeping the rest.

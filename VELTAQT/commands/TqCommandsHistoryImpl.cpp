@@ -1,6 +1,6 @@
 #include "TqCommandsHistoryImpl.h"
 
-#include "documents/TqDocumentImpl.h"
+#include "TqCommandDocument.h"
 
 #include <kernel/TqCommandToken.h>
 #include <kernel/TqExpressionParser.h>
@@ -171,7 +171,7 @@ CTqString CTqCommandsHistoryImpl::GetLastCommandName(bool bFromList)
 
 bool CTqCommandsHistoryImpl::HasDatabase()
 {
-    CTqDocumentImpl* pDocument = GetTqDocumentImpl();
+    CTqCommandDocument* pDocument = GetTqCommandDocument();
     return pDocument && pDocument->baseDatabase() != nullptr;
 }
 
@@ -179,7 +179,7 @@ bool CTqCommandsHistoryImpl::LocalKeyword(const OdResBufPtr& pValue, CTqString& 
 {
     if (pValue.isNull() || pValue->restype() != OdResBuf::kRtString)
         return false;
-    CTqDocumentImpl* pDocument = GetTqDocumentImpl();
+    CTqCommandDocument* pDocument = GetTqCommandDocument();
     if (!pDocument)
         return false;
     const CTqInputPointManagerImpl* pInput = pDocument->GetTqInputPointManager();
@@ -250,7 +250,7 @@ void CTqCommandsHistoryImpl::BeginTokenProcessing(const CTqCommandToken* pToken)
 {
     if (!pToken)
         return;
-    CTqDocumentImpl* pDocument = GetTqDocumentImpl();
+    CTqCommandDocument* pDocument = GetTqCommandDocument();
     if (!pDocument)
         return;
     const CTqExpressionParser* pParser = pDocument->GetTqInputPointManager()->GetParameterParser();

@@ -14,7 +14,7 @@
 #include <vector>
 
 class CTqCommandToken;
-class CTqDocumentImpl;
+class CTqCommandDocument;
 class CTqHistoryCommand;
 class CTqHistoryObject;
 class OdEdCommand;
@@ -102,7 +102,7 @@ public:
                     const OdGePoint3d& point) override;
 
     // The document the history belongs to.
-    virtual CTqDocumentImpl* GetTqDocumentImpl() = 0;
+    virtual CTqCommandDocument* GetTqCommandDocument() = 0;
 
     // Every index to its end, no recalled point, no current history.
     void Reset();

@@ -1,8 +1,8 @@
 #include "TqExecutionContextImpl.h"
 
+#include "TqCommandDocument.h"
 #include "TqSendCommand.h"
 #include "commands/TqScriptEngineImpl.h"
-#include "documents/TqDocumentImpl.h"
 
 #include <kernel/TqDocumentManager.h>
 #include <kernel/TqExpressionParser.h>
@@ -16,8 +16,9 @@ OdResBufPtr resultOfType(int type)
 
 bool isScriptRunning(CTqDocument* pDocument)
 {
-    auto* pDocumentImpl = dynamic_cast<CTqDocumentImpl*>(pDocument);
-    CTqScriptEngineImpl* pEngine = pDocumentImpl ? pDocumentImpl->GetTqScriptEngine() : nullptr;
+    CTqCommandDocument* pCommandDocument = CTqCommandDocument::Of(pDocument);
+    CTqScriptEngineImpl* pEngine =
+        pCommandDocument ? pCommandDocument->GetTqScriptEngine() : nullptr;
     return pEngine && pEngine->IsActive();
 }
 

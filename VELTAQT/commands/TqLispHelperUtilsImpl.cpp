@@ -1,16 +1,6 @@
 #include "TqLispHelperUtilsImpl.h"
 
-#include "documents/TqDocumentImpl.h"
-
-namespace
-{
-// The interface hands documents out as const; their flags are state of the
-// live document all the same.
-CTqDocumentImpl* DocumentImpl(const CTqDocument* pDocument)
-{
-    return const_cast<CTqDocumentImpl*>(dynamic_cast<const CTqDocumentImpl*>(pDocument));
-}
-} // namespace
+#include "TqCommandDocument.h"
 
 CTqLispHelperUtilsImpl& CTqLispHelperUtilsImpl::Instance()
 {
@@ -20,25 +10,25 @@ CTqLispHelperUtilsImpl& CTqLispHelperUtilsImpl::Instance()
 
 bool CTqLispHelperUtilsImpl::IsLISPActive(const CTqDocument* pDocument) const
 {
-    const CTqDocumentImpl* pImpl = DocumentImpl(pDocument);
+    const CTqCommandDocument* pImpl = CTqCommandDocument::Of(pDocument);
     return pImpl && pImpl->IsLISPActive();
 }
 
 bool CTqLispHelperUtilsImpl::IsLISPOutputActive(const CTqDocument* pDocument) const
 {
-    const CTqDocumentImpl* pImpl = DocumentImpl(pDocument);
+    const CTqCommandDocument* pImpl = CTqCommandDocument::Of(pDocument);
     return pImpl && pImpl->IsLISPOutputActive();
 }
 
 void CTqLispHelperUtilsImpl::SetLISPActive(const CTqDocument* pDocument, bool bActive)
 {
-    CTqDocumentImpl* pImpl = DocumentImpl(pDocument);
+    CTqCommandDocument* pImpl = CTqCommandDocument::Of(pDocument);
     if (pImpl && pImpl->IsLISPActive() != bActive)
         pImpl->SetLISPActive(bActive);
 }
 
 void CTqLispHelperUtilsImpl::SetLISPOutputActive(const CTqDocument* pDocument, bool bActive)
 {
-    if (CTqDocumentImpl* pImpl = DocumentImpl(pDocument))
+    if (CTqCommandDocument* pImpl = CTqCommandDocument::Of(pDocument))
         pImpl->SetLISPOutputActive(bActive);
 }

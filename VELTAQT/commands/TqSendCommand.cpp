@@ -1,12 +1,12 @@
 #include "TqSendCommand.h"
 
+#include "TqCommandDocument.h"
 #include "TqCommandParser.h"
 #include "TqExecutionContextImpl.h"
-#include "app/TqCustomEvent.h"
-#include "documents/TqDocumentImpl.h"
 #include "input/TqUserIOImpl.h"
 
 #include <kernel/TqAssert.h>
+#include <kernel/TqCustomEvent.h>
 #include <kernel/TqExecutionContext.h>
 #include <kernel/TqHostAppServices.h>
 #include <kernel/TqMainFrame.h>
@@ -138,8 +138,8 @@ OdResBufPtr TqSendCommand(bool bRaw, CTqDocument* pDocument,
     }
 
     CTqExecutionContext* pActive = CTqExecutionContext::GetActiveTqExecutionContext();
-    auto* pDocumentImpl = dynamic_cast<CTqDocumentImpl*>(pDocument);
-    CTqUserIOImpl* pUserIO = pDocumentImpl ? pDocumentImpl->GetTqUserIOImpl() : nullptr;
+    CTqCommandDocument* pCommandDocument = CTqCommandDocument::Of(pDocument);
+    CTqUserIOImpl* pUserIO = pCommandDocument ? pCommandDocument->GetTqUserIOImpl() : nullptr;
     if (!pUserIO || !pUserIO->IsPending()) {
         if (!pActive) {
             // Input runs only while the kit runs (its start makes the context).

@@ -1,10 +1,10 @@
 #include "TqUIImpl.h"
 
-#include "app/TqApplication.h"
-#include "mainwindow/TqMainWindowImpl.h"
+#include <kernel/TqMainFrame.h>
 
 #include <QCoreApplication>
 #include <QEvent>
+#include <QWidget>
 
 namespace {
 
@@ -45,7 +45,7 @@ void CTqUIImpl::Update(bool bFull)
 {
     if (bFull)
         m_bFullRebuild = true;
-    CTqMainWindowImpl* pMainWindow = CTqApplication::GetMainFrameImpl();
+    QWidget* pMainWindow = GetTqMainWindow();
     if (!pMainWindow)
         return;
     // One rebuild is enough however often it is asked for before it runs.

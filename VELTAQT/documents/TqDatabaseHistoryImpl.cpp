@@ -1,10 +1,9 @@
 #include "TqDatabaseHistoryImpl.h"
 
+#include "TqFindFileDatabaseCache.h"
 #include "TqRefEditHistory.h"
 #include "TqRefEditHistoryForUndo.h"
 #include "TqUCSHistory.h"
-
-#include "app/TqFindFileDatabaseCache.h"
 
 #include <commandsbase/TqAutoSaveHistory.h>
 #include <commandsbase/TqDimensionHistory.h>

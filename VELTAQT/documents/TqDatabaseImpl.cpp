@@ -60,6 +60,9 @@ ODRX_DEFINE_MEMBERS(CTqDatabaseImpl, CTqDatabase)
 
 namespace {
 
+// The variable that chooses the per-drawing defaults, read by name.
+constexpr const OdChar* kMeasurementName = L"MEASUREMENT";
+
 // The open document of the drawing; null for a drawing no document shows.
 CTqDocumentImpl* documentOf(const OdDbDatabase* pDb)
 {
@@ -147,6 +150,19 @@ bool CTqDatabaseImpl::IsNewDrawing() const
 {
     return m_bSavedWhileNew || m_pFileData->GetFileName().isEmpty()
            || m_pFileData->GetFileType() < 0;
+}
+
+void CTqDatabaseImpl::SetVariablesDefault()
+{
+    const OdResBufPtr pMeasurement = getSysVar(kMeasurementName);
+    const OdInt16 measurement = pMeasurement->getInt16();
+    if (measurement != OdDb::kEnglish && measurement != OdDb::kMetric)
+        return;
+    const bool bMetric = measurement == OdDb::kMetric;
+#define TQ_SYSVAR_drawing(id, NAME, text, code, type, readOnly, family, metricDefault, \
+                          imperialDefault, ...)                                      \
+    m_##NAME.m_value = bMetric ? metricDefault : imperialDefault;
+#include <TqSysVarTable.inc>
 }
 
 bool CTqDatabaseImpl::LockFile(bool bLock)
@@ -569,6 +585,217 @@ void reportSaveFailure(const QString& target, const QString& reason)
                                            .arg(QDir::toNativeSeparators(target), reason)));
 }
 
+// Takes the target's lock for the save. The drawing's own lock goes first,
+// as the target may be the drawing's own file. When another session holds
+// the target, the own lock comes back, the user is told, and the answer is
+// false.
+bool claimTarget(CTqFileData& target, CTqFileData& own)
+{
+    const bool bOwnWasLocked = own.IsLocked();
+    if (bOwnWasLocked)
+        own.Lock(false);
+    if (target.IsLockedByOther()) {
+        if (bOwnWasLocked)
+            own.Lock(true);
+        if (CTqSystemServices* pServices = GetTqSystemServices()) {
+            CTqHostAppServices* pHost = pServices->GetHostAppServices();
+            pServices->MessageBox(
+                CTqString(saveText("%1 exists and is open\nfor editing in another session or "
+                                   "by another user\nand cannot be replaced.")
+                              .arg(target.GetFileName().toQString())),
+                pHost ? CTqString(pHost->program()) : CTqString(), 64);
+        }
+        return false;
+    }
+    target.Lock(true);
+    return true;
+}
+
+// The files a save touches: the drawing goes to the temporary file first,
+// and the old target is copied to the backup before it is replaced.
+struct SavePaths
+{
+    QString target;
+    QString temporary;
+    QString backup;
+};
+
+// The paths for a save into targetPath; a temporary file left by an earlier
+// save that broke off is removed.
+SavePaths prepareSavePaths(const QString& targetPath)
+{
+    const QFileInfo targetInfo(targetPath);
+    const QString folder = targetInfo.exists() ? targetInfo.canonicalPath()
+                                               : targetInfo.absolutePath();
+    SavePaths paths;
+    paths.target = targetPath;
+    paths.backup = QDir::toNativeSeparators(
+        folder + QLatin1Char('/') + targetInfo.completeBaseName() + QStringLiteral(".bak"));
+    paths.temporary = targetPath + QStringLiteral(".tmp");
+    if (QFileInfo(paths.temporary).isFile())
+        QFile::remove(paths.temporary);
+    return paths;
+}
+
+// The version the target's format is written in; 0 for a format that has
+// none.
+int versionToWrite(const CTqFileData& target)
+{
+    const int fileType = target.GetFileType();
+    if (fileType == CTqFileData::kNative)
+        return target.GetNativeVersion();
+    if (fileType >= 0 && fileType <= CTqFileData::kStandards && fileType != CTqFileData::kDwf
+        && fileType != CTqFileData::kShp)
+        return target.GetDwgVersion() < kOldestVersion ? OdDb::kDHL_CURRENT
+                                                       : target.GetDwgVersion();
+    return 0;
+}
+
+// Tells the editor's reactors that the save begins; the kernel's reactors
+// also learn the format and version, and any of them may veto.
+void announceSave(OdEditorImpl& editor, OdDbDatabase* pDb, const QString& targetPath,
+                  int fileType, int version)
+{
+    CTqEditor::AllowVeto(editor.reactors());
+    editor.fire_beginSave(pDb, OdString(targetPath));
+    for (const OdEditorReactorPtr& pReactor : editor.reactors()) {
+        if (auto* pKernelReactor = dynamic_cast<CTqEditorReactor*>(pReactor.get()))
+            pKernelReactor->beginSaveEx(pDb, OdString(targetPath), fileType, version);
+    }
+}
+
+// Writes the drawing through the kit (DWG, DXF and binary DXF) into the
+// temporary file and syncs it; false with the reason in failure.
+bool writeKitFile(OdDbDatabase* pDb, int fileType, int version, const SavePaths& paths,
+                  CTqHostAppServices* pHost, QString& failure)
+{
+    const OdDb::SaveType saveType = fileType == CTqFileData::kDxf ? OdDb::kDxf
+        : fileType == CTqFileData::kBinaryDxf                    ? OdDb::kDxb
+                                                                 : OdDb::kDwg;
+    const bool bThumbnail = saveType == OdDb::kDwg && pHost && pHost->getRASTERPREVIEW();
+    const int precision = pHost ? pHost->getDXFPREC() : 16;
+    OdStreamBufPtr pFile = saveFileOpener().Open(OdString(paths.temporary));
+    // The kit writes the temporary file but the drawing belongs to the
+    // target, and the save events are ours to fire.
+    CTqDbExtension* pHook = GetTqDbExtension();
+    const HookValues kept = pHook ? HookValues{pHook->ActualWriteFileName(),
+                                               pHook->SuppressWriteFileEvents()}
+                                  : HookValues{};
+    const auto restoreHook = qScopeGuard([&] {
+        if (pHook) {
+            pHook->ActualWriteFileName() = kept.fileName;
+            pHook->SuppressWriteFileEvents() = kept.bSuppressEvents;
+        }
+    });
+    if (pHook) {
+        pHook->ActualWriteFileName() = OdString(paths.target);
+        pHook->SuppressWriteFileEvents() = true;
+    }
+    const OdDbDatabaseSummaryInfoPtr pSummary = oddbGetSummaryInfo(pDb);
+    pSummary->setLastSavedBy(CTqUtilsBase::getUserName());
+    oddbPutSummaryInfo(pSummary.get());
+    pDb->writeFile(pFile.get(), saveType, static_cast<OdDb::DwgVersion>(version), bThumbnail,
+                   precision);
+    pFile.release();
+    const bool bWritten = syncFile(paths.temporary);
+    if (!bWritten)
+        failure = saveText("the file could not be written to the disk");
+    return bWritten;
+}
+
+// Writes the drawing in the target's format into the temporary file; false
+// with the reason in failure. A kit error is a failure like any other.
+bool writeTemporaryFile(CTqDatabaseImpl* pDb, int fileType, int version, const SavePaths& paths,
+                        QString& failure)
+{
+    bool bWritten = false;
+    CTqHostAppServices* pHost =
+        GetTqSystemServices() ? GetTqSystemServices()->GetHostAppServices() : nullptr;
+    CTqIO* pIO = GetTqSystemServices() ? GetTqSystemServices()->GetTqIO() : nullptr;
+    const CTqString tempPath(paths.temporary);
+    try {
+        switch (fileType) {
+        case CTqFileData::kDrawing:
+        case CTqFileData::kDxf:
+        case CTqFileData::kBinaryDxf:
+        case CTqFileData::kTemplate:
+        case CTqFileData::kStandards:
+            bWritten = writeKitFile(pDb, fileType, version, paths, pHost, failure);
+            break;
+        case CTqFileData::kNative:
+            bWritten = pIO && pIO->WriteVYRFile(pDb, tempPath, version);
+            break;
+        case CTqFileData::kDwf:
+            bWritten = pIO && pIO->WriteDWFFile(pDb, tempPath);
+            break;
+        case CTqFileData::kShp:
+            bWritten = pIO && pIO->WriteSHPFile(pDb, tempPath);
+            break;
+        case CTqFileData::kCollada:
+            bWritten = pIO && pHost && (pHost->getDEBUGMODE2() & 1)
+                && pIO->WriteCOLLADAFile(pDb, tempPath);
+            break;
+        default:
+            break;
+        }
+        if (!bWritten && failure.isEmpty())
+            failure = saveText("this format cannot be written");
+    } catch (const OdError& error) {
+        bWritten = false;
+        failure = error.context().isEmpty() ? error.description().toQString()
+                                            : error.context().toQString();
+    }
+    return bWritten;
+}
+
+// Puts the written temporary file in the target's place, after copying the
+// old target to the backup unless bNoBackup; false with the reason in
+// failure.
+bool replaceTarget(const SavePaths& paths, bool bNoBackup, QString& failure)
+{
+    if (!bNoBackup && QFileInfo(paths.target).isFile()) {
+        // A copy: the old file stays where it is until the new one replaces
+        // it in one step.
+        QFile::remove(paths.backup);
+        if (!QFile::copy(paths.target, paths.backup))
+            failure = saveText("the backup file could not be made");
+    }
+    if (!failure.isEmpty())
+        return false;
+    if (::rename(QFile::encodeName(paths.temporary).constData(),
+                 QFile::encodeName(paths.target).constData())
+        == 0)
+        return true;
+    failure = QString::fromLocal8Bit(std::strerror(errno));
+    return false;
+}
+
+// Writes the drawing into the temporary file and puts it in the target's
+// place. The editor's reactors learn how it ended; after a failure the
+// temporary file is gone, the target unchanged, and the reason on the
+// command line.
+bool writeAndReplace(CTqDatabaseImpl* pDb, CTqFileData& target, const SavePaths& paths,
+                     int version, bool bNoBackup, const OdEditorImplPtr& pEditor)
+{
+    QString failure;
+    const bool bWritten = writeTemporaryFile(pDb, target.GetFileType(), version, paths, failure);
+    target.Lock(false);
+    bool bSaved = false;
+    if (bWritten && QFileInfo(paths.temporary).isFile())
+        bSaved = replaceTarget(paths, bNoBackup, failure);
+    if (bSaved) {
+        pDb->SetTitled(true);
+        if (!pEditor.isNull())
+            pEditor->fire_saveComplete(pDb, OdString(paths.target));
+    } else {
+        QFile::remove(paths.temporary);
+        reportSaveFailure(paths.target, failure);
+        if (!pEditor.isNull())
+            pEditor->fire_abortSave(pDb);
+    }
+    return bSaved;
+}
+
 } // namespace
 
 void CTqDatabaseImpl::SetSaveFileOpener(CTqSaveFileOpener* pOpener)
@@ -591,24 +818,9 @@ bool CTqDatabaseImpl::SaveFile(const CTqFileData* pData, bool bNoBackup)
     const QString targetPath = target.GetFileName().toQString();
     if (targetPath.isEmpty())
         return false;
-
-    const bool bOwnWasLocked = pOwn->IsLocked();
-    if (bOwnWasLocked)
-        pOwn->Lock(false);
-    if (target.IsLockedByOther()) {
-        if (bOwnWasLocked)
-            pOwn->Lock(true);
-        if (CTqSystemServices* pServices = GetTqSystemServices()) {
-            CTqHostAppServices* pHost = pServices->GetHostAppServices();
-            pServices->MessageBox(
-                CTqString(saveText("%1 exists and is open\nfor editing in another session or "
-                                   "by another user\nand cannot be replaced.")
-                              .arg(targetPath)),
-                pHost ? CTqString(pHost->program()) : CTqString(), 64);
-        }
+    if (!claimTarget(target, *pOwn))
         return false;
-    }
-    target.Lock(true);
+
     bool bSaved = false;
     // On every way out, a veto and an exception among them, the target is
     // released and the drawing's own file locked again: anew, as a rename may
@@ -619,145 +831,29 @@ bool CTqDatabaseImpl::SaveFile(const CTqFileData* pData, bool bNoBackup)
             pOwn->Lock(true);
     });
 
-    const QFileInfo targetInfo(targetPath);
-    const QString folder = targetInfo.exists() ? targetInfo.canonicalPath()
-                                               : targetInfo.absolutePath();
-    const QString backupPath = QDir::toNativeSeparators(
-        folder + QLatin1Char('/') + targetInfo.completeBaseName() + QStringLiteral(".bak"));
-    const QString tempPath = targetPath + QStringLiteral(".tmp");
-    if (QFileInfo(tempPath).isFile())
-        QFile::remove(tempPath);
-
+    const SavePaths paths = prepareSavePaths(targetPath);
     const int fileType = target.GetFileType();
-    int version = 0;
-    if (fileType == CTqFileData::kNative)
-        version = target.GetNativeVersion();
-    else if (fileType >= 0 && fileType <= CTqFileData::kStandards && fileType != CTqFileData::kDwf
-             && fileType != CTqFileData::kShp)
-        version = target.GetDwgVersion() < kOldestVersion ? OdDb::kDHL_CURRENT
-                                                          : target.GetDwgVersion();
-
+    const int version = versionToWrite(target);
     const OdEditorImplPtr pEditor = odedEditor();
-    if (!pEditor.isNull()) {
-        CTqEditor::AllowVeto(pEditor->reactors());
-        pEditor->fire_beginSave(this, OdString(targetPath));
-        for (const OdEditorReactorPtr& pReactor : pEditor->reactors()) {
-            if (auto* pKernelReactor = dynamic_cast<CTqEditorReactor*>(pReactor.get()))
-                pKernelReactor->beginSaveEx(this, OdString(targetPath), fileType, version);
-        }
-    }
+    if (!pEditor.isNull())
+        announceSave(*pEditor, this, targetPath, fileType, version);
 
-    if (!pEditor.isNull() && CTqEditor::IsVeto(pEditor->reactors())) {
+    if (!pEditor.isNull() && CTqEditor::IsVeto(pEditor->reactors()))
         pEditor->fire_abortSave(this);
-    } else {
-        QString failure;
-        bool bWritten = false;
-        CTqHostAppServices* pHost =
-            GetTqSystemServices() ? GetTqSystemServices()->GetHostAppServices() : nullptr;
-        CTqIO* pIO = GetTqSystemServices() ? GetTqSystemServices()->GetTqIO() : nullptr;
-        try {
-            switch (fileType) {
-            case CTqFileData::kDrawing:
-            case CTqFileData::kDxf:
-            case CTqFileData::kBinaryDxf:
-            case CTqFileData::kTemplate:
-            case CTqFileData::kStandards: {
-                const OdDb::SaveType saveType = fileType == CTqFileData::kDxf ? OdDb::kDxf
-                    : fileType == CTqFileData::kBinaryDxf                    ? OdDb::kDxb
-                                                                             : OdDb::kDwg;
-                const bool bThumbnail =
-                    saveType == OdDb::kDwg && pHost && pHost->getRASTERPREVIEW();
-                const int precision = pHost ? pHost->getDXFPREC() : 16;
-                OdStreamBufPtr pFile = saveFileOpener().Open(OdString(tempPath));
-                // The kit writes the temporary file but the drawing belongs
-                // to the target, and the save events are ours to fire.
-                CTqDbExtension* pHook = GetTqDbExtension();
-                const HookValues kept = pHook ? HookValues{pHook->ActualWriteFileName(),
-                                                           pHook->SuppressWriteFileEvents()}
-                                              : HookValues{};
-                const auto restoreHook = qScopeGuard([&] {
-                    if (pHook) {
-                        pHook->ActualWriteFileName() = kept.fileName;
-                        pHook->SuppressWriteFileEvents() = kept.bSuppressEvents;
-                    }
-                });
-                if (pHook) {
-                    pHook->ActualWriteFileName() = OdString(targetPath);
-                    pHook->SuppressWriteFileEvents() = true;
-                }
-                const OdDbDatabaseSummaryInfoPtr pSummary = oddbGetSummaryInfo(this);
-                pSummary->setLastSavedBy(CTqUtilsBase::getUserName());
-                oddbPutSummaryInfo(pSummary.get());
-                writeFile(pFile.get(), saveType, static_cast<OdDb::DwgVersion>(version),
-                          bThumbnail, precision);
-                pFile.release();
-                bWritten = syncFile(tempPath);
-                if (!bWritten)
-                    failure = saveText("the file could not be written to the disk");
-                break;
-            }
-            case CTqFileData::kNative:
-                bWritten = pIO && pIO->WriteVYRFile(this, CTqString(tempPath), version);
-                break;
-            case CTqFileData::kDwf:
-                bWritten = pIO && pIO->WriteDWFFile(this, CTqString(tempPath));
-                break;
-            case CTqFileData::kShp:
-                bWritten = pIO && pIO->WriteSHPFile(this, CTqString(tempPath));
-                break;
-            case CTqFileData::kCollada:
-                bWritten = pIO && pHost && (pHost->getDEBUGMODE2() & 1)
-                    && pIO->WriteCOLLADAFile(this, CTqString(tempPath));
-                break;
-            default:
-                break;
-            }
-            if (!bWritten && failure.isEmpty())
-                failure = saveText("this format cannot be written");
-        } catch (const OdError& error) {
-            bWritten = false;
-            failure = error.context().isEmpty() ? error.description().toQString()
-                                                : error.context().toQString();
-        }
+    else
+        bSaved = writeAndReplace(this, target, paths, version, bNoBackup, pEditor);
 
-        target.Lock(false);
-        if (bWritten && QFileInfo(tempPath).isFile()) {
-            if (!bNoBackup && QFileInfo(targetPath).isFile()) {
-                // A copy: the old file stays where it is until the new one
-                // replaces it in one step.
-                QFile::remove(backupPath);
-                if (!QFile::copy(targetPath, backupPath))
-                    failure = saveText("the backup file could not be made");
-            }
-            if (failure.isEmpty()) {
-                if (::rename(QFile::encodeName(tempPath).constData(),
-                             QFile::encodeName(targetPath).constData())
-                    == 0) {
-                    bSaved = true;
-                } else {
-                    failure = QString::fromLocal8Bit(std::strerror(errno));
-                }
-            }
-        }
-        if (bSaved) {
-            SetTitled(true);
-            if (!pEditor.isNull())
-                pEditor->fire_saveComplete(this, OdString(targetPath));
-        } else {
-            QFile::remove(tempPath);
-            reportSaveFailure(targetPath, failure);
-            if (!pEditor.isNull())
-                pEditor->fire_abortSave(this);
-        }
-    }
-
-    if (pData && bSaved) {
-        m_bSavedWhileNew = IsNewDrawing();
-        *pOwn = *pData;
-        OdRxSystemServices* pSystem = odrxSystemServices();
-        const bool bWritable =
-            pSystem && pSystem->accessFile(pOwn->GetFileName(), Oda::kFileWrite);
-        pOwn->SetReadOnly(!bWritable);
-    }
+    if (pData && bSaved)
+        AdoptSavedFile(*pData);
     return bSaved;
+}
+
+void CTqDatabaseImpl::AdoptSavedFile(const CTqFileData& saved)
+{
+    m_bSavedWhileNew = IsNewDrawing();
+    CTqFileData* pOwn = GetFileData();
+    *pOwn = saved;
+    OdRxSystemServices* pSystem = odrxSystemServices();
+    const bool bWritable = pSystem && pSystem->accessFile(pOwn->GetFileName(), Oda::kFileWrite);
+    pOwn->SetReadOnly(!bWritable);
 }

@@ -84,7 +84,9 @@ public:
     // new; the document manager marks a new drawing by its file type -1,
     // while a reader leaves the type of the file it read. Saving a new
     // drawing under a name does not make it one read from a file.
-    bool IsNewDrawing() const;
+    bool IsNewDrawing() const override;
+    // By the variable table's metric or imperial default of each variable.
+    void SetVariablesDefault() override;
 
     // Replays the undo records of the program's own codes (class
     // OdDbDatabase, code 4096 and up); every other record goes to the kit.
@@ -163,10 +165,14 @@ public:
     void removeReactor(OdDbDatabaseReactor* pReactor) const override;
     // The CTqDatabaseReactor entries in the order they were added; not
     // owned, no reference held.
-    const std::vector<CTqDatabaseReactor*>& TqReactors() const { return m_tqReactors; }
+    const std::vector<CTqDatabaseReactor*>& TqReactors() const override { return m_tqReactors; }
 
 private:
     friend class CTqVariableImpl;
+
+    // After a save under the name saved gives: the drawing's file record
+    // becomes saved, read-only when the file cannot be written.
+    void AdoptSavedFile(const CTqFileData& saved);
 
 #define TQ_SYSVAR_drawing(id, NAME, text, code, type, ...) \
     OdStaticRxObject<CTqVariable<id, type>> m_##NAME;

@@ -3,14 +3,12 @@
 #include "TqDatabaseImpl.h"
 #include "TqDocumentImplClass.h"
 #include "TqDocumentManagerImpl.h"
+#include "TqDocumentModesView.h"
 #include "TqRefEditHistory.h"
 #include "TqWorkingSelectionSet.h"
 #include "commands/TqScriptEngineImpl.h"
 #include "docwindows/TqDocumentWindow.h"
-#include "app/TqApplication.h"
 #include "input/TqMainSelectionSet.h"
-#include "mainwindow/TqMainWindowImpl.h"
-#include "mainwindow/TqStatusBarImpl.h"
 
 #include <kernel/TqCommand.h>
 #include <kernel/TqDatabaseHistory.h>
@@ -98,7 +96,7 @@ void loadTextStyles(OdDbDatabase* pDb)
 
 void resetOvergrownScaleList(OdDbDatabase* pDb)
 {
-    CTqScaleList list(pDb, true, true);
+    CTqScaleList list(pDb, CTqScaleList::kDrawingScales | CTqScaleList::kAllScales);
     if (list.Scales().size() <= kMostDrawingScales)
         return;
     if (CTqObjectAnnotationContext::ResetDrawingScaleList(pDb, list, false, nullptr))
@@ -109,9 +107,8 @@ void resetOvergrownScaleList(OdDbDatabase* pDb)
 // bar.
 void refreshStatusBar(CTqDocument* pDocument)
 {
-    CTqMainWindowImpl* pFrame = CTqApplication::GetMainFrameImpl();
-    if (CTqStatusBarImpl* pBar = pFrame ? pFrame->GetStatusBarImpl() : nullptr)
-        pBar->UpdateButtons(pDocument);
+    if (CTqDocumentModesView* pView = GetTqDocumentModesView())
+        pView->ShowModesOf(pDocument);
 }
 
 // The viewport a view of the layout shows: the current model-space
@@ -292,7 +289,8 @@ void CTqDocumentImpl::AttachDatabase(const CTqDatabasePtr& pDb)
     m_pDatabase = pDb;
     if (m_pDatabase) {
         m_pDatabase->addReactor(this);
-        m_pMainSelectionSet = std::make_unique<CTqMainSelectionSet>(this);
+        m_pMainSelectionSet = std::make_unique<CTqMainSelectionSet>(this, &m_userIO);
+        m_userIO.SetMainSelectionSet(m_pMainSelectionSet.get());
         CTqEditorReactor::FireSelectionSetCreated(m_pMainSelectionSet.get());
         m_pWorkingSelectionSet = std::make_unique<CTqWorkingSelectionSet>(this);
         CTqEditorReactor::FireSelectionSetCreated(m_pWorkingSelectionSet.get());
@@ -357,6 +355,7 @@ void CTqDocumentImpl::DetachDatabase()
         m_userIO.RemoveInputContextReactor(this);
         m_userIO.FinalRelease();
     }
+    m_userIO.SetMainSelectionSet(nullptr);
     m_pMainSelectionSet.reset();
     m_pWorkingSelectionSet.reset();
     m_pDatabase = nullptr;

@@ -1,10 +1,9 @@
 #pragma once
 
+#include "TqBEditUIReactor.h"
 #include "actions/TqActionRecorderImpl.h"
 #include "api/ZPKWrapper.h"
-#include "app/TqBEditUIReactor.h"
-#include "commands/TqCommandContextImpl.h"
-#include "commands/TqCommandsHistoryImpl.h"
+#include "commands/TqCommandDocument.h"
 #include "commands/TqLISPKernelImpl.h"
 #include "input/TqMainTracker.h"
 #include "input/TqUserIOImpl.h"
@@ -39,8 +38,7 @@ class QWidget;
 // to the document as its reactor, from AttachDatabase to DetachDatabase;
 // OnDestroy breaks that cycle.
 class CTqDocumentImpl : public CTqDocument,
-                        public CTqCommandContextImpl,
-                        public CTqCommandsHistoryImpl,
+                        public CTqCommandDocument,
                         public CTqDatabaseReactor,
                         public CTqLayoutManagerReactor,
                         public CTqDeviceReactor
@@ -89,16 +87,16 @@ public:
 
     CZPKWrapper* GetTqAPI() { return &m_zpkWrapper; }
     CZPKWrapper* GetZPKWrapper() { return &m_zpkWrapper; }
-    CTqUserIOImpl* GetTqUserIOImpl() { return &m_userIO; }
-    CTqInputPointManagerImpl* GetTqInputPointManager() { return &m_userIO; }
+    CTqUserIOImpl* GetTqUserIOImpl() override { return &m_userIO; }
+    CTqInputPointManagerImpl* GetTqInputPointManager() override { return &m_userIO; }
     CTqMainSelectionSet* GetTqMainSelectionSet() const { return m_pMainSelectionSet.get(); }
     CTqWorkingSelectionSet* GetTqWorkingSelectionSet() const { return m_pWorkingSelectionSet.get(); }
-    CTqLISPKernelImpl* GetLISPProcessor() { return &m_lisp; }
-    CTqScriptEngineImpl* GetTqScriptEngine() const { return m_pScriptEngine.get(); }
-    CTqActionRecorderImpl* GetActionRecorder() { return &m_actionRecorder; }
+    CTqLISPKernelImpl* GetLISPProcessor() override { return &m_lisp; }
+    CTqScriptEngineImpl* GetTqScriptEngine() const override { return m_pScriptEngine.get(); }
+    CTqActionRecorderImpl* GetActionRecorder() override { return &m_actionRecorder; }
     CTqMainTracker* GetMainTracker() { return &m_mainTracker; }
     CTqCommandContextImpl* GetTqCommandContext() { return this; }
-    CTqDocumentImpl* GetTqDocumentImpl() override { return this; }
+    CTqDocument* GetTqDocument() override { return this; }
 
     CTqDocumentWindow* GetTqDocumentWindow() const { return m_pWindow; }
     QWidget* GetDocumentWindow() const;
@@ -107,7 +105,7 @@ public:
     QTextDocument* GetOutputContent() { return &m_outputContent; }
     const QTextDocument* GetOutputContent() const { return &m_outputContent; }
     CTqString GetCommandWindowHistory() const override;
-    CTqString& GetExecutionString() { return m_executionString; }
+    CTqString& GetExecutionString() override { return m_executionString; }
     const CTqString& GetExecutionString() const { return m_executionString; }
 
     bool IsValid() const { return !m_bDestroyed; }
@@ -116,7 +114,7 @@ public:
     void SetInsideModelessOperation(bool bInside) { m_bInsideModelessOperation = bInside; }
     bool IsScriptActive() const override;
     // Whether a reference is being edited in place in the drawing.
-    bool IsRefeditActive() const;
+    bool IsRefeditActive() const override;
     bool IsInsideSelect() const { return m_userIO.IsInsideSelect(); }
     bool IsInsideEntsel() const { return m_userIO.IsInsideEntsel(); }
 

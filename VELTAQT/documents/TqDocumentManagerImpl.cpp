@@ -4,14 +4,12 @@
 #include "TqDocumentImpl.h"
 #include "TqDocumentIteratorImpl.h"
 #include "services/TqAuditInfoOnlyToFile.h"
-#include "app/TqApplication.h"
-#include "app/TqCustomEvent.h"
-#include "mainwindow/TqMainWindowImpl.h"
 #include "api/TqApiNotify.h"
 #include "commands/TqScriptEngineImpl.h"
 #include "commands/TqSendCommand.h"
 #include "input/TqUserIOImpl.h"
 
+#include <kernel/TqCustomEvent.h>
 #include <kernel/TqEditor.h>
 #include <kernel/TqExpressionParser.h>
 #include <kernel/TqFileData.h>
@@ -48,6 +46,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
+#include <QWidget>
 
 #include <algorithm>
 #include <cctype>
@@ -496,7 +495,7 @@ QWidget* mainWindow()
         if (QWidget* pWidget = pFrame->GetQWidget())
             return pWidget;
     }
-    return CTqApplication::GetMainFrameImpl();
+    return GetTqMainWindow();
 }
 
 } // namespace

@@ -95,7 +95,7 @@ public:
     void Destroy();
     // Every open document's command-line output keeps at most lines lines
     // (clamped as a new document clamps the preference).
-    void SetOutputMaxLineCount(int lines);
+    void SetOutputMaxLineCount(int lines) override;
 
     using DocumentNotification = void (CTqDocumentManagerReactor::*)(CTqDocument*);
     using NamedNotification = void (CTqDocumentManagerReactor::*)(CTqDocument*,

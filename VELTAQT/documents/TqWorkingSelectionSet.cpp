@@ -16,7 +16,7 @@ constexpr int kAppendedEntityFlags = 1;
 } // namespace
 
 CTqWorkingSelectionSet::CTqWorkingSelectionSet(CTqDocumentImpl* pDocument)
-    : CTqSelectionSetImplPrivate(pDocument, false, true), m_pDocument(pDocument)
+    : CTqSelectionSetImplPrivate(pDocument, kTellObjects), m_pDocument(pDocument)
 {
 }
 

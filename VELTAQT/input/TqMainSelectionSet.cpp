@@ -1,12 +1,13 @@
 #include "TqMainSelectionSet.h"
 
-#include "documents/TqDocumentImpl.h"
+#include <renderbase/TqInputPointManagerImpl.h>
 
 #include <kit/OdEditorImpl.h>
 
-CTqMainSelectionSet::CTqMainSelectionSet(CTqDocumentImpl* pDocument)
-    : CTqSelectionSetImplPrivate(pDocument, false, true)
+CTqMainSelectionSet::CTqMainSelectionSet(CTqDocument* pDocument, CTqInputPointManagerImpl* pInput)
+    : CTqSelectionSetImplPrivate(pDocument, kTellObjects)
     , m_pDocument(pDocument)
+    , m_pInput(pInput)
 {
     SetHighlightEnabled(true);
 }
@@ -18,5 +19,5 @@ void CTqMainSelectionSet::OnSelectionEnded(bool bCancelled)
     if (const OdEditorImplPtr pEditor = odedEditor())
         pEditor->fire_pickfirstModified();
     CTqSelectionSetImplPrivate::OnSelectionEnded(bCancelled);
-    m_pDocument->GetTqInputPointManager()->UpdateOnMainSelectionChanged();
+    m_pInput->UpdateOnMainSelectionChanged();
 }

@@ -2,7 +2,8 @@
 
 #include <renderbase/TqSelectionSetImplPrivate.h>
 
-class CTqDocumentImpl;
+class CTqDocument;
+class CTqInputPointManagerImpl;
 
 // The selection of one document that the user builds while no command runs
 // and that commands take without asking (the pickfirst set). It exists
@@ -11,7 +12,8 @@ class CTqDocumentImpl;
 class CTqMainSelectionSet : public CTqSelectionSetImplPrivate
 {
 public:
-    explicit CTqMainSelectionSet(CTqDocumentImpl* pDocument);
+    // pInput: the document's input engine, told when the set changes.
+    CTqMainSelectionSet(CTqDocument* pDocument, CTqInputPointManagerImpl* pInput);
     ~CTqMainSelectionSet() override;
 
     // Add-ins hear that the pickfirst set changed (pickfirstModified of
@@ -19,8 +21,9 @@ public:
     // the document's input are told.
     void OnSelectionEnded(bool bCancelled) override;
 
-    CTqDocumentImpl* GetDocumentImpl() const { return m_pDocument; }
+    CTqDocument* GetDocument() const { return m_pDocument; }
 
 private:
-    CTqDocumentImpl* m_pDocument;   // the owner
+    CTqDocument* m_pDocument;   // the owner
+    CTqInputPointManagerImpl* m_pInput;   // the owner's
 };

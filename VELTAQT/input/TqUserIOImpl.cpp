@@ -2,7 +2,6 @@
 
 #include "TqMainSelectionSet.h"
 #include "TqMainTracker.h"
-#include "documents/TqDocumentImpl.h"
 
 #include <kernel/TqModule.h>
 #include <kernel/TqSystemServices.h>
@@ -24,12 +23,6 @@ void CTqUserIOImpl::SetDefaultTracker(CTqMainTracker* pTracker)
         RemoveTracker(m_pDefaultTracker);
     m_pDefaultTracker = pTracker;
     AddTracker(pTracker, true);
-}
-
-CTqSelectionSetImplPrivate* CTqUserIOImpl::GetTqCurrentSelectionSet() const
-{
-    const auto* pDocument = dynamic_cast<const CTqDocumentImpl*>(m_pDocument);
-    return pDocument ? pDocument->GetTqMainSelectionSet() : nullptr;
 }
 
 void CTqUserIOImpl::Fire_BeginQuiescentState()

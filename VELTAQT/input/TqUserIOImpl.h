@@ -63,7 +63,10 @@ public:
     // (pickfirst) set; null while the document has no drawing.
     // TODO(selection requests): the set a selection request is filling
     // comes first, once requests exist.
-    CTqSelectionSetImplPrivate* GetTqCurrentSelectionSet() const;
+    CTqSelectionSetImplPrivate* GetTqCurrentSelectionSet() const { return m_pMainSelectionSet; }
+    // The document hands its main set over as it makes it and takes it
+    // back before it goes; not owned.
+    void SetMainSelectionSet(CTqSelectionSetImplPrivate* pSet) { m_pMainSelectionSet = pSet; }
 
     // No request runs yet, so none of these is ever under way.
     bool IsInsideSelect() const { return false; }
@@ -78,6 +81,7 @@ public:
 
 private:
     CTqDocument* m_pDocument;
+    CTqSelectionSetImplPrivate* m_pMainSelectionSet = nullptr;
     CTqMainTracker* m_pDefaultTracker = nullptr;
     CTqString m_currentPrompt;
     int m_nInitGetFlags = 0;

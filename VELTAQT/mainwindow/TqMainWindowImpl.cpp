@@ -1,11 +1,11 @@
 #include "TqMainWindowImpl.h"
 
 #include "TqStatusBarImpl.h"
-#include "app/TqApplication.h"
-#include "app/TqCustomEvent.h"
 
 #include <kernel/TqCommandWindowBase.h>
+#include <kernel/TqCustomEvent.h>
 #include <kernel/TqHostAppServices.h>
+#include <kernel/TqMainFrame.h>
 #include <kernel/TqMessageBox.h>
 #include <kernel/TqSystemServices.h>
 
@@ -16,15 +16,23 @@ CTqMainWindowImpl::CTqMainWindowImpl(QWidget* pParent)
 {
     setObjectName(QStringLiteral("MainWindow"));
     setStatusBar(m_pStatusBar);
-    CTqApplication::SetMainFrameImpl(this);
+    SetTqMainWindow(this);
+    SetTqDocumentModesView(this);
 }
 
 CTqMainWindowImpl::~CTqMainWindowImpl()
 {
     if (m_pCommandWindow && GetTqCommandWindow() == m_pCommandWindow)
         SetTqCommandWindow(nullptr);
-    if (CTqApplication::GetMainFrameImpl() == this)
-        CTqApplication::SetMainFrameImpl(nullptr);
+    if (GetTqDocumentModesView() == this)
+        SetTqDocumentModesView(nullptr);
+    if (GetTqMainWindow() == this)
+        SetTqMainWindow(nullptr);
+}
+
+void CTqMainWindowImpl::ShowModesOf(CTqDocument* pDocument)
+{
+    m_pStatusBar->UpdateButtons(pDocument);
 }
 
 void CTqMainWindowImpl::SetCommandWindow(CTqCommandWindowBase* pCommandWindow)

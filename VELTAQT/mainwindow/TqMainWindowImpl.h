@@ -1,5 +1,7 @@
 #pragma once
 
+#include "documents/TqDocumentModesView.h"
+
 #include <QMainWindow>
 
 class CTqCommandWindowBase;
@@ -9,7 +11,7 @@ class CTqStatusBarImpl;
 // bar: the profiles send it the rebuild event, which it takes and ignores
 // until the user interface is built into it; the report of missing
 // external references it shows in an information box.
-class CTqMainWindowImpl : public QMainWindow
+class CTqMainWindowImpl : public QMainWindow, public CTqDocumentModesView
 {
     Q_OBJECT
 public:
@@ -17,6 +19,8 @@ public:
     ~CTqMainWindowImpl() override;
 
     CTqStatusBarImpl* GetStatusBarImpl() const { return m_pStatusBar; }
+    // The status bar's mode buttons show the document's modes.
+    void ShowModesOf(CTqDocument* pDocument) override;
 
     // The command window, null while there is none.
     CTqCommandWindowBase* GetCommandWindow() const { return m_pCommandWindow; }

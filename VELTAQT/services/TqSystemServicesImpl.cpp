@@ -7,7 +7,6 @@
 #include "TqUnixCodePage.h"
 #include "TqVersion.h"
 #include "app/TqApplication.h"
-#include "app/TqFindFileDatabaseCache.h"
 #include "app/TqStartupSwitches.h"
 #include "commands/TqCommandsHistoryImpl.h"
 #include "commands/TqExecutionContextImpl.h"

@@ -174,8 +174,8 @@ public:
 
     // Output to the command window only (prompts): no output device, no echo
     // test. ExactWriteLine frames the text with line feeds.
-    void ExactWrite(const CTqString& text, const CTqDocument* pDocument);
-    void ExactWriteLine(const CTqString& text, const CTqDocument* pDocument);
+    void ExactWrite(const CTqString& text, const CTqDocument* pDocument) override;
+    void ExactWriteLine(const CTqString& text, const CTqDocument* pDocument) override;
     // Output to the output devices only, in registration order; no thread
     // test, no echo test, no command window.
     void fire_Write(const CTqString& text, const CTqDocument* pDocument);

@@ -4,8 +4,8 @@
 #include "TqProfileImpl.h"
 #include "TqProfileManagerImpl.h"
 #include "TqSettingsImpl.h"
-#include "documents/TqDocumentManagerImpl.h"
 
+#include <kernel/TqDocumentManager.h>
 #include <kernel/TqSystemServices.h>
 
 #define TQ_PREFERENCE_CLASS CTqPreferencesSystemImpl
@@ -42,9 +42,7 @@ void CTqPreferencesSystemImpl::SetOutputMaxLineCount(const int& value)
 {
     m_OutputMaxLineCount = value;
     CTqSystemServices* pServices = GetTqSystemServices();
-    if (auto* pDocuments = pServices ? dynamic_cast<CTqDocumentManagerImpl*>(
-                                           pServices->GetTqDocumentManager())
-                                     : nullptr)
+    if (CTqDocumentManager* pDocuments = pServices ? pServices->GetTqDocumentManager() : nullptr)
         pDocuments->SetOutputMaxLineCount(value);
     CTqPreferenceTargets* pTargets = CTqPreferenceTargets::Get();
     if (!pTargets)

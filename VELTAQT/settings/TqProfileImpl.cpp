@@ -5,11 +5,10 @@
 #include "TqProfileStorageImpl.h"
 #include "TqSettingsImpl.h"
 
-#include "app/TqApplication.h"
+#include "customization/TqMainWindowLayout.h"
 #include "customization/TqUIImpl.h"
-#include "mainwindow/TqMainWindowImpl.h"
-#include "mainwindow/TqMainWindowLayout.h"
 
+#include <kernel/TqMainFrame.h>
 #include <kernel/TqPreferencesSystem.h>
 #include <kernel/TqResources.h>
 #include <kernel/TqTestUtils.h>
@@ -21,6 +20,7 @@
 #include <QFileInfo>
 #include <QMap>
 #include <QVariant>
+#include <QWidget>
 
 #include <utility>
 
@@ -335,7 +335,7 @@ void CTqProfileImpl::LoadUserInterface(CTqSettingsImpl* pSettings, int flags)
     pUI->RestoreState();
     // Sent, not posted: the interface is rebuilt from this profile before
     // the load returns, so whoever loaded it finds the new screen.
-    if (CTqMainWindowImpl* pMainWindow = CTqApplication::GetMainFrameImpl()) {
+    if (QWidget* pMainWindow = GetTqMainWindow()) {
         QEvent rebuild(static_cast<QEvent::Type>(CTqUIImpl::kRebuildEvent));
         QCoreApplication::sendEvent(pMainWindow, &rebuild);
     }

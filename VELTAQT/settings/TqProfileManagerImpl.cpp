@@ -3,13 +3,13 @@
 #include "TqMigration.h"
 #include "TqPreferencesImpl.h"
 #include "TqProfileImpl.h"
+#include "TqProfileSwitches.h"
 #include "TqSettingsImpl.h"
 #include "TqSystemFilesImpl.h"
 #include "TqUserVersions.h"
-#include "app/TqApplication.h"
 #include "customization/TqUIImpl.h"
-#include "documents/TqDocumentManagerImpl.h"
 
+#include <kernel/TqDocumentManager.h>
 #include <kernel/TqHostAppServices.h>
 #include <kernel/TqMessageBox.h>
 #include <kernel/TqProfileManagerReactor.h>
@@ -171,13 +171,11 @@ QString shippedProfilesFolder()
                                   + QStringLiteral("../Default Files/Profiles/")));
 }
 
-// The program's document manager; null without a hub or with a hub that
-// has another kind of manager.
-CTqDocumentManagerImpl* documentManager()
+// The program's document manager; null without a hub or a manager.
+CTqDocumentManager* documentManager()
 {
     CTqSystemServices* pServices = GetTqSystemServices();
-    return pServices ? dynamic_cast<CTqDocumentManagerImpl*>(pServices->GetTqDocumentManager())
-                     : nullptr;
+    return pServices ? pServices->GetTqDocumentManager() : nullptr;
 }
 
 void withEditor(const std::function<void(OdEditorImpl*)>& action)
@@ -965,12 +963,22 @@ bool CompareVersion(const CTqString& first, const CTqString& second)
 
 // ------------------------------------------------------- start and shut-down
 
-const CTqStartupSwitches* CTqProfileManagerImpl::StartupSwitches() const
+namespace {
+
+const CTqProfileSwitches* s_pApplicationSwitches = nullptr;
+
+} // namespace
+
+void CTqProfileManagerImpl::SetApplicationSwitches(const CTqProfileSwitches* pSwitches)
+{
+    s_pApplicationSwitches = pSwitches;
+}
+
+const CTqProfileSwitches* CTqProfileManagerImpl::StartupSwitches() const
 {
     if (m_pSwitches)
         return m_pSwitches;
-    CTqApplication* pApplication = GetApp();
-    return pApplication ? &pApplication->GetStartupSwitches() : nullptr;
+    return s_pApplicationSwitches;
 }
 
 void CTqProfileManagerImpl::ReportMigration(bool bSuccess, const QString& text)
@@ -1036,7 +1044,7 @@ bool CTqProfileManagerImpl::AskForPort(CTqMigrationSettings& choices, bool& bOff
     if (!m_userVersion.isEmpty())
         CTqUserVersions::SetCurrent(m_userVersion);
 
-    const CTqStartupSwitches* pSwitches = StartupSwitches();
+    const CTqProfileSwitches* pSwitches = StartupSwitches();
     const bool bResetProfile = pSwitches && pSwitches->IsResetProfile();
     const bool bHidden = pSwitches && pSwitches->IsHidden();
     const bool bTestMode = CTqTestUtils::IsATFMode();
@@ -1214,7 +1222,7 @@ void CTqProfileManagerImpl::OnDWGDirectInitialized()
     // 11. The current profile: the switch's, else the start name's, else
     // the first; never the fixed profile.
     m_pFixedProfile->EndLoad();
-    const CTqStartupSwitches* pSwitches = StartupSwitches();
+    const CTqProfileSwitches* pSwitches = StartupSwitches();
     if (pSwitches && !pSwitches->GetProfile().isEmpty() && FindListed(pSwitches->GetProfile()))
         startName = pSwitches->GetProfile();
     CTqProfileImpl* pStart = FindListed(startName);
@@ -1241,7 +1249,7 @@ void CTqProfileManagerImpl::OnDWGDirectInitialized()
         pEditor->addReactor(m_pFixedProfile->GetRecentFilesImpl());
         m_bEditorReactorAdded = true;
     });
-    if (CTqDocumentManagerImpl* pDocuments = documentManager()) {
+    if (CTqDocumentManager* pDocuments = documentManager()) {
         CTqRecentFilesImpl* pRecentFiles = m_pFixedProfile->GetRecentFilesImpl();
         pDocuments->AddReactor(pRecentFiles);
         pRecentFiles->SetDocumentFinder([pDocuments](OdDbDatabase* pDb) {
@@ -1287,7 +1295,7 @@ void CTqProfileManagerImpl::OnDWGDirectUninitialized()
             });
             m_bEditorReactorAdded = false;
         }
-        if (CTqDocumentManagerImpl* pDocuments = documentManager()) {
+        if (CTqDocumentManager* pDocuments = documentManager()) {
             pDocuments->RemoveReactor(m_pFixedProfile->GetRecentFilesImpl());
             m_pFixedProfile->GetRecentFilesImpl()->SetDocumentFinder(nullptr);
         }

@@ -19,7 +19,7 @@
 class CTqProfileImpl;
 class CTqProfileManagerReactor;
 class CTqSettingsImpl;
-class CTqStartupSwitches;
+class CTqProfileSwitches;
 class QFileInfo;
 
 // The user profiles of the program: the listed profiles, the fixed profile
@@ -175,7 +175,10 @@ public:
     // Seams: the switches the start obeys (by default the application's),
     // the migration's question, port and report, and the shared folder's
     // root (by default "/usr/local/share").
-    void SetStartupSwitches(const CTqStartupSwitches* pSwitches) { m_pSwitches = pSwitches; }
+    void SetStartupSwitches(const CTqProfileSwitches* pSwitches) { m_pSwitches = pSwitches; }
+    // The application object's switches, registered by the application
+    // object while it exists; not owned.
+    static void SetApplicationSwitches(const CTqProfileSwitches* pSwitches);
     void SetMigrationQuestion(MigrationQuestion question) { m_question = std::move(question); }
     void SetMigrationPort(MigrationPort port) { m_port = std::move(port); }
     void SetMigrationReport(MigrationReport report) { m_report = std::move(report); }
@@ -209,7 +212,7 @@ private:
     // Keeps the settings store's current settings and the file locations'
     // fixed settings pointing at the objects the two profiles hold now.
     void SyncSettingsSeams();
-    const CTqStartupSwitches* StartupSwitches() const;
+    const CTqProfileSwitches* StartupSwitches() const;
     void ReportMigration(bool bSuccess, const QString& text);
     // Start-up: the user version, the offer of a port and the user's
     // answer; true with the choices when a port is to run.
@@ -235,7 +238,7 @@ private:
     ProfileList m_removedProfiles;
     bool m_bEditorReactorAdded = false;
 
-    const CTqStartupSwitches* m_pSwitches = nullptr;
+    const CTqProfileSwitches* m_pSwitches = nullptr;
     MigrationQuestion m_question;
     MigrationPort m_port;
     MigrationReport m_report;

@@ -1,6 +1,6 @@
 #include "TqDictionaryVariables.h"
 
-#include "documents/TqDatabaseImpl.h"
+#include <kernel/TqDatabase.h>
 
 #include <kit/OdDbDictionary.h>
 #include <kit/OdDbDictionaryVar.h>
@@ -84,13 +84,13 @@ const OdChar* CTqDictionaryVariables::SubDictionaryOf(const OdChar* name)
     throw OdError(eInvalidInput, OdString(name) + L" is not kept in the drawing's dictionaries");
 }
 
-double CTqDictionaryVariables::Get(const CTqDatabaseImpl* pDb, const OdChar* name,
+double CTqDictionaryVariables::Get(const CTqDatabase* pDb, const OdChar* name,
                                    double storedDefault)
 {
     return readEntry(pDb, SubDictionaryOf(name), name, storedDefault);
 }
 
-short CTqDictionaryVariables::Get(const CTqDatabaseImpl* pDb, const OdChar* name,
+short CTqDictionaryVariables::Get(const CTqDatabase* pDb, const OdChar* name,
                                   short storedDefault)
 {
     int defaultValue = storedDefault;
@@ -99,7 +99,7 @@ short CTqDictionaryVariables::Get(const CTqDatabaseImpl* pDb, const OdChar* name
     return static_cast<short>(readEntry(pDb, SubDictionaryOf(name), name, defaultValue));
 }
 
-bool CTqDictionaryVariables::Set(CTqDatabaseImpl* pDb, const OdChar* name, double value,
+bool CTqDictionaryVariables::Set(CTqDatabase* pDb, const OdChar* name, double value,
                                  bool bValid)
 {
     if (!bValid)
@@ -108,7 +108,7 @@ bool CTqDictionaryVariables::Set(CTqDatabaseImpl* pDb, const OdChar* name, doubl
     return true;
 }
 
-bool CTqDictionaryVariables::Set(CTqDatabaseImpl* pDb, const OdChar* name, short value,
+bool CTqDictionaryVariables::Set(CTqDatabase* pDb, const OdChar* name, short value,
                                  bool bValid)
 {
     if (!bValid)

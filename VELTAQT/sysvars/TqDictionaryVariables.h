@@ -2,7 +2,7 @@
 
 #include <kit/OdString.h>
 
-class CTqDatabaseImpl;
+class CTqDatabase;
 
 // The eight per-drawing variables saved in the drawing itself: each value is
 // a dictionary variable in a sub-dictionary of the drawing's named-object
@@ -25,14 +25,14 @@ public:
     // variable saved as an int is cut to its low 16 bits. DIMRAILSENABLED
     // reads 0 without an entry in a drawing that came from a file (the file
     // had the rails disabled), the stored default in a new one.
-    static double Get(const CTqDatabaseImpl* pDb, const OdChar* name, double storedDefault);
-    static short Get(const CTqDatabaseImpl* pDb, const OdChar* name, short storedDefault);
+    static double Get(const CTqDatabase* pDb, const OdChar* name, double storedDefault);
+    static short Get(const CTqDatabase* pDb, const OdChar* name, short storedDefault);
 
     // Saves value under name, making the sub-dictionary when it is missing
     // and replacing an earlier entry; false, with the drawing untouched,
     // when bValid is false.
-    static bool Set(CTqDatabaseImpl* pDb, const OdChar* name, double value, bool bValid);
-    static bool Set(CTqDatabaseImpl* pDb, const OdChar* name, short value, bool bValid);
+    static bool Set(CTqDatabase* pDb, const OdChar* name, double value, bool bValid);
+    static bool Set(CTqDatabase* pDb, const OdChar* name, short value, bool bValid);
 
 private:
     // The sub-dictionary that holds the variable name.

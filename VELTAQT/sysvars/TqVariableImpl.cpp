@@ -3,7 +3,6 @@
 #include "TqQuasiVariable.h"
 #include "TqSysVariable.h"
 #include "TqVariable.h"
-#include "documents/TqDatabaseImpl.h"
 
 #include <kernel/TqDocument.h>
 #include <kernel/TqDocumentManager.h>
@@ -29,7 +28,6 @@ namespace {
 constexpr const OdChar* kReInitName = L"RE_INIT";
 constexpr const OdChar* kReInitDictionaryName = L"RE-INIT";
 constexpr const OdChar* kCurrentLayoutName = L"CTAB";
-constexpr const OdChar* kMeasurementName = L"MEASUREMENT";
 
 OdRxDictionaryPtr variableDictionary()
 {
@@ -112,17 +110,9 @@ void CTqVariableImpl::MapTypeFn_LayoutId(OdDbDatabase* pDb, OdResBuf* pValue, in
     map_type_DICT_ITEM_ID(pDb->getLayoutDictionaryId(true), pValue, direction, nullptr);
 }
 
-void CTqVariableImpl::SetVariablesDefault(CTqDatabaseImpl* pDb)
+void CTqVariableImpl::SetVariablesDefault(CTqDatabase* pDb)
 {
-    const OdResBufPtr pMeasurement = pDb->getSysVar(kMeasurementName);
-    const OdInt16 measurement = pMeasurement->getInt16();
-    if (measurement != OdDb::kEnglish && measurement != OdDb::kMetric)
-        return;
-    const bool bMetric = measurement == OdDb::kMetric;
-#define TQ_SYSVAR_drawing(id, NAME, text, code, type, readOnly, family, metricDefault, \
-                          imperialDefault, ...)                                      \
-    pDb->m_##NAME.m_value = bMetric ? metricDefault : imperialDefault;
-#include <TqSysVarTable.inc>
+    pDb->SetVariablesDefault();
 }
 
 void CTqVariableImpl::AddEntry(bool bReadOnly, OdRxDictionary* pDictionary,
@@ -206,7 +196,7 @@ void CTqVariableImpl::EndHostChange(OdDbDatabase* pDb, const OdString& name)
         pEditor->fire_sysVarChanged(pDb, name);
 }
 
-void CTqVariableImpl::BeginDrawingChange(CTqDatabaseImpl* pDb,
+void CTqVariableImpl::BeginDrawingChange(CTqDatabase* pDb,
                                          CTqDatabaseReactor::VariableNotification willChange,
                                          const OdString& name, int id,
                                          const CTqResBufVariant& oldValue)
@@ -217,7 +207,7 @@ void CTqVariableImpl::BeginDrawingChange(CTqDatabaseImpl* pDb,
     WriteUndoRecord(pDb, id, oldValue);
 }
 
-void CTqVariableImpl::EndDrawingChange(CTqDatabaseImpl* pDb,
+void CTqVariableImpl::EndDrawingChange(CTqDatabase* pDb,
                                        CTqDatabaseReactor::VariableNotification changed,
                                        const OdString& name)
 {
@@ -226,7 +216,7 @@ void CTqVariableImpl::EndDrawingChange(CTqDatabaseImpl* pDb,
         pEditor->fire_sysVarChanged(pDb, name);
 }
 
-OdDbDatabase* CTqVariableImpl::KitDatabase(CTqDatabaseImpl* pDb)
+OdDbDatabase* CTqVariableImpl::KitDatabase(CTqDatabase* pDb)
 {
     return pDb;
 }
@@ -244,7 +234,7 @@ void CTqVariableImpl::WriteUndoRecord(OdDbDatabase* pDb, int id, const CTqResBuf
 
 namespace {
 
-bool IsStillRegistered(const CTqDatabaseImpl* pDb, const CTqDatabaseReactor* pReactor)
+bool IsStillRegistered(const CTqDatabase* pDb, const CTqDatabaseReactor* pReactor)
 {
     const std::vector<CTqDatabaseReactor*>& reactors = pDb->TqReactors();
     return std::find(reactors.begin(), reactors.end(), pReactor) != reactors.end();
@@ -255,7 +245,7 @@ bool IsStillRegistered(const CTqDatabaseImpl* pDb, const CTqDatabaseReactor* pRe
 // added meanwhile waits for the next notice, and one removed meanwhile
 // (perhaps destroyed with it) is not called again, not even for the
 // second half of its own pair.
-void Notify(CTqDatabaseImpl* pDb, void (CTqDatabaseReactor::*generic)(const OdDbDatabase*,
+void Notify(CTqDatabase* pDb, void (CTqDatabaseReactor::*generic)(const OdDbDatabase*,
                                                                      const OdString&),
             CTqDatabaseReactor::VariableNotification own, const OdString& name)
 {
@@ -272,14 +262,14 @@ void Notify(CTqDatabaseImpl* pDb, void (CTqDatabaseReactor::*generic)(const OdDb
 
 } // namespace
 
-void CTqVariableImpl::fireWillChange(CTqDatabaseImpl* pDb,
+void CTqVariableImpl::fireWillChange(CTqDatabase* pDb,
                                      CTqDatabaseReactor::VariableNotification willChange,
                                      const OdString& name)
 {
     Notify(pDb, &CTqDatabaseReactor::headerSysVarWillChange, willChange, name);
 }
 
-void CTqVariableImpl::fireChanged(CTqDatabaseImpl* pDb,
+void CTqVariableImpl::fireChanged(CTqDatabase* pDb,
                                   CTqDatabaseReactor::VariableNotification changed,
                                   const OdString& name)
 {

@@ -10,7 +10,6 @@
 
 #include <utility>
 
-class CTqDatabaseImpl;
 class CTqHostAppServices;
 class OdRxDictionary;
 
@@ -48,8 +47,9 @@ public:
     // Gives the per-drawing variables of pDb their starting values, by the
     // drawing's unit system (MEASUREMENT read by name: 0 imperial, 1
     // metric; any other value assigns nothing). Straight into the members:
-    // no check, no event, no undo record.
-    static void SetVariablesDefault(CTqDatabaseImpl* pDb);
+    // no check, no event, no undo record. The database does the work: the
+    // variables are its members.
+    static void SetVariablesDefault(CTqDatabase* pDb);
 
     // --- Shared by the generated variable classes ---------------------------
 
@@ -124,7 +124,7 @@ public:
     // Per-drawing form: the database's reactors hear of the change before the
     // editor's, both before and after it.
     template <int Id, typename T>
-    static bool set_impl(CTqVariable<Id, T>& variable, T value, CTqDatabaseImpl* pDb,
+    static bool set_impl(CTqVariable<Id, T>& variable, T value, CTqDatabase* pDb,
                          const OdChar* name, bool bValid,
                          CTqDatabaseReactor::VariableNotification willChange,
                          CTqDatabaseReactor::VariableNotification changed)
@@ -145,7 +145,7 @@ public:
     // Taken-over form: the kit's own setter, when the kit had one, takes the
     // value and decides about it alone; else the per-drawing form.
     template <int Id, typename T>
-    static bool set_impl(CTqQuasiVariable<Id, T>& variable, T value, CTqDatabaseImpl* pDb,
+    static bool set_impl(CTqQuasiVariable<Id, T>& variable, T value, CTqDatabase* pDb,
                          const OdChar* name, bool bValid,
                          CTqDatabaseReactor::VariableNotification willChange,
                          CTqDatabaseReactor::VariableNotification changed)
@@ -173,10 +173,10 @@ public:
 
     // Each CTqDatabaseReactor of the database, in the order they were added:
     // the kit's generic notice with the name, then the variable's own member.
-    static void fireWillChange(CTqDatabaseImpl* pDb,
+    static void fireWillChange(CTqDatabase* pDb,
                                CTqDatabaseReactor::VariableNotification willChange,
                                const OdString& name);
-    static void fireChanged(CTqDatabaseImpl* pDb, CTqDatabaseReactor::VariableNotification changed,
+    static void fireChanged(CTqDatabase* pDb, CTqDatabaseReactor::VariableNotification changed,
                             const OdString& name);
 
     // While one exists, the change of variable id that restores the record
@@ -215,13 +215,13 @@ private:
     static void EndHostChange(OdDbDatabase* pDb, const OdString& name);
     // The same for a change of a variable of pDb, with its own reactors
     // told first.
-    static void BeginDrawingChange(CTqDatabaseImpl* pDb,
+    static void BeginDrawingChange(CTqDatabase* pDb,
                                    CTqDatabaseReactor::VariableNotification willChange,
                                    const OdString& name, int id, const CTqResBufVariant& oldValue);
-    static void EndDrawingChange(CTqDatabaseImpl* pDb,
+    static void EndDrawingChange(CTqDatabase* pDb,
                                  CTqDatabaseReactor::VariableNotification changed,
                                  const OdString& name);
-    static OdDbDatabase* KitDatabase(CTqDatabaseImpl* pDb);
+    static OdDbDatabase* KitDatabase(CTqDatabase* pDb);
     // Marks pDb modified and, while it records undo, appends the record of
     // a variable change: the database's class, the id, the value replaced.
     static void WriteUndoRecord(OdDbDatabase* pDb, int id, const CTqResBufVariant& oldValue);

@@ -45,7 +45,7 @@ CTqScaleList::CTqScaleList() : m_scales(DefaultScales())
 {
 }
 
-CTqScaleList::CTqScaleList(OdDbDatabase* pDb, bool, bool) : m_pDb(pDb)
+CTqScaleList::CTqScaleList(OdDbDatabase* pDb, unsigned /*sources*/) : m_pDb(pDb)
 {
     if (!pDb)
         return;

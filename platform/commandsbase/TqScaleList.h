@@ -39,13 +39,20 @@ public:
 
     // The default list.
     CTqScaleList();
+    // Which scales a list of a drawing takes; combined with |.
+    enum Sources : unsigned
+    {
+        kDrawingScales = 1,   // the drawing's own
+        kAllScales = 2,       // those of attached references too
+    };
+
     // The annotation scales of pDb, in the dictionary's order; empty when
-    // the drawing has none. The two switches choose among the scales of
-    // attached references and of the drawing itself; this list knows only
-    // the drawing's own, which both of the program's calls ask for (true,
-    // true), so they change nothing here. An entry that is no scale is
-    // skipped and named in LastError.
-    CTqScaleList(OdDbDatabase* pDb, bool bDrawingScales, bool bAllScales);
+    // the drawing has none. sources chooses among the scales of attached
+    // references and of the drawing itself; this list knows only the
+    // drawing's own, which the program's calls ask for (both sources), so
+    // it changes nothing here. An entry that is no scale is skipped and
+    // named in LastError.
+    CTqScaleList(OdDbDatabase* pDb, unsigned sources);
 
     // The drawing the list was read from; null for a list of files.
     OdDbDatabase* GetDatabase() const { return m_pDb; }

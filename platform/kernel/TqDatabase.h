@@ -14,6 +14,9 @@
 
 #include "TqString.h"
 
+#include <vector>
+
+class CTqDatabaseReactor;
 class CTqDocument;
 class CTqFileData;
 
@@ -48,6 +51,16 @@ public:
     // that file's format; true when the file now holds the drawing. A
     // failure leaves the old file as it was and says why.
     virtual bool SaveFile(const CTqFileData* pData, bool bNoBackup) = 0;
+    // Whether the drawing was made in this session, from nothing or from a
+    // template, rather than read from a file.
+    virtual bool IsNewDrawing() const = 0;
+    // Gives the per-drawing variables their starting values by the
+    // drawing's unit system (MEASUREMENT: 0 imperial, 1 metric; any other
+    // value assigns nothing), with no check, event or undo record.
+    virtual void SetVariablesDefault() = 0;
+    // The CTqDatabaseReactor observers in the order they were added, which
+    // the variable changes walk; not owned.
+    virtual const std::vector<CTqDatabaseReactor*>& TqReactors() const = 0;
 
     // The drawing at path read by the host services' reader (the kit's
     // readFile); null when there are no host services or the file cannot be

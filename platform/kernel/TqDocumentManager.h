@@ -53,6 +53,9 @@ public:
     virtual OdSmartPtr<CTqDocumentIterator> CreateDocumentIterator() const = 0;
     // Every document's idle work, in list order.
     virtual void OnIdle() = 0;
+    // Every open document's command-line output keeps at most lines lines,
+    // clamped as a new document clamps the preference.
+    virtual void SetOutputMaxLineCount(int lines) = 0;
 };
 
 // The active document of the hub's document manager; null when there is no

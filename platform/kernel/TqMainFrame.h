@@ -15,3 +15,10 @@ public:
     // The window as a Qt widget, for parenting dialogs.
     virtual QWidget* GetQWidget() = 0;
 };
+
+// The program's main window as the main window registers itself; null
+// before it is built and after it is gone (it turns null by itself when the
+// window is destroyed without unregistering). Subsystems below the main
+// window post their notices to it here, not through the window's class.
+QWidget* GetTqMainWindow();
+void SetTqMainWindow(QWidget* pWindow);

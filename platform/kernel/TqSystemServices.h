@@ -90,6 +90,10 @@ public:
     // off the GUI thread are dropped.
     virtual void Write(const CTqString& text, CTqDocument* pDocument = nullptr) = 0;
     virtual void WriteLine(const CTqString& text, CTqDocument* pDocument = nullptr) = 0;
+    // Output to the command window only (prompts): no output device, no
+    // echo test. ExactWriteLine frames the text with line feeds.
+    virtual void ExactWrite(const CTqString& text, const CTqDocument* pDocument) = 0;
+    virtual void ExactWriteLine(const CTqString& text, const CTqDocument* pDocument) = 0;
     // The program's main window; null before it exists and after it is gone.
     virtual CTqMainFrame* GetMainFrame() = 0;
     // Classic type code (buttons in the low 4 bits, icon in the next 4) →

@@ -4,9 +4,10 @@
 
 #include <algorithm>
 
-CTqSelectionSetImplPrivate::CTqSelectionSetImplPrivate(CTqDocument* pDocument, bool bHighlight,
-                                                       bool bTellObjects)
-    : m_pDocument(pDocument), m_bHighlight(bHighlight), m_bTellObjects(bTellObjects)
+CTqSelectionSetImplPrivate::CTqSelectionSetImplPrivate(CTqDocument* pDocument, unsigned options)
+    : m_pDocument(pDocument)
+    , m_bHighlight((options & kHighlight) != 0)
+    , m_bTellObjects((options & kTellObjects) != 0)
 {
 }
 

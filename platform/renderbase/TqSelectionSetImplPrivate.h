@@ -26,11 +26,18 @@ public:
         kSelecting = 1,
     };
 
+    // How a set behaves from the start; combined with |.
+    enum Options : unsigned
+    {
+        kNoOptions = 0,
+        kHighlight = 1,     // members are highlighted as they come (SetHighlightEnabled
+                            // changes it later)
+        kTellObjects = 2,   // additions and removals call OnObjectAppended and
+                            // OnObjectRemoved
+    };
+
     // pDocument: the document whose entities the set takes (null: any).
-    // bHighlight: members are highlighted as they come (SetHighlightEnabled
-    // changes it later). bTellObjects: additions and removals call
-    // OnObjectAppended and OnObjectRemoved.
-    CTqSelectionSetImplPrivate(CTqDocument* pDocument, bool bHighlight, bool bTellObjects);
+    CTqSelectionSetImplPrivate(CTqDocument* pDocument, unsigned options);
     virtual ~CTqSelectionSetImplPrivate();
 
     CTqSelectionSetImplPrivate(const CTqSelectionSetImplPrivate&) = delete;

@@ -5,6 +5,7 @@
 #include <documents/TqDatabaseImpl.h>
 #include <documents/TqDocumentImpl.h>
 #include <documents/TqDocumentManagerImpl.h>
+#include <documents/TqDocumentModesView.h>
 
 #include <commandsbase/TqSaveHistory.h>
 #include <commandsbase/TqScaleList.h>
@@ -13,6 +14,7 @@
 #include <renderbase/TqGsModelImpl.h>
 
 #include <kernel/TqFileData.h>
+#include <kernel/TqMainFrame.h>
 #include <kernel/TqUnitsFormatter.h>
 
 #include <mainwindow/TqMainWindowImpl.h>
@@ -40,7 +42,7 @@ CTqGsModelImpl* modelOf(const CTqDatabasePtr& pDb)
 // A drawing scale list of count made-up scales, written into pDb.
 void giveScales(const CTqDatabasePtr& pDb, int count)
 {
-    CTqScaleList list(pDb.get(), true, true);
+    CTqScaleList list(pDb.get(), CTqScaleList::kDrawingScales | CTqScaleList::kAllScales);
     std::vector<CTqScaleList::CTqScale> scales;
     for (int i = 1; i <= count; ++i)
         scales.push_back({QStringLiteral("1:%1").arg(i), 1, double(i)});
@@ -50,7 +52,10 @@ void giveScales(const CTqDatabasePtr& pDb, int count)
 
 int scaleCount(const CTqDatabasePtr& pDb)
 {
-    return static_cast<int>(CTqScaleList(pDb.get(), true, true).Scales().size());
+    return static_cast<int>(
+        CTqScaleList(pDb.get(), CTqScaleList::kDrawingScales | CTqScaleList::kAllScales)
+            .Scales()
+            .size());
 }
 
 QString readAll(const QString& path)
@@ -178,6 +183,20 @@ TEST_F(TqDocumentManagerFixture, TheModeButtonsFollowTheDrawing)
     EXPECT_FALSE(pBar->GetModeButton(QStringLiteral("LWT"))->isChecked());
     pDocument->BeginQuiescentState();
     EXPECT_TRUE(pBar->GetModeButton(QStringLiteral("LWT"))->isChecked());
+}
+
+// A main window that went is told nothing any more: a drawing opened after
+// it must not reach its status bar.
+TEST_F(TqDocumentManagerFixture, AMainWindowThatWentIsToldNothing)
+{
+    {
+        CTqMainWindowImpl window;
+        EXPECT_EQ(GetTqMainWindow(), &window);
+        EXPECT_EQ(GetTqDocumentModesView(), &window);
+    }
+    EXPECT_EQ(GetTqMainWindow(), nullptr);
+    EXPECT_EQ(GetTqDocumentModesView(), nullptr);
+    EXPECT_NE(Open(), nullptr);
 }
 
 // Opening a drawing whose scale list grew past 200 puts the default list

@@ -83,7 +83,7 @@ TEST_F(TqDocumentManagerFixture, MainSetIsMadeWithTheDrawingAndHighlightsItsMemb
     pDocument->AttachDatabase(pDrawing);
     CTqMainSelectionSet* pSet = pDocument->GetTqMainSelectionSet();
     ASSERT_NE(pSet, nullptr);
-    EXPECT_EQ(pSet->GetDocumentImpl(), pDocument);
+    EXPECT_EQ(pSet->GetDocument(), pDocument);
     EXPECT_EQ(pSet->GetDocument(), static_cast<CTqDocument*>(pDocument));
     EXPECT_TRUE(pSet->IsHighlightEnabled());
 

@@ -4,7 +4,7 @@
 #include "support/TestFolder.h"
 #include "support/TqTestModalAnswers.h"
 
-#include <app/TqCustomEvent.h>
+#include <kernel/TqCustomEvent.h>
 #include <commands/TqCommandsHistoryImpl.h>
 #include <commands/TqExecutionContextImpl.h>
 #include <documents/TqDatabaseImpl.h>

@@ -16,7 +16,8 @@ class RecordingSet : public CTqSelectionSetImplPrivate
 {
 public:
     RecordingSet(bool bHighlight, bool bTellObjects)
-        : CTqSelectionSetImplPrivate(nullptr, bHighlight, bTellObjects)
+        : CTqSelectionSetImplPrivate(nullptr, (bHighlight ? kHighlight : kNoOptions)
+                                                  | (bTellObjects ? kTellObjects : kNoOptions))
     {
     }
     void OnObjectAppended(const OdDbObjectId& id) override { m_log.push_back("+" + name(id)); }

@@ -3,8 +3,8 @@
 #include "support/TqFakeOutputDevice.h"
 #include "support/TqTestDrawingClasses.h"
 
-#include "app/TqFindFileDatabaseCache.h"
 #include "documents/TqDatabaseImpl.h"
+#include "documents/TqFindFileDatabaseCache.h"
 #include "services/CODASystemServices.h"
 #include "services/TqHostAppServicesImpl.h"
 #include "services/TqSystemServicesImpl.h"

@@ -4,9 +4,9 @@
 #include "support/TqPrinters.h"
 
 #include <app/TqApplication.h>
+#include <customization/TqMainWindowLayout.h>
 #include <customization/TqUIImpl.h>
 #include <mainwindow/TqMainWindowImpl.h>
-#include <mainwindow/TqMainWindowLayout.h>
 #include <settings/TqPreferencesImpl.h>
 #include <settings/TqPreferencesSystemImpl.h>
 #include <settings/TqProfileImpl.h>

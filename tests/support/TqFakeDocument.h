@@ -69,6 +69,8 @@ public:
     }
     OdSmartPtr<CTqDocumentIterator> CreateDocumentIterator() const override { return {}; }
     void OnIdle() override {}
+    // Its documents keep no command-line output.
+    void SetOutputMaxLineCount(int) override {}
 
     CTqDocument* m_pActiveDocument = nullptr;
     std::vector<CTqDocumentManagerReactor*> m_reactors;   // registered, not told

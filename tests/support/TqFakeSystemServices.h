@@ -34,6 +34,9 @@ public:
     bool IsValidFileName(const CTqString& name) override;
     void Write(const CTqString& text, CTqDocument* pDocument = nullptr) override;
     void WriteLine(const CTqString& text, CTqDocument* pDocument = nullptr) override;
+    // There is no command window to write to: nothing is recorded.
+    void ExactWrite(const CTqString&, const CTqDocument*) override {}
+    void ExactWriteLine(const CTqString&, const CTqDocument*) override {}
     CTqMainFrame* GetMainFrame() override { return m_pMainFrame; }
     // Records "caption|text|type" and answers with the next of m_answers, or
     // 1 (OK) when none is left.

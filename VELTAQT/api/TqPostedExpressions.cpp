@@ -1,0 +1,6 @@
+#include "TqPostedExpressions.h"
+
+OdResBufPtr TqTakePostedExpression()
+{
+    return OdResBufPtr();
+}

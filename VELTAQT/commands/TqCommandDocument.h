@@ -1,0 +1,45 @@
+#pragma once
+
+#include "TqCommandContextImpl.h"
+#include "TqCommandsHistoryImpl.h"
+
+#include <kernel/TqString.h>
+
+class CTqActionRecorderImpl;
+class CTqDocument;
+class CTqInputPointManagerImpl;
+class CTqLISPKernelImpl;
+class CTqScriptEngineImpl;
+class CTqUserIOImpl;
+
+// A document as the command machinery sees it: the command context and the
+// input history it derives from, and the engines a running command reaches
+// through it. The document implements it, so that commands need not know
+// the document's own class.
+class CTqCommandDocument : public CTqCommandContextImpl, public CTqCommandsHistoryImpl
+{
+public:
+    // The command side of a document; null for a document of another kind.
+    // The kernel hands documents out as const; their command state is live
+    // all the same.
+    static CTqCommandDocument* Of(const CTqDocument* pDocument);
+    // The same document as the kernel sees it; null for null.
+    static CTqDocument* AsTqDocument(CTqCommandDocument* pDocument)
+    {
+        return pDocument ? pDocument->GetTqDocument() : nullptr;
+    }
+
+    virtual CTqDocument* GetTqDocument() = 0;
+
+    virtual CTqUserIOImpl* GetTqUserIOImpl() = 0;
+    virtual CTqInputPointManagerImpl* GetTqInputPointManager() = 0;
+    virtual CTqLISPKernelImpl* GetLISPProcessor() = 0;
+    virtual CTqScriptEngineImpl* GetTqScriptEngine() const = 0;
+    virtual CTqActionRecorderImpl* GetActionRecorder() = 0;
+    // The text the command line is executing.
+    virtual CTqString& GetExecutionString() = 0;
+    // Whether a reference is being edited in place in the drawing.
+    virtual bool IsRefeditActive() const = 0;
+
+    CTqCommandDocument* GetTqCommandDocument() final { return this; }
+};

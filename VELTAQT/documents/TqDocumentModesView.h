@@ -1,0 +1,21 @@
+#pragma once
+
+class CTqDocument;
+
+// Shows a document's drawing modes (the main window's mode buttons). The
+// documents sit below the main window, so the window registers its view
+// here while it exists and a document tells it when its modes may have
+// changed.
+class CTqDocumentModesView
+{
+public:
+    // Shows the modes of pDocument; a document without a drawing shows none.
+    virtual void ShowModesOf(CTqDocument* pDocument) = 0;
+
+protected:
+    ~CTqDocumentModesView() = default;
+};
+
+// The registered view; null while there is none. Not owned.
+CTqDocumentModesView* GetTqDocumentModesView();
+void SetTqDocumentModesView(CTqDocumentModesView* pView);

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <kernel/TqString.h>
+
+// What the profile manager's start asks of the program's start-up switches:
+// the profile to start with, whether to reset it, and whether the program
+// starts hidden (no questions then). The start-up switches implement it.
+class CTqProfileSwitches
+{
+public:
+    virtual const CTqString& GetProfile() const = 0;
+    virtual bool IsHidden() const = 0;
+    virtual bool IsResetProfile() const = 0;
+
+protected:
+    ~CTqProfileSwitches() = default;
+};

@@ -1096,7 +1096,7 @@ OdDbDatabasePtr recoverAfterFailedRead(const CTqReadRequest& request, CTqFileDat
 OdDbDatabasePtr CTqHostAppServicesImpl::readFile(OdStreamBuf* pStreamBuf, bool allowCPConversion,
                                                  bool /*partialLoad*/, const OdString& /*password*/)
 {
-    const CTqIncrementalTimerHelper timing("CTqHostAppServicesImpl::readFile", true, true, false);
+    const CTqIncrementalTimerHelper timing("CTqHostAppServicesImpl::readFile");
     const OdString fileName = pStreamBuf ? pStreamBuf->fileName() : OdString();
     const OdEditorImplPtr pEditor = odedEditor();
     if (!pEditor.isNull())

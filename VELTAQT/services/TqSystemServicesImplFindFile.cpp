@@ -105,7 +105,7 @@ CTqString CTqSystemServicesImpl::FindFile(const CTqString& name, bool report,
 {
     if (name.isEmpty())
         return CTqString();
-    CTqIncrementalTimerHelper timing("CTqSystemServicesImpl::FindFile", true, true, false);
+    CTqIncrementalTimerHelper timing("CTqSystemServicesImpl::FindFile");
 
     const CTqString cleanPath = GetCleanPath(name);
     const bool bPerDrawing = (hint == kHintImage || hint == kHintXref) && pHintObject;

@@ -13,6 +13,7 @@
 #include <commandsbase/TqLayoutControl.h>
 
 #include <kernel/TqCryptLib.h>
+#include <kernel/TqDatabase.h>
 #include <kernel/TqFileData.h>
 #include <kernel/TqFileFormat.h>
 #include <kernel/TqIO.h>
@@ -913,7 +914,7 @@ void recordFile(OdDbDatabase* pDb, CTqFileData& record)
     const bool bWritable = pSystem && !record.GetFileName().isEmpty()
         && pSystem->accessFile(record.GetFileName(), Oda::kFileWrite);
     record.SetReadOnly(!bWritable);
-    auto* pProgramDb = dynamic_cast<CTqDatabaseImpl*>(pDb);
+    auto* pProgramDb = dynamic_cast<CTqDatabase*>(pDb);
     if (!pProgramDb)
         return;
     pProgramDb->SetFileData(record);
@@ -1178,7 +1179,7 @@ OdDbDatabasePtr CTqHostAppServicesImpl::recoverFile(OdStreamBuf* pStreamBuf,
     }
     if (pDb.isNull())
         return pDb;
-    if (auto* pProgramDb = dynamic_cast<CTqDatabaseImpl*>(pDb.get())) {
+    if (auto* pProgramDb = dynamic_cast<CTqDatabase*>(pDb.get())) {
         record.SetDwgVersion(dwgVersionOf(pDb->originalFileVersion()));
         pProgramDb->SetFileData(record);
         // Drawings of the oldest versions take the plot-style mode of the

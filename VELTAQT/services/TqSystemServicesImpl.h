@@ -234,7 +234,7 @@ public:
     // that is not this user's own (a link, another owner's) is not marked:
     // false then, and also when the file could not be made; the previous
     // mark is released either way.
-    bool LockTempFolder(const CTqString& folder);
+    bool LockTempFolder(const CTqString& folder) override;
     // Deletes the downloaded copies of web references and the folder mark.
     void RemoveTemporaryFiles();
 

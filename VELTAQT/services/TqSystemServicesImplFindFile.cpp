@@ -3,7 +3,6 @@
 #include "TqSystemServicesImpl.h"
 
 #include "TqHostAppServicesImpl.h"
-#include "documents/TqDatabaseImpl.h"
 
 #include <kernel/TqDatabase.h>
 #include <kernel/TqDatabaseHistory.h>
@@ -76,8 +75,7 @@ void appendList(QStringList& folders, const std::vector<CTqString>& list)
 
 CTqFindFileDatabaseData* findFileData(CTqDatabase* pDatabase)
 {
-    auto* pProgramDb = dynamic_cast<CTqDatabaseImpl*>(pDatabase);
-    CTqDatabaseHistory* pHistory = pProgramDb ? pProgramDb->GetDatabaseHistory() : nullptr;
+    CTqDatabaseHistory* pHistory = pDatabase ? pDatabase->GetDatabaseHistory() : nullptr;
     CTqHistoryStack* pStack = pHistory ? pHistory->Get(CTqString(L"FINDFILEDATA")) : nullptr;
     if (!pStack || pStack->IsEmpty())
         return nullptr;
@@ -127,8 +125,7 @@ CTqString CTqSystemServicesImpl::FindFile(const CTqString& name, bool report,
 
     // A cloud drawing's references live beside its local copy.
     CTqOsmeriaBrowser* pBrowser = GetOsmeriaBrowser();
-    auto* pHintImpl = dynamic_cast<CTqDatabaseImpl*>(pHintObject);
-    const CTqFileData* pFileData = pHintImpl ? pHintImpl->GetFileData() : nullptr;
+    const CTqFileData* pFileData = pHintDb ? pHintDb->GetFileData() : nullptr;
     if ((hint == kHintImage || hint == kHintXref || hint == kHintUnderlay) && pBrowser
         && pFileData && pFileData->IsCloudFile()) {
         const QVariant file = pFileData->GetCloudMetadata().value(QStringLiteral("file"));

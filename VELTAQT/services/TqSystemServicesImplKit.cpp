@@ -14,7 +14,6 @@
 #include "commands/TqLispHelperUtilsImpl.h"
 #include "documents/TqDatabaseImpl.h"
 #include "documents/TqDocumentImpl.h"
-#include "settings/TqProfileImpl.h"
 #include "settings/TqSystemFilesImpl.h"
 #include "settings/TqUserVersions.h"
 #include "sysvars/TqVariableImpl.h"
@@ -36,6 +35,7 @@
 #include <kernel/TqFileBuf.h>
 #include <kernel/TqFileData.h>
 #include <kernel/TqPreferences.h>
+#include <kernel/TqPreferencesSystem.h>
 #include <kernel/TqProfile.h>
 #include <kernel/TqSystemFiles.h>
 #include <kernel/TqKVAPIHelper.h>
@@ -452,12 +452,11 @@ void CTqSystemServicesImpl::FollowSystemLanguage()
     // again so that its setter follows the new language. The announcement
     // goes out at every start, changed or not, so that everything that
     // depends on the language looks at it again.
-    if (CTqProfileImpl* pProfile = m_profileManager.GetCurrentProfile()) {
-        const int savedLanguage =
-            pProfile->GetPreferencesImpl()->System()->GetSavedSystemLanguage();
+    if (CTqProfile* pProfile = m_profileManager.ProfileGetCurrent()) {
+        const int savedLanguage = pProfile->GetPreferences()->System()->GetSavedSystemLanguage();
         if (savedLanguage != static_cast<int>(QLocale::system().language())) {
-            pProfile->GetSystemFilesImpl()->SetMenuFile(CTqString());
-            pProfile->GetSystemFilesImpl()->SetHelpFile(CTqString());
+            pProfile->GetSystemFiles()->SetMenuFile(CTqString());
+            pProfile->GetSystemFiles()->SetHelpFile(CTqString());
             if (m_pHostAppServices)
                 m_pHostAppServices->setLANGUAGE(m_pHostAppServices->getLANGUAGE());
         }
@@ -628,8 +627,8 @@ void CTqSystemServicesImpl::StopCommandsAndProfiles()
     unregisterIfRegistered({&CTqGiXForm::rxInit, &CTqGiXForm::rxUninit, &CTqGiXForm::desc});
     CTqSetVarValidator::DestroyValidator();
     // The geometry utilities and the object manager go here once they exist.
-    if (CTqProfileImpl* pProfile = m_profileManager.GetCurrentProfile()) {
-        pProfile->GetPreferencesImpl()->System()->SetSavedSystemLanguage(
+    if (CTqProfile* pProfile = m_profileManager.ProfileGetCurrent()) {
+        pProfile->GetPreferences()->System()->SetSavedSystemLanguage(
             static_cast<int>(QLocale::system().language()));
     }
     CTqPlotMain::uninit();

@@ -3,7 +3,6 @@
 #include "TqDatabaseImpl.h"
 #include "TqDocumentImpl.h"
 #include "TqDocumentIteratorImpl.h"
-#include "services/TqAuditInfoOnlyToFile.h"
 #include "app/TqApplication.h"
 #include "app/TqCustomEvent.h"
 #include "mainwindow/TqMainWindowImpl.h"
@@ -12,6 +11,7 @@
 #include "commands/TqSendCommand.h"
 #include "input/TqUserIOImpl.h"
 
+#include <kernel/TqAuditInfoOnlyToFile.h>
 #include <kernel/TqEditor.h>
 #include <kernel/TqExpressionParser.h>
 #include <kernel/TqFileData.h>

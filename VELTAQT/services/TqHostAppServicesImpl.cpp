@@ -1,6 +1,5 @@
 #include "TqHostAppServicesImpl.h"
 
-#include "TqAuditInfoOnlyToFile.h"
 #include "TqSysVarSignedXML.h"
 
 #include "documents/TqDatabaseImpl.h"
@@ -12,6 +11,7 @@
 
 #include <commandsbase/TqLayoutControl.h>
 
+#include <kernel/TqAuditInfoOnlyToFile.h>
 #include <kernel/TqCryptLib.h>
 #include <kernel/TqDatabase.h>
 #include <kernel/TqFileData.h>

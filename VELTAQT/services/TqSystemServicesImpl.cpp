@@ -1,23 +1,12 @@
 #include "TqSystemServicesImpl.h"
 
-#include "TqDbExtensionImpl.h"
 #include "TqHostAppServicesImpl.h"
-#include "TqKitModuleLoader.h"
-#include "TqRootExtensionImpl.h"
-#include "TqUnixCodePage.h"
 #include "TqVersion.h"
-#include "commands/TqExecutionContextImpl.h"
 #include "settings/TqPrivateFolder.h"
 #include "settings/TqUserVersions.h"
 
-#include <commandsbase/TqLayoutControl.h>
-
-#include <export/TqPlotSettingsBase.h>
-
 #include <kernel/TqResources.h>
 #include <kernel/TqTestUtils.h>
-
-#include <kit/OdCharMapper.h>
 
 #include <QDir>
 #include <QFile>
@@ -48,22 +37,6 @@ const OdChar* const kVariablesAnnouncedAtMainFrame[] = {L"DYNASNAP", L"OSMODE", 
 constexpr const OdChar* kLockUiVariable = L"LOCKUI";
 
 } // namespace
-
-CTqSystemServicesImpl::CTqSystemServicesImpl()
-{
-    m_systemCodePage = OdCharMapper::ansiCpToAcadCp(GetUnixACP());
-    // Layouts keep print configurations of their own only where print
-    // settings are kept as files. The kernel's layout-settings callback
-    // joins here once the kernel has one.
-    CTqLayoutControl::SetFeaturePrintConfigurations(
-        CTqPlotSettingsBase::defaultStorageType() == CTqPlotSettingsBase::kFolderStorage,
-        nullptr);
-}
-
-CTqSystemServicesImpl::~CTqSystemServicesImpl()
-{
-    RemoveTemporaryFiles();
-}
 
 // ---------------------------------------------------------------------------
 // Main window and extension modules

@@ -7,6 +7,7 @@
 #include "TqHostAppServicesImpl.h"
 #include "TqKitModuleLoader.h"
 #include "TqRootExtensionImpl.h"
+#include "TqUnixCodePage.h"
 #include "app/TqApplication.h"
 #include "app/TqStartupSwitches.h"
 #include "commands/TqCommandsHistoryImpl.h"
@@ -86,6 +87,7 @@
 #include <QFileInfo>
 #include <QLocale>
 #include <QStringList>
+#include <QTemporaryFile>
 #include <QThread>
 #include <QtGlobal>
 
@@ -280,6 +282,22 @@ CTqApplication* programApplication()
 
 } // namespace
 
+// Defined here, where the kit pieces the hub owns are complete types.
+CTqSystemServicesImpl::CTqSystemServicesImpl()
+{
+    m_systemCodePage = OdCharMapper::ansiCpToAcadCp(GetUnixACP());
+    // Layouts keep print configurations of their own only where print
+    // settings are kept as files. The kernel's layout-settings callback
+    // joins here once the kernel has one.
+    CTqLayoutControl::SetFeaturePrintConfigurations(
+        CTqPlotSettingsBase::defaultStorageType() == CTqPlotSettingsBase::kFolderStorage,
+        nullptr);
+}
+
+CTqSystemServicesImpl::~CTqSystemServicesImpl()
+{
+    RemoveTemporaryFiles();
+}
 
 // ---------------------------------------------------------------------------
 // Kit start-up and shut-down

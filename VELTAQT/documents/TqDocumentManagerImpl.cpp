@@ -1024,12 +1024,8 @@ CTqDatabasePtr CTqDocumentManagerImpl::RecoverFile(const CTqString& path, int op
     // The report goes to "<drawing>.adt" beside the drawing while AUDITCTL
     // asks for it.
     QFile report;
-    if (pHost->getAUDITCTL() != 0) {
-        const QFileInfo drawing(path.toQString());
-        report.setFileName(drawing.dir().filePath(drawing.completeBaseName() + ".adt"));
-        if (!report.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text))
-            report.setFileName(QString());
-    }
+    if (pHost->getAUDITCTL() != 0)
+        TqOpenRecoveryReport(report, path.toQString());
     CTqAuditInfoOnlyToFile audit(report.isOpen() ? &report : nullptr);
     CTqDatabasePtr pDb;
     try {

@@ -1064,12 +1064,8 @@ OdDbDatabasePtr recoverAfterFailedRead(const CTqReadRequest& request, CTqFileDat
         return OdDbDatabasePtr();
     bRecoveryTried = true;
     QFile report;
-    if (request.services.getAUDITCTL() != 0) {
-        const QFileInfo drawing(request.fileName.toQString());
-        report.setFileName(drawing.dir().filePath(drawing.completeBaseName() + ".adt"));
-        if (!report.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text))
-            report.setFileName(QString());
-    }
+    if (request.services.getAUDITCTL() != 0)
+        TqOpenRecoveryReport(report, request.fileName.toQString());
     CTqAuditInfoOnlyToFile audit(report.isOpen() ? &report : nullptr);
     OdDbDatabasePtr pDb;
     try {

@@ -4,6 +4,7 @@
 #include <kernel/TqFileFormat.h>
 #include <kernel/TqResourcesImpl.h>
 
+#include <QDir>
 #include <QFile>
 
 #include <gtest/gtest.h>
@@ -13,17 +14,21 @@
 namespace {
 
 // Registers resources read from a file in the test's folder for the test's
-// length, so that the native format can be switched on and named.
+// length, so that the native format can be switched on and named. Each set
+// of resources gets a folder of its own: a settings file rewritten within
+// the same second may be served from the reader's cache.
 class FileFormatWithResources : public ::testing::Test
 {
 protected:
     void UseResources(const QByteArray& content)
     {
-        QFile file(m_folder.filePath(CTqResourcesImpl::kFileName));
+        const QString folder = m_folder.filePath(QString::number(++m_nResources));
+        ASSERT_TRUE(QDir().mkpath(folder));
+        QFile file(QDir(folder).filePath(CTqResourcesImpl::kFileName));
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
         file.write(content);
         file.close();
-        m_pResources = std::make_unique<CTqResourcesImpl>(m_folder.path());
+        m_pResources = std::make_unique<CTqResourcesImpl>(folder);
         SetTqResources(m_pResources.get());
     }
     void TearDown() override { SetTqResources(m_pSaved); }
@@ -31,6 +36,7 @@ protected:
     TestFolder m_folder;
     CTqResources* m_pSaved = GetTqResources();
     std::unique_ptr<CTqResourcesImpl> m_pResources;
+    int m_nResources = 0;
 };
 
 } // namespace

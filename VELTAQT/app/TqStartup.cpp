@@ -80,7 +80,7 @@ int TqRunApplication(int argc, char** argv)
     TqTestUtilsInitialize();
 
     auto pStartupScope =
-        std::make_unique<CTqIncrementalTimerHelper>("main::startup", true, true, false);
+        std::make_unique<CTqIncrementalTimerHelper>("main::startup");
 
     int effectiveArgc = argc;
     char** effectiveArgv = argv;

@@ -805,7 +805,7 @@ void CTqDatabaseImpl::SetSaveFileOpener(CTqSaveFileOpener* pOpener)
 
 bool CTqDatabaseImpl::SaveFile(const CTqFileData* pData, bool bNoBackup)
 {
-    const CTqIncrementalTimerHelper timing("CTqDatabaseImpl::SaveFile", true, true, false);
+    const CTqIncrementalTimerHelper timing("CTqDatabaseImpl::SaveFile");
     CTqFileData* pOwn = GetFileData();
     // A read-only drawing is saved only under another name; names are
     // compared as the file system compares them. It stays read-only, and its

@@ -101,7 +101,7 @@ public:
     // Takes data's description over. When this session held the lock on the
     // drawing's file, the lock moves with the drawing: the file no longer
     // described is released and the newly named one locked.
-    void SetFileData(const CTqFileData& data);
+    void SetFileData(const CTqFileData& data) override;
     // Writes the drawing to the file pData names (null: its own file) in the
     // file's format. The old file is never lost: the drawing goes to
     // "<file>.tmp", which is synced and then renamed over the file; unless
@@ -116,7 +116,7 @@ public:
 
     // Takes (true) or releases (false) the lock on the drawing's file; false
     // when the lock manager refuses.
-    bool LockFile(bool bLock);
+    bool LockFile(bool bLock) override;
     // The file's name from the file record; for a drawing not read from or
     // saved to a file, the kit's name for it.
     OdString getFilename() const override;
@@ -127,7 +127,7 @@ public:
     // drawing goes.
     CTqGsModelImpl* GetTqGsModel() const { return m_pGsModel.get(); }
     CTqRecentlyErased* GetRecentlyErased() const;
-    CTqDatabaseHistory* GetDatabaseHistory() const;
+    CTqDatabaseHistory* GetDatabaseHistory() const override;
     // The view of this drawing's document that shows the viewport object;
     // null without a document or when no view shows it.
     OdGsView* GetGsView(const OdDbObjectId& viewport) const;

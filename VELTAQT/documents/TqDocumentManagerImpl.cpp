@@ -3,16 +3,17 @@
 #include "TqDatabaseImpl.h"
 #include "TqDocumentImpl.h"
 #include "TqDocumentIteratorImpl.h"
-#include "services/TqAuditInfoOnlyToFile.h"
 #include "api/TqApiNotify.h"
 #include "commands/TqScriptEngineImpl.h"
 #include "commands/TqSendCommand.h"
 #include "input/TqUserIOImpl.h"
 
 #include <kernel/TqCustomEvent.h>
+#include <kernel/TqAuditInfoOnlyToFile.h>
 #include <kernel/TqEditor.h>
 #include <kernel/TqExpressionParser.h>
 #include <kernel/TqFileData.h>
+#include <kernel/TqFileFormat.h>
 #include <kernel/TqHostAppServices.h>
 #include <kernel/TqMainFrame.h>
 #include <kernel/TqPreferences.h>
@@ -996,34 +997,6 @@ CTqDocumentImpl* CTqDocumentManagerImpl::CreateIntoDocument(const CTqString& tem
     return pDocument;
 }
 
-bool CTqDocumentManagerImpl::guessFormat(const QString& path, QString& format)
-{
-    format.clear();
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return false;
-    const QByteArray head = file.read(100);
-    QString kept;
-    for (const char byte : head) {
-        const QChar character = QChar::fromLatin1(byte);
-        const bool bAscii = static_cast<unsigned char>(byte) < 128;
-        if (bAscii ? (std::isalnum(static_cast<unsigned char>(byte)) != 0)
-                   : character.isLetterOrNumber())
-            kept.append(character);
-    }
-    if (kept.isEmpty())
-        return false;
-    if (kept.startsWith(QLatin1String("AC"), Qt::CaseInsensitive))
-        format = QStringLiteral("dwg");
-    else if (kept.contains(QLatin1String("AC"), Qt::CaseInsensitive))
-        format = QStringLiteral("dxf");
-    else if (kept.startsWith(QLatin1String("DWF"), Qt::CaseInsensitive))
-        format = QStringLiteral("dwf");
-    else if (kept.contains(QLatin1String("QOLV"), Qt::CaseInsensitive))
-        format = QStringLiteral("vyr");
-    return !format.isEmpty();
-}
-
 CTqDatabasePtr CTqDocumentManagerImpl::RecoverFile(const CTqString& path, int openFlags,
                                                    const OdString& password,
                                                    CTqDocument* pDocument)
@@ -1031,10 +1004,10 @@ CTqDatabasePtr CTqDocumentManagerImpl::RecoverFile(const CTqString& path, int op
     CTqFileData record(path);
     record.SetReadOnly((openFlags & kOpenFlagReadOnly) != 0);
     QString suffix = QFileInfo(path.toQString()).suffix().toLower();
-    static const QRegularExpression kKnown(QStringLiteral("dwg|dxf|dwt|vyr|qcd|shp|dws"),
+    static const QRegularExpression kKnown(TqTrustedFileSuffixes().join(QLatin1Char('|')),
                                            QRegularExpression::CaseInsensitiveOption);
     QString guessed;
-    if (!kKnown.match(suffix).hasMatch() && guessFormat(path.toQString(), guessed))
+    if (!kKnown.match(suffix).hasMatch() && TqGuessFileFormat(path.toQString(), guessed))
         suffix = guessed;
 
     CTqSystemServices* pServices = GetTqSystemServices();
@@ -1042,22 +1015,16 @@ CTqDatabasePtr CTqDocumentManagerImpl::RecoverFile(const CTqString& path, int op
     OdRxSystemServices* pSystem = odrxSystemServices();
     if (!pServices || !pHost || !pSystem)
         return CTqDatabasePtr();
-    if (suffix != QLatin1String("dwg") && suffix != QLatin1String("dxf")
-        && suffix != QLatin1String("dwt") && suffix != QLatin1String("dws"))
+    const CTqFileFormat* pFormat = TqFileFormatForSuffix(suffix);
+    if (!pFormat || pFormat->reader != ETqFileReader::kKit)
         return CTqDatabasePtr();   // the other formats have no recovery here
-    record.SetFileType(suffix == QLatin1String("dxf")   ? CTqFileData::kDxf
-                       : suffix == QLatin1String("dws") ? CTqFileData::kStandards
-                                                        : CTqFileData::kDrawing);
+    record.SetFileType(pFormat->recoverType);
 
     // The report goes to "<drawing>.adt" beside the drawing while AUDITCTL
     // asks for it.
     QFile report;
-    if (pHost->getAUDITCTL() != 0) {
-        const QFileInfo drawing(path.toQString());
-        report.setFileName(drawing.dir().filePath(drawing.completeBaseName() + ".adt"));
-        if (!report.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text))
-            report.setFileName(QString());
-    }
+    if (pHost->getAUDITCTL() != 0)
+        TqOpenRecoveryReport(report, path.toQString());
     CTqAuditInfoOnlyToFile audit(report.isOpen() ? &report : nullptr);
     CTqDatabasePtr pDb;
     try {

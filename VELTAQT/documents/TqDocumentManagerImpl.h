@@ -49,11 +49,6 @@ public:
                                  const OdString& text, const CTqString& fileName) override;
     CTqDocument* OpenDocument(const CTqString& path, OdCodePageId* pCodePage,
                               unsigned long modeOrRequest, const OdString& password) override;
-    // The format the first 100 bytes of the file suggest ("dwg", "dxf",
-    // "dwf" or "vyr"); false, with format empty, when they suggest none or
-    // the file cannot be read.
-    static bool guessFormat(const QString& path, QString& format);
-
     // The steps every new document goes through before its drawing comes:
     // DocumentCreateStarted, the smallest free number, the end of the list,
     // OnCreate. The opening of drawings builds on it.

@@ -1,6 +1,5 @@
 #include "TqHostAppServicesImpl.h"
 
-#include "TqAuditInfoOnlyToFile.h"
 #include "TqSysVarSignedXML.h"
 
 #include "documents/TqDatabaseImpl.h"
@@ -12,8 +11,11 @@
 
 #include <commandsbase/TqLayoutControl.h>
 
+#include <kernel/TqAuditInfoOnlyToFile.h>
 #include <kernel/TqCryptLib.h>
+#include <kernel/TqDatabase.h>
 #include <kernel/TqFileData.h>
+#include <kernel/TqFileFormat.h>
 #include <kernel/TqIO.h>
 #include <kernel/TqIncrementalTimerHelper.h>
 #include <kernel/TqPreferences.h>
@@ -816,18 +818,6 @@ constexpr unsigned int kBoxWarning = 48;
 constexpr unsigned int kBoxYesNoWarning = 52;
 constexpr int kAnswerYes = 6;
 
-// Whether a file of the suffix (any case, no dot) is in the program's
-// native format: its own extension or "qcd", while the format is enabled.
-bool isNativeSuffix(const QString& suffix)
-{
-    const CTqResources* pResources = GetTqResources();
-    if (!pResources || !pResources->IsNativeFormatEnabled() || suffix.isEmpty())
-        return false;
-    const QString own = pResources->GetNativeDrawingExtension().toQString();
-    return suffix.compare(QStringLiteral("qcd"), Qt::CaseInsensitive) == 0
-        || QString(QLatin1Char('.') + suffix).compare(own, Qt::CaseInsensitive) == 0;
-}
-
 // A drawing of the native format read by the import service, its version
 // in the record. The current annotation scale is set again: the reader
 // leaves the scale list behind the variable.
@@ -924,7 +914,7 @@ void recordFile(OdDbDatabase* pDb, CTqFileData& record)
     const bool bWritable = pSystem && !record.GetFileName().isEmpty()
         && pSystem->accessFile(record.GetFileName(), Oda::kFileWrite);
     record.SetReadOnly(!bWritable);
-    auto* pProgramDb = dynamic_cast<CTqDatabaseImpl*>(pDb);
+    auto* pProgramDb = dynamic_cast<CTqDatabase*>(pDb);
     if (!pProgramDb)
         return;
     pProgramDb->SetFileData(record);
@@ -933,68 +923,198 @@ void recordFile(OdDbDatabase* pDb, CTqFileData& record)
         pProgramDb->LockFile(true);
 }
 
+// What every reader is handed. pIO is null while no import service is
+// registered: the readers of the import service then read nothing.
+struct CTqReadRequest
+{
+    CTqHostAppServicesImpl& services;
+    OdStreamBuf* pStreamBuf;
+    OdString fileName;
+    bool allowCPConversion;
+    CTqIO* pIO;
+};
+
+using ReadFunction = OdDbDatabasePtr (*)(const CTqReadRequest& request, CTqFileData& record);
+
+// The kit reads DWG, DWT, DWS and DXF; a DXF file may carry only one of a
+// text's points, so its texts are aligned again.
+OdDbDatabasePtr readWithKit(const CTqReadRequest& request, CTqFileData& record)
+{
+    CTqHostAppServicesImpl& services = request.services;
+    OdDbDatabasePtr pDb = services.OdDbHostAppServices::readFile(
+        request.pStreamBuf, request.allowCPConversion, (services.getDEBUGMODE() & 4) != 0,
+        OdString());
+    if (!pDb.isNull() && record.GetFileType() == CTqFileData::kDxf)
+        services.AdjustTexts(pDb.get());
+    return pDb;
+}
+
+OdDbDatabasePtr readDwf(const CTqReadRequest& request, CTqFileData& /*record*/)
+{
+    return request.pIO ? OdDbDatabasePtr(request.pIO->ReadDWFFile(request.fileName).get())
+                       : OdDbDatabasePtr();
+}
+
+OdDbDatabasePtr readShp(const CTqReadRequest& request, CTqFileData& /*record*/)
+{
+    return request.pIO ? OdDbDatabasePtr(request.pIO->ReadSHPFile(request.fileName).get())
+                       : OdDbDatabasePtr();
+}
+
+OdDbDatabasePtr readCollada(const CTqReadRequest& request, CTqFileData& /*record*/)
+{
+    return request.pIO ? OdDbDatabasePtr(request.pIO->ReadCOLLADAFile(request.fileName).get())
+                       : OdDbDatabasePtr();
+}
+
+OdDbDatabasePtr readNativeFile(const CTqReadRequest& request, CTqFileData& record)
+{
+    return request.pIO ? readNative(request.pIO, request.fileName, record) : OdDbDatabasePtr();
+}
+
+// One reader per kind of reader the table of file formats names.
+const struct
+{
+    ETqFileReader reader;
+    ReadFunction read;
+} kReaders[] = {
+    {ETqFileReader::kKit, readWithKit},       {ETqFileReader::kDwf, readDwf},
+    {ETqFileReader::kShp, readShp},           {ETqFileReader::kCollada, readCollada},
+    {ETqFileReader::kNative, readNativeFile},
+};
+
+ReadFunction readerFor(ETqFileReader reader)
+{
+    for (const auto& row : kReaders) {
+        if (row.reader == reader)
+            return row.read;
+    }
+    return nullptr;
+}
+
+// The format of the file by its suffix, as far as this session reads it:
+// experimental readers only while DEBUGMODE2 asks for them.
+const CTqFileFormat* formatToRead(const OdString& fileName, const CTqHostAppServicesImpl& services)
+{
+    const CTqFileFormat* pFormat =
+        TqFileFormatForSuffix(QFileInfo(fileName.toQString()).suffix());
+    if (pFormat && pFormat->bExperimental && !(services.getDEBUGMODE2() & 1))
+        return nullptr;
+    return pFormat;
+}
+
+CTqIO* importService()
+{
+    return GetTqSystemServices() ? GetTqSystemServices()->GetTqIO() : nullptr;
+}
+
+// How a read that threw ends for the user.
+struct CTqReadFailure
+{
+    bool bNeedsRecovery = false;
+    bool bCancelled = false;
+};
+
+// One message for the error a reader threw: the code's text and what the
+// reader said of the file. Errors a recovery cannot mend are not offered one.
+CTqReadFailure reportReadError(const OdError& error, const QString& programName)
+{
+    CTqReadFailure failure;
+    QString description = error.description().toQString();
+    if (!error.context().isEmpty())
+        description += QStringLiteral(": ") + error.context().toQString();
+    switch (error.code()) {
+    case eUnsupportedDwgVersion:
+        messageBox(openText("This version of drawing file is not supported."), programName,
+                   kBoxCritical);
+        break;
+    case eDecryptionError:
+    case eInvalidPassword:
+        messageBox(openText("Drawing file is password protected."), programName, kBoxCritical);
+        break;
+    case eDwgNotRecoverable:
+        writeLine(openText("Drawing file is not valid. %1").arg(description));
+        break;
+    case eFileOpenCancelled:
+        failure.bCancelled = true;
+        break;
+    case eUnsupportedFileFormat:
+        // A format this program cannot read: recovering it would not help.
+        writeLine(openText("Unable to open file. Error %1").arg(description));
+        break;
+    default:
+        writeLine(openText("Unable to open file. Error %1").arg(description));
+        failure.bNeedsRecovery = true;
+        break;
+    }
+    return failure;
+}
+
+// The recovery offered after a failed read, once the user agrees: the kit's
+// recovery from the start of the stream, its report beside the drawing
+// ("<drawing>.adt") while AUDITCTL asks for one and on the command line.
+// Null when the user declines or nothing could be recovered.
+OdDbDatabasePtr recoverAfterFailedRead(const CTqReadRequest& request, CTqFileData& record,
+                                       bool& bRecoveryTried)
+{
+    bRecoveryTried = false;
+    if (messageBox(openText("Drawing file requires recovery.\nDo you want to proceed?"),
+                   openText("Open Drawing"), kBoxYesNoWarning)
+        != kAnswerYes)
+        return OdDbDatabasePtr();
+    bRecoveryTried = true;
+    QFile report;
+    if (request.services.getAUDITCTL() != 0)
+        TqOpenRecoveryReport(report, request.fileName.toQString());
+    CTqAuditInfoOnlyToFile audit(report.isOpen() ? &report : nullptr);
+    OdDbDatabasePtr pDb;
+    try {
+        request.pStreamBuf->seek(0, OdDb::kSeekFromStart);
+        pDb = request.services.OdDbHostAppServices::recoverFile(request.pStreamBuf, &audit,
+                                                                OdString());
+    } catch (const OdError&) {
+        pDb.release();
+    }
+    if (pDb.isNull())
+        messageBox(openText("Unable to recover drawing file"), openText("Recover Drawing"),
+                   kBoxOk);
+    if (CTqSystemServices* pServices = GetTqSystemServices()) {
+        pServices->AuditPrintReport(&audit, CTqString());
+        pServices->Write(CTqString());
+    }
+    report.close();
+    if (!pDb.isNull())
+        recordFile(pDb.get(), record);
+    return pDb;
+}
+
 } // namespace
 
 OdDbDatabasePtr CTqHostAppServicesImpl::readFile(OdStreamBuf* pStreamBuf, bool allowCPConversion,
                                                  bool /*partialLoad*/, const OdString& /*password*/)
 {
-    const CTqIncrementalTimerHelper timing("CTqHostAppServicesImpl::readFile", true, true, false);
+    const CTqIncrementalTimerHelper timing("CTqHostAppServicesImpl::readFile");
     const OdString fileName = pStreamBuf ? pStreamBuf->fileName() : OdString();
     const OdEditorImplPtr pEditor = odedEditor();
     if (!pEditor.isNull())
         pEditor->fire_beginDwgOpen(fileName);
 
-    const QString suffix = QFileInfo(fileName.toQString()).suffix().toUpper();
-    CTqFileData record(fileName);
-    enum class Reader { Kit, Dwf, Shp, Collada, Native, None };
-    Reader reader = Reader::None;
-    if (isNativeSuffix(suffix)) {
-        reader = Reader::Native;
-        record.SetFileType(CTqFileData::kNative);
-    } else if (suffix == QLatin1String("DWG") || suffix == QLatin1String("DWT")) {
-        reader = Reader::Kit;
-        record.SetFileType(CTqFileData::kDrawing);
-    } else if (suffix == QLatin1String("DWS")) {
-        reader = Reader::Kit;
-        record.SetFileType(CTqFileData::kStandards);
-    } else if (suffix == QLatin1String("DXF")) {
-        reader = Reader::Kit;
-        record.SetFileType(CTqFileData::kDxf);
-    } else if (suffix == QLatin1String("DWF")) {
-        reader = Reader::Dwf;
-        record.SetFileType(-1);
-    } else if (suffix == QLatin1String("SHP")) {
-        reader = Reader::Shp;
-        record.SetFileType(CTqFileData::kShp);
-    } else if (suffix == QLatin1String("DAE") && (getDEBUGMODE2() & 1)) {
-        reader = Reader::Collada;
-        record.SetFileType(CTqFileData::kCollada);
-    }
-    if (reader == Reader::None) {
+    const CTqFileFormat* pFormat = formatToRead(fileName, *this);
+    if (!pFormat) {
         messageBox(openText("Cannot open selected file type:") + QStringLiteral("\n\"%1\"")
                                                                       .arg(fileName.toQString()),
                    openText("Unsupported file type"), kBoxWarning);
         return OdDbDatabasePtr();
     }
+    CTqFileData record(fileName);
+    record.SetFileType(pFormat->openType);
+    const CTqReadRequest request{*this, pStreamBuf, fileName, allowCPConversion,
+                                 importService()};
 
     OdDbDatabasePtr pDb;
-    bool bNeedsRecovery = false;
-    bool bCancelled = false;
-    CTqIO* pIO = GetTqSystemServices() ? GetTqSystemServices()->GetTqIO() : nullptr;
+    CTqReadFailure failure;
     try {
-        if (reader == Reader::Kit) {
-            pDb = OdDbHostAppServices::readFile(pStreamBuf, allowCPConversion,
-                                                (getDEBUGMODE() & 4) != 0, OdString());
-            if (!pDb.isNull() && record.GetFileType() == CTqFileData::kDxf)
-                AdjustTexts(pDb.get());
-        } else if (pIO && reader == Reader::Dwf)
-            pDb = pIO->ReadDWFFile(fileName).get();
-        else if (pIO && reader == Reader::Shp)
-            pDb = pIO->ReadSHPFile(fileName).get();
-        else if (pIO && reader == Reader::Collada)
-            pDb = pIO->ReadCOLLADAFile(fileName).get();
-        else if (pIO && reader == Reader::Native)
-            pDb = readNative(pIO, fileName, record);
+        pDb = readerFor(pFormat->reader)(request, record);
         if (!pDb.isNull()) {
             if (!CheckLayoutNames(pDb.get()))
                 throw OdError(eInvalidDrawing, OD_T("two layouts have the same name"));
@@ -1004,85 +1124,28 @@ OdDbDatabasePtr CTqHostAppServicesImpl::readFile(OdStreamBuf* pStreamBuf, bool a
         }
     } catch (const OdError& error) {
         pDb.release();
-        // The code's text, and what the reader said of the file.
-        QString description = error.description().toQString();
-        if (!error.context().isEmpty())
-            description += QStringLiteral(": ") + error.context().toQString();
-        switch (error.code()) {
-        case eUnsupportedDwgVersion:
-            messageBox(openText("This version of drawing file is not supported."),
-                       program().toQString(), kBoxCritical);
-            break;
-        case eDecryptionError:
-        case eInvalidPassword:
-            messageBox(openText("Drawing file is password protected."), program().toQString(),
-                       kBoxCritical);
-            break;
-        case eDwgNotRecoverable:
-            writeLine(openText("Drawing file is not valid. %1").arg(description));
-            break;
-        case eFileOpenCancelled:
-            bCancelled = true;
-            break;
-        case eUnsupportedFileFormat:
-            // A format this program cannot read: recovering it would not help.
-            writeLine(openText("Unable to open file. Error %1").arg(description));
-            break;
-        default:
-            writeLine(openText("Unable to open file. Error %1").arg(description));
-            bNeedsRecovery = true;
-            break;
-        }
+        failure = reportReadError(error, program().toQString());
     } catch (...) {
         writeLine(openText("Unable to open file. Please attempt File -> Recover..."));
         throw;
     }
 
     releaseProgressMeter(newProgressMeter());
-    bNeedsRecovery = bNeedsRecovery && recoveryOffered();
     bool bRecoveryTried = false;
-    if (bNeedsRecovery
-        && messageBox(openText("Drawing file requires recovery.\nDo you want to proceed?"),
-                      openText("Open Drawing"), kBoxYesNoWarning)
-               == kAnswerYes) {
-        bRecoveryTried = true;
-        QFile report;
-        if (getAUDITCTL() != 0) {
-            const QFileInfo drawing(fileName.toQString());
-            report.setFileName(drawing.dir().filePath(drawing.completeBaseName() + ".adt"));
-            if (!report.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text))
-                report.setFileName(QString());
-        }
-        CTqAuditInfoOnlyToFile audit(report.isOpen() ? &report : nullptr);
-        try {
-            pStreamBuf->seek(0, OdDb::kSeekFromStart);
-            pDb = OdDbHostAppServices::recoverFile(pStreamBuf, &audit, OdString());
-        } catch (const OdError&) {
-            pDb.release();
-        }
-        if (pDb.isNull())
-            messageBox(openText("Unable to recover drawing file"), openText("Recover Drawing"),
-                       kBoxOk);
-        if (CTqSystemServices* pServices = GetTqSystemServices()) {
-            pServices->AuditPrintReport(&audit, CTqString());
-            pServices->Write(CTqString());
-        }
-        report.close();
-        if (!pDb.isNull())
-            recordFile(pDb.get(), record);
-    }
+    if (failure.bNeedsRecovery && recoveryOffered())
+        pDb = recoverAfterFailedRead(request, record, bRecoveryTried);
 
     if (pDb.isNull()) {
         if (bRecoveryTried)
             messageBox(openText("Drawing file is not valid"), openText("Open Drawing"),
                        kBoxCritical);
-        else if (!bCancelled)
+        else if (!failure.bCancelled)
             messageBox(openText("Unable to open file"), openText("Open Drawing"), kBoxCritical);
     }
     releaseProgressMeter(newProgressMeter());
     if (!pEditor.isNull()) {
         pEditor->fire_endDwgOpen(fileName, pDb.get());
-        if (bCancelled)
+        if (failure.bCancelled)
             pEditor->fire_cancelDwgOpen();
     }
     return pDb;
@@ -1093,33 +1156,26 @@ OdDbDatabasePtr CTqHostAppServicesImpl::recoverFile(OdStreamBuf* pStreamBuf,
                                                     const OdString& password)
 {
     const OdString fileName = pStreamBuf ? pStreamBuf->fileName() : OdString();
-    const QString suffix = QFileInfo(fileName.toQString()).suffix().toLower();
     CTqFileData record(fileName);
-    CTqIO* pIO = GetTqSystemServices() ? GetTqSystemServices()->GetTqIO() : nullptr;
+    const CTqReadRequest request{*this, pStreamBuf, fileName, false, importService()};
+    const CTqFileFormat* pFormat = formatToRead(fileName, *this);
     OdDbDatabasePtr pDb;
     try {
-        if (suffix == QLatin1String("dwg") || suffix == QLatin1String("dwt")
-            || suffix == QLatin1String("dws") || suffix == QLatin1String("dxf")) {
-            record.SetFileType(suffix == QLatin1String("dws")   ? CTqFileData::kStandards
-                               : suffix == QLatin1String("dxf") ? CTqFileData::kDxf
-                                                                : CTqFileData::kDrawing);
+        if (!pFormat || pFormat->recoverType == CTqFileFormat::kNotRecoverable) {
+            // Nothing to recover with.
+        } else if (pFormat->reader == ETqFileReader::kKit) {
+            record.SetFileType(pFormat->recoverType);
             pDb = OdDbHostAppServices::recoverFile(pStreamBuf, pAuditInfo, password);
-        } else if (pIO && isNativeSuffix(suffix)) {
-            record.SetFileType(CTqFileData::kNative);
-            pDb = readNative(pIO, fileName, record);
-        } else if (pIO && suffix == QLatin1String("shp")) {
-            record.SetFileType(CTqFileData::kDrawing);
-            pDb = pIO->ReadSHPFile(fileName).get();
-        } else if (pIO && suffix == QLatin1String("dae") && (getDEBUGMODE2() & 1)) {
-            record.SetFileType(CTqFileData::kCollada);
-            pDb = pIO->ReadCOLLADAFile(fileName).get();
+        } else if (request.pIO) {
+            record.SetFileType(pFormat->recoverType);
+            pDb = readerFor(pFormat->reader)(request, record);
         }
     } catch (const OdError&) {
         return OdDbDatabasePtr();
     }
     if (pDb.isNull())
         return pDb;
-    if (auto* pProgramDb = dynamic_cast<CTqDatabaseImpl*>(pDb.get())) {
+    if (auto* pProgramDb = dynamic_cast<CTqDatabase*>(pDb.get())) {
         record.SetDwgVersion(dwgVersionOf(pDb->originalFileVersion()));
         pProgramDb->SetFileData(record);
         // Drawings of the oldest versions take the plot-style mode of the

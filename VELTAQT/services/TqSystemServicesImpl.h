@@ -48,7 +48,9 @@ class QTemporaryFile;
 
 // The one object through which the program reaches its program-wide
 // services: kit start-up and shut-down, command-line output, message boxes
-// and file dialogs, application exit and the program-wide objects. The
+// and file dialogs, application exit and the program-wide objects. Its
+// member functions are defined by concern in TqSystemServicesImpl*.cpp (Kit,
+// FindFile, Output, Dialogs, Exit; the rest in TqSystemServicesImpl.cpp). The
 // application object holds it for the whole run; it registers itself with
 // the kernel (SetTqSystemServices) while the drawing kit runs.
 //
@@ -232,7 +234,7 @@ public:
     // that is not this user's own (a link, another owner's) is not marked:
     // false then, and also when the file could not be made; the previous
     // mark is released either way.
-    bool LockTempFolder(const CTqString& folder);
+    bool LockTempFolder(const CTqString& folder) override;
     // Deletes the downloaded copies of web references and the folder mark.
     void RemoveTemporaryFiles();
 
@@ -265,6 +267,20 @@ private:
     const CTqDocument* ResolveDocument(const CTqDocument* pDocument) const;
     const CTqStartupSwitches* StartupSwitches() const;
     CTqKitModuleLoader& ModuleLoader();
+    // The steps of the kit start after odInitialize, in their order
+    // (TqSystemServicesImplKit.cpp), and those of the kit stop.
+    void InstallKitHooks();
+    void RegisterProgramClasses();
+    void LoadModulesAndProfiles(CTqKitModuleLoader& loader);
+    void FollowSystemLanguage();
+    void LoadOptionalModules(CTqKitModuleLoader& loader);
+    void StartFilesAndRendering();
+    void CheckModulesAndFonts(CTqKitModuleLoader& loader);
+    void StartCommands();
+    void LoadLastModules(CTqKitModuleLoader& loader);
+    void StopCommandsAndProfiles();
+    void StopReactorsAndEditor();
+    void UnregisterProgramClasses();
     void ReplaceEditor();
     void RestoreEditor();
     // Takes the program's kit extension hooks out of the kit and deletes

@@ -5,6 +5,7 @@
 #include <kernel/TqDocumentManager.h>
 #include <kernel/TqExpressionParser.h>
 #include <kernel/TqFileData.h>
+#include <kernel/TqFileFormat.h>
 #include <kernel/TqHostAppServices.h>
 #include <kernel/TqSystemServices.h>
 #include <kernel/TqUserIO.h>
@@ -34,17 +35,12 @@ CTqHostAppServices* hostServices()
 // filter chosen; -1 for a suffix no drawing is written as.
 int fileTypeFor(const QString& path, const QString& chosenFilter)
 {
-    const QString suffix = QFileInfo(path).suffix().toLower();
-    if (suffix == QLatin1String("dxf"))
-        return chosenFilter.startsWith(QLatin1String("Binary")) ? CTqFileData::kBinaryDxf
-                                                                 : CTqFileData::kDxf;
-    if (suffix == QLatin1String("dwg"))
-        return CTqFileData::kDrawing;
-    if (suffix == QLatin1String("dwt"))
-        return CTqFileData::kTemplate;
-    if (suffix == QLatin1String("dws"))
-        return CTqFileData::kStandards;
-    return -1;
+    const CTqFileFormat* pFormat = TqFileFormatForSuffix(QFileInfo(path).suffix());
+    if (!pFormat || pFormat->saveType == CTqFileFormat::kNotWritten)
+        return -1;
+    if (pFormat->saveType == CTqFileData::kDxf && chosenFilter.startsWith(QLatin1String("Binary")))
+        return CTqFileData::kBinaryDxf;
+    return pFormat->saveType;
 }
 
 // The name offered when a drawing is saved under a new name: its own, as

@@ -16,6 +16,7 @@
 
 #include <vector>
 
+class CTqDatabaseHistory;
 class CTqDatabaseReactor;
 class CTqDocument;
 class CTqFileData;
@@ -67,6 +68,16 @@ public:
     // read. pCodePage: the code page of a drawing that names none, or null.
     static OdSmartPtr<CTqDatabase> LoadFile(const OdString& path, OdCodePageId* pCodePage,
                                             const OdString& password);
+
+    // Takes data's description over; a lock this session held on the
+    // drawing's file moves with the drawing to the newly named file.
+    virtual void SetFileData(const CTqFileData& data) = 0;
+    // Takes (true) or releases (false) the lock on the drawing's file; false
+    // when the lock manager refuses.
+    virtual bool LockFile(bool bLock) = 0;
+    // The drawing's named history stacks ("FINDFILEDATA": the file search's
+    // cache of the drawing's references).
+    virtual CTqDatabaseHistory* GetDatabaseHistory() const = 0;
 };
 
 using CTqDatabasePtr = OdSmartPtr<CTqDatabase>;

@@ -5,11 +5,21 @@
 
 #include <cstdio>
 
-CTqIncrementalTimerHelper::CTqIncrementalTimerHelper(const char* name, bool bStartNow,
-                                                     bool bAccumulate, bool bReportAtEnd)
-    : m_name(name), m_bAccumulate(bAccumulate), m_bReportAtEnd(bReportAtEnd)
+namespace {
+
+bool has(CTqIncrementalTimerHelper::Flags flags, CTqIncrementalTimerHelper::Flags flag)
 {
-    if (bStartNow)
+    return (static_cast<unsigned>(flags) & static_cast<unsigned>(flag)) != 0;
+}
+
+} // namespace
+
+CTqIncrementalTimerHelper::CTqIncrementalTimerHelper(const char* name, Flags flags)
+    : m_name(name)
+    , m_bAccumulate(!has(flags, Flags::kMeasureOnly))
+    , m_bReportAtEnd(has(flags, Flags::kReportAtEnd))
+{
+    if (!has(flags, Flags::kStartLater))
         start();
 }
 

@@ -10,11 +10,21 @@ class CTqIncrementalTimer;
 class CTqIncrementalTimerHelper
 {
 public:
-    // bStartNow: measure from here; otherwise from start().
-    // bAccumulate: add to the named timer; otherwise only measure.
-    // bReportAtEnd: write the scope's time to stderr when it ends.
-    explicit CTqIncrementalTimerHelper(const char* name, bool bStartNow = true,
-                                       bool bAccumulate = true, bool bReportAtEnd = false);
+    // Without flags a scope measures from its construction and adds its
+    // time to the timer of its name.
+    enum class Flags : unsigned
+    {
+        kNone = 0,
+        kStartLater = 1,    // measure from start(), not from construction
+        kMeasureOnly = 2,   // do not add to the named timer
+        kReportAtEnd = 4,   // write the scope's time to stderr when it ends
+    };
+    friend constexpr Flags operator|(Flags a, Flags b)
+    {
+        return static_cast<Flags>(static_cast<unsigned>(a) | static_cast<unsigned>(b));
+    }
+
+    explicit CTqIncrementalTimerHelper(const char* name, Flags flags = Flags::kNone);
     ~CTqIncrementalTimerHelper();
 
     void start();   // does nothing while running or while the manager is off

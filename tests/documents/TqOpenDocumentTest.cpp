@@ -14,6 +14,7 @@
 
 #include <kernel/TqDocumentRequest.h>
 #include <kernel/TqFileData.h>
+#include <kernel/TqFileFormat.h>
 #include <kernel/TqHistoryArg.h>
 #include <kernel/TqHistoryObject.h>
 #include <kernel/TqIO.h>
@@ -548,9 +549,9 @@ TEST_F(TqOpenDocumentTest, TheFirstBytesSuggestTheFormat)
         file.write(row.bytes, qstrlen(row.bytes) + (row.format == QLatin1String("dwg") ? 3 : 0));
         file.close();
         QString format = QStringLiteral("stale");
-        EXPECT_EQ(CTqDocumentManagerImpl::guessFormat(path, format), *row.format != '\0');
+        EXPECT_EQ(TqGuessFileFormat(path, format), *row.format != '\0');
         EXPECT_EQ(format, QLatin1String(row.format));
     }
     QString format;
-    EXPECT_FALSE(CTqDocumentManagerImpl::guessFormat(folder.filePath("absent.dwg"), format));
+    EXPECT_FALSE(TqGuessFileFormat(folder.filePath("absent.dwg"), format));
 }

@@ -28,13 +28,13 @@ OdUInt64 countOf(const char* name)
 
 TEST_F(TimingScopes, CountOnlyWhileTheManagerIsEnabled)
 {
-    { CTqIncrementalTimerHelper scope("test::disabled", true, true, false); }
+    { CTqIncrementalTimerHelper scope("test::disabled"); }
     EXPECT_EQ(CTqIncrementalTimerManager::getTimer("test::disabled", false, false), nullptr)
         << "a disabled scope does not even make its timer";
 
     CTqIncrementalTimerManager::enable(true);
     for (int i = 0; i < 3; ++i)
-        CTqIncrementalTimerHelper scope("test::counted", true, true, false);
+        CTqIncrementalTimerHelper scope("test::counted");
     const CTqIncrementalTimerInfo info =
         CTqIncrementalTimerManager::getTimer("test::counted", false, false)->getInfo();
     EXPECT_EQ(info.m_nCount, 3u);
@@ -46,12 +46,12 @@ TEST_F(TimingScopes, CountOnlyWhileTheManagerIsEnabled)
     // Whether a scope counts is decided as it opens.
     CTqIncrementalTimerManager::enable(false);
     {
-        CTqIncrementalTimerHelper opened("test::counted", true, true, false);
+        CTqIncrementalTimerHelper opened("test::counted");
         CTqIncrementalTimerManager::enable(true);
     }
     EXPECT_EQ(countOf("test::counted"), 3u);
     {
-        CTqIncrementalTimerHelper opened("test::counted", true, true, false);
+        CTqIncrementalTimerHelper opened("test::counted");
         CTqIncrementalTimerManager::enable(false);
     }
     EXPECT_EQ(countOf("test::counted"), 4u);
@@ -62,12 +62,12 @@ TEST_F(TimingScopes, NestedScopesOfOneNameCountOnce)
     CTqIncrementalTimerManager::enable(true);
     CTqIncrementalTimer* pTimer = CTqIncrementalTimerManager::getTimer("test::nested", true, true);
     {
-        CTqIncrementalTimerHelper outer("test::nested", true, true, false);
+        CTqIncrementalTimerHelper outer("test::nested");
         {
-            CTqIncrementalTimerHelper inner("test::nested", true, true, false);
+            CTqIncrementalTimerHelper inner("test::nested");
             EXPECT_EQ(pTimer->getInfo().m_nOpenScopes, 2);
         }
-        CTqIncrementalTimerHelper other("test::other", true, true, false);
+        CTqIncrementalTimerHelper other("test::other");
     }
     const CTqIncrementalTimerInfo info = pTimer->getInfo();
     EXPECT_EQ(info.m_nCount, 1u);
@@ -80,7 +80,7 @@ TEST_F(TimingScopes, NestedScopesOfOneNameCountOnce)
 TEST_F(TimingScopes, ResetDisableAndDeferredStart)
 {
     CTqIncrementalTimerManager::enable(true);
-    { CTqIncrementalTimerHelper scope("test::reset", true, true, false); }
+    { CTqIncrementalTimerHelper scope("test::reset"); }
     ASSERT_EQ(countOf("test::reset"), 1u);
     CTqIncrementalTimerManager::resetAll();
     EXPECT_EQ(countOf("test::reset"), 0u);
@@ -88,12 +88,13 @@ TEST_F(TimingScopes, ResetDisableAndDeferredStart)
                   .m_nTotalNanoseconds, 0u);
 
     CTqIncrementalTimerManager::enableAll(false);
-    { CTqIncrementalTimerHelper scope("test::reset", true, true, false); }
+    { CTqIncrementalTimerHelper scope("test::reset"); }
     EXPECT_EQ(countOf("test::reset"), 0u) << "every timer switched off";
     CTqIncrementalTimerManager::enableAll(true);
 
     {
-        CTqIncrementalTimerHelper scope("test::deferred", false, true, false);
+        CTqIncrementalTimerHelper scope("test::deferred",
+                                        CTqIncrementalTimerHelper::Flags::kStartLater);
         EXPECT_EQ(countOf("test::deferred"), 0u);
         scope.start();
         scope.stop();
@@ -101,6 +102,9 @@ TEST_F(TimingScopes, ResetDisableAndDeferredStart)
     }
     EXPECT_EQ(countOf("test::deferred"), 1u) << "counted from start() to stop(), once";
 
-    { CTqIncrementalTimerHelper scope("test::measure-only", true, false, false); }
+    {
+        CTqIncrementalTimerHelper scope("test::measure-only",
+                                        CTqIncrementalTimerHelper::Flags::kMeasureOnly);
+    }
     EXPECT_EQ(CTqIncrementalTimerManager::getTimer("test::measure-only", false, false), nullptr);
 }

@@ -32,6 +32,8 @@ public:
                        int hint) override;
     // Valid when the name is in m_files or its folder exists.
     bool IsValidFileName(const CTqString& name) override;
+    // Marks nothing.
+    bool LockTempFolder(const CTqString& /*folder*/) override { return false; }
     void Write(const CTqString& text, CTqDocument* pDocument = nullptr) override;
     void WriteLine(const CTqString& text, CTqDocument* pDocument = nullptr) override;
     // There is no command window to write to: nothing is recorded.

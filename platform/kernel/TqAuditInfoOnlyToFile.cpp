@@ -1,5 +1,8 @@
 #include "TqAuditInfoOnlyToFile.h"
 
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QIODevice>
 
 void CTqAuditInfoOnlyToFile::printError(const OdString& name, const OdString& value,
@@ -22,4 +25,12 @@ void CTqAuditInfoOnlyToFile::WriteLine(const OdString& line)
         return;
     m_pDevice->write(line.toQString().toUtf8());
     m_pDevice->write("\n");
+}
+
+void TqOpenRecoveryReport(QFile& report, const QString& drawingPath)
+{
+    const QFileInfo drawing(drawingPath);
+    report.setFileName(drawing.dir().filePath(drawing.completeBaseName() + ".adt"));
+    if (!report.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text))
+        report.setFileName(QString());
 }

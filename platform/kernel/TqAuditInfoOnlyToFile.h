@@ -2,7 +2,9 @@
 
 #include <kit/OdDbAuditInfo.h>
 
+class QFile;
 class QIODevice;
+class QString;
 
 // The report of a drawing's recovery, written line by line to a file (the
 // ".adt" beside the drawing) and nowhere else; without a file the lines
@@ -22,3 +24,7 @@ private:
 
     QIODevice* m_pDevice;
 };
+
+// Opens "<drawing>.adt" beside the drawing, emptied, as the recovery report;
+// report stays closed and nameless when the file cannot be written.
+void TqOpenRecoveryReport(QFile& report, const QString& drawingPath);

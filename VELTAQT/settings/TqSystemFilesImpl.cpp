@@ -4,9 +4,9 @@
 #include "TqMigration.h"
 #include "TqPrivateFolder.h"
 #include "TqSettingsImpl.h"
+#include "TqTypedSettings.h"
 #include "TqUserVersions.h"
 #include "mainwindow/TqAppDataManager.h"
-#include "services/TqSystemServicesImpl.h"
 
 #include <export/TqPlotSettingsBase.h>
 #include <kernel/TqAssert.h>
@@ -140,9 +140,9 @@ CTqString nativeForm(const CTqString& path)
     return CTqString(QDir::toNativeSeparators(path.toQString()));
 }
 
-CTqSettingsImpl* settingsImplOf(CTqSettings* pSettings)
+CTqTypedSettings* typedSettingsOf(CTqSettings* pSettings)
 {
-    return dynamic_cast<CTqSettingsImpl*>(pSettings);
+    return dynamic_cast<CTqTypedSettings*>(pSettings);
 }
 
 bool isPrintSettingsFolderKept()
@@ -343,7 +343,7 @@ void CTqSystemFilesImpl::OnDWGDirectUninitialized() {}
 
 void CTqSystemFilesImpl::Load(CTqSettings* pSettings)
 {
-    if (!settingsImplOf(pSettings))
+    if (!typedSettingsOf(pSettings))
         return;
     for (const KeyRow& row : KeyRows()) {
         switch (row.kind) {
@@ -373,7 +373,7 @@ void CTqSystemFilesImpl::Load(CTqSettings* pSettings)
 
 void CTqSystemFilesImpl::Save(CTqSettings* pSettings)
 {
-    if (!settingsImplOf(pSettings))
+    if (!typedSettingsOf(pSettings))
         return;
     for (const KeyRow& row : KeyRows()) {
         switch (row.kind) {
@@ -401,7 +401,7 @@ void CTqSystemFilesImpl::Save(CTqSettings* pSettings)
 
 CTqString CTqSystemFilesImpl::ReadString(CTqSettings* pSettings, const CTqString& key) const
 {
-    CTqSettingsImpl* pImpl = settingsImplOf(pSettings);
+    CTqTypedSettings* pImpl = typedSettingsOf(pSettings);
     if (!pImpl || !pImpl->HasGroup(s_GroupName))
         return CTqString();
     return CTqString(pImpl->Read<QString>(s_GroupName, key));
@@ -411,7 +411,7 @@ std::vector<CTqString> CTqSystemFilesImpl::ReadArray(CTqSettings* pSettings,
                                                      const CTqString& key) const
 {
     std::vector<CTqString> list;
-    CTqSettingsImpl* pImpl = settingsImplOf(pSettings);
+    CTqTypedSettings* pImpl = typedSettingsOf(pSettings);
     if (pImpl && pImpl->HasGroup(s_GroupName))
         ReadStringArray(pSettings, s_GroupName, key, list);
     return list;
@@ -420,7 +420,7 @@ std::vector<CTqString> CTqSystemFilesImpl::ReadArray(CTqSettings* pSettings,
 void CTqSystemFilesImpl::WriteString(CTqSettings* pSettings, const CTqString& key,
                                      const CTqString& text)
 {
-    if (CTqSettingsImpl* pImpl = settingsImplOf(pSettings))
+    if (CTqTypedSettings* pImpl = typedSettingsOf(pSettings))
         pImpl->Write<QString>(s_GroupName, key, text.toQString());
 }
 
@@ -434,7 +434,7 @@ void CTqSystemFilesImpl::ReadStringArray(CTqSettings* pSettings, const CTqString
                                          const CTqString& key, std::vector<CTqString>& list)
 {
     list.clear();
-    CTqSettingsImpl* pImpl = settingsImplOf(pSettings);
+    CTqTypedSettings* pImpl = typedSettingsOf(pSettings);
     if (!pImpl)
         return;
     // Blanks around a ";" belong to the folder names, so parts are not trimmed.
@@ -452,7 +452,7 @@ void CTqSystemFilesImpl::WriteStringArray(CTqSettings* pSettings, const CTqStrin
                                           const CTqString& key,
                                           const std::vector<CTqString>& list)
 {
-    if (CTqSettingsImpl* pImpl = settingsImplOf(pSettings))
+    if (CTqTypedSettings* pImpl = typedSettingsOf(pSettings))
         pImpl->Write<QString>(group, key, CTqUtils::ConvertFromArray(list).toQString());
 }
 
@@ -1471,7 +1471,7 @@ void CTqSystemFilesImpl::BuildTempPath(const QString& productFolder, const QStri
         QDir().mkpath(folder);
     }
 
-    if (auto* pHub = dynamic_cast<CTqSystemServicesImpl*>(GetTqSystemServices()))
+    if (CTqSystemServices* pHub = GetTqSystemServices())
         pHub->LockTempFolder(GetTempPath());
 }
 

@@ -2,6 +2,7 @@
 
 #include "TqFileLocationVariables.h"
 #include "TqMigration.h"
+#include "TqNativePath.h"
 #include "TqPrivateFolder.h"
 #include "TqSettingsImpl.h"
 #include "TqTypedSettings.h"
@@ -133,11 +134,6 @@ CTqString cleanFolder(const CTqString& path)
     if (!cleaned.endsWith(QLatin1Char('/')))
         cleaned += QLatin1Char('/');
     return CTqString(cleaned);
-}
-
-CTqString nativeForm(const CTqString& path)
-{
-    return CTqString(QDir::toNativeSeparators(path.toQString()));
 }
 
 CTqTypedSettings* typedSettingsOf(CTqSettings* pSettings)
@@ -380,20 +376,20 @@ void CTqSystemFilesImpl::Save(CTqSettings* pSettings)
         case KeyRow::List: {
             std::vector<CTqString> list = this->*row.pList;
             for (CTqString& element : list)
-                element = nativeForm(element);
+                element = TqNativePath::native(element);
             WriteArray(pSettings, row.key, list);
             break;
         }
         case KeyRow::Text:
-            WriteString(pSettings, row.key, nativeForm(this->*row.pText));
+            WriteString(pSettings, row.key, TqNativePath::native(this->*row.pText));
             break;
         case KeyRow::LogFolder:
             WriteString(pSettings, row.key,
-                        nativeForm(CTqFileLocationVariables::GetLOGFILEPATH()));
+                        TqNativePath::native(CTqFileLocationVariables::GetLOGFILEPATH()));
             break;
         case KeyRow::PrintSettingsFolder:
             if (isPrintSettingsFolderKept())
-                WriteString(pSettings, row.key, nativeForm(this->*row.pText));
+                WriteString(pSettings, row.key, TqNativePath::native(this->*row.pText));
             break;
         }
     }
@@ -1054,15 +1050,8 @@ QString trBuild(const char* text)
     return QCoreApplication::translate("CTqSystemFilesImpl", text);
 }
 
-QString separator()
-{
-    return QString(QDir::separator());
-}
-
-QString native(const QString& path)
-{
-    return QDir::toNativeSeparators(path);
-}
+using TqNativePath::native;
+using TqNativePath::separator;
 
 QString applicationFolder()
 {

@@ -316,6 +316,11 @@ protected:
 private:
     struct KeyRow;
     
+    // Whether print settings are kept as files in a folder of their own.
+    static bool IsPrintSettingsFolderKept();
+    // Whether "TQ_HALVORNE_APPDATA_DIR" named the user data folder at start.
+    static bool HasUserAppDataOverride();
+    static CTqSettingsImpl* FixedProfileSettings();
     static void ReportOnce(const QString& problemKey, const QString& problem);
     void BuildLanguageTable(FolderRow row, bool usePrevious, LanguageLocation location,
                             const CTqString& current);

@@ -43,117 +43,64 @@ CTqString cleanFolder(const CTqString& path)
 
 } // namespace
 
-// The accessors, in the interface's order.
+// How a getter gives its member's value, by the table's "get" column.
+#define TQ_SYSTEM_FILES_GET_stored(member) member
+#define TQ_SYSTEM_FILES_GET_folder(member) folderForm(member)
+#define TQ_SYSTEM_FILES_GET_language(member) LanguageDefault(member, member##Defaults)
+// How a setter keeps its value, by the table's "set" column.
+#define TQ_SYSTEM_FILES_SET_stored(value) value
+#define TQ_SYSTEM_FILES_SET_cleanFolder(value) cleanFolder(value)
 
-std::vector<CTqString> CTqSystemFilesImpl::GetSupportPath() const
-{
-    return folderForm(m_supportPaths);
-}
+#define TQ_SYSTEM_FILES_TYPE_List std::vector<CTqString>
+#define TQ_SYSTEM_FILES_TYPE_Text CTqString
+#define TQ_SYSTEM_FILES_TYPE_TextGetOnly CTqString
 
-void CTqSystemFilesImpl::SetSupportPath(const std::vector<CTqString>& paths)
-{
-    m_supportPaths = paths;
-}
+#define TQ_SYSTEM_FILES_GETTER(NAME, type, member, get)                  \
+    type CTqSystemFilesImpl::Get##NAME() const                           \
+    {                                                                    \
+        return TQ_SYSTEM_FILES_GET_##get(member);                        \
+    }
+#define TQ_SYSTEM_FILES_GETTER_stored TQ_SYSTEM_FILES_GETTER
+#define TQ_SYSTEM_FILES_GETTER_folder TQ_SYSTEM_FILES_GETTER
+#define TQ_SYSTEM_FILES_GETTER_language TQ_SYSTEM_FILES_GETTER
+#define TQ_SYSTEM_FILES_GETTER_custom(NAME, type, member, get)
 
-std::vector<CTqString> CTqSystemFilesImpl::GetDrawingsPath() const
-{
-    return folderForm(m_drawingsPaths);
-}
+#define TQ_SYSTEM_FILES_SETTER(NAME, type, member, set)                  \
+    void CTqSystemFilesImpl::Set##NAME(const type& value)                \
+    {                                                                    \
+        member = TQ_SYSTEM_FILES_SET_##set(value);                       \
+    }
+#define TQ_SYSTEM_FILES_SETTER_stored TQ_SYSTEM_FILES_SETTER
+#define TQ_SYSTEM_FILES_SETTER_cleanFolder TQ_SYSTEM_FILES_SETTER
+#define TQ_SYSTEM_FILES_SETTER_custom(NAME, type, member, set)
+#define TQ_SYSTEM_FILES_SETTER_none(NAME, type, member, set)
 
-void CTqSystemFilesImpl::SetDrawingsPath(const std::vector<CTqString>& paths)
-{
-    m_drawingsPaths = paths;
-}
+#define TQ_SYSTEM_FILE(NAME, shape, member, get, set)                                     \
+    TQ_SYSTEM_FILES_GETTER_##get(NAME, TQ_SYSTEM_FILES_TYPE_##shape, member, get)          \
+    TQ_SYSTEM_FILES_SETTER_##set(NAME, TQ_SYSTEM_FILES_TYPE_##shape, member, set)
+#include <TqSystemFilesTable.inc>
 
-std::vector<CTqString> CTqSystemFilesImpl::GetMenusPath() const
-{
-    return folderForm(m_menusPaths);
-}
+#undef TQ_SYSTEM_FILES_GET_stored
+#undef TQ_SYSTEM_FILES_GET_folder
+#undef TQ_SYSTEM_FILES_GET_language
+#undef TQ_SYSTEM_FILES_SET_stored
+#undef TQ_SYSTEM_FILES_SET_cleanFolder
+#undef TQ_SYSTEM_FILES_TYPE_List
+#undef TQ_SYSTEM_FILES_TYPE_Text
+#undef TQ_SYSTEM_FILES_TYPE_TextGetOnly
+#undef TQ_SYSTEM_FILES_GETTER
+#undef TQ_SYSTEM_FILES_GETTER_stored
+#undef TQ_SYSTEM_FILES_GETTER_folder
+#undef TQ_SYSTEM_FILES_GETTER_language
+#undef TQ_SYSTEM_FILES_GETTER_custom
+#undef TQ_SYSTEM_FILES_SETTER
+#undef TQ_SYSTEM_FILES_SETTER_stored
+#undef TQ_SYSTEM_FILES_SETTER_cleanFolder
+#undef TQ_SYSTEM_FILES_SETTER_custom
+#undef TQ_SYSTEM_FILES_SETTER_none
 
-void CTqSystemFilesImpl::SetMenusPath(const std::vector<CTqString>& paths)
-{
-    m_menusPaths = paths;
-}
-
-std::vector<CTqString> CTqSystemFilesImpl::GetFontsPath() const
-{
-    return folderForm(m_fontsPaths);
-}
-
-void CTqSystemFilesImpl::SetFontsPath(const std::vector<CTqString>& paths)
-{
-    m_fontsPaths = paths;
-}
-
-CTqString CTqSystemFilesImpl::GetTempPath() const
-{
-    return folderForm(m_tempPath);
-}
-
-void CTqSystemFilesImpl::SetTempPath(const CTqString& path)
-{
-    m_tempPath = path;
-}
-
-CTqString CTqSystemFilesImpl::GetHelpFile() const
-{
-    return LanguageDefault(m_helpFile, m_helpFileDefaults);
-}
-
-void CTqSystemFilesImpl::SetHelpFile(const CTqString& file)
-{
-    m_helpFile = file;
-}
-
-CTqString CTqSystemFilesImpl::GetPlotFile() const
-{
-    return m_plotFile;
-}
-
-void CTqSystemFilesImpl::SetPlotFile(const CTqString& file)
-{
-    m_plotFile = file;
-}
-
-CTqString CTqSystemFilesImpl::GetPlotStyleTablesPath() const
-{
-    return LanguageDefault(m_plotStyleTablesPath, m_plotStyleTablesPathDefaults);
-}
-
-void CTqSystemFilesImpl::SetPlotStyleTablesPath(const CTqString& path)
-{
-    m_plotStyleTablesPath = cleanFolder(path);
-}
-
-CTqString CTqSystemFilesImpl::GetWBLOCKPath() const
-{
-    return folderForm(m_wblockPath);
-}
-
-void CTqSystemFilesImpl::SetWBLOCKPath(const CTqString& path)
-{
-    m_wblockPath = path;
-}
-
-CTqString CTqSystemFilesImpl::GetMultilineStylePath() const
-{
-    return LanguageDefault(m_multilineStylePath, m_multilineStylePathDefaults);
-}
-
-void CTqSystemFilesImpl::SetMultilineStylePath(const CTqString& path)
-{
-    m_multilineStylePath = cleanFolder(path);
-}
-
-CTqString CTqSystemFilesImpl::GetLinetypesPath() const
-{
-    return LanguageDefault(m_linetypesPath, m_linetypesPathDefaults);
-}
-
-void CTqSystemFilesImpl::SetLinetypesPath(const CTqString& path)
-{
-    m_linetypesPath = cleanFolder(path);
-}
+// The rows written by hand: values kept in the file-location variables, and
+// values computed on each call.
 
 CTqString CTqSystemFilesImpl::GetAutosavePath() const
 {
@@ -165,247 +112,12 @@ void CTqSystemFilesImpl::SetAutosavePath(const CTqString& path)
     CTqFileLocationVariables::SetSAVEFILEPATH(path);
 }
 
-CTqString CTqSystemFilesImpl::GetAliasPath() const
-{
-    return LanguageDefault(m_aliasPath, m_aliasPathDefaults);
-}
-
-void CTqSystemFilesImpl::SetAliasPath(const CTqString& path)
-{
-    m_aliasPath = cleanFolder(path);
-}
-
 CTqString CTqSystemFilesImpl::GetProjectFilePath(const CTqString&) const
 {
     return CTqString();
 }
 
 void CTqSystemFilesImpl::SetProjectFilePath(const CTqString&, const CTqString&) {}
-
-std::vector<CTqString> CTqSystemFilesImpl::GetWorkspacePath() const
-{
-    return folderForm(m_workspacePaths);
-}
-
-void CTqSystemFilesImpl::SetWorkspacePath(const std::vector<CTqString>& paths)
-{
-    m_workspacePaths = paths;
-}
-
-std::vector<CTqString> CTqSystemFilesImpl::GetDriversPath() const
-{
-    return folderForm(m_driversPaths);
-}
-
-void CTqSystemFilesImpl::SetDriversPath(const std::vector<CTqString>& paths)
-{
-    m_driversPaths = paths;
-}
-
-CTqString CTqSystemFilesImpl::GetMenuFile() const
-{
-    return LanguageDefault(m_menuFile, m_menuFileDefaults);
-}
-
-void CTqSystemFilesImpl::SetMenuFile(const CTqString& file)
-{
-    m_menuFile = file;
-}
-
-CTqString CTqSystemFilesImpl::GetEnterpriseMenuFile() const
-{
-    return m_enterpriseMenuFile;
-}
-
-void CTqSystemFilesImpl::SetEnterpriseMenuFile(const CTqString& file)
-{
-    m_enterpriseMenuFile = file;
-}
-
-CTqString CTqSystemFilesImpl::GetCustomIconPath() const
-{
-    return folderForm(m_customIconPath);
-}
-
-void CTqSystemFilesImpl::SetCustomIconPath(const CTqString& path)
-{
-    m_customIconPath = path;
-}
-
-CTqString CTqSystemFilesImpl::GetDefaultInternetURL() const
-{
-    return m_defaultInternetURL;
-}
-
-void CTqSystemFilesImpl::SetDefaultInternetURL(const CTqString& url)
-{
-    m_defaultInternetURL = url;
-}
-
-CTqString CTqSystemFilesImpl::GetConfigFile() const
-{
-    return m_configFile;
-}
-
-CTqString CTqSystemFilesImpl::GetTextEditor() const
-{
-    return m_textEditor;
-}
-
-void CTqSystemFilesImpl::SetTextEditor(const CTqString& program)
-{
-    m_textEditor = program;
-}
-
-CTqString CTqSystemFilesImpl::GetMainDictionary() const
-{
-    return m_mainDictionary;
-}
-
-void CTqSystemFilesImpl::SetMainDictionary(const CTqString& name)
-{
-    m_mainDictionary = name;
-}
-
-CTqString CTqSystemFilesImpl::GetCustomDictionary() const
-{
-    return m_customDictionary;
-}
-
-void CTqSystemFilesImpl::SetCustomDictionary(const CTqString& file)
-{
-    m_customDictionary = file;
-}
-
-CTqString CTqSystemFilesImpl::GetAltFontFile() const
-{
-    return m_altFontFile;
-}
-
-void CTqSystemFilesImpl::SetAltFontFile(const CTqString& file)
-{
-    m_altFontFile = file;
-}
-
-CTqString CTqSystemFilesImpl::GetFontFileMap() const
-{
-    return m_fontFileMap;
-}
-
-void CTqSystemFilesImpl::SetFontFileMap(const CTqString& file)
-{
-    m_fontFileMap = file;
-}
-
-CTqString CTqSystemFilesImpl::GetPrintFile() const
-{
-    return m_printFile;
-}
-
-void CTqSystemFilesImpl::SetPrintFile(const CTqString& file)
-{
-    m_printFile = file;
-}
-
-CTqString CTqSystemFilesImpl::GetPrintSpoolExecutable() const
-{
-    return m_printSpoolExecutable;
-}
-
-void CTqSystemFilesImpl::SetPrintSpoolExecutable(const CTqString& program)
-{
-    m_printSpoolExecutable = program;
-}
-
-CTqString CTqSystemFilesImpl::GetPostScriptPrologFile() const
-{
-    return m_postScriptPrologFile;
-}
-
-void CTqSystemFilesImpl::SetPostScriptPrologFile(const CTqString& file)
-{
-    m_postScriptPrologFile = file;
-}
-
-CTqString CTqSystemFilesImpl::GetPrintSpoolerPath() const
-{
-    return folderForm(m_printSpoolerPath);
-}
-
-void CTqSystemFilesImpl::SetPrintSpoolerPath(const CTqString& path)
-{
-    m_printSpoolerPath = path;
-}
-
-std::vector<CTqString> CTqSystemFilesImpl::GetPrinterConfigPath() const
-{
-    return folderForm(m_printerConfigPaths);
-}
-
-void CTqSystemFilesImpl::SetPrinterConfigPath(const std::vector<CTqString>& paths)
-{
-    m_printerConfigPaths = paths;
-}
-
-std::vector<CTqString> CTqSystemFilesImpl::GetPrinterDescPath() const
-{
-    return folderForm(m_printerDescPaths);
-}
-
-void CTqSystemFilesImpl::SetPrinterDescPath(const std::vector<CTqString>& paths)
-{
-    m_printerDescPaths = paths;
-}
-
-std::vector<CTqString> CTqSystemFilesImpl::GetPrinterStyleSheetPath() const
-{
-    return folderForm(m_printerStyleSheetPaths);
-}
-
-void CTqSystemFilesImpl::SetPrinterStyleSheetPath(const std::vector<CTqString>& paths)
-{
-    m_printerStyleSheetPaths = paths;
-}
-
-std::vector<CTqString> CTqSystemFilesImpl::GetColorBookPath() const
-{
-    return folderForm(m_colorBookPaths);
-}
-
-void CTqSystemFilesImpl::SetColorBookPath(const std::vector<CTqString>& paths)
-{
-    m_colorBookPaths = paths;
-}
-
-CTqString CTqSystemFilesImpl::GetSmartNewTemplateFile() const
-{
-    return m_smartNewTemplateFile;
-}
-
-void CTqSystemFilesImpl::SetSmartNewTemplateFile(const CTqString& file)
-{
-    m_smartNewTemplateFile = file;
-}
-
-CTqString CTqSystemFilesImpl::GetPageSetupOverridesTemplateFile() const
-{
-    return m_pageSetupOverridesTemplateFile;
-}
-
-void CTqSystemFilesImpl::SetPageSetupOverridesTemplateFile(const CTqString& file)
-{
-    m_pageSetupOverridesTemplateFile = file;
-}
-
-std::vector<CTqString> CTqSystemFilesImpl::GetToolPalettePath() const
-{
-    return folderForm(m_toolPalettePaths);
-}
-
-void CTqSystemFilesImpl::SetToolPalettePath(const std::vector<CTqString>& paths)
-{
-    m_toolPalettePaths = paths;
-}
 
 CTqString CTqSystemFilesImpl::GetLogFilePath() const
 {
@@ -415,26 +127,6 @@ CTqString CTqSystemFilesImpl::GetLogFilePath() const
 void CTqSystemFilesImpl::SetLogFilePath(const CTqString& path)
 {
     CTqFileLocationVariables::SetLOGFILEPATH(path);
-}
-
-CTqString CTqSystemFilesImpl::GetPlotLogFilePath() const
-{
-    return folderForm(m_plotLogFilePath);
-}
-
-void CTqSystemFilesImpl::SetPlotLogFilePath(const CTqString& path)
-{
-    m_plotLogFilePath = path;
-}
-
-CTqString CTqSystemFilesImpl::GetTemplateDWGPath() const
-{
-    return LanguageDefault(m_templateDWGPath, m_templateDWGPathDefaults);
-}
-
-void CTqSystemFilesImpl::SetTemplateDWGPath(const CTqString& path)
-{
-    m_templateDWGPath = cleanFolder(path);
 }
 
 CTqString CTqSystemFilesImpl::GetTempXRefPath() const
@@ -447,66 +139,6 @@ void CTqSystemFilesImpl::SetTempXRefPath(const CTqString& path)
     CTqFileLocationVariables::SetXLOADPATH(path);
 }
 
-std::vector<CTqString> CTqSystemFilesImpl::GetTextureMapPath() const
-{
-    return folderForm(m_textureMapPaths);
-}
-
-void CTqSystemFilesImpl::SetTextureMapPath(const std::vector<CTqString>& paths)
-{
-    m_textureMapPaths = paths;
-}
-
-CTqString CTqSystemFilesImpl::GetAltTabletMenuFile() const
-{
-    return m_altTabletMenuFile;
-}
-
-void CTqSystemFilesImpl::SetAltTabletMenuFile(const CTqString& file)
-{
-    m_altTabletMenuFile = file;
-}
-
-CTqString CTqSystemFilesImpl::GetVSTATemplatesPath() const
-{
-    return m_vstaTemplatesPath;
-}
-
-void CTqSystemFilesImpl::SetVSTATemplatesPath(const CTqString& path)
-{
-    m_vstaTemplatesPath = path;
-}
-
-CTqString CTqSystemFilesImpl::GetVSTAHostId() const
-{
-    return m_vstaHostId;
-}
-
-void CTqSystemFilesImpl::SetVSTAHostId(const CTqString& id)
-{
-    m_vstaHostId = id;
-}
-
-CTqString CTqSystemFilesImpl::GetXRefPath() const
-{
-    return folderForm(m_xrefPath);
-}
-
-void CTqSystemFilesImpl::SetXRefPath(const CTqString& path)
-{
-    m_xrefPath = path;
-}
-
-CTqString CTqSystemFilesImpl::GetPrintSettingsPath() const
-{
-    return folderForm(m_printSettingsPath);
-}
-
-void CTqSystemFilesImpl::SetPrintSettingsPath(const CTqString& path)
-{
-    m_printSettingsPath = path;
-}
-
 CTqString CTqSystemFilesImpl::GetApplicationPath() const
 {
     return CTqString(CTqUtils::applicationFilePath());
@@ -515,24 +147,4 @@ CTqString CTqSystemFilesImpl::GetApplicationPath() const
 CTqString CTqSystemFilesImpl::GetUserDataPath() const
 {
     return GetPath(UserData, WithVersion);
-}
-
-std::vector<CTqString> CTqSystemFilesImpl::GetDrawingBorderPaths() const
-{
-    return folderForm(m_drawingBorderPaths);
-}
-
-void CTqSystemFilesImpl::SetDrawingBorderPaths(const std::vector<CTqString>& paths)
-{
-    m_drawingBorderPaths = paths;
-}
-
-std::vector<CTqString> CTqSystemFilesImpl::GetTitleBlockPaths() const
-{
-    return folderForm(m_titleBlockPaths);
-}
-
-void CTqSystemFilesImpl::SetTitleBlockPaths(const std::vector<CTqString>& paths)
-{
-    m_titleBlockPaths = paths;
 }

@@ -4,7 +4,7 @@
 
 #include "documents/TqDatabaseImpl.h"
 #include "settings/TqFileLocationVariables.h"
-#include "settings/TqSettingsImpl.h"
+#include "settings/TqTypedSettings.h"
 #include "sysvars/TqVariableImpl.h"
 #include "sysvars/TqVariableRules.h"
 #include "sysvars/TqVariablesConversion.h"
@@ -209,8 +209,8 @@ OdDbDatabasePtr CTqHostAppServicesImpl::createDatabase(bool createDefault,
 {
     OdDbDatabasePtr pDb = OdDbHostAppServices::createDatabase(createDefault, measurement);
     if (createDefault && !pDb.isNull()) {
-        if (auto* pProgramDb = dynamic_cast<CTqDatabaseImpl*>(pDb.get()))
-            CTqVariableImpl::SetVariablesDefault(pProgramDb);
+        if (auto* pProgramDb = dynamic_cast<CTqDatabase*>(pDb.get()))
+            pProgramDb->SetVariablesDefault();
         AdjustTableStyle(pDb.get());
     }
     return pDb;
@@ -421,7 +421,7 @@ CTqString CTqHostAppServicesImpl::SaveKey(const CTqString& name) const
 
 template <typename T>
 void CTqHostAppServicesImpl::Load(bool bUseDefault, T& member, const CTqString& name,
-                                  CTqSettingsImpl& settings, const T& defaultValue)
+                                  CTqTypedSettings& settings, const T& defaultValue)
 {
     if (bUseDefault) {
         member = defaultValue;
@@ -438,7 +438,7 @@ void CTqHostAppServicesImpl::Load(bool bUseDefault, T& member, const CTqString& 
 }
 
 template <typename T>
-void CTqHostAppServicesImpl::LoadODA(const CTqString& name, CTqSettingsImpl& settings,
+void CTqHostAppServicesImpl::LoadODA(const CTqString& name, CTqTypedSettings& settings,
                                      T (*convert)(const CTqString&),
                                      void (CTqHostAppServices::*set)(T), const T& defaultValue)
 {
@@ -488,14 +488,14 @@ void CTqHostAppServicesImpl::LoadODA(const CTqString& name, CTqSettingsImpl& set
 }
 
 template <typename T>
-void CTqHostAppServicesImpl::Save(const CTqString& name, CTqSettingsImpl& settings,
+void CTqHostAppServicesImpl::Save(const CTqString& name, CTqTypedSettings& settings,
                                   const T& value)
 {
     settings.Write<T>(variablesGroup(), SaveKey(name), value);
 }
 
 template <typename T>
-void CTqHostAppServicesImpl::SaveODA(const CTqString& name, CTqSettingsImpl& settings,
+void CTqHostAppServicesImpl::SaveODA(const CTqString& name, CTqTypedSettings& settings,
                                      T (CTqHostAppServices::*get)() const)
 {
     const CTqString key = SaveKey(name);
@@ -517,7 +517,7 @@ void CTqHostAppServicesImpl::SaveODA(const CTqString& name, CTqSettingsImpl& set
     settings.Write<QString>(variablesGroup(), key, text.toQString());
 }
 
-bool CTqHostAppServicesImpl::firstRun(CTqSettingsImpl* pSettings)
+bool CTqHostAppServicesImpl::firstRun(CTqTypedSettings* pSettings)
 {
     if (!pSettings->HasKey(variablesGroup(), kFirstRunKey))
         return false;
@@ -525,7 +525,7 @@ bool CTqHostAppServicesImpl::firstRun(CTqSettingsImpl* pSettings)
     return true;
 }
 
-void CTqHostAppServicesImpl::ChooseZVTEMPLATE(CTqSettingsImpl* pSettings)
+void CTqHostAppServicesImpl::ChooseZVTEMPLATE(CTqTypedSettings* pSettings)
 {
     QString metricTemplate = QString::fromWCharArray(kMetricTemplate);
     QString imperialTemplate = QString::fromWCharArray(kImperialTemplate);
@@ -574,10 +574,10 @@ void CTqHostAppServicesImpl::ChooseZVTEMPLATE(CTqSettingsImpl* pSettings)
 
 void CTqHostAppServicesImpl::LoadVariables(CTqSettings* pSettings)
 {
-    auto* pSettingsImpl = dynamic_cast<CTqSettingsImpl*>(pSettings);
+    auto* pSettingsImpl = dynamic_cast<CTqTypedSettings*>(pSettings);
     if (!pSettingsImpl)
         return;
-    CTqSettingsImpl& settings = *pSettingsImpl;
+    CTqTypedSettings& settings = *pSettingsImpl;
 
 #define TQ_HOST_VARIABLE(id, NAME, type, defaultValue, accessors, persistence, ...) \
     TQ_LOAD_##accessors##_##persistence(NAME, type, defaultValue)
@@ -597,10 +597,10 @@ void CTqHostAppServicesImpl::LoadVariables(CTqSettings* pSettings)
 
 void CTqHostAppServicesImpl::SaveVariables(CTqSettings* pSettings)
 {
-    auto* pSettingsImpl = dynamic_cast<CTqSettingsImpl*>(pSettings);
+    auto* pSettingsImpl = dynamic_cast<CTqTypedSettings*>(pSettings);
     if (!pSettingsImpl)
         return;
-    CTqSettingsImpl& settings = *pSettingsImpl;
+    CTqTypedSettings& settings = *pSettingsImpl;
 
 #define TQ_HOST_VARIABLE(id, NAME, type, defaultValue, accessors, persistence, ...) \
     TQ_SAVE_##accessors##_##persistence(NAME, type)

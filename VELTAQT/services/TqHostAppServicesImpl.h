@@ -16,7 +16,7 @@
 #include <functional>
 #include <map>
 
-class CTqSettingsImpl;
+class CTqTypedSettings;
 
 // The program's answers to the drawing kit's host calls: the product it runs
 // in, drawing passwords and check reports through the services hub, and the
@@ -184,7 +184,7 @@ public:
     // variable takes its default, one line names it, and the load goes on,
     // so that a profile is never left half loaded. On a first run (the key
     // "firstrun", removed here) the drawing template follows the system's
-    // measurement system. Settings of any other class than CTqSettingsImpl,
+    // measurement system. Settings of any other class than CTqTypedSettings,
     // or none, are left alone.
     void LoadVariables(CTqSettings* pSettings) override;
     // Writes every saved variable; read-only and load-only ones, and every
@@ -251,26 +251,26 @@ private:
     // refusal (see LoadVariables). SaveODA writes integer kinds in their own
     // type and everything else as the kernel's text of the value.
     template <typename T>
-    void Load(bool bUseDefault, T& member, const CTqString& name, CTqSettingsImpl& settings,
+    void Load(bool bUseDefault, T& member, const CTqString& name, CTqTypedSettings& settings,
               const T& defaultValue);
     template <typename T>
-    void LoadODA(const CTqString& name, CTqSettingsImpl& settings,
+    void LoadODA(const CTqString& name, CTqTypedSettings& settings,
                  T (*convert)(const CTqString&), void (CTqHostAppServices::*set)(T),
                  const T& defaultValue);
     template <typename T>
-    void Save(const CTqString& name, CTqSettingsImpl& settings, const T& value);
+    void Save(const CTqString& name, CTqTypedSettings& settings, const T& value);
     template <typename T>
-    void SaveODA(const CTqString& name, CTqSettingsImpl& settings,
+    void SaveODA(const CTqString& name, CTqTypedSettings& settings,
                  T (CTqHostAppServices::*get)() const);
     // The key a variable is saved under: its mapped name, or the name
     // itself where the mapping says NoOp.
     CTqString SaveKey(const CTqString& name) const;
     // Whether the settings carry the first-run marker; removes it.
-    bool firstRun(CTqSettingsImpl* pSettings);
+    bool firstRun(CTqTypedSettings* pSettings);
     // ZVTEMPLATE by the measurement system: the imperial template for US
     // units, the metric one otherwise, each overridable by the open/save
     // preferences.
-    void ChooseZVTEMPLATE(CTqSettingsImpl* pSettings);
+    void ChooseZVTEMPLATE(CTqTypedSettings* pSettings);
 
 #define TQ_SYSVAR_kit(id, NAME, text, code, type, ...) \
     OdStaticRxObject<CTqSysVariable<id, type>> m_##NAME;

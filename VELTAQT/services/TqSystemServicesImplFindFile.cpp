@@ -159,7 +159,7 @@ CTqString CTqSystemServicesImpl::FindFile(const CTqString& name, bool report,
                 AddToDatabaseCache(pHintDb, name, path);
                 AddToDatabaseCache(pXrefRoot, name, path);
             } else if (m_bFileNameCacheEnabled) {
-                m_fileNameCache[cleanPath] = CTqResolvedFileData(name, path, true, false);
+                m_fileNameCache[cleanPath] = CTqResolvedFileData(name, path, CTqResolvedFileData::Flag::Found);
             }
             return path;
         }
@@ -214,7 +214,7 @@ CTqString CTqSystemServicesImpl::FindFile(const CTqString& name, bool report,
             found = CTqString(absoluteNative(found.toQString()));
         // A drawing's image or reference found here goes into no cache.
         if (!bPerDrawing && m_bFileNameCacheEnabled)
-            m_fileNameCache[cleanPath] = CTqResolvedFileData(name, found, true, false);
+            m_fileNameCache[cleanPath] = CTqResolvedFileData(name, found, CTqResolvedFileData::Flag::Found);
         return found;
     }
 
@@ -222,7 +222,9 @@ CTqString CTqSystemServicesImpl::FindFile(const CTqString& name, bool report,
     if (const CTqResolvedFileData* pRecord = GetFileData(name)) {
         bDue = report && !pRecord->IsReported();
     } else {
-        m_fileNameCache[cleanPath] = CTqResolvedFileData(name, CTqString(), false, report);
+        m_fileNameCache[cleanPath] = CTqResolvedFileData(
+            name, CTqString(),
+            report ? CTqResolvedFileData::Flag::Reported : CTqResolvedFileData::Flags());
         bDue = report;
     }
     if (CTqResolvedFileData* pRecord = GetFileData(name))

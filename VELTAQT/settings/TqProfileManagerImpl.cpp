@@ -1,6 +1,7 @@
 #include "TqProfileManagerImpl.h"
 
 #include "TqMigration.h"
+#include "TqNativePath.h"
 #include "TqPreferencesImpl.h"
 #include "TqProfileImpl.h"
 #include "TqProfileSwitches.h"
@@ -90,15 +91,8 @@ void report(const QString& problem)
     qWarning("%s", qUtf8Printable(problem));
 }
 
-QString separator()
-{
-    return QDir::separator();
-}
-
-QString native(const QString& path)
-{
-    return QDir::toNativeSeparators(path);
-}
+using TqNativePath::native;
+using TqNativePath::separator;
 
 bool sameNameIgnoringCase(const CTqString& first, const CTqString& second)
 {

@@ -3,12 +3,11 @@
 #include <QFile>
 
 CTqResolvedFileData::CTqResolvedFileData(const CTqString& requestedPath,
-                                         const CTqString& resolvedPath, bool bFound,
-                                         bool bReported)
+                                         const CTqString& resolvedPath, Flags flags)
     : m_requestedPath(requestedPath),
       m_resolvedPath(resolvedPath),
-      m_bFound(bFound),
-      m_bReported(bReported)
+      m_bFound(flags.testFlag(Flag::Found)),
+      m_bReported(flags.testFlag(Flag::Reported))
 {
 }
 

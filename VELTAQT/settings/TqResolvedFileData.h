@@ -2,6 +2,8 @@
 
 #include <kernel/TqString.h>
 
+#include <QFlags>
+
 // One entry of the file-search cache: the name that was searched, the full
 // path found (empty for a miss), whether it was found, and whether a miss was
 // already reported. Assignment re-tests the file, so a cached hit whose file
@@ -9,9 +11,16 @@
 class CTqResolvedFileData
 {
 public:
+    enum class Flag
+    {
+        Found = 0x1,      // the search found the file
+        Reported = 0x2,   // a miss the user was already told of
+    };
+    Q_DECLARE_FLAGS(Flags, Flag)
+
     CTqResolvedFileData() = default;
-    CTqResolvedFileData(const CTqString& requestedPath, const CTqString& resolvedPath, bool bFound,
-                        bool bReported);
+    CTqResolvedFileData(const CTqString& requestedPath, const CTqString& resolvedPath,
+                        Flags flags);
     CTqResolvedFileData(const CTqResolvedFileData& other) = default;
     CTqResolvedFileData& operator=(const CTqResolvedFileData& other);
 
@@ -30,3 +39,5 @@ private:
     bool m_bFound = false;
     bool m_bReported = false;
 };
+
+Q_DECLARE_OPERATORS_FOR_FLAGS(CTqResolvedFileData::Flags)

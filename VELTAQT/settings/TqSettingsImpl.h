@@ -1,12 +1,10 @@
 #pragma once
 
 #include "TqSettingsTemporaryStorage.h"
+#include "TqTypedSettings.h"
 
 #include <kernel/TqSettings.h>
 #include <kernel/TqString.h>
-#include <kit/OdDbTypes.h>
-#include <kit/OdGePoint2d.h>
-#include <kit/OdString.h>
 
 #include <QByteArray>
 #include <QMap>
@@ -26,7 +24,7 @@ class QIODevice;
 // SyncWrite replaces the file by the tree, atomically. Group and key names
 // are case-insensitive and kept in lower case; texts carry path tokens on
 // disk and full folders in memory.
-class CTqSettingsImpl : public CTqSettings
+class CTqSettingsImpl : public CTqTypedSettings
 {
 public:
     // Names the file of a profile's settings: (scope, profile name, backup
@@ -83,13 +81,10 @@ public:
     // What the last SyncRead or SyncWrite failed on; empty after success.
     QString LastError() const { return m_lastError; }
 
-    // Typed access by group and key; the instances are declared below the
-    // class. A missing key or a value that does not convert reads as T's
-    // empty value.
-    template <typename T>
-    T Read(const CTqString& group, const CTqString& key);
-    template <typename T>
-    void Write(const CTqString& group, const CTqString& key, const T& value);
+    // The typed access of CTqTypedSettings; this class's own Read and Write
+    // overrides would hide it.
+    using CTqTypedSettings::Read;
+    using CTqTypedSettings::Write;
 
     bool HasGroup(const CTqString& group) override;
     bool HasKey(const CTqString& group, const CTqString& key) override;
@@ -132,9 +127,8 @@ private:
     static bool WriteXml(QIODevice& device, const QMap<QString, QVariant>& map,
                          QString* pError);
 
-    QVariant ReadValue(const CTqString& group, const CTqString& key);
-    void WriteValue(const CTqString& group, const CTqString& key, const QVariant& value);
-    QString ReadText(const CTqString& group, const CTqString& key);
+    QVariant ReadValue(const CTqString& group, const CTqString& key) override;
+    void WriteValue(const CTqString& group, const CTqString& key, const QVariant& value) override;
     // Keeps the damaged bytes beside the file under a free name; false (and
     // *pError) when that could not be done.
     bool CopyDamagedAside(const QByteArray& bytes, QString* pCopy, QString* pError) const;
@@ -159,60 +153,6 @@ private:
     bool m_bDamagedCopyPending = false;
     QByteArray m_damagedBytes;
 };
-
-template <> bool CTqSettingsImpl::Read<bool>(const CTqString&, const CTqString&);
-template <> int CTqSettingsImpl::Read<int>(const CTqString&, const CTqString&);
-template <> short CTqSettingsImpl::Read<short>(const CTqString&, const CTqString&);
-template <> long long CTqSettingsImpl::Read<long long>(const CTqString&, const CTqString&);
-template <> double CTqSettingsImpl::Read<double>(const CTqString&, const CTqString&);
-template <> QByteArray CTqSettingsImpl::Read<QByteArray>(const CTqString&, const CTqString&);
-// The stored variant as it is; an invalid one when the key is absent.
-template <> QVariant CTqSettingsImpl::Read<QVariant>(const CTqString&, const CTqString&);
-// Texts come back with their path tokens expanded to full folders.
-template <> QString CTqSettingsImpl::Read<QString>(const CTqString&, const CTqString&);
-template <> OdString CTqSettingsImpl::Read<OdString>(const CTqString&, const CTqString&);
-// The text read as "x,y" or "x,y,z"; (0, 0) when it does not parse.
-template <> OdGePoint2d CTqSettingsImpl::Read<OdGePoint2d>(const CTqString&, const CTqString&);
-
-template <>
-void CTqSettingsImpl::Write<bool>(const CTqString&, const CTqString&, const bool&);
-template <>
-void CTqSettingsImpl::Write<int>(const CTqString&, const CTqString&, const int&);
-template <>
-void CTqSettingsImpl::Write<short>(const CTqString&, const CTqString&, const short&);
-template <>
-void CTqSettingsImpl::Write<unsigned short>(const CTqString&, const CTqString&,
-                                            const unsigned short&);
-template <>
-void CTqSettingsImpl::Write<unsigned int>(const CTqString&, const CTqString&,
-                                          const unsigned int&);
-template <>
-void CTqSettingsImpl::Write<long long>(const CTqString&, const CTqString&, const long long&);
-template <>
-void CTqSettingsImpl::Write<unsigned long>(const CTqString&, const CTqString&,
-                                           const unsigned long&);
-template <>
-void CTqSettingsImpl::Write<double>(const CTqString&, const CTqString&, const double&);
-// Texts are stored with known folders replaced by their path tokens.
-template <>
-void CTqSettingsImpl::Write<QString>(const CTqString&, const CTqString&, const QString&);
-template <>
-void CTqSettingsImpl::Write<OdString>(const CTqString&, const CTqString&, const OdString&);
-template <>
-void CTqSettingsImpl::Write<QByteArray>(const CTqString&, const CTqString&, const QByteArray&);
-// An unchanged copy of the variant.
-template <>
-void CTqSettingsImpl::Write<QVariant>(const CTqString&, const CTqString&, const QVariant&);
-// Kit enumerations and 8-bit values are stored as 32-bit integers.
-template <>
-void CTqSettingsImpl::Write<OdDb::LineWeight>(const CTqString&, const CTqString&,
-                                              const OdDb::LineWeight&);
-template <>
-void CTqSettingsImpl::Write<OdDb::ProxyImage>(const CTqString&, const CTqString&,
-                                              const OdDb::ProxyImage&);
-template <>
-void CTqSettingsImpl::Write<signed char>(const CTqString&, const CTqString&,
-                                         const signed char&);
 
 // The main settings of the current profile, or null when there is none. The
 // profile manager sets it whenever the current profile changes.

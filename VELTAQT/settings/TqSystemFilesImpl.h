@@ -209,105 +209,10 @@ public:
     void SetAdditioinalSupportPaths(const CTqString& paths);
     const CTqString& SetAdditioinalSupportPaths() const;
 
-    std::vector<CTqString> GetSupportPath() const override;
-    void SetSupportPath(const std::vector<CTqString>& paths) override;
-    std::vector<CTqString> GetDrawingsPath() const override;
-    void SetDrawingsPath(const std::vector<CTqString>& paths) override;
-    std::vector<CTqString> GetMenusPath() const override;
-    void SetMenusPath(const std::vector<CTqString>& paths) override;
-    std::vector<CTqString> GetFontsPath() const override;
-    void SetFontsPath(const std::vector<CTqString>& paths) override;
-    CTqString GetTempPath() const override;
-    void SetTempPath(const CTqString& path) override;
-    CTqString GetHelpFile() const override;
-    void SetHelpFile(const CTqString& file) override;
-    CTqString GetPlotFile() const override;
-    void SetPlotFile(const CTqString& file) override;
-    CTqString GetPlotStyleTablesPath() const override;
-    void SetPlotStyleTablesPath(const CTqString& path) override;
-    CTqString GetWBLOCKPath() const override;
-    void SetWBLOCKPath(const CTqString& path) override;
-    CTqString GetMultilineStylePath() const override;
-    void SetMultilineStylePath(const CTqString& path) override;
-    CTqString GetLinetypesPath() const override;
-    void SetLinetypesPath(const CTqString& path) override;
-    CTqString GetAutosavePath() const override;
-    void SetAutosavePath(const CTqString& path) override;
-    CTqString GetAliasPath() const override;
-    void SetAliasPath(const CTqString& path) override;
-    CTqString GetProjectFilePath(const CTqString& projectName) const override;
-    void SetProjectFilePath(const CTqString& projectName, const CTqString& path) override;
-    std::vector<CTqString> GetWorkspacePath() const override;
-    void SetWorkspacePath(const std::vector<CTqString>& paths) override;
-    std::vector<CTqString> GetDriversPath() const override;
-    void SetDriversPath(const std::vector<CTqString>& paths) override;
-    CTqString GetMenuFile() const override;
-    void SetMenuFile(const CTqString& file) override;
-    CTqString GetEnterpriseMenuFile() const override;
-    void SetEnterpriseMenuFile(const CTqString& file) override;
-    CTqString GetCustomIconPath() const override;
-    void SetCustomIconPath(const CTqString& path) override;
-    CTqString GetDefaultInternetURL() const override;
-    void SetDefaultInternetURL(const CTqString& url) override;
-    CTqString GetConfigFile() const override;
-    CTqString GetTextEditor() const override;
-    void SetTextEditor(const CTqString& program) override;
-    CTqString GetMainDictionary() const override;
-    void SetMainDictionary(const CTqString& name) override;
-    CTqString GetCustomDictionary() const override;
-    void SetCustomDictionary(const CTqString& file) override;
-    CTqString GetAltFontFile() const override;
-    void SetAltFontFile(const CTqString& file) override;
-    CTqString GetFontFileMap() const override;
-    void SetFontFileMap(const CTqString& file) override;
-    CTqString GetPrintFile() const override;
-    void SetPrintFile(const CTqString& file) override;
-    CTqString GetPrintSpoolExecutable() const override;
-    void SetPrintSpoolExecutable(const CTqString& program) override;
-    CTqString GetPostScriptPrologFile() const override;
-    void SetPostScriptPrologFile(const CTqString& file) override;
-    CTqString GetPrintSpoolerPath() const override;
-    void SetPrintSpoolerPath(const CTqString& path) override;
-    std::vector<CTqString> GetPrinterConfigPath() const override;
-    void SetPrinterConfigPath(const std::vector<CTqString>& paths) override;
-    std::vector<CTqString> GetPrinterDescPath() const override;
-    void SetPrinterDescPath(const std::vector<CTqString>& paths) override;
-    std::vector<CTqString> GetPrinterStyleSheetPath() const override;
-    void SetPrinterStyleSheetPath(const std::vector<CTqString>& paths) override;
-    std::vector<CTqString> GetColorBookPath() const override;
-    void SetColorBookPath(const std::vector<CTqString>& paths) override;
-    CTqString GetSmartNewTemplateFile() const override;
-    void SetSmartNewTemplateFile(const CTqString& file) override;
-    CTqString GetPageSetupOverridesTemplateFile() const override;
-    void SetPageSetupOverridesTemplateFile(const CTqString& file) override;
-    std::vector<CTqString> GetToolPalettePath() const override;
-    void SetToolPalettePath(const std::vector<CTqString>& paths) override;
-    CTqString GetLogFilePath() const override;
-    void SetLogFilePath(const CTqString& path) override;
-    CTqString GetPlotLogFilePath() const override;
-    void SetPlotLogFilePath(const CTqString& path) override;
-    CTqString GetTemplateDWGPath() const override;
-    void SetTemplateDWGPath(const CTqString& path) override;
-    CTqString GetTempXRefPath() const override;
-    void SetTempXRefPath(const CTqString& path) override;
-    std::vector<CTqString> GetTextureMapPath() const override;
-    void SetTextureMapPath(const std::vector<CTqString>& paths) override;
-    CTqString GetAltTabletMenuFile() const override;
-    void SetAltTabletMenuFile(const CTqString& file) override;
-    CTqString GetVSTATemplatesPath() const override;
-    void SetVSTATemplatesPath(const CTqString& path) override;
-    CTqString GetVSTAHostId() const override;
-    void SetVSTAHostId(const CTqString& id) override;
-    CTqString GetXRefPath() const override;
-    void SetXRefPath(const CTqString& path) override;
-    CTqString GetPrintSettingsPath() const override;
-    void SetPrintSettingsPath(const CTqString& path) override;
-    CTqString GetApplicationPath() const override;
-    CTqString GetUserDataPath() const override;
-    std::vector<CTqString> GetDrawingBorderPaths() const override;
-    void SetDrawingBorderPaths(const std::vector<CTqString>& paths) override;
-    std::vector<CTqString> GetTitleBlockPaths() const override;
-    void SetTitleBlockPaths(const std::vector<CTqString>& paths) override;
+    // The getters and setters of the file locations, one row each.
+#define TQ_SYSTEM_FILE(NAME, shape, member, get, set) \
+    TQ_SYSTEM_FILES_DECLARE_##shape(NAME, , override)
+#include <TqSystemFilesTable.inc>
 
 protected:
     // Building the default locations is the only writer of these tables.
@@ -316,6 +221,11 @@ protected:
 private:
     struct KeyRow;
     
+    // Whether print settings are kept as files in a folder of their own.
+    static bool IsPrintSettingsFolderKept();
+    // Whether "TQ_HALVORNE_APPDATA_DIR" named the user data folder at start.
+    static bool HasUserAppDataOverride();
+    static CTqSettingsImpl* FixedProfileSettings();
     static void ReportOnce(const QString& problemKey, const QString& problem);
     void BuildLanguageTable(FolderRow row, bool usePrevious, LanguageLocation location,
                             const CTqString& current);

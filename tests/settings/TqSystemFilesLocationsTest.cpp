@@ -545,7 +545,9 @@ TEST(TqResolvedFileData, AssignmentRetestsTheFileTheCopyConstructorDoesNot)
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     file.close();
 
-    const CTqResolvedFileData hit(text("found.shx"), text(path), true, true);
+    const CTqResolvedFileData hit(text("found.shx"), text(path),
+                                  CTqResolvedFileData::Flag::Found
+                                      | CTqResolvedFileData::Flag::Reported);
     CTqResolvedFileData assignedWhileThere;
     assignedWhileThere = hit;
     EXPECT_TRUE(assignedWhileThere.IsFound());

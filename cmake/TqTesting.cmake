@@ -3,10 +3,19 @@
 # a CTest test; Qt runs headless for all of them.
 include(GoogleTest)
 
+# The tests' own code is compiled without optimisation whatever the build
+# type: optimising it about doubled the time the tests took to compile, and
+# unoptimised, a failing test steps line by line in a debugger. The
+# libraries under test, the test harness (the benchmarks run on it too) and the
+# benchmarks keep the build type's flags. Set it empty to build the tests as
+# the libraries.
+set(TQ_TEST_COMPILE_OPTIONS "-O0" CACHE STRING "Compile options of the test executables' own code")
+
 function(tq_add_gtest name)
     cmake_parse_arguments(ARG "" "" "SOURCES;LIBS;ENVIRONMENT" ${ARGN})
     add_executable(${name} ${ARG_SOURCES})
     target_link_libraries(${name} PRIVATE tqtestsupport ${ARG_LIBS})
+    target_compile_options(${name} PRIVATE ${TQ_TEST_COMPILE_OPTIONS})
     set_target_properties(${name} PROPERTIES
         AUTOMOC ON
         RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests/bin)

@@ -106,19 +106,7 @@ public:
     static bool set_impl(CTqVariable<Id, T>& variable, T value, const OdChar* name, bool bValid,
                          typename NonDeduced<T>::Type* pMirror)
     {
-        if (IsEqual(variable.m_value, value))
-            return true;
-        const bool bRestoring = TakeReplayedChange(Id);
-        if (!bValid && !bRestoring)
-            return false;
-        const OdString variableName(name);
-        OdDbDatabase* pDb =
-            BeginHostChange(variableName, Id, CTqResBufVariant(VariantValue(variable.m_value)));
-        if (pMirror)
-            *pMirror = value;
-        variable.m_value = std::move(value);
-        EndHostChange(pDb, variableName);
-        return true;
+        return ChangeHostValue<T>(variable.m_value, std::move(value), Id, name, bValid, pMirror);
     }
 
     // Per-drawing form: the database's reactors hear of the change before the
@@ -129,15 +117,46 @@ public:
                          CTqDatabaseReactor::VariableNotification willChange,
                          CTqDatabaseReactor::VariableNotification changed)
     {
-        if (IsEqual(variable.m_value, value))
+        return ChangeDrawingValue<T>(variable.m_value, std::move(value), Id, pDb, name, bValid,
+                                     willChange, changed);
+    }
+
+    // The bodies of the two forms above, one per value type rather than one
+    // per variable: the variable's id is a plain argument here, which keeps
+    // the hundreds of generated setters small and quick to compile.
+    template <typename T>
+    static bool ChangeHostValue(T& stored, T value, int id, const OdChar* name, bool bValid,
+                                T* pMirror)
+    {
+        if (IsEqual(stored, value))
             return true;
-        const bool bRestoring = TakeReplayedChange(Id);
+        const bool bRestoring = TakeReplayedChange(id);
         if (!bValid && !bRestoring)
             return false;
         const OdString variableName(name);
-        BeginDrawingChange(pDb, willChange, variableName, Id,
-                           CTqResBufVariant(VariantValue(variable.m_value)));
-        variable.m_value = std::move(value);
+        OdDbDatabase* pDb =
+            BeginHostChange(variableName, id, CTqResBufVariant(VariantValue(stored)));
+        if (pMirror)
+            *pMirror = value;
+        stored = std::move(value);
+        EndHostChange(pDb, variableName);
+        return true;
+    }
+    template <typename T>
+    static bool ChangeDrawingValue(T& stored, T value, int id, CTqDatabase* pDb,
+                                   const OdChar* name, bool bValid,
+                                   CTqDatabaseReactor::VariableNotification willChange,
+                                   CTqDatabaseReactor::VariableNotification changed)
+    {
+        if (IsEqual(stored, value))
+            return true;
+        const bool bRestoring = TakeReplayedChange(id);
+        if (!bValid && !bRestoring)
+            return false;
+        const OdString variableName(name);
+        BeginDrawingChange(pDb, willChange, variableName, id,
+                           CTqResBufVariant(VariantValue(stored)));
+        stored = std::move(value);
         EndDrawingChange(pDb, changed, variableName);
         return true;
     }

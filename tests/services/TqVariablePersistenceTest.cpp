@@ -345,12 +345,22 @@ TEST_F(VariablePersistence, WithoutTheGroupEveryVariableTakesItsDefault)
 
     const HostPtr pFresh = OdRxObjectImpl<Host>::createObject();
     const Host& fresh = *pFresh;
+    // Each variable as a row of data, compared in one loop: one comparison
+    // per row inlined here would make this file slow to compile.
+    struct Variable
+    {
+        const char* name;
+        QString (*text)(const Host&);
+    };
+    const Variable variables[] = {
 #define TQ_HOST_VARIABLE(id, NAME, type, defaultValue, ...) \
-    EXPECT_EQ(TextOf(host.get##NAME()), TextOf(fresh.get##NAME())) << #NAME;
+    {#NAME, [](const Host& h) { return TextOf(h.get##NAME()); }},
 #include <TqHostAppVariables.inc>
-#define TQ_SYSVAR_kit(id, NAME, ...) \
-    EXPECT_EQ(TextOf(host.get##NAME()), TextOf(fresh.get##NAME())) << #NAME;
+#define TQ_SYSVAR_kit(id, NAME, ...) {#NAME, [](const Host& h) { return TextOf(h.get##NAME()); }},
 #include <TqSysVarTable.inc>
+    };
+    for (const Variable& variable : variables)
+        EXPECT_EQ(variable.text(host), variable.text(fresh)) << variable.name;
     EXPECT_EQ(host.OdDbHostAppServices::getVerticalApplicationsMode(), 0xFFFFFFFFu);
     EXPECT_TRUE(pSettings->GetKeys(kGroup).empty()) << "a load writes nothing";
 

@@ -35,12 +35,76 @@ T Changed_enum(T v)
     return static_cast<T>(static_cast<int>(v) + 1);
 }
 
+// One value row of a group, as data: the checks run in one function per
+// accessor type rather than in one block per row, which keeps this file quick
+// to compile.
+template <typename AccessorType>
+struct ValueRow
+{
+    const char* name;
+    const char* persistence; // normal, loadonly or memory
+    const wchar_t* key;
+    AccessorType defaultValue;
+    AccessorType initialValue;
+    AccessorType (*get)(const void* group);
+    void (*set)(void* group, const AccessorType& value);
+    AccessorType (*changed)(const AccessorType& value);
+
+    std::string Trace() const { return std::string(name) + " (" + persistence + ")"; }
+};
+
+// A group loaded from empty settings holds the default, or the initial value
+// of a memory-only row, and keeps a different value set on it.
+template <typename AccessorType>
+void CheckLoadedValue(const ValueRow<AccessorType>& row, void* group)
+{
+    SCOPED_TRACE(row.Trace());
+    const AccessorType expected =
+        std::string(row.persistence) == "memory" ? row.initialValue : row.defaultValue;
+    EXPECT_TRUE(row.get(group) == expected);
+    row.set(group, row.changed(row.get(group)));
+    EXPECT_TRUE(row.get(group) == row.changed(expected));
+}
+
+// A fresh group loaded from the written file holds what the table keeps.
+template <typename AccessorType>
+void CheckReloadedValue(const ValueRow<AccessorType>& row, const void* group,
+                        CTqSettingsImpl* pRead, const CTqString& settingsGroup)
+{
+    SCOPED_TRACE(row.Trace());
+    const std::string how(row.persistence);
+    if (how == "normal") {
+        EXPECT_TRUE(pRead->HasKey(settingsGroup, row.key));
+        EXPECT_TRUE(row.get(group) == row.changed(row.defaultValue));
+    } else if (how == "loadonly") {
+        EXPECT_FALSE(pRead->HasKey(settingsGroup, row.key));
+        EXPECT_TRUE(row.get(group) == row.defaultValue);
+    } else {
+        EXPECT_TRUE(row.get(group) == row.initialValue);
+    }
+}
+
 class PreferencesTable : public SettingsFileTest
 {
 protected:
     template <typename Group>
     void CheckGroup(const char* className, const CTqString& settingsGroup);
 };
+
+// The row of a value, for the group class Group.
+#define TQ_TEST_VALUE_ROW(Name, kind, AccessorType, persistence, defaultValue, initialValue, key) \
+    ValueRow<AccessorType>                                                                      \
+    {                                                                                           \
+        #Name, #persistence, key, tqPreferenceGet_##kind(defaultValue),                         \
+            tqPreferenceGet_##kind(initialValue),                                               \
+            [](const void* pGroup) -> AccessorType {                                            \
+                return static_cast<const Group*>(pGroup)->Get##Name();                          \
+            },                                                                                  \
+            [](void* pGroup, const AccessorType& value) {                                       \
+                static_cast<Group*>(pGroup)->Set##Name(value);                                  \
+            },                                                                                  \
+            [](const AccessorType& value) -> AccessorType { return Changed_##kind(value); }     \
+    }
 
 template <typename Group>
 void PreferencesTable::CheckGroup(const char* className, const CTqString& settingsGroup)
@@ -53,17 +117,12 @@ void PreferencesTable::CheckGroup(const char* className, const CTqString& settin
     std::unique_ptr<CTqSettingsImpl> pEmpty = Settings(QStringLiteral("empty.xml"));
     Group loaded;
     loaded.Load(pEmpty.get());
-#define TQ_PREFERENCE_VALUE(Interface, Name, kind, AccessorType, MemberType, persistence,   \
-                            setter, defaultValue, initialValue, key, key2)                  \
-    if constexpr (std::is_base_of_v<Interface, Group>) {                                    \
-        SCOPED_TRACE(#Name " (" #persistence ")");                                          \
-        const AccessorType expected = std::string(#persistence) == "memory"                 \
-                                          ? tqPreferenceGet_##kind(initialValue)           \
-                                          : tqPreferenceGet_##kind(defaultValue);          \
-        EXPECT_TRUE(loaded.Get##Name() == expected);                                        \
-        loaded.Set##Name(Changed_##kind(loaded.Get##Name()));                               \
-        EXPECT_TRUE(loaded.Get##Name() == Changed_##kind(expected));                        \
-    }
+#define TQ_PREFERENCE_VALUE(Interface, Name, kind, AccessorType, MemberType, persistence,    \
+                            setter, defaultValue, initialValue, key, key2)                   \
+    if constexpr (std::is_base_of_v<Interface, Group>)                                       \
+        CheckLoadedValue(TQ_TEST_VALUE_ROW(Name, kind, AccessorType, persistence, defaultValue, \
+                                           initialValue, key),                               \
+                         &loaded);
 #include <TqPreferencesTable.inc>
 
     // Save, write the file, and load it into a fresh group.
@@ -75,24 +134,16 @@ void PreferencesTable::CheckGroup(const char* className, const CTqString& settin
     std::unique_ptr<CTqSettingsImpl> pRead = Settings(fileName);
     Group reloaded;
     reloaded.Load(pRead.get());
-#define TQ_PREFERENCE_VALUE(Interface, Name, kind, AccessorType, MemberType, persistence,   \
-                            setter, defaultValue, initialValue, key, key2)                  \
-    if constexpr (std::is_base_of_v<Interface, Group>) {                                    \
-        SCOPED_TRACE(#Name " (" #persistence ")");                                          \
-        const std::string how(#persistence);                                                \
-        const AccessorType fallback = tqPreferenceGet_##kind(defaultValue);                 \
-        if (how == "normal") {                                                              \
-            EXPECT_TRUE(pRead->HasKey(settingsGroup, key));                                 \
-            EXPECT_TRUE(reloaded.Get##Name() == Changed_##kind(fallback));                  \
-        } else if (how == "loadonly") {                                                     \
-            EXPECT_FALSE(pRead->HasKey(settingsGroup, key));                                \
-            EXPECT_TRUE(reloaded.Get##Name() == fallback);                                  \
-        } else {                                                                            \
-            EXPECT_TRUE(reloaded.Get##Name() == tqPreferenceGet_##kind(initialValue));      \
-        }                                                                                   \
-    }
+#define TQ_PREFERENCE_VALUE(Interface, Name, kind, AccessorType, MemberType, persistence,     \
+                            setter, defaultValue, initialValue, key, key2)                    \
+    if constexpr (std::is_base_of_v<Interface, Group>)                                        \
+        CheckReloadedValue(TQ_TEST_VALUE_ROW(Name, kind, AccessorType, persistence,            \
+                                             defaultValue, initialValue, key),                \
+                           &reloaded, pRead.get(), settingsGroup);
 #include <TqPreferencesTable.inc>
 }
+
+#undef TQ_TEST_VALUE_ROW
 
 } // namespace
 

@@ -352,57 +352,87 @@ Limits<T> LimitsOf(const Rule&)
     return {};
 }
 
+// What the accessors of a bounds row reach.
+struct BoundTargets
+{
+    CTqHostAppServices& host;
+    CTqDatabaseImpl& db;
+};
+
+// A variable's accessors and bounds as data, so that the bounds are checked by
+// one function per value type rather than by one inlined block per row, which
+// keeps this file quick to compile.
+template <typename T>
+struct BoundsRow
+{
+    const char* name;
+    const OdChar* wideName;
+    T (*get)(BoundTargets&);
+    // Whether the value was taken. A setter that refuses by throwing
+    // (bThrows) returns true when it does not throw.
+    bool (*set)(BoundTargets&, T);
+    bool bThrows;
+    Limits<T> limits;
+};
+
 TEST_F(VariableChange, EveryBoundOfTheRuleColumnHolds)
 {
     int nChecked = 0;
-    // set returns whether the value was taken; a throw is a refusal too.
-    auto check = [&](const char* name, auto get, auto set, auto limits) {
-        SCOPED_TRACE(name);
+    BoundTargets targets{*m_pHost, *m_pDb};
+    auto check = [&](const auto& row) {
+        using T = std::decay_t<decltype(row.get(targets))>;
+        SCOPED_TRACE(row.name);
         ++nChecked;
         // LANGUAGE is checked against the installed languages by the
         // language handling, not by its range alone.
-        if (std::string(name) == "LANGUAGE")
+        if (std::string(row.name) == "LANGUAGE")
             return;
         // CMDACTIVE reads the document's running commands, not what was
         // stored.
-        if (std::string(name) == "CMDACTIVE")
+        if (std::string(row.name) == "CMDACTIVE")
             return;
-        for (const auto& value : limits.accepted) {
+        // A throw is a refusal too.
+        auto set = [&](T value) {
+            if (!row.bThrows)
+                return row.set(targets, value);
+            try {
+                return row.set(targets, value);
+            } catch (const OdError_InvalidSysvarValue& error) {
+                EXPECT_EQ(error.name(), OdString(row.wideName));
+                return false;
+            }
+        };
+        for (const auto& value : row.limits.accepted) {
             EXPECT_TRUE(set(value)) << "accepted bound";
-            EXPECT_TRUE(get() == value);
+            EXPECT_TRUE(row.get(targets) == value);
         }
-        for (const auto& value : limits.refused) {
-            const auto before = get();
+        for (const auto& value : row.limits.refused) {
+            const auto before = row.get(targets);
             const std::size_t nHeard = m_editor.m_log.size();
             EXPECT_FALSE(set(value)) << "one step beyond the bound";
-            EXPECT_TRUE(get() == before);
+            EXPECT_TRUE(row.get(targets) == before);
             EXPECT_EQ(m_editor.m_log.size(), nHeard);
         }
     };
-    CTqHostAppServices& host = *m_pHost;
-    CTqDatabaseImpl& db = *m_pDb;
-#define TQ_CHECK_HOST_BOUNDS(NAME, text, type, rule)                                        \
-    check(text, [&] { return host.get##NAME(); },                                          \
-          [&](type value) {                                                                 \
-              try {                                                                         \
-                  host.set##NAME(value);                                                    \
-                  return true;                                                              \
-              } catch (const OdError_InvalidSysvarValue& error) {                           \
-                  EXPECT_EQ(error.name(), OdString(L"" text));                              \
-                  return false;                                                             \
-              }                                                                             \
-          },                                                                                \
-          LimitsOf<type> rule);
 #define TQ_SYSVAR_app(id, NAME, text, code, type, readOnly, family, metricDefault, \
                       imperialDefault, rule, ...)                                   \
-    TQ_CHECK_HOST_BOUNDS(NAME, text, type, (rule))
+    check(BoundsRow<type>{text, L"" text,                                           \
+                          [](BoundTargets& t) -> type { return t.host.get##NAME(); }, \
+                          [](BoundTargets& t, type value) {                          \
+                              t.host.set##NAME(value);                               \
+                              return true;                                           \
+                          },                                                         \
+                          true, LimitsOf<type>((rule))});
 #define TQ_SYSVAR_kit TQ_SYSVAR_app
-#define TQ_SYSVAR_drawing(id, NAME, text, code, type, readOnly, family, metricDefault, \
-                          imperialDefault, rule, ...)                                   \
-    check(text, [&] { return db.get##NAME(); },                                        \
-          [&](type value) { return db.set##NAME(value); }, LimitsOf<type>(rule));
+#define TQ_SYSVAR_drawing(id, NAME, text, code, type, readOnly, family, metricDefault,   \
+                          imperialDefault, rule, ...)                                     \
+    check(BoundsRow<type>{text, L"" text,                                                 \
+                          [](BoundTargets& t) -> type { return t.db.get##NAME(); },       \
+                          [](BoundTargets& t, type value) -> bool {                      \
+                              return t.db.set##NAME(value);                              \
+                          },                                                             \
+                          false, LimitsOf<type>(rule)});
 #include <TqSysVarTable.inc>
-#undef TQ_CHECK_HOST_BOUNDS
     EXPECT_EQ(nChecked, 334 + 82 + 41);
 }
 

@@ -2,8 +2,9 @@
 
 class CTqDocument;
 
-// The action recorder of one document. Recording action macros comes with
-// the action recorder's own work; it knows its document from the start.
+// The action recorder of one document; it knows its document from the
+// start.
+// TODO(macros): recording action macros.
 class CTqActionRecorderImpl
 {
 public:

@@ -2,5 +2,5 @@
 
 void TqNotifyExtensionInterface(int /*code*/, const CTqString& /*text*/)
 {
-    // The extension interface takes the notification here once it exists.
+    // TODO(extension interface): the interface takes the notification here.
 }

@@ -3,6 +3,6 @@
 #include <kit/OdResBuf.h>
 
 // Takes the oldest expression an add-on posted for when no command runs;
-// null when none waits. Nothing posts expressions before the extension
-// interface does.
+// null when none waits.
+// TODO(extension interface): posting expressions; nothing posts any yet.
 OdResBufPtr TqTakePostedExpression();

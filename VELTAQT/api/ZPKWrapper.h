@@ -2,9 +2,9 @@
 
 class CTqDocument;
 
-// The extension-interface object of one document. The interface's
-// operations come with the extension programming interface; it is bound to
-// its document while the document has a drawing.
+// The extension-interface object of one document, bound to its document
+// while the document has a drawing.
+// TODO(extension interface): the interface's operations.
 class CZPKWrapper
 {
 public:

@@ -8,8 +8,8 @@ class OdString;
 
 // The application's own observer of the drawing kit's editor. The services
 // hub holds the one instance and adds it to the program's editor at kit
-// start. For now it answers one notification; the others keep the kit's
-// do-nothing defaults until the parts of the program that follow them exist.
+// start. It answers a drawing read from a file and the attaches of external
+// references; the others keep the kit's do-nothing defaults.
 class CTqEditorReactorImpl : public CTqEditorReactor
 {
 public:

@@ -140,8 +140,8 @@ int TqRunApplication(int argc, char** argv)
         return 0;
     }
 
-    // The steps from the single-instance hand-over on are not part of this
-    // build yet: shut down what was started.
+    // TODO(main window): the steps from the single-instance hand-over on; this
+    // build shuts down what was started.
     std::fputs("Plandrel: this build stops after the start-up switches; no main window yet.\n",
                 stderr);
     CTqFileLockManager::Instance()->uninitialize();

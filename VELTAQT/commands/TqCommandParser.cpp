@@ -158,12 +158,13 @@ CTqDocument* tqDocument(CTqCommandDocument* pDoc)
     return CTqCommandDocument::AsTqDocument(pDoc);
 }
 
-// The document's start-up work after a command flagged for it comes with
-// the add-in applications.
+// TODO(add-in applications): the document's start-up work after a command
+// flagged for it.
 void executeDocumentStartup(CTqCommandDocument* /*pDoc*/) {}
 
-// Whether the command line holds text typed but not yet sent; there is no
-// command line before the command window exists.
+// Whether the command line holds text typed but not yet sent.
+// TODO(command window): read its current line; there is no command line
+// before the command window exists.
 bool commandLineHasLiteralInput(const CTqCommandDocument* /*pDoc*/)
 {
     return false;
@@ -427,7 +428,7 @@ void CTqCommandParser::AfterToken(CTqCommandDocument* pDoc, const CTqCommandToke
             ExactWrite(pUserIO->GetCurrentPrompt());
         else
             ExactWrite(CTqString(OD_T("\n")));
-        // The command line is refreshed here once there is one.
+        // TODO(command window): the command line is refreshed here.
     }
 
     CTqSystemServices::CTqExpressionParserData hidden;
@@ -518,7 +519,7 @@ void CTqCommandParser::ExecuteCommand(const CTqCommandToken& token, OdResBufPtr&
         } catch (const OdEdCancel&) {
             stopped(TqResult::kCancel, true);
         } catch (const OdError&) {
-            // The usage-data recorder takes the failure here once it exists.
+            // TODO(usage data): the usage-data recorder takes the failure here.
             stopped(TqResult::kError, false);
         } catch (...) {
             // Nothing crosses the command boundary, whatever a command throws.
@@ -577,8 +578,8 @@ void CTqCommandParser::QueueInput(const OdResBufPtr& pItem)
 
 CTqString CTqCommandParser::FlushInputToken(const CTqDocument* /*pDocument*/)
 {
-    // The command window's current line moves its typed text to the flushed
-    // text here once there is a command window.
+    // TODO(command window): its current line moves its typed text to the
+    // flushed text here.
     return CTqString();
 }
 

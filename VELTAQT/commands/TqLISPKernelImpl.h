@@ -7,9 +7,9 @@
 class CTqDocument;
 class CZPKWrapper;
 
-// The LISP processor of one document. Evaluation comes with the LISP bridge;
-// what exists now is its life: initialised once the document has a drawing,
-// uninitialised when the document goes.
+// The LISP processor of one document: its life, initialised once the
+// document has a drawing, uninitialised when the document goes.
+// TODO(LISP engine): evaluation through the LISP bridge.
 class CTqLISPKernelImpl
 {
 public:

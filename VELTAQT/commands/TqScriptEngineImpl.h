@@ -2,9 +2,9 @@
 
 class CTqDocument;
 
-// The script engine of one document. Running script files comes with the
-// script engine's own work; until then a script is active only while the
+// The script engine of one document: a script is active only while the
 // command parser runs an expression a command left to execute.
+// TODO(scripts): running script files.
 class CTqScriptEngineImpl
 {
 public:

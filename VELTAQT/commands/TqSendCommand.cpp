@@ -49,8 +49,8 @@ OdResBufPtr noValue()
 }
 
 // A menu macro echoes its command names only while MENUECHO's first bit is
-// off; the macro symbols themselves are read by the macro parser once it
-// exists.
+// off.
+// TODO(customization): the macro parser reads the macro symbols themselves.
 bool menuEchoSuppressesNames()
 {
     CTqSystemServices* pServices = GetTqSystemServices();

@@ -3,6 +3,7 @@
 // The stored arrangement of the main window's toolbars and docks. So far
 // only what a profile load asks of it: taking the layout from the current
 // workspace, which needs the customisation and does nothing without it.
+// TODO(customization): taking the layout from the current workspace.
 class CTqMainWindowLayout
 {
 public:

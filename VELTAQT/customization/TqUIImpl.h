@@ -9,6 +9,7 @@ class CTqSettingsImpl;
 // Until the customisation is loaded it knows no workspace and keeps no state,
 // so loading and saving a profile leave the screen alone; a full rebuild
 // request is still posted to the main window when there is one.
+// TODO(customization): load the customisation and its workspaces.
 class CTqUIImpl
 {
 public:

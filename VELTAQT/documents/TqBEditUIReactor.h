@@ -6,8 +6,9 @@
 #include <kit/OdStaticRxObject.h>
 
 // Keeps the block editor's interface in step with commands and documents.
-// Each document holds one; its registration with the command stack and the
-// document manager, and its reactions, come with the block editor.
+// Each document holds one.
+// TODO(block editor): its registration with the command stack and the
+// document manager, and its reactions.
 class CTqBEditUIReactor : public OdStaticRxObject<CTqEditorReactor>,
                           public OdStaticRxObject<CTqDocumentManagerReactor>
 {

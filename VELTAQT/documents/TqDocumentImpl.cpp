@@ -103,8 +103,7 @@ void resetOvergrownScaleList(OdDbDatabase* pDb)
         list.SaveScaleList();
 }
 
-// The mode buttons follow the document, once the main window has a status
-// bar.
+// The status bar's mode buttons follow the document.
 void refreshStatusBar(CTqDocument* pDocument)
 {
     if (CTqDocumentModesView* pView = GetTqDocumentModesView())

@@ -82,7 +82,7 @@ public:
     OdDbDatabase* baseDatabase() const override;
     // OdEdCommandContext: the command's drawing.
     OdRxObject* baseDatabase() override;
-    // The kit's user-input interface comes with the input engine.
+    // TODO(input engine): the kit's user-input interface.
     OdEdUserIO* userIO() override { return nullptr; }
 
     CZPKWrapper* GetTqAPI() { return &m_zpkWrapper; }

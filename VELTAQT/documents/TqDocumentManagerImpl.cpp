@@ -168,8 +168,9 @@ void CTqDocumentManagerImpl::CloseDocument(CTqDocument* pDocument)
 
     releaseFileLock(pDocument);
 
-    // The next document the drawing tabs would choose; the main window has
-    // no drawing tabs yet, so there is none and the last opened follows.
+    // TODO(document windows): the next document the drawing tabs would choose;
+    // the main window has no drawing tabs yet, so there is none and the last
+    // opened follows.
     const bool bTabsChoose = fileTabState() == kTabsChooseNext;
     CTqDocument* pTabCandidate = nullptr;
 

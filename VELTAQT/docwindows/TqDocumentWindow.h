@@ -5,10 +5,12 @@
 class CTqDocument;
 
 // The window of one document: the drawing view with its layout tabs. It is
-// made hidden; placing it in the main window, the drawing view's display
-// context and the layout tabs come with the document windows. The document
-// hands it to Qt (deleteLater) when it goes and clears its document first,
-// so a late event never reaches a destroyed document.
+// made hidden. The document hands it to Qt (deleteLater) when it goes and
+// clears its document first, so a late event never reaches a destroyed
+// document.
+//
+// TODO(document windows): placing it in the main window, the drawing view's
+// display context and the layout tabs.
 class CTqDocumentWindow : public QWidget
 {
     Q_OBJECT
@@ -20,11 +22,11 @@ public:
 
     // The drawing view widget; a child of this window.
     QWidget* GetOverallWindow() const { return m_pOverallWindow; }
-    // The drawing view's display context; none until the render library
-    // draws into the window.
+    // TODO(rendering): the drawing view's display context; none until the
+    // render library draws into the window.
     void* GetDisplayContext() const { return nullptr; }
-    // Rebuilds the layout tabs from the document's drawing; there are no
-    // tabs yet.
+    // Rebuilds the layout tabs from the document's drawing.
+    // TODO(document windows): the layout tabs; there are none yet.
     void UpdateLayoutTabs();
 
 private:

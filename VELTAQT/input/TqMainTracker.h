@@ -6,7 +6,8 @@ class CTqDocument;
 
 // The default cursor tracker of one document, named "CTqMainTracker": it
 // follows the cursor while no input request runs, so the input engine keeps
-// it listed for good. Its idle mouse handling comes with the trackers.
+// it listed for good.
+// TODO(input engine): its idle mouse handling.
 class CTqMainTracker : public CTqTracker
 {
 public:

@@ -13,10 +13,10 @@ class CTqMainTracker;
 class CTqSelectionSetImplPrivate;
 
 // The input engine of one document, on the input-point manager that holds
-// its trackers and the observers of its requests. The requests (points,
-// values, names, selections) and the nested input loop come with the input
-// engine's own work; what the document needs of it now is its default
-// tracker, the trackers and the observers.
+// its trackers and the observers of its requests: its default tracker, the
+// trackers and the observers.
+// TODO(input engine): the requests (points, values, names, selections) and
+// the nested input loop.
 class CTqUserIOImpl : public CTqUserIO, public CTqInputPointManagerImpl
 {
 public:
@@ -45,9 +45,9 @@ public:
     bool IsPending() const { return false; }
     CTqExecutionContext* GetLastExecutionContext() const { return nullptr; }
 
-    // The prompt of the request that runs now (empty for none). With
-    // bShow the prompt is shown on the command line as well, once there is
-    // one.
+    // The prompt of the request that runs now (empty for none).
+    // TODO(command window): with bShow the prompt is shown on the command line
+    // as well.
     const CTqString& GetCurrentPrompt() const { return m_currentPrompt; }
     void SetCurrentPrompt(const CTqString& prompt, bool bShow);
     // The input flags and keywords of the next request, as a command set
@@ -61,14 +61,15 @@ public:
 
     // The selection set the running command works on: the document's main
     // (pickfirst) set; null while the document has no drawing.
-    // TODO(selection requests): the set a selection request is filling
-    // comes first, once requests exist.
+    // TODO(selection sets): the set a selection request is filling comes
+    // first.
     CTqSelectionSetImplPrivate* GetTqCurrentSelectionSet() const { return m_pMainSelectionSet; }
     // The document hands its main set over as it makes it and takes it
     // back before it goes; not owned.
     void SetMainSelectionSet(CTqSelectionSetImplPrivate* pSet) { m_pMainSelectionSet = pSet; }
 
-    // No request runs yet, so none of these is ever under way.
+    // TODO(input engine): no request runs yet, so none of these is ever under
+    // way.
     bool IsInsideSelect() const { return false; }
     bool IsInsideEntsel() const { return false; }
     bool IsInsideDragSelectSequence() const { return false; }

@@ -1,9 +1,10 @@
 #pragma once
 
 // The progress of a long preparation of the user's data (building the
-// default file locations). It counts steps but shows nothing yet: the
-// dialog comes with the status bar and small dialogs. Finishing switches
-// the display off, so of several builds in a row only the first would show.
+// default file locations). It counts steps but shows nothing. Finishing
+// switches the display off, so of several builds in a row only the first
+// would show.
+// TODO(main window): the progress dialog.
 class CTqAppDataManager
 {
 public:

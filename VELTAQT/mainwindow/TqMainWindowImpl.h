@@ -7,10 +7,11 @@
 class CTqCommandWindowBase;
 class CTqStatusBarImpl;
 
-// The program's main window. So far only the window itself and its status
-// bar: the profiles send it the rebuild event, which it takes and ignores
-// until the user interface is built into it; the report of missing
-// external references it shows in an information box.
+// The program's main window: the window itself and its status bar. The
+// profiles send it the rebuild event, which it takes and ignores; the
+// report of missing external references it shows in an information box.
+// TODO(customization): the user interface built into the window, rebuilt
+// on the rebuild event.
 class CTqMainWindowImpl : public QMainWindow, public CTqDocumentModesView
 {
     Q_OBJECT

@@ -5,9 +5,9 @@
 class CTqDocument;
 class QToolButton;
 
-// The main window's status bar. So far only its mode buttons "GRID",
-// "SNAP", "LWT" and "MODEL", which show the modes of the active drawing;
-// the rest of the bar is built with the main window.
+// The main window's status bar: its mode buttons "GRID", "SNAP", "LWT"
+// and "MODEL", which show the modes of the active drawing.
+// TODO(main window): the rest of the bar.
 class CTqStatusBarImpl : public QStatusBar
 {
     Q_OBJECT

@@ -22,7 +22,8 @@ class CTqTypedSettings;
 // in, drawing passwords and check reports through the services hub, and the
 // program-wide variables the kit start reads. Warnings and message texts keep
 // the kit's way, which reaches the program's kit system services; the kit's
-// progress meter serves until the status bar brings one that shows progress.
+// progress meter serves.
+// TODO(main window): a status-bar progress meter that shows progress.
 // The hub creates the one instance at kit start as a reference-counted object
 // (OdRxObjectImpl<CTqHostAppServicesImpl>::createObject) and holds its only
 // reference until kit stop.

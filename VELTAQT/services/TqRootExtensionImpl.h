@@ -11,8 +11,8 @@
 // bit value 64 set it is also appended to the exception log. The veto
 // handshake keeps the kit's behaviour.
 //
-// TODO(the kit's command stack asking its host for vetoes): AllowVeto and
-// IsVeto over the editor reactors' veto bytes.
+// TODO(kit): the kit's command stack asking its host for vetoes; AllowVeto
+// and IsVeto over the editor reactors' veto bytes.
 class CTqRootExtensionImpl : public CTqRootExtension
 {
     Q_DECLARE_TR_FUNCTIONS(CTqRootExtensionImpl)

@@ -302,11 +302,14 @@ private:
     OdRxObjectImpl<CODASystemServices> m_systemServices;       // handed to odInitialize
     OdStaticRxObject<CTqEditorReactorImpl> m_editorReactor;   // added to the editor at kit start
     OdEditorReactor* m_pEditorReactor = &m_editorReactor;
+    // TODO(input engine): the grips' update reactor.
     OdEditorReactor* m_pGripUpdateReactor = nullptr;  // null until the input engine's grips
+    // TODO(document windows): the document-manager reactor.
     CTqDocumentManagerReactor* m_pDocumentManagerReactor = nullptr;  // null until document windows
     // With the document manager while the kit runs.
     OdStaticRxObject<CTqXrefSymbolsReactor> m_xrefSymbolsReactor;
     CTqDocumentManagerImpl m_documentManager;
+    // TODO(plot): the print preview.
     CTqPreviewDialog* m_pPreviewDialog = nullptr;      // null until the print preview
     CTqProfileManagerImpl m_profileManager;            // filled while the kit runs
     CTqIOImpl m_io;
@@ -320,34 +323,46 @@ private:
     OdStaticRxObject<CTqAbstractViewTableRecordPE> m_viewTableRecordPE;
     CTqEditorPtr m_pEditor;                            // the program editor while the kit runs
     OdEditorImplPtr m_pKitEditor;                      // the kit's own, put back at stop
+    // TODO(customization): the user-interface manager.
     CTqUI* m_pUI = nullptr;                            // null until the user-interface manager
+    // TODO(add-in applications): the application list.
     CTqApplicationsImpl* m_pApplicationsImpl = nullptr;   // null until add-in applications
     CTqApplications* m_pApplications = nullptr;        // the same list through its interface
     CTqExtendedApiModule* m_pExtendedApiModule = nullptr;   // main's; not owned
     CTqMFCUIImpl* m_pMFCUIImpl = nullptr;                   // main's; not owned
     CTqLISPModule* m_pLISPModule = nullptr;                 // main's; not owned
+    // TODO(network): the network access manager.
     CTqNetworkAccessManager* m_pNetworkAccessManager = nullptr;   // null until the network
     bool m_bExiting = false;
     bool m_bFileNameCacheEnabled = true;
     CTqString m_initialDirPath;
+    // TODO(kernel): the kernel's object manager.
     CTqObjectManager* m_pObjectManager = nullptr;      // null until the kernel's object manager
+    // TODO(input engine): inference points.
     CTqInferencePointManager* m_pInferencePointManager = nullptr;   // null until inference points
+    // TODO(kernel): the kernel's geometry tools.
     CTqGeomUtilsImpl* m_pGeomUtils = nullptr;          // null until the kernel's geometry tools
     bool m_bUserBreak = false;
+    // TODO(extension interface): the object it hands out.
     CTqKVAPIHelper* m_pKVAPIHelper = nullptr;          // null until the extension interface
     OdCodePageId m_systemCodePage = CP_UNDEFINED;
+    // TODO(kit): exploding raster images.
     OdDbTransformOverrule* m_pRasterImageExplodeOverrule = nullptr;   // null until raster explode
     OdStaticRxObject<CTqTableSelectionOverrule> m_tableSelectionOverrule;
     OdStaticRxObject<CTq3dSolidSelectionOverrule> m_solidSelectionOverrule;
     std::unique_ptr<QTemporaryFile> m_pTempFolderLock;
+    // TODO(macros): the action macro manager.
     CTqActionMacroManager* m_pActionMacroManager = nullptr;   // null until action macros
     bool m_bInitialDirSet = false;
     int m_nDotNetState = 0;
     CTqString m_oemVersion;
+    // TODO(extension interface): the object it hands out.
     OdRxObject* m_pSystemApi = nullptr;                // null until the extension interface
     int m_nRibbonTheme = 0;
     std::vector<CTqOutputDevice*> m_outputDevices;     // registration order; not owned
+    // TODO(rendering): the graphics cache's reactor.
     OdRxObject* m_pGsDataSerializeReactor = nullptr;   // null until the graphics cache
+    // TODO(kit): the AEC module loader.
     OdRxDLinkerReactor* m_pAutoModuleLoader = nullptr;   // null until the AEC module loader
 
     // Built at the first kit start from the host services and the switches;

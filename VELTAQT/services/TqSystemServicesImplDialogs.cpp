@@ -156,6 +156,7 @@ void CTqSystemServicesImpl::ReactivateModalDialogs()
 
 CTqMainFrame* CTqSystemServicesImpl::GetMainFrame()
 {
-    // The application object hands out its main window once it has one.
+    // TODO(main window): the application object hands out its main window as
+    // the kernel's main frame.
     return nullptr;
 }

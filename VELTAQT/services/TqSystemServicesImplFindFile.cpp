@@ -294,10 +294,10 @@ int CTqSystemServicesImpl::GetFileByHTTPRef(const CTqString& reference, CTqStrin
     const int httpAt = upper.indexOf(QLatin1String("HTTP://"));
     if (httpAt > 0)
         return kFindFileFail;
-    // The copy would go to the temporary folder under the reference's file
-    // name; downloads come with the program's HTTP service. Until it exists
-    // every reference given as a URL is a failed download, which leaves no
-    // entry, so that a later search tries again.
+    // TODO(network): the copy goes to the temporary folder under the
+    // reference's file name, downloaded by the program's HTTP service. Until
+    // it exists every reference given as a URL is a failed download, which
+    // leaves no entry, so that a later search tries again.
     return kFindFileFail;
 }
 

@@ -287,8 +287,8 @@ CTqSystemServicesImpl::CTqSystemServicesImpl()
 {
     m_systemCodePage = OdCharMapper::ansiCpToAcadCp(GetUnixACP());
     // Layouts keep print configurations of their own only where print
-    // settings are kept as files. The kernel's layout-settings callback
-    // joins here once the kernel has one.
+    // settings are kept as files.
+    // TODO(kernel): the kernel's layout-settings callback joins here.
     CTqLayoutControl::SetFeaturePrintConfigurations(
         CTqPlotSettingsBase::defaultStorageType() == CTqPlotSettingsBase::kFolderStorage,
         nullptr);
@@ -396,8 +396,8 @@ void CTqSystemServicesImpl::OnDWGDirectInitialized()
 void CTqSystemServicesImpl::InstallKitHooks()
 {
     oddbSetEnableMergeMTextFragments(false);
-    // The program's kit extension hooks, database first and root last; the
-    // geometry and database-root hooks join them here once they exist.
+    // The program's kit extension hooks, database first and root last.
+    // TODO(kit): the geometry and database-root hooks join them here.
     m_pDbExtension = std::make_unique<CTqDbExtensionImpl>();
     SetTqDbExtension(m_pDbExtension.get());
     m_pRootExtension = std::make_unique<CTqRootExtensionImpl>(ExceptionLogFolder());
@@ -440,8 +440,8 @@ void CTqSystemServicesImpl::LoadModulesAndProfiles(CTqKitModuleLoader& loader)
         odrxDynamicLinker()->addReactor(m_pAutoModuleLoader);
     loader.LoadModules(4, 10);
 
-    // The add-in list joins the profile manager here, before the start loads
-    // the current profile, once the add-in applications exist.
+    // TODO(add-in applications): the add-in list joins the profile manager
+    // here, before the start loads the current profile.
     if (!m_bExiting) {
         m_profileManager.SetStartupSwitches(StartupSwitches());
         m_profileManager.OnDWGDirectInitialized();
@@ -458,8 +458,8 @@ void CTqSystemServicesImpl::LoadModulesAndProfiles(CTqKitModuleLoader& loader)
 
     if (m_pEditorReactor)
         odedEditor()->addReactor(m_pEditorReactor);
-    // The document windows' reactor joins the document manager here once
-    // they exist; drawings attached from now on lose unused references.
+    // TODO(document windows): their reactor joins the document manager here.
+    // Drawings attached from now on lose unused references.
     m_documentManager.AddReactor(&m_xrefSymbolsReactor);
 }
 
@@ -613,9 +613,10 @@ void CTqSystemServicesImpl::OnDWGDirectUninitialized()
         ModuleLoader().UnloadFirst();
     StopCommandsAndProfiles();
     StopReactorsAndEditor();
-    // The network service saves its proxy settings and goes here once it
-    // exists. The import service lets go of its libraries before the
-    // modules go, as a module may still hold a drawing one of them read.
+    // TODO(network): the network service saves its proxy settings and goes
+    // here.
+    // The import service lets go of its libraries before the modules go, as a
+    // module may still hold a drawing one of them read.
     m_io.Unload();
 
     if (bLinker) {
@@ -638,21 +639,25 @@ void CTqSystemServicesImpl::StopCommandsAndProfiles()
     m_pExecutionContext.reset();
     TqUnregisterBuiltInCommands();
     CTqLispHelperUtils::Set(nullptr);
-    // The web-widget module, the plot-settings manager, the action macros
-    // and the mouse-hook command go here once they exist.
+    // TODO(main window): the web-widget module goes here.
+    // TODO(plot): the plot-settings manager goes here.
+    // TODO(macros): the action macros go here.
+    // TODO(input engine): the mouse-hook command goes here.
     CTqCommandsHistoryImpl::Destroy();
 
     unregisterIfRegistered({&CTqGiXForm::rxInit, &CTqGiXForm::rxUninit, &CTqGiXForm::desc});
     CTqSetVarValidator::DestroyValidator();
-    // The geometry utilities and the object manager go here once they exist.
+    // TODO(kernel): the geometry utilities and the object manager go here.
     if (CTqProfile* pProfile = m_profileManager.ProfileGetCurrent()) {
         pProfile->GetPreferences()->System()->SetSavedSystemLanguage(
             static_cast<int>(QLocale::system().language()));
     }
     CTqPlotMain::uninit();
     m_profileManager.OnDWGDirectUninitialized();
-    // The add-in list leaves the profile manager here, and the document-
-    // manager reactors the document manager, once they exist.
+    // TODO(add-in applications): the add-in list leaves the profile manager
+    // here.
+    // TODO(document windows): the document-manager reactors leave the
+    // document manager here.
 }
 
 void CTqSystemServicesImpl::StopReactorsAndEditor()

@@ -21,8 +21,8 @@ bool CTqSystemServicesImpl::IsOnGuiThread() const
 
 const CTqDocument* CTqSystemServicesImpl::ResolveDocument(const CTqDocument* pDocument) const
 {
-    // Without a document, the command window's and then the active one
-    // are taken once the main window and the documents exist.
+    // TODO(command window): without a document, the command window's and then
+    // the active one are taken.
     return pDocument;
 }
 
@@ -31,8 +31,7 @@ void CTqSystemServicesImpl::Write(const CTqString& text, CTqDocument* pDocument)
     if (!IsOnGuiThread())
         return;
     const CTqDocument* pResolved = ResolveDocument(pDocument);
-    // The echo switch of the document's running input is tested here once
-    // documents have input engines.
+    // TODO(input engine): test the echo switch of the document's running input.
     fire_Write(text, pResolved);
     ExactWrite(text, pResolved);
 }

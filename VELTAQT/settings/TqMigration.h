@@ -14,8 +14,8 @@
 class CTqProfileManagerImpl;
 
 // Finds the older installed versions whose settings can be carried over and
-// holds the user's migration choices for the whole run. The port itself
-// comes with the migration dialog.
+// holds the user's migration choices for the whole run.
+// TODO(migration): the port itself, with the migration dialog.
 class CTqMigration
 {
 public:

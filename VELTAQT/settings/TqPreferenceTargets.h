@@ -2,9 +2,10 @@
 
 // What the acting preference setters reach in the running program: the open
 // documents' windows and command-line outputs, the toolbars, the command
-// window and the status bar's layout buttons. The main window registers its
-// implementation when it exists and withdraws it before it goes; until then
-// (and in every headless use) there is none, and the setters only store.
+// window and the status bar's layout buttons. Until one is registered (and
+// in every headless use) there is none, and the setters only store.
+// TODO(main window): the main window registers its implementation and
+// withdraws it before it goes.
 class CTqPreferenceTargets
 {
 public:

@@ -23,8 +23,8 @@ void CTqPreferencesImpl::Apply()
     m_CTqPreferencesDisplayImpl.Apply();
 }
 
-// The kit's layouts carry no model flag yet; it names the model layout
-// "Model" in every drawing, and any other layout is a sheet.
+// The model layout is the one named "Model" in every drawing; any other
+// layout is a sheet.
 CTqPreferencesPlotSettings* CTqPreferencesImpl::PlotSettings()
 {
     CTqDocument* pDocument = ACTIVE_DOCUMENT();

@@ -455,8 +455,9 @@ bool CTqProfileImpl::Reset()
     }
 
     Save(m_pSettings.get());
-    // The active document's window would be activated here; documents have
-    // no windows of their own yet, so the main window keeps the focus.
+    // TODO(document windows): the active document's window is activated here;
+    // documents have no windows of their own yet, so the main window keeps the
+    // focus.
     return true;
 }
 

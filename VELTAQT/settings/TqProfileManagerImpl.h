@@ -67,8 +67,9 @@ public:
     };
 
     // The user's answer to the offer of carrying older settings over: the
-    // version to port from and the categories chosen. Until the migration
-    // dialog exists the offer is declined.
+    // version to port from and the categories chosen.
+    // TODO(migration): the migration dialog asks; until then the offer is
+    // declined.
     struct MigrationAnswer
     {
         bool bAccepted = false;

@@ -53,10 +53,10 @@ public:
     // one of the program's temporary saves.
     void saveComplete(OdDbDatabase* pDb, const OdString& actualName) override;
 
-    // Seams until the document manager can find a database's document and
-    // the profile manager hands out the current profile: without a finder
-    // only the active document's database counts; without a source the
-    // open-and-save preferences' default extension applies.
+    // Seams for the document manager's finder and the temporary-file
+    // extension: without a finder only the active document's database counts;
+    // without a source the open-and-save preferences' default extension
+    // applies.
     void SetDocumentFinder(DocumentFinder finder);
     void SetTempExtensionSource(TempExtensionSource source);
 

@@ -194,9 +194,8 @@ public:
     // a language the language manager does not know.
     static CTqString GetLanguage(int languageId);
 
-    // Seams for the profile manager, which does not exist yet: the fixed
-    // profile's settings (null: none; not owned) and the current profile's
-    // help file name preference.
+    // Seams for the profile manager: the fixed profile's settings (null: none;
+    // not owned) and the current profile's help file name preference.
     static void SetFixedProfileSettings(CTqSettingsImpl* pSettings);
     static void SetHelpFileNamePreference(HelpFileNamePreference preference);
     // Where building problems go; an empty function restores the default

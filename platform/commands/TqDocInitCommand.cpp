@@ -129,8 +129,7 @@ void CTqDocInitCommand::execute(OdEdCommandContext* /*pCmdCtx*/)
         throw OdError(eInvalidInput, OD_T("._DOCINIT: unknown mode"));
     }
 
-    // The document start-up of the add-in applications runs here once they
-    // exist.
+    // TODO(add-in applications): their document start-up runs here.
     if (!pDocument->baseDatabase())
         throw OdError(eCantOpenFile, OD_T("the drawing could not be read"));
 }

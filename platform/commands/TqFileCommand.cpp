@@ -103,8 +103,8 @@ bool CTqFileCommand::AskFileName(bool bSave, const QString& caption, const QStri
     if (!pServices)
         return false;
     if (pHost && !pHost->getFILEDIA()) {
-        // Names typed at the prompt are read by the input engine, which
-        // does not take file names yet.
+        // TODO(input engine): names typed at the prompt are read by the input
+        // engine, which does not take file names yet.
         WriteLine(Text("File names are chosen in the file dialog: set FILEDIA to 1."));
         return false;
     }

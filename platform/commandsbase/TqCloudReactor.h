@@ -4,7 +4,8 @@ class OdDbDatabase;
 
 // Keeps a drawing in step with its copy in the user's cloud storage. Each
 // drawing database has one; a drawing is tied to no cloud copy until the
-// cloud commands tie it, which nothing here does yet.
+// cloud commands tie it.
+// TODO(command modules): the cloud commands.
 class CTqCloudReactor
 {
 public:

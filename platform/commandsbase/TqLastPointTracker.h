@@ -5,7 +5,8 @@
 // The tracker that stays with a document's input for as long as its drawing
 // is open, named "CTqLastPointTracker". The command history owns one and
 // the document lists it with its input-point manager as a permanent
-// tracker. Showing the last point comes with the tracker drawing.
+// tracker.
+// TODO(rendering): showing the last point, with the tracker drawing.
 class CTqLastPointTracker : public CTqTracker
 {
 public:

@@ -8,10 +8,11 @@
 // services hub keeps one object of each as a static kit object: it puts
 // the four extensions on the view, viewport, viewport-record and
 // view-record classes in place of the kit's defaults, and registers the
-// solid overrule on OdDb3dSolid. They behave as the kit's base classes
-// until the view data and selection come with the database and the render
-// library. Named after its first class; one file holds the group because
-// each class is only its registration yet.
+// solid overrule on OdDb3dSolid. They behave as the kit's base classes.
+// Named after its first class; one file holds the group because each class
+// is only its registration yet.
+// TODO(rendering): the view data and selection, with the database and the
+// render library.
 
 // The view protocol for graphics views.
 class CTqAbstractViewPE : public OdAbstractViewPE

@@ -23,9 +23,8 @@ class CTqFileData;
 
 // The kernel's drawing database, and the registration shells of the
 // document classes: kit start registers each class (rxInit) and kit stop
-// unregisters it (rxUninit); the shell implements most of them. The
-// document classes' operations, and their own files, come with the
-// documents.
+// unregisters it (rxUninit); the shell implements most of them.
+// TODO(kernel): the document classes' operations, and their own files.
 
 // The program's drawing database: the kit's database with the program's
 // per-drawing variables and the kit variables the program takes over. One

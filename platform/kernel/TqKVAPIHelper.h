@@ -3,8 +3,8 @@
 // The application helper service: the work the maker's command modules ask
 // of the shell (hatches from boundaries, coordinate-system history, colour
 // picker, layout and viewport helpers, help). The shell implements it and
-// registers it with SetKVAPIHelper at kit start; its operations come with
-// the issues that bring those commands.
+// registers it with SetKVAPIHelper at kit start.
+// TODO(command modules): its operations, with the commands that ask them.
 class CTqKVAPIHelper
 {
 public:

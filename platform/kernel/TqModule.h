@@ -17,9 +17,9 @@ class CTqUserIO;
 
 // Registration shells of the kernel's module, input, grip and editing
 // helper classes. Kit start registers each class (rxInit) and kit stop
-// unregisters it (rxUninit); their operations come with the issues that
-// use them. Named after its first class; one file holds the group because
-// each class is only its registration yet.
+// unregisters it (rxUninit). Named after its first class; one file holds
+// the group because each class is only its registration yet.
+// TODO(input engine): their operations.
 
 // A module of the maker's libraries.
 class CTqModule : public OdRxModule

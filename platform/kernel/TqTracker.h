@@ -5,7 +5,9 @@
 // Base of every cursor tracker: an object the input-point manager calls
 // while the cursor moves, to compute and show what an input would give.
 // Each tracker has a fixed name, by which it is told apart in the manager's
-// list. Drawing and the per-event update come with the trackers that draw.
+// list.
+// TODO(rendering): drawing and the per-event update, with the trackers that
+// draw.
 class CTqTracker
 {
 public:

@@ -8,8 +8,9 @@ class CTqDatabase;
 
 // Turns the user's text into values and back. This formatter knows plain
 // decimal numbers only (C locale, "." as the decimal point); unit forms and
-// relative input, which need the bound drawing's units, are not understood
-// yet. Each drawing owns one bound to itself.
+// relative input, which need the bound drawing's units, are not understood.
+// Each drawing owns one bound to itself.
+// TODO(input engine): unit forms and relative input.
 class CTqUnitsFormatter
 {
 public:

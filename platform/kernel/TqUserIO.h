@@ -3,8 +3,8 @@
 class CTqRange;
 
 // The user-input interface of a document (prompts for points, values, names
-// and selections). For now only the types that file dialogs take; the input
-// operations come with the input engine.
+// and selections): the types that file dialogs take.
+// TODO(input engine): the input operations.
 class CTqUserIO
 {
 public:

@@ -4,9 +4,9 @@
 
 // Registration shells of the kernel's view, device and graphics helper
 // classes. Kit start registers each class (rxInit) and kit stop unregisters
-// it (rxUninit); their drawing work comes with the render library. Named
-// after its first class; one file holds the group because each class is
-// only its registration yet.
+// it (rxUninit). Named after its first class; one file holds the group
+// because each class is only its registration yet.
+// TODO(rendering): their drawing work, with the render library.
 
 // A view of a drawing in a document window.
 class CTqView : public OdRxObject

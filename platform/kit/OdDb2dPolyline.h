@@ -8,8 +8,8 @@
 
 // A polyline in the plane of its normal, at an elevation, made of the
 // OdDb2dVertex entities it owns, closed or open, straight, curve-fit or
-// spline-fit (the fitting is a kind it records; the fit vertices come with
-// the geometry work).
+// spline-fit (the fitting is a kind it records).
+// TODO(kit): the fit vertices, with the geometry work.
 class OdDb2dPolyline : public OdDbCurve
 {
     ODRX_DECLARE_MEMBERS(OdDb2dPolyline);

@@ -2,9 +2,9 @@
 
 #include "OdRxObject.h"
 
-// A 3D solid entity. A registration shell for now: kit start registers the
-// class so that overrules (selection) can be registered on it; its data and
-// its place under the entity classes come with the database.
+// A 3D solid entity, a registration shell: kit start registers the class so
+// that overrules (selection) can be registered on it.
+// TODO(kit): its data and its place under the entity classes.
 class OdDb3dSolid : public OdRxObject
 {
     ODRX_DECLARE_MEMBERS(OdDb3dSolid);

@@ -2,8 +2,9 @@
 
 #include "OdDbEntity.h"
 
-// An entity that is a curve: lines, arcs, circles, polylines. The curve
-// queries come with the geometry they need; the groups are its subclasses'.
+// An entity that is a curve: lines, arcs, circles, polylines; the groups
+// are its subclasses'.
+// TODO(kit): the curve queries, with the geometry they need.
 class OdDbCurve : public OdDbEntity
 {
     ODRX_DECLARE_MEMBERS(OdDbCurve);

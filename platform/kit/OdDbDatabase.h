@@ -249,8 +249,8 @@ public:
 
     // Called before a change of the database itself: marks the database
     // modified when recordModified. autoUndo is not used here: the changer
-    // writes its own undo record. Never refuses: no database is read-only
-    // yet.
+    // writes its own undo record. Never refuses.
+    // TODO(kit): read-only databases; no database is read-only yet.
     void assertWriteEnabled(bool autoUndo = true, bool recordModified = true)
     {
         static_cast<void>(autoUndo);

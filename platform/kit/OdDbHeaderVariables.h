@@ -133,7 +133,7 @@ inline constexpr Variable kVariables[] = {
     {L"PUCSXDIR", kPoint3d, pt(1.0, 0.0, 0.0), pt(1.0, 0.0, 0.0), kRO},
     {L"PUCSYDIR", kPoint3d, pt(0.0, 1.0, 0.0), pt(0.0, 1.0, 0.0), kRO},
     {L"UCSNAME", kText, text(L""), text(L""), kRO},
-    // Names of table records, kept as text until the kit has symbol tables.
+    // Names of table records, kept as text.
     {L"CELTYPE", kText, text(L"ByLayer"), text(L"ByLayer"), kRW},
     {L"CLAYER", kText, text(L"0"), text(L"0"), kRW},
     {L"TEXTSTYLE", kText, text(L"Standard"), text(L"Standard"), kRW},

@@ -63,7 +63,8 @@ public:
     // undo, the object's state goes into the current undo group the first
     // time it changes there: its class, its id, whether it is erased, then
     // dwgOutFields. With recordModified the object and its database count
-    // as modified. Never refuses: the kit has no read-only objects yet.
+    // as modified. Never refuses.
+    // TODO(kit): read-only objects; the kit has none yet.
     void assertWriteEnabled(bool autoUndo = true, bool recordModified = true);
 
     virtual void dwgOutFields(OdDbDwgFiler* pFiler) const;     // base: the owner id

@@ -2,10 +2,9 @@
 
 #include "OdRxObject.h"
 
-// A raster image entity. A registration shell for now: kit start registers
-// the class so that overrules (explode into its frame) can be registered on
-// it; its data and its place under the entity classes come with the
-// database.
+// A raster image entity, a registration shell: kit start registers the
+// class so that overrules (explode into its frame) can be registered on it.
+// TODO(kit): its data and its place under the entity classes.
 class OdDbRasterImage : public OdRxObject
 {
     ODRX_DECLARE_MEMBERS(OdDbRasterImage);

@@ -25,7 +25,8 @@ OdDbObjectId textStyleNamed(OdDbDatabase* pDb, const OdString& name)
 // lower case and proportional faces are narrower, so long texts come out a
 // little wide), times the width factor; the descent below the base line is
 // a third of the height. That places centred, right and middle texts near
-// where a drawing made elsewhere shows them until real glyph metrics exist.
+// where a drawing made elsewhere shows them.
+// TODO(rendering): the extent from real glyph metrics.
 constexpr double kAdvancePerHeight = 0.8;
 constexpr double kDescentPerHeight = 1.0 / 3.0;
 

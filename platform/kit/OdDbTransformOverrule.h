@@ -5,10 +5,10 @@
 
 #include <vector>
 
-// Overrules how an entity is transformed or exploded. A registration shell
-// for now: the entity classes it works on get their geometry with the
-// database, and with it the transform operations; explode is the one the
-// host overrides today.
+// Overrules how an entity is transformed or exploded: a registration shell;
+// explode is the one the host overrides today.
+// TODO(kit): the transform operations, with the geometry of the entity
+// classes it works on.
 class OdDbTransformOverrule : public OdRxOverrule
 {
     ODRX_DECLARE_MEMBERS(OdDbTransformOverrule);

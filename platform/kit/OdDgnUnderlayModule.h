@@ -6,8 +6,9 @@ class OdDbBaseHostAppServices;
 
 // The "TD_DgnUnderlay" module. The host hands it its host services once
 // after loading it, and the module keeps them (without a reference: the
-// host services outlive the module) until it is unloaded. Attaching DGN
-// underlays comes with the underlay classes of the database.
+// host services outlive the module) until it is unloaded.
+// TODO(kit): attaching DGN underlays, with the underlay classes of the
+// database.
 class OdDgnUnderlayModule : public OdRxModule
 {
     ODRX_DECLARE_MEMBERS(OdDgnUnderlayModule);

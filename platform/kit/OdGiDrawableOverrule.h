@@ -4,8 +4,9 @@
 
 class OdGiWorldDraw;
 
-// Overrules how a drawable is drawn (and so how it is picked). A
-// registration shell for now: drawing comes with the graphics interface.
+// Overrules how a drawable is drawn (and so how it is picked): a
+// registration shell.
+// TODO(rendering): drawing, with the graphics interface.
 class OdGiDrawableOverrule : public OdRxOverrule
 {
     ODRX_DECLARE_MEMBERS(OdGiDrawableOverrule);

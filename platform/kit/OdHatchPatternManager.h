@@ -5,8 +5,9 @@
 class OdDbBaseHostAppServices;
 
 // The kit's hatch patterns, bound to the host services that find the
-// pattern files. Holds no patterns yet: it only remembers its services.
-// The services own the manager, so the manager does not hold them.
+// pattern files. The services own the manager, so the manager does not
+// hold them.
+// TODO(kit): the patterns; it only remembers its services yet.
 class OdHatchPatternManager : public OdRxObject
 {
     ODRX_DECLARE_MEMBERS(OdHatchPatternManager);

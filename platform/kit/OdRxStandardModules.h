@@ -7,10 +7,10 @@
 // The modules the program's kit start loads by name, and the three its stop
 // unloads without the start loading them, as built-in modules of the kit's
 // module registry. They stand in for the drawing-command modules of the
-// product: loading one runs nothing yet, since the commands each registers
-// come with the issues that bring them. "TD_DgnUnderlay" is an
+// product: loading one runs nothing yet. "TD_DgnUnderlay" is an
 // OdDgnUnderlayModule and "ThreadPool" an OdRxThreadPoolService; the rest
 // are plain modules.
+// TODO(command modules): the commands each module registers.
 //
 // The product's resource module is not among them: its name comes from the
 // product's resources and it is a file beside the executable.

@@ -13,8 +13,8 @@ class OdRxObject;
 // SetTqDbExtension for the time the kit runs. Not locked: the kit calls it
 // on the thread that works on the drawing.
 //
-// The operations on entity extents, purging, plot settings, constraints and
-// thumbnails come with the database classes they take.
+// TODO(kit): the operations on entity extents, purging, plot settings,
+// constraints and thumbnails, with the database classes they take.
 class CTqDbExtension
 {
 public:

@@ -6,8 +6,8 @@
 // what the kit does without a host hook. The host owns the object and
 // installs it with SetTqDbRootExtension for the time the kit runs.
 //
-// Drawing text through a host engine and the PDF hatch set-up come with the
-// graphics interface.
+// TODO(rendering): drawing text through a host engine and the PDF hatch
+// set-up, with the graphics interface.
 class CTqDbRootExtension
 {
 public:

@@ -9,8 +9,8 @@
 // host owns the object and installs it with SetTqGeExtension for the time
 // the kit runs.
 //
-// The operations on arcs, lines, rays and spheres (set, closest point,
-// intersections, parameters) come with those curve classes.
+// TODO(kit): the operations on arcs, lines, rays and spheres (set, closest
+// point, intersections, parameters), with those curve classes.
 class CTqGeExtension
 {
 public:

@@ -16,6 +16,7 @@ class CTqDocument;
 // the layout it shows with one view for it, whether updates are on, its
 // size, and how often it redrew and shrank. Its reactors hear of views
 // made and removed and of each redraw.
+// TODO(rendering): drawing the views.
 class CTqDisplayDeviceImpl
 {
 public:

@@ -13,6 +13,7 @@ class OdDbDatabase;
 // on: its drawing, its option switch, how often it was told to drop the
 // cache, and the last layout switch it heard of. It watches the display
 // devices that show its drawing.
+// TODO(rendering): the cached primitives.
 class CTqGsModelImpl : public CTqDeviceReactor
 {
 public:

@@ -3,9 +3,9 @@
 class CTqDocument;
 class CTqInputPointManagerImpl;
 
-// What the input-point manager learnt of the event it handles last: for
-// now the document it belongs to and how often the cursor was switched off.
-// The event queries come with the event handling.
+// What the input-point manager learnt of the event it handles last: the
+// document it belongs to and how often the cursor was switched off.
+// TODO(input engine): the event queries, with the event handling.
 class CTqHitTestInfoImpl
 {
 public:

@@ -14,9 +14,9 @@ class CTqTracker;
 // trackers it calls, the observers of the input requests and what it
 // learnt of the last event (the hit-test information). A tracker added as
 // permanent stays when a request ends (FinalRelease); the others belong to
-// the request under way. Trackers and observers are not owned. The point
-// calculations (snaps, tracking, working plane) come with the input
-// requests.
+// the request under way. Trackers and observers are not owned.
+// TODO(input engine): the point calculations (snaps, tracking, working
+// plane), with the input requests.
 class CTqInputPointManagerImpl
 {
 public:

@@ -64,6 +64,7 @@ public:
     // this library models none of them yet, so they drop nothing more.
     // pInput (may be null) and bReport ask for a report of what went on
     // the command line, which this library does not write.
+    // TODO(selection sets): the kinds of member the remove flags exclude.
     int RemoveInvalid(int flags, CTqInputPointManagerImpl* pInput, bool bReport);
     // The remove flags a selection request hands the set.
     int GetRemoveFlags() const { return m_nRemoveFlags; }

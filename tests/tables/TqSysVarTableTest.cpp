@@ -49,7 +49,7 @@ namespace {
 #define TQ_CHECK_TYPE_lw TQ_CHECK_TYPE
 #define TQ_CHECK_TYPE_proxy TQ_CHECK_TYPE
 #define TQ_CHECK_TYPE_date TQ_CHECK_TYPE
-#define TQ_CHECK_TYPE_oid(value, type)  // the kit stand-in has no object ids yet
+#define TQ_CHECK_TYPE_oid(value, type)  // object-id defaults are not checked
 
 // The converter of a profile-kept kit variable must yield the row's type.
 #define TQ_CHECK_CONVERTER_text(converter, type)                                              \

@@ -6,6 +6,7 @@
 // profile's variables saved into and loaded from its settings, as on every
 // switch of profile.
 #include "support/TqFakeDocument.h"
+#include "support/TqFakeDocumentManager.h"
 #include "support/TqFakeSystemServices.h"
 
 #include <documents/TqDatabaseImpl.h>

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "support/TqFakeDocument.h"
+#include "support/TqFakeDocumentManager.h"
 #include "support/TqFakeSystemServices.h"
 #include "support/TqTestKitSession.h"
 

@@ -1,6 +1,7 @@
 #include "TqSettingsFileTest.h"
 
 #include "support/TqFakeDocument.h"
+#include "support/TqFakeDocumentManager.h"
 #include "support/TqFakeSystemServices.h"
 #include "support/TqTestKitSession.h"
 

@@ -2,6 +2,7 @@
 
 #include "support/TestFolder.h"
 #include "support/TqFakeDocument.h"
+#include "support/TqFakeDocumentManager.h"
 #include "support/TqPrinters.h"
 
 #include <sysvars/TqVariableImpl.h>

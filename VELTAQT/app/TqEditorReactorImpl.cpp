@@ -1,11 +1,13 @@
 #include "TqEditorReactorImpl.h"
 
+#include "sysvars/TqVariableImpl.h"
+
 #include <kernel/TqDatabase.h>
 
 void CTqEditorReactorImpl::dwgFileOpened(OdDbDatabase* pDb, const OdString& /*fileName*/)
 {
     if (auto* pProgramDb = dynamic_cast<CTqDatabase*>(pDb))
-        pProgramDb->SetVariablesDefault();
+        CTqVariableImpl::SetVariablesDefault(pProgramDb);
 }
 
 void CTqEditorReactorImpl::beginAttach(OdDbDatabase* pToDb, const OdString& /*pathName*/,

@@ -210,7 +210,7 @@ OdDbDatabasePtr CTqHostAppServicesImpl::createDatabase(bool createDefault,
     OdDbDatabasePtr pDb = OdDbHostAppServices::createDatabase(createDefault, measurement);
     if (createDefault && !pDb.isNull()) {
         if (auto* pProgramDb = dynamic_cast<CTqDatabase*>(pDb.get()))
-            pProgramDb->SetVariablesDefault();
+            CTqVariableImpl::SetVariablesDefault(pProgramDb);
         AdjustTableStyle(pDb.get());
     }
     return pDb;

@@ -111,3 +111,7 @@ void odDxfReadGroups(OdDbDxfFiler* pFiler, ReadGroup readGroup)
 // OdError(eInvalidInput) naming the subclass, as its groups cannot be told
 // from those of the other subclasses.
 void odDxfExpectSubclass(OdDbDxfFiler* pFiler, const OdString& name);
+
+// Whether code is one of the groups every entity has in its AcDbEntity
+// part (layer, linetype, colour, lineweight, visibility ...).
+bool odDxfIsCommonEntityCode(int code);

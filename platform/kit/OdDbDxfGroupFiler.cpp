@@ -23,27 +23,6 @@ bool isPointCode(int code)
     throw OdError(eInvalidDrawing, OdString::fromUtf8(text));
 }
 
-// The groups every entity has under AcDbEntity.
-bool isCommonEntityCode(int code)
-{
-    switch (code) {
-    case 6:     // linetype
-    case 8:     // layer
-    case 48:    // linetype scale
-    case 60:    // visibility
-    case 62:    // colour
-    case 370:   // lineweight
-    case 380:   // plot style type
-    case 390:   // plot style
-    case 420:   // true colour
-    case 430:   // colour name
-    case 440:   // transparency
-        return true;
-    default:
-        return false;
-    }
-}
-
 // Subclasses that use a common entity group's code for a value of their
 // own, which stays where it is.
 struct OwnCode
@@ -129,7 +108,7 @@ void OdDbDxfGroupFiler::orderGroups()
             braces += m_groups.value(i).substr(0, 1) == "{" ? 1 : -1;
             continue;
         }
-        if (braces > 0 || (i > entityMarker && i < entityEnd) || !isCommonEntityCode(code)
+        if (braces > 0 || (i > entityMarker && i < entityEnd) || !odDxfIsCommonEntityCode(code)
             || subclassOwnsCode(subclass, code))
             continue;
         moved.push_back(static_cast<std::uint32_t>(i));

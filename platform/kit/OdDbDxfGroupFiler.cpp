@@ -67,45 +67,52 @@ OdDbDxfGroupFiler::OdDbDxfGroupFiler(OdDbDatabase* pDb, const OdDbDxfGroups& gro
 void OdDbDxfGroupFiler::orderGroups()
 {
     const auto& all = m_groups.groups();
-    m_order.reserve(m_end - m_begin);
-    std::size_t entityMarker = m_end;
-    bool anyMarker = false;
-    for (std::size_t i = m_begin; i < m_end; ++i) {
-        m_order.push_back(static_cast<std::uint32_t>(i));
-        if (all[i].code == 100) {
-            anyMarker = true;
-            if (entityMarker == m_end && m_groups.value(i) == "AcDbEntity")
-                entityMarker = i;
-        }
-    }
+    const bool anyMarker = std::any_of(all.begin() + static_cast<std::ptrdiff_t>(m_begin),
+                                       all.begin() + static_cast<std::ptrdiff_t>(m_end),
+                                       [](const OdDbDxfGroups::Group& group) { return group.code == 100; });
     if (!anyMarker) {
         m_bMarkerless = true;
-        m_taken.assign(m_order.size(), false);
-        return;
+        m_taken.assign(m_end - m_begin, false);
+    } else {
+        m_order = entityOrder(m_groups, m_begin, m_end);
     }
-    if (entityMarker == m_end)
-        return;
+    if (m_order.empty()) {
+        m_order.reserve(m_end - m_begin);
+        for (std::size_t i = m_begin; i < m_end; ++i)
+            m_order.push_back(static_cast<std::uint32_t>(i));
+    }
+}
+
+std::vector<std::uint32_t> OdDbDxfGroupFiler::entityOrder(const OdDbDxfGroups& groups,
+                                                          std::size_t begin, std::size_t end)
+{
+    const auto& all = groups.groups();
+    std::size_t entityMarker = begin + 1;
+    while (entityMarker < end && !(all[entityMarker].code == 100 && groups.value(entityMarker) == "AcDbEntity"))
+        ++entityMarker;
+    if (entityMarker >= end)
+        return {};
     // The end of the AcDbEntity part: the next marker, or the extended data.
     std::size_t entityEnd = entityMarker + 1;
-    while (entityEnd < m_end && all[entityEnd].code != 100 && all[entityEnd].code != 101
+    while (entityEnd < end && all[entityEnd].code != 100 && all[entityEnd].code != 101
            && all[entityEnd].code != 1001)
         ++entityEnd;
 
     std::vector<std::uint32_t> moved;
     std::string_view subclass;
     int braces = 0;             // inside 102 {application ... 102 } groups
-    for (std::size_t i = m_begin + 1; i < m_end; ++i) {
+    for (std::size_t i = begin + 1; i < end; ++i) {
         const int code = all[i].code;
         // Past the extended data or an embedded object nothing is the
         // entity's own.
         if (code == 1001 || code == 101)
             break;
         if (code == 100) {
-            subclass = m_groups.value(i);
+            subclass = groups.value(i);
             continue;
         }
         if (code == 102) {
-            braces += m_groups.value(i).substr(0, 1) == "{" ? 1 : -1;
+            braces += groups.value(i).substr(0, 1) == "{" ? 1 : -1;
             continue;
         }
         if (braces > 0 || (i > entityMarker && i < entityEnd) || !odDxfIsCommonEntityCode(code)
@@ -114,20 +121,22 @@ void OdDbDxfGroupFiler::orderGroups()
         moved.push_back(static_cast<std::uint32_t>(i));
     }
     if (moved.empty())
-        return;
-    m_order.clear();
+        return {};
+    std::vector<std::uint32_t> order;
+    order.reserve(end - begin);
     auto isMoved = [&moved](std::size_t i) {
         return std::binary_search(moved.begin(), moved.end(), static_cast<std::uint32_t>(i));
     };
-    for (std::size_t i = m_begin; i < entityEnd; ++i) {
+    for (std::size_t i = begin; i < entityEnd; ++i) {
         if (!isMoved(i))
-            m_order.push_back(static_cast<std::uint32_t>(i));
+            order.push_back(static_cast<std::uint32_t>(i));
     }
-    m_order.insert(m_order.end(), moved.begin(), moved.end());
-    for (std::size_t i = entityEnd; i < m_end; ++i) {
+    order.insert(order.end(), moved.begin(), moved.end());
+    for (std::size_t i = entityEnd; i < end; ++i) {
         if (!isMoved(i))
-            m_order.push_back(static_cast<std::uint32_t>(i));
+            order.push_back(static_cast<std::uint32_t>(i));
     }
+    return order;
 }
 
 double OdDbDxfGroupFiler::toDouble(const OdDbDxfGroups& groups, std::size_t index)

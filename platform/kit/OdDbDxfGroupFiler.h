@@ -69,6 +69,12 @@ public:
     void wrObjectId(int code, const OdDbObjectId& id) override;
     void wrBinaryChunk(int code, const OdBinaryData& value) override;
 
+    // The order an entity's groups from begin to end are served in, when
+    // its common groups stand outside its AcDbEntity part: there they are
+    // moved to the end of that part. Empty when the groups stand in place.
+    static std::vector<std::uint32_t> entityOrder(const OdDbDxfGroups& groups, std::size_t begin,
+                                                  std::size_t end);
+
     // The number in a group's text; OdError(eInvalidDrawing) naming the
     // line when it is none.
     static double toDouble(const OdDbDxfGroups& groups, std::size_t index);

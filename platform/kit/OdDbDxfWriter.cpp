@@ -6,6 +6,7 @@
 #include "OdDbBlockTableRecord.h"
 #include "OdDbDictionary.h"
 #include "OdDbDxfBinaryFiler.h"
+#include "OdDbDxfGroupFiler.h"
 #include "OdDbDxfTextFiler.h"
 #include "OdDbEntity.h"
 #include "OdDbHeaderVariables.h"
@@ -316,7 +317,16 @@ void OdDbDxfWriter::writeObject(const OdDbObjectId& id)
         return;
     }
     if (const Span* pSpan = rawOf(pObject.get())) {
-        putRaw(*pSpan);
+        // Common groups another program put outside an entity's AcDbEntity
+        // part go where DXF puts them.
+        const std::vector<std::uint32_t> order =
+            OdDbDxfGroupFiler::entityOrder(m_pSource->groups, pSpan->begin, pSpan->end);
+        if (order.empty()) {
+            putRaw(*pSpan);
+        } else {
+            for (const std::uint32_t index : order)
+                putRaw(Span{index, index + 1});
+        }
         return;
     }
     if (const auto* pDictionary = dynamic_cast<const OdDbDictionary*>(pObject.get())) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "OdDbKeptGroups.h"
 #include "OdDbCircle.h"
 
 // An arc of a circle, counter-clockwise from the start to the end angle
@@ -22,6 +23,7 @@ public:
 private:
     double m_startAngle = 0.0;
     double m_endAngle = 0.0;
+    OdDbKeptGroups m_kept;                  // groups of its subclass it has no member for
 };
 
 using OdDbArcPtr = OdSmartPtr<OdDbArc>;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "OdDbKeptGroups.h"
 #include "OdDbEntity.h"
 #include "OdGePoint3d.h"
 #include "OdTypes.h"
@@ -39,6 +40,7 @@ private:
     OdGePoint3d m_vertex2;
     OdGePoint3d m_vertex3;
     OdInt16 m_invisibleEdges = 0;
+    OdDbKeptGroups m_kept;                  // groups of its subclass it has no member for
 };
 
 using OdDbFacePtr = OdSmartPtr<OdDbFace>;

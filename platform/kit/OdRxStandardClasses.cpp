@@ -13,7 +13,12 @@
 #include "OdDb3dPolyline.h"
 #include "OdDb3dPolylineVertex.h"
 #include "OdDbArc.h"
+#include "OdDbEllipse.h"
+#include "OdDbMText.h"
+#include "OdDbPolyline.h"
+#include "OdDbSpline.h"
 #include "OdDbAttribute.h"
+#include "OdDbAttributeDefinition.h"
 #include "OdDbBlockReference.h"
 #include "OdDbBlockTable.h"
 #include "OdDbBlockTableRecord.h"
@@ -155,9 +160,14 @@ const StandardClass kStandardClasses[] = {
     OD_STANDARD_CLASS(OdDbLine),
     OD_STANDARD_CLASS(OdDbCircle),
     OD_STANDARD_CLASS(OdDbArc),
+    OD_STANDARD_CLASS(OdDbEllipse),
+    OD_STANDARD_CLASS(OdDbPolyline),
+    OD_STANDARD_CLASS(OdDbSpline),
     OD_STANDARD_CLASS(OdDbPoint),
     OD_STANDARD_CLASS(OdDbText),
     OD_STANDARD_CLASS(OdDbAttribute),
+    OD_STANDARD_CLASS(OdDbAttributeDefinition),
+    OD_STANDARD_CLASS(OdDbMText),
     OD_STANDARD_CLASS(OdDbSequenceEnd),
     OD_STANDARD_CLASS(OdDbSolid),
     OD_STANDARD_CLASS(OdDbFace),

@@ -134,7 +134,7 @@ GEOMETRY = {
 def describe(entity):
     kind = entity.dxftype()
     parts = [entity.dxf.handle, kind]
-    aligned = entity.dxf.get("halign", 0) or entity.dxf.get("valign", 0)
+    aligned = kind in ("TEXT", "ATTDEF", "ATTRIB") and (entity.dxf.halign or entity.dxf.valign)
     for name in GEOMETRY.get(kind, []):
         # A text on the left of its base line has no alignment point.
         if name == "align_point" and not aligned:

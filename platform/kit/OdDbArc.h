@@ -1,7 +1,7 @@
 #pragma once
 
-#include "OdDbKeptGroups.h"
 #include "OdDbCircle.h"
+#include "OdDbKeptGroups.h"
 
 // An arc of a circle, counter-clockwise from the start to the end angle
 // (radians, from the x axis of the plane).

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "OdDbKeptGroups.h"
 #include "OdDbCurve.h"
+#include "OdDbKeptGroups.h"
 #include "OdGePoint3d.h"
 #include "OdGeVector3d.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "OdDbKeptGroups.h"
 #include "OdDbEntity.h"
+#include "OdDbKeptGroups.h"
 #include "OdGePoint3d.h"
 #include "OdTypes.h"
 

@@ -185,7 +185,18 @@ OdString OdDbDxfGroupFiler::toString(const OdDbDxfGroups& groups, std::size_t in
 bool OdDbDxfGroupFiler::atSubclassData(const OdString& name)
 {
     if (m_bMarkerless) {
-        // Every subclass of the object is here, in the groups left.
+        // Every subclass of the object is here, in the groups left; but
+        // not its identity, nor, past the AcDbEntity part, the groups a
+        // file with markers puts there, which its later parts would keep
+        // as their own.
+        const bool entityPartDone = m_bEntityServed;
+        m_bEntityServed = m_bEntityServed || name == L"AcDbEntity";
+        for (std::size_t position = 0; position < m_order.size(); ++position) {
+            const int code = codeAt(position);
+            if (code == 0 || code == 5 || code == 105
+                || (entityPartDone && (code == 67 || odDxfIsCommonEntityCode(code))))
+                m_taken[position] = true;
+        }
         m_pos = untakenFrom(0);
         m_prevPos = m_pos;
         m_itemStart = m_order.size();

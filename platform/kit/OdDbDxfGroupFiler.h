@@ -22,7 +22,8 @@
 //   by simple writers) is served whole to each subclass: asked for a marker,
 //   the filer starts again at the object's first group no reader took yet.
 //   Each group read is taken, so a group goes to the first subclass that
-//   reads its code.
+//   reads its code; the groups of an entity's AcDbEntity part go to that
+//   part only.
 class OdDbDxfGroupFiler : public OdDbDxfFiler
 {
 public:
@@ -101,6 +102,7 @@ private:
     std::size_t m_end;
     std::vector<std::uint32_t> m_order;     // indices of the groups, as served
     bool m_bMarkerless = false;
+    bool m_bEntityServed = false;           // the AcDbEntity part was asked for
     mutable std::vector<bool> m_taken;      // by position; objects without markers only
     // Positions in m_order:
     std::size_t m_pos = 0;          // the first group after the current item

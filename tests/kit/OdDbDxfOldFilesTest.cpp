@@ -52,8 +52,9 @@ QMap<QString, QString> mismatchesIn(const QString& output)
 }
 
 // What a saved file holds that the comparison does not tell: from its
-// groups, whether every object has a handle and an owner and whether
-// $HANDSEED is past every handle; through ezdxf, its version, blocks,
+// groups, whether every object has a handle and an owner, none a handle,
+// layer, colour or sheet group twice, and whether $HANDSEED is past every
+// handle; through ezdxf, its version, blocks,
 // record names and layouts.
 const char* const kDescribe = R"(
 import sys, ezdxf
@@ -75,6 +76,8 @@ for i, (code, value) in enumerate(pairs):
 handles = [int(v, 16) for o in objects for c, v in o if c in (5, 105)]
 print("without_handle=%d" % sum(1 for o in objects if not any(c in (5, 105) for c, v in o)))
 print("without_owner=%d" % sum(1 for o in objects if not any(c == 330 for c, v in o)))
+print("groups_twice=%d" % sum(1 for o in objects for code in (5, 8, 62, 67)
+                              if sum(1 for c, v in o if c == code) > 1))
 print("seed_past_handles=%d" % (seed > max(handles)))
 doc = ezdxf.readfile(sys.argv[1])
 print("version=" + doc.dxfversion)
@@ -235,6 +238,7 @@ TEST_F(DxfOldFile, AFileWithoutMarkersSavesAsAValidFileOfTheVersionAsked)
         EXPECT_EQ(seen["version"], row.acadver);
         EXPECT_EQ(seen["without_handle"], "0");
         EXPECT_EQ(seen["without_owner"], "0");
+        EXPECT_EQ(seen["groups_twice"], "0");
         EXPECT_EQ(seen["seed_past_handles"], "1");
         for (const QString& layer : QString::fromUtf8(row.layers).split(QLatin1Char(','))) {
             EXPECT_NE(seen["layers"].find(layer.toStdString()), std::string::npos)

@@ -53,14 +53,14 @@ QMap<QString, QString> mismatchesIn(const QString& output)
 
 // What a saved file holds that the comparison does not tell: from its
 // groups, whether every object has a handle and an owner, none a handle,
-// layer, colour or sheet group twice, and whether $HANDSEED is past every
-// handle; through ezdxf, its version, blocks,
+// layer, colour or sheet group twice, whether $HANDSEED is past every
+// handle, and the kinds in the OBJECTS section; through ezdxf, its version, blocks,
 // record names and layouts.
 const char* const kDescribe = R"(
 import sys, ezdxf
 lines = open(sys.argv[1], encoding="utf-8").read().splitlines()
 pairs = [(int(lines[i]), lines[i + 1].strip()) for i in range(0, len(lines) - 1, 2)]
-objects, section, seed = [], None, 0
+objects, section, seed, in_objects = [], None, 0, set()
 for i, (code, value) in enumerate(pairs):
     if code == 9 and value == "$HANDSEED":
         seed = int(pairs[i + 1][1], 16)
@@ -69,6 +69,8 @@ for i, (code, value) in enumerate(pairs):
     elif code == 0 and section in ("TABLES", "BLOCKS", "ENTITIES", "OBJECTS") \
             and value not in ("SECTION", "ENDSEC", "ENDTAB", "EOF"):
         objects.append([])
+        if section == "OBJECTS":
+            in_objects.add(value)
     elif code == 0:
         section = None if value == "ENDSEC" else section
     elif objects and section:
@@ -79,6 +81,7 @@ print("without_owner=%d" % sum(1 for o in objects if not any(c == 330 for c, v i
 print("groups_twice=%d" % sum(1 for o in objects for code in (5, 8, 62, 67)
                               if sum(1 for c, v in o if c == code) > 1))
 print("seed_past_handles=%d" % (seed > max(handles)))
+print("objects_section=" + ",".join(sorted(in_objects)))
 doc = ezdxf.readfile(sys.argv[1])
 print("version=" + doc.dxfversion)
 print("blocks=" + ",".join(sorted(b.name for b in doc.blocks)))
@@ -199,7 +202,7 @@ TEST_F(DxfOldFile, FilesWithoutMarkersAreReadIntoTheKitsModel)
         }
         EXPECT_GE(entities, 3);
         for (const std::string& name : kept)
-            EXPECT_TRUE(name == "TRACE" || name == "ATTDEF") << name << " held as read";
+            EXPECT_EQ(name, "TRACE") << "held as read";
         // The model and the sheet are the drawing's own blocks, not blocks
         // of their old names.
         EXPECT_EQ(blockNames.count("$Model_Space"), 0u);
@@ -245,6 +248,7 @@ TEST_F(DxfOldFile, AFileWithoutMarkersSavesAsAValidFileOfTheVersionAsked)
                 << layer.toStdString() << " not in " << seen["layers"];
         }
         EXPECT_EQ(seen["layouts"], "Layout1,Model");
+        EXPECT_EQ(seen["objects_section"], "DICTIONARY,LAYOUT");
         EXPECT_NE(seen["linetypes"].find("DASHED"), std::string::npos) << seen["linetypes"];
         EXPECT_NE(seen["styles"].find("Narrow"), std::string::npos) << seen["styles"];
         EXPECT_EQ(seen["blocks"].find('$'), std::string::npos) << seen["blocks"];

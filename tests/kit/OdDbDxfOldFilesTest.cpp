@@ -52,15 +52,15 @@ QMap<QString, QString> mismatchesIn(const QString& output)
 }
 
 // What a saved file holds that the comparison does not tell: from its
-// groups, whether every object has a handle and an owner, none a handle,
-// layer, colour or sheet group twice, whether $HANDSEED is past every
+// groups, whether every object has a handle and an owner, no record or
+// entity a handle, layer, colour or sheet group twice, whether $HANDSEED is past every
 // handle, and the kinds in the OBJECTS section; through ezdxf, its version, blocks,
 // record names and layouts.
 const char* const kDescribe = R"(
 import sys, ezdxf
 lines = open(sys.argv[1], encoding="utf-8").read().splitlines()
 pairs = [(int(lines[i]), lines[i + 1].strip()) for i in range(0, len(lines) - 1, 2)]
-objects, section, seed, in_objects = [], None, 0, set()
+objects, drawn, section, seed, in_objects = [], [], None, 0, set()
 for i, (code, value) in enumerate(pairs):
     if code == 9 and value == "$HANDSEED":
         seed = int(pairs[i + 1][1], 16)
@@ -71,6 +71,8 @@ for i, (code, value) in enumerate(pairs):
         objects.append([])
         if section == "OBJECTS":
             in_objects.add(value)
+        else:
+            drawn.append(objects[-1])
     elif code == 0:
         section = None if value == "ENDSEC" else section
     elif objects and section:
@@ -78,7 +80,7 @@ for i, (code, value) in enumerate(pairs):
 handles = [int(v, 16) for o in objects for c, v in o if c in (5, 105)]
 print("without_handle=%d" % sum(1 for o in objects if not any(c in (5, 105) for c, v in o)))
 print("without_owner=%d" % sum(1 for o in objects if not any(c == 330 for c, v in o)))
-print("groups_twice=%d" % sum(1 for o in objects for code in (5, 8, 62, 67)
+print("groups_twice=%d" % sum(1 for o in drawn for code in (5, 8, 62, 67)
                               if sum(1 for c, v in o if c == code) > 1))
 print("seed_past_handles=%d" % (seed > max(handles)))
 print("objects_section=" + ",".join(sorted(in_objects)))

@@ -67,9 +67,10 @@ OdDbDxfGroupFiler::OdDbDxfGroupFiler(OdDbDatabase* pDb, const OdDbDxfGroups& gro
 void OdDbDxfGroupFiler::orderGroups()
 {
     const auto& all = m_groups.groups();
-    const bool anyMarker = std::any_of(all.begin() + static_cast<std::ptrdiff_t>(m_begin),
-                                       all.begin() + static_cast<std::ptrdiff_t>(m_end),
-                                       [](const OdDbDxfGroups::Group& group) { return group.code == 100; });
+    const bool anyMarker =
+        std::any_of(all.begin() + static_cast<std::ptrdiff_t>(m_begin),
+                    all.begin() + static_cast<std::ptrdiff_t>(m_end),
+                    [](const OdDbDxfGroups::Group& group) { return group.code == 100; });
     if (!anyMarker) {
         m_bMarkerless = true;
         m_taken.assign(m_end - m_begin, false);
@@ -88,7 +89,8 @@ std::vector<std::uint32_t> OdDbDxfGroupFiler::entityOrder(const OdDbDxfGroups& g
 {
     const auto& all = groups.groups();
     std::size_t entityMarker = begin + 1;
-    while (entityMarker < end && !(all[entityMarker].code == 100 && groups.value(entityMarker) == "AcDbEntity"))
+    while (entityMarker < end
+           && !(all[entityMarker].code == 100 && groups.value(entityMarker) == "AcDbEntity"))
         ++entityMarker;
     if (entityMarker >= end)
         return {};

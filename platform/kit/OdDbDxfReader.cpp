@@ -718,7 +718,8 @@ OdDbObjectId OdDbDxfReader::blockRecordOf(Span block)
             return owner;
     }
     const std::size_t nameAt = findCode(block, 2, false);
-    OdString blockName = nameAt < block.end ? OdDbDxfGroupFiler::toString(m_pSource->groups, nameAt) : OdString();
+    OdString blockName =
+        nameAt < block.end ? OdDbDxfGroupFiler::toString(m_pSource->groups, nameAt) : OdString();
     // Files of R12 and older name the model and the sheet with a dollar.
     if (blockName.iCompare(L"$Model_Space") == 0)
         blockName = L"*Model_Space";
@@ -870,10 +871,12 @@ void OdDbDxfReader::ensureBasics()
         }
     }
     // Every drawing of the versions the kit writes has these linetypes.
-    const OdDbSymbolTablePtr pLinetypes = OdDbSymbolTable::cast(db.getLinetypeTableId().openObject().get());
+    const OdDbSymbolTablePtr pLinetypes =
+        OdDbSymbolTable::cast(db.getLinetypeTableId().openObject().get());
     for (const OdChar* name : {L"ByBlock", L"ByLayer", L"Continuous"}) {
         if (pLinetypes->getAt(name).isNull()) {
-            OdDbLinetypeTableRecordPtr pLinetype = OdRxObjectImpl<OdDbLinetypeTableRecord>::createObject();
+            OdDbLinetypeTableRecordPtr pLinetype =
+                OdRxObjectImpl<OdDbLinetypeTableRecord>::createObject();
             pLinetype->setName(name);
             pLinetypes->add(pLinetype.get());
         }
@@ -932,7 +935,8 @@ void OdDbDxfReader::addLayouts()
     for (const auto& layout : layouts) {
         const OdDbBlockTableRecordPtr pBlock =
             OdDbBlockTableRecord::cast(layout.blockId.openObject().get());
-        if (pBlock.isNull() || !pBlock->m_layoutId.isNull() || !db.findLayoutNamed(layout.layoutName).isNull())
+        if (pBlock.isNull() || !pBlock->m_layoutId.isNull()
+            || !db.findLayoutNamed(layout.layoutName).isNull())
             continue;
         db.addLayoutFor(layout.layoutName, layout.blockId);
     }

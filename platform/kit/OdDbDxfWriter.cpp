@@ -92,7 +92,9 @@ std::pair<OdDbObjectId, OdDbObjectId> OdDbDxfWriter::blockGroupIds(const OdDbObj
     if (found == m_pDb->m_blockGroupHandles.end()) {
         const OdUInt64 begin = OdUInt64(m_pDb->newObjectId().getHandle());
         const OdUInt64 end = OdUInt64(m_pDb->newObjectId().getHandle());
-        found = m_pDb->m_blockGroupHandles.emplace(OdUInt64(blockId.getHandle()), std::make_pair(begin, end)).first;
+        found = m_pDb->m_blockGroupHandles
+                    .emplace(OdUInt64(blockId.getHandle()), std::make_pair(begin, end))
+                    .first;
     }
     return {OdDbObjectId(OdDbHandle(found->second.first), m_pDb),
             OdDbObjectId(OdDbHandle(found->second.second), m_pDb)};
@@ -278,9 +280,10 @@ void OdDbDxfWriter::writeKept(const OdDbProxyOf<Base>& proxy)
             pMarkers = &row;
     }
     const auto isSecond = [pMarkers](int code) {
-        return pMarkers && pMarkers->secondSubclass
-               && std::find(std::begin(pMarkers->secondCodes), std::end(pMarkers->secondCodes), code)
-                      != std::end(pMarkers->secondCodes);
+        if (!pMarkers || !pMarkers->secondSubclass)
+            return false;
+        const int* pEnd = std::end(pMarkers->secondCodes);
+        return std::find(std::begin(pMarkers->secondCodes), pEnd, code) != pEnd;
     };
     if (pMarkers)
         putText(100, pMarkers->subclass);

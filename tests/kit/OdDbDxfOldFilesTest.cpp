@@ -96,7 +96,8 @@ print("layouts=" + ",".join(sorted(doc.layout_names())))
 std::map<std::string, std::string> describe(const QString& file)
 {
     QString output;
-    const int exitCode = TqRunPython({QStringLiteral("-c"), QString::fromUtf8(kDescribe), file}, &output);
+    const int exitCode =
+        TqRunPython({QStringLiteral("-c"), QString::fromUtf8(kDescribe), file}, &output);
     EXPECT_EQ(exitCode, 0) << output.toStdString();
     std::map<std::string, std::string> out;
     for (const QString& line : output.split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
@@ -121,7 +122,8 @@ protected:
 
     QString path(const char* name) const { return m_dir.filePath(QString::fromUtf8(name)); }
 
-    void write(OdDbDatabase* pDb, const QString& file, OdDb::DwgVersion version = OdDb::kDHL_CURRENT)
+    void write(OdDbDatabase* pDb, const QString& file,
+               OdDb::DwgVersion version = OdDb::kDHL_CURRENT)
     {
         OdWrFileBufPtr pBuf = OdWrFileBuf::createObject(OdString(file));
         pDb->writeFile(pBuf.get(), OdDb::kDxf, version, false, 16);
@@ -191,10 +193,12 @@ TEST_F(DxfOldFile, FilesWithoutMarkersAreReadIntoTheKitsModel)
         // Only kinds the kit does not model are held as read.
         std::set<std::string> kept;
         int entities = 0;
-        const OdDbSymbolTablePtr pBlocks = OdDbSymbolTable::cast(pDb->getBlockTableId().openObject().get());
+        const OdDbSymbolTablePtr pBlocks =
+            OdDbSymbolTable::cast(pDb->getBlockTableId().openObject().get());
         std::set<std::string> blockNames;
         for (OdDbSymbolTableIteratorPtr pIt = pBlocks->newIterator(); !pIt->done(); pIt->step()) {
-            const OdDbBlockTableRecordPtr pBlock = OdDbBlockTableRecord::cast(pIt->getRecordId().openObject().get());
+            const OdDbBlockTableRecordPtr pBlock =
+                OdDbBlockTableRecord::cast(pIt->getRecordId().openObject().get());
             blockNames.insert(pBlock->getName().toUtf8());
             for (const OdDbObjectId& id : pBlock->entityIds()) {
                 ++entities;
@@ -210,9 +214,12 @@ TEST_F(DxfOldFile, FilesWithoutMarkersAreReadIntoTheKitsModel)
         EXPECT_EQ(blockNames.count("$Model_Space"), 0u);
         EXPECT_EQ(blockNames.count("*Model_Space"), 1u);
 
-        const OdDbSymbolTablePtr pLayers = OdDbSymbolTable::cast(pDb->getLayerTableId().openObject().get());
-        const OdDbSymbolTablePtr pLinetypes = OdDbSymbolTable::cast(pDb->getLinetypeTableId().openObject().get());
-        const OdDbSymbolTablePtr pStyles = OdDbSymbolTable::cast(pDb->getTextStyleTableId().openObject().get());
+        const OdDbSymbolTablePtr pLayers =
+            OdDbSymbolTable::cast(pDb->getLayerTableId().openObject().get());
+        const OdDbSymbolTablePtr pLinetypes =
+            OdDbSymbolTable::cast(pDb->getLinetypeTableId().openObject().get());
+        const OdDbSymbolTablePtr pStyles =
+            OdDbSymbolTable::cast(pDb->getTextStyleTableId().openObject().get());
         EXPECT_FALSE(pLayers->getAt(L"Walls").isNull());
         EXPECT_FALSE(pLinetypes->getAt(L"DASHED").isNull());
         EXPECT_FALSE(pStyles->getAt(L"Narrow").isNull());
@@ -235,7 +242,8 @@ TEST_F(DxfOldFile, AFileWithoutMarkersSavesAsAValidFileOfTheVersionAsked)
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(std::string(row.file) + " as " + row.acadver);
-        const QString input = std::string(row.file) == "r12.dxf" ? path(row.file) : handWritten(row.file);
+        const QString input =
+            std::string(row.file) == "r12.dxf" ? path(row.file) : handWritten(row.file);
         OdDbDatabasePtr pDb = m_host.readFile(OdString(input));
         const QString saved = path("saved.dxf");
         write(pDb.get(), saved, row.version);
@@ -305,9 +313,11 @@ TEST_F(DxfOldFile, CommonGroupsAreReadWhereverTheyStand)
         out.write(lineFile(row.groups));
         out.close();
         OdDbDatabasePtr pDb = m_host.readFile(OdString(path("line.dxf")));
-        const OdDbBlockTableRecordPtr pModel = OdDbBlockTableRecord::cast(pDb->getModelSpaceId().openObject().get());
+        const OdDbBlockTableRecordPtr pModel =
+            OdDbBlockTableRecord::cast(pDb->getModelSpaceId().openObject().get());
         ASSERT_EQ(pModel->entityIds().size(), 1u);
-        const OdDbEntityPtr pLine = OdDbEntity::cast(pModel->entityIds().front().openObject(OdDb::kForWrite).get());
+        const OdDbEntityPtr pLine =
+            OdDbEntity::cast(pModel->entityIds().front().openObject(OdDb::kForWrite).get());
         ASSERT_FALSE(pLine.isNull());
         ASSERT_EQ(dynamic_cast<const OdDbProxyEntity*>(pLine.get()), nullptr) << "held as read";
         EXPECT_EQ(pLine->layer(), OdString(L"Walls"));
@@ -324,7 +334,8 @@ TEST_F(DxfOldFile, CommonGroupsAreReadWhereverTheyStand)
         OdDbDatabasePtr pAgain = m_host.readFile(OdString(path("saved.dxf")));
         const OdDbBlockTableRecordPtr pModelAgain =
             OdDbBlockTableRecord::cast(pAgain->getModelSpaceId().openObject().get());
-        const OdDbEntityPtr pLineAgain = OdDbEntity::cast(pModelAgain->entityIds().front().openObject().get());
+        const OdDbEntityPtr pLineAgain =
+            OdDbEntity::cast(pModelAgain->entityIds().front().openObject().get());
         EXPECT_EQ(pLineAgain->layer(), OdString(L"Walls"));
         EXPECT_EQ(pLineAgain->colorIndex(), 5);
         EXPECT_EQ(pLineAgain->lineWeight(), OdDb::kLnWt035);

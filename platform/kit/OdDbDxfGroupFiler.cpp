@@ -191,6 +191,7 @@ bool OdDbDxfGroupFiler::atSubclassData(const OdString& name)
         // not its identity, nor, past the AcDbEntity part, the groups a
         // file with markers puts there, which its later parts would keep
         // as their own.
+        ++m_nSubclasses;
         const bool entityPartDone = m_bEntityServed;
         m_bEntityServed = m_bEntityServed || name == L"AcDbEntity";
         for (std::size_t position = 0; position < m_order.size(); ++position) {
@@ -216,6 +217,16 @@ bool OdDbDxfGroupFiler::atSubclassData(const OdString& name)
     }
     nextItem();
     return true;
+}
+
+bool OdDbDxfGroupFiler::mayKeepUnknownGroups() const
+{
+    return !m_bMarkerless || m_nSubclasses == m_nKeepingSubclass;
+}
+
+bool OdDbDxfGroupFiler::leftUnread() const
+{
+    return m_bMarkerless && std::find(m_taken.begin(), m_taken.end(), false) != m_taken.end();
 }
 
 std::size_t OdDbDxfGroupFiler::untakenFrom(std::size_t position) const

@@ -42,6 +42,16 @@ public:
     bool atSubclassData(const OdString& name) override;
     // Whether the object has no subclass markers.
     bool isMarkerless() const { return m_bMarkerless; }
+    // In an object without markers a subclass cannot tell a group of a
+    // later subclass from one of its own it has no member for, so no
+    // subclass keeps groups it does not know: each is left to the
+    // subclasses after it. What none reads is left unread; a second read
+    // hands it to the last subclass (keepUnknownGroupsAt the count of
+    // subclasses the first read asked for).
+    bool mayKeepUnknownGroups() const override;
+    bool leftUnread() const;
+    int subclassCount() const { return m_nSubclasses; }
+    void keepUnknownGroupsAt(int subclass) { m_nKeepingSubclass = subclass; }
 
     OdString rdString() const override;
     bool rdBool() const override;
@@ -103,6 +113,8 @@ private:
     std::vector<std::uint32_t> m_order;     // indices of the groups, as served
     bool m_bMarkerless = false;
     bool m_bEntityServed = false;           // the AcDbEntity part was asked for
+    int m_nSubclasses = 0;                  // subclass parts asked for so far
+    int m_nKeepingSubclass = -1;            // the part that keeps unknown groups; -1: none
     mutable std::vector<bool> m_taken;      // by position; objects without markers only
     // Positions in m_order:
     std::size_t m_pos = 0;          // the first group after the current item

@@ -547,6 +547,16 @@ OdDbObjectPtr OdDbDxfReader::readModelled(Span span, OdRxClass* pClass, OdUInt64
     try {
         OdDbDxfGroupFiler filer(m_pDb.get(), m_pSource->groups, groups.begin, groups.end);
         pObject->dxfIn(&filer);
+        if (filer.leftUnread()) {
+            // An object without markers with groups no subclass reads: read
+            // afresh, its last subclass keeps them.
+            unplace(pObject.get());
+            pObject = OdDbObject::cast(pClass->create().get());
+            place(pObject.get(), handle);
+            OdDbDxfGroupFiler again(m_pDb.get(), m_pSource->groups, groups.begin, groups.end);
+            again.keepUnknownGroupsAt(filer.subclassCount());
+            pObject->dxfIn(&again);
+        }
         // Files put a record's name among its class's own groups,
         // after the record's marker, where the record does not
         // look for it.

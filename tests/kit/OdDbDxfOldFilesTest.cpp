@@ -53,9 +53,9 @@ QMap<QString, QString> mismatchesIn(const QString& output)
 
 // What a saved file holds that the comparison does not tell: from its
 // groups, whether every object has a handle and an owner, no record or
-// entity a handle, layer, colour or sheet group twice, whether $HANDSEED is past every
-// handle, and the kinds in the OBJECTS section; through ezdxf, its version, blocks,
-// record names and layouts.
+// entity a handle, layer, colour or sheet group twice, whether $HANDSEED
+// is past every handle, and the kinds in the OBJECTS section; through
+// ezdxf, its version, blocks, record names, layouts and attributes.
 const char* const kDescribe = R"(
 import sys, ezdxf
 lines = open(sys.argv[1], encoding="utf-8").read().splitlines()
@@ -91,6 +91,9 @@ print("layers=" + ",".join(sorted(l.dxf.name for l in doc.layers)))
 print("linetypes=" + ",".join(sorted(l.dxf.name for l in doc.linetypes)))
 print("styles=" + ",".join(sorted(s.dxf.name for s in doc.styles)))
 print("layouts=" + ",".join(sorted(doc.layout_names())))
+print("attributes=" + ",".join(sorted(
+    ["%s=%s" % (a.dxf.tag, a.dxf.text) for i in doc.modelspace().query("INSERT") for a in i.attribs]
+    + ["%s?" % d.dxf.tag for b in doc.blocks for d in b.query("ATTDEF")])))
 )";
 
 std::map<std::string, std::string> describe(const QString& file)
@@ -234,11 +237,12 @@ TEST_F(DxfOldFile, AFileWithoutMarkersSavesAsAValidFileOfTheVersionAsked)
         OdDb::DwgVersion version;
         const char* acadver;
         const char* layers;
+        const char* attributes;     // an insert's "tag=value", a definition's "tag?"
     } rows[] = {
-        {"r12.dxf", OdDb::kDHL_1015, "AC1015", "Doors,Walls"},
-        {"r12.dxf", OdDb::kDHL_CURRENT, "AC1032", "Doors,Walls"},
-        {"entities_only.dxf", OdDb::kDHL_1018, "AC1018", "Notes,Walls"},
-        {"minimal_header.dxf", OdDb::kDHL_CURRENT, "AC1032", "Marks,Notes,Outline,Walls"},
+        {"r12.dxf", OdDb::kDHL_1015, "AC1015", "Doors,Walls", "TAG=D1,TAG?"},
+        {"r12.dxf", OdDb::kDHL_CURRENT, "AC1032", "Doors,Walls", "TAG=D1,TAG?"},
+        {"entities_only.dxf", OdDb::kDHL_1018, "AC1018", "Notes,Walls", ""},
+        {"minimal_header.dxf", OdDb::kDHL_CURRENT, "AC1032", "Marks,Notes,Outline,Walls", ""},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(std::string(row.file) + " as " + row.acadver);
@@ -259,6 +263,7 @@ TEST_F(DxfOldFile, AFileWithoutMarkersSavesAsAValidFileOfTheVersionAsked)
         }
         EXPECT_EQ(seen["layouts"], "Layout1,Model");
         EXPECT_EQ(seen["objects_section"], "DICTIONARY,LAYOUT");
+        EXPECT_EQ(seen["attributes"], row.attributes);
         EXPECT_NE(seen["linetypes"].find("DASHED"), std::string::npos) << seen["linetypes"];
         EXPECT_NE(seen["styles"].find("Narrow"), std::string::npos) << seen["styles"];
         EXPECT_EQ(seen["blocks"].find('$'), std::string::npos) << seen["blocks"];

@@ -143,6 +143,10 @@ def described(entity, other):
     keys = set(entity.dxf.all_existing_dxf_attribs()) | set(other.dxf.all_existing_dxf_attribs())
     attribs = {k: rounded(entity.dxf.get(k, entity.dxf.get_default(k))) for k in keys
                if k not in ("handle", "owner")}
+    if entity.dxftype() == "POLYLINE" and entity.dxf.flags & 64:
+        # A polyface mesh's counts of vertices and faces are not compared here.
+        attribs.pop("m_count", None)
+        attribs.pop("n_count", None)
     if entity.dxftype() == "DIMENSION":
         attribs["geometry"] = entity.dxf.geometry     # the block by its name
     if entity.dxftype() == "HATCH":

@@ -39,8 +39,8 @@ public:
         kSpline = 4,
     };
     // One edge of an edge loop. A line runs from point to endPoint; an arc
-    // has its centre in point, its radius, start and end angle (radians)
-    // and direction; an elliptic arc its centre in point, the end of its
+    // has its centre in point, its radius, start and end angle (degrees,
+    // as files give them) and direction; an elliptic arc its centre in point, the end of its
     // major axis (from the centre) in endPoint, the minor-to-major ratio in
     // radius; a spline the rest.
     struct Edge
@@ -114,6 +114,7 @@ public:
     void setAssociative(bool value);
     HatchStyle hatchStyle() const { return m_hatchStyle; }
     void setHatchStyle(HatchStyle value);
+    // Degrees, as files give it (and the definition lines' angles).
     double patternAngle() const { return m_patternAngle; }
     void setPatternAngle(double value);
     double patternScale() const { return m_patternScale; }

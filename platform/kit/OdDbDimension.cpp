@@ -4,7 +4,6 @@
 #include "OdDbDatabase.h"
 #include "OdDbDwgFiler.h"
 #include "OdDbDxfFiler.h"
-#include "OdDbSymbolTable.h"
 #include "OdError.h"
 
 #include <algorithm>
@@ -23,29 +22,20 @@ bool isKindReal(int code)
     return code == 40 || code == 50 || code == 52;
 }
 
-// The record's current name, or the name read when the id is null.
-OdString nameOf(const OdDbObjectId& id, const OdString& readName)
-{
-    const OdDbSymbolTableRecordPtr pRecord = OdDbSymbolTableRecord::cast(id.openObject().get());
-    return pRecord.isNull() ? readName : pRecord->getName();
-}
-
-OdDbObjectId recordNamed(const OdDbObjectId& tableId, const OdString& name)
-{
-    const OdDbSymbolTablePtr pTable = OdDbSymbolTable::cast(tableId.openObject().get());
-    return pTable.isNull() ? OdDbObjectId() : pTable->getAt(name);
-}
-
 } // namespace
 
 void OdDbDimension::setDimBlockId(const OdDbObjectId& value)
 {
-    setField(m_dimBlockId, value);
+    assertWriteEnabled();
+    m_block.setId(value);
+    notifyModified();
 }
 
 void OdDbDimension::setDimensionStyle(const OdDbObjectId& value)
 {
-    setField(m_dimStyleId, value);
+    assertWriteEnabled();
+    m_dimStyle.setId(value);
+    notifyModified();
 }
 
 void OdDbDimension::setDimensionText(const OdString& value)
@@ -126,10 +116,8 @@ void OdDbDimension::setKindReal(int code, double value)
 void OdDbDimension::dwgOutFields(OdDbDwgFiler* pFiler) const
 {
     OdDbEntity::dwgOutFields(pFiler);
-    pFiler->wrSoftPointerId(m_dimBlockId);
-    pFiler->wrString(m_blockName);
-    pFiler->wrSoftPointerId(m_dimStyleId);
-    pFiler->wrString(m_dimStyleName);
+    m_block.dwgOut(pFiler);
+    m_dimStyle.dwgOut(pFiler);
     pFiler->wrPoint3d(m_definitionPoint);
     pFiler->wrPoint3d(m_textPosition);
     pFiler->wrInt16(m_type);
@@ -154,10 +142,8 @@ void OdDbDimension::dwgOutFields(OdDbDwgFiler* pFiler) const
 void OdDbDimension::dwgInFields(OdDbDwgFiler* pFiler)
 {
     OdDbEntity::dwgInFields(pFiler);
-    m_dimBlockId = pFiler->rdSoftPointerId();
-    m_blockName = pFiler->rdString();
-    m_dimStyleId = pFiler->rdSoftPointerId();
-    m_dimStyleName = pFiler->rdString();
+    m_block.dwgIn(pFiler);
+    m_dimStyle.dwgIn(pFiler);
     m_definitionPoint = pFiler->rdPoint3d();
     m_textPosition = pFiler->rdPoint3d();
     m_type = pFiler->rdInt16();
@@ -185,7 +171,7 @@ void OdDbDimension::dxfOutFields(OdDbDxfFiler* pFiler) const
 {
     OdDbEntity::dxfOutFields(pFiler);
     pFiler->wrSubclassMarker(L"AcDbDimension");
-    const OdString blockName = nameOf(m_dimBlockId, m_blockName);
+    const OdString blockName = m_block.name();
     if (!blockName.isEmpty())
         pFiler->wrString(2, blockName);
     pFiler->wrPoint3d(10, m_definitionPoint);
@@ -198,7 +184,7 @@ void OdDbDimension::dxfOutFields(OdDbDxfFiler* pFiler) const
     if (m_hasTextRotation)
         pFiler->wrDouble(53, m_textRotation);
     pFiler->wrVector3d(210, m_normal);
-    const OdString styleName = nameOf(m_dimStyleId, m_dimStyleName);
+    const OdString styleName = m_dimStyle.name();
     if (!styleName.isEmpty())
         pFiler->wrString(3, styleName);
     m_kept.write(pFiler);
@@ -232,12 +218,10 @@ void OdDbDimension::dxfInFields(OdDbDxfFiler* pFiler)
     odDxfReadGroups(pFiler, [this, pFiler, pDb](int code) {
         switch (code) {
         case 2:
-            m_blockName = pFiler->rdString();
-            m_dimBlockId = pDb ? recordNamed(pDb->getBlockTableId(), m_blockName) : OdDbObjectId();
+            m_block.read(pDb ? pDb->getBlockTableId() : OdDbObjectId(), pFiler->rdString());
             break;
         case 3:
-            m_dimStyleName = pFiler->rdString();
-            m_dimStyleId = pDb ? recordNamed(pDb->getDimStyleTableId(), m_dimStyleName) : OdDbObjectId();
+            m_dimStyle.read(pDb ? pDb->getDimStyleTableId() : OdDbObjectId(), pFiler->rdString());
             break;
         case 10:
             m_definitionPoint = pFiler->rdPoint3d();

@@ -2,6 +2,7 @@
 
 #include "OdDbEntity.h"
 #include "OdDbKeptGroups.h"
+#include "OdDbRecordByName.h"
 #include "OdGePoint3d.h"
 #include "OdGeVector3d.h"
 #include "OdString.h"
@@ -23,9 +24,9 @@ class OdDbDimension : public OdDbEntity
 public:
     // The block that draws it; null when the file named no block the
     // drawing has (the name read is then written back).
-    OdDbObjectId dimBlockId() const { return m_dimBlockId; }
+    OdDbObjectId dimBlockId() const { return m_block.id(); }
     void setDimBlockId(const OdDbObjectId& value);
-    OdDbObjectId dimensionStyle() const { return m_dimStyleId; }
+    OdDbObjectId dimensionStyle() const { return m_dimStyle.id(); }
     void setDimensionStyle(const OdDbObjectId& value);
     OdString dimensionText() const { return m_text; }
     void setDimensionText(const OdString& value);
@@ -64,10 +65,8 @@ private:
     };
     KindValue* kindValue(int code);
 
-    OdDbObjectId m_dimBlockId;
-    OdString m_blockName;           // as read, when no block has it
-    OdDbObjectId m_dimStyleId;
-    OdString m_dimStyleName;        // as read, when no style has it
+    OdDbRecordByName m_block;
+    OdDbRecordByName m_dimStyle;
     OdGePoint3d m_definitionPoint;
     OdGePoint3d m_textPosition;
     OdInt16 m_type = 0;

@@ -4,14 +4,15 @@
 #include "OdDbDatabase.h"
 #include "OdDbDwgFiler.h"
 #include "OdDbDxfFiler.h"
-#include "OdDbSymbolTable.h"
 #include "OdError.h"
 
 ODDB_DEFINE_MEMBERS(OdDbLeader, OdDbEntity, L"AcDbLeader", L"LEADER");
 
 void OdDbLeader::setDimensionStyle(const OdDbObjectId& value)
 {
-    setField(m_dimStyleId, value);
+    assertWriteEnabled();
+    m_dimStyle.setId(value);
+    notifyModified();
 }
 
 void OdDbLeader::setHasArrowHead(bool value)
@@ -57,8 +58,7 @@ void OdDbLeader::setAnnotationObjId(const OdDbObjectId& value)
 void OdDbLeader::dwgOutFields(OdDbDwgFiler* pFiler) const
 {
     OdDbEntity::dwgOutFields(pFiler);
-    pFiler->wrSoftPointerId(m_dimStyleId);
-    pFiler->wrString(m_dimStyleName);
+    m_dimStyle.dwgOut(pFiler);
     pFiler->wrBool(m_hasArrowHead);
     pFiler->wrInt16(m_pathType);
     pFiler->wrInt16(m_annotationType);
@@ -76,8 +76,7 @@ void OdDbLeader::dwgOutFields(OdDbDwgFiler* pFiler) const
 void OdDbLeader::dwgInFields(OdDbDwgFiler* pFiler)
 {
     OdDbEntity::dwgInFields(pFiler);
-    m_dimStyleId = pFiler->rdSoftPointerId();
-    m_dimStyleName = pFiler->rdString();
+    m_dimStyle.dwgIn(pFiler);
     m_hasArrowHead = pFiler->rdBool();
     m_pathType = pFiler->rdInt16();
     m_annotationType = pFiler->rdInt16();
@@ -97,8 +96,7 @@ void OdDbLeader::dxfOutFields(OdDbDxfFiler* pFiler) const
 {
     OdDbEntity::dxfOutFields(pFiler);
     pFiler->wrSubclassMarker(L"AcDbLeader");
-    const OdDbSymbolTableRecordPtr pStyle = OdDbSymbolTableRecord::cast(m_dimStyleId.openObject().get());
-    const OdString styleName = pStyle.isNull() ? m_dimStyleName : pStyle->getName();
+    const OdString styleName = m_dimStyle.name();
     if (!styleName.isEmpty())
         pFiler->wrString(3, styleName);
     pFiler->wrInt16(71, m_hasArrowHead ? 1 : 0);
@@ -126,11 +124,8 @@ void OdDbLeader::dxfInFields(OdDbDxfFiler* pFiler)
     odDxfReadGroups(pFiler, [this, pFiler, &count](int code) {
         switch (code) {
         case 3: {
-            m_dimStyleName = pFiler->rdString();
-            OdDbDatabase* pDb = pFiler->database();
-            const OdDbSymbolTablePtr pStyles =
-                OdDbSymbolTable::cast(pDb ? pDb->getDimStyleTableId().openObject().get() : nullptr);
-            m_dimStyleId = pStyles.isNull() ? OdDbObjectId() : pStyles->getAt(m_dimStyleName);
+            const OdDbDatabase* pDb = pFiler->database();
+            m_dimStyle.read(pDb ? pDb->getDimStyleTableId() : OdDbObjectId(), pFiler->rdString());
             break;
         }
         case 71:

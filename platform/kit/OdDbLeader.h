@@ -2,6 +2,7 @@
 
 #include "OdDbEntity.h"
 #include "OdDbKeptGroups.h"
+#include "OdDbRecordByName.h"
 #include "OdGePoint3d.h"
 #include "OdGeVector3d.h"
 #include "OdString.h"
@@ -17,7 +18,7 @@ class OdDbLeader : public OdDbEntity
     ODRX_DECLARE_MEMBERS(OdDbLeader);
 
 public:
-    OdDbObjectId dimensionStyle() const { return m_dimStyleId; }
+    OdDbObjectId dimensionStyle() const { return m_dimStyle.id(); }
     void setDimensionStyle(const OdDbObjectId& value);
     bool hasArrowHead() const { return m_hasArrowHead; }
     void setHasArrowHead(bool value);
@@ -47,8 +48,7 @@ public:
     void dxfInFields(OdDbDxfFiler* pFiler) override;
 
 private:
-    OdDbObjectId m_dimStyleId;
-    OdString m_dimStyleName;        // as read, when no style has it
+    OdDbRecordByName m_dimStyle;
     bool m_hasArrowHead = true;
     OdInt16 m_pathType = 0;
     OdInt16 m_annotationType = 3;

@@ -14,17 +14,20 @@
 #include "OdDbCircle.h"
 #include "OdDbDgnDefinition.h"
 #include "OdDbDictionary.h"
+#include "OdDbDimension.h"
 #include "OdDbDimStyleTable.h"
 #include "OdDbDimStyleTableRecord.h"
 #include "OdDbDxfGroupFiler.h"
 #include "OdDbEllipse.h"
 #include "OdDbFace.h"
 #include "OdDbFaceRecord.h"
+#include "OdDbHatch.h"
 #include "OdDbHeaderVariables.h"
 #include "OdDbHostAppServices.h"
 #include "OdDbLayerTable.h"
 #include "OdDbLayerTableRecord.h"
 #include "OdDbLayout.h"
+#include "OdDbLeader.h"
 #include "OdDbLine.h"
 #include "OdDbMText.h"
 #include "OdDbPdfDefinition.h"
@@ -451,6 +454,9 @@ OdRxClass* OdDbDxfReader::classFor(const std::string& name, Span span) const
         {"SOLID", &OdDbSolid::desc},
         {"3DFACE", &OdDbFace::desc},
         {"SEQEND", &OdDbSequenceEnd::desc},
+        {"HATCH", &OdDbHatch::desc},
+        {"DIMENSION", &OdDbDimension::desc},
+        {"LEADER", &OdDbLeader::desc},
         {"LAYER", &OdDbLayerTableRecord::desc},
         {"LTYPE", &OdDbLinetypeTableRecord::desc},
         {"STYLE", &OdDbTextStyleTableRecord::desc},

@@ -39,6 +39,8 @@ private:
     void putRaw(Span span);
     void putText(int code, const char* text);
     void writeHeader();
+    // $DWGCODEPAGE: the code page the file's text is in.
+    void writeCodePage();
     void writeHeaderValue(std::size_t row, int firstCode);
     void writeTables();
     void writeBlocks();

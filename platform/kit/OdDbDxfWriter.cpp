@@ -1,5 +1,6 @@
 #include "OdDbDxfWriter.h"
 
+#include "OdCharMapper.h"
 #include "OdDb2dPolyline.h"
 #include "OdDb3dPolyline.h"
 #include "OdDbBlockReference.h"
@@ -69,6 +70,9 @@ std::string OdDbDxfWriter::writeBytes(OdDbDatabase* pDb, bool binary, const OdSt
         pFiler = std::make_unique<OdDbDxfBinaryFiler>(pDb);
     else
         pFiler = std::make_unique<OdDbDxfTextFiler>(pDb, precision);
+    const OdCodePageId drawingCodePage =
+        static_cast<OdCodePageId>(pDb->headerValue(L"DWGCODEPAGE")->getInt16());
+    pFiler->setCodePage(OdCharMapper::dxfCodePageToWrite(version, drawingCodePage));
     OdDbDxfWriter writer(pDb, pFiler.get(), version);
     writer.run();
     return std::move(pFiler->out());
@@ -78,7 +82,7 @@ void OdDbDxfWriter::putRaw(Span span)
 {
     const OdDbDxfGroups& groups = m_pSource->groups;
     for (std::size_t i = span.begin; i < span.end; ++i)
-        m_pFiler->putRaw(groups.groups()[i].code, groups.value(i));
+        m_pFiler->putRawFrom(groups.groups()[i].code, groups.value(i), groups.codePage());
 }
 
 void OdDbDxfWriter::putText(int code, const char* text)
@@ -191,6 +195,12 @@ void OdDbDxfWriter::writeHeader()
                 i = end;
                 continue;
             }
+            if (name == "$DWGCODEPAGE") {
+                writeCodePage();
+                written[static_cast<std::size_t>(OdDbHeader::find(L"DWGCODEPAGE"))] = true;
+                i = end;
+                continue;
+            }
             if (name == "$LASTSAVEDBY") {
                 // Where the file had it; a save may have changed it.
                 if (bWritesLastSaver) {
@@ -218,12 +228,9 @@ void OdDbDxfWriter::writeHeader()
             i = end;
         }
     }
-    // The code page a file names is text; the kit keeps its number. Files
-    // are written as UTF-8.
     const int codePageRow = OdDbHeader::find(L"DWGCODEPAGE");
     if (codePageRow >= 0 && !written[static_cast<std::size_t>(codePageRow)]) {
-        putText(9, "$DWGCODEPAGE");
-        putText(3, "ANSI_1252");
+        writeCodePage();
         written[static_cast<std::size_t>(codePageRow)] = true;
     }
     for (std::size_t row = 0; row < OdDbHeader::kCount; ++row) {
@@ -237,6 +244,21 @@ void OdDbDxfWriter::writeHeader()
         m_pFiler->wrString(1, m_pDb->m_summary.lastSavedBy);
     }
     putText(0, "ENDSEC");
+}
+
+void OdDbDxfWriter::writeCodePage()
+{
+    // The code page a file names is text; the kit keeps its number. Files
+    // before AC1021 name the page their text is in; later ones, in UTF-8,
+    // keep the drawing's.
+    OdCodePageId codePage = m_pFiler->codePage();
+    if (codePage == CP_UTF_8)
+        codePage = static_cast<OdCodePageId>(m_pDb->headerValue(L"DWGCODEPAGE")->getInt16());
+    OdString name;
+    if (OdCharMapper::codepageIdToDesc(codePage, name) != eOk)
+        name = L"ANSI_1252";
+    putText(9, "$DWGCODEPAGE");
+    putText(3, name.toUtf8().c_str());
 }
 
 const OdDbDxfWriter::Span* OdDbDxfWriter::rawOf(const OdDbObject* pObject) const
@@ -259,7 +281,7 @@ void OdDbDxfWriter::writeKept(const OdDbProxyOf<Base>& proxy)
                                     [](const auto& group) { return group.first == 100; });
     if (marked || !std::is_same_v<Base, OdDbEntity>) {
         for (const auto& [code, text] : groups)
-            m_pFiler->putRaw(code, text);
+            m_pFiler->putRawFrom(code, text, CP_UTF_8);
         return;
     }
     // An entity of a file without markers (R12 and the like): the
@@ -271,7 +293,7 @@ void OdDbDxfWriter::writeKept(const OdDbProxyOf<Base>& proxy)
     const auto isCommon = [](int code) { return code == 67 || odDxfIsCommonEntityCode(code); };
     for (const auto& [code, text] : groups) {
         if (isCommon(code))
-            m_pFiler->putRaw(code, text);
+            m_pFiler->putRawFrom(code, text, CP_UTF_8);
     }
     const std::string name = proxy.originalDxfName().toUtf8();
     const KeptEntityMarkers* pMarkers = nullptr;
@@ -295,12 +317,12 @@ void OdDbDxfWriter::writeKept(const OdDbProxyOf<Base>& proxy)
             if (code == 5 || code == 105 || code == 330 || isCommon(code) || code >= 1000
                 || isSecond(code) != second)
                 continue;
-            m_pFiler->putRaw(code, text);
+            m_pFiler->putRawFrom(code, text, CP_UTF_8);
         }
     }
     for (const auto& [code, text] : groups) {
         if (code >= 1000)
-            m_pFiler->putRaw(code, text);
+            m_pFiler->putRawFrom(code, text, CP_UTF_8);
     }
 }
 

@@ -5,13 +5,26 @@
 #include "OdDbDxfFiler.h"
 #include "OdError.h"
 
+#include <algorithm>
+
 ODDB_DEFINE_MEMBERS(OdDbPolyFaceMesh, OdDbEntity, L"AcDbPolyFaceMesh", L"POLYLINE");
+
+namespace {
+
+bool isFaceRecord(const OdDbObjectId& id)
+{
+    return !OdDbFaceRecord::cast(id.openObject().get()).isNull();
+}
+
+} // namespace
 
 OdDbObjectId OdDbPolyFaceMesh::appendVertex(OdDbPolyFaceMeshVertex* pVertex)
 {
+    const auto& ids = m_owned.ids();
+    const auto firstFace = std::find_if(ids.begin(), ids.end(), isFaceRecord);
+    const auto before = static_cast<std::size_t>(firstFace - ids.begin());
     assertWriteEnabled();
-    const OdDbObjectId id = m_owned.append(this, pVertex, static_cast<std::size_t>(m_nVertices));
-    ++m_nVertices;
+    const OdDbObjectId id = m_owned.append(this, pVertex, before);
     notifyModified();
     return id;
 }
@@ -24,14 +37,26 @@ OdDbObjectId OdDbPolyFaceMesh::appendFaceRecord(OdDbFaceRecord* pFace)
     return id;
 }
 
+// Counted from what the mesh owns, so a mesh read from a file, where the
+// vertices and faces come as the entities after it, counts them too.
 OdInt16 OdDbPolyFaceMesh::numVertices() const
 {
-    return m_nVertices;
+    OdInt16 count = 0;
+    for (const OdDbObjectId& id : m_owned.ids()) {
+        if (!id.isErased() && !OdDbPolyFaceMeshVertex::cast(id.openObject().get()).isNull())
+            ++count;
+    }
+    return count;
 }
 
 OdInt16 OdDbPolyFaceMesh::numFaces() const
 {
-    return static_cast<OdInt16>(m_owned.count() - static_cast<std::size_t>(m_nVertices));
+    OdInt16 count = 0;
+    for (const OdDbObjectId& id : m_owned.ids()) {
+        if (!id.isErased() && isFaceRecord(id))
+            ++count;
+    }
+    return count;
 }
 
 OdDbObjectIteratorPtr OdDbPolyFaceMesh::vertexIterator(bool skipErased) const
@@ -42,14 +67,12 @@ OdDbObjectIteratorPtr OdDbPolyFaceMesh::vertexIterator(bool skipErased) const
 void OdDbPolyFaceMesh::dwgOutFields(OdDbDwgFiler* pFiler) const
 {
     OdDbEntity::dwgOutFields(pFiler);
-    pFiler->wrInt16(m_nVertices);
     m_owned.dwgOut(pFiler);
 }
 
 void OdDbPolyFaceMesh::dwgInFields(OdDbDwgFiler* pFiler)
 {
     OdDbEntity::dwgInFields(pFiler);
-    m_nVertices = pFiler->rdInt16();
     m_owned.dwgIn(pFiler);
 }
 

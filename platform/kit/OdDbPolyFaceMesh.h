@@ -19,6 +19,7 @@ public:
     // in no drawing.
     OdDbObjectId appendVertex(OdDbPolyFaceMeshVertex* pVertex);
     OdDbObjectId appendFaceRecord(OdDbFaceRecord* pFace);
+    // Vertices and face records it owns, erased ones not counted.
     OdInt16 numVertices() const;
     OdInt16 numFaces() const;
 
@@ -34,8 +35,7 @@ public:
 private:
     friend class OdDbDxfReader;
     friend class OdDbDxfWriter;
-    OdDbOwnedEntities m_owned;
-    OdInt16 m_nVertices = 0;   // the first owned entities are the vertices
+    OdDbOwnedEntities m_owned;  // the vertices, then the face records
 };
 
 using OdDbPolyFaceMeshPtr = OdSmartPtr<OdDbPolyFaceMesh>;

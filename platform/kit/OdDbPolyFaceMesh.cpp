@@ -3,17 +3,58 @@
 #include "OdDbClassMacros.h"
 #include "OdDbDwgFiler.h"
 #include "OdDbDxfFiler.h"
+#include "OdDbProxyEntity.h"
 #include "OdError.h"
 
 #include <algorithm>
+#include <charconv>
 
 ODDB_DEFINE_MEMBERS(OdDbPolyFaceMesh, OdDbEntity, L"AcDbPolyFaceMesh", L"POLYLINE");
 
 namespace {
 
+enum class Owned { kVertex, kFace, kOther };
+
+// What an owned entity is. A VERTEX the kit could not read is kept as read;
+// its flags (70) still tell a face record (128) from a mesh vertex (128 and
+// 64), so the counts hold for it too.
+Owned kindOf(const OdDbObjectId& id)
+{
+    const OdDbObjectPtr pObject = id.openObject();
+    if (!OdDbFaceRecord::cast(pObject.get()).isNull())
+        return Owned::kFace;
+    if (!OdDbPolyFaceMeshVertex::cast(pObject.get()).isNull())
+        return Owned::kVertex;
+    const OdDbProxyEntityPtr pProxy = OdDbProxyEntity::cast(pObject.get());
+    if (pProxy.isNull() || pProxy->originalDxfName() != L"VERTEX")
+        return Owned::kOther;
+    for (const auto& [code, text] : pProxy->groups()) {
+        if (code != 70)
+            continue;
+        const std::size_t at = text.find_first_not_of(' ');
+        int flags = 0;
+        if (at != std::string::npos)
+            std::from_chars(text.data() + at, text.data() + text.size(), flags);
+        if ((flags & 128) == 0)
+            return Owned::kOther;
+        return (flags & 64) ? Owned::kVertex : Owned::kFace;
+    }
+    return Owned::kOther;
+}
+
 bool isFaceRecord(const OdDbObjectId& id)
 {
-    return !OdDbFaceRecord::cast(id.openObject().get()).isNull();
+    return kindOf(id) == Owned::kFace;
+}
+
+OdInt16 countOf(const OdDbOwnedEntities& owned, Owned kind)
+{
+    OdInt16 count = 0;
+    for (const OdDbObjectId& id : owned.ids()) {
+        if (!id.isErased() && kindOf(id) == kind)
+            ++count;
+    }
+    return count;
 }
 
 } // namespace
@@ -41,22 +82,12 @@ OdDbObjectId OdDbPolyFaceMesh::appendFaceRecord(OdDbFaceRecord* pFace)
 // vertices and faces come as the entities after it, counts them too.
 OdInt16 OdDbPolyFaceMesh::numVertices() const
 {
-    OdInt16 count = 0;
-    for (const OdDbObjectId& id : m_owned.ids()) {
-        if (!id.isErased() && !OdDbPolyFaceMeshVertex::cast(id.openObject().get()).isNull())
-            ++count;
-    }
-    return count;
+    return countOf(m_owned, Owned::kVertex);
 }
 
 OdInt16 OdDbPolyFaceMesh::numFaces() const
 {
-    OdInt16 count = 0;
-    for (const OdDbObjectId& id : m_owned.ids()) {
-        if (!id.isErased() && isFaceRecord(id))
-            ++count;
-    }
-    return count;
+    return countOf(m_owned, Owned::kFace);
 }
 
 OdDbObjectIteratorPtr OdDbPolyFaceMesh::vertexIterator(bool skipErased) const

@@ -132,16 +132,17 @@ protected:
     // Tells the reactors that a change is done.
     void notifyModified();
 
+    // The extended data groups after the object's own (-3 or 1001 on);
+    // replaces the data of the applications read. From a file, an
+    // application missing from the APPID table is registered there.
+    void readXData(OdDbDxfFiler* pFiler);
+
 private:
     friend class OdDbDxfReader;
     friend class OdDbDatabase;
 
     void notifyErased(bool erasing);
 
-    // The extended data groups after the object's own (-3 or 1001 on);
-    // replaces the data of the applications read. From a file, an
-    // application missing from the APPID table is registered there.
-    void readXData(OdDbDxfFiler* pFiler);
     // The extended data after the object's own groups: in a file from its
     // first 1001 on, in a list after a -3 marker.
     void writeXData(OdDbDxfFiler* pFiler) const;

@@ -3,9 +3,10 @@
 entity keeps.
 
 Usage: check_xdata_saves.py <file>
-Prints one line per polyface mesh, "polyface vertices=N faces=M" as ezdxf
-counts them from the groups 71 and 72 and from the vertices, and one line
-per LINE, "line linetype=NAME defined=0|1".
+Prints one line per polyface mesh, "polyface groups=71/72 vertices=N
+faces=M" (its count groups, and what ezdxf counts of its vertices); one line
+per LINE, "line linetype=NAME defined=0|1 reactors=TYPES xdict=KEY:TAGS";
+one line per MESH, "mesh layer=NAME colour=N vertices=N faces=N xdata=APPS".
 """
 import sys
 
@@ -22,7 +23,20 @@ def main(path):
                 entity.dxf.m_count, entity.dxf.n_count, len(vertices), len(faces)))
         elif entity.dxftype() == "LINE":
             name = entity.dxf.get("linetype", "BYLAYER")
-            print("line linetype=%s defined=%d" % (name, int(name in doc.linetypes)))
+            reactors = ",".join(doc.entitydb[h].dxftype() for h in entity.get_reactors()
+                                if h in doc.entitydb)
+            xdict = ""
+            if entity.has_extension_dict:
+                for key, xrecord in entity.get_extension_dict().items():
+                    tags = ",".join("%d:%s" % (tag.code, tag.value) for tag in xrecord.tags)
+                    xdict += "%s:%s" % (key, tags)
+            print("line linetype=%s defined=%d reactors=%s xdict=%s" % (
+                name, int(name in doc.linetypes), reactors, xdict))
+        elif entity.dxftype() == "MESH":
+            xdata = ",".join(sorted(entity.xdata.data)) if entity.xdata else ""
+            print("mesh layer=%s colour=%d vertices=%d faces=%d xdata=%s" % (
+                entity.dxf.layer, entity.dxf.get("color", 256), len(entity.vertices),
+                len(entity.faces), xdata))
     return 0
 
 

@@ -6,8 +6,10 @@ Usage: make_xdata_fixtures.py <folder>
 Makes xdata.dxf: a line, circle, text, an insert with attributes, a polyface
 mesh and a MESH, carrying extended data of two applications (text, reals,
 integers, points, a handle, nested lists), true colours, transparency, an
-extension dictionary with an XRECORD and persistent reactors; and
-missing_linetype.dxf: a line naming a linetype the table lacks.
+extension dictionary with an XRECORD and persistent reactors;
+missing_linetype.dxf: a line naming a linetype the table lacks; and
+misplaced_mesh.dxf: xdata.dxf with the MESH's common groups after the mesh's
+own subclass marker and no AcDbEntity marker, as some programs write them.
 """
 import os
 import sys
@@ -54,7 +56,7 @@ def make(folder):
 
     circle.set_xdata("VQ_TWO", [(1000, "circle"), (1070, -3)])
     text = msp.add_text("Label", dxfattribs={"height": 0.5, "insert": (1, 1),
-                                             "true_color": 0xFF0000, "invisible": 1})
+                                             "true_color": 0xFF0000})
     text.set_xdata("VQ_ONE", [(1000, "on text"), (1003, "Walls")])
 
     block = doc.blocks.new(name="TAGGED")
@@ -86,6 +88,40 @@ def make(folder):
     other = ezdxf.new("R2018")
     other.modelspace().add_line((0, 5), (5, 5), dxfattribs={"linetype": "VQ_MISSING", "color": 6})
     other.saveas(os.path.join(folder, "missing_linetype.dxf"))
+
+    misplace_mesh_groups(os.path.join(folder, "xdata.dxf"),
+                         os.path.join(folder, "misplaced_mesh.dxf"))
+
+
+def misplace_mesh_groups(source, target):
+    """Copies source with the MESH's common groups moved from their own
+    subclass to after the mesh's subclass marker, its AcDbEntity marker
+    dropped, as some programs write them."""
+    with open(source, encoding="utf8") as f:
+        lines = f.read().split("\n")
+    pairs = [(lines[i].strip(), lines[i + 1]) for i in range(0, len(lines) - 1, 2)]
+    out = []
+    i = 0
+    while i < len(pairs):
+        if pairs[i] == ("0", "MESH"):
+            end = i + 1
+            while pairs[end][0] != "0":
+                end += 1
+            record = pairs[i:end]
+            start = record.index(("100", "AcDbEntity"))
+            stop = start + 1
+            while record[stop][0] != "100":
+                stop += 1
+            common = record[start + 1:stop]
+            rest = record[:start] + record[stop:]
+            marker = rest.index(("100", "AcDbSubDMesh"))
+            out.extend(rest[:marker + 1] + common + rest[marker + 1:])
+            i = end
+            continue
+        out.append(pairs[i])
+        i += 1
+    with open(target, "w", encoding="utf8") as f:
+        f.write("\n".join("%s\n%s" % pair for pair in out) + "\n")
 
 
 if __name__ == "__main__":

@@ -358,37 +358,12 @@ void OdDbObject::readXData(OdDbDxfFiler* pFiler)
         const int code = pFiler->nextItem();
         if (code == -3)
             continue;
-        const OdDbXDataKind kind = odDbXDataKind(code);
-        if (kind == OdDbXDataKind::kNone && code != 1001) {
+        if (odDbXDataKind(code) == OdDbXDataKind::kNone && code != 1001) {
             if (code != OdDbDxfFiler::kEndOfData)
                 pFiler->pushBackItem();
             break;
         }
-        OdResBufPtr pNode = OdResBuf::newRb(code);
-        switch (kind) {
-        case OdDbXDataKind::kNone:      // 1001
-        case OdDbXDataKind::kText:
-            pNode->setString(pFiler->rdString());
-            break;
-        case OdDbXDataKind::kBinary:
-            pNode->setBinaryChunk(pFiler->rdBinaryChunk());
-            break;
-        case OdDbXDataKind::kHandle:
-            pNode->setObjectId(pFiler->rdObjectId());
-            break;
-        case OdDbXDataKind::kPoint:
-            pNode->setPoint3d(pFiler->rdPoint3d());
-            break;
-        case OdDbXDataKind::kReal:
-            pNode->setDouble(pFiler->rdDouble());
-            break;
-        case OdDbXDataKind::kInt16:
-            pNode->setInt16(pFiler->rdInt16());
-            break;
-        case OdDbXDataKind::kInt32:
-            pNode->setInt32(pFiler->rdInt32());
-            break;
-        }
+        OdResBufPtr pNode = odDbReadXDataNode(pFiler, code);
         if (pLast.isNull())
             pHead = pNode;
         else

@@ -25,6 +25,8 @@ OdDbXDataKind odDbXDataKind(int code);
 
 // One node of a chain as its group; handles resolve in pDb.
 void odDbWriteXDataNode(OdDbDxfFiler* pFiler, const OdResBuf* pNode, OdDbDatabase* pDb);
+// The group the filer stands on, of code, as a node.
+OdResBufPtr odDbReadXDataNode(OdDbDxfFiler* pFiler, int code);
 
 void odDbWriteXDataFiling(OdDbDwgFiler* pFiler, const OdResBuf* pChain, OdDbDatabase* pDb);
 OdResBufPtr odDbReadXDataFiling(OdDbDwgFiler* pFiler);

@@ -73,15 +73,18 @@ public:
     virtual void dwgInFields(OdDbDwgFiler* pFiler);
 
     // The object's groups: 0 with the class's DXF name, 5 with the handle
-    // (when the object is in a drawing), then dxfOutFields.
+    // (when the object is in a drawing), dxfOutFields, then the extended
+    // data (after a -3 marker in a list; from its first 1001 in a file).
     void dxfOut(OdDbDxfFiler* pFiler) const;
     // Reads what dxfOut writes (0 and 5 may be missing; a 0 naming another
     // class is refused with OdError(eInvalidInput)): the object takes the
     // values of the groups, as one change. An error leaves the object with
     // what was read before it.
     void dxfIn(OdDbDxfFiler* pFiler);
-    // Base: the owner (330), which only a file filer reads back; an object
-    // built from a list gets its owner from where it is added.
+    // Base: the 102 groups (other applications' as read, the persistent
+    // reactors, the extension dictionary), then the owner (330). Only a file
+    // filer reads them back; an object built from a list gets its owner
+    // from where it is added.
     virtual void dxfOutFields(OdDbDxfFiler* pFiler) const;
     virtual void dxfInFields(OdDbDxfFiler* pFiler);
 

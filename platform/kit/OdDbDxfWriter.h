@@ -20,7 +20,9 @@ class OdDbProxyOf;
 // named-objects dictionary first. An object read from a DXF file and not
 // modified since is written back with the groups it was read with; an
 // unmodelled one (OdDbProxyObject, OdDbProxyEntity) always is. Everything
-// else writes itself through dxfOut. Erased objects are left out.
+// else writes itself through dxfOut. Erased objects are left out. Text goes
+// in the code page of the version written (OdCharMapper::dxfCodePageToWrite);
+// text kept as read in another page is put into it.
 class OdDbDxfWriter
 {
 public:
@@ -39,6 +41,8 @@ private:
     void putRaw(Span span);
     void putText(int code, const char* text);
     void writeHeader();
+    // $DWGCODEPAGE: the code page the file's text is in.
+    void writeCodePage();
     void writeHeaderValue(std::size_t row, int firstCode);
     void writeTables();
     void writeBlocks();

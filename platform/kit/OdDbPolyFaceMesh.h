@@ -4,6 +4,7 @@
 #include "OdDbFaceRecord.h"
 #include "OdDbObjectIterator.h"
 #include "OdDbOwnedEntities.h"
+#include "OdDbKeptGroups.h"
 #include "OdDbPolyFaceMeshVertex.h"
 
 // A mesh of faces: the OdDbPolyFaceMeshVertex entities it owns, then the
@@ -36,6 +37,7 @@ private:
     friend class OdDbDxfReader;
     friend class OdDbDxfWriter;
     OdDbOwnedEntities m_owned;  // the vertices, then the face records
+    OdDbKeptGroups m_kept;      // groups of its subclass the kit has no member for
 };
 
 using OdDbPolyFaceMeshPtr = OdSmartPtr<OdDbPolyFaceMesh>;

@@ -172,10 +172,12 @@ TEST_F(XDataDxf, ExtendedDataReadsByApplicationAndThroughAnEntityDataList)
               "1001=VQ_ONE 1000=first text 1040 1070=7 1071 1010 1005 1002={ 1000=inner 1002={ "
               "1041 1002=} 1002=}");
     for (const OdResBuf* pNode = pOne.get(); pNode; pNode = pNode->next().get()) {
-        if (pNode->restype() == 1005)
+        if (pNode->restype() == 1005) {
             EXPECT_EQ(pNode->getObjectId(pDb.get()), pCircle->objectId()) << "a handle is an id";
-        if (pNode->restype() == 1010)
+        }
+        if (pNode->restype() == 1010) {
             EXPECT_EQ(pNode->getPoint3d(), OdGePoint3d(1.5, 2.5, 3.5));
+        }
     }
     EXPECT_EQ(describe(pLine->xData().get()).substr(0, 11), "1001=VQ_ONE");
     EXPECT_NE(describe(pLine->xData().get()).find("1001=VQ_TWO 1000=second"), std::string::npos);

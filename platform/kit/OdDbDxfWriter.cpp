@@ -238,7 +238,7 @@ template <class Base>
 void OdDbDxfWriter::writeKept(const OdDbProxyOf<Base>& proxy)
 {
     m_pFiler->wrString(0, proxy.originalDxfName());
-    for (const auto& [code, text] : proxy.groups())
+    for (const auto& [code, text] : proxy.groupsToWrite())
         m_pFiler->putRawFrom(code, text, CP_UTF_8);
 }
 

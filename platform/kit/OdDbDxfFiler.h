@@ -93,8 +93,9 @@ public:
 };
 
 // Reads the groups of one subclass: hands each code to readGroup until the
-// next subclass marker, the start of extended data (-3) or of another object
-// (0), or the end, and leaves that group to the next reader. readGroup
+// next subclass marker, the start of extended data (-3 in a list, the first
+// 1001 in a file) or of another object (0), or the end, and leaves that
+// group to the next reader. readGroup
 // passes over codes it does not know.
 template <typename ReadGroup>
 void odDxfReadGroups(OdDbDxfFiler* pFiler, ReadGroup readGroup)
@@ -103,7 +104,7 @@ void odDxfReadGroups(OdDbDxfFiler* pFiler, ReadGroup readGroup)
         const int code = pFiler->nextItem();
         if (code == OdDbDxfFiler::kEndOfData)
             return;
-        if (code == 100 || code == 0 || code == -3) {
+        if (code == 100 || code == 0 || code == -3 || code == 1001) {
             pFiler->pushBackItem();
             return;
         }

@@ -276,7 +276,7 @@ template <class Base>
 void OdDbDxfWriter::writeKept(const OdDbProxyOf<Base>& proxy)
 {
     m_pFiler->wrString(0, proxy.originalDxfName());
-    const auto& groups = proxy.groups();
+    const std::vector<typename OdDbProxyOf<Base>::Group> groups = proxy.groupsToWrite();
     const bool marked = std::any_of(groups.begin(), groups.end(),
                                     [](const auto& group) { return group.first == 100; });
     if (marked || !std::is_same_v<Base, OdDbEntity>) {

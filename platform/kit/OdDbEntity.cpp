@@ -7,6 +7,7 @@
 #include "OdDbDwgFiler.h"
 #include "OdDbDxfFiler.h"
 #include "OdDbLayerTableRecord.h"
+#include "OdDbLinetypeTableRecord.h"
 #include "OdDbSymbolTable.h"
 #include "OdError.h"
 
@@ -79,7 +80,26 @@ void OdDbEntity::setColorIndex(OdInt16 colorIndex)
 {
     if (colorIndex < kColorByBlock || colorIndex > kColorByLayer)
         throw OdError(eInvalidInput, OdString(L"colour index out of 0 to 256"));
-    setField(m_nColorIndex, colorIndex);
+    assertWriteEnabled();
+    m_nColorIndex = colorIndex;
+    m_trueColor.reset();
+    m_colorName = OdString();
+    notifyModified();
+}
+
+void OdDbEntity::setTrueColor(OdUInt32 rgb)
+{
+    if (rgb > 0xFFFFFFu)
+        throw OdError(eInvalidInput, OdString(L"a true colour is 0xRRGGBB"));
+    assertWriteEnabled();
+    m_trueColor = rgb;
+    m_colorName = OdString();
+    notifyModified();
+}
+
+void OdDbEntity::setTransparency(OdUInt32 transparency)
+{
+    setField(m_transparency, transparency);
 }
 
 void OdDbEntity::setLineWeight(OdDb::LineWeight lineWeight)
@@ -119,6 +139,9 @@ void OdDbEntity::setDatabaseDefaults(OdDbDatabase* pDb)
     m_layerId = find(pDb->getLayerTableId(), L"CLAYER", L"0");
     m_linetypeId = find(pDb->getLinetypeTableId(), L"CELTYPE", L"ByLayer");
     m_nColorIndex = kColorByLayer;
+    m_trueColor.reset();
+    m_colorName = OdString();
+    m_transparency.reset();
     m_lineWeight = OdDb::kLnWtByLayer;
     m_dLinetypeScale = 1.0;
     notifyModified();
@@ -135,6 +158,10 @@ void OdDbEntity::setPropertiesFrom(const OdDbEntity* pOther)
     m_lineWeight = pOther->m_lineWeight;
     m_dLinetypeScale = pOther->m_dLinetypeScale;
     m_bVisible = pOther->m_bVisible;
+    m_trueColor = pOther->m_trueColor;
+    m_colorName = pOther->m_colorName;
+    m_transparency = pOther->m_transparency;
+    m_materialId = pOther->m_materialId;
     notifyModified();
 }
 
@@ -189,6 +216,15 @@ void OdDbEntity::dwgOutFields(OdDbDwgFiler* pFiler) const
     pFiler->wrBool(m_bVisible);
     pFiler->wrInt16(m_plotStyleNameType);
     pFiler->wrHardPointerId(m_plotStyleNameId);
+    pFiler->wrBool(m_trueColor.has_value());
+    pFiler->wrInt32(static_cast<OdInt32>(m_trueColor.value_or(0)));
+    pFiler->wrString(m_colorName);
+    pFiler->wrBool(m_transparency.has_value());
+    pFiler->wrInt32(static_cast<OdInt32>(m_transparency.value_or(0)));
+    pFiler->wrHardPointerId(m_materialId);
+    pFiler->wrBool(m_shadowMode.has_value());
+    pFiler->wrInt16(m_shadowMode.value_or(0));
+    m_kept.dwgOut(pFiler);
 }
 
 void OdDbEntity::dwgInFields(OdDbDwgFiler* pFiler)
@@ -202,6 +238,18 @@ void OdDbEntity::dwgInFields(OdDbDwgFiler* pFiler)
     m_bVisible = pFiler->rdBool();
     m_plotStyleNameType = static_cast<PlotStyleNameType>(pFiler->rdInt16());
     m_plotStyleNameId = pFiler->rdHardPointerId();
+    const bool hasTrueColor = pFiler->rdBool();
+    const auto trueColor = static_cast<OdUInt32>(pFiler->rdInt32());
+    m_trueColor = hasTrueColor ? std::optional<OdUInt32>(trueColor) : std::nullopt;
+    m_colorName = pFiler->rdString();
+    const bool hasTransparency = pFiler->rdBool();
+    const auto transparency = static_cast<OdUInt32>(pFiler->rdInt32());
+    m_transparency = hasTransparency ? std::optional<OdUInt32>(transparency) : std::nullopt;
+    m_materialId = pFiler->rdHardPointerId();
+    const bool hasShadowMode = pFiler->rdBool();
+    const OdInt16 shadowMode = pFiler->rdInt16();
+    m_shadowMode = hasShadowMode ? std::optional<OdInt16>(shadowMode) : std::nullopt;
+    m_kept.dwgIn(pFiler);
 }
 
 void OdDbEntity::dxfOutFields(OdDbDxfFiler* pFiler) const
@@ -216,26 +264,43 @@ void OdDbEntity::dxfOutFields(OdDbDxfFiler* pFiler) const
         if (!pOwner.isNull() && pOwner->isLayout())
             pFiler->wrInt16(67, 1);
     }
+    writeCommonGroups(pFiler);
+    m_kept.write(pFiler);
+}
+
+void OdDbEntity::writeCommonGroups(OdDbDxfFiler* pFiler) const
+{
     if (!m_layerId.isNull())
         pFiler->wrString(8, layer());
     if (!m_linetypeId.isNull())
         pFiler->wrString(6, linetype());
+    if (!m_materialId.isNull())
+        pFiler->wrObjectId(347, m_materialId);
     pFiler->wrInt16(62, m_nColorIndex);
     pFiler->wrInt16(370, static_cast<OdInt16>(m_lineWeight));
     pFiler->wrDouble(48, m_dLinetypeScale);
     pFiler->wrInt16(60, m_bVisible ? 0 : 1);
+    if (m_trueColor)
+        pFiler->wrInt32(420, static_cast<OdInt32>(*m_trueColor));
+    if (!m_colorName.isEmpty())
+        pFiler->wrString(430, m_colorName);
+    if (m_transparency)
+        pFiler->wrInt32(440, static_cast<OdInt32>(*m_transparency));
     // By layer is what a file without these groups means.
     if (m_plotStyleNameType != kPlotStyleNameByLayer) {
         pFiler->wrInt16(380, m_plotStyleNameType);
         if (!m_plotStyleNameId.isNull())
             pFiler->wrObjectId(390, m_plotStyleNameId);
     }
+    if (m_shadowMode)
+        pFiler->wrInt8(284, static_cast<OdInt8>(*m_shadowMode));
 }
 
 void OdDbEntity::dxfInFields(OdDbDxfFiler* pFiler)
 {
     OdDbObject::dxfInFields(pFiler);
     odDxfExpectSubclass(pFiler, L"AcDbEntity");
+    m_kept.clear();
     odDxfReadGroups(pFiler, [this, pFiler](int code) {
         switch (code) {
         case 8: {
@@ -260,7 +325,24 @@ void OdDbEntity::dxfInFields(OdDbDxfFiler* pFiler)
             OdDbDatabase* pDb = pFiler->database();
             if (!pDb)
                 throw OdError(eNoDatabase, OdString(L"linetype ") + pFiler->rdString());
-            m_linetypeId = recordOf(pDb->getLinetypeTableId(), pFiler->rdString());
+            const OdString name = pFiler->rdString();
+            if (pFiler->filerType() != OdDb::kFileFiler) {
+                m_linetypeId = recordOf(pDb->getLinetypeTableId(), name);
+                break;
+            }
+            // A file may name a linetype its table lacks; made here, the
+            // name survives and the entity is not lost to a raw record.
+            const OdDbSymbolTablePtr pLinetypes =
+                OdDbSymbolTable::cast(pDb->getLinetypeTableId().openObject().get());
+            if (pLinetypes.isNull())
+                throw OdError(eNoDatabase, OdString(L"the drawing has no linetype table"));
+            OdDbObjectId id = pLinetypes->getAt(name);
+            if (id.isNull()) {
+                const OdDbLinetypeTableRecordPtr pLinetype = OdDbLinetypeTableRecord::createObject();
+                pLinetype->setName(name);
+                id = pLinetypes->add(pLinetype.get());
+            }
+            m_linetypeId = id;
             break;
         }
         case 62:
@@ -287,7 +369,25 @@ void OdDbEntity::dxfInFields(OdDbDxfFiler* pFiler)
         case 390:
             m_plotStyleNameId = pFiler->rdObjectId();
             break;
+        case 420:
+            m_trueColor = static_cast<OdUInt32>(pFiler->rdInt32());
+            break;
+        case 430:
+            m_colorName = pFiler->rdString();
+            break;
+        case 440:
+            m_transparency = static_cast<OdUInt32>(pFiler->rdInt32());
+            break;
+        case 347:
+            m_materialId = pFiler->rdObjectId();
+            break;
+        case 284:
+            m_shadowMode = pFiler->rdInt16();
+            break;
+        case 67:    // follows from the owner
+            break;
         default:
+            m_kept.read(pFiler, code);
             break;
         }
     });

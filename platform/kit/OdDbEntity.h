@@ -1,14 +1,20 @@
 #pragma once
 
+#include "OdDbKeptGroups.h"
 #include "OdDbObject.h"
 #include "OdString.h"
 
+#include <optional>
+
 // A drawable object of a block: its layer, linetype, colour (an index of
-// the standard colours: 0 by block, 256 by layer), line weight, linetype
-// scale and visibility. Layer and linetype are held by id; the groups name
-// them (8, 6), and reading a name looks it up in the filer's drawing: an
-// unknown layer is made there, as building an entity from a list does; an
-// unknown linetype is refused.
+// the standard colours: 0 by block, 256 by layer, and a true colour over
+// it), transparency, line weight, linetype scale, visibility, material,
+// shadow mode and print style. Layer and linetype are held by id; the
+// groups name them (8, 6), and reading a name looks it up in the filer's
+// drawing: an unknown layer is made there, as building an entity from a
+// list does; an unknown linetype is made when a file names it (so the
+// entity stays whole) and refused from a list. Groups of its subclass the
+// kit has no member for are kept and written back.
 class OdDbEntity : public OdDbObject
 {
     ODRX_DECLARE_MEMBERS(OdDbEntity);
@@ -31,8 +37,19 @@ public:
     void setLinetype(const OdDbObjectId& linetypeId);
 
     OdInt16 colorIndex() const { return m_nColorIndex; }
-    // 0 to 256; OdError(eInvalidInput) otherwise.
+    // 0 to 256; OdError(eInvalidInput) otherwise. Drops a true colour.
     void setColorIndex(OdInt16 colorIndex);
+    // The true colour as group 420 holds it (0x00RRGGBB); 0 when the
+    // entity has none (hasTrueColor tells black from none).
+    OdUInt32 trueColor() const { return m_trueColor.value_or(0); }
+    bool hasTrueColor() const { return m_trueColor.has_value(); }
+    // Keeps the colour index, which stands for the colour where a true
+    // colour cannot be shown; drops a colour-book name.
+    void setTrueColor(OdUInt32 rgb);
+    // The transparency as group 440 holds it; 0 (by layer) when it has none.
+    OdUInt32 transparency() const { return m_transparency.value_or(0); }
+    bool hasTransparency() const { return m_transparency.has_value(); }
+    void setTransparency(OdUInt32 transparency);
     OdDb::LineWeight lineWeight() const { return m_lineWeight; }
     void setLineWeight(OdDb::LineWeight lineWeight);
     double linetypeScale() const { return m_dLinetypeScale; }
@@ -71,6 +88,11 @@ public:
     void dxfOutFields(OdDbDxfFiler* pFiler) const override;
     void dxfInFields(OdDbDxfFiler* pFiler) override;
 
+protected:
+    // The groups of the common properties (8 to 284), in the order files
+    // have them after 67; not the groups kept as read.
+    void writeCommonGroups(OdDbDxfFiler* pFiler) const;
+
 private:
     OdDbDatabase* needDatabase() const;
 
@@ -82,6 +104,12 @@ private:
     bool m_bVisible = true;
     PlotStyleNameType m_plotStyleNameType = kPlotStyleNameByLayer;
     OdDbObjectId m_plotStyleNameId;
+    std::optional<OdUInt32> m_trueColor;            // 420
+    OdString m_colorName;                           // 430, "book$name"; empty: none
+    std::optional<OdUInt32> m_transparency;         // 440
+    OdDbObjectId m_materialId;                      // 347
+    std::optional<OdInt16> m_shadowMode;            // 284
+    OdDbKeptGroups m_kept;
 };
 
 using OdDbEntityPtr = OdSmartPtr<OdDbEntity>;

@@ -4,8 +4,12 @@
 #include "OdDbDxfFiler.h"
 #include "OdDbDwgFiler.h"
 #include "OdDbObjectReactor.h"
+#include "OdDbRegAppTableRecord.h"
+#include "OdDbSymbolTable.h"
+#include "OdDbXData.h"
 #include "OdError.h"
 #include "OdRxClassMacros.h"
+#include "OdRxObjectImpl.h"
 
 #include <algorithm>
 
@@ -98,6 +102,7 @@ void OdDbObject::dxfOut(OdDbDxfFiler* pFiler) const
     if (!m_id.isNull())
         pFiler->wrObjectId(5, m_id);
     dxfOutFields(pFiler);
+    writeXData(pFiler);
 }
 
 void OdDbObject::dxfIn(OdDbDxfFiler* pFiler)
@@ -118,20 +123,267 @@ void OdDbObject::dxfIn(OdDbDxfFiler* pFiler)
     }
     assertWriteEnabled();
     dxfInFields(pFiler);
+    readXData(pFiler);
     notifyModified();
 }
 
 void OdDbObject::dxfOutFields(OdDbDxfFiler* pFiler) const
 {
+    m_appData.write(pFiler);
+    if (!m_persistentReactors.empty()) {
+        pFiler->wrString(102, L"{ACAD_REACTORS");
+        for (const OdDbObjectId& id : m_persistentReactors)
+            pFiler->wrObjectId(330, id);
+        pFiler->wrString(102, L"}");
+    }
+    if (!m_extensionDictionaryId.isNull()) {
+        pFiler->wrString(102, L"{ACAD_XDICTIONARY");
+        pFiler->wrObjectId(360, m_extensionDictionaryId);
+        pFiler->wrString(102, L"}");
+    }
     pFiler->wrObjectId(330, m_ownerId);
 }
 
 void OdDbObject::dxfInFields(OdDbDxfFiler* pFiler)
 {
-    odDxfReadGroups(pFiler, [this, pFiler](int code) {
-        if (code == 330 && pFiler->filerType() == OdDb::kFileFiler)
-            m_ownerId = pFiler->rdObjectId();
+    // The 102 groups bracket what other objects hold of this one. Only a
+    // file sets them: a list cannot make an object another's reactor or
+    // give it a dictionary, and its 330s inside brackets are no owner.
+    enum class Bracket { kNone, kReactors, kDictionary, kOther };
+    Bracket bracket = Bracket::kNone;
+    const bool fromFile = pFiler->filerType() == OdDb::kFileFiler;
+    if (fromFile) {
+        m_appData.clear();
+        m_persistentReactors.clear();
+        m_extensionDictionaryId = OdDbObjectId();
+    }
+    odDxfReadGroups(pFiler, [&](int code) {
+        if (code == 102) {
+            const OdString text = pFiler->rdString();
+            if (bracket == Bracket::kNone) {
+                if (text == L"{ACAD_REACTORS")
+                    bracket = Bracket::kReactors;
+                else if (text == L"{ACAD_XDICTIONARY")
+                    bracket = Bracket::kDictionary;
+                else if (text.left(1) == L"{")
+                    bracket = Bracket::kOther;
+            } else if (text == L"}") {
+                if (bracket == Bracket::kOther && fromFile)
+                    m_appData.read(pFiler, code);
+                bracket = Bracket::kNone;
+                return;
+            }
+            if (bracket == Bracket::kOther && fromFile)
+                m_appData.read(pFiler, code);
+            return;
+        }
+        if (!fromFile)
+            return;
+        switch (bracket) {
+        case Bracket::kReactors:
+            if (code == 330) {
+                const OdDbObjectId id = pFiler->rdObjectId();
+                if (!id.isNull())
+                    m_persistentReactors.push_back(id);
+            }
+            break;
+        case Bracket::kDictionary:
+            if (code == 360)
+                m_extensionDictionaryId = pFiler->rdObjectId();
+            break;
+        case Bracket::kOther:
+            m_appData.read(pFiler, code);
+            break;
+        case Bracket::kNone:
+            if (code == 330)
+                m_ownerId = pFiler->rdObjectId();
+            break;
+        }
     });
+}
+
+void OdDbObject::addPersistentReactor(const OdDbObjectId& id)
+{
+    if (id.isNull())
+        throw OdError(eInvalidInput, OdString(L"no object to add as a persistent reactor"));
+    if (std::find(m_persistentReactors.begin(), m_persistentReactors.end(), id)
+        != m_persistentReactors.end())
+        return;
+    assertWriteEnabled();
+    m_persistentReactors.push_back(id);
+    notifyModified();
+}
+
+void OdDbObject::removePersistentReactor(const OdDbObjectId& id)
+{
+    const auto found = std::find(m_persistentReactors.begin(), m_persistentReactors.end(), id);
+    if (found == m_persistentReactors.end())
+        return;
+    assertWriteEnabled();
+    m_persistentReactors.erase(found);
+    notifyModified();
+}
+
+namespace {
+
+// One application's extended data: its 1001 node, then its values.
+struct XApp
+{
+    OdString name;
+    std::vector<OdResBufPtr> nodes;
+};
+
+OdResBufPtr copyOf(const OdResBuf* pNode)
+{
+    OdResBufPtr pCopy = OdResBuf::newRb(pNode->restype());
+    pCopy->copyFrom(pNode);
+    return pCopy;
+}
+
+// Splits a chain into applications; with check, a value before the first
+// application or a code that is no extended data is refused.
+std::vector<XApp> splitXData(const OdResBuf* pChain, bool check)
+{
+    std::vector<XApp> apps;
+    for (const OdResBuf* pNode = pChain; pNode; pNode = pNode->next().get()) {
+        const int code = pNode->restype();
+        if (code == -3 && apps.empty())
+            continue;
+        if (code == 1001) {
+            const OdString name = pNode->getString();
+            if (check && name.isEmpty())
+                throw OdError(eInvalidInput, OdString(L"extended data names no application (1001)"));
+            apps.push_back(XApp{name, {copyOf(pNode)}});
+            continue;
+        }
+        if (check && apps.empty())
+            throw OdError(eInvalidInput, OdString(L"extended data must start with its application's name (1001)"));
+        if (check && odDbXDataKind(code) == OdDbXDataKind::kNone) {
+            OdString text;
+            text.format(L"group code %d is no extended data code (1000 to 1071)", code);
+            throw OdError(eInvalidInput, text);
+        }
+        if (!apps.empty())
+            apps.back().nodes.push_back(copyOf(pNode));
+    }
+    return apps;
+}
+
+OdResBufPtr joinXData(const std::vector<XApp>& apps)
+{
+    OdResBufPtr pHead;
+    OdResBufPtr pLast;
+    for (const XApp& app : apps) {
+        for (const OdResBufPtr& pNode : app.nodes) {
+            if (pLast.isNull())
+                pHead = pNode;
+            else
+                pLast->setNext(pNode.get());
+            pLast = pNode;
+        }
+    }
+    if (!pLast.isNull())
+        pLast->setNext(nullptr);
+    return pHead;
+}
+
+} // namespace
+
+OdResBufPtr OdDbObject::xData(const OdString& app) const
+{
+    std::vector<XApp> apps = splitXData(m_pXData.get(), false);
+    if (!app.isEmpty()) {
+        apps.erase(std::remove_if(apps.begin(), apps.end(),
+                                  [&app](const XApp& held) { return held.name.iCompare(app) != 0; }),
+                   apps.end());
+    }
+    return joinXData(apps);
+}
+
+void OdDbObject::setXData(const OdResBuf* pChain)
+{
+    // Checked before the change starts, so a refused chain changes nothing.
+    splitXData(pChain, true);
+    assertWriteEnabled();
+    mergeXData(pChain, false);
+    notifyModified();
+}
+
+void OdDbObject::mergeXData(const OdResBuf* pChain, bool registerMissing)
+{
+    const std::vector<XApp> incoming = splitXData(pChain, true);
+    if (incoming.empty())
+        return;
+    const OdDbDatabase* pDb = database();
+    const OdDbSymbolTablePtr pApps =
+        pDb ? OdDbSymbolTable::cast(pDb->getRegAppTableId().openObject().get()) : OdDbSymbolTablePtr();
+    if (!pApps.isNull()) {
+        std::vector<OdString> missing;
+        for (const XApp& app : incoming) {
+            if (!pApps->has(app.name))
+                missing.push_back(app.name);
+        }
+        if (!missing.empty() && !registerMissing) {
+            throw OdError(eInvalidInput, OdString(L"extended data of an application the drawing has not registered (APPID): ")
+                                             + missing.front());
+        }
+        for (const OdString& name : missing) {
+            const OdDbSymbolTableRecordPtr pRecord = OdRxObjectImpl<OdDbRegAppTableRecord>::createObject();
+            pRecord->setName(name);
+            pApps->add(pRecord.get());
+        }
+    }
+    std::vector<XApp> apps = splitXData(m_pXData.get(), false);
+    for (const XApp& app : incoming) {
+        const auto held = std::find_if(apps.begin(), apps.end(), [&app](const XApp& other) {
+            return other.name.iCompare(app.name) == 0;
+        });
+        if (app.nodes.size() == 1) {
+            if (held != apps.end())
+                apps.erase(held);
+        } else if (held != apps.end()) {
+            *held = app;
+        } else {
+            apps.push_back(app);
+        }
+    }
+    m_pXData = joinXData(apps);
+}
+
+void OdDbObject::readXData(OdDbDxfFiler* pFiler)
+{
+    OdResBufPtr pHead;
+    OdResBufPtr pLast;
+    for (;;) {
+        const int code = pFiler->nextItem();
+        if (code == -3)
+            continue;
+        if (odDbXDataKind(code) == OdDbXDataKind::kNone && code != 1001) {
+            if (code != OdDbDxfFiler::kEndOfData)
+                pFiler->pushBackItem();
+            break;
+        }
+        OdResBufPtr pNode = odDbReadXDataNode(pFiler, code);
+        if (pLast.isNull())
+            pHead = pNode;
+        else
+            pLast->setNext(pNode.get());
+        pLast = pNode;
+    }
+    if (!pHead.isNull())
+        mergeXData(pHead.get(), pFiler->filerType() == OdDb::kFileFiler);
+}
+
+void OdDbObject::writeXData(OdDbDxfFiler* pFiler) const
+{
+    if (m_pXData.isNull())
+        return;
+    // A file goes on from the object's last group to the first 1001; a
+    // list marks where the extended data starts.
+    if (pFiler->filerType() != OdDb::kFileFiler)
+        pFiler->wrString(-3, OdString());
+    for (const OdResBuf* pNode = m_pXData.get(); pNode; pNode = pNode->next().get())
+        odDbWriteXDataNode(pFiler, pNode, database());
 }
 
 void OdDbObject::assertWriteEnabled(bool autoUndo, bool recordModified)
@@ -169,11 +421,24 @@ void OdDbObject::writeUndoRecord(OdDbDwgFiler* pFiler, OdUInt64 groupSerial)
 void OdDbObject::dwgOutFields(OdDbDwgFiler* pFiler) const
 {
     pFiler->wrSoftPointerId(m_ownerId);
+    pFiler->wrHardOwnershipId(m_extensionDictionaryId);
+    pFiler->wrInt32(static_cast<OdInt32>(m_persistentReactors.size()));
+    for (const OdDbObjectId& id : m_persistentReactors)
+        pFiler->wrSoftPointerId(id);
+    m_appData.dwgOut(pFiler);
+    odDbWriteXDataFiling(pFiler, m_pXData.get(), database());
 }
 
 void OdDbObject::dwgInFields(OdDbDwgFiler* pFiler)
 {
     m_ownerId = pFiler->rdSoftPointerId();
+    m_extensionDictionaryId = pFiler->rdHardOwnershipId();
+    std::vector<OdDbObjectId> reactors(static_cast<std::size_t>(pFiler->rdInt32()));
+    for (OdDbObjectId& id : reactors)
+        id = pFiler->rdSoftPointerId();
+    m_persistentReactors.swap(reactors);
+    m_appData.dwgIn(pFiler);
+    m_pXData = odDbReadXDataFiling(pFiler);
 }
 
 void OdDbObject::applyPartialUndo(OdDbDwgFiler* pFiler, OdRxClass*)

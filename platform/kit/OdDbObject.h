@@ -1,8 +1,10 @@
 #pragma once
 
+#include "OdDbKeptGroups.h"
 #include "OdDbObjectId.h"
 #include "OdDbObjectReactor.h"
 #include "OdDbTypes.h"
+#include "OdResBuf.h"
 #include "OdRxObject.h"
 
 #include <vector>
@@ -71,17 +73,42 @@ public:
     virtual void dwgInFields(OdDbDwgFiler* pFiler);
 
     // The object's groups: 0 with the class's DXF name, 5 with the handle
-    // (when the object is in a drawing), then dxfOutFields.
+    // (when the object is in a drawing), dxfOutFields, then the extended
+    // data (after a -3 marker in a list; from its first 1001 in a file).
     void dxfOut(OdDbDxfFiler* pFiler) const;
     // Reads what dxfOut writes (0 and 5 may be missing; a 0 naming another
     // class is refused with OdError(eInvalidInput)): the object takes the
     // values of the groups, as one change. An error leaves the object with
     // what was read before it.
     void dxfIn(OdDbDxfFiler* pFiler);
-    // Base: the owner (330), which only a file filer reads back; an object
-    // built from a list gets its owner from where it is added.
+    // Base: the 102 groups (other applications' as read, the persistent
+    // reactors, the extension dictionary), then the owner (330). Only a file
+    // filer reads them back; an object built from a list gets its owner
+    // from where it is added.
     virtual void dxfOutFields(OdDbDxfFiler* pFiler) const;
     virtual void dxfInFields(OdDbDxfFiler* pFiler);
+
+    // Extended data: for each registered application its name (1001) and
+    // its values (1000-1071). The chain of app starting with its 1001, or
+    // of every application when app is empty; null when there is none.
+    // The chain returned is a copy.
+    OdResBufPtr xData(const OdString& app = OdString()) const;
+    // Replaces the extended data of each application the chain names (a
+    // -3 node before the first 1001 is passed over); an application given
+    // only its 1001 loses its data. Every application must be registered
+    // in the drawing's APPID table, and the chain must hold only extended
+    // data codes: otherwise OdError(eInvalidInput) naming the fault, and
+    // nothing changes.
+    void setXData(const OdResBuf* pChain);
+
+    // The object's extension dictionary; null when it has none.
+    OdDbObjectId extensionDictionary() const { return m_extensionDictionaryId; }
+
+    // Objects told of this object's changes through the drawing, kept with
+    // it in the file (102 {ACAD_REACTORS). Adding one twice has no effect.
+    void addPersistentReactor(const OdDbObjectId& id);
+    void removePersistentReactor(const OdDbObjectId& id);
+    const std::vector<OdDbObjectId>& getPersistentReactors() const { return m_persistentReactors; }
 
     // Transient reactors, told in the order they were added; adding one
     // twice has no effect.
@@ -108,11 +135,24 @@ protected:
     // Tells the reactors that a change is done.
     void notifyModified();
 
+    // The extended data groups after the object's own (-3 or 1001 on);
+    // replaces the data of the applications read. From a file, an
+    // application missing from the APPID table is registered there.
+    void readXData(OdDbDxfFiler* pFiler);
+
 private:
     friend class OdDbDxfReader;
     friend class OdDbDatabase;
 
     void notifyErased(bool erasing);
+
+    // The extended data after the object's own groups: in a file from its
+    // first 1001 on, in a list after a -3 marker.
+    void writeXData(OdDbDxfFiler* pFiler) const;
+    // The applications of pChain merged into the object's extended data;
+    // with registerMissing, applications the drawing lacks are registered
+    // instead of refused.
+    void mergeXData(const OdResBuf* pChain, bool registerMissing);
 
     // Writes the record assertWriteEnabled describes and remembers that
     // the group serial now holds this object's state.
@@ -125,6 +165,10 @@ private:
     bool m_bModified = false;
     bool m_bUnAppended = false;         // erased by undoing its addition
     std::vector<OdSmartPtr<OdDbObjectReactor>> m_reactors;
+    OdResBufPtr m_pXData;                   // every application's 1001 and values, in order
+    OdDbObjectId m_extensionDictionaryId;
+    std::vector<OdDbObjectId> m_persistentReactors;
+    OdDbKeptGroups m_appData;               // other 102 {APPNAME ... } groups, as read
 };
 
 using OdDbObjectPtr = OdSmartPtr<OdDbObject>;

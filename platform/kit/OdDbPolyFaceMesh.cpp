@@ -3,15 +3,69 @@
 #include "OdDbClassMacros.h"
 #include "OdDbDwgFiler.h"
 #include "OdDbDxfFiler.h"
+#include "OdDbProxyEntity.h"
 #include "OdError.h"
+
+#include <algorithm>
+#include <charconv>
 
 ODDB_DEFINE_MEMBERS(OdDbPolyFaceMesh, OdDbEntity, L"AcDbPolyFaceMesh", L"POLYLINE");
 
+namespace {
+
+enum class Owned { kVertex, kFace, kOther };
+
+// What an owned entity is. A VERTEX the kit could not read is kept as read;
+// its flags (70) still tell a face record (128) from a mesh vertex (128 and
+// 64), so the counts hold for it too.
+Owned kindOf(const OdDbObjectId& id)
+{
+    const OdDbObjectPtr pObject = id.openObject();
+    if (!OdDbFaceRecord::cast(pObject.get()).isNull())
+        return Owned::kFace;
+    if (!OdDbPolyFaceMeshVertex::cast(pObject.get()).isNull())
+        return Owned::kVertex;
+    const OdDbProxyEntityPtr pProxy = OdDbProxyEntity::cast(pObject.get());
+    if (pProxy.isNull() || pProxy->originalDxfName() != L"VERTEX")
+        return Owned::kOther;
+    for (const auto& [code, text] : pProxy->groups()) {
+        if (code != 70)
+            continue;
+        const std::size_t at = text.find_first_not_of(' ');
+        int flags = 0;
+        if (at != std::string::npos)
+            std::from_chars(text.data() + at, text.data() + text.size(), flags);
+        if ((flags & 128) == 0)
+            return Owned::kOther;
+        return (flags & 64) ? Owned::kVertex : Owned::kFace;
+    }
+    return Owned::kOther;
+}
+
+bool isFaceRecord(const OdDbObjectId& id)
+{
+    return kindOf(id) == Owned::kFace;
+}
+
+OdInt16 countOf(const OdDbOwnedEntities& owned, Owned kind)
+{
+    OdInt16 count = 0;
+    for (const OdDbObjectId& id : owned.ids()) {
+        if (!id.isErased() && kindOf(id) == kind)
+            ++count;
+    }
+    return count;
+}
+
+} // namespace
+
 OdDbObjectId OdDbPolyFaceMesh::appendVertex(OdDbPolyFaceMeshVertex* pVertex)
 {
+    const auto& ids = m_owned.ids();
+    const auto firstFace = std::find_if(ids.begin(), ids.end(), isFaceRecord);
+    const auto before = static_cast<std::size_t>(firstFace - ids.begin());
     assertWriteEnabled();
-    const OdDbObjectId id = m_owned.append(this, pVertex, static_cast<std::size_t>(m_nVertices));
-    ++m_nVertices;
+    const OdDbObjectId id = m_owned.append(this, pVertex, before);
     notifyModified();
     return id;
 }
@@ -24,14 +78,16 @@ OdDbObjectId OdDbPolyFaceMesh::appendFaceRecord(OdDbFaceRecord* pFace)
     return id;
 }
 
+// Counted from what the mesh owns, so a mesh read from a file, where the
+// vertices and faces come as the entities after it, counts them too.
 OdInt16 OdDbPolyFaceMesh::numVertices() const
 {
-    return m_nVertices;
+    return countOf(m_owned, Owned::kVertex);
 }
 
 OdInt16 OdDbPolyFaceMesh::numFaces() const
 {
-    return static_cast<OdInt16>(m_owned.count() - static_cast<std::size_t>(m_nVertices));
+    return countOf(m_owned, Owned::kFace);
 }
 
 OdDbObjectIteratorPtr OdDbPolyFaceMesh::vertexIterator(bool skipErased) const
@@ -42,7 +98,6 @@ OdDbObjectIteratorPtr OdDbPolyFaceMesh::vertexIterator(bool skipErased) const
 void OdDbPolyFaceMesh::dwgOutFields(OdDbDwgFiler* pFiler) const
 {
     OdDbEntity::dwgOutFields(pFiler);
-    pFiler->wrInt16(m_nVertices);
     m_owned.dwgOut(pFiler);
     m_kept.dwgOut(pFiler);
 }
@@ -50,7 +105,6 @@ void OdDbPolyFaceMesh::dwgOutFields(OdDbDwgFiler* pFiler) const
 void OdDbPolyFaceMesh::dwgInFields(OdDbDwgFiler* pFiler)
 {
     OdDbEntity::dwgInFields(pFiler);
-    m_nVertices = pFiler->rdInt16();
     m_owned.dwgIn(pFiler);
     m_kept.dwgIn(pFiler);
 }

@@ -20,6 +20,7 @@ public:
     // in no drawing.
     OdDbObjectId appendVertex(OdDbPolyFaceMeshVertex* pVertex);
     OdDbObjectId appendFaceRecord(OdDbFaceRecord* pFace);
+    // Vertices and face records it owns, erased ones not counted.
     OdInt16 numVertices() const;
     OdInt16 numFaces() const;
 
@@ -35,9 +36,8 @@ public:
 private:
     friend class OdDbDxfReader;
     friend class OdDbDxfWriter;
-    OdDbOwnedEntities m_owned;
-    OdDbKeptGroups m_kept;     // groups of its subclass the kit has no member for
-    OdInt16 m_nVertices = 0;   // the first owned entities are the vertices
+    OdDbOwnedEntities m_owned;  // the vertices, then the face records
+    OdDbKeptGroups m_kept;      // groups of its subclass the kit has no member for
 };
 
 using OdDbPolyFaceMeshPtr = OdSmartPtr<OdDbPolyFaceMesh>;

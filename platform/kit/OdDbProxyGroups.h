@@ -6,15 +6,22 @@
 #include <utility>
 #include <vector>
 
+class OdDbDatabase;
 class OdDbDwgFiler;
 class OdDbDxfFiler;
+class OdResBuf;
 
 // Writes the groups an unmodelled object kept: to a DXF file's filer as the
 // text read (text values, kept as UTF-8, in the file's code page), to any
-// other filer as values of the kinds their codes hold.
+// other filer as values of the kinds their codes hold (a point's x, y and z
+// groups as one point).
 // The handle (5) goes only to a DXF file, which writes the object whole.
 void odDbWriteProxyGroups(OdDbDxfFiler* pFiler, const OdString& dxfName,
                           const std::vector<std::pair<int, std::string>>& groups);
+
+// A chain's groups as a DXF file's text has them: a point as its x, y and
+// z groups, ids as the handles of pDb, reals with their point.
+std::vector<std::pair<int, std::string>> odDbGroupsAsText(const OdResBuf* pChain, OdDbDatabase* pDb);
 
 // The name and groups of an unmodelled object through the undo and copy
 // filer, after the object's own fields.

@@ -92,7 +92,15 @@ OdGeVector3d OdDbResBufDxfFiler::rdVector3d() const
 OdDbObjectId OdDbResBufDxfFiler::rdObjectId() const { return current().getObjectId(m_pDb); }
 OdBinaryData OdDbResBufDxfFiler::rdBinaryChunk() const { return current().getBinaryChunk(); }
 
-void OdDbResBufDxfFiler::wrString(int code, const OdString& value) { write(code, [&](OdResBuf& node) { node.setString(value); }); }
+void OdDbResBufDxfFiler::wrString(int code, const OdString& value)
+{
+    // The extended data marker of a list carries no value.
+    if (code == -3) {
+        append(OdResBuf::newRb(code));
+        return;
+    }
+    write(code, [&](OdResBuf& node) { node.setString(value); });
+}
 void OdDbResBufDxfFiler::wrBool(int code, bool value) { write(code, [&](OdResBuf& node) { node.setBool(value); }); }
 void OdDbResBufDxfFiler::wrInt8(int code, OdInt8 value) { write(code, [&](OdResBuf& node) { node.setInt8(value); }); }
 void OdDbResBufDxfFiler::wrInt16(int code, OdInt16 value) { write(code, [&](OdResBuf& node) { node.setInt16(value); }); }

@@ -41,6 +41,8 @@ public:
     OdDbObjectId rdObjectId() const override;
     OdBinaryData rdBinaryChunk() const override;
 
+    // Code -3 (where an object's extended data starts) makes a node
+    // without a value; the text is not used.
     void wrString(int code, const OdString& value) override;
     void wrBool(int code, bool value) override;
     void wrInt8(int code, OdInt8 value) override;

@@ -154,10 +154,7 @@ struct OldFile
 
 const OldFile kOldFiles[] = {
     {"r12.dxf", true, {}, {}},
-    // TODO(entity true colour and transparency): the changed save keeps
-    // them once the entity holds them; until then they are written only
-    // with the groups as read.
-    {"misplaced.dxf", true, {}, {QStringLiteral("true_colour"), QStringLiteral("transparency")}},
+    {"misplaced.dxf", true, {}, {}},
     // Their LINE names a linetype no table defines: ezdxf reads it as
     // BYLAYER, the kit makes the record and keeps the name.
     {"entities_only.dxf", false, {QStringLiteral("linetype")}, {QStringLiteral("linetype")}},

@@ -200,20 +200,37 @@ std::size_t OdDbDxfReader::findCode(Span span, int code, bool stopAtSubclass) co
     return span.end;
 }
 
-OdUInt64 OdDbDxfReader::handleIn(Span span) const
+std::size_t OdDbDxfReader::handleGroupIn(Span span) const
 {
     const auto& groups = m_pSource->groups.groups();
     for (std::size_t i = span.begin + 1; i < span.end && i < span.begin + 8; ++i) {
-        if (groups[i].code == 5 || groups[i].code == 105) {
-            const std::string_view text = m_pSource->groups.value(i);
-            OdUInt64 value = 0;
-            const auto r = std::from_chars(text.data(), text.data() + text.size(), value, 16);
-            if (r.ec == std::errc() && r.ptr == text.data() + text.size())
-                return value;
-            return 0;
-        }
+        if (groups[i].code == 5 || groups[i].code == 105)
+            return i;
     }
+    return span.end;
+}
+
+OdUInt64 OdDbDxfReader::handleIn(std::size_t at) const
+{
+    const std::string_view text = m_pSource->groups.value(at);
+    OdUInt64 value = 0;
+    const auto r = std::from_chars(text.data(), text.data() + text.size(), value, 16);
+    if (r.ec == std::errc() && r.ptr == text.data() + text.size())
+        return value;
     return 0;
+}
+
+OdInt64 OdDbDxfReader::intIn(Span span, int code)
+{
+    const std::size_t at = findCode(span, code, false);
+    if (at >= span.end)
+        return 0;
+    try {
+        return OdDbDxfGroupFiler::toInt(m_pSource->groups, at);
+    } catch (const OdError& error) {
+        damaged(error.context().toUtf8());
+        return 0;
+    }
 }
 
 OdDbDatabasePtr OdDbDxfReader::run(std::string bytes)
@@ -258,25 +275,136 @@ void OdDbDxfReader::startAdopting()
     // the file.
     const auto& groups = m_pSource->groups.groups();
     OdUInt64 maxHandle = 0;
+    std::size_t maxAt = 0;
+    std::vector<OdUInt64> handles;
     for (std::size_t i = 1; i < groups.size(); ++i) {
         if ((groups[i].code == 5 || groups[i].code == 105) && groups[i - 1].code != 9) {
             const std::string_view text = m_pSource->groups.value(i);
             OdUInt64 value = 0;
             std::from_chars(text.data(), text.data() + text.size(), value, 16);
-            maxHandle = std::max(maxHandle, value);
+            handles.push_back(value);
+            if (value > maxHandle) {
+                maxHandle = value;
+                maxAt = i;
+            }
         }
     }
     const std::size_t objectCount = static_cast<std::size_t>(
         std::count_if(groups.begin(), groups.end(), [](const OdDbDxfGroups::Group& g) { return g.code == 0; }));
+    OdUInt64 nextHandle = maxHandle + 1;
+    OdUInt64 handleEnd = ~OdUInt64(0);
+    // Room for a handle per object and the tables and records the kit adds.
+    if (handleEnd - maxHandle <= objectCount + 1024) {
+        damaged(where(maxAt) + ": handle " + OdDbHandle(maxHandle).ascii().toUtf8()
+                + " leaves no handle free above it for new objects");
+        // New handles go into the widest run of free handles between
+        // those in use: with fewer objects than 2^64 it is never small.
+        std::sort(handles.begin(), handles.end());
+        OdUInt64 below = 0;
+        OdUInt64 widest = 0;
+        for (const OdUInt64 handle : handles) {
+            if (handle > below + 1 && handle - below - 1 > widest) {
+                widest = handle - below - 1;
+                nextHandle = below + 1;
+                handleEnd = handle;
+            }
+            below = handle;
+        }
+    }
     // The file brings every object itself, under its own handles.
-    m_pDb->beginAdopting(maxHandle + 1, objectCount);
+    m_pDb->beginAdopting(nextHandle, objectCount, handleEnd);
     m_pSource->objects.reserve(objectCount);
+}
+
+namespace {
+
+// The sections of a file in the order the format gives them; others
+// (a preview image and the like) come after.
+constexpr const char* kSectionOrder[] = {"HEADER", "CLASSES", "TABLES", "BLOCKS", "ENTITIES", "OBJECTS"};
+constexpr int kOtherSection = static_cast<int>(std::size(kSectionOrder));
+
+int sectionRank(std::string_view name)
+{
+    for (int rank = 0; rank < kOtherSection; ++rank) {
+        if (name == kSectionOrder[rank])
+            return rank;
+    }
+    return kOtherSection;
+}
+
+bool isKnownSection(std::string_view name)
+{
+    return sectionRank(name) < kOtherSection || name == "THUMBNAILIMAGE" || name == "ACDSDATA";
+}
+
+} // namespace
+
+bool OdDbDxfReader::isSectionStart(std::size_t i, bool knownOnly) const
+{
+    const auto& groups = m_pSource->groups.groups();
+    return i + 1 < groups.size() && groups[i].code == 0 && groups[i + 1].code == 2
+           && equals(m_pSource->groups.value(i), "SECTION")
+           && (!knownOnly || isKnownSection(m_pSource->groups.value(i + 1)));
+}
+
+void OdDbDxfReader::dropDamagedGroups()
+{
+    const OdDbDxfGroups& source = m_pSource->groups;
+    const auto& groups = source.groups();
+    const std::size_t n = groups.size();
+    std::vector<bool> drop(n, false);
+    std::size_t kept = 0;
+    bool any = false;
+    for (std::size_t i = 0; i < n; ++i) {
+        if (!source.holdsItsKind(i)) {
+            damaged(where(i) + ": group " + std::to_string(groups[i].code) + " \""
+                    + std::string(source.value(i).substr(0, 40)) + "\" is not a number: left out");
+            drop[i] = any = true;
+            // A header variable left without a value goes too.
+            if (i > 0 && groups[i - 1].code == 9 && !drop[i - 1]
+                && (i + 1 >= n || groups[i + 1].code == 9 || groups[i + 1].code == 0)) {
+                drop[i - 1] = true;
+                --kept;
+            }
+            if (kept > 0)
+                m_repairedAt.push_back(kept - 1);
+            continue;
+        }
+        if (groups[i].code == 0 && equals(source.value(i), "ENDSEC")) {
+            // An ENDSEC that is not followed by the next section or the end
+            // of the file cuts a section in two.
+            std::size_t next = i + 1;
+            while (next < n && groups[next].code == 999)
+                ++next;
+            if (next < n && !isSectionStart(next, false)
+                && !(groups[next].code == 0 && equals(source.value(next), "EOF"))) {
+                damaged(where(i) + ": an ENDSEC inside a section: left out");
+                drop[i] = any = true;
+                continue;
+            }
+        }
+        ++kept;
+    }
+    if (any)
+        m_pSource->groups.drop(drop);
 }
 
 void OdDbDxfReader::readSections()
 {
+    // Damage spotted group by group goes before the sections are told, so
+    // every span taken later holds.
+    if (m_bRecover && !m_pSource->groups.isBinaryFile())
+        dropDamagedGroups();
     const auto& groups = m_pSource->groups.groups();
     const std::size_t n = groups.size();
+    struct Found
+    {
+        std::string name;
+        std::size_t begin;      // the 0 SECTION group
+        std::size_t end;        // its ENDSEC, or where it stops without one
+        bool closed;
+    };
+    std::vector<Found> found;
     std::size_t i = 0;
     bool sawEof = false;
     while (i < n) {
@@ -285,36 +413,75 @@ void OdDbDxfReader::readSections()
             continue;
         }
         const std::string_view value = m_pSource->groups.value(i);
-        if (groups[i].code != 0) {
-            damaged(where(i) + ": a 0 group was expected, not group " + std::to_string(groups[i].code));
-            break;
-        }
-        if (equals(value, "EOF")) {
+        if (groups[i].code == 0 && equals(value, "EOF")) {
             sawEof = true;
             break;
         }
-        if (!equals(value, "SECTION")) {
-            damaged(where(i) + ": SECTION was expected, not \"" + std::string(value.substr(0, 40)) + "\"");
-            break;
-        }
-        if (i + 1 >= n || groups[i + 1].code != 2) {
-            damaged(where(i) + ": a section without a name");
-            break;
+        if (!isSectionStart(i, false)) {
+            std::string message;
+            if (groups[i].code != 0)
+                message = "a 0 group was expected, not group " + std::to_string(groups[i].code);
+            else if (!equals(value, "SECTION"))
+                message = "SECTION was expected, not \"" + std::string(value.substr(0, 40)) + "\"";
+            else
+                message = "a section without a name";
+            // Recovery reads on from the next section.
+            std::size_t next = i + 1;
+            while (next < n && !isSectionStart(next, false)
+                   && !(groups[next].code == 0 && equals(m_pSource->groups.value(next), "EOF")))
+                ++next;
+            damaged(where(i) + ": " + message + (m_bRecover ? "; skipped up to " + where(next) : ""));
+            i = next;
+            continue;
         }
         const std::string name(m_pSource->groups.value(i + 1));
         std::size_t end = i + 2;
-        while (end < n && !(groups[end].code == 0 && equals(m_pSource->groups.value(end), "ENDSEC")))
+        while (end < n && !(groups[end].code == 0 && equals(m_pSource->groups.value(end), "ENDSEC"))
+               && !isSectionStart(end, true) && !(groups[end].code == 0 && equals(m_pSource->groups.value(end), "EOF")))
             ++end;
+        const bool closed = end < n && equals(m_pSource->groups.value(end), "ENDSEC");
         if (end >= n)
             damaged("the file ends inside the " + name + " section (no ENDSEC): it is cut short");
-        readSection(name, i, end);
-        i = end + 1;
+        else if (!closed)
+            damaged(where(end) + ": the " + name + " section has no ENDSEC before this");
+        found.push_back(Found{name, i, end, closed});
+        i = closed ? end + 1 : end;
     }
     if (!sawEof && i >= n)
         damaged("the file ends before its EOF group: it is cut short");
+
+    // Sections out of order are read in their order, so entities find the
+    // tables they refer to.
+    int lastRank = -1;
+    std::vector<bool> seen(kOtherSection, false);
+    std::vector<const Found*> order;
+    for (const Found& section : found) {
+        const int rank = sectionRank(section.name);
+        if (rank < kOtherSection && seen[static_cast<std::size_t>(rank)]) {
+            // A second header or class list cannot join the first.
+            const bool skip = rank <= 1;
+            damaged(where(section.begin) + ": a second " + section.name + " section"
+                    + (skip ? ": skipped" : ": read as well"));
+            if (skip)
+                continue;
+        } else if (rank < lastRank) {
+            damaged(where(section.begin) + ": the " + section.name + " section comes after the "
+                    + kSectionOrder[lastRank] + " section: read in its place");
+        }
+        if (rank < kOtherSection) {
+            seen[static_cast<std::size_t>(rank)] = true;
+            lastRank = std::max(lastRank, rank);
+        }
+        order.push_back(&section);
+    }
+    std::stable_sort(order.begin(), order.end(), [](const Found* a, const Found* b) {
+        return sectionRank(a->name) < sectionRank(b->name);
+    });
+    for (const Found* section : order)
+        readSection(section->name, section->begin, section->end, section->closed);
 }
 
-void OdDbDxfReader::readSection(const std::string& name, std::size_t begin, std::size_t end)
+void OdDbDxfReader::readSection(const std::string& name, std::size_t begin, std::size_t end, bool closed)
 {
     const Span span{static_cast<std::uint32_t>(begin + 2), static_cast<std::uint32_t>(end)};
     if (name == "HEADER") {
@@ -332,7 +499,7 @@ void OdDbDxfReader::readSection(const std::string& name, std::size_t begin, std:
         readEntities(span);
     } else if (name == "OBJECTS") {
         readObjects(span);
-    } else if (end < m_pSource->groups.groups().size()) {
+    } else if (closed) {
         m_pSource->otherSections.push_back(Span{static_cast<std::uint32_t>(begin), static_cast<std::uint32_t>(end + 1)});
     }
 }
@@ -427,7 +594,7 @@ void OdDbDxfReader::unplace(OdDbObject* pObject)
     m_pDb->releaseAdopted(pObject);
 }
 
-OdRxClass* OdDbDxfReader::classFor(const std::string& name, Span span) const
+OdRxClass* OdDbDxfReader::classFor(const std::string& name, Span span)
 {
     static const std::unordered_map<std::string, OdRxClass* (*)()> classes = {
         {"LINE", &OdDbLine::desc},
@@ -457,8 +624,7 @@ OdRxClass* OdDbDxfReader::classFor(const std::string& name, Span span) const
         {"DGNDEFINITION", &OdDbDgnDefinition::desc},
     };
     if (name == "POLYLINE" || name == "VERTEX") {
-        const std::size_t at = findCode(span, 70, false);
-        const OdInt64 flags = at < span.end ? OdDbDxfGroupFiler::toInt(m_pSource->groups, at) : 0;
+        const OdInt64 flags = intIn(span, 70);
         if (name == "POLYLINE") {
             if (flags & 8)
                 return OdDb3dPolyline::desc();
@@ -485,11 +651,24 @@ OdRxClass* OdDbDxfReader::classFor(const std::string& name, Span span) const
 OdDbObjectId OdDbDxfReader::readObject(Span span, Section section, OdRxClass* pClass)
 {
     const std::string name(m_pSource->groups.value(span.begin));
-    OdUInt64 handle = handleIn(span);
+    const std::size_t handleAt = handleGroupIn(span);
+    OdUInt64 handle = handleAt < span.end ? handleIn(handleAt) : 0;
+    bool repaired = !m_repairedAt.empty() && repairedWithin(span);
     if (handle == 0 || m_pDb->objectAt(OdDbHandle(handle))) {
         if (handle != 0)
             damaged(where(span.begin) + ": handle " + OdDbHandle(handle).ascii().toUtf8() + " is used twice");
-        handle = OdUInt64(m_pDb->newObjectId().getHandle());
+        else if (handleAt < span.end)
+            damaged(where(handleAt) + ": \"" + std::string(m_pSource->groups.value(handleAt).substr(0, 40))
+                    + "\" is no handle");
+        // Objects without a handle (files of old versions) take one
+        // silently; a handle replaced is written anew.
+        repaired = repaired || handleAt < span.end;
+        try {
+            handle = OdUInt64(m_pDb->newObjectId().getHandle());
+        } catch (const OdError& error) {
+            damaged(where(span.begin) + ": " + name + " left out: " + error.context().toUtf8());
+            return OdDbObjectId();
+        }
     }
     if (!pClass)
         pClass = classFor(name, span);
@@ -509,7 +688,15 @@ OdDbObjectId OdDbDxfReader::readObject(Span span, Section section, OdRxClass* pC
         }
     }
     m_pSource->objects[handle] = span;
+    if (repaired)
+        m_repaired.push_back(handle);
     return pObject->objectId();
+}
+
+bool OdDbDxfReader::repairedWithin(Span span) const
+{
+    const auto at = std::lower_bound(m_repairedAt.begin(), m_repairedAt.end(), std::size_t(span.begin));
+    return at != m_repairedAt.end() && *at < span.end;
 }
 
 OdDbObjectPtr OdDbDxfReader::readModelled(Span span, OdRxClass* pClass, OdUInt64 handle,
@@ -578,8 +765,14 @@ OdDbObjectPtr OdDbDxfReader::keepAsRead(Span span, Section section, OdUInt64 han
 {
     std::vector<std::pair<int, std::string>> kept;
     kept.reserve(span.end - span.begin);
-    for (std::size_t k = span.begin + 1; k < span.end; ++k)
-        kept.emplace_back(m_pSource->groups.groups()[k].code, std::string(m_pSource->groups.value(k)));
+    const std::size_t handleAt = handleGroupIn(span);
+    for (std::size_t k = span.begin + 1; k < span.end; ++k) {
+        // A handle replaced (used twice, or none) is kept as given.
+        if (k == handleAt && handleIn(k) != handle)
+            kept.emplace_back(m_pSource->groups.groups()[k].code, OdDbHandle(handle).ascii().toUtf8());
+        else
+            kept.emplace_back(m_pSource->groups.groups()[k].code, std::string(m_pSource->groups.value(k)));
+    }
     auto keep = [&](auto pProxy) {
         place(pProxy.get(), handle);
         pProxy->setOriginal(OdString::fromUtf8(name), std::move(kept));
@@ -630,7 +823,7 @@ void OdDbDxfReader::readTables(Span span)
         } else {
             const OdDbObjectId id = readObject(object, Section::kTables);
             const OdDbObjectPtr pRecord = id.openObject();
-            if (!pTable.isNull()) {
+            if (!pTable.isNull() && !pRecord.isNull()) {
                 pTable->m_records.push_back(id);
                 if (pRecord->m_ownerId.isNull())
                     pRecord->m_ownerId = pTable->objectId();
@@ -693,8 +886,7 @@ void OdDbDxfReader::readEntities(Span span)
     const OdDbObjectId modelId = m_pDb->getModelSpaceId();
     const OdDbObjectId paperId = m_pDb->getPaperSpaceId();
     forEachObject(span, "ENTITIES", [&](Span object) {
-        const std::size_t paperAt = findCode(object, 67, false);
-        const bool paper = paperAt < object.end && OdDbDxfGroupFiler::toInt(m_pSource->groups, paperAt) == 1;
+        const bool paper = intIn(object, 67) == 1;
         readEntity(object, paper && !paperId.isNull() ? paperId : modelId);
     });
 }
@@ -710,6 +902,8 @@ void OdDbDxfReader::readEntity(Span span, const OdDbObjectId& blockId)
     m_sequenceOwner = OdDbObjectId();
     const OdDbObjectId id = readObject(span, Section::kEntities);
     OdDbObjectPtr pObject = id.openObject();
+    if (pObject.isNull())
+        return;
     const OdDbBlockTableRecordPtr pBlock = OdDbBlockTableRecord::cast(blockId.openObject().get());
     if (!pBlock.isNull()) {
         pBlock->m_entities.push_back(id);
@@ -718,8 +912,7 @@ void OdDbDxfReader::readEntity(Span span, const OdDbObjectId& blockId)
     if (name == "POLYLINE") {
         m_sequenceOwner = id;
     } else if (name == "INSERT") {
-        const std::size_t at = findCode(span, 66, false);
-        if (at < span.end && OdDbDxfGroupFiler::toInt(m_pSource->groups, at) != 0)
+        if (intIn(span, 66) != 0)
             m_sequenceOwner = id;
     }
 }
@@ -728,6 +921,8 @@ void OdDbDxfReader::readFollower(Span span, bool sequenceEnd)
 {
     const OdDbObjectId id = readObject(span, Section::kEntities);
     const OdDbObjectPtr pObject = id.openObject();
+    if (pObject.isNull())
+        return;
     pObject->m_ownerId = m_sequenceOwner;
     m_pSource->followers[OdUInt64(m_sequenceOwner.getHandle())].push_back(OdUInt64(id.getHandle()));
     if (OdDbOwnedEntities* pOwned = ownedEntitiesOf(m_sequenceOwner.openObject().get())) {
@@ -759,6 +954,8 @@ void OdDbDxfReader::readObjects(Span span)
 {
     forEachObject(span, "OBJECTS", [&](Span object) {
         const OdDbObjectId id = readObject(object, Section::kObjects);
+        if (id.isNull())
+            return;
         m_pSource->objectOrder.push_back(OdUInt64(id.getHandle()));
         // The first object is the root dictionary of the named objects.
         if (m_pDb->m_namedObjectsDictionaryId.isNull()
@@ -850,5 +1047,40 @@ void OdDbDxfReader::finish()
                 db.m_currentLayoutId = entry.id;
         }
     }
+    nameNamelessBlocks();
     db.endAdopting(m_nHandSeed, m_pSource, m_fileName);
+    for (const OdUInt64 handle : m_repaired) {
+        if (OdDbObject* pObject = db.objectAt(OdDbHandle(handle)))
+            pObject->m_bModified = true;
+    }
+}
+
+void OdDbDxfReader::nameNamelessBlocks()
+{
+    const OdDbSymbolTablePtr pBlocks = OdDbSymbolTable::cast(m_pDb->getBlockTableId().openObject().get());
+    if (pBlocks.isNull())
+        return;
+    int serial = 0;
+    for (const OdDbObjectId& id : pBlocks->m_records) {
+        const OdDbBlockTableRecordPtr pBlock = OdDbBlockTableRecord::cast(id.openObject().get());
+        if (pBlock.isNull() || !pBlock->getName().isEmpty())
+            continue;
+        const OdUInt64 handle = OdUInt64(id.getHandle());
+        // The name its BLOCK gives, else a made one.
+        OdString name;
+        if (const auto ends = m_pSource->blockEnds.find(handle); ends != m_pSource->blockEnds.end()) {
+            const std::size_t at = findCode(ends->second.first, 2, false);
+            if (at < ends->second.first.end)
+                name = OdDbDxfGroupFiler::toString(m_pSource->groups, at);
+        }
+        while (name.isEmpty() || !pBlocks->getAt(name).isNull())
+            name.format(L"RECOVERED_BLOCK_%d", ++serial);
+        const auto found = m_pSource->objects.find(handle);
+        damaged((found != m_pSource->objects.end() ? where(found->second.begin) + ": " : std::string())
+                + "a block record without a name: named " + name.toUtf8());
+        pBlock->setName(name);
+        // Its BLOCK and ENDBLK are written anew, with the name.
+        m_pSource->blockEnds.erase(handle);
+        m_repaired.push_back(handle);
+    }
 }

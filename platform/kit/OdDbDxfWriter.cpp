@@ -212,12 +212,39 @@ const OdDbDxfWriter::Span* OdDbDxfWriter::rawOf(const OdDbObject* pObject) const
     return found == m_pSource->objects.end() ? nullptr : &found->second;
 }
 
+template <typename GroupAt>
+void OdDbDxfWriter::putKept(std::size_t count, GroupAt groupAt)
+{
+    // A block's entities need no 67 group, so one read from the sheet's
+    // block may lack it; it goes where files have it, before the layer.
+    std::size_t sheetAt = count;
+    if (m_bOnSheet) {
+        for (std::size_t k = 0; k < count; ++k) {
+            const int code = groupAt(k).first;
+            if (code == 67) {
+                sheetAt = count;
+                break;
+            }
+            if (code == 8 && sheetAt == count)
+                sheetAt = k;
+        }
+    }
+    for (std::size_t k = 0; k < count; ++k) {
+        if (k == sheetAt)
+            m_pFiler->putRaw(67, "1");
+        const auto [code, text] = groupAt(k);
+        m_pFiler->putRaw(code, text);
+    }
+}
+
 template <class Base>
 void OdDbDxfWriter::writeKept(const OdDbProxyOf<Base>& proxy)
 {
     m_pFiler->wrString(0, proxy.originalDxfName());
-    for (const auto& [code, text] : proxy.groups())
-        m_pFiler->putRaw(code, text);
+    const auto& groups = proxy.groups();
+    putKept(groups.size(), [&groups](std::size_t k) {
+        return std::pair<int, std::string_view>(groups[k].first, groups[k].second);
+    });
 }
 
 void OdDbDxfWriter::writeObject(const OdDbObjectId& id)
@@ -236,7 +263,11 @@ void OdDbDxfWriter::writeObject(const OdDbObjectId& id)
         return;
     }
     if (const Span* pSpan = rawOf(pObject.get())) {
-        putRaw(*pSpan);
+        const OdDbDxfGroups& groups = m_pSource->groups;
+        const std::size_t begin = pSpan->begin;
+        putKept(pSpan->end - begin, [&groups, begin](std::size_t k) {
+            return std::pair<int, std::string_view>(groups.groups()[begin + k].code, groups.value(begin + k));
+        });
         return;
     }
     if (const auto* pDictionary = dynamic_cast<const OdDbDictionary*>(pObject.get())) {
@@ -392,8 +423,10 @@ void OdDbDxfWriter::writeEntities()
         const OdDbBlockTableRecordPtr pBlock = OdDbBlockTableRecord::cast(blockId.openObject().get());
         if (pBlock.isNull())
             continue;
+        m_bOnSheet = blockId == m_pDb->getPaperSpaceId();
         for (const OdDbObjectId& id : pBlock->entityIds())
             writeEntity(id);
+        m_bOnSheet = false;
     }
     putText(0, "ENDSEC");
 }

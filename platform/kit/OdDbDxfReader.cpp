@@ -96,6 +96,10 @@ int tableSlot(std::string_view name)
     return -1;
 }
 
+// The last handle a drawing read keeps: the room above is for the handles
+// of objects made later, so that they never wrap round to ones in use.
+constexpr OdUInt64 kLastHandle = 0xFFFFFFFF00000000ull;
+
 } // namespace
 
 OdDbDxfReader::OdDbDxfReader(OdDbHostAppServices* pServices, const OdString& fileName,
@@ -275,44 +279,26 @@ void OdDbDxfReader::startAdopting()
     // the file.
     const auto& groups = m_pSource->groups.groups();
     OdUInt64 maxHandle = 0;
-    std::size_t maxAt = 0;
-    std::vector<OdUInt64> handles;
+    std::size_t tooHighAt = groups.size();
     for (std::size_t i = 1; i < groups.size(); ++i) {
         if ((groups[i].code == 5 || groups[i].code == 105) && groups[i - 1].code != 9) {
             const std::string_view text = m_pSource->groups.value(i);
             OdUInt64 value = 0;
             std::from_chars(text.data(), text.data() + text.size(), value, 16);
-            handles.push_back(value);
-            if (value > maxHandle) {
-                maxHandle = value;
-                maxAt = i;
-            }
+            if (value <= kLastHandle)
+                maxHandle = std::max(maxHandle, value);
+            else if (tooHighAt == groups.size())
+                tooHighAt = i;
         }
+    }
+    if (tooHighAt < groups.size()) {
+        damaged(where(tooHighAt) + ": handle " + std::string(m_pSource->groups.value(tooHighAt).substr(0, 40))
+                + " leaves no room above it for new objects");
     }
     const std::size_t objectCount = static_cast<std::size_t>(
         std::count_if(groups.begin(), groups.end(), [](const OdDbDxfGroups::Group& g) { return g.code == 0; }));
-    OdUInt64 nextHandle = maxHandle + 1;
-    OdUInt64 handleEnd = ~OdUInt64(0);
-    // Room for a handle per object and the tables and records the kit adds.
-    if (handleEnd - maxHandle <= objectCount + 1024) {
-        damaged(where(maxAt) + ": handle " + OdDbHandle(maxHandle).ascii().toUtf8()
-                + " leaves no handle free above it for new objects");
-        // New handles go into the widest run of free handles between
-        // those in use: with fewer objects than 2^64 it is never small.
-        std::sort(handles.begin(), handles.end());
-        OdUInt64 below = 0;
-        OdUInt64 widest = 0;
-        for (const OdUInt64 handle : handles) {
-            if (handle > below + 1 && handle - below - 1 > widest) {
-                widest = handle - below - 1;
-                nextHandle = below + 1;
-                handleEnd = handle;
-            }
-            below = handle;
-        }
-    }
     // The file brings every object itself, under its own handles.
-    m_pDb->beginAdopting(nextHandle, objectCount, handleEnd);
+    m_pDb->beginAdopting(maxHandle + 1, objectCount, kLastHandle + 1);
     m_pSource->objects.reserve(objectCount);
 }
 
@@ -654,8 +640,11 @@ OdDbObjectId OdDbDxfReader::readObject(Span span, Section section, OdRxClass* pC
     const std::size_t handleAt = handleGroupIn(span);
     OdUInt64 handle = handleAt < span.end ? handleIn(handleAt) : 0;
     bool repaired = !m_repairedAt.empty() && repairedWithin(span);
-    if (handle == 0 || m_pDb->objectAt(OdDbHandle(handle))) {
-        if (handle != 0)
+    if (handle == 0 || handle > kLastHandle || m_pDb->objectAt(OdDbHandle(handle))) {
+        if (handle > kLastHandle)
+            damaged(where(handleAt) + ": handle " + OdDbHandle(handle).ascii().toUtf8()
+                    + " is past the last one a drawing keeps: given a new one");
+        else if (handle != 0)
             damaged(where(span.begin) + ": handle " + OdDbHandle(handle).ascii().toUtf8() + " is used twice");
         else if (handleAt < span.end)
             damaged(where(handleAt) + ": \"" + std::string(m_pSource->groups.value(handleAt).substr(0, 40))

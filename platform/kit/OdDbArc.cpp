@@ -21,6 +21,7 @@ void OdDbArc::dwgOutFields(OdDbDwgFiler* pFiler) const
     OdDbCircle::dwgOutFields(pFiler);
     pFiler->wrDouble(m_startAngle);
     pFiler->wrDouble(m_endAngle);
+    m_kept.dwgOut(pFiler);
 }
 
 void OdDbArc::dwgInFields(OdDbDwgFiler* pFiler)
@@ -28,6 +29,7 @@ void OdDbArc::dwgInFields(OdDbDwgFiler* pFiler)
     OdDbCircle::dwgInFields(pFiler);
     m_startAngle = pFiler->rdDouble();
     m_endAngle = pFiler->rdDouble();
+    m_kept.dwgIn(pFiler);
 }
 
 void OdDbArc::dxfOutFields(OdDbDxfFiler* pFiler) const
@@ -36,12 +38,14 @@ void OdDbArc::dxfOutFields(OdDbDxfFiler* pFiler) const
     pFiler->wrSubclassMarker(L"AcDbArc");
     pFiler->wrDouble(50, m_startAngle);
     pFiler->wrDouble(51, m_endAngle);
+    m_kept.write(pFiler);
 }
 
 void OdDbArc::dxfInFields(OdDbDxfFiler* pFiler)
 {
     OdDbCircle::dxfInFields(pFiler);
     odDxfExpectSubclass(pFiler, L"AcDbArc");
+    m_kept.clear();
     odDxfReadGroups(pFiler, [this, pFiler](int code) {
         switch (code) {
         case 50:
@@ -51,6 +55,7 @@ void OdDbArc::dxfInFields(OdDbDxfFiler* pFiler)
             m_endAngle = pFiler->rdDouble();
             break;
         default:
+            m_kept.read(pFiler, code);
             break;
         }
     });

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "OdDbCircle.h"
+#include "OdDbKeptGroups.h"
 
 // An arc of a circle, counter-clockwise from the start to the end angle
 // (radians, from the x axis of the plane).
@@ -22,6 +23,7 @@ public:
 private:
     double m_startAngle = 0.0;
     double m_endAngle = 0.0;
+    OdDbKeptGroups m_kept;                  // groups of its subclass it has no member for
 };
 
 using OdDbArcPtr = OdSmartPtr<OdDbArc>;

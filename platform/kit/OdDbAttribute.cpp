@@ -8,26 +8,29 @@ ODDB_DEFINE_MEMBERS(OdDbAttribute, OdDbText, L"AcDbAttribute", L"ATTRIB");
 
 void OdDbAttribute::setTag(const OdString& value)
 {
-    setField(m_tag, value);
+    setField(m_section.tag, value);
 }
 
 void OdDbAttribute::setFlags(OdInt16 value)
 {
-    setField(m_flags, value);
+    setField(m_section.flags, value);
+}
+
+void OdDbAttribute::setFieldLength(OdInt16 value)
+{
+    setField(m_section.fieldLength, value);
 }
 
 void OdDbAttribute::dwgOutFields(OdDbDwgFiler* pFiler) const
 {
     OdDbText::dwgOutFields(pFiler);
-    pFiler->wrString(m_tag);
-    pFiler->wrInt16(m_flags);
+    m_section.dwgOut(pFiler);
 }
 
 void OdDbAttribute::dwgInFields(OdDbDwgFiler* pFiler)
 {
     OdDbText::dwgInFields(pFiler);
-    m_tag = pFiler->rdString();
-    m_flags = pFiler->rdInt16();
+    m_section.dwgIn(pFiler);
 }
 
 // An attribute's vertical mode is 74 in its own section: 73 there is the
@@ -36,28 +39,12 @@ void OdDbAttribute::dxfOutFields(OdDbDxfFiler* pFiler) const
 {
     dxfOutTextFields(pFiler);
     pFiler->wrSubclassMarker(L"AcDbAttribute");
-    pFiler->wrString(2, m_tag);
-    pFiler->wrInt16(70, m_flags);
-    pFiler->wrInt16(74, verticalMode());
+    m_section.write(pFiler, verticalMode(), false);
 }
 
 void OdDbAttribute::dxfInFields(OdDbDxfFiler* pFiler)
 {
     dxfInTextFields(pFiler);
     odDxfExpectSubclass(pFiler, L"AcDbAttribute");
-    odDxfReadGroups(pFiler, [this, pFiler](int code) {
-        switch (code) {
-        case 2:
-            m_tag = pFiler->rdString();
-            break;
-        case 70:
-            m_flags = pFiler->rdInt16();
-            break;
-        case 74:
-            verticalModeField() = pFiler->rdInt16();
-            break;
-        default:
-            break;
-        }
-    });
+    m_section.read(pFiler, &verticalModeField(), false);
 }

@@ -36,6 +36,7 @@ void OdDbCircle::dwgOutFields(OdDbDwgFiler* pFiler) const
     pFiler->wrPoint3d(m_center);
     pFiler->wrDouble(m_radius);
     pFiler->wrVector3d(m_normal);
+    m_kept.dwgOut(pFiler);
 }
 
 void OdDbCircle::dwgInFields(OdDbDwgFiler* pFiler)
@@ -45,6 +46,7 @@ void OdDbCircle::dwgInFields(OdDbDwgFiler* pFiler)
     m_center = pFiler->rdPoint3d();
     m_radius = pFiler->rdDouble();
     m_normal = pFiler->rdVector3d();
+    m_kept.dwgIn(pFiler);
 }
 
 void OdDbCircle::dxfOutFields(OdDbDxfFiler* pFiler) const
@@ -55,12 +57,14 @@ void OdDbCircle::dxfOutFields(OdDbDxfFiler* pFiler) const
     pFiler->wrPoint3d(10, m_center);
     pFiler->wrDouble(40, m_radius);
     pFiler->wrVector3d(210, m_normal);
+    m_kept.write(pFiler);
 }
 
 void OdDbCircle::dxfInFields(OdDbDxfFiler* pFiler)
 {
     OdDbCurve::dxfInFields(pFiler);
     odDxfExpectSubclass(pFiler, L"AcDbCircle");
+    m_kept.clear();
     odDxfReadGroups(pFiler, [this, pFiler](int code) {
         switch (code) {
         case 39:
@@ -76,6 +80,7 @@ void OdDbCircle::dxfInFields(OdDbDxfFiler* pFiler)
             m_normal = pFiler->rdVector3d();
             break;
         default:
+            m_kept.read(pFiler, code);
             break;
         }
     });

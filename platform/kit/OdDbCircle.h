@@ -1,6 +1,7 @@
 #pragma once
 
 #include "OdDbCurve.h"
+#include "OdDbKeptGroups.h"
 #include "OdGePoint3d.h"
 #include "OdGeVector3d.h"
 
@@ -30,6 +31,7 @@ private:
     OdGePoint3d m_center;
     double m_radius = 1.0;
     OdGeVector3d m_normal = OdGeVector3d::kZAxis;
+    OdDbKeptGroups m_kept;                  // groups of its subclass it has no member for
 };
 
 using OdDbCirclePtr = OdSmartPtr<OdDbCircle>;

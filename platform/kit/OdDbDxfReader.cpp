@@ -6,6 +6,7 @@
 #include "OdDb3dPolylineVertex.h"
 #include "OdDbArc.h"
 #include "OdDbAttribute.h"
+#include "OdDbAttributeDefinition.h"
 #include "OdDbAuditInfo.h"
 #include "OdDbBlockReference.h"
 #include "OdDbBlockTable.h"
@@ -16,6 +17,7 @@
 #include "OdDbDimStyleTable.h"
 #include "OdDbDimStyleTableRecord.h"
 #include "OdDbDxfGroupFiler.h"
+#include "OdDbEllipse.h"
 #include "OdDbFace.h"
 #include "OdDbFaceRecord.h"
 #include "OdDbHeaderVariables.h"
@@ -24,10 +26,12 @@
 #include "OdDbLayerTableRecord.h"
 #include "OdDbLayout.h"
 #include "OdDbLine.h"
+#include "OdDbMText.h"
 #include "OdDbPdfDefinition.h"
 #include "OdDbLinetypeTable.h"
 #include "OdDbLinetypeTableRecord.h"
 #include "OdDbPoint.h"
+#include "OdDbPolyline.h"
 #include "OdDbPolyFaceMesh.h"
 #include "OdDbPolyFaceMeshVertex.h"
 #include "OdDbPolygonMesh.h"
@@ -39,6 +43,7 @@
 #include "OdDbRegAppTableRecord.h"
 #include "OdDbSequenceEnd.h"
 #include "OdDbSolid.h"
+#include "OdDbSpline.h"
 #include "OdDbViewport.h"
 #include "OdDbText.h"
 #include "OdDbTextStyleTable.h"
@@ -589,6 +594,11 @@ OdRxClass* OdDbDxfReader::classFor(const std::string& name, Span span)
         {"POINT", &OdDbPoint::desc},
         {"TEXT", &OdDbText::desc},
         {"ATTRIB", &OdDbAttribute::desc},
+        {"ATTDEF", &OdDbAttributeDefinition::desc},
+        {"LWPOLYLINE", &OdDbPolyline::desc},
+        {"ELLIPSE", &OdDbEllipse::desc},
+        {"SPLINE", &OdDbSpline::desc},
+        {"MTEXT", &OdDbMText::desc},
         {"INSERT", &OdDbBlockReference::desc},
         {"VIEWPORT", &OdDbViewport::desc},
         {"SOLID", &OdDbSolid::desc},

@@ -82,6 +82,7 @@ void OdDbFace::dwgOutFields(OdDbDwgFiler* pFiler) const
     pFiler->wrPoint3d(m_vertex2);
     pFiler->wrPoint3d(m_vertex3);
     pFiler->wrInt16(m_invisibleEdges);
+    m_kept.dwgOut(pFiler);
 }
 
 void OdDbFace::dwgInFields(OdDbDwgFiler* pFiler)
@@ -92,6 +93,7 @@ void OdDbFace::dwgInFields(OdDbDwgFiler* pFiler)
     m_vertex2 = pFiler->rdPoint3d();
     m_vertex3 = pFiler->rdPoint3d();
     m_invisibleEdges = pFiler->rdInt16();
+    m_kept.dwgIn(pFiler);
 }
 
 void OdDbFace::dxfOutFields(OdDbDxfFiler* pFiler) const
@@ -103,12 +105,14 @@ void OdDbFace::dxfOutFields(OdDbDxfFiler* pFiler) const
     pFiler->wrPoint3d(12, m_vertex2);
     pFiler->wrPoint3d(13, m_vertex3);
     pFiler->wrInt16(70, m_invisibleEdges);
+    m_kept.write(pFiler);
 }
 
 void OdDbFace::dxfInFields(OdDbDxfFiler* pFiler)
 {
     OdDbEntity::dxfInFields(pFiler);
     odDxfExpectSubclass(pFiler, L"AcDbFace");
+    m_kept.clear();
     odDxfReadGroups(pFiler, [this, pFiler](int code) {
         switch (code) {
         case 10:
@@ -127,6 +131,7 @@ void OdDbFace::dxfInFields(OdDbDxfFiler* pFiler)
             m_invisibleEdges = pFiler->rdInt16();
             break;
         default:
+            m_kept.read(pFiler, code);
             break;
         }
     });

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "OdDbEntity.h"
+#include "OdDbKeptGroups.h"
 #include "OdGePoint3d.h"
 #include "OdTypes.h"
 
@@ -39,6 +40,7 @@ private:
     OdGePoint3d m_vertex2;
     OdGePoint3d m_vertex3;
     OdInt16 m_invisibleEdges = 0;
+    OdDbKeptGroups m_kept;                  // groups of its subclass it has no member for
 };
 
 using OdDbFacePtr = OdSmartPtr<OdDbFace>;

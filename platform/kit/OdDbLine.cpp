@@ -33,6 +33,7 @@ void OdDbLine::dwgOutFields(OdDbDwgFiler* pFiler) const
     pFiler->wrPoint3d(m_startPoint);
     pFiler->wrPoint3d(m_endPoint);
     pFiler->wrVector3d(m_normal);
+    m_kept.dwgOut(pFiler);
 }
 
 void OdDbLine::dwgInFields(OdDbDwgFiler* pFiler)
@@ -42,6 +43,7 @@ void OdDbLine::dwgInFields(OdDbDwgFiler* pFiler)
     m_startPoint = pFiler->rdPoint3d();
     m_endPoint = pFiler->rdPoint3d();
     m_normal = pFiler->rdVector3d();
+    m_kept.dwgIn(pFiler);
 }
 
 void OdDbLine::dxfOutFields(OdDbDxfFiler* pFiler) const
@@ -52,12 +54,14 @@ void OdDbLine::dxfOutFields(OdDbDxfFiler* pFiler) const
     pFiler->wrPoint3d(10, m_startPoint);
     pFiler->wrPoint3d(11, m_endPoint);
     pFiler->wrVector3d(210, m_normal);
+    m_kept.write(pFiler);
 }
 
 void OdDbLine::dxfInFields(OdDbDxfFiler* pFiler)
 {
     OdDbCurve::dxfInFields(pFiler);
     odDxfExpectSubclass(pFiler, L"AcDbLine");
+    m_kept.clear();
     odDxfReadGroups(pFiler, [this, pFiler](int code) {
         switch (code) {
         case 39:
@@ -73,6 +77,7 @@ void OdDbLine::dxfInFields(OdDbDxfFiler* pFiler)
             m_normal = pFiler->rdVector3d();
             break;
         default:
+            m_kept.read(pFiler, code);
             break;
         }
     });

@@ -33,6 +33,7 @@ void OdDbPoint::dwgOutFields(OdDbDwgFiler* pFiler) const
     pFiler->wrDouble(m_thickness);
     pFiler->wrVector3d(m_normal);
     pFiler->wrDouble(m_ecsRotation);
+    m_kept.dwgOut(pFiler);
 }
 
 void OdDbPoint::dwgInFields(OdDbDwgFiler* pFiler)
@@ -42,6 +43,7 @@ void OdDbPoint::dwgInFields(OdDbDwgFiler* pFiler)
     m_thickness = pFiler->rdDouble();
     m_normal = pFiler->rdVector3d();
     m_ecsRotation = pFiler->rdDouble();
+    m_kept.dwgIn(pFiler);
 }
 
 void OdDbPoint::dxfOutFields(OdDbDxfFiler* pFiler) const
@@ -52,12 +54,14 @@ void OdDbPoint::dxfOutFields(OdDbDxfFiler* pFiler) const
     pFiler->wrDouble(39, m_thickness);
     pFiler->wrVector3d(210, m_normal);
     pFiler->wrDouble(50, m_ecsRotation);
+    m_kept.write(pFiler);
 }
 
 void OdDbPoint::dxfInFields(OdDbDxfFiler* pFiler)
 {
     OdDbEntity::dxfInFields(pFiler);
     odDxfExpectSubclass(pFiler, L"AcDbPoint");
+    m_kept.clear();
     odDxfReadGroups(pFiler, [this, pFiler](int code) {
         switch (code) {
         case 10:
@@ -73,6 +77,7 @@ void OdDbPoint::dxfInFields(OdDbDxfFiler* pFiler)
             m_ecsRotation = pFiler->rdDouble();
             break;
         default:
+            m_kept.read(pFiler, code);
             break;
         }
     });

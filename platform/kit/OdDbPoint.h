@@ -1,6 +1,7 @@
 #pragma once
 
 #include "OdDbEntity.h"
+#include "OdDbKeptGroups.h"
 #include "OdGePoint3d.h"
 #include "OdGeVector3d.h"
 
@@ -29,6 +30,7 @@ private:
     double m_thickness = 0.0;
     OdGeVector3d m_normal = OdGeVector3d::kZAxis;
     double m_ecsRotation = 0.0;
+    OdDbKeptGroups m_kept;                  // groups of its subclass it has no member for
 };
 
 using OdDbPointPtr = OdSmartPtr<OdDbPoint>;

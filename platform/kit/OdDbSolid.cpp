@@ -62,6 +62,7 @@ void OdDbSolid::dwgOutFields(OdDbDwgFiler* pFiler) const
     pFiler->wrPoint3d(m_point3);
     pFiler->wrDouble(m_thickness);
     pFiler->wrVector3d(m_normal);
+    m_kept.dwgOut(pFiler);
 }
 
 void OdDbSolid::dwgInFields(OdDbDwgFiler* pFiler)
@@ -73,6 +74,7 @@ void OdDbSolid::dwgInFields(OdDbDwgFiler* pFiler)
     m_point3 = pFiler->rdPoint3d();
     m_thickness = pFiler->rdDouble();
     m_normal = pFiler->rdVector3d();
+    m_kept.dwgIn(pFiler);
 }
 
 void OdDbSolid::dxfOutFields(OdDbDxfFiler* pFiler) const
@@ -85,12 +87,14 @@ void OdDbSolid::dxfOutFields(OdDbDxfFiler* pFiler) const
     pFiler->wrPoint3d(13, m_point3);
     pFiler->wrDouble(39, m_thickness);
     pFiler->wrVector3d(210, m_normal);
+    m_kept.write(pFiler);
 }
 
 void OdDbSolid::dxfInFields(OdDbDxfFiler* pFiler)
 {
     OdDbEntity::dxfInFields(pFiler);
     odDxfExpectSubclass(pFiler, L"AcDbTrace");
+    m_kept.clear();
     odDxfReadGroups(pFiler, [this, pFiler](int code) {
         switch (code) {
         case 10:
@@ -112,6 +116,7 @@ void OdDbSolid::dxfInFields(OdDbDxfFiler* pFiler)
             m_normal = pFiler->rdVector3d();
             break;
         default:
+            m_kept.read(pFiler, code);
             break;
         }
     });

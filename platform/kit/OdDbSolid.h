@@ -1,6 +1,7 @@
 #pragma once
 
 #include "OdDbEntity.h"
+#include "OdDbKeptGroups.h"
 #include "OdGePoint3d.h"
 #include "OdGeVector3d.h"
 
@@ -39,6 +40,7 @@ private:
     OdGePoint3d m_point3;
     double m_thickness = 0.0;
     OdGeVector3d m_normal = OdGeVector3d::kZAxis;
+    OdDbKeptGroups m_kept;                  // groups of its subclass it has no member for
 };
 
 using OdDbSolidPtr = OdSmartPtr<OdDbSolid>;

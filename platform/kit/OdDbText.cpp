@@ -186,6 +186,8 @@ void OdDbText::dwgOutFields(OdDbDwgFiler* pFiler) const
     pFiler->wrPoint3d(m_alignmentPoint);
     pFiler->wrVector3d(m_normal);
     pFiler->wrInt16(m_verticalMode);
+    m_kept.dwgOut(pFiler);
+    m_keptTail.dwgOut(pFiler);
 }
 
 void OdDbText::dwgInFields(OdDbDwgFiler* pFiler)
@@ -204,6 +206,8 @@ void OdDbText::dwgInFields(OdDbDwgFiler* pFiler)
     m_alignmentPoint = pFiler->rdPoint3d();
     m_normal = pFiler->rdVector3d();
     m_verticalMode = pFiler->rdInt16();
+    m_kept.dwgIn(pFiler);
+    m_keptTail.dwgIn(pFiler);
 }
 
 void OdDbText::dxfOutFields(OdDbDxfFiler* pFiler) const
@@ -212,6 +216,7 @@ void OdDbText::dxfOutFields(OdDbDxfFiler* pFiler) const
     // The vertical mode has a subclass section of its own in a text.
     pFiler->wrSubclassMarker(L"AcDbText");
     pFiler->wrInt16(73, m_verticalMode);
+    m_keptTail.write(pFiler);
 }
 
 void OdDbText::dxfOutTextFields(OdDbDxfFiler* pFiler) const
@@ -235,15 +240,19 @@ void OdDbText::dxfOutTextFields(OdDbDxfFiler* pFiler) const
     pFiler->wrInt16(72, m_horizontalMode);
     pFiler->wrPoint3d(11, m_alignmentPoint);
     pFiler->wrVector3d(210, m_normal);
+    m_kept.write(pFiler);
 }
 
 void OdDbText::dxfInFields(OdDbDxfFiler* pFiler)
 {
     dxfInTextFields(pFiler);
+    m_keptTail.clear();
     if (pFiler->atSubclassData(L"AcDbText")) {
         odDxfReadGroups(pFiler, [this, pFiler](int code) {
             if (code == 73)
                 m_verticalMode = pFiler->rdInt16();
+            else
+                m_keptTail.read(pFiler, code);
         });
     }
 }
@@ -252,6 +261,7 @@ void OdDbText::dxfInTextFields(OdDbDxfFiler* pFiler)
 {
     OdDbEntity::dxfInFields(pFiler);
     odDxfExpectSubclass(pFiler, L"AcDbText");
+    m_kept.clear();
     odDxfReadGroups(pFiler, [this, pFiler](int code) {
         switch (code) {
         case 39:
@@ -294,6 +304,7 @@ void OdDbText::dxfInTextFields(OdDbDxfFiler* pFiler)
             m_textStyle = textStyleNamed(pFiler->database(), pFiler->rdString());
             break;
         default:
+            m_kept.read(pFiler, code);
             break;
         }
     });

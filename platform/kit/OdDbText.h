@@ -1,6 +1,7 @@
 #pragma once
 
 #include "OdDbEntity.h"
+#include "OdDbKeptGroups.h"
 #include "OdDbObjectId.h"
 #include "OdGePoint3d.h"
 #include "OdGeVector3d.h"
@@ -87,6 +88,8 @@ private:
     OdGePoint3d m_alignmentPoint;
     OdGeVector3d m_normal = OdGeVector3d::kZAxis;
     OdInt16 m_verticalMode = 0;
+    OdDbKeptGroups m_kept;          // of the first text section
+    OdDbKeptGroups m_keptTail;      // of a text's second section
 };
 
 using OdDbTextPtr = OdSmartPtr<OdDbText>;

@@ -14,6 +14,7 @@
 #include "OdDb3dPolylineVertex.h"
 #include "OdDbArc.h"
 #include "OdDbAttribute.h"
+#include "OdDbAttributeDefinition.h"
 #include "OdDbBlockReference.h"
 #include "OdDbBlockTable.h"
 #include "OdDbBlockTableRecord.h"
@@ -21,6 +22,7 @@
 #include "OdDbCurve.h"
 #include "OdDbDimStyleTable.h"
 #include "OdDbDimStyleTableRecord.h"
+#include "OdDbEllipse.h"
 #include "OdDbEntity.h"
 #include "OdDbFace.h"
 #include "OdDbFaceRecord.h"
@@ -29,10 +31,12 @@
 #include "OdDbLine.h"
 #include "OdDbLinetypeTable.h"
 #include "OdDbLinetypeTableRecord.h"
+#include "OdDbMText.h"
 #include "OdDbObjectIterator.h"
 #include "OdDbObjectReactor.h"
 #include "OdDbPoint.h"
 #include "OdDbPolyFaceMesh.h"
+#include "OdDbPolyline.h"
 #include "OdDbProxyEntity.h"
 #include "OdDbProxyObject.h"
 #include "OdDbPolyFaceMeshVertex.h"
@@ -42,6 +46,7 @@
 #include "OdDbRegAppTableRecord.h"
 #include "OdDbSequenceEnd.h"
 #include "OdDbSolid.h"
+#include "OdDbSpline.h"
 #include "OdDbSymbolTable.h"
 #include "OdDbSymbolTableIterator.h"
 #include "OdDbSymbolTableRecord.h"
@@ -155,9 +160,14 @@ const StandardClass kStandardClasses[] = {
     OD_STANDARD_CLASS(OdDbLine),
     OD_STANDARD_CLASS(OdDbCircle),
     OD_STANDARD_CLASS(OdDbArc),
+    OD_STANDARD_CLASS(OdDbEllipse),
+    OD_STANDARD_CLASS(OdDbPolyline),
+    OD_STANDARD_CLASS(OdDbSpline),
     OD_STANDARD_CLASS(OdDbPoint),
     OD_STANDARD_CLASS(OdDbText),
     OD_STANDARD_CLASS(OdDbAttribute),
+    OD_STANDARD_CLASS(OdDbAttributeDefinition),
+    OD_STANDARD_CLASS(OdDbMText),
     OD_STANDARD_CLASS(OdDbSequenceEnd),
     OD_STANDARD_CLASS(OdDbSolid),
     OD_STANDARD_CLASS(OdDbFace),

@@ -274,7 +274,7 @@ TEST_F(DxfFile, FilesOfEzdxfOpenSaveAndReopenWithTheSameContentAndPassItsAudit)
         EXPECT_EQ(count("AcDbText"), 1);
         EXPECT_EQ(count("AcDbBlockReference"), 2);
         EXPECT_EQ(count("MESH"), 1);
-        EXPECT_EQ(count("LWPOLYLINE"), 1);
+        EXPECT_EQ(count("AcDbPolyline"), 1);
         EXPECT_EQ(count("XRECORD"), 1);
         EXPECT_GE(count("DICTIONARYVAR"), 1);
         EXPECT_EQ(count("AcDb2dPolyline"), 1);

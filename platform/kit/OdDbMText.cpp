@@ -1,0 +1,243 @@
+#include "OdDbMText.h"
+
+#include "OdDbClassMacros.h"
+#include "OdDbDatabase.h"
+#include "OdDbDwgFiler.h"
+#include "OdDbDxfFiler.h"
+#include "OdDbSymbolTable.h"
+#include "OdDbSymbolTableRecord.h"
+#include "OdError.h"
+#include "OdGeMatrix3d.h"
+
+#include <cmath>
+
+ODDB_DEFINE_MEMBERS(OdDbMText, OdDbEntity, L"AcDbMText", L"MTEXT");
+
+namespace {
+
+// Readers of every version take text groups of up to 250 characters.
+constexpr int kChunkLength = 250;
+
+bool isAttachment(OdInt16 value)
+{
+    return value >= OdDbMText::kTopLeft && value <= OdDbMText::kBottomRight;
+}
+
+} // namespace
+
+void OdDbMText::setLocation(const OdGePoint3d& value)
+{
+    setField(m_location, value);
+}
+
+void OdDbMText::setTextHeight(double value)
+{
+    if (!(value > 0.0))
+        throw OdError(eInvalidInput, OdString(L"a text height is above zero"));
+    setField(m_textHeight, value);
+}
+
+void OdDbMText::setWidth(double value)
+{
+    setField(m_width, value);
+}
+
+void OdDbMText::setAttachment(AttachmentPoint value)
+{
+    if (!isAttachment(value))
+        throw OdError(eInvalidInput, OdString(L"an attachment point is 1 to 9"));
+    setField(m_attachment, value);
+}
+
+void OdDbMText::setFlowDirection(OdInt16 value)
+{
+    setField(m_flowDirection, value);
+}
+
+void OdDbMText::setContents(const OdString& value)
+{
+    setField(m_contents, value);
+}
+
+void OdDbMText::setTextStyle(const OdDbObjectId& value)
+{
+    setField(m_textStyle, value);
+}
+
+void OdDbMText::setNormal(const OdGeVector3d& value)
+{
+    setField(m_normal, value);
+}
+
+OdGeVector3d OdDbMText::direction() const
+{
+    if (m_bHasDirection || !m_bHasRotation)
+        return m_direction;
+    // The rotation turns the x axis of the text's plane.
+    OdGeVector3d xAxis(std::cos(m_rotation), std::sin(m_rotation), 0.0);
+    if (!m_normal.isZeroLength())
+        xAxis.transformBy(OdGeMatrix3d::planeToWorld(m_normal));
+    return xAxis;
+}
+
+void OdDbMText::setDirection(const OdGeVector3d& value)
+{
+    if (value.isZeroLength())
+        throw OdError(eInvalidInput, OdString(L"a text direction has a length"));
+    assertWriteEnabled();
+    m_direction = value;
+    m_bHasDirection = true;
+    m_bHasRotation = false;
+    notifyModified();
+}
+
+void OdDbMText::setLineSpacingStyle(OdInt16 value)
+{
+    setField(m_lineSpacingStyle, value);
+}
+
+void OdDbMText::setLineSpacingFactor(double value)
+{
+    setField(m_lineSpacingFactor, value);
+}
+
+void OdDbMText::dwgOutFields(OdDbDwgFiler* pFiler) const
+{
+    OdDbEntity::dwgOutFields(pFiler);
+    pFiler->wrPoint3d(m_location);
+    pFiler->wrDouble(m_textHeight);
+    pFiler->wrDouble(m_width);
+    pFiler->wrInt16(m_attachment);
+    pFiler->wrInt16(m_flowDirection);
+    pFiler->wrString(m_contents);
+    pFiler->wrSoftPointerId(m_textStyle);
+    pFiler->wrVector3d(m_normal);
+    pFiler->wrBool(m_bHasDirection);
+    pFiler->wrVector3d(m_direction);
+    pFiler->wrBool(m_bHasRotation);
+    pFiler->wrDouble(m_rotation);
+    pFiler->wrInt16(m_lineSpacingStyle);
+    pFiler->wrDouble(m_lineSpacingFactor);
+    m_kept.dwgOut(pFiler);
+}
+
+void OdDbMText::dwgInFields(OdDbDwgFiler* pFiler)
+{
+    OdDbEntity::dwgInFields(pFiler);
+    m_location = pFiler->rdPoint3d();
+    m_textHeight = pFiler->rdDouble();
+    m_width = pFiler->rdDouble();
+    m_attachment = static_cast<AttachmentPoint>(pFiler->rdInt16());
+    m_flowDirection = pFiler->rdInt16();
+    m_contents = pFiler->rdString();
+    m_textStyle = pFiler->rdSoftPointerId();
+    m_normal = pFiler->rdVector3d();
+    m_bHasDirection = pFiler->rdBool();
+    m_direction = pFiler->rdVector3d();
+    m_bHasRotation = pFiler->rdBool();
+    m_rotation = pFiler->rdDouble();
+    m_lineSpacingStyle = pFiler->rdInt16();
+    m_lineSpacingFactor = pFiler->rdDouble();
+    m_kept.dwgIn(pFiler);
+}
+
+void OdDbMText::dxfOutFields(OdDbDxfFiler* pFiler) const
+{
+    OdDbEntity::dxfOutFields(pFiler);
+    pFiler->wrSubclassMarker(L"AcDbMText");
+    pFiler->wrPoint3d(10, m_location);
+    pFiler->wrDouble(40, m_textHeight);
+    pFiler->wrDouble(41, m_width);
+    pFiler->wrInt16(71, m_attachment);
+    pFiler->wrInt16(72, m_flowDirection);
+    const int length = m_contents.getLength();
+    int at = 0;
+    for (; length - at > kChunkLength; at += kChunkLength)
+        pFiler->wrString(3, m_contents.mid(at, kChunkLength));
+    pFiler->wrString(1, m_contents.mid(at));
+    if (!m_textStyle.isNull()) {
+        const OdDbSymbolTableRecordPtr pStyle =
+            OdDbSymbolTableRecord::cast(m_textStyle.openObject().get());
+        if (!pStyle.isNull())
+            pFiler->wrString(7, pStyle->getName());
+    }
+    pFiler->wrVector3d(210, m_normal);
+    if (m_bHasDirection)
+        pFiler->wrVector3d(11, m_direction);
+    if (m_bHasRotation)
+        pFiler->wrAngle(50, m_rotation);
+    pFiler->wrInt16(73, m_lineSpacingStyle);
+    pFiler->wrDouble(44, m_lineSpacingFactor);
+    m_kept.write(pFiler);
+}
+
+void OdDbMText::dxfInFields(OdDbDxfFiler* pFiler)
+{
+    OdDbEntity::dxfInFields(pFiler);
+    odDxfExpectSubclass(pFiler, L"AcDbMText");
+    m_kept.clear();
+    m_contents = OdString();
+    m_bHasDirection = false;
+    m_bHasRotation = false;
+    bool embedded = false;
+    odDxfReadGroups(pFiler, [&](int code) {
+        // Columns come as an embedded object whose codes mean other things.
+        if (code == 101)
+            embedded = true;
+        if (embedded) {
+            m_kept.read(pFiler, code);
+            return;
+        }
+        switch (code) {
+        case 10:
+            m_location = pFiler->rdPoint3d();
+            break;
+        case 40:
+            m_textHeight = pFiler->rdDouble();
+            break;
+        case 41:
+            m_width = pFiler->rdDouble();
+            break;
+        case 71: {
+            const OdInt16 attachment = pFiler->rdInt16();
+            if (!isAttachment(attachment))
+                throw OdError(eInvalidInput, OdString(L"multi-line text group 71: attachment point out of 1 to 9"));
+            m_attachment = static_cast<AttachmentPoint>(attachment);
+            break;
+        }
+        case 72:
+            m_flowDirection = pFiler->rdInt16();
+            break;
+        case 3:
+        case 1:
+            m_contents += pFiler->rdString();
+            break;
+        case 7: {
+            OdDbDatabase* pDb = pFiler->database();
+            m_textStyle = OdDbSymbolTable::requiredRecordId(
+                pDb ? pDb->getTextStyleTableId() : OdDbObjectId(), pFiler->rdString());
+            break;
+        }
+        case 210:
+            m_normal = pFiler->rdVector3d();
+            break;
+        case 11:
+            m_direction = pFiler->rdVector3d();
+            m_bHasDirection = true;
+            break;
+        case 50:
+            m_rotation = pFiler->rdDouble();
+            m_bHasRotation = true;
+            break;
+        case 73:
+            m_lineSpacingStyle = pFiler->rdInt16();
+            break;
+        case 44:
+            m_lineSpacingFactor = pFiler->rdDouble();
+            break;
+        default:
+            m_kept.read(pFiler, code);
+            break;
+        }
+    });
+}

@@ -1,0 +1,259 @@
+#include "OdDbPolyline.h"
+
+#include "OdDbClassMacros.h"
+#include "OdDbDwgFiler.h"
+#include "OdDbDxfFiler.h"
+#include "OdError.h"
+#include "OdGeMatrix3d.h"
+
+ODDB_DEFINE_MEMBERS(OdDbPolyline, OdDbCurve, L"AcDbPolyline", L"LWPOLYLINE");
+
+namespace {
+
+[[noreturn]] void badIndex(unsigned int index)
+{
+    throw OdError(eInvalidIndex, OdString(L"the polyline has no vertex ")
+                                     + OdString(std::to_wstring(index)));
+}
+
+} // namespace
+
+const OdDbPolyline::Vertex& OdDbPolyline::vertexAt(unsigned int index) const
+{
+    if (index >= m_vertices.size())
+        badIndex(index);
+    return m_vertices[index];
+}
+
+void OdDbPolyline::getPointAt(unsigned int index, OdGePoint2d& point) const
+{
+    point = vertexAt(index).point;
+}
+
+void OdDbPolyline::getPointAt(unsigned int index, OdGePoint3d& point) const
+{
+    const OdGePoint2d& inPlane = vertexAt(index).point;
+    point = OdGePoint3d(inPlane.x, inPlane.y, m_elevation);
+    if (!m_normal.isZeroLength())
+        point.transformBy(OdGeMatrix3d::planeToWorld(m_normal));
+}
+
+double OdDbPolyline::getBulgeAt(unsigned int index) const
+{
+    return vertexAt(index).bulge;
+}
+
+void OdDbPolyline::getWidthsAt(unsigned int index, double& startWidth, double& endWidth) const
+{
+    const Vertex& vertex = vertexAt(index);
+    startWidth = vertex.startWidth;
+    endWidth = vertex.endWidth;
+}
+
+void OdDbPolyline::addVertexAt(unsigned int index, const OdGePoint2d& point, double bulge,
+                               double startWidth, double endWidth)
+{
+    if (index > m_vertices.size())
+        badIndex(index);
+    Vertex vertex;
+    vertex.point = point;
+    vertex.bulge = bulge;
+    vertex.startWidth = startWidth;
+    vertex.endWidth = endWidth;
+    std::vector<Vertex> vertices = m_vertices;
+    vertices.insert(vertices.begin() + index, vertex);
+    setField(m_vertices, vertices);
+}
+
+void OdDbPolyline::removeVertexAt(unsigned int index)
+{
+    vertexAt(index);
+    std::vector<Vertex> vertices = m_vertices;
+    vertices.erase(vertices.begin() + index);
+    setField(m_vertices, vertices);
+}
+
+void OdDbPolyline::setPointAt(unsigned int index, const OdGePoint2d& point)
+{
+    vertexAt(index);
+    setField(m_vertices[index].point, point);
+}
+
+void OdDbPolyline::setBulgeAt(unsigned int index, double bulge)
+{
+    vertexAt(index);
+    setField(m_vertices[index].bulge, bulge);
+}
+
+void OdDbPolyline::setWidthsAt(unsigned int index, double startWidth, double endWidth)
+{
+    Vertex vertex = vertexAt(index);
+    vertex.startWidth = startWidth;
+    vertex.endWidth = endWidth;
+    setField(m_vertices[index], vertex);
+}
+
+void OdDbPolyline::setClosed(bool closed)
+{
+    setField(m_flags, static_cast<OdInt16>(closed ? (m_flags | 1) : (m_flags & ~1)));
+}
+
+void OdDbPolyline::setPlinegen(bool plinegen)
+{
+    setField(m_flags, static_cast<OdInt16>(plinegen ? (m_flags | 128) : (m_flags & ~128)));
+}
+
+void OdDbPolyline::setConstantWidth(double value)
+{
+    assertWriteEnabled();
+    m_constantWidth = value;
+    m_bHasConstantWidth = true;
+    notifyModified();
+}
+
+void OdDbPolyline::setElevation(double value)
+{
+    setField(m_elevation, value);
+}
+
+void OdDbPolyline::setThickness(double value)
+{
+    setField(m_thickness, value);
+}
+
+void OdDbPolyline::setNormal(const OdGeVector3d& value)
+{
+    setField(m_normal, value);
+}
+
+void OdDbPolyline::dwgOutFields(OdDbDwgFiler* pFiler) const
+{
+    OdDbCurve::dwgOutFields(pFiler);
+    pFiler->wrInt32(static_cast<OdInt32>(m_vertices.size()));
+    for (const Vertex& vertex : m_vertices) {
+        pFiler->wrPoint2d(vertex.point);
+        pFiler->wrDouble(vertex.startWidth);
+        pFiler->wrDouble(vertex.endWidth);
+        pFiler->wrDouble(vertex.bulge);
+        pFiler->wrInt32(vertex.identifier);
+    }
+    pFiler->wrInt16(m_flags);
+    pFiler->wrDouble(m_constantWidth);
+    pFiler->wrBool(m_bHasConstantWidth);
+    pFiler->wrDouble(m_elevation);
+    pFiler->wrDouble(m_thickness);
+    pFiler->wrVector3d(m_normal);
+    pFiler->wrBool(m_bHasIdentifiers);
+    m_kept.dwgOut(pFiler);
+}
+
+void OdDbPolyline::dwgInFields(OdDbDwgFiler* pFiler)
+{
+    OdDbCurve::dwgInFields(pFiler);
+    std::vector<Vertex> vertices(static_cast<std::size_t>(pFiler->rdInt32()));
+    for (Vertex& vertex : vertices) {
+        vertex.point = pFiler->rdPoint2d();
+        vertex.startWidth = pFiler->rdDouble();
+        vertex.endWidth = pFiler->rdDouble();
+        vertex.bulge = pFiler->rdDouble();
+        vertex.identifier = pFiler->rdInt32();
+    }
+    m_vertices.swap(vertices);
+    m_flags = pFiler->rdInt16();
+    m_constantWidth = pFiler->rdDouble();
+    m_bHasConstantWidth = pFiler->rdBool();
+    m_elevation = pFiler->rdDouble();
+    m_thickness = pFiler->rdDouble();
+    m_normal = pFiler->rdVector3d();
+    m_bHasIdentifiers = pFiler->rdBool();
+    m_kept.dwgIn(pFiler);
+}
+
+void OdDbPolyline::dxfOutFields(OdDbDxfFiler* pFiler) const
+{
+    OdDbCurve::dxfOutFields(pFiler);
+    pFiler->wrSubclassMarker(L"AcDbPolyline");
+    pFiler->wrInt32(90, static_cast<OdInt32>(m_vertices.size()));
+    pFiler->wrInt16(70, m_flags);
+    if (m_bHasConstantWidth || m_constantWidth != 0.0)
+        pFiler->wrDouble(43, m_constantWidth);
+    pFiler->wrDouble(38, m_elevation);
+    pFiler->wrDouble(39, m_thickness);
+    for (const Vertex& vertex : m_vertices) {
+        pFiler->wrPoint2d(10, vertex.point);
+        if (m_bHasIdentifiers)
+            pFiler->wrInt32(91, vertex.identifier);
+        if (vertex.startWidth != 0.0 || vertex.endWidth != 0.0) {
+            pFiler->wrDouble(40, vertex.startWidth);
+            pFiler->wrDouble(41, vertex.endWidth);
+        }
+        if (vertex.bulge != 0.0)
+            pFiler->wrDouble(42, vertex.bulge);
+    }
+    pFiler->wrVector3d(210, m_normal);
+    m_kept.write(pFiler);
+}
+
+void OdDbPolyline::dxfInFields(OdDbDxfFiler* pFiler)
+{
+    OdDbCurve::dxfInFields(pFiler);
+    odDxfExpectSubclass(pFiler, L"AcDbPolyline");
+    m_kept.clear();
+    m_vertices.clear();
+    m_bHasConstantWidth = false;
+    m_bHasIdentifiers = false;
+    OdInt64 count = -1;
+    odDxfReadGroups(pFiler, [&](int code) {
+        // The groups after a 10 describe that vertex.
+        Vertex* pLast = m_vertices.empty() ? nullptr : &m_vertices.back();
+        switch (code) {
+        case 90:
+            count = pFiler->rdInt64();
+            if (count < 0)
+                throw OdError(eInvalidInput, OdString(L"polyline group 90: a negative vertex count"));
+            return;
+        case 70:
+            m_flags = pFiler->rdInt16();
+            return;
+        case 43:
+            m_constantWidth = pFiler->rdDouble();
+            m_bHasConstantWidth = true;
+            return;
+        case 38:
+            m_elevation = pFiler->rdDouble();
+            return;
+        case 39:
+            m_thickness = pFiler->rdDouble();
+            return;
+        case 210:
+            m_normal = pFiler->rdVector3d();
+            return;
+        case 10: {
+            Vertex vertex;
+            vertex.point = pFiler->rdPoint2d();
+            m_vertices.push_back(vertex);
+            return;
+        }
+        default:
+            break;
+        }
+        if (pLast && code == 40) {
+            pLast->startWidth = pFiler->rdDouble();
+        } else if (pLast && code == 41) {
+            pLast->endWidth = pFiler->rdDouble();
+        } else if (pLast && code == 42) {
+            pLast->bulge = pFiler->rdDouble();
+        } else if (pLast && code == 91) {
+            pLast->identifier = pFiler->rdInt32();
+            m_bHasIdentifiers = true;
+        } else {
+            m_kept.read(pFiler, code);
+        }
+    });
+    if (count >= 0 && static_cast<std::size_t>(count) != m_vertices.size()) {
+        throw OdError(eInvalidInput,
+                      OdString(L"polyline group 90: the vertex count ")
+                          + OdString(std::to_wstring(count)) + L" does not match the "
+                          + OdString(std::to_wstring(m_vertices.size())) + L" vertices given");
+    }
+}

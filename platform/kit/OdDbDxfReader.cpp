@@ -442,20 +442,23 @@ void OdDbDxfReader::readSections()
         damaged("the file ends before its EOF group: it is cut short");
 
     // Sections out of order are read in their order, so entities find the
-    // tables they refer to.
+    // tables they refer to; a second section of blocks, entities or objects
+    // adds to the first. Nothing is lost, so only recovery tells of them.
     int lastRank = -1;
     std::vector<bool> seen(kOtherSection, false);
     std::vector<const Found*> order;
     for (const Found& section : found) {
         const int rank = sectionRank(section.name);
         if (rank < kOtherSection && seen[static_cast<std::size_t>(rank)]) {
-            // A second header or class list cannot join the first.
-            const bool skip = rank <= 1;
-            damaged(where(section.begin) + ": a second " + section.name + " section"
-                    + (skip ? ": skipped" : ": read as well"));
-            if (skip)
+            // A second header, class list or set of tables cannot join the
+            // first.
+            if (rank <= sectionRank("TABLES")) {
+                damaged(where(section.begin) + ": a second " + section.name + " section: skipped");
                 continue;
-        } else if (rank < lastRank) {
+            }
+            if (m_bRecover)
+                damaged(where(section.begin) + ": a second " + section.name + " section: read as well");
+        } else if (rank < lastRank && m_bRecover) {
             damaged(where(section.begin) + ": the " + section.name + " section comes after the "
                     + kSectionOrder[lastRank] + " section: read in its place");
         }

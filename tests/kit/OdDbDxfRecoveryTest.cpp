@@ -126,39 +126,49 @@ protected:
     TestFolder m_dir;
 };
 
-TEST_F(DxfRecovery, DamagedSectionsAreRefusedByOpenAndReadOnByRecovery)
+TEST_F(DxfRecovery, RecoveryReadsOnPastDamagedSections)
 {
     const struct
     {
         const char* file;
-        const char* reported;       // in Open's message and recovery's report
+        const char* reported;       // in recovery's report
+        bool damaged;               // Open refuses it; else reads all of it too
     } cases[] = {
-        {"header-stray-endsec.dxf", "an ENDSEC inside a section"},
-        {"sections-out-of-order.dxf", "the TABLES section comes after the ENTITIES section"},
-        {"section-repeated.dxf", "a second ENTITIES section"},
-        {"section-without-endsec.dxf", "the TABLES section has no ENDSEC"},
+        {"header-stray-endsec.dxf", "an ENDSEC inside a section", true},
+        {"section-without-endsec.dxf", "the TABLES section has no ENDSEC", true},
+        {"sections-out-of-order.dxf", "the TABLES section comes after the ENTITIES section", false},
+        {"section-repeated.dxf", "a second ENTITIES section", false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.file);
         const std::string refused = refusal(fixture(c.file));
-        EXPECT_NE(refused.find("line "), std::string::npos) << refused;
+        if (c.damaged)
+            EXPECT_NE(refused.find("line "), std::string::npos) << refused;
+        else
+            EXPECT_EQ(refused, "");
 
         OdDbAuditInfo audit;
-        OdDbDatabasePtr pDb = recover(fixture(c.file), audit);
-        ASSERT_FALSE(pDb.isNull());
+        OdDbDatabasePtr pRecovered = recover(fixture(c.file), audit);
+        ASSERT_FALSE(pRecovered.isNull());
         EXPECT_NE(reportOf(audit).find(c.reported), std::string::npos) << reportOf(audit);
         EXPECT_NE(reportOf(audit).find("line "), std::string::npos) << reportOf(audit);
-        // Both entities, on the layer the TABLES section gives them.
-        const std::vector<OdDbObjectId> entities = entitiesOf(pDb->getModelSpaceId());
-        ASSERT_EQ(entities.size(), 2u);
-        const OdDbSymbolTablePtr pLayers = OdDbSymbolTable::cast(pDb->getLayerTableId().openObject().get());
-        const OdDbLayerTableRecordPtr pWalls = OdDbLayerTableRecord::cast(pLayers->getAt(L"Walls").openObject().get());
-        ASSERT_FALSE(pWalls.isNull());
-        EXPECT_EQ(pWalls->colorIndex(), 3) << reportOf(audit);
-        for (const OdDbObjectId& id : entities)
-            EXPECT_EQ(OdDbEntity::cast(id.openObject().get())->layerId(), pWalls->objectId());
-        // The header goes on past a stray ENDSEC.
-        EXPECT_EQ(pDb->headerValue(L"LTSCALE")->getDouble(), 2.5);
+        std::vector<OdDbDatabasePtr> read{pRecovered};
+        if (!c.damaged)
+            read.push_back(m_host.readFile(OdString(fixture(c.file))));
+        for (const OdDbDatabasePtr& pDb : read) {
+            // Both entities, on the layer the TABLES section gives them.
+            const std::vector<OdDbObjectId> entities = entitiesOf(pDb->getModelSpaceId());
+            ASSERT_EQ(entities.size(), 2u);
+            const OdDbSymbolTablePtr pLayers = OdDbSymbolTable::cast(pDb->getLayerTableId().openObject().get());
+            const OdDbLayerTableRecordPtr pWalls =
+                OdDbLayerTableRecord::cast(pLayers->getAt(L"Walls").openObject().get());
+            ASSERT_FALSE(pWalls.isNull());
+            EXPECT_EQ(pWalls->colorIndex(), 3) << reportOf(audit);
+            for (const OdDbObjectId& id : entities)
+                EXPECT_EQ(OdDbEntity::cast(id.openObject().get())->layerId(), pWalls->objectId());
+            // The header goes on past a stray ENDSEC.
+            EXPECT_EQ(pDb->headerValue(L"LTSCALE")->getDouble(), 2.5);
+        }
 
         expectRoundTrip(fixture(c.file), fixture("clean.dxf"), true);
     }

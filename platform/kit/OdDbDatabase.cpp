@@ -693,7 +693,7 @@ OdDbObjectId OdDbDatabase::addLayoutFor(const OdString& name, const OdDbObjectId
 
 OdDbObjectId OdDbDatabase::newObjectId()
 {
-    if (m_nextHandle == 0 || m_nextHandle >= m_handleEnd)
+    if (m_nextHandle == 0 || m_nextHandle == ~OdUInt64(0))
         throw OdError(eOutOfMemory, OdString(L"no handle is left for a new object"));
     return OdDbObjectId(OdDbHandle(m_nextHandle++), this);
 }
@@ -722,9 +722,8 @@ OdDbObjectId OdDbDatabase::addOdDbObject(OdDbObject* pObject, OdDbObjectId owner
     return id;
 }
 
-void OdDbDatabase::beginAdopting(OdUInt64 nextHandle, std::size_t objectCount, OdUInt64 handleEnd)
+void OdDbDatabase::beginAdopting(OdUInt64 nextHandle, std::size_t objectCount)
 {
-    m_handleEnd = handleEnd;
     m_bUndoBlocked = true;
     m_objects.clear();
     for (OdDbObjectId& id : m_tableIds)
@@ -751,7 +750,7 @@ void OdDbDatabase::releaseAdopted(OdDbObject* pObject)
 void OdDbDatabase::endAdopting(OdUInt64 handSeed, std::shared_ptr<const OdDbDxfSource> pSource,
                                const OdString& fileName)
 {
-    if (handSeed > m_nextHandle && handSeed < m_handleEnd)
+    if (handSeed > m_nextHandle)
         m_nextHandle = handSeed;
     for (auto& [handle, pObject] : m_objects) {
         static_cast<void>(handle);

@@ -358,11 +358,9 @@ private:
 
     // Reading a drawing file (OdDbDxfReader). The database gives up its
     // objects and tables to take the file's objects under the file's own
-    // handles; handles it makes itself start at nextHandle and stay below
-    // handleEnd (where the file's handles go on). No undo is recorded until
-    // endAdopting.
-    void beginAdopting(OdUInt64 nextHandle, std::size_t objectCount,
-                       OdUInt64 handleEnd = ~OdUInt64(0));
+    // handles; handles it makes itself start at nextHandle. No undo is
+    // recorded until endAdopting.
+    void beginAdopting(OdUInt64 nextHandle, std::size_t objectCount);
     // Takes pObject (not yet in a database) under handle, which must be
     // free.
     void adoptObject(OdDbObject* pObject, OdUInt64 handle);
@@ -393,7 +391,6 @@ private:
             hyperlinkBase;
     } m_summary;
     OdUInt64 m_nextHandle = 1;
-    OdUInt64 m_handleEnd = ~OdUInt64(0);         // one past the last handle to make
     OdDbObjectId m_tableIds[kTableCount];
     OdDbObjectId m_currentLayoutId;
     mutable OdDbObjectId m_modelSpaceId;        // found last; checked before use

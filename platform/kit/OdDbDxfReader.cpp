@@ -101,9 +101,8 @@ int tableSlot(std::string_view name)
     return -1;
 }
 
-// The last handle a drawing read keeps: the room above is for the handles
-// of objects made later, so that they never wrap round to ones in use.
-constexpr OdUInt64 kLastHandle = 0xFFFFFFFF00000000ull;
+// The handle past the last one a drawing can give.
+constexpr OdUInt64 kNoHandleLeft = ~OdUInt64(0);
 
 } // namespace
 
@@ -281,29 +280,31 @@ void OdDbDxfReader::refuseNonDxf(const std::string& bytes) const
 void OdDbDxfReader::startAdopting()
 {
     // Handles made for objects the file lacks come after every handle of
-    // the file.
+    // the file, and never wrap round to ones in use.
     const auto& groups = m_pSource->groups.groups();
-    OdUInt64 maxHandle = 0;
-    std::size_t tooHighAt = groups.size();
-    for (std::size_t i = 1; i < groups.size(); ++i) {
-        if ((groups[i].code == 5 || groups[i].code == 105) && groups[i - 1].code != 9) {
-            const std::string_view text = m_pSource->groups.value(i);
-            OdUInt64 value = 0;
-            std::from_chars(text.data(), text.data() + text.size(), value, 16);
-            if (value <= kLastHandle)
-                maxHandle = std::max(maxHandle, value);
-            else if (tooHighAt == groups.size())
-                tooHighAt = i;
-        }
-    }
-    if (tooHighAt < groups.size()) {
-        damaged(where(tooHighAt) + ": handle " + std::string(m_pSource->groups.value(tooHighAt).substr(0, 40))
-                + " leaves no room above it for new objects");
-    }
     const std::size_t objectCount = static_cast<std::size_t>(
         std::count_if(groups.begin(), groups.end(), [](const OdDbDxfGroups::Group& g) { return g.code == 0; }));
+    // Recovery makes room for a handle per object and the tables and
+    // records the kit adds: objects above it take new handles.
+    const OdUInt64 room = static_cast<OdUInt64>(objectCount) + 1024;
+    OdUInt64 maxHandle = 0;
+    for (int pass = 0; pass < 2; ++pass) {
+        maxHandle = 0;
+        for (std::size_t i = 1; i < groups.size(); ++i) {
+            if ((groups[i].code == 5 || groups[i].code == 105) && groups[i - 1].code != 9) {
+                const std::string_view text = m_pSource->groups.value(i);
+                OdUInt64 value = 0;
+                std::from_chars(text.data(), text.data() + text.size(), value, 16);
+                if (value <= m_nHandleCeiling)
+                    maxHandle = std::max(maxHandle, value);
+            }
+        }
+        if (!m_bRecover || m_nHandleCeiling - maxHandle >= room)
+            break;
+        m_nHandleCeiling = kNoHandleLeft - room;
+    }
     // The file brings every object itself, under its own handles.
-    m_pDb->beginAdopting(maxHandle + 1, objectCount, kLastHandle + 1);
+    m_pDb->beginAdopting(maxHandle + 1, objectCount);
     m_pSource->objects.reserve(objectCount);
 }
 
@@ -653,10 +654,10 @@ OdDbObjectId OdDbDxfReader::readObject(Span span, Section section, OdRxClass* pC
     const std::size_t handleAt = handleGroupIn(span);
     OdUInt64 handle = handleAt < span.end ? handleIn(handleAt) : 0;
     bool repaired = !m_repairedAt.empty() && repairedWithin(span);
-    if (handle == 0 || handle > kLastHandle || m_pDb->objectAt(OdDbHandle(handle))) {
-        if (handle > kLastHandle)
+    if (handle == 0 || handle > m_nHandleCeiling || m_pDb->objectAt(OdDbHandle(handle))) {
+        if (handle > m_nHandleCeiling)
             damaged(where(handleAt) + ": handle " + OdDbHandle(handle).ascii().toUtf8()
-                    + " is past the last one a drawing keeps: given a new one");
+                    + " leaves no handle free above it for new objects" + (m_bRecover ? "; given a new one" : ""));
         else if (handle != 0)
             damaged(where(span.begin) + ": handle " + OdDbHandle(handle).ascii().toUtf8() + " is used twice");
         else if (handleAt < span.end)
@@ -864,7 +865,14 @@ OdDbObjectId OdDbDxfReader::blockRecordOf(Span block)
     if (ownerAt < block.end) {
         OdDbDxfGroupFiler filer(m_pDb.get(), m_pSource->groups, ownerAt, block.end);
         filer.nextItem();
-        const OdDbObjectId owner = filer.rdObjectId();
+        // An owner that is no handle leaves the name to tell the record.
+        OdDbObjectId owner;
+        try {
+            owner = filer.rdObjectId();
+        } catch (const OdError& error) {
+            damaged(error.context().toUtf8());
+            m_repairedBlocks.push_back(block.begin);
+        }
         if (!OdDbBlockTableRecord::cast(owner.openObject().get()).isNull())
             return owner;
     }
@@ -1049,7 +1057,11 @@ void OdDbDxfReader::finish()
                 db.m_currentLayoutId = entry.id;
         }
     }
-    nameNamelessBlocks();
+    repairBlocks();
+    // A seed past the last handle a drawing keeps would leave new objects
+    // no room.
+    if (m_nHandSeed > m_nHandleCeiling)
+        m_nHandSeed = 0;
     db.endAdopting(m_nHandSeed, m_pSource, m_fileName);
     for (const OdUInt64 handle : m_repaired) {
         if (OdDbObject* pObject = db.objectAt(OdDbHandle(handle)))
@@ -1057,8 +1069,13 @@ void OdDbDxfReader::finish()
     }
 }
 
-void OdDbDxfReader::nameNamelessBlocks()
+void OdDbDxfReader::repairBlocks()
 {
+    for (auto it = m_pSource->blockEnds.begin(); it != m_pSource->blockEnds.end();) {
+        const bool repaired = std::find(m_repairedBlocks.begin(), m_repairedBlocks.end(), it->second.first.begin)
+                              != m_repairedBlocks.end();
+        it = repaired ? m_pSource->blockEnds.erase(it) : std::next(it);
+    }
     const OdDbSymbolTablePtr pBlocks = OdDbSymbolTable::cast(m_pDb->getBlockTableId().openObject().get());
     if (pBlocks.isNull())
         return;

@@ -89,8 +89,10 @@ private:
     OdInt64 intIn(Span span, int code);
     // Whether a group of span was dropped as damaged.
     bool repairedWithin(Span span) const;
-    // Gives block records without a name one, each reported.
-    void nameNamelessBlocks();
+    // Gives block records without a name one, each reported; the BLOCK and
+    // ENDBLK groups of those and of blocks whose groups were repaired are
+    // written anew.
+    void repairBlocks();
 
     // Hands each object of a section (from its 0 group to the next) to
     // readOne(Span); a group where a 0 group belongs is damage.
@@ -141,8 +143,14 @@ private:
     OdDbObjectId m_sequenceOwner;       // the entity whose vertices or attributes follow
     std::vector<OdDbObjectId> m_dictionaries;
     OdUInt64 m_nHandSeed = 0;
+    // The highest handle an object keeps as read: above it no handle is
+    // left for new objects (Open refuses such an object; recovery gives it
+    // a new handle).
+    OdUInt64 m_nHandleCeiling = ~OdUInt64(0) - 1;
     // Where groups were dropped: the index of the group kept before each.
     std::vector<std::size_t> m_repairedAt;
     // Objects recovery changed, written from the kit's model on save.
     std::vector<OdUInt64> m_repaired;
+    // The BLOCK groups (by their first group) whose owner was damaged.
+    std::vector<std::uint32_t> m_repairedBlocks;
 };

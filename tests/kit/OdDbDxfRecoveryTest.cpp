@@ -184,7 +184,7 @@ TEST_F(DxfRecovery, HandlesNeverWrapPastTheLastOne)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.file);
         const std::string refused = refusal(fixture(c.file));
-        EXPECT_NE(refused.find("FFFFFFFFFFFFFFFF leaves no room above it"), std::string::npos) << refused;
+        EXPECT_NE(refused.find("FFFFFFFFFFFFFFFF leaves no handle free above it"), std::string::npos) << refused;
 
         OdDbAuditInfo audit;
         OdDbDatabasePtr pDb = recover(fixture(c.file), audit);

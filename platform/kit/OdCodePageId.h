@@ -17,8 +17,10 @@ enum OdCodePageId
     CP_ANSI_1257 = 36,
     CP_ANSI_874 = 37,
     CP_ANSI_932 = 38,
+    CP_ANSI_936 = 39,
     CP_ANSI_949 = 40,
     CP_ANSI_950 = 41,
+    CP_ANSI_1361 = 42,
     CP_ANSI_1258 = 44,
     CP_UTF_8 = 46,
 };

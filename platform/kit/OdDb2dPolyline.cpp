@@ -68,6 +68,7 @@ void OdDb2dPolyline::dwgOutFields(OdDbDwgFiler* pFiler) const
     pFiler->wrBool(m_closed);
     pFiler->wrInt16(static_cast<OdInt16>(m_polyType));
     m_owned.dwgOut(pFiler);
+    m_kept.dwgOut(pFiler);
 }
 
 void OdDb2dPolyline::dwgInFields(OdDbDwgFiler* pFiler)
@@ -81,6 +82,7 @@ void OdDb2dPolyline::dwgInFields(OdDbDwgFiler* pFiler)
     m_closed = pFiler->rdBool();
     m_polyType = static_cast<PolyType>(pFiler->rdInt16());
     m_owned.dwgIn(pFiler);
+    m_kept.dwgIn(pFiler);
 }
 
 void OdDb2dPolyline::dxfOutFields(OdDbDxfFiler* pFiler) const
@@ -102,12 +104,14 @@ void OdDb2dPolyline::dxfOutFields(OdDbDxfFiler* pFiler) const
                         : m_polyType == k2dCubicSplinePoly ? 6
                                                            : 0);
     pFiler->wrVector3d(210, m_normal);
+    m_kept.write(pFiler);
 }
 
 void OdDb2dPolyline::dxfInFields(OdDbDxfFiler* pFiler)
 {
     OdDbCurve::dxfInFields(pFiler);
     odDxfExpectSubclass(pFiler, L"AcDb2dPolyline");
+    m_kept.clear();
     OdInt16 flags = 0;
     OdInt16 curveType = 0;
     odDxfReadGroups(pFiler, [this, pFiler, &flags, &curveType](int code) {
@@ -134,7 +138,10 @@ void OdDb2dPolyline::dxfInFields(OdDbDxfFiler* pFiler)
         case 75:
             curveType = pFiler->rdInt16();
             break;
+        case 66:        // the vertices follow; they are owned whatever it says
+            break;
         default:
+            m_kept.read(pFiler, code);
             break;
         }
     });

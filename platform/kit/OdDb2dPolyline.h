@@ -4,6 +4,7 @@
 #include "OdDb2dVertex.h"
 #include "OdDbObjectIterator.h"
 #include "OdDbOwnedEntities.h"
+#include "OdDbKeptGroups.h"
 #include "OdGeVector3d.h"
 
 // A polyline in the plane of its normal, at an elevation, made of the
@@ -55,6 +56,7 @@ private:
     friend class OdDbDxfWriter;
     PolyType m_polyType = k2dSimplePoly;
     OdDbOwnedEntities m_owned;
+    OdDbKeptGroups m_kept;     // groups of its subclass the kit has no member for
     double m_elevation = 0.0;
     double m_thickness = 0.0;
     double m_defaultStartWidth = 0.0;

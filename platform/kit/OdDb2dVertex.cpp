@@ -58,7 +58,10 @@ void OdDb2dVertex::dxfOutFields(OdDbDxfFiler* pFiler) const
     pFiler->wrDouble(41, m_endWidth);
     pFiler->wrDouble(42, m_bulge);
     pFiler->wrInt16(70, m_vertexFlags);
-    pFiler->wrDouble(50, m_tangent);
+    // Flag 2: the tangent is defined; without it a file has none.
+    if ((m_vertexFlags & 2) != 0 || m_tangent != 0.0)
+        pFiler->wrDouble(50, m_tangent);
+    dxfOutKept(pFiler);
 }
 
 void OdDb2dVertex::dxfInFields(OdDbDxfFiler* pFiler)
@@ -81,7 +84,8 @@ void OdDb2dVertex::dxfInFields(OdDbDxfFiler* pFiler)
             m_tangent = pFiler->rdDouble();
             break;
         default:
-            break;
+            return false;
         }
+        return true;
     });
 }

@@ -38,6 +38,7 @@ void OdDb3dPolyline::dwgOutFields(OdDbDwgFiler* pFiler) const
     pFiler->wrBool(m_closed);
     pFiler->wrInt16(static_cast<OdInt16>(m_polyType));
     m_owned.dwgOut(pFiler);
+    m_kept.dwgOut(pFiler);
 }
 
 void OdDb3dPolyline::dwgInFields(OdDbDwgFiler* pFiler)
@@ -46,6 +47,7 @@ void OdDb3dPolyline::dwgInFields(OdDbDwgFiler* pFiler)
     m_closed = pFiler->rdBool();
     m_polyType = static_cast<PolyType>(pFiler->rdInt16());
     m_owned.dwgIn(pFiler);
+    m_kept.dwgIn(pFiler);
 }
 
 void OdDb3dPolyline::dxfOutFields(OdDbDxfFiler* pFiler) const
@@ -59,12 +61,14 @@ void OdDb3dPolyline::dxfOutFields(OdDbDxfFiler* pFiler) const
     pFiler->wrInt16(75, m_polyType == k3dQuadSplinePoly    ? 5
                         : m_polyType == k3dCubicSplinePoly ? 6
                                                            : 0);
+    m_kept.write(pFiler);
 }
 
 void OdDb3dPolyline::dxfInFields(OdDbDxfFiler* pFiler)
 {
     OdDbCurve::dxfInFields(pFiler);
     odDxfExpectSubclass(pFiler, L"AcDb3dPolyline");
+    m_kept.clear();
     OdInt16 flags = 0;
     OdInt16 curveType = 0;
     odDxfReadGroups(pFiler, [this, pFiler, &flags, &curveType](int code) {
@@ -76,7 +80,11 @@ void OdDb3dPolyline::dxfInFields(OdDbDxfFiler* pFiler)
         case 75:
             curveType = pFiler->rdInt16();
             break;
+        case 66:        // the vertices follow; they are owned whatever it says
+        case 10:        // a dummy point, always at the origin
+            break;
         default:
+            m_kept.read(pFiler, code);
             break;
         }
     });

@@ -4,6 +4,7 @@
 #include "OdDb3dPolylineVertex.h"
 #include "OdDbObjectIterator.h"
 #include "OdDbOwnedEntities.h"
+#include "OdDbKeptGroups.h"
 
 // A polyline through points in space, made of the OdDb3dPolylineVertex
 // entities it owns; closed or open, simple or spline-fit.
@@ -41,6 +42,7 @@ private:
     friend class OdDbDxfWriter;
     PolyType m_polyType = k3dSimplePoly;
     OdDbOwnedEntities m_owned;
+    OdDbKeptGroups m_kept;     // groups of its subclass the kit has no member for
     bool m_closed = false;
 };
 

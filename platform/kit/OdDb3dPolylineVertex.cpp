@@ -30,12 +30,15 @@ void OdDb3dPolylineVertex::dxfOutFields(OdDbDxfFiler* pFiler) const
 {
     dxfOutPosition(pFiler, L"AcDb3dPolylineVertex");
     pFiler->wrInt16(70, static_cast<OdInt16>(32 | m_kind));
+    dxfOutKept(pFiler);
 }
 
 void OdDb3dPolylineVertex::dxfInFields(OdDbDxfFiler* pFiler)
 {
     dxfInPosition(pFiler, L"AcDb3dPolylineVertex", [this, pFiler](int code) {
-        if (code == 70)
-            m_kind = static_cast<OdInt16>(pFiler->rdInt16() & 24);
+        if (code != 70)
+            return false;
+        m_kind = static_cast<OdInt16>(pFiler->rdInt16() & 24);
+        return true;
     });
 }

@@ -45,6 +45,30 @@ void OdDbBlockReference::setNormal(const OdGeVector3d& value)
     setField(m_normal, value);
 }
 
+void OdDbBlockReference::setColumnCount(OdUInt16 value)
+{
+    if (value < 1)
+        throw OdError(eInvalidInput, OdString(L"an insert has at least one column"));
+    setField(m_columnCount, value);
+}
+
+void OdDbBlockReference::setRowCount(OdUInt16 value)
+{
+    if (value < 1)
+        throw OdError(eInvalidInput, OdString(L"an insert has at least one row"));
+    setField(m_rowCount, value);
+}
+
+void OdDbBlockReference::setColumnSpacing(double value)
+{
+    setField(m_columnSpacing, value);
+}
+
+void OdDbBlockReference::setRowSpacing(double value)
+{
+    setField(m_rowSpacing, value);
+}
+
 OdDbObjectId OdDbBlockReference::appendAttribute(OdDbAttribute* pAttribute)
 {
     assertWriteEnabled();
@@ -67,6 +91,11 @@ void OdDbBlockReference::dwgOutFields(OdDbDwgFiler* pFiler) const
     pFiler->wrDouble(m_rotation);
     pFiler->wrVector3d(m_normal);
     m_owned.dwgOut(pFiler);
+    pFiler->wrInt16(static_cast<OdInt16>(m_columnCount));
+    pFiler->wrInt16(static_cast<OdInt16>(m_rowCount));
+    pFiler->wrDouble(m_columnSpacing);
+    pFiler->wrDouble(m_rowSpacing);
+    m_kept.dwgOut(pFiler);
 }
 
 void OdDbBlockReference::dwgInFields(OdDbDwgFiler* pFiler)
@@ -78,12 +107,18 @@ void OdDbBlockReference::dwgInFields(OdDbDwgFiler* pFiler)
     m_rotation = pFiler->rdDouble();
     m_normal = pFiler->rdVector3d();
     m_owned.dwgIn(pFiler);
+    m_columnCount = static_cast<OdUInt16>(pFiler->rdInt16());
+    m_rowCount = static_cast<OdUInt16>(pFiler->rdInt16());
+    m_columnSpacing = pFiler->rdDouble();
+    m_rowSpacing = pFiler->rdDouble();
+    m_kept.dwgIn(pFiler);
 }
 
 void OdDbBlockReference::dxfOutFields(OdDbDxfFiler* pFiler) const
 {
     OdDbEntity::dxfOutFields(pFiler);
-    pFiler->wrSubclassMarker(L"AcDbBlockReference");
+    const bool array = m_columnCount > 1 || m_rowCount > 1;
+    pFiler->wrSubclassMarker(array ? L"AcDbMInsertBlock" : L"AcDbBlockReference");
     if (m_owned.liveCount() > 0)
         pFiler->wrInt16(66, 1);
     if (!m_blockTableRecord.isNull()) {
@@ -97,13 +132,27 @@ void OdDbBlockReference::dxfOutFields(OdDbDxfFiler* pFiler) const
     pFiler->wrDouble(42, m_scaleFactors.y);
     pFiler->wrDouble(43, m_scaleFactors.z);
     pFiler->wrDouble(50, m_rotation);
+    if (array || m_columnSpacing != 0.0 || m_rowSpacing != 0.0) {
+        pFiler->wrInt16(70, static_cast<OdInt16>(m_columnCount));
+        pFiler->wrInt16(71, static_cast<OdInt16>(m_rowCount));
+        pFiler->wrDouble(44, m_columnSpacing);
+        pFiler->wrDouble(45, m_rowSpacing);
+    }
     pFiler->wrVector3d(210, m_normal);
+    m_kept.write(pFiler);
 }
 
 void OdDbBlockReference::dxfInFields(OdDbDxfFiler* pFiler)
 {
     OdDbEntity::dxfInFields(pFiler);
-    odDxfExpectSubclass(pFiler, L"AcDbBlockReference");
+    // A multiple insert names its subclass after itself.
+    if (!pFiler->atSubclassData(L"AcDbMInsertBlock"))
+        odDxfExpectSubclass(pFiler, L"AcDbBlockReference");
+    m_columnCount = 1;
+    m_rowCount = 1;
+    m_columnSpacing = 0.0;
+    m_rowSpacing = 0.0;
+    m_kept.clear();
     odDxfReadGroups(pFiler, [this, pFiler](int code) {
         switch (code) {
         case 10:
@@ -127,7 +176,25 @@ void OdDbBlockReference::dxfInFields(OdDbDxfFiler* pFiler)
         case 43:
             m_scaleFactors.z = pFiler->rdDouble();
             break;
+        case 70:
+        case 71: {
+            const OdInt16 count = pFiler->rdInt16();
+            if (count < 1)
+                throw OdError(eInvalidInput, OdString(L"INSERT group ") + (code == 70 ? L"70" : L"71")
+                                                 + L": a column or row count below 1");
+            (code == 70 ? m_columnCount : m_rowCount) = static_cast<OdUInt16>(count);
+            break;
+        }
+        case 44:
+            m_columnSpacing = pFiler->rdDouble();
+            break;
+        case 45:
+            m_rowSpacing = pFiler->rdDouble();
+            break;
+        case 66:        // the attributes follow; they are owned whatever it says
+            break;
         default:
+            m_kept.read(pFiler, code);
             break;
         }
     });

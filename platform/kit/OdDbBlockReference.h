@@ -4,13 +4,16 @@
 #include "OdDbAttribute.h"
 #include "OdDbObjectId.h"
 #include "OdDbObjectIterator.h"
+#include "OdDbKeptGroups.h"
 #include "OdDbOwnedEntities.h"
 #include "OdGePoint3d.h"
 #include "OdGeVector3d.h"
 
 // An insertion of a block: the block (by id; the groups name it, 2), where
 // (position), how large (scale factors along x, y, z) and turned how far
-// (rotation about the normal); with the attributes it owns.
+// (rotation about the normal); with the attributes it owns. More than one
+// column or row makes it an array of the block (a multiple insert), the
+// copies spaced along the rotated x and y.
 class OdDbBlockReference : public OdDbEntity
 {
     ODRX_DECLARE_MEMBERS(OdDbBlockReference);
@@ -27,6 +30,15 @@ public:
     void setRotation(double value);
     OdGeVector3d normal() const { return m_normal; }
     void setNormal(const OdGeVector3d& value);
+    // 1 or more each; OdError(eInvalidInput) otherwise.
+    OdUInt16 columnCount() const { return m_columnCount; }
+    void setColumnCount(OdUInt16 value);
+    OdUInt16 rowCount() const { return m_rowCount; }
+    void setRowCount(OdUInt16 value);
+    double columnSpacing() const { return m_columnSpacing; }
+    void setColumnSpacing(double value);
+    double rowSpacing() const { return m_rowSpacing; }
+    void setRowSpacing(double value);
     // Appends an attribute (to the reference's drawing, owned by it) and
     // returns its id; OdError(eNoDatabase) while the reference is in no
     // drawing.
@@ -48,6 +60,11 @@ private:
     OdGeVector3d m_scaleFactors = OdGeVector3d(1.0, 1.0, 1.0);
     double m_rotation = 0.0;
     OdGeVector3d m_normal = OdGeVector3d::kZAxis;
+    OdUInt16 m_columnCount = 1;
+    OdUInt16 m_rowCount = 1;
+    double m_columnSpacing = 0.0;
+    double m_rowSpacing = 0.0;
+    OdDbKeptGroups m_kept;     // groups of its subclass the kit has no member for
 };
 
 using OdDbBlockReferencePtr = OdSmartPtr<OdDbBlockReference>;

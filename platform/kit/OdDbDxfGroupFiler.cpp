@@ -1,5 +1,6 @@
 #include "OdDbDxfGroupFiler.h"
 
+#include "OdCharMapper.h"
 #include "OdDbHandle.h"
 #include "OdError.h"
 
@@ -71,16 +72,7 @@ OdInt64 OdDbDxfGroupFiler::toInt(const OdDbDxfGroups& groups, std::size_t index)
 
 OdString OdDbDxfGroupFiler::toString(const OdDbDxfGroups& groups, std::size_t index)
 {
-    const std::string_view text = groups.value(index);
-    // Most values are plain ASCII, which needs no decoding.
-    std::wstring wide;
-    wide.reserve(text.size());
-    for (const char c : text) {
-        if (static_cast<unsigned char>(c) >= 0x80)
-            return OdString::fromUtf8(std::string(text));
-        wide.push_back(static_cast<wchar_t>(c));
-    }
-    return OdString(wide);
+    return OdCharMapper::decode(groups.value(index), groups.codePage());
 }
 
 bool OdDbDxfGroupFiler::atSubclassData(const OdString& name)

@@ -56,6 +56,7 @@ public:
     // line when it is none.
     static double toDouble(const OdDbDxfGroups& groups, std::size_t index);
     static OdInt64 toInt(const OdDbDxfGroups& groups, std::size_t index);
+    // A text value, decoded by the groups' code page.
     static OdString toString(const OdDbDxfGroups& groups, std::size_t index);
 
 private:

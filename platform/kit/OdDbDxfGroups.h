@@ -1,5 +1,6 @@
 #pragma once
 
+#include "OdCodePageId.h"
 #include "OdTypes.h"
 
 #include <cstdint>
@@ -69,6 +70,11 @@ public:
     void drop(const std::vector<bool>& drop);
     bool damaged() const { return m_bDamaged; }
     const std::string& damage() const { return m_damage; }
+    // All the text of the values, for telling their encoding.
+    std::string_view text() const { return m_text; }
+    // The code page text values are in (OdCharMapper::dxfCodePageToRead).
+    OdCodePageId codePage() const { return m_codePage; }
+    void setCodePage(OdCodePageId codePage) { m_codePage = codePage; }
 
 private:
     void parseAscii(bool tolerant);
@@ -80,6 +86,7 @@ private:
     bool m_bBinary = false;
     bool m_bDamaged = false;
     std::string m_damage;
+    OdCodePageId m_codePage = CP_UTF_8;
     // The last group where() counted to: its value's offset and the lines
     // before it.
     mutable std::uint32_t m_whereOffset = 0;

@@ -4,6 +4,7 @@
 #include "OdDb2dVertex.h"
 #include "OdDb3dPolyline.h"
 #include "OdDb3dPolylineVertex.h"
+#include "OdCharMapper.h"
 #include "OdDbArc.h"
 #include "OdDbAttribute.h"
 #include "OdDbAttributeDefinition.h"
@@ -14,17 +15,20 @@
 #include "OdDbCircle.h"
 #include "OdDbDgnDefinition.h"
 #include "OdDbDictionary.h"
+#include "OdDbDimension.h"
 #include "OdDbDimStyleTable.h"
 #include "OdDbDimStyleTableRecord.h"
 #include "OdDbDxfGroupFiler.h"
 #include "OdDbEllipse.h"
 #include "OdDbFace.h"
 #include "OdDbFaceRecord.h"
+#include "OdDbHatch.h"
 #include "OdDbHeaderVariables.h"
 #include "OdDbHostAppServices.h"
 #include "OdDbLayerTable.h"
 #include "OdDbLayerTableRecord.h"
 #include "OdDbLayout.h"
+#include "OdDbLeader.h"
 #include "OdDbLine.h"
 #include "OdDbMText.h"
 #include "OdDbPdfDefinition.h"
@@ -99,6 +103,29 @@ int tableSlot(std::string_view name)
             return static_cast<int>(slot);
     }
     return -1;
+}
+
+// The value of a variable of the header (the first section), as its bytes;
+// empty when the header lacks it.
+std::string_view headerValueText(const OdDbDxfGroups& groups, std::string_view variable)
+{
+    const auto& all = groups.groups();
+    for (std::size_t i = 0; i + 1 < all.size(); ++i) {
+        if (all[i].code == 0 && groups.value(i) == "ENDSEC")
+            break;
+        if (all[i].code == 9 && groups.value(i) == variable)
+            return groups.value(i + 1);
+    }
+    return std::string_view();
+}
+
+// The code page a file names, CP_UNDEFINED for none or one unknown.
+OdCodePageId namedCodePage(std::string_view name)
+{
+    OdCodePageId id = CP_UNDEFINED;
+    OdString text = OdString::fromUtf8(std::string(name));
+    OdCharMapper::codepageDescToId(text.trimLeft().trimRight(), id);
+    return id;
 }
 
 // The handle past the last one a drawing can give.
@@ -252,6 +279,12 @@ OdDbDatabasePtr OdDbDxfReader::run(std::string bytes)
     }
     if (m_pSource->groups.damaged())
         damaged(m_pSource->groups.damage());
+    // Every text value is decoded by the file's code page, so it is known
+    // before any is read.
+    OdDbDxfGroups& groups = m_pSource->groups;
+    groups.setCodePage(OdCharMapper::dxfCodePageToRead(
+        OdString::fromUtf8(std::string(headerValueText(groups, "$ACADVER"))),
+        namedCodePage(headerValueText(groups, "$DWGCODEPAGE")), groups.text()));
 
     m_pDb = m_pServices->createDatabase(false);
     startAdopting();
@@ -526,6 +559,17 @@ void OdDbDxfReader::readHeader(Span span)
             std::from_chars(text.data(), text.data() + text.size(), m_nHandSeed, 16);
             continue;
         }
+        if (name == "$DWGCODEPAGE") {
+            // Files name it; the kit keeps its number.
+            const OdCodePageId id = namedCodePage(m_pSource->groups.value(first));
+            const int row = OdDbHeader::find(L"DWGCODEPAGE");
+            if (id != CP_UNDEFINED && row >= 0) {
+                OdResBufPtr pValue = OdResBuf::newRb(OdDbHeader::kVariables[row].code);
+                pValue->setInt16(static_cast<OdInt16>(id));
+                db.m_header[static_cast<std::size_t>(row)] = pValue;
+            }
+            continue;
+        }
         if (name == "$LASTSAVEDBY") {
             db.m_summary.lastSavedBy = OdDbDxfGroupFiler::toString(m_pSource->groups, first);
             continue;
@@ -608,6 +652,9 @@ OdRxClass* OdDbDxfReader::classFor(const std::string& name, Span span)
         {"SOLID", &OdDbSolid::desc},
         {"3DFACE", &OdDbFace::desc},
         {"SEQEND", &OdDbSequenceEnd::desc},
+        {"HATCH", &OdDbHatch::desc},
+        {"DIMENSION", &OdDbDimension::desc},
+        {"LEADER", &OdDbLeader::desc},
         {"LAYER", &OdDbLayerTableRecord::desc},
         {"LTYPE", &OdDbLinetypeTableRecord::desc},
         {"STYLE", &OdDbTextStyleTableRecord::desc},
@@ -768,13 +815,19 @@ OdDbObjectPtr OdDbDxfReader::keepAsRead(Span span, Section section, OdUInt64 han
 {
     std::vector<std::pair<int, std::string>> kept;
     kept.reserve(span.end - span.begin);
+    // Kept text is UTF-8 whatever the file's code page, as the kit's other
+    // filers take it; the writer puts it into the page of the file written.
+    const OdDbDxfGroups& groups = m_pSource->groups;
     const std::size_t handleAt = handleGroupIn(span);
     for (std::size_t k = span.begin + 1; k < span.end; ++k) {
+        const int code = groups.groups()[k].code;
         // A handle replaced (used twice, or none) is kept as given.
         if (k == handleAt && handleIn(k) != handle)
-            kept.emplace_back(m_pSource->groups.groups()[k].code, OdDbHandle(handle).ascii().toUtf8());
+            kept.emplace_back(code, OdDbHandle(handle).ascii().toUtf8());
+        else if (OdDbDxfGroups::kindOf(code) == OdDbDxfGroups::kString)
+            kept.emplace_back(code, OdCharMapper::transcode(groups.value(k), groups.codePage(), CP_UTF_8));
         else
-            kept.emplace_back(m_pSource->groups.groups()[k].code, std::string(m_pSource->groups.value(k)));
+            kept.emplace_back(code, std::string(groups.value(k)));
     }
     auto keep = [&](auto pProxy) {
         place(pProxy.get(), handle);

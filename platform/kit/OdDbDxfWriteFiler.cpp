@@ -1,5 +1,7 @@
 #include "OdDbDxfWriteFiler.h"
 
+#include "OdCharMapper.h"
+#include "OdDbDxfGroups.h"
 #include "OdDbHandle.h"
 #include "OdError.h"
 
@@ -44,21 +46,34 @@ void OdDbDxfWriteFiler::wrString(int code, const OdString& value)
         break;
     case kAwaitName:
         if (code == 2) {
-            m_heldName = value.toUtf8();
+            m_heldName = encoded(value);
             m_nameState = kHoldingName;
             return;
         }
         break;
     case kHoldingName:
         if (code == 100) {
-            putText(code, value.toUtf8());
+            putText(code, encoded(value));
             putText(2, m_heldName);
             m_nameState = kIdle;
             return;
         }
         break;
     }
-    putText(code, value.toUtf8());
+    putText(code, encoded(value));
+}
+
+std::string OdDbDxfWriteFiler::encoded(const OdString& value) const
+{
+    return OdCharMapper::encode(value, m_codePage);
+}
+
+void OdDbDxfWriteFiler::putRawFrom(int code, std::string_view text, OdCodePageId from)
+{
+    if (OdDbDxfGroups::kindOf(code) == OdDbDxfGroups::kString && from != m_codePage)
+        putRaw(code, OdCharMapper::transcode(text, from, m_codePage));
+    else
+        putRaw(code, text);
 }
 
 void OdDbDxfWriteFiler::endRecord()

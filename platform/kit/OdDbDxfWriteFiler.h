@@ -20,6 +20,14 @@ public:
     // A group as text, as read from a file: a number keeps its text in an
     // ASCII file; a binary file stores it by the kind of its code.
     virtual void putRaw(int code, std::string_view text) = 0;
+    // The same for a group read from a file whose text is in code page
+    // from: a text value goes into the page written.
+    void putRawFrom(int code, std::string_view text, OdCodePageId from);
+
+    // The code page text is written in (OdCharMapper::dxfCodePageToWrite);
+    // UTF-8 unless set.
+    void setCodePage(OdCodePageId codePage) { m_codePage = codePage; }
+    OdCodePageId codePage() const { return m_codePage; }
 
     std::string& out() { return m_out; }
 
@@ -82,7 +90,10 @@ private:
         kAwaitName,
         kHoldingName,
     };
+    std::string encoded(const OdString& value) const;
+
     NameState m_nameState = kIdle;
     std::string m_heldName;
     bool m_bLayout = false;
+    OdCodePageId m_codePage = CP_UTF_8;
 };

@@ -1,5 +1,6 @@
 #include "OdDbDxfWriter.h"
 
+#include "OdCharMapper.h"
 #include "OdDb2dPolyline.h"
 #include "OdDb3dPolyline.h"
 #include "OdDbBlockReference.h"
@@ -52,6 +53,9 @@ std::string OdDbDxfWriter::writeBytes(OdDbDatabase* pDb, bool binary, const OdSt
         pFiler = std::make_unique<OdDbDxfBinaryFiler>(pDb);
     else
         pFiler = std::make_unique<OdDbDxfTextFiler>(pDb, precision);
+    const OdCodePageId drawingCodePage =
+        static_cast<OdCodePageId>(pDb->headerValue(L"DWGCODEPAGE")->getInt16());
+    pFiler->setCodePage(OdCharMapper::dxfCodePageToWrite(version, drawingCodePage));
     OdDbDxfWriter writer(pDb, pFiler.get(), version);
     writer.run();
     return std::move(pFiler->out());
@@ -61,7 +65,7 @@ void OdDbDxfWriter::putRaw(Span span)
 {
     const OdDbDxfGroups& groups = m_pSource->groups;
     for (std::size_t i = span.begin; i < span.end; ++i)
-        m_pFiler->putRaw(groups.groups()[i].code, groups.value(i));
+        m_pFiler->putRawFrom(groups.groups()[i].code, groups.value(i), groups.codePage());
 }
 
 void OdDbDxfWriter::putText(int code, const char* text)
@@ -156,6 +160,12 @@ void OdDbDxfWriter::writeHeader()
                 i = end;
                 continue;
             }
+            if (name == "$DWGCODEPAGE") {
+                writeCodePage();
+                written[static_cast<std::size_t>(OdDbHeader::find(L"DWGCODEPAGE"))] = true;
+                i = end;
+                continue;
+            }
             if (name == "$LASTSAVEDBY") {
                 // Where the file had it; a save may have changed it.
                 if (bWritesLastSaver) {
@@ -183,12 +193,9 @@ void OdDbDxfWriter::writeHeader()
             i = end;
         }
     }
-    // The code page a file names is text; the kit keeps its number. Files
-    // are written as UTF-8.
     const int codePageRow = OdDbHeader::find(L"DWGCODEPAGE");
     if (codePageRow >= 0 && !written[static_cast<std::size_t>(codePageRow)]) {
-        putText(9, "$DWGCODEPAGE");
-        putText(3, "ANSI_1252");
+        writeCodePage();
         written[static_cast<std::size_t>(codePageRow)] = true;
     }
     for (std::size_t row = 0; row < OdDbHeader::kCount; ++row) {
@@ -204,6 +211,21 @@ void OdDbDxfWriter::writeHeader()
     putText(0, "ENDSEC");
 }
 
+void OdDbDxfWriter::writeCodePage()
+{
+    // The code page a file names is text; the kit keeps its number. Files
+    // before AC1021 name the page their text is in; later ones, in UTF-8,
+    // keep the drawing's.
+    OdCodePageId codePage = m_pFiler->codePage();
+    if (codePage == CP_UTF_8)
+        codePage = static_cast<OdCodePageId>(m_pDb->headerValue(L"DWGCODEPAGE")->getInt16());
+    OdString name;
+    if (OdCharMapper::codepageIdToDesc(codePage, name) != eOk)
+        name = L"ANSI_1252";
+    putText(9, "$DWGCODEPAGE");
+    putText(3, name.toUtf8().c_str());
+}
+
 const OdDbDxfWriter::Span* OdDbDxfWriter::rawOf(const OdDbObject* pObject) const
 {
     if (!m_pSource || pObject->isModified())
@@ -213,7 +235,7 @@ const OdDbDxfWriter::Span* OdDbDxfWriter::rawOf(const OdDbObject* pObject) const
 }
 
 template <typename GroupAt>
-void OdDbDxfWriter::putKept(std::size_t count, GroupAt groupAt)
+void OdDbDxfWriter::putKept(std::size_t count, OdCodePageId from, GroupAt groupAt)
 {
     // A block's entities need no 67 group, so one read from the sheet's
     // block may lack it; it goes where files have it, before the layer.
@@ -233,7 +255,7 @@ void OdDbDxfWriter::putKept(std::size_t count, GroupAt groupAt)
         if (k == sheetAt)
             m_pFiler->putRaw(67, "1");
         const auto [code, text] = groupAt(k);
-        m_pFiler->putRaw(code, text);
+        m_pFiler->putRawFrom(code, text, from);
     }
 }
 
@@ -242,7 +264,7 @@ void OdDbDxfWriter::writeKept(const OdDbProxyOf<Base>& proxy)
 {
     m_pFiler->wrString(0, proxy.originalDxfName());
     const auto& groups = proxy.groups();
-    putKept(groups.size(), [&groups](std::size_t k) {
+    putKept(groups.size(), CP_UTF_8, [&groups](std::size_t k) {
         return std::pair<int, std::string_view>(groups[k].first, groups[k].second);
     });
 }
@@ -265,7 +287,7 @@ void OdDbDxfWriter::writeObject(const OdDbObjectId& id)
     if (const Span* pSpan = rawOf(pObject.get())) {
         const OdDbDxfGroups& groups = m_pSource->groups;
         const std::size_t begin = pSpan->begin;
-        putKept(pSpan->end - begin, [&groups, begin](std::size_t k) {
+        putKept(pSpan->end - begin, groups.codePage(), [&groups, begin](std::size_t k) {
             return std::pair<int, std::string_view>(groups.groups()[begin + k].code, groups.value(begin + k));
         });
         return;

@@ -20,7 +20,9 @@ class OdDbProxyOf;
 // named-objects dictionary first. An object read from a DXF file and not
 // modified since is written back with the groups it was read with; an
 // unmodelled one (OdDbProxyObject, OdDbProxyEntity) always is. Everything
-// else writes itself through dxfOut. Erased objects are left out.
+// else writes itself through dxfOut. Erased objects are left out. Text goes
+// in the code page of the version written (OdCharMapper::dxfCodePageToWrite);
+// text kept as read in another page is put into it.
 class OdDbDxfWriter
 {
 public:
@@ -39,6 +41,8 @@ private:
     void putRaw(Span span);
     void putText(int code, const char* text);
     void writeHeader();
+    // $DWGCODEPAGE: the code page the file's text is in.
+    void writeCodePage();
     void writeHeaderValue(std::size_t row, int firstCode);
     void writeTables();
     void writeBlocks();
@@ -50,9 +54,10 @@ private:
     template <class Base>
     void writeKept(const OdDbProxyOf<Base>& proxy);
     // Groups kept as read, count of them, groupAt(k) giving the code and
-    // text of each; an entity of the sheet gets the 67 group it lacks.
+    // text (in code page from) of each; an entity of the sheet gets the 67
+    // group it lacks.
     template <typename GroupAt>
-    void putKept(std::size_t count, GroupAt groupAt);
+    void putKept(std::size_t count, OdCodePageId from, GroupAt groupAt);
     const Span* rawOf(const OdDbObject* pObject) const;
     OdDbObjectId synthHandle();
     // The vertices or attributes an entity owns; null for other entities.

@@ -77,6 +77,7 @@ void OdDbFaceRecord::dwgOutFields(OdDbDwgFiler* pFiler) const
     pFiler->wrInt16(m_index1);
     pFiler->wrInt16(m_index2);
     pFiler->wrInt16(m_index3);
+    m_kept.dwgOut(pFiler);
 }
 
 void OdDbFaceRecord::dwgInFields(OdDbDwgFiler* pFiler)
@@ -86,6 +87,7 @@ void OdDbFaceRecord::dwgInFields(OdDbDwgFiler* pFiler)
     m_index1 = pFiler->rdInt16();
     m_index2 = pFiler->rdInt16();
     m_index3 = pFiler->rdInt16();
+    m_kept.dwgIn(pFiler);
 }
 
 void OdDbFaceRecord::dxfOutFields(OdDbDxfFiler* pFiler) const
@@ -98,12 +100,14 @@ void OdDbFaceRecord::dxfOutFields(OdDbDxfFiler* pFiler) const
     pFiler->wrInt16(72, m_index1);
     pFiler->wrInt16(73, m_index2);
     pFiler->wrInt16(74, m_index3);
+    m_kept.write(pFiler);
 }
 
 void OdDbFaceRecord::dxfInFields(OdDbDxfFiler* pFiler)
 {
     OdDbVertex::dxfInFields(pFiler);
     odDxfExpectSubclass(pFiler, L"AcDbFaceRecord");
+    m_kept.clear();
     odDxfReadGroups(pFiler, [this, pFiler](int code) {
         switch (code) {
         case 71:
@@ -118,7 +122,11 @@ void OdDbFaceRecord::dxfInFields(OdDbDxfFiler* pFiler)
         case 74:
             m_index3 = pFiler->rdInt16();
             break;
+        case 10:        // a face has no position
+        case 70:        // the flags say the kind, which the class is
+            break;
         default:
+            m_kept.read(pFiler, code);
             break;
         }
     });

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "OdDbKeptGroups.h"
 #include "OdDbVertex.h"
 #include "OdTypes.h"
 
@@ -36,6 +37,7 @@ private:
     OdInt16 m_index1 = 0;
     OdInt16 m_index2 = 0;
     OdInt16 m_index3 = 0;
+    OdDbKeptGroups m_kept;     // groups of its subclass the kit has no member for
 };
 
 using OdDbFaceRecordPtr = OdSmartPtr<OdDbFaceRecord>;

@@ -12,12 +12,14 @@ void OdDbPlacedVertex::dwgOutFields(OdDbDwgFiler* pFiler) const
 {
     OdDbVertex::dwgOutFields(pFiler);
     pFiler->wrPoint3d(m_position);
+    m_kept.dwgOut(pFiler);
 }
 
 void OdDbPlacedVertex::dwgInFields(OdDbDwgFiler* pFiler)
 {
     OdDbVertex::dwgInFields(pFiler);
     m_position = pFiler->rdPoint3d();
+    m_kept.dwgIn(pFiler);
 }
 
 void OdDbPlacedVertex::dxfOutPosition(OdDbDxfFiler* pFiler, const OdChar* subclass) const
@@ -28,14 +30,15 @@ void OdDbPlacedVertex::dxfOutPosition(OdDbDxfFiler* pFiler, const OdChar* subcla
 }
 
 void OdDbPlacedVertex::dxfInPosition(OdDbDxfFiler* pFiler, const OdChar* subclass,
-                                     const std::function<void(int code)>& readGroup)
+                                     const std::function<bool(int code)>& readGroup)
 {
     OdDbVertex::dxfInFields(pFiler);
     odDxfExpectSubclass(pFiler, subclass);
+    m_kept.clear();
     odDxfReadGroups(pFiler, [this, pFiler, &readGroup](int code) {
         if (code == 10)
             m_position = pFiler->rdPoint3d();
-        else
-            readGroup(code);
+        else if (!readGroup(code))
+            m_kept.read(pFiler, code);
     });
 }

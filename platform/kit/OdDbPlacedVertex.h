@@ -1,5 +1,6 @@
 #pragma once
 
+#include "OdDbKeptGroups.h"
 #include "OdDbVertex.h"
 #include "OdGePoint3d.h"
 
@@ -23,10 +24,14 @@ protected:
     // (10); the kind writes the rest of its subclass after.
     void dxfOutPosition(OdDbDxfFiler* pFiler, const OdChar* subclass) const;
     // Reads them back: the position here, every other group of the kind's
-    // subclass through readGroup(code).
+    // subclass through readGroup(code), which tells whether the kind took
+    // it; the groups it did not take are kept and written after the kind's
+    // own (dxfOutPosition's caller calls dxfOutKept last).
     void dxfInPosition(OdDbDxfFiler* pFiler, const OdChar* subclass,
-                       const std::function<void(int code)>& readGroup);
+                       const std::function<bool(int code)>& readGroup);
+    void dxfOutKept(OdDbDxfFiler* pFiler) const { m_kept.write(pFiler); }
 
 private:
     OdGePoint3d m_position;
+    OdDbKeptGroups m_kept;
 };

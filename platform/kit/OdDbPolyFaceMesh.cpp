@@ -44,6 +44,7 @@ void OdDbPolyFaceMesh::dwgOutFields(OdDbDwgFiler* pFiler) const
     OdDbEntity::dwgOutFields(pFiler);
     pFiler->wrInt16(m_nVertices);
     m_owned.dwgOut(pFiler);
+    m_kept.dwgOut(pFiler);
 }
 
 void OdDbPolyFaceMesh::dwgInFields(OdDbDwgFiler* pFiler)
@@ -51,6 +52,7 @@ void OdDbPolyFaceMesh::dwgInFields(OdDbDwgFiler* pFiler)
     OdDbEntity::dwgInFields(pFiler);
     m_nVertices = pFiler->rdInt16();
     m_owned.dwgIn(pFiler);
+    m_kept.dwgIn(pFiler);
 }
 
 void OdDbPolyFaceMesh::dxfOutFields(OdDbDxfFiler* pFiler) const
@@ -62,11 +64,18 @@ void OdDbPolyFaceMesh::dxfOutFields(OdDbDxfFiler* pFiler) const
     pFiler->wrInt16(70, 64);
     pFiler->wrInt16(71, numVertices());
     pFiler->wrInt16(72, numFaces());
+    m_kept.write(pFiler);
 }
 
 void OdDbPolyFaceMesh::dxfInFields(OdDbDxfFiler* pFiler)
 {
     OdDbEntity::dxfInFields(pFiler);
     odDxfExpectSubclass(pFiler, L"AcDbPolyFaceMesh");
-    odDxfReadGroups(pFiler, [](int) {});
+    m_kept.clear();
+    odDxfReadGroups(pFiler, [this, pFiler](int code) {
+        // The flags, the counts (from what it owns) and the dummy point are
+        // written from the mesh.
+        if (code != 66 && code != 10 && code != 70 && code != 71 && code != 72)
+            m_kept.read(pFiler, code);
+    });
 }

@@ -4,6 +4,7 @@
 #include "OdDbFaceRecord.h"
 #include "OdDbObjectIterator.h"
 #include "OdDbOwnedEntities.h"
+#include "OdDbKeptGroups.h"
 #include "OdDbPolyFaceMeshVertex.h"
 
 // A mesh of faces: the OdDbPolyFaceMeshVertex entities it owns, then the
@@ -35,6 +36,7 @@ private:
     friend class OdDbDxfReader;
     friend class OdDbDxfWriter;
     OdDbOwnedEntities m_owned;
+    OdDbKeptGroups m_kept;     // groups of its subclass the kit has no member for
     OdInt16 m_nVertices = 0;   // the first owned entities are the vertices
 };
 

@@ -9,9 +9,13 @@ void OdDbPolyFaceMeshVertex::dxfOutFields(OdDbDxfFiler* pFiler) const
 {
     dxfOutPosition(pFiler, L"AcDbPolyFaceMeshVertex");
     pFiler->wrInt16(70, 192);
+    dxfOutKept(pFiler);
 }
 
 void OdDbPolyFaceMeshVertex::dxfInFields(OdDbDxfFiler* pFiler)
 {
-    dxfInPosition(pFiler, L"AcDbPolyFaceMeshVertex", [](int) {});
+    dxfInPosition(pFiler, L"AcDbPolyFaceMeshVertex", [](int code) {
+        // The flags say the kind, which the class is.
+        return code == 70;
+    });
 }

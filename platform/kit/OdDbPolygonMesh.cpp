@@ -72,6 +72,7 @@ void OdDbPolygonMesh::dwgOutFields(OdDbDwgFiler* pFiler) const
     pFiler->wrBool(m_mClosed);
     pFiler->wrBool(m_nClosed);
     m_owned.dwgOut(pFiler);
+    m_kept.dwgOut(pFiler);
 }
 
 void OdDbPolygonMesh::dwgInFields(OdDbDwgFiler* pFiler)
@@ -85,6 +86,7 @@ void OdDbPolygonMesh::dwgInFields(OdDbDwgFiler* pFiler)
     m_mClosed = pFiler->rdBool();
     m_nClosed = pFiler->rdBool();
     m_owned.dwgIn(pFiler);
+    m_kept.dwgIn(pFiler);
 }
 
 void OdDbPolygonMesh::dxfOutFields(OdDbDxfFiler* pFiler) const
@@ -100,12 +102,14 @@ void OdDbPolygonMesh::dxfOutFields(OdDbDxfFiler* pFiler) const
     pFiler->wrInt16(73, m_mSurfaceDensity);
     pFiler->wrInt16(74, m_nSurfaceDensity);
     pFiler->wrInt16(75, m_polyMeshType);
+    m_kept.write(pFiler);
 }
 
 void OdDbPolygonMesh::dxfInFields(OdDbDxfFiler* pFiler)
 {
     OdDbEntity::dxfInFields(pFiler);
     odDxfExpectSubclass(pFiler, L"AcDbPolygonMesh");
+    m_kept.clear();
     OdInt16 flags = 0;
     odDxfReadGroups(pFiler, [this, pFiler, &flags](int code) {
         switch (code) {
@@ -124,12 +128,16 @@ void OdDbPolygonMesh::dxfInFields(OdDbDxfFiler* pFiler)
         case 75:
             m_polyMeshType = pFiler->rdInt16();
             break;
+        case 66:        // the vertices follow; they are owned whatever it says
+        case 10:        // a dummy point, always at the origin
+            break;
         case 70:
             flags = pFiler->rdInt16();
             m_mClosed = (flags & 1) != 0;
             m_nClosed = (flags & 32) != 0;
             break;
         default:
+            m_kept.read(pFiler, code);
             break;
         }
     });

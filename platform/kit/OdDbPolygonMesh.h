@@ -3,6 +3,7 @@
 #include "OdDbEntity.h"
 #include "OdDbObjectIterator.h"
 #include "OdDbOwnedEntities.h"
+#include "OdDbKeptGroups.h"
 #include "OdDbPolygonMeshVertex.h"
 #include "OdTypes.h"
 
@@ -45,6 +46,7 @@ private:
     friend class OdDbDxfReader;
     friend class OdDbDxfWriter;
     OdDbOwnedEntities m_owned;
+    OdDbKeptGroups m_kept;     // groups of its subclass the kit has no member for
     OdInt16 m_mSize = 0;
     OdInt16 m_nSize = 0;
     OdInt16 m_mSurfaceDensity = 0;

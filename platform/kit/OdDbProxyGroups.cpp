@@ -14,7 +14,7 @@ void odDbWriteProxyGroups(OdDbDxfFiler* pFiler, const OdString& dxfName,
     static_cast<void>(dxfName);
     if (auto* pFile = dynamic_cast<OdDbDxfWriteFiler*>(pFiler)) {
         for (const auto& [code, text] : groups)
-            pFile->putRaw(code, text);
+            pFile->putRawFrom(code, text, CP_UTF_8);
         return;
     }
     for (const auto& [code, text] : groups) {

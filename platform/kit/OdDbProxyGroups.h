@@ -10,7 +10,8 @@ class OdDbDwgFiler;
 class OdDbDxfFiler;
 
 // Writes the groups an unmodelled object kept: to a DXF file's filer as the
-// text read, to any other filer as values of the kinds their codes hold.
+// text read (text values, kept as UTF-8, in the file's code page), to any
+// other filer as values of the kinds their codes hold.
 // The handle (5) goes only to a DXF file, which writes the object whole.
 void odDbWriteProxyGroups(OdDbDxfFiler* pFiler, const OdString& dxfName,
                           const std::vector<std::pair<int, std::string>>& groups);

@@ -17,7 +17,7 @@ template <class Base>
 class OdDbProxyOf : public Base
 {
 public:
-    using Group = std::pair<int, std::string>;  // code and value as text
+    using Group = std::pair<int, std::string>;  // code and value as text (UTF-8)
 
     // The DXF name it was read under ("MESH", "XRECORD" ...).
     OdString originalDxfName() const { return m_originalDxfName; }

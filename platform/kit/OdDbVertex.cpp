@@ -6,16 +6,30 @@
 
 ODDB_DEFINE_ABSTRACT_MEMBERS(OdDbVertex, OdDbEntity, L"AcDbVertex");
 
+void OdDbVertex::dwgOutFields(OdDbDwgFiler* pFiler) const
+{
+    OdDbEntity::dwgOutFields(pFiler);
+    m_kept.dwgOut(pFiler);
+}
+
+void OdDbVertex::dwgInFields(OdDbDwgFiler* pFiler)
+{
+    OdDbEntity::dwgInFields(pFiler);
+    m_kept.dwgIn(pFiler);
+}
+
 void OdDbVertex::dxfOutFields(OdDbDxfFiler* pFiler) const
 {
     OdDbEntity::dxfOutFields(pFiler);
     pFiler->wrSubclassMarker(L"AcDbVertex");
+    m_kept.write(pFiler);
 }
 
 void OdDbVertex::dxfInFields(OdDbDxfFiler* pFiler)
 {
     OdDbEntity::dxfInFields(pFiler);
     odDxfExpectSubclass(pFiler, L"AcDbVertex");
-    odDxfReadGroups(pFiler, [](int) {});
+    m_kept.clear();
+    odDxfReadGroups(pFiler, [this, pFiler](int code) { m_kept.read(pFiler, code); });
 }
 

@@ -76,6 +76,7 @@ void OdDbViewport::dwgOutFields(OdDbDwgFiler* pFiler) const
     pFiler->wrVector3d(m_viewDirection);
     pFiler->wrPoint3d(m_viewTarget);
     pFiler->wrDouble(m_twistAngle);
+    m_kept.dwgOut(pFiler);
 }
 
 void OdDbViewport::dwgInFields(OdDbDwgFiler* pFiler)
@@ -91,6 +92,7 @@ void OdDbViewport::dwgInFields(OdDbDwgFiler* pFiler)
     m_viewDirection = pFiler->rdVector3d();
     m_viewTarget = pFiler->rdPoint3d();
     m_twistAngle = pFiler->rdDouble();
+    m_kept.dwgIn(pFiler);
 }
 
 void OdDbViewport::dxfOutFields(OdDbDxfFiler* pFiler) const
@@ -107,12 +109,14 @@ void OdDbViewport::dxfOutFields(OdDbDxfFiler* pFiler) const
     pFiler->wrPoint3d(17, m_viewTarget);
     pFiler->wrDouble(45, m_viewHeight);
     pFiler->wrDouble(51, m_twistAngle);
+    m_kept.write(pFiler);
 }
 
 void OdDbViewport::dxfInFields(OdDbDxfFiler* pFiler)
 {
     OdDbEntity::dxfInFields(pFiler);
     odDxfExpectSubclass(pFiler, L"AcDbViewport");
+    m_kept.clear();
     odDxfReadGroups(pFiler, [this, pFiler](int code) {
         switch (code) {
         case 10:
@@ -146,6 +150,7 @@ void OdDbViewport::dxfInFields(OdDbDxfFiler* pFiler)
             m_twistAngle = pFiler->rdDouble();
             break;
         default:
+            m_kept.read(pFiler, code);
             break;
         }
     });

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "OdDbEntity.h"
+#include "OdDbKeptGroups.h"
 #include "OdGePoint2d.h"
 #include "OdGePoint3d.h"
 #include "OdGeVector3d.h"
@@ -12,9 +13,8 @@
 // on and its place in the stack) and what it shows of model space (view
 // centre in display coordinates, view height, view direction and target,
 // twist). The view protocols (OdAbstractViewPE) are attached to this class
-// at kit start. Groups a file holds beyond these are kept while the
-// viewport is unchanged (the file's own groups are written back) and lost
-// once it is changed.
+// at kit start. Groups a file holds beyond these are kept in the order
+// read and written after them.
 class OdDbViewport : public OdDbEntity
 {
     ODRX_DECLARE_MEMBERS(OdDbViewport);
@@ -65,6 +65,7 @@ private:
     OdGeVector3d m_viewDirection = OdGeVector3d::kZAxis;
     OdGePoint3d m_viewTarget;
     double m_twistAngle = 0.0;
+    OdDbKeptGroups m_kept;     // groups of its subclass the kit has no member for
 };
 
 using OdDbViewportPtr = OdSmartPtr<OdDbViewport>;

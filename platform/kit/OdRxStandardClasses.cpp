@@ -16,6 +16,9 @@
 #include "OdDbAttribute.h"
 #include "OdDbAttributeDefinition.h"
 #include "OdDbBlockReference.h"
+#include "OdDbDimension.h"
+#include "OdDbHatch.h"
+#include "OdDbLeader.h"
 #include "OdDbBlockTable.h"
 #include "OdDbBlockTableRecord.h"
 #include "OdDbCircle.h"
@@ -184,6 +187,9 @@ const StandardClass kStandardClasses[] = {
     OD_STANDARD_CLASS(OdDbProxyEntity),
     OD_STANDARD_CLASS(OdDbProxyObject),
     OD_STANDARD_CLASS(OdDbBlockReference),
+    OD_STANDARD_CLASS(OdDbHatch),
+    OD_STANDARD_CLASS(OdDbDimension),
+    OD_STANDARD_CLASS(OdDbLeader),
     OD_STANDARD_CLASS(OdDbDatabase),
     OD_STANDARD_CLASS(OdHatchPatternManager),
     OD_STANDARD_CLASS(OdDbBaseHostAppServices),

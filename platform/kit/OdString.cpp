@@ -1,5 +1,7 @@
 #include "OdString.h"
 
+#include "OdCharMapper.h"
+
 #include <QChar>
 #include <QString>
 #include <QTextCodec>
@@ -13,36 +15,12 @@ const OdString OdString::kEmpty;
 
 namespace {
 
-const char* codecName(OdCodePageId codePage)
-{
-    switch (codePage) {
-    case CP_ASCII: return "ISO-8859-1";
-    case CP_ANSI_1250: return "windows-1250";
-    case CP_ANSI_1251: return "windows-1251";
-    case CP_ANSI_1252: return "windows-1252";
-    case CP_ANSI_1253: return "windows-1253";
-    case CP_ANSI_1254: return "windows-1254";
-    case CP_ANSI_1255: return "windows-1255";
-    case CP_ANSI_1256: return "windows-1256";
-    case CP_ANSI_1257: return "windows-1257";
-    case CP_ANSI_1258: return "windows-1258";
-    case CP_ANSI_874: return "TIS-620";
-    case CP_ANSI_932: return "Shift_JIS";
-    case CP_ANSI_949: return "cp949";
-    case CP_ANSI_950: return "Big5";
-    case CP_UTF_8: return "UTF-8";
-    case CP_UNDEFINED: break;
-    }
-    return nullptr;
-}
-
 // An unknown identifier reads as the user's locale, the kit's fallback for
 // text of no declared code page.
 QTextCodec* codecFor(OdCodePageId codePage)
 {
-    if (const char* name = codecName(codePage))
-        if (QTextCodec* codec = QTextCodec::codecForName(name))
-            return codec;
+    if (QTextCodec* codec = OdCharMapper::textCodec(codePage))
+        return codec;
     return QTextCodec::codecForLocale();
 }
 
@@ -87,7 +65,7 @@ OdString::OdString(const QString& text) : m_text(text.toStdWString())
 
 OdString OdString::fromUtf8(const char* text)
 {
-    return OdString(text, CP_UTF_8);
+    return OdString(QString::fromUtf8(text));
 }
 
 std::string OdString::toUtf8() const

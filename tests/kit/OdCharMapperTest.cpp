@@ -129,3 +129,120 @@ TEST_F(CharMapper, AMapFileOverridesOnlyWhenSound)
     OdCharMapper::reset();
     EXPECT_EQ(OdCharMapper::acadCpToAnsiCp(CP_ANSI_1252), 1252u);
 }
+
+TEST_F(CharMapper, GivesACodecForTheCodePagesDrawingsName)
+{
+    for (const char* name : {"ANSI_874", "ANSI_932", "ANSI_936", "ANSI_949", "ANSI_950", "ANSI_1250",
+                             "ANSI_1251", "ANSI_1252", "ANSI_1253", "ANSI_1254", "ANSI_1255",
+                             "ANSI_1256", "ANSI_1257", "ANSI_1258", "DOS437", "DOS850", "DOS866",
+                             "ISO8859-1", "ISO8859-5", "BIG5", "GB2312", "UTF8"}) {
+        SCOPED_TRACE(name);
+        OdCodePageId id = CP_UNDEFINED;
+        ASSERT_EQ(OdCharMapper::codepageDescToId(OdString::fromUtf8(name), id), eOk);
+        EXPECT_NE(OdCharMapper::textCodec(id), nullptr);
+    }
+    EXPECT_EQ(OdCharMapper::textCodec(CP_UNDEFINED), nullptr);
+    EXPECT_EQ(OdCharMapper::textCodec(static_cast<OdCodePageId>(43)), nullptr) << "UTF16";
+}
+
+TEST_F(CharMapper, DecodesTextOfACodePageAndItsEscapes)
+{
+    struct Row
+    {
+        const char* bytes;
+        OdCodePageId codePage;
+        std::wstring expected;
+    };
+    const Row kRows[] = {
+        {"\xD1\xF2\xE5\xED\xFB", CP_ANSI_1251, L"Стены"},
+        {"\x95\xC7 \x81\x60", CP_ANSI_932, L"壁 ～"},
+        {"Caf\xE9", CP_ANSI_1252, L"Café"},
+        {"Caf\xC3\xA9", CP_UTF_8, L"Café"},
+        {"\\U+0421\\u+0442x", CP_ANSI_1252, L"Стx"},
+        {"a\\U+d83d\\U+DE00b", CP_ANSI_1252, L"a\U0001F600b"},
+        {"\\U+0001F600", CP_ANSI_1252, L"\U0001F600"},
+        {"\\M+195C7", CP_ANSI_1252, L"壁"},
+        {"\\M+5C7D0", CP_ANSI_1252, L"切"},
+        // Escapes that make no character stay as they are.
+        {"\\U+D83Dx", CP_ANSI_1252, L"\\U+D83Dx"},
+        {"\\U+DE00", CP_ANSI_1252, L"\\U+DE00"},
+        {"\\U+0000", CP_ANSI_1252, L"\\U+0000"},
+        {"\\U+12G4 \\U+12", CP_ANSI_1252, L"\\U+12G4 \\U+12"},
+        {"\\M+9944F \\M+4B0A1", CP_ANSI_1252, L"\\M+9944F \\M+4B0A1"},
+        {"\\P\\\\", CP_ANSI_1252, L"\\P\\\\"},
+        {"\xE9", CP_UNDEFINED, L"é"},
+    };
+    for (const Row& row : kRows) {
+        SCOPED_TRACE(row.bytes);
+        EXPECT_EQ(OdCharMapper::decode(row.bytes, row.codePage).toStdWString(), row.expected);
+    }
+}
+
+TEST_F(CharMapper, EncodesWithEscapesForWhatTheCodePageCannotHold)
+{
+    struct Row
+    {
+        std::wstring text;
+        OdCodePageId codePage;
+        std::string expected;
+    };
+    const Row kRows[] = {
+        {L"Стены", CP_ANSI_1251, "\xD1\xF2\xE5\xED\xFB"},
+        {L"Стены", CP_ANSI_1252, "\\U+0421\\U+0442\\U+0435\\U+043D\\U+044B"},
+        {L"Café 壁", CP_ANSI_1251, "Caf\\U+00E9 \\U+58C1"},
+        {L"Café 壁", CP_ANSI_932, "Caf\\U+00E9 \x95\xC7"},
+        {L"a\U0001F600", CP_ANSI_1252, "a\\U+D83D\\U+DE00"},
+        {L"Café \U0001F600", CP_UTF_8, "Caf\xC3\xA9 \xF0\x9F\x98\x80"},
+        {L"plain", CP_UNDEFINED, "plain"},
+        {L"é", CP_UNDEFINED, "\xE9"},
+    };
+    for (const Row& row : kRows) {
+        SCOPED_TRACE(OdString(row.text).toUtf8());
+        const std::string bytes = OdCharMapper::encode(OdString(row.text), row.codePage);
+        EXPECT_EQ(bytes, row.expected);
+        EXPECT_EQ(OdCharMapper::decode(bytes, row.codePage).toStdWString(), row.text) << "reads back";
+    }
+    EXPECT_EQ(OdCharMapper::transcode("\xD1\xF2 \\U+58C1", CP_ANSI_1251, CP_UTF_8), "Ст 壁");
+    EXPECT_EQ(OdCharMapper::transcode("Ст 壁", CP_UTF_8, CP_ANSI_1251), "\xD1\xF2 \\U+58C1");
+    EXPECT_EQ(OdCharMapper::transcode("\xD1\\U+58C1", CP_ANSI_1251, CP_ANSI_1251), "\xD1\\U+58C1")
+        << "the bytes as they are within one code page";
+}
+
+TEST_F(CharMapper, ChoosesTheCodePageOfDxfTextByVersionAndLabel)
+{
+    struct Row
+    {
+        const char* why;
+        const OdChar* version;
+        OdCodePageId named;
+        const char* text;
+        OdCodePageId read;
+    };
+    const Row kRead[] = {
+        {"from AC1021 on", L"AC1021", CP_ANSI_1251, "\xD1\xF2", CP_UTF_8},
+        {"a later one", L"AC1032", CP_UNDEFINED, "x", CP_UTF_8},
+        {"the named page", L"AC1015", CP_ANSI_1251, "\xD0\xA1", CP_ANSI_1251},
+        {"none named", L"AC1015", CP_UNDEFINED, "Caf\xE9", CP_ANSI_1252},
+        {"no version", L"", CP_ANSI_932, "\x95\xC7", CP_ANSI_932},
+        {"a page without a codec", L"AC1009", static_cast<OdCodePageId>(43), "x", CP_ANSI_1252},
+        {"UTF-8 labelled ANSI_1252", L"AC1015", CP_ANSI_1252, "Caf\xC3\xA9", CP_UTF_8},
+        {"UTF-8 unlabelled", L"AC1009", CP_UNDEFINED, "\xD0\xA1", CP_UTF_8},
+        {"ASCII labelled ANSI_1252", L"AC1015", CP_ANSI_1252, "Cafe", CP_ANSI_1252},
+        {"UTF-8 cut short", L"AC1015", CP_ANSI_1252, "Caf\xC3", CP_ANSI_1252},
+        {"an overlong form", L"AC1015", CP_ANSI_1252, "\xC0\xA9", CP_ANSI_1252},
+    };
+    for (const Row& row : kRead) {
+        SCOPED_TRACE(row.why);
+        EXPECT_EQ(OdCharMapper::dxfCodePageToRead(row.version, row.named, row.text), row.read);
+    }
+    const Row kWrite[] = {
+        {"from AC1021 on", L"AC1021", CP_ANSI_1251, "", CP_UTF_8},
+        {"the drawing's page", L"AC1015", CP_ANSI_1251, "", CP_ANSI_1251},
+        {"UTF-8 is no page of old files", L"AC1018", CP_UTF_8, "", CP_ANSI_1252},
+        {"no page", L"AC1015", CP_UNDEFINED, "", CP_ANSI_1252},
+    };
+    for (const Row& row : kWrite) {
+        SCOPED_TRACE(row.why);
+        EXPECT_EQ(OdCharMapper::dxfCodePageToWrite(row.version, row.named), row.read);
+    }
+}

@@ -234,12 +234,39 @@ const OdDbDxfWriter::Span* OdDbDxfWriter::rawOf(const OdDbObject* pObject) const
     return found == m_pSource->objects.end() ? nullptr : &found->second;
 }
 
+template <typename GroupAt>
+void OdDbDxfWriter::putKept(std::size_t count, OdCodePageId from, GroupAt groupAt)
+{
+    // A block's entities need no 67 group, so one read from the sheet's
+    // block may lack it; it goes where files have it, before the layer.
+    std::size_t sheetAt = count;
+    if (m_bOnSheet) {
+        for (std::size_t k = 0; k < count; ++k) {
+            const int code = groupAt(k).first;
+            if (code == 67) {
+                sheetAt = count;
+                break;
+            }
+            if (code == 8 && sheetAt == count)
+                sheetAt = k;
+        }
+    }
+    for (std::size_t k = 0; k < count; ++k) {
+        if (k == sheetAt)
+            m_pFiler->putRaw(67, "1");
+        const auto [code, text] = groupAt(k);
+        m_pFiler->putRawFrom(code, text, from);
+    }
+}
+
 template <class Base>
 void OdDbDxfWriter::writeKept(const OdDbProxyOf<Base>& proxy)
 {
     m_pFiler->wrString(0, proxy.originalDxfName());
-    for (const auto& [code, text] : proxy.groupsToWrite())
-        m_pFiler->putRawFrom(code, text, CP_UTF_8);
+    const auto groups = proxy.groupsToWrite();
+    putKept(groups.size(), CP_UTF_8, [&groups](std::size_t k) {
+        return std::pair<int, std::string_view>(groups[k].first, groups[k].second);
+    });
 }
 
 void OdDbDxfWriter::writeObject(const OdDbObjectId& id)
@@ -258,7 +285,11 @@ void OdDbDxfWriter::writeObject(const OdDbObjectId& id)
         return;
     }
     if (const Span* pSpan = rawOf(pObject.get())) {
-        putRaw(*pSpan);
+        const OdDbDxfGroups& groups = m_pSource->groups;
+        const std::size_t begin = pSpan->begin;
+        putKept(pSpan->end - begin, groups.codePage(), [&groups, begin](std::size_t k) {
+            return std::pair<int, std::string_view>(groups.groups()[begin + k].code, groups.value(begin + k));
+        });
         return;
     }
     if (const auto* pDictionary = dynamic_cast<const OdDbDictionary*>(pObject.get())) {
@@ -414,8 +445,10 @@ void OdDbDxfWriter::writeEntities()
         const OdDbBlockTableRecordPtr pBlock = OdDbBlockTableRecord::cast(blockId.openObject().get());
         if (pBlock.isNull())
             continue;
+        m_bOnSheet = blockId == m_pDb->getPaperSpaceId();
         for (const OdDbObjectId& id : pBlock->entityIds())
             writeEntity(id);
+        m_bOnSheet = false;
     }
     putText(0, "ENDSEC");
 }

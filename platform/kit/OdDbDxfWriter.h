@@ -53,6 +53,11 @@ private:
     // An unmodelled object or entity: its name and groups as read.
     template <class Base>
     void writeKept(const OdDbProxyOf<Base>& proxy);
+    // Groups kept as read, count of them, groupAt(k) giving the code and
+    // text (in code page from) of each; an entity of the sheet gets the 67
+    // group it lacks.
+    template <typename GroupAt>
+    void putKept(std::size_t count, OdCodePageId from, GroupAt groupAt);
     const Span* rawOf(const OdDbObject* pObject) const;
     OdDbObjectId synthHandle();
     // The vertices or attributes an entity owns; null for other entities.
@@ -64,4 +69,7 @@ private:
     const OdDbDxfSource* m_pSource;     // null for a drawing not read from DXF
     OdUInt64 m_nNextHandle;             // for the block begin and end groups made here
     std::unordered_set<OdUInt64> m_written;
+    // Writing the sheet's entities into the ENTITIES section, where only
+    // the 67 group tells them from the model's.
+    bool m_bOnSheet = false;
 };

@@ -1,5 +1,7 @@
 // Opening and saving a DXF drawing of 100,000 entities with the kit's DXF
-// reader and writer: bytes per second of the file and entities per second.
+// reader and writer: bytes per second of the file and entities per second;
+// recovering a file of 40,000 lines each with a colour that is no number.
+#include <kit/OdDbAuditInfo.h>
 #include <kit/OdDbBlockTableRecord.h>
 #include <kit/OdDbCircle.h>
 #include <kit/OdDbDatabase.h>
@@ -13,6 +15,7 @@
 #include <kit/OdStaticRxObject.h>
 #include <kit/OdWrFileBuf.h>
 
+#include <QFile>
 #include <QFileInfo>
 #include <QString>
 #include <QTemporaryDir>
@@ -24,6 +27,7 @@
 namespace {
 
 constexpr int kEntities = 100000;
+constexpr int kBadValues = 40000;
 
 // The kit started once for the whole run, with a drawing of kEntities lines,
 // circles and texts saved as ASCII and as binary DXF.
@@ -69,6 +73,17 @@ struct Fixture
         save(pDb.get(), ascii, OdDb::kDxf);
         save(pDb.get(), binary, OdDb::kDxb);
         pDrawing = host.readFile(OdString(ascii));
+
+        damaged = dir.filePath(QStringLiteral("damaged.dxf"));
+        QFile file(damaged);
+        if (!file.open(QIODevice::WriteOnly))
+            throw std::runtime_error("cannot write the damaged file");
+        file.write("0\nSECTION\n2\nENTITIES\n");
+        for (int i = 0; i < kBadValues; ++i) {
+            file.write("0\nLINE\n100\nAcDbEntity\n8\n0\n62\nred\n100\nAcDbLine\n"
+                       "10\n0.0\n20\n0.0\n30\n0.0\n11\n1.0\n21\n1.0\n31\n0.0\n");
+        }
+        file.write("0\nENDSEC\n0\nEOF\n");
     }
 
     static void save(OdDbDatabase* pDb, const QString& path, OdDb::SaveType type)
@@ -82,6 +97,7 @@ struct Fixture
     QTemporaryDir dir;
     QString ascii;
     QString binary;
+    QString damaged;             // kBadValues lines, each with a colour that is no number
     OdDbDatabasePtr pDrawing;    // the ASCII file as read, saved by the save benchmarks
 };
 
@@ -132,6 +148,22 @@ void saveMade(benchmark::State& state)
     state.SetItemsProcessed(state.iterations() * kEntities);
 }
 
+// Each bad value is reported with its line: the time grows with the file,
+// not with the square of the damage.
+void recoverBadValues(benchmark::State& state)
+{
+    Fixture& f = fixture();
+    for (auto _ : state) {
+        const OdFileBufPtr pIn = OdRxObjectImpl<OdFileBuf>::createObject();
+        if (!pIn->open(OdString(f.damaged), Oda::kFileRead, Oda::kShareDenyNo, Oda::kOpenExisting))
+            throw std::runtime_error("cannot open the damaged file");
+        OdDbAuditInfo audit;
+        OdDbDatabasePtr pDb = f.host.recoverFile(pIn.get(), &audit);
+        benchmark::DoNotOptimize(pDb.get());
+    }
+    state.SetItemsProcessed(state.iterations() * kBadValues);
+}
+
 } // namespace
 
 BENCHMARK_CAPTURE(open, ascii, false)->Unit(benchmark::kMillisecond);
@@ -139,5 +171,6 @@ BENCHMARK_CAPTURE(open, binary, true)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(save, ascii_as_read, false)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(save, binary_as_read, true)->Unit(benchmark::kMillisecond);
 BENCHMARK(saveMade)->Unit(benchmark::kMillisecond);
+BENCHMARK(recoverBadValues)->Unit(benchmark::kMillisecond);
 
 BENCHMARK_MAIN();

@@ -693,6 +693,8 @@ OdDbObjectId OdDbDatabase::addLayoutFor(const OdString& name, const OdDbObjectId
 
 OdDbObjectId OdDbDatabase::newObjectId()
 {
+    if (m_nextHandle == 0 || m_nextHandle == ~OdUInt64(0))
+        throw OdError(eOutOfMemory, OdString(L"no handle is left for a new object"));
     return OdDbObjectId(OdDbHandle(m_nextHandle++), this);
 }
 

@@ -234,7 +234,8 @@ public:
     // erases both.
     OdDbObjectId addLayout(const OdString& name);
 
-    // A new id of this database (the next handle).
+    // A new id of this database (the next handle). Handles never wrap
+    // round to ones in use: OdError(eOutOfMemory) when none is left.
     OdDbObjectId newObjectId();
 
     // Objects. addOdDbObject gives the object the next handle and takes a

@@ -1,10 +1,14 @@
 #include "OdDbDxfBinaryFiler.h"
 
+#include "OdDbDatabase.h"
 #include "OdDbDxfGroups.h"
+#include "OdDbHostAppServices.h"
 #include "OdError.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cstring>
+#include <string>
 #include <vector>
 
 OdDbDxfBinaryFiler::OdDbDxfBinaryFiler(OdDbDatabase* pDb) : OdDbDxfWriteFiler(pDb)
@@ -54,8 +58,10 @@ void OdDbDxfBinaryFiler::putRaw(int code, std::string_view text)
     case OdDbDxfGroups::kDouble: {
         double value = 0.0;
         const auto r = std::from_chars(trimmed.data(), trimmed.data() + trimmed.size(), value);
-        if (r.ec != std::errc())
-            throw OdError(eInvalidInput, OdString(L"a real group holds no number"));
+        if (r.ec != std::errc() || trimmed.empty()) {
+            leaveOut(code, text);
+            return;
+        }
         putDouble(code, value);
         return;
     }
@@ -74,7 +80,11 @@ void OdDbDxfBinaryFiler::putRaw(int code, std::string_view text)
         const auto r = std::from_chars(trimmed.data(), trimmed.data() + trimmed.size(), value);
         if (r.ec != std::errc()) {
             double real = 0.0;
-            std::from_chars(trimmed.data(), trimmed.data() + trimmed.size(), real);
+            const auto rr = std::from_chars(trimmed.data(), trimmed.data() + trimmed.size(), real);
+            if (rr.ec != std::errc() || !(real > -9.2e18 && real < 9.2e18)) {
+                leaveOut(code, text);
+                return;
+            }
             value = static_cast<OdInt64>(real);
         }
         putInt(code, value);
@@ -126,8 +136,28 @@ void OdDbDxfBinaryFiler::putInt(int code, OdInt64 value)
 
 void OdDbDxfBinaryFiler::putBinary(int code, const OdUInt8* pData, std::size_t size)
 {
-    putCode(code);
-    m_out.push_back(static_cast<char>(size));
-    if (size)
-        m_out.append(reinterpret_cast<const char*>(pData), size);
+    // A chunk's length is one byte: longer data goes in chunks of 127
+    // bytes, each a group of the same code, as files have them.
+    const std::size_t most = size > 255 ? 127 : 255;
+    std::size_t at = 0;
+    do {
+        const std::size_t chunk = std::min(most, size - at);
+        putCode(code);
+        m_out.push_back(static_cast<char>(chunk));
+        if (chunk)
+            m_out.append(reinterpret_cast<const char*>(pData + at), chunk);
+        at += chunk;
+    } while (at < size);
+}
+
+void OdDbDxfBinaryFiler::leaveOut(int code, std::string_view text)
+{
+    // A binary file holds a number group as its bytes; text that is no
+    // number has no such form, and writing a made-up number would change
+    // the drawing unseen.
+    const OdString message = OdString(L"group ") + OdString::fromUtf8(std::to_string(code)) + L" \""
+                             + OdString::fromUtf8(std::string(text.substr(0, 40)))
+                             + L"\" holds no number: left out of the binary DXF file";
+    if (OdDbDatabase* pDb = database(); pDb && pDb->appServices())
+        pDb->appServices()->warning(message);
 }

@@ -20,6 +20,8 @@ protected:
 
 private:
     void putCode(int code);
+    // Leaves out a number group whose text is no number, warning the host.
+    void leaveOut(int code, std::string_view text);
     template <typename T>
     void putLittle(T value);
 };

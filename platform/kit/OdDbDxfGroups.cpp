@@ -61,10 +61,55 @@ std::string OdDbDxfGroups::where(std::size_t index) const
         return "the end of the file";
     if (m_bBinary)
         return "group " + std::to_string(index + 1);
-    // Counted only for a message: the value's line, less one for its code.
+    // The value's line, less one for its code.
+    const std::uint32_t offset = m_groups[index].offset;
     const char* begin = m_text.data();
-    const auto lines = std::count(begin, begin + m_groups[index].offset, '\n');
-    return "line " + std::to_string(lines);
+    if (offset < m_whereOffset) {
+        m_whereOffset = 0;
+        m_whereLines = 0;
+    }
+    m_whereLines += static_cast<std::size_t>(std::count(begin + m_whereOffset, begin + offset, '\n'));
+    m_whereOffset = offset;
+    return "line " + std::to_string(m_whereLines);
+}
+
+bool OdDbDxfGroups::holdsItsKind(std::size_t index) const
+{
+    const Kind kind = kindOf(m_groups[index].code);
+    if (kind == kString || kind == kBinary)
+        return true;
+    std::string_view text = value(index);
+    while (!text.empty() && (text.front() == ' ' || text.front() == '\t'))
+        text.remove_prefix(1);
+    while (!text.empty() && (text.back() == ' ' || text.back() == '\t'))
+        text.remove_suffix(1);
+    if (!text.empty() && text.front() == '+')
+        text.remove_prefix(1);
+    if (text.empty())
+        return false;
+    const char* const end = text.data() + text.size();
+    if (kind != kDouble) {
+        OdInt64 integer = 0;
+        const auto r = std::from_chars(text.data(), end, integer);
+        if (r.ec == std::errc() && r.ptr == end)
+            return true;
+    }
+    double real = 0.0;
+    const auto r = std::from_chars(text.data(), end, real);
+    if (r.ec != std::errc() || r.ptr != end)
+        return false;
+    return kind == kDouble
+           || (real > -9.2e18 && real < 9.2e18 && real == static_cast<double>(static_cast<OdInt64>(real)));
+}
+
+void OdDbDxfGroups::drop(const std::vector<bool>& drop)
+{
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < m_groups.size(); ++i) {
+        if (i >= drop.size() || !drop[i])
+            m_groups[kept++] = m_groups[i];
+    }
+    m_groups.resize(kept);
 }
 
 bool OdDbDxfGroups::isBinary(std::string_view bytes)

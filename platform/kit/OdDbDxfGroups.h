@@ -58,8 +58,16 @@ public:
     std::string_view value(std::size_t index) const { return value(m_groups[index]); }
     bool isBinaryFile() const { return m_bBinary; }
     // Where a group is, for messages: "line N" of its code in an ASCII
-    // file, "group N" in a binary one.
+    // file, "group N" in a binary one. Messages come in file order, so the
+    // lines are counted on from the last group asked for.
     std::string where(std::size_t index) const;
+    // Whether the group's value reads as its code's kind asks (kindOf): a
+    // number for the number kinds (integers may be written as reals);
+    // text and binary groups always do.
+    bool holdsItsKind(std::size_t index) const;
+    // Drops the groups whose flag is set (drop[i] for group i), keeping the
+    // order of the rest. Spans taken before no longer hold.
+    void drop(const std::vector<bool>& drop);
     bool damaged() const { return m_bDamaged; }
     const std::string& damage() const { return m_damage; }
     // All the text of the values, for telling their encoding.
@@ -79,4 +87,8 @@ private:
     bool m_bDamaged = false;
     std::string m_damage;
     OdCodePageId m_codePage = CP_UTF_8;
+    // The last group where() counted to: its value's offset and the lines
+    // before it.
+    mutable std::uint32_t m_whereOffset = 0;
+    mutable std::size_t m_whereLines = 0;
 };

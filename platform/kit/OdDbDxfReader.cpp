@@ -128,6 +128,9 @@ OdCodePageId namedCodePage(std::string_view name)
     return id;
 }
 
+// The handle past the last one a drawing can give.
+constexpr OdUInt64 kNoHandleLeft = ~OdUInt64(0);
+
 } // namespace
 
 OdDbDxfReader::OdDbDxfReader(OdDbHostAppServices* pServices, const OdString& fileName,
@@ -232,20 +235,37 @@ std::size_t OdDbDxfReader::findCode(Span span, int code, bool stopAtSubclass) co
     return span.end;
 }
 
-OdUInt64 OdDbDxfReader::handleIn(Span span) const
+std::size_t OdDbDxfReader::handleGroupIn(Span span) const
 {
     const auto& groups = m_pSource->groups.groups();
     for (std::size_t i = span.begin + 1; i < span.end && i < span.begin + 8; ++i) {
-        if (groups[i].code == 5 || groups[i].code == 105) {
-            const std::string_view text = m_pSource->groups.value(i);
-            OdUInt64 value = 0;
-            const auto r = std::from_chars(text.data(), text.data() + text.size(), value, 16);
-            if (r.ec == std::errc() && r.ptr == text.data() + text.size())
-                return value;
-            return 0;
-        }
+        if (groups[i].code == 5 || groups[i].code == 105)
+            return i;
     }
+    return span.end;
+}
+
+OdUInt64 OdDbDxfReader::handleIn(std::size_t at) const
+{
+    const std::string_view text = m_pSource->groups.value(at);
+    OdUInt64 value = 0;
+    const auto r = std::from_chars(text.data(), text.data() + text.size(), value, 16);
+    if (r.ec == std::errc() && r.ptr == text.data() + text.size())
+        return value;
     return 0;
+}
+
+OdInt64 OdDbDxfReader::intIn(Span span, int code)
+{
+    const std::size_t at = findCode(span, code, false);
+    if (at >= span.end)
+        return 0;
+    try {
+        return OdDbDxfGroupFiler::toInt(m_pSource->groups, at);
+    } catch (const OdError& error) {
+        damaged(error.context().toUtf8());
+        return 0;
+    }
 }
 
 OdDbDatabasePtr OdDbDxfReader::run(std::string bytes)
@@ -293,28 +313,123 @@ void OdDbDxfReader::refuseNonDxf(const std::string& bytes) const
 void OdDbDxfReader::startAdopting()
 {
     // Handles made for objects the file lacks come after every handle of
-    // the file.
+    // the file, and never wrap round to ones in use.
     const auto& groups = m_pSource->groups.groups();
-    OdUInt64 maxHandle = 0;
-    for (std::size_t i = 1; i < groups.size(); ++i) {
-        if ((groups[i].code == 5 || groups[i].code == 105) && groups[i - 1].code != 9) {
-            const std::string_view text = m_pSource->groups.value(i);
-            OdUInt64 value = 0;
-            std::from_chars(text.data(), text.data() + text.size(), value, 16);
-            maxHandle = std::max(maxHandle, value);
-        }
-    }
     const std::size_t objectCount = static_cast<std::size_t>(
         std::count_if(groups.begin(), groups.end(), [](const OdDbDxfGroups::Group& g) { return g.code == 0; }));
+    // Recovery makes room for a handle per object and the tables and
+    // records the kit adds: objects above it take new handles.
+    const OdUInt64 room = static_cast<OdUInt64>(objectCount) + 1024;
+    OdUInt64 maxHandle = 0;
+    for (int pass = 0; pass < 2; ++pass) {
+        maxHandle = 0;
+        for (std::size_t i = 1; i < groups.size(); ++i) {
+            if ((groups[i].code == 5 || groups[i].code == 105) && groups[i - 1].code != 9) {
+                const std::string_view text = m_pSource->groups.value(i);
+                OdUInt64 value = 0;
+                std::from_chars(text.data(), text.data() + text.size(), value, 16);
+                if (value <= m_nHandleCeiling)
+                    maxHandle = std::max(maxHandle, value);
+            }
+        }
+        if (!m_bRecover || m_nHandleCeiling - maxHandle >= room)
+            break;
+        m_nHandleCeiling = kNoHandleLeft - room;
+    }
     // The file brings every object itself, under its own handles.
     m_pDb->beginAdopting(maxHandle + 1, objectCount);
     m_pSource->objects.reserve(objectCount);
 }
 
-void OdDbDxfReader::readSections()
+namespace {
+
+// The sections of a file in the order the format gives them; others
+// (a preview image and the like) come after.
+constexpr const char* kSectionOrder[] = {"HEADER", "CLASSES", "TABLES", "BLOCKS", "ENTITIES", "OBJECTS"};
+constexpr int kOtherSection = static_cast<int>(std::size(kSectionOrder));
+
+int sectionRank(std::string_view name)
+{
+    for (int rank = 0; rank < kOtherSection; ++rank) {
+        if (name == kSectionOrder[rank])
+            return rank;
+    }
+    return kOtherSection;
+}
+
+bool isKnownSection(std::string_view name)
+{
+    return sectionRank(name) < kOtherSection || name == "THUMBNAILIMAGE" || name == "ACDSDATA";
+}
+
+} // namespace
+
+bool OdDbDxfReader::isSectionStart(std::size_t i, bool knownOnly) const
 {
     const auto& groups = m_pSource->groups.groups();
+    return i + 1 < groups.size() && groups[i].code == 0 && groups[i + 1].code == 2
+           && equals(m_pSource->groups.value(i), "SECTION")
+           && (!knownOnly || isKnownSection(m_pSource->groups.value(i + 1)));
+}
+
+void OdDbDxfReader::dropDamagedGroups()
+{
+    const OdDbDxfGroups& source = m_pSource->groups;
+    const auto& groups = source.groups();
     const std::size_t n = groups.size();
+    std::vector<bool> drop(n, false);
+    std::size_t kept = 0;
+    bool any = false;
+    for (std::size_t i = 0; i < n; ++i) {
+        if (!source.holdsItsKind(i)) {
+            damaged(where(i) + ": group " + std::to_string(groups[i].code) + " \""
+                    + std::string(source.value(i).substr(0, 40)) + "\" is not a number: left out");
+            drop[i] = any = true;
+            // A header variable left without a value goes too.
+            if (i > 0 && groups[i - 1].code == 9 && !drop[i - 1]
+                && (i + 1 >= n || groups[i + 1].code == 9 || groups[i + 1].code == 0)) {
+                drop[i - 1] = true;
+                --kept;
+            }
+            if (kept > 0)
+                m_repairedAt.push_back(kept - 1);
+            continue;
+        }
+        if (groups[i].code == 0 && equals(source.value(i), "ENDSEC")) {
+            // An ENDSEC that is not followed by the next section or the end
+            // of the file cuts a section in two.
+            std::size_t next = i + 1;
+            while (next < n && groups[next].code == 999)
+                ++next;
+            if (next < n && !isSectionStart(next, false)
+                && !(groups[next].code == 0 && equals(source.value(next), "EOF"))) {
+                damaged(where(i) + ": an ENDSEC inside a section: left out");
+                drop[i] = any = true;
+                continue;
+            }
+        }
+        ++kept;
+    }
+    if (any)
+        m_pSource->groups.drop(drop);
+}
+
+void OdDbDxfReader::readSections()
+{
+    // Damage spotted group by group goes before the sections are told, so
+    // every span taken later holds.
+    if (m_bRecover && !m_pSource->groups.isBinaryFile())
+        dropDamagedGroups();
+    const auto& groups = m_pSource->groups.groups();
+    const std::size_t n = groups.size();
+    struct Found
+    {
+        std::string name;
+        std::size_t begin;      // the 0 SECTION group
+        std::size_t end;        // its ENDSEC, or where it stops without one
+        bool closed;
+    };
+    std::vector<Found> found;
     std::size_t i = 0;
     bool sawEof = false;
     while (i < n) {
@@ -323,36 +438,78 @@ void OdDbDxfReader::readSections()
             continue;
         }
         const std::string_view value = m_pSource->groups.value(i);
-        if (groups[i].code != 0) {
-            damaged(where(i) + ": a 0 group was expected, not group " + std::to_string(groups[i].code));
-            break;
-        }
-        if (equals(value, "EOF")) {
+        if (groups[i].code == 0 && equals(value, "EOF")) {
             sawEof = true;
             break;
         }
-        if (!equals(value, "SECTION")) {
-            damaged(where(i) + ": SECTION was expected, not \"" + std::string(value.substr(0, 40)) + "\"");
-            break;
-        }
-        if (i + 1 >= n || groups[i + 1].code != 2) {
-            damaged(where(i) + ": a section without a name");
-            break;
+        if (!isSectionStart(i, false)) {
+            std::string message;
+            if (groups[i].code != 0)
+                message = "a 0 group was expected, not group " + std::to_string(groups[i].code);
+            else if (!equals(value, "SECTION"))
+                message = "SECTION was expected, not \"" + std::string(value.substr(0, 40)) + "\"";
+            else
+                message = "a section without a name";
+            // Recovery reads on from the next section.
+            std::size_t next = i + 1;
+            while (next < n && !isSectionStart(next, false)
+                   && !(groups[next].code == 0 && equals(m_pSource->groups.value(next), "EOF")))
+                ++next;
+            damaged(where(i) + ": " + message + (m_bRecover ? "; skipped up to " + where(next) : ""));
+            i = next;
+            continue;
         }
         const std::string name(m_pSource->groups.value(i + 1));
         std::size_t end = i + 2;
-        while (end < n && !(groups[end].code == 0 && equals(m_pSource->groups.value(end), "ENDSEC")))
+        while (end < n && !(groups[end].code == 0 && equals(m_pSource->groups.value(end), "ENDSEC"))
+               && !isSectionStart(end, true) && !(groups[end].code == 0 && equals(m_pSource->groups.value(end), "EOF")))
             ++end;
+        const bool closed = end < n && equals(m_pSource->groups.value(end), "ENDSEC");
         if (end >= n)
             damaged("the file ends inside the " + name + " section (no ENDSEC): it is cut short");
-        readSection(name, i, end);
-        i = end + 1;
+        else if (!closed)
+            damaged(where(end) + ": the " + name + " section has no ENDSEC before this");
+        found.push_back(Found{name, i, end, closed});
+        i = closed ? end + 1 : end;
     }
     if (!sawEof && i >= n)
         damaged("the file ends before its EOF group: it is cut short");
+
+    // Sections out of order are read in their order, so entities find the
+    // tables they refer to; a second section of blocks, entities or objects
+    // adds to the first. Nothing is lost, so only recovery tells of them.
+    int lastRank = -1;
+    std::vector<bool> seen(kOtherSection, false);
+    std::vector<const Found*> order;
+    for (const Found& section : found) {
+        const int rank = sectionRank(section.name);
+        if (rank < kOtherSection && seen[static_cast<std::size_t>(rank)]) {
+            // A second header, class list or set of tables cannot join the
+            // first.
+            if (rank <= sectionRank("TABLES")) {
+                damaged(where(section.begin) + ": a second " + section.name + " section: skipped");
+                continue;
+            }
+            if (m_bRecover)
+                damaged(where(section.begin) + ": a second " + section.name + " section: read as well");
+        } else if (rank < lastRank && m_bRecover) {
+            damaged(where(section.begin) + ": the " + section.name + " section comes after the "
+                    + kSectionOrder[lastRank] + " section: read in its place");
+        }
+        if (rank < kOtherSection) {
+            seen[static_cast<std::size_t>(rank)] = true;
+            lastRank = std::max(lastRank, rank);
+        }
+        order.push_back(&section);
+    }
+    std::stable_sort(order.begin(), order.end(), [](const Found* a, const Found* b) {
+        return sectionRank(a->name) < sectionRank(b->name);
+    });
+    for (const Found* section : order)
+        readSection(section->name, section->begin, section->end, section->closed);
 }
 
-void OdDbDxfReader::readSection(const std::string& name, std::size_t begin, std::size_t end)
+void OdDbDxfReader::readSection(const std::string& name, std::size_t begin, std::size_t end, bool closed)
 {
     const Span span{static_cast<std::uint32_t>(begin + 2), static_cast<std::uint32_t>(end)};
     if (name == "HEADER") {
@@ -371,7 +528,7 @@ void OdDbDxfReader::readSection(const std::string& name, std::size_t begin, std:
     } else if (name == "OBJECTS") {
         m_pSource->hasObjects = true;
         readObjects(span);
-    } else if (end < m_pSource->groups.groups().size()) {
+    } else if (closed) {
         m_pSource->otherSections.push_back(Span{static_cast<std::uint32_t>(begin), static_cast<std::uint32_t>(end + 1)});
     }
 }
@@ -477,7 +634,7 @@ void OdDbDxfReader::unplace(OdDbObject* pObject)
     m_pDb->releaseAdopted(pObject);
 }
 
-OdRxClass* OdDbDxfReader::classFor(const std::string& name, Span span) const
+OdRxClass* OdDbDxfReader::classFor(const std::string& name, Span span)
 {
     static const std::unordered_map<std::string, OdRxClass* (*)()> classes = {
         {"LINE", &OdDbLine::desc},
@@ -515,8 +672,7 @@ OdRxClass* OdDbDxfReader::classFor(const std::string& name, Span span) const
         {"DGNDEFINITION", &OdDbDgnDefinition::desc},
     };
     if (name == "POLYLINE" || name == "VERTEX") {
-        const std::size_t at = findCode(span, 70, false);
-        const OdInt64 flags = at < span.end ? OdDbDxfGroupFiler::toInt(m_pSource->groups, at) : 0;
+        const OdInt64 flags = intIn(span, 70);
         if (name == "POLYLINE") {
             if (flags & 8)
                 return OdDb3dPolyline::desc();
@@ -543,12 +699,28 @@ OdRxClass* OdDbDxfReader::classFor(const std::string& name, Span span) const
 OdDbObjectId OdDbDxfReader::readObject(Span span, Section section, OdRxClass* pClass)
 {
     const std::string name(m_pSource->groups.value(span.begin));
-    const OdUInt64 fileHandle = handleIn(span);
+    const std::size_t handleAt = handleGroupIn(span);
+    const OdUInt64 fileHandle = handleAt < span.end ? handleIn(handleAt) : 0;
     OdUInt64 handle = fileHandle;
-    if (handle == 0 || m_pDb->objectAt(OdDbHandle(handle))) {
-        if (handle != 0)
+    bool repaired = !m_repairedAt.empty() && repairedWithin(span);
+    if (handle == 0 || handle > m_nHandleCeiling || m_pDb->objectAt(OdDbHandle(handle))) {
+        if (handle > m_nHandleCeiling)
+            damaged(where(handleAt) + ": handle " + OdDbHandle(handle).ascii().toUtf8()
+                    + " leaves no handle free above it for new objects" + (m_bRecover ? "; given a new one" : ""));
+        else if (handle != 0)
             damaged(where(span.begin) + ": handle " + OdDbHandle(handle).ascii().toUtf8() + " is used twice");
-        handle = OdUInt64(m_pDb->newObjectId().getHandle());
+        else if (handleAt < span.end)
+            damaged(where(handleAt) + ": \"" + std::string(m_pSource->groups.value(handleAt).substr(0, 40))
+                    + "\" is no handle");
+        // Objects without a handle (files of old versions) take one
+        // silently; a handle replaced is written anew.
+        repaired = repaired || handleAt < span.end;
+        try {
+            handle = OdUInt64(m_pDb->newObjectId().getHandle());
+        } catch (const OdError& error) {
+            damaged(where(span.begin) + ": " + name + " left out: " + error.context().toUtf8());
+            return OdDbObjectId();
+        }
     }
     if (!pClass)
         pClass = classFor(name, span);
@@ -570,7 +742,15 @@ OdDbObjectId OdDbDxfReader::readObject(Span span, Section section, OdRxClass* pC
     m_pSource->objects[handle] = span;
     if (handle != fileHandle || findCode(span, 100, false) == span.end)
         m_pSource->fromModel.insert(handle);
+    if (repaired)
+        m_repaired.push_back(handle);
     return pObject->objectId();
+}
+
+bool OdDbDxfReader::repairedWithin(Span span) const
+{
+    const auto at = std::lower_bound(m_repairedAt.begin(), m_repairedAt.end(), std::size_t(span.begin));
+    return at != m_repairedAt.end() && *at < span.end;
 }
 
 OdDbObjectPtr OdDbDxfReader::readModelled(Span span, OdRxClass* pClass, OdUInt64 handle,
@@ -652,9 +832,13 @@ OdDbObjectPtr OdDbDxfReader::keepAsRead(Span span, Section section, OdUInt64 han
     // Kept text is UTF-8 whatever the file's code page, as the kit's other
     // filers take it; the writer puts it into the page of the file written.
     const OdDbDxfGroups& groups = m_pSource->groups;
+    const std::size_t handleAt = handleGroupIn(span);
     for (std::size_t k = span.begin + 1; k < span.end; ++k) {
         const int code = groups.groups()[k].code;
-        if (OdDbDxfGroups::kindOf(code) == OdDbDxfGroups::kString)
+        // A handle replaced (used twice, or none) is kept as given.
+        if (k == handleAt && handleIn(k) != handle)
+            kept.emplace_back(code, OdDbHandle(handle).ascii().toUtf8());
+        else if (OdDbDxfGroups::kindOf(code) == OdDbDxfGroups::kString)
             kept.emplace_back(code, OdCharMapper::transcode(groups.value(k), groups.codePage(), CP_UTF_8));
         else
             kept.emplace_back(code, std::string(groups.value(k)));
@@ -709,7 +893,7 @@ void OdDbDxfReader::readTables(Span span)
         } else {
             const OdDbObjectId id = readObject(object, Section::kTables);
             const OdDbObjectPtr pRecord = id.openObject();
-            if (!pTable.isNull()) {
+            if (!pTable.isNull() && !pRecord.isNull()) {
                 pTable->m_records.push_back(id);
                 if (pRecord->m_ownerId.isNull())
                     pRecord->m_ownerId = pTable->objectId();
@@ -745,8 +929,12 @@ void OdDbDxfReader::readBlocks(Span span)
 void OdDbDxfReader::keepBlockGroups(const OdDbObjectId& blockId, Span begin, Span end)
 {
     const OdUInt64 recordHandle = OdUInt64(blockId.getHandle());
-    const OdUInt64 beginHandle = handleIn(begin);
-    const OdUInt64 endHandle = handleIn(end);
+    const auto handleOf = [this](Span span) -> OdUInt64 {
+        const std::size_t at = handleGroupIn(span);
+        return at < span.end ? handleIn(at) : 0;
+    };
+    const OdUInt64 beginHandle = handleOf(begin);
+    const OdUInt64 endHandle = handleOf(end);
     if (beginHandle && endHandle && !m_pDb->objectAt(OdDbHandle(beginHandle))
         && !m_pDb->objectAt(OdDbHandle(endHandle)))
         m_pDb->m_blockGroupHandles[recordHandle] = {beginHandle, endHandle};
@@ -778,7 +966,14 @@ OdDbObjectId OdDbDxfReader::blockRecordOf(Span block)
     if (ownerAt < block.end) {
         OdDbDxfGroupFiler filer(m_pDb.get(), m_pSource->groups, ownerAt, block.end);
         filer.nextItem();
-        const OdDbObjectId owner = filer.rdObjectId();
+        // An owner that is no handle leaves the name to tell the record.
+        OdDbObjectId owner;
+        try {
+            owner = filer.rdObjectId();
+        } catch (const OdError& error) {
+            damaged(error.context().toUtf8());
+            m_repairedBlocks.push_back(block.begin);
+        }
         if (!OdDbBlockTableRecord::cast(owner.openObject().get()).isNull())
             return owner;
     }
@@ -808,8 +1003,7 @@ void OdDbDxfReader::readEntities(Span span)
     const OdDbObjectId modelId = m_pDb->getModelSpaceId();
     const OdDbObjectId paperId = m_pDb->getPaperSpaceId();
     forEachObject(span, "ENTITIES", [&](Span object) {
-        const std::size_t paperAt = findCode(object, 67, false);
-        const bool paper = paperAt < object.end && OdDbDxfGroupFiler::toInt(m_pSource->groups, paperAt) == 1;
+        const bool paper = intIn(object, 67) == 1;
         readEntity(object, paper && !paperId.isNull() ? paperId : modelId);
     });
 }
@@ -858,6 +1052,8 @@ void OdDbDxfReader::readEntity(Span span, const OdDbObjectId& blockId)
     m_sequenceOwner = OdDbObjectId();
     const OdDbObjectId id = readObject(span, Section::kEntities);
     OdDbObjectPtr pObject = id.openObject();
+    if (pObject.isNull())
+        return;
     const OdDbBlockTableRecordPtr pBlock = OdDbBlockTableRecord::cast(blockId.openObject().get());
     if (!pBlock.isNull()) {
         pBlock->m_entities.push_back(id);
@@ -866,8 +1062,7 @@ void OdDbDxfReader::readEntity(Span span, const OdDbObjectId& blockId)
     if (name == "POLYLINE") {
         m_sequenceOwner = id;
     } else if (name == "INSERT") {
-        const std::size_t at = findCode(span, 66, false);
-        if (at < span.end && OdDbDxfGroupFiler::toInt(m_pSource->groups, at) != 0)
+        if (intIn(span, 66) != 0)
             m_sequenceOwner = id;
     }
 }
@@ -876,6 +1071,8 @@ void OdDbDxfReader::readFollower(Span span, bool sequenceEnd)
 {
     const OdDbObjectId id = readObject(span, Section::kEntities);
     const OdDbObjectPtr pObject = id.openObject();
+    if (pObject.isNull())
+        return;
     pObject->m_ownerId = m_sequenceOwner;
     m_pSource->followers[OdUInt64(m_sequenceOwner.getHandle())].push_back(OdUInt64(id.getHandle()));
     if (OdDbOwnedEntities* pOwned = ownedEntitiesOf(m_sequenceOwner.openObject().get())) {
@@ -907,6 +1104,8 @@ void OdDbDxfReader::readObjects(Span span)
 {
     forEachObject(span, "OBJECTS", [&](Span object) {
         const OdDbObjectId id = readObject(object, Section::kObjects);
+        if (id.isNull())
+            return;
         m_pSource->objectOrder.push_back(OdUInt64(id.getHandle()));
         // The first object is the root dictionary of the named objects.
         if (m_pDb->m_namedObjectsDictionaryId.isNull()
@@ -1033,5 +1232,49 @@ void OdDbDxfReader::finish()
                 db.m_currentLayoutId = entry.id;
         }
     }
+    repairBlocks();
+    // A seed past the last handle a drawing keeps would leave new objects
+    // no room.
+    if (m_nHandSeed > m_nHandleCeiling)
+        m_nHandSeed = 0;
     db.endAdopting(m_nHandSeed, m_pSource, m_fileName);
+    for (const OdUInt64 handle : m_repaired) {
+        if (OdDbObject* pObject = db.objectAt(OdDbHandle(handle)))
+            pObject->m_bModified = true;
+    }
+}
+
+void OdDbDxfReader::repairBlocks()
+{
+    for (auto it = m_pSource->blockEnds.begin(); it != m_pSource->blockEnds.end();) {
+        const bool repaired = std::find(m_repairedBlocks.begin(), m_repairedBlocks.end(), it->second.first.begin)
+                              != m_repairedBlocks.end();
+        it = repaired ? m_pSource->blockEnds.erase(it) : std::next(it);
+    }
+    const OdDbSymbolTablePtr pBlocks = OdDbSymbolTable::cast(m_pDb->getBlockTableId().openObject().get());
+    if (pBlocks.isNull())
+        return;
+    int serial = 0;
+    for (const OdDbObjectId& id : pBlocks->m_records) {
+        const OdDbBlockTableRecordPtr pBlock = OdDbBlockTableRecord::cast(id.openObject().get());
+        if (pBlock.isNull() || !pBlock->getName().isEmpty())
+            continue;
+        const OdUInt64 handle = OdUInt64(id.getHandle());
+        // The name its BLOCK gives, else a made one.
+        OdString name;
+        if (const auto ends = m_pSource->blockEnds.find(handle); ends != m_pSource->blockEnds.end()) {
+            const std::size_t at = findCode(ends->second.first, 2, false);
+            if (at < ends->second.first.end)
+                name = OdDbDxfGroupFiler::toString(m_pSource->groups, at);
+        }
+        while (name.isEmpty() || !pBlocks->getAt(name).isNull())
+            name.format(L"RECOVERED_BLOCK_%d", ++serial);
+        const auto found = m_pSource->objects.find(handle);
+        damaged((found != m_pSource->objects.end() ? where(found->second.begin) + ": " : std::string())
+                + "a block record without a name: named " + name.toUtf8());
+        pBlock->setName(name);
+        // Its BLOCK and ENDBLK are written anew, with the name.
+        m_pSource->blockEnds.erase(handle);
+        m_repaired.push_back(handle);
+    }
 }

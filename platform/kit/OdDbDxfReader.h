@@ -61,17 +61,38 @@ private:
     void refuseNonDxf(const std::string& bytes) const;
     // Empties the new database to take the file's objects.
     void startAdopting();
+    // Finds the sections and reads them in the format's order. In recover
+    // mode a stretch outside any section is skipped, a section without its
+    // ENDSEC ends where the next one starts, and a repeated one is read too.
     void readSections();
+    // Recover mode: drops the number groups that hold no number, and
+    // ENDSEC groups that stand inside a section, each reported.
+    void dropDamagedGroups();
+    // Whether a section starts at group i (0 SECTION, 2 name); knownOnly
+    // asks for a name the format knows.
+    bool isSectionStart(std::size_t i, bool knownOnly) const;
     // The section named name, from its SECTION group at begin to its
-    // ENDSEC at end.
-    void readSection(const std::string& name, std::size_t begin, std::size_t end);
+    // ENDSEC at end (closed), or to where it stops without one.
+    void readSection(const std::string& name, std::size_t begin, std::size_t end, bool closed);
     // A fault of the file: OdError(eInvalidDrawing) naming the file, or in
     // recover mode a line of the audit report.
     void damaged(const std::string& message);
     std::string where(std::size_t index) const;     // "line N" / "byte N"
     std::size_t objectEnd(std::size_t begin, std::size_t end) const;
     std::size_t findCode(Span span, int code, bool stopAtSubclass) const;
-    OdUInt64 handleIn(Span span) const;
+    // The group of an object's handle; span.end when it has none.
+    std::size_t handleGroupIn(Span span) const;
+    // The handle in the group at; 0 when it holds none.
+    OdUInt64 handleIn(std::size_t at) const;
+    // The integer of the first group code in span; 0 when there is none or
+    // it is damaged (reported).
+    OdInt64 intIn(Span span, int code);
+    // Whether a group of span was dropped as damaged.
+    bool repairedWithin(Span span) const;
+    // Gives block records without a name one, each reported; the BLOCK and
+    // ENDBLK groups of those and of blocks whose groups were repaired are
+    // written anew.
+    void repairBlocks();
 
     // Hands each object of a section (from its 0 group to the next) to
     // readOne(Span); a group where a 0 group belongs is damage.
@@ -111,7 +132,7 @@ private:
     // An unmodelled object or entity holding its groups as read.
     OdDbObjectPtr keepAsRead(Span span, Section section, OdUInt64 handle,
                              const std::string& name);
-    OdRxClass* classFor(const std::string& dxfName, Span span) const;
+    OdRxClass* classFor(const std::string& dxfName, Span span);
     void place(OdDbObject* pObject, OdUInt64 handle);
     void unplace(OdDbObject* pObject);
     // Tables, records and dictionaries the kit relies on, when the file
@@ -130,4 +151,14 @@ private:
     OdDbObjectId m_sequenceOwner;       // the entity whose vertices or attributes follow
     std::vector<OdDbObjectId> m_dictionaries;
     OdUInt64 m_nHandSeed = 0;
+    // The highest handle an object keeps as read: above it no handle is
+    // left for new objects (Open refuses such an object; recovery gives it
+    // a new handle).
+    OdUInt64 m_nHandleCeiling = ~OdUInt64(0) - 1;
+    // Where groups were dropped: the index of the group kept before each.
+    std::vector<std::size_t> m_repairedAt;
+    // Objects recovery changed, written from the kit's model on save.
+    std::vector<OdUInt64> m_repaired;
+    // The BLOCK groups (by their first group) whose owner was damaged.
+    std::vector<std::uint32_t> m_repairedBlocks;
 };

@@ -272,6 +272,31 @@ const OdDbDxfWriter::Span* OdDbDxfWriter::rawOf(const OdDbObject* pObject) const
     return found == m_pSource->objects.end() ? nullptr : &found->second;
 }
 
+template <typename GroupAt>
+void OdDbDxfWriter::putKept(std::size_t count, OdCodePageId from, GroupAt groupAt)
+{
+    // A block's entities need no 67 group, so one read from the sheet's
+    // block may lack it; it goes where files have it, before the layer.
+    std::size_t sheetAt = count;
+    if (m_bOnSheet) {
+        for (std::size_t k = 0; k < count; ++k) {
+            const int code = groupAt(k).first;
+            if (code == 67) {
+                sheetAt = count;
+                break;
+            }
+            if (code == 8 && sheetAt == count)
+                sheetAt = k;
+        }
+    }
+    for (std::size_t k = 0; k < count; ++k) {
+        if (k == sheetAt)
+            m_pFiler->putRaw(67, "1");
+        const auto [code, text] = groupAt(k);
+        m_pFiler->putRawFrom(code, text, from);
+    }
+}
+
 template <class Base>
 void OdDbDxfWriter::writeKept(const OdDbProxyOf<Base>& proxy)
 {
@@ -280,8 +305,9 @@ void OdDbDxfWriter::writeKept(const OdDbProxyOf<Base>& proxy)
     const bool marked = std::any_of(groups.begin(), groups.end(),
                                     [](const auto& group) { return group.first == 100; });
     if (marked || !std::is_same_v<Base, OdDbEntity>) {
-        for (const auto& [code, text] : groups)
-            m_pFiler->putRawFrom(code, text, CP_UTF_8);
+        putKept(groups.size(), CP_UTF_8, [&groups](std::size_t k) {
+            return std::pair<int, std::string_view>(groups[k].first, groups[k].second);
+        });
         return;
     }
     // An entity of a file without markers (R12 and the like): the
@@ -344,14 +370,14 @@ void OdDbDxfWriter::writeObject(const OdDbObjectId& id)
     if (const Span* pSpan = rawOf(pObject.get())) {
         // Common groups another program put outside an entity's AcDbEntity
         // part go where DXF puts them.
+        const OdDbDxfGroups& groups = m_pSource->groups;
         const std::vector<std::uint32_t> order =
-            OdDbDxfGroupFiler::entityOrder(m_pSource->groups, pSpan->begin, pSpan->end);
-        if (order.empty()) {
-            putRaw(*pSpan);
-        } else {
-            for (const std::uint32_t index : order)
-                putRaw(Span{index, index + 1});
-        }
+            OdDbDxfGroupFiler::entityOrder(groups, pSpan->begin, pSpan->end);
+        const std::size_t begin = pSpan->begin;
+        putKept(pSpan->end - begin, groups.codePage(), [&groups, &order, begin](std::size_t k) {
+            const std::size_t index = order.empty() ? begin + k : order[k];
+            return std::pair<int, std::string_view>(groups.groups()[index].code, groups.value(index));
+        });
         return;
     }
     if (const auto* pDictionary = dynamic_cast<const OdDbDictionary*>(pObject.get())) {
@@ -502,8 +528,10 @@ void OdDbDxfWriter::writeEntities()
         const OdDbBlockTableRecordPtr pBlock = OdDbBlockTableRecord::cast(blockId.openObject().get());
         if (pBlock.isNull())
             continue;
+        m_bOnSheet = blockId == m_pDb->getPaperSpaceId();
         for (const OdDbObjectId& id : pBlock->entityIds())
             writeEntity(id);
+        m_bOnSheet = false;
     }
     putText(0, "ENDSEC");
 }

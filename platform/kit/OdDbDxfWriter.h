@@ -53,6 +53,11 @@ private:
     // An unmodelled object or entity: its name and groups as read.
     template <class Base>
     void writeKept(const OdDbProxyOf<Base>& proxy);
+    // Groups kept as read, count of them, groupAt(k) giving the code and
+    // text (in code page from) of each; an entity of the sheet gets the 67
+    // group it lacks.
+    template <typename GroupAt>
+    void putKept(std::size_t count, OdCodePageId from, GroupAt groupAt);
     const Span* rawOf(const OdDbObject* pObject) const;
     // The handles of a block record's BLOCK and ENDBLK groups; made, and
     // kept by the drawing, the first time they are written.
@@ -68,4 +73,7 @@ private:
     OdString m_version;
     const OdDbDxfSource* m_pSource;     // null for a drawing not read from DXF
     std::unordered_set<OdUInt64> m_written;
+    // Writing the sheet's entities into the ENTITIES section, where only
+    // the 67 group tells them from the model's.
+    bool m_bOnSheet = false;
 };

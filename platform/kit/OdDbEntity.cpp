@@ -261,7 +261,7 @@ void OdDbEntity::dxfOutFields(OdDbDxfFiler* pFiler) const
     if (const OdDbDatabase* pDb = database(); pDb && ownerId() != pDb->getModelSpaceId()) {
         const OdDbBlockTableRecordPtr pOwner =
             OdDbBlockTableRecord::cast(ownerId().openObject().get());
-        if (!pOwner.isNull() && pOwner->isLayout())
+        if (!pOwner.isNull() && (pOwner->isLayout() || ownerId() == pDb->getPaperSpaceId()))
             pFiler->wrInt16(67, 1);
     }
     writeCommonGroups(pFiler);

@@ -1,0 +1,341 @@
+#include "DxfRoundTrip.h"
+#include "OdRxKitTestSupport.h"
+#include "support/TestFolder.h"
+#include "support/TqPythonScripts.h"
+
+#include <kit/OdDbAuditInfo.h>
+#include <kit/OdDbBlockTableRecord.h>
+#include <kit/OdDbDatabase.h>
+#include <kit/OdDbEntity.h>
+#include <kit/OdDbHostAppServices.h>
+#include <kit/OdDbLayerTableRecord.h>
+#include <kit/OdDbLine.h>
+#include <kit/OdDbProxyEntity.h>
+#include <kit/OdDbSymbolTable.h>
+#include <kit/OdError.h>
+#include <kit/OdFileBuf.h>
+#include <kit/OdRxObjectImpl.h>
+#include <kit/OdStaticRxObject.h>
+#include <kit/OdWrFileBuf.h>
+
+#include <QFile>
+#include <QList>
+
+#include <gtest/gtest.h>
+
+#include <regex>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace {
+
+std::string text(const OdString& value)
+{
+    return value.toUtf8();
+}
+
+QString fixture(const char* name)
+{
+    return QStringLiteral(TQ_TEST_SOURCE_DIR "/tests/kit/fixtures/damaged/") + QString::fromUtf8(name);
+}
+
+// The line of a fixture's group code whose value line is value (the first
+// such), as the reader names it.
+int codeLineOf(const char* name, const char* value)
+{
+    QFile file(fixture(name));
+    if (!file.open(QIODevice::ReadOnly))
+        return -1;
+    const QList<QByteArray> lines = file.readAll().split('\n');
+    for (int i = 1; i < lines.size(); ++i) {
+        if (lines[i].trimmed() == value)
+            return i;     // the value is on line i + 1, its code on line i
+    }
+    return -1;
+}
+
+// A host that keeps its warnings.
+class WarnedHost : public OdDbHostAppServices
+{
+public:
+    void warning(const char*, const OdString& message) override { warnings.push_back(text(message)); }
+    std::vector<std::string> warnings;
+};
+
+class DxfRecovery : public KitStarted
+{
+protected:
+    QString path(const char* name) const { return m_dir.filePath(QString::fromUtf8(name)); }
+
+    OdDbDatabasePtr recover(const QString& file, OdDbAuditInfo& audit)
+    {
+        const OdFileBufPtr pIn = OdRxObjectImpl<OdFileBuf>::createObject();
+        EXPECT_TRUE(pIn->open(OdString(file), Oda::kFileRead, Oda::kShareDenyNo, Oda::kOpenExisting));
+        return m_host.recoverFile(pIn.get(), &audit);
+    }
+
+    // The message Open refuses the file with; empty when it opens.
+    std::string refusal(const QString& file)
+    {
+        try {
+            m_host.readFile(OdString(file));
+        } catch (const OdError& error) {
+            EXPECT_EQ(error.code(), eInvalidDrawing) << text(error.context());
+            return text(error.context());
+        }
+        return std::string();
+    }
+
+    void write(OdDbDatabase* pDb, const QString& file, OdDb::SaveType type = OdDb::kDxf)
+    {
+        OdWrFileBufPtr pBuf = OdWrFileBuf::createObject(OdString(file));
+        pDb->writeFile(pBuf.get(), type, OdDb::kDHL_CURRENT, false, 16);
+    }
+
+    // Saves the file as read and after every entity changed, and compares
+    // both with original through ezdxf.
+    void expectRoundTrip(const QString& input, const QString& original, bool recovered)
+    {
+        DxfRoundTrip roundTrip;
+        roundTrip.recover = recovered;
+        ASSERT_EQ(roundTrip.run(m_host, input, path("plain.dxf"), path("changed.dxf")), "");
+        for (const char* saved : {"plain.dxf", "changed.dxf"}) {
+            QString output;
+            EXPECT_EQ(TqRunDxfScript("compare_dxf.py", {original, path(saved)}, &output), 0)
+                << saved << ":\n" << output.toStdString();
+            EXPECT_TRUE(output.contains(QStringLiteral("audit_errors=0"))) << output.toStdString();
+        }
+    }
+
+    static std::string reportOf(const OdDbAuditInfo& audit)
+    {
+        std::string out;
+        for (const OdString& line : audit.lines())
+            out += text(line) + "\n";
+        return out;
+    }
+
+    static std::vector<OdDbObjectId> entitiesOf(const OdDbObjectId& blockId)
+    {
+        const OdDbBlockTableRecordPtr pBlock = OdDbBlockTableRecord::cast(blockId.openObject().get());
+        return pBlock.isNull() ? std::vector<OdDbObjectId>() : pBlock->entityIds();
+    }
+
+    OdStaticRxObject<WarnedHost> m_host;
+    TestFolder m_dir;
+};
+
+TEST_F(DxfRecovery, RecoveryReadsOnPastDamagedSections)
+{
+    const struct
+    {
+        const char* file;
+        const char* reported;       // in recovery's report
+        bool damaged;               // Open refuses it; else reads all of it too
+    } cases[] = {
+        {"header-stray-endsec.dxf", "an ENDSEC inside a section", true},
+        {"section-without-endsec.dxf", "the TABLES section has no ENDSEC", true},
+        {"sections-out-of-order.dxf", "the TABLES section comes after the ENTITIES section", false},
+        {"section-repeated.dxf", "a second ENTITIES section", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.file);
+        const std::string refused = refusal(fixture(c.file));
+        if (c.damaged)
+            EXPECT_NE(refused.find("line "), std::string::npos) << refused;
+        else
+            EXPECT_EQ(refused, "");
+
+        OdDbAuditInfo audit;
+        OdDbDatabasePtr pRecovered = recover(fixture(c.file), audit);
+        ASSERT_FALSE(pRecovered.isNull());
+        EXPECT_NE(reportOf(audit).find(c.reported), std::string::npos) << reportOf(audit);
+        EXPECT_NE(reportOf(audit).find("line "), std::string::npos) << reportOf(audit);
+        std::vector<OdDbDatabasePtr> read{pRecovered};
+        if (!c.damaged)
+            read.push_back(m_host.readFile(OdString(fixture(c.file))));
+        for (const OdDbDatabasePtr& pDb : read) {
+            // Both entities, on the layer the TABLES section gives them.
+            const std::vector<OdDbObjectId> entities = entitiesOf(pDb->getModelSpaceId());
+            ASSERT_EQ(entities.size(), 2u);
+            const OdDbSymbolTablePtr pLayers = OdDbSymbolTable::cast(pDb->getLayerTableId().openObject().get());
+            const OdDbLayerTableRecordPtr pWalls =
+                OdDbLayerTableRecord::cast(pLayers->getAt(L"Walls").openObject().get());
+            ASSERT_FALSE(pWalls.isNull());
+            EXPECT_EQ(pWalls->colorIndex(), 3) << reportOf(audit);
+            for (const OdDbObjectId& id : entities)
+                EXPECT_EQ(OdDbEntity::cast(id.openObject().get())->layerId(), pWalls->objectId());
+            // The header goes on past a stray ENDSEC.
+            EXPECT_EQ(pDb->headerValue(L"LTSCALE")->getDouble(), 2.5);
+        }
+
+        expectRoundTrip(fixture(c.file), fixture("clean.dxf"), true);
+    }
+}
+
+TEST_F(DxfRecovery, HandlesNeverWrapPastTheLastOne)
+{
+    const struct
+    {
+        const char* file;
+        std::size_t entities;
+    } cases[] = {{"handle-last.dxf", 2}, {"handle-collision.dxf", 5}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.file);
+        const std::string refused = refusal(fixture(c.file));
+        EXPECT_NE(refused.find("FFFFFFFFFFFFFFFF leaves no handle free above it"), std::string::npos) << refused;
+
+        OdDbAuditInfo audit;
+        OdDbDatabasePtr pDb = recover(fixture(c.file), audit);
+        ASSERT_FALSE(pDb.isNull());
+        EXPECT_NE(reportOf(audit).find("line 7: handle FFFFFFFFFFFFFFFF"), std::string::npos) << reportOf(audit);
+        std::vector<OdDbObjectId> entities = entitiesOf(pDb->getModelSpaceId());
+        ASSERT_EQ(entities.size(), c.entities);
+        // An object made now takes a handle of its own too.
+        OdDbLinePtr pLine = OdDbLine::createObject();
+        entities.push_back(pDb->addOdDbObject(pLine.get(), pDb->getModelSpaceId()));
+        std::set<OdUInt64> handles;
+        for (const OdDbObjectId& id : entities) {
+            EXPECT_NE(OdUInt64(id.getHandle()), 0u);
+            EXPECT_TRUE(handles.insert(OdUInt64(id.getHandle())).second) << text(id.getHandle().ascii());
+            EXPECT_FALSE(id.openObject().isNull());
+        }
+
+        // The save opens without recovery, every entity in it.
+        write(pDb.get(), path("saved.dxf"));
+        OdDbDatabasePtr pSaved = m_host.readFile(OdString(path("saved.dxf")));
+        EXPECT_EQ(entitiesOf(pSaved->getModelSpaceId()).size(), c.entities);
+        QString output;
+        EXPECT_EQ(TqRunDxfScript("audit_dxf.py", {path("saved.dxf")}, &output), 0) << output.toStdString();
+    }
+}
+
+TEST_F(DxfRecovery, ABadFlagCostsOnlyItsGroupInRecovery)
+{
+    const char* const files[] = {"bad-paper-flag.dxf", "bad-polyline-flags.dxf", "bad-vertex-flags.dxf",
+                                 "bad-insert-attributes-flag.dxf"};
+    for (const char* file : files) {
+        SCOPED_TRACE(file);
+        const std::string line = "line " + std::to_string(codeLineOf(file, "x")) + ": ";
+        const std::string refused = refusal(fixture(file));
+        EXPECT_NE(refused.find(line), std::string::npos) << refused;
+
+        OdDbAuditInfo audit;
+        OdDbDatabasePtr pDb = recover(fixture(file), audit);
+        ASSERT_FALSE(pDb.isNull());
+        EXPECT_EQ(audit.numErrors(), 1) << reportOf(audit);
+        EXPECT_NE(reportOf(audit).find(line), std::string::npos) << reportOf(audit);
+        expectRoundTrip(fixture(file), fixture("values-clean.dxf"), true);
+    }
+}
+
+TEST_F(DxfRecovery, WhatRecoveryRepairedIsSavedRepaired)
+{
+    OdDbAuditInfo audit;
+    OdDbDatabasePtr pDb = recover(fixture("repaired.dxf"), audit);
+    ASSERT_FALSE(pDb.isNull());
+    const std::string report = reportOf(audit);
+    EXPECT_NE(report.find("handle 20 is used twice"), std::string::npos) << report;
+    EXPECT_NE(report.find("\"red\" is not a number"), std::string::npos) << report;
+    EXPECT_EQ(entitiesOf(pDb->getModelSpaceId()).size(), 4u);
+
+    // Saved as recovered, the file needs no recovery again.
+    expectRoundTrip(fixture("repaired.dxf"), fixture("repaired-clean.dxf"), true);
+    for (const char* saved : {"plain.dxf", "changed.dxf"}) {
+        SCOPED_TRACE(saved);
+        EXPECT_EQ(refusal(path(saved)), "");
+    }
+}
+
+TEST_F(DxfRecovery, BinarySavesReadBack)
+{
+    // A binary chunk of 300 bytes, kept as read.
+    OdDbDatabasePtr pDb = m_host.readFile(OdString(fixture("binary-long-chunk.dxf")));
+    write(pDb.get(), path("chunk.dxf"), OdDb::kDxb);
+    OdDbDatabasePtr pSaved = m_host.readFile(OdString(path("chunk.dxf")));
+    const std::vector<OdDbObjectId> entities = entitiesOf(pSaved->getModelSpaceId());
+    ASSERT_EQ(entities.size(), 1u);
+    const OdDbProxyEntityPtr pProxy = OdDbProxyEntity::cast(entities[0].openObject().get());
+    ASSERT_FALSE(pProxy.isNull());
+    std::string chunks;
+    for (const auto& [code, value] : pProxy->groups()) {
+        if (code == 310)
+            chunks += value;
+    }
+    EXPECT_EQ(chunks.size(), 600u);
+    EXPECT_EQ(chunks.substr(0, 8), "00010203");
+    EXPECT_EQ(chunks.substr(592), "28292A2B");
+    QString output;
+    EXPECT_EQ(TqRunDxfScript("compare_dxf.py", {fixture("binary-long-chunk.dxf"), path("chunk.dxf")}, &output), 0)
+        << output.toStdString();
+
+    // A real kept as read that holds no number has no binary form: it is
+    // left out, and the host told.
+    pDb = m_host.readFile(OdString(fixture("binary-real-no-number.dxf")));
+    write(pDb.get(), path("real.dxf"), OdDb::kDxb);
+    ASSERT_EQ(m_host.warnings.size(), 1u);
+    EXPECT_NE(m_host.warnings[0].find("group 40 \"n/a\""), std::string::npos) << m_host.warnings[0];
+    pSaved = m_host.readFile(OdString(path("real.dxf")));
+    EXPECT_EQ(entitiesOf(pSaved->getModelSpaceId()).size(), 1u);
+}
+
+TEST_F(DxfRecovery, EntitiesOfTheSheetBlockStayOnTheSheet)
+{
+    for (bool changed : {false, true}) {
+        SCOPED_TRACE(changed ? "changed" : "as read");
+        OdDbDatabasePtr pDb = m_host.readFile(OdString(fixture("paper-space-block.dxf")));
+        ASSERT_EQ(entitiesOf(pDb->getPaperSpaceId()).size(), 2u);
+        if (changed)
+            TqChangeEveryEntity(pDb.get());
+        write(pDb.get(), path("saved.dxf"));
+        OdDbDatabasePtr pSaved = m_host.readFile(OdString(path("saved.dxf")));
+        EXPECT_EQ(entitiesOf(pSaved->getPaperSpaceId()).size(), 2u);
+        EXPECT_EQ(entitiesOf(pSaved->getModelSpaceId()).size(), 0u);
+    }
+    expectRoundTrip(fixture("paper-space-block.dxf"), fixture("paper-space-block.dxf"), false);
+}
+
+TEST_F(DxfRecovery, ABlockRecordWithoutANameIsNamedInRecovery)
+{
+    const struct
+    {
+        const char* file;
+        const wchar_t* name;
+    } cases[] = {{"nameless-block-record.dxf", L"Part"}, {"nameless-block.dxf", L"RECOVERED_BLOCK_1"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.file);
+        EXPECT_NE(refusal(fixture(c.file)).find("a block record without a name"), std::string::npos);
+        OdDbAuditInfo audit;
+        OdDbDatabasePtr pDb = recover(fixture(c.file), audit);
+        ASSERT_FALSE(pDb.isNull());
+        EXPECT_NE(reportOf(audit).find("a block record without a name: named " + text(c.name)), std::string::npos)
+            << reportOf(audit);
+        TqChangeEveryEntity(pDb.get());
+        write(pDb.get(), path("saved.dxf"));
+        OdDbDatabasePtr pSaved = m_host.readFile(OdString(path("saved.dxf")));
+        const OdDbSymbolTablePtr pBlocks = OdDbSymbolTable::cast(pSaved->getBlockTableId().openObject().get());
+        EXPECT_EQ(entitiesOf(pBlocks->getAt(c.name)).size(), 1u);
+        QString output;
+        EXPECT_EQ(TqRunDxfScript("audit_dxf.py", {path("saved.dxf")}, &output), 0) << output.toStdString();
+    }
+    expectRoundTrip(fixture("nameless-block-record.dxf"), fixture("paper-space-block.dxf"), true);
+}
+
+TEST_F(DxfRecovery, DecimalCommasAreRefusedNamingTheLine)
+{
+    const std::string refused = refusal(fixture("decimal-comma.dxf"));
+    // "line N: group C "V" is not a number", V being on line N + 1.
+    std::smatch match;
+    ASSERT_TRUE(std::regex_search(refused, match, std::regex("line ([0-9]+): group [0-9]+ \"([^\"]*)\" is not a number")))
+        << refused;
+    EXPECT_NE(match[2].str().find(','), std::string::npos) << refused;
+    QFile file(fixture("decimal-comma.dxf"));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QList<QByteArray> lines = file.readAll().split('\n');
+    const int line = std::stoi(match[1].str());
+    ASSERT_LT(line, lines.size());
+    EXPECT_EQ(lines[line].trimmed().toStdString(), match[2].str());
+}
+
+} // namespace

@@ -391,6 +391,10 @@ private:
             hyperlinkBase;
     } m_summary;
     OdUInt64 m_nextHandle = 1;
+    // The handles of the BLOCK and ENDBLK groups of each block record, by
+    // the record's handle: as a file gave them, or made by the first save
+    // that writes them, so that every later save writes the same.
+    std::unordered_map<OdUInt64, std::pair<OdUInt64, OdUInt64>> m_blockGroupHandles;
     OdDbObjectId m_tableIds[kTableCount];
     OdDbObjectId m_currentLayoutId;
     mutable OdDbObjectId m_modelSpaceId;        // found last; checked before use

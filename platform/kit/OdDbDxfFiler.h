@@ -54,6 +54,10 @@ public:
     // Whether the next group is the subclass marker name (case-sensitive);
     // takes it when it is, leaves it otherwise.
     virtual bool atSubclassData(const OdString& name);
+    // Whether the subclass being read may keep a group it has no member
+    // for (OdDbKeptGroups); when not, the group is left to the subclasses
+    // after it.
+    virtual bool mayKeepUnknownGroups() const { return true; }
 
     virtual OdString rdString() const = 0;
     virtual bool rdBool() const = 0;
@@ -112,3 +116,7 @@ void odDxfReadGroups(OdDbDxfFiler* pFiler, ReadGroup readGroup)
 // OdError(eInvalidInput) naming the subclass, as its groups cannot be told
 // from those of the other subclasses.
 void odDxfExpectSubclass(OdDbDxfFiler* pFiler, const OdString& name);
+
+// Whether code is one of the groups every entity has in its AcDbEntity
+// part (layer, linetype, colour, lineweight, visibility ...).
+bool odDxfIsCommonEntityCode(int code);

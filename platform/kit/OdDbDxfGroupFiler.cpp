@@ -4,6 +4,7 @@
 #include "OdDbHandle.h"
 #include "OdError.h"
 
+#include <algorithm>
 #include <charconv>
 #include <string>
 
@@ -23,6 +24,27 @@ bool isPointCode(int code)
     throw OdError(eInvalidDrawing, OdString::fromUtf8(text));
 }
 
+// Subclasses that use a common entity group's code for a value of their
+// own, which stays where it is.
+struct OwnCode
+{
+    const char* subclass;
+    int code;       // 0: every code
+};
+constexpr OwnCode kOwnCodes[] = {
+    {"AcDbMText", 48},      // column width
+    {"AcDbTable", 0},       // the cells carry colours, linetypes and lineweights of their own
+};
+
+bool subclassOwnsCode(std::string_view subclass, int code)
+{
+    for (const OwnCode& own : kOwnCodes) {
+        if (subclass == own.subclass && (own.code == 0 || own.code == code))
+            return true;
+    }
+    return false;
+}
+
 std::string_view trimmed(std::string_view text)
 {
     while (!text.empty() && (text.front() == ' ' || text.front() == '\t'))
@@ -36,9 +58,88 @@ std::string_view trimmed(std::string_view text)
 
 OdDbDxfGroupFiler::OdDbDxfGroupFiler(OdDbDatabase* pDb, const OdDbDxfGroups& groups,
                                      std::size_t begin, std::size_t end)
-    : m_pDb(pDb), m_groups(groups), m_begin(begin), m_end(end), m_pos(begin), m_itemStart(end),
-      m_itemIndex{end, end, end}, m_prevPos(begin)
+    : m_pDb(pDb), m_groups(groups), m_begin(begin), m_end(end), m_itemStart(0),
+      m_itemIndex{end, end, end}
 {
+    orderGroups();
+    m_itemStart = m_order.size();
+}
+
+void OdDbDxfGroupFiler::orderGroups()
+{
+    const auto& all = m_groups.groups();
+    const bool anyMarker =
+        std::any_of(all.begin() + static_cast<std::ptrdiff_t>(m_begin),
+                    all.begin() + static_cast<std::ptrdiff_t>(m_end),
+                    [](const OdDbDxfGroups::Group& group) { return group.code == 100; });
+    if (!anyMarker) {
+        m_bMarkerless = true;
+        m_taken.assign(m_end - m_begin, false);
+    } else {
+        m_order = entityOrder(m_groups, m_begin, m_end);
+    }
+    if (m_order.empty()) {
+        m_order.reserve(m_end - m_begin);
+        for (std::size_t i = m_begin; i < m_end; ++i)
+            m_order.push_back(static_cast<std::uint32_t>(i));
+    }
+}
+
+std::vector<std::uint32_t> OdDbDxfGroupFiler::entityOrder(const OdDbDxfGroups& groups,
+                                                          std::size_t begin, std::size_t end)
+{
+    const auto& all = groups.groups();
+    std::size_t entityMarker = begin + 1;
+    while (entityMarker < end
+           && !(all[entityMarker].code == 100 && groups.value(entityMarker) == "AcDbEntity"))
+        ++entityMarker;
+    if (entityMarker >= end)
+        return {};
+    // The end of the AcDbEntity part: the next marker, or the extended data.
+    std::size_t entityEnd = entityMarker + 1;
+    while (entityEnd < end && all[entityEnd].code != 100 && all[entityEnd].code != 101
+           && all[entityEnd].code != 1001)
+        ++entityEnd;
+
+    std::vector<std::uint32_t> moved;
+    std::string_view subclass;
+    int braces = 0;             // inside 102 {application ... 102 } groups
+    for (std::size_t i = begin + 1; i < end; ++i) {
+        const int code = all[i].code;
+        // Past the extended data or an embedded object nothing is the
+        // entity's own.
+        if (code == 1001 || code == 101)
+            break;
+        if (code == 100) {
+            subclass = groups.value(i);
+            continue;
+        }
+        if (code == 102) {
+            braces += groups.value(i).substr(0, 1) == "{" ? 1 : -1;
+            continue;
+        }
+        if (braces > 0 || (i > entityMarker && i < entityEnd) || !odDxfIsCommonEntityCode(code)
+            || subclassOwnsCode(subclass, code))
+            continue;
+        moved.push_back(static_cast<std::uint32_t>(i));
+    }
+    if (moved.empty())
+        return {};
+    std::vector<std::uint32_t> order;
+    order.reserve(end - begin);
+    auto isMoved = [&moved](std::size_t i) {
+        return std::binary_search(moved.begin(), moved.end(), static_cast<std::uint32_t>(i));
+    };
+    for (std::size_t i = begin; i < entityEnd; ++i) {
+        if (!isMoved(i))
+            order.push_back(static_cast<std::uint32_t>(i));
+    }
+    order.insert(order.end(), moved.begin(), moved.end());
+    for (std::size_t i = entityEnd; i < end; ++i) {
+        if (!isMoved(i))
+            order.push_back(static_cast<std::uint32_t>(i));
+    }
+    return order;
 }
 
 double OdDbDxfGroupFiler::toDouble(const OdDbDxfGroups& groups, std::size_t index)
@@ -77,9 +178,28 @@ OdString OdDbDxfGroupFiler::toString(const OdDbDxfGroups& groups, std::size_t in
 
 bool OdDbDxfGroupFiler::atSubclassData(const OdString& name)
 {
-    if (m_pos >= m_end || m_groups.groups()[m_pos].code != 100)
+    if (m_bMarkerless) {
+        // Every subclass of the object is here, in the groups left; but
+        // not its identity, nor, past the AcDbEntity part, the groups a
+        // file with markers puts there, which its later parts would keep
+        // as their own.
+        ++m_nSubclasses;
+        const bool entityPartDone = m_bEntityServed;
+        m_bEntityServed = m_bEntityServed || name == L"AcDbEntity";
+        for (std::size_t position = 0; position < m_order.size(); ++position) {
+            const int code = codeAt(position);
+            if (code == 0 || code == 5 || code == 105
+                || (entityPartDone && (code == 67 || odDxfIsCommonEntityCode(code))))
+                m_taken[position] = true;
+        }
+        m_pos = untakenFrom(0);
+        m_prevPos = m_pos;
+        m_itemStart = m_order.size();
+        return true;
+    }
+    if (m_pos >= m_order.size() || codeAt(m_pos) != 100)
         return false;
-    const std::string_view text = m_groups.value(m_pos);
+    const std::string_view text = m_groups.value(m_order[m_pos]);
     if (text.size() != static_cast<std::size_t>(name.getLength()))
         return false;
     const OdChar* pName = name.c_str();
@@ -91,44 +211,69 @@ bool OdDbDxfGroupFiler::atSubclassData(const OdString& name)
     return true;
 }
 
+bool OdDbDxfGroupFiler::mayKeepUnknownGroups() const
+{
+    return !m_bMarkerless || m_nSubclasses == m_nKeepingSubclass;
+}
+
+bool OdDbDxfGroupFiler::leftUnread() const
+{
+    return m_bMarkerless && std::find(m_taken.begin(), m_taken.end(), false) != m_taken.end();
+}
+
+std::size_t OdDbDxfGroupFiler::untakenFrom(std::size_t position) const
+{
+    if (!m_bMarkerless)
+        return position;
+    while (position < m_order.size() && m_taken[position])
+        ++position;
+    return position;
+}
+
 int OdDbDxfGroupFiler::nextItem()
 {
     m_prevPos = m_pos;
-    if (m_pos >= m_end) {
-        m_itemStart = m_end;
+    m_pos = untakenFrom(m_pos);
+    if (m_pos >= m_order.size()) {
+        m_itemStart = m_order.size();
         return kEndOfData;
     }
     m_itemStart = m_pos;
-    const int code = m_groups.groups()[m_pos].code;
+    const int code = codeAt(m_pos);
     ++m_pos;
     m_itemIndex[0] = m_itemIndex[1] = m_itemIndex[2] = m_end;
     if (isPointCode(code)) {
-        m_itemIndex[0] = m_itemStart;
-        for (int axis = 1; axis < 3 && m_pos < m_end; ++axis) {
-            if (m_groups.groups()[m_pos].code != code + 10 * axis)
+        m_itemIndex[0] = m_order[m_itemStart];
+        for (int axis = 1; axis < 3 && m_pos < m_order.size(); ++axis) {
+            if (codeAt(m_pos) != code + 10 * axis || (m_bMarkerless && m_taken[m_pos]))
                 break;
-            m_itemIndex[axis] = m_pos++;
+            m_itemIndex[axis] = m_order[m_pos++];
         }
     }
+    m_itemEnd = m_pos;
     return code;
 }
 
 void OdDbDxfGroupFiler::pushBackItem()
 {
     m_pos = m_prevPos;
-    m_itemStart = m_end;
+    m_itemStart = m_order.size();
 }
 
 bool OdDbDxfGroupFiler::atEOF() const
 {
-    return m_pos >= m_end;
+    return untakenFrom(m_pos) >= m_order.size();
 }
 
 std::size_t OdDbDxfGroupFiler::current() const
 {
-    if (m_itemStart >= m_end)
+    if (m_itemStart >= m_order.size())
         throw OdError(eEndOfFile, OdString(L"no DXF group to read"));
-    return m_itemStart;
+    if (m_bMarkerless) {
+        for (std::size_t position = m_itemStart; position < m_itemEnd; ++position)
+            m_taken[position] = true;
+    }
+    return m_order[m_itemStart];
 }
 
 OdString OdDbDxfGroupFiler::rdString() const

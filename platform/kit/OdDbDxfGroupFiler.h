@@ -4,12 +4,26 @@
 #include "OdDbDxfGroups.h"
 
 #include <cstddef>
+#include <cstdint>
+#include <vector>
 
 // Reads the groups of one object of a DXF file (a span of OdDbDxfGroups)
 // as a file filer: handles become ids of the database, owners (330) are
 // read. A point's coordinates (10, 20, 30 and the like) are one item.
 // A value that is not of the kind asked for throws OdError(eInvalidDrawing)
 // naming its line.
+//
+// Files are written by many programs, and not all put groups where the DXF
+// reference does. The filer serves them as the object's readers expect:
+// - An entity's common groups (layer, colour, linetype ...) that stand
+//   outside its AcDbEntity part, before every marker or among another
+//   subclass's groups, are served at the end of the AcDbEntity part.
+// - An object without subclass markers (files of R12 and older, files made
+//   by simple writers) is served whole to each subclass: asked for a marker,
+//   the filer starts again at the object's first group no reader took yet.
+//   Each group read is taken, so a group goes to the first subclass that
+//   reads its code; the groups of an entity's AcDbEntity part go to that
+//   part only.
 class OdDbDxfGroupFiler : public OdDbDxfFiler
 {
 public:
@@ -22,8 +36,22 @@ public:
     int nextItem() override;
     void pushBackItem() override;
     bool atEOF() const override;
-    // Compares the marker's text without making a string of it.
+    // Compares the marker's text without making a string of it. In an
+    // object without markers every subclass is there: true, and reading
+    // starts again at the first group not taken.
     bool atSubclassData(const OdString& name) override;
+    // Whether the object has no subclass markers.
+    bool isMarkerless() const { return m_bMarkerless; }
+    // In an object without markers a subclass cannot tell a group of a
+    // later subclass from one of its own it has no member for, so no
+    // subclass keeps groups it does not know: each is left to the
+    // subclasses after it. What none reads is left unread; a second read
+    // hands it to the last subclass (keepUnknownGroupsAt the count of
+    // subclasses the first read asked for).
+    bool mayKeepUnknownGroups() const override;
+    bool leftUnread() const;
+    int subclassCount() const { return m_nSubclasses; }
+    void keepUnknownGroupsAt(int subclass) { m_nKeepingSubclass = subclass; }
 
     OdString rdString() const override;
     bool rdBool() const override;
@@ -52,6 +80,12 @@ public:
     void wrObjectId(int code, const OdDbObjectId& id) override;
     void wrBinaryChunk(int code, const OdBinaryData& value) override;
 
+    // The order an entity's groups from begin to end are served in, when
+    // its common groups stand outside its AcDbEntity part: there they are
+    // moved to the end of that part. Empty when the groups stand in place.
+    static std::vector<std::uint32_t> entityOrder(const OdDbDxfGroups& groups, std::size_t begin,
+                                                  std::size_t end);
+
     // The number in a group's text; OdError(eInvalidDrawing) naming the
     // line when it is none.
     static double toDouble(const OdDbDxfGroups& groups, std::size_t index);
@@ -60,6 +94,14 @@ public:
     static OdString toString(const OdDbDxfGroups& groups, std::size_t index);
 
 private:
+    // The order groups are served in: the span, with an entity's common
+    // groups moved into its AcDbEntity part.
+    void orderGroups();
+    int codeAt(std::size_t position) const { return m_groups.groups()[m_order[position]].code; }
+    // The first position from position on whose group is not taken.
+    std::size_t untakenFrom(std::size_t position) const;
+    // The current item's first group (an index of the groups); takes the
+    // item in an object without markers.
     std::size_t current() const;
     // The coordinate of the point item's axis (0 x, 1 y, 2 z); 0 when the
     // item lacks it.
@@ -69,8 +111,16 @@ private:
     const OdDbDxfGroups& m_groups;
     std::size_t m_begin;
     std::size_t m_end;
-    std::size_t m_pos;              // the first group after the current item
-    std::size_t m_itemStart;        // the current item's first group; m_end: none
-    std::size_t m_itemIndex[3];     // x, y, z of a point item (m_end: absent)
-    std::size_t m_prevPos;
+    std::vector<std::uint32_t> m_order;     // indices of the groups, as served
+    bool m_bMarkerless = false;
+    bool m_bEntityServed = false;           // the AcDbEntity part was asked for
+    int m_nSubclasses = 0;                  // subclass parts asked for so far
+    int m_nKeepingSubclass = -1;            // the part that keeps unknown groups; -1: none
+    mutable std::vector<bool> m_taken;      // by position; objects without markers only
+    // Positions in m_order:
+    std::size_t m_pos = 0;          // the first group after the current item
+    std::size_t m_itemStart;        // the current item's first group; size: none
+    std::size_t m_itemEnd = 0;      // one past the current item's last group
+    std::size_t m_prevPos = 0;
+    std::size_t m_itemIndex[3];     // x, y, z of a point item as group indices (m_end: absent)
 };

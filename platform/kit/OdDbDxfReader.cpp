@@ -526,6 +526,7 @@ void OdDbDxfReader::readSection(const std::string& name, std::size_t begin, std:
         ensureBasics();
         readEntities(span);
     } else if (name == "OBJECTS") {
+        m_pSource->hasObjects = true;
         readObjects(span);
     } else if (closed) {
         m_pSource->otherSections.push_back(Span{static_cast<std::uint32_t>(begin), static_cast<std::uint32_t>(end + 1)});
@@ -699,7 +700,8 @@ OdDbObjectId OdDbDxfReader::readObject(Span span, Section section, OdRxClass* pC
 {
     const std::string name(m_pSource->groups.value(span.begin));
     const std::size_t handleAt = handleGroupIn(span);
-    OdUInt64 handle = handleAt < span.end ? handleIn(handleAt) : 0;
+    const OdUInt64 fileHandle = handleAt < span.end ? handleIn(handleAt) : 0;
+    OdUInt64 handle = fileHandle;
     bool repaired = !m_repairedAt.empty() && repairedWithin(span);
     if (handle == 0 || handle > m_nHandleCeiling || m_pDb->objectAt(OdDbHandle(handle))) {
         if (handle > m_nHandleCeiling)
@@ -738,6 +740,8 @@ OdDbObjectId OdDbDxfReader::readObject(Span span, Section section, OdRxClass* pC
         }
     }
     m_pSource->objects[handle] = span;
+    if (handle != fileHandle || findCode(span, 100, false) == span.end)
+        m_pSource->fromModel.insert(handle);
     if (repaired)
         m_repaired.push_back(handle);
     return pObject->objectId();
@@ -770,6 +774,16 @@ OdDbObjectPtr OdDbDxfReader::readModelled(Span span, OdRxClass* pClass, OdUInt64
     try {
         OdDbDxfGroupFiler filer(m_pDb.get(), m_pSource->groups, groups.begin, groups.end);
         pObject->dxfIn(&filer);
+        if (filer.leftUnread()) {
+            // An object without markers with groups no subclass reads: read
+            // afresh, its last subclass keeps them.
+            unplace(pObject.get());
+            pObject = OdDbObject::cast(pClass->create().get());
+            place(pObject.get(), handle);
+            OdDbDxfGroupFiler again(m_pDb.get(), m_pSource->groups, groups.begin, groups.end);
+            again.keepUnknownGroupsAt(filer.subclassCount());
+            pObject->dxfIn(&again);
+        }
         // Files put a record's name among its class's own groups,
         // after the record's marker, where the record does not
         // look for it.
@@ -901,7 +915,7 @@ void OdDbDxfReader::readBlocks(Span span)
                 damaged(where(object.begin) + ": a block without a block record");
         } else if (name == "ENDBLK") {
             if (!blockId.isNull())
-                m_pSource->blockEnds[OdUInt64(blockId.getHandle())] = {begin, object};
+                keepBlockGroups(blockId, begin, object);
             blockId = OdDbObjectId();
             m_sequenceOwner = OdDbObjectId();
         } else if (!blockId.isNull()) {
@@ -910,6 +924,40 @@ void OdDbDxfReader::readBlocks(Span span)
             damaged(where(object.begin) + ": " + std::string(name) + " outside a block");
         }
     });
+}
+
+void OdDbDxfReader::keepBlockGroups(const OdDbObjectId& blockId, Span begin, Span end)
+{
+    const OdUInt64 recordHandle = OdUInt64(blockId.getHandle());
+    const auto handleOf = [this](Span span) -> OdUInt64 {
+        const std::size_t at = handleGroupIn(span);
+        return at < span.end ? handleIn(at) : 0;
+    };
+    const OdUInt64 beginHandle = handleOf(begin);
+    const OdUInt64 endHandle = handleOf(end);
+    if (beginHandle && endHandle && !m_pDb->objectAt(OdDbHandle(beginHandle))
+        && !m_pDb->objectAt(OdDbHandle(endHandle)))
+        m_pDb->m_blockGroupHandles[recordHandle] = {beginHandle, endHandle};
+    if (findCode(begin, 100, false) < begin.end && beginHandle && endHandle) {
+        m_pSource->blockEnds[recordHandle] = {begin, end};
+        return;
+    }
+    // Files without block records (R12 and older) describe the block in
+    // its BLOCK groups only; they are written anew, from the record.
+    const OdDbBlockTableRecordPtr pBlock = OdDbBlockTableRecord::cast(blockId.openObject().get());
+    OdDbDxfGroupFiler filer(m_pDb.get(), m_pSource->groups, begin.begin, begin.end);
+    for (int code = filer.nextItem(); code != OdDbDxfFiler::kEndOfData; code = filer.nextItem()) {
+        try {
+            if (code == 70)
+                pBlock->m_nFlags = filer.rdInt16();
+            else if (code == 10)
+                pBlock->m_origin = filer.rdPoint3d();
+            else if (code == 1)
+                pBlock->m_pathName = filer.rdString();
+        } catch (const OdError& error) {
+            damaged(error.context().toUtf8());
+        }
+    }
 }
 
 OdDbObjectId OdDbDxfReader::blockRecordOf(Span block)
@@ -930,7 +978,13 @@ OdDbObjectId OdDbDxfReader::blockRecordOf(Span block)
             return owner;
     }
     const std::size_t nameAt = findCode(block, 2, false);
-    const OdString blockName = nameAt < block.end ? OdDbDxfGroupFiler::toString(m_pSource->groups, nameAt) : OdString();
+    OdString blockName =
+        nameAt < block.end ? OdDbDxfGroupFiler::toString(m_pSource->groups, nameAt) : OdString();
+    // Files of R12 and older name the model and the sheet with a dollar.
+    if (blockName.iCompare(L"$Model_Space") == 0)
+        blockName = L"*Model_Space";
+    else if (blockName.iCompare(L"$Paper_Space") == 0)
+        blockName = L"*Paper_Space";
     const OdDbSymbolTablePtr pBlocks = OdDbSymbolTable::cast(m_pDb->getBlockTableId().openObject().get());
     if (pBlocks.isNull() || blockName.isEmpty())
         return OdDbObjectId();
@@ -954,8 +1008,41 @@ void OdDbDxfReader::readEntities(Span span)
     });
 }
 
+void OdDbDxfReader::makeNamedRecords(Span span)
+{
+    // An entity may name a linetype or text style no table of the file
+    // defines (files with no TABLES section, say): the drawing gets the
+    // record, as it gets a layer, rather than losing the entity.
+    static const struct
+    {
+        int code;
+        OdDbObjectId (OdDbDatabase::*tableId)() const;
+        OdRxClass* (*desc)();
+    } kNamed[] = {
+        {6, &OdDbDatabase::getLinetypeTableId, &OdDbLinetypeTableRecord::desc},
+        {7, &OdDbDatabase::getTextStyleTableId, &OdDbTextStyleTableRecord::desc},
+    };
+    const auto& groups = m_pSource->groups.groups();
+    for (std::size_t k = span.begin + 1; k < span.end; ++k) {
+        for (const auto& named : kNamed) {
+            if (groups[k].code != named.code)
+                continue;
+            const OdString recordName = OdDbDxfGroupFiler::toString(m_pSource->groups, k);
+            const OdDbSymbolTablePtr pTable =
+                OdDbSymbolTable::cast(((*m_pDb).*named.tableId)().openObject().get());
+            if (recordName.isEmpty() || pTable.isNull() || !pTable->getAt(recordName).isNull())
+                continue;
+            const OdDbSymbolTableRecordPtr pRecord =
+                OdDbSymbolTableRecord::cast(named.desc()->create().get());
+            pRecord->setName(recordName);
+            pTable->add(pRecord.get());
+        }
+    }
+}
+
 void OdDbDxfReader::readEntity(Span span, const OdDbObjectId& blockId)
 {
+    makeNamedRecords(span);
     const std::string_view name = m_pSource->groups.value(span.begin);
     const bool follower = name == "VERTEX" || name == "ATTRIB" || name == "SEQEND";
     if (follower && !m_sequenceOwner.isNull()) {
@@ -1047,6 +1134,17 @@ void OdDbDxfReader::ensureBasics()
             pBlocks->add(pRecord.get());
         }
     }
+    // Every drawing of the versions the kit writes has these linetypes.
+    const OdDbSymbolTablePtr pLinetypes =
+        OdDbSymbolTable::cast(db.getLinetypeTableId().openObject().get());
+    for (const OdChar* name : {L"ByBlock", L"ByLayer", L"Continuous"}) {
+        if (pLinetypes->getAt(name).isNull()) {
+            OdDbLinetypeTableRecordPtr pLinetype =
+                OdRxObjectImpl<OdDbLinetypeTableRecord>::createObject();
+            pLinetype->setName(name);
+            pLinetypes->add(pLinetype.get());
+        }
+    }
     const OdDbSymbolTablePtr pLayers = OdDbSymbolTable::cast(db.getLayerTableId().openObject().get());
     if (pLayers->getAt(L"0").isNull()) {
         OdDbLayerTableRecordPtr pLayer = OdRxObjectImpl<OdDbLayerTableRecord>::createObject();
@@ -1086,6 +1184,28 @@ void OdDbDxfReader::linkDictionaries()
     }
 }
 
+void OdDbDxfReader::addLayouts()
+{
+    // Files of R12 and older have no OBJECTS section; the versions the kit
+    // writes need the group dictionary and a layout for the model and for
+    // the sheet.
+    OdDbDatabase& db = *m_pDb;
+    db.getGroupDictionaryId(true);
+    const struct
+    {
+        const OdChar* layoutName;
+        OdDbObjectId blockId;
+    } layouts[] = {{L"Model", db.getModelSpaceId()}, {L"Layout1", db.getPaperSpaceId()}};
+    for (const auto& layout : layouts) {
+        const OdDbBlockTableRecordPtr pBlock =
+            OdDbBlockTableRecord::cast(layout.blockId.openObject().get());
+        if (pBlock.isNull() || !pBlock->m_layoutId.isNull()
+            || !db.findLayoutNamed(layout.layoutName).isNull())
+            continue;
+        db.addLayoutFor(layout.layoutName, layout.blockId);
+    }
+}
+
 void OdDbDxfReader::finish()
 {
     OdDbDatabase& db = *m_pDb;
@@ -1093,6 +1213,8 @@ void OdDbDxfReader::finish()
     linkDictionaries();
     if (db.m_namedObjectsDictionaryId.isNull())
         db.m_namedObjectsDictionaryId = db.addOdDbObject(OdRxObjectImpl<OdDbDictionary>::createObject().get());
+    if (!m_pSource->hasObjects)
+        addLayouts();
     // The current layout: model space when TILEMODE is on, else the first
     // sheet.
     const OdDbDictionaryPtr pLayouts =

@@ -107,11 +107,18 @@ private:
     // The block record a BLOCK belongs to: its owner, else the record of
     // its name (made when the file has none); null when neither is known.
     OdDbObjectId blockRecordOf(Span block);
+    // What the kit keeps of a block's BLOCK and ENDBLK groups: the groups
+    // as read when the file has block records, else their values in the
+    // record; their handles either way.
+    void keepBlockGroups(const OdDbObjectId& blockId, Span begin, Span end);
     void readEntities(Span span);
     void readObjects(Span span);
     // An entity of a block or of the ENTITIES section; the vertices,
     // attributes and sequence end after an entity go to it.
     void readEntity(Span span, const OdDbObjectId& blockId);
+    // The linetype and text style records an entity names and the drawing
+    // lacks.
+    void makeNamedRecords(Span span);
     // A vertex, attribute or sequence end of the entity m_sequenceOwner.
     void readFollower(Span span, bool sequenceEnd);
     static OdDbOwnedEntities* ownedEntitiesOf(OdDbObject* pOwner);
@@ -132,6 +139,7 @@ private:
     // lacks them.
     void ensureBasics();
     void linkDictionaries();
+    void addLayouts();
     void finish();
 
     OdDbHostAppServices* m_pServices;

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 // What a drawing read from a DXF file keeps of the file: its groups, and
@@ -35,4 +36,9 @@ struct OdDbDxfSource
     // (vertices, attributes, the sequence end), by the owner's handle.
     std::unordered_map<OdUInt64, std::vector<OdUInt64>> followers;
     std::vector<OdUInt64> objectOrder;                      // the OBJECTS section as read
+    // Objects whose groups cannot go back into a file of the versions the
+    // kit writes (no subclass markers, no handle, as in R12 files): they
+    // are written from the model, changed or not.
+    std::unordered_set<OdUInt64> fromModel;
+    bool hasObjects = false;                                // an OBJECTS section was read
 };

@@ -7,6 +7,7 @@
 #include "OdDbBlockTableRecord.h"
 #include "OdDbDictionary.h"
 #include "OdDbDxfBinaryFiler.h"
+#include "OdDbDxfGroupFiler.h"
 #include "OdDbDxfTextFiler.h"
 #include "OdDbEntity.h"
 #include "OdDbHeaderVariables.h"
@@ -21,6 +22,7 @@
 #include <algorithm>
 #include <charconv>
 #include <memory>
+#include <type_traits>
 
 namespace {
 
@@ -35,11 +37,26 @@ constexpr TableName kTableOrder[] = {
     {"UCS", 6},   {"APPID", 7}, {"DIMSTYLE", 8}, {"BLOCK_RECORD", 0},
 };
 
+// The subclass markers of the entities the kit does not model that files
+// without markers hold; an entity of another kind is written with its
+// AcDbEntity marker only. The codes listed stand after the second marker.
+struct KeptEntityMarkers
+{
+    const char* dxfName;
+    const char* subclass;
+    const char* secondSubclass;     // null: none
+    int secondCodes[5];
+};
+constexpr KeptEntityMarkers kKeptEntityMarkers[] = {
+    {"TRACE", "AcDbTrace", nullptr, {}},
+    {"SHAPE", "AcDbShape", nullptr, {}},
+    {"ATTDEF", "AcDbText", "AcDbAttributeDefinition", {3, 2, 70, 73, 74}},
+};
+
 } // namespace
 
 OdDbDxfWriter::OdDbDxfWriter(OdDbDatabase* pDb, OdDbDxfWriteFiler* pFiler, const OdString& version)
-    : m_pDb(pDb), m_pFiler(pFiler), m_version(version), m_pSource(pDb->m_pDxfSource.get()),
-      m_nNextHandle(pDb->m_nextHandle)
+    : m_pDb(pDb), m_pFiler(pFiler), m_version(version), m_pSource(pDb->m_pDxfSource.get())
 {
 }
 
@@ -73,15 +90,42 @@ void OdDbDxfWriter::putText(int code, const char* text)
     m_pFiler->putRaw(code, text);
 }
 
-OdDbObjectId OdDbDxfWriter::synthHandle()
+std::pair<OdDbObjectId, OdDbObjectId> OdDbDxfWriter::blockGroupIds(const OdDbObjectId& blockId)
 {
-    return OdDbObjectId(OdDbHandle(m_nNextHandle++), m_pDb);
+    auto found = m_pDb->m_blockGroupHandles.find(OdUInt64(blockId.getHandle()));
+    if (found == m_pDb->m_blockGroupHandles.end()) {
+        const OdUInt64 begin = OdUInt64(m_pDb->newObjectId().getHandle());
+        const OdUInt64 end = OdUInt64(m_pDb->newObjectId().getHandle());
+        found = m_pDb->m_blockGroupHandles
+                    .emplace(OdUInt64(blockId.getHandle()), std::make_pair(begin, end))
+                    .first;
+    }
+    return {OdDbObjectId(OdDbHandle(found->second.first), m_pDb),
+            OdDbObjectId(OdDbHandle(found->second.second), m_pDb)};
+}
+
+const std::pair<OdDbDxfSource::Span, OdDbDxfSource::Span>* OdDbDxfWriter::blockEndsOf(
+    const OdDbObjectId& blockId) const
+{
+    if (!m_pSource)
+        return nullptr;
+    const auto found = m_pSource->blockEnds.find(OdUInt64(blockId.getHandle()));
+    return found == m_pSource->blockEnds.end() ? nullptr : &found->second;
 }
 
 void OdDbDxfWriter::run()
 {
+    // Handles for the BLOCK and ENDBLK groups this save makes come before
+    // the header, which names the first handle free after them.
+    if (const OdDbSymbolTablePtr pBlocks =
+            OdDbSymbolTable::cast(m_pDb->getBlockTableId().openObject().get());
+        !pBlocks.isNull()) {
+        for (const OdDbObjectId& id : pBlocks->m_records) {
+            if (!id.isErased() && !blockEndsOf(id))
+                blockGroupIds(id);
+        }
+    }
     writeHeader();
-    m_nNextHandle = m_pDb->m_nextHandle;
 
     putText(0, "SECTION");
     putText(2, "CLASSES");
@@ -133,16 +177,7 @@ void OdDbDxfWriter::writeHeader()
     putText(9, "$ACADVER");
     m_pFiler->wrString(1, m_version);
     putText(9, "$HANDSEED");
-    // Past every handle of the drawing and of the block groups made here.
-    OdUInt64 seed = m_pDb->m_nextHandle;
-    const OdDbSymbolTablePtr pBlocks = OdDbSymbolTable::cast(m_pDb->getBlockTableId().openObject().get());
-    if (!pBlocks.isNull()) {
-        for (const OdDbObjectId& id : pBlocks->m_records) {
-            if (!m_pSource || !m_pSource->blockEnds.count(OdUInt64(id.getHandle())))
-                seed += 2;
-        }
-    }
-    putText(5, OdDbHandle(seed).ascii().toUtf8().c_str());
+    putText(5, OdDbHandle(m_pDb->m_nextHandle).ascii().toUtf8().c_str());
 
     std::vector<bool> written(OdDbHeader::kCount, false);
     // Versions before AC1018 have no place for the last saver.
@@ -230,7 +265,10 @@ const OdDbDxfWriter::Span* OdDbDxfWriter::rawOf(const OdDbObject* pObject) const
 {
     if (!m_pSource || pObject->isModified())
         return nullptr;
-    const auto found = m_pSource->objects.find(OdUInt64(pObject->objectId().getHandle()));
+    const OdUInt64 handle = OdUInt64(pObject->objectId().getHandle());
+    if (m_pSource->fromModel.count(handle))
+        return nullptr;
+    const auto found = m_pSource->objects.find(handle);
     return found == m_pSource->objects.end() ? nullptr : &found->second;
 }
 
@@ -263,10 +301,55 @@ template <class Base>
 void OdDbDxfWriter::writeKept(const OdDbProxyOf<Base>& proxy)
 {
     m_pFiler->wrString(0, proxy.originalDxfName());
-    const auto groups = proxy.groupsToWrite();
-    putKept(groups.size(), CP_UTF_8, [&groups](std::size_t k) {
-        return std::pair<int, std::string_view>(groups[k].first, groups[k].second);
-    });
+    const std::vector<typename OdDbProxyOf<Base>::Group> groups = proxy.groupsToWrite();
+    const bool marked = std::any_of(groups.begin(), groups.end(),
+                                    [](const auto& group) { return group.first == 100; });
+    if (marked || !std::is_same_v<Base, OdDbEntity>) {
+        putKept(groups.size(), CP_UTF_8, [&groups](std::size_t k) {
+            return std::pair<int, std::string_view>(groups[k].first, groups[k].second);
+        });
+        return;
+    }
+    // An entity of a file without markers (R12 and the like): the
+    // versions the kit writes want its handle, its owner, its common
+    // groups under AcDbEntity and its own groups under its subclass.
+    m_pFiler->wrObjectId(5, proxy.objectId());
+    m_pFiler->wrObjectId(330, proxy.ownerId());
+    putText(100, "AcDbEntity");
+    const auto isCommon = [](int code) { return code == 67 || odDxfIsCommonEntityCode(code); };
+    for (const auto& [code, text] : groups) {
+        if (isCommon(code))
+            m_pFiler->putRawFrom(code, text, CP_UTF_8);
+    }
+    const std::string name = proxy.originalDxfName().toUtf8();
+    const KeptEntityMarkers* pMarkers = nullptr;
+    for (const KeptEntityMarkers& row : kKeptEntityMarkers) {
+        if (name == row.dxfName)
+            pMarkers = &row;
+    }
+    const auto isSecond = [pMarkers](int code) {
+        if (!pMarkers || !pMarkers->secondSubclass)
+            return false;
+        const int* pEnd = std::end(pMarkers->secondCodes);
+        return std::find(std::begin(pMarkers->secondCodes), pEnd, code) != pEnd;
+    };
+    if (pMarkers)
+        putText(100, pMarkers->subclass);
+    for (const bool second : {false, true}) {
+        if (second && pMarkers && pMarkers->secondSubclass)
+            putText(100, pMarkers->secondSubclass);
+        for (const auto& [code, text] : groups) {
+            // Extended data goes last, after both parts.
+            if (code == 5 || code == 105 || code == 330 || isCommon(code) || code >= 1000
+                || isSecond(code) != second)
+                continue;
+            m_pFiler->putRawFrom(code, text, CP_UTF_8);
+        }
+    }
+    for (const auto& [code, text] : groups) {
+        if (code >= 1000)
+            m_pFiler->putRawFrom(code, text, CP_UTF_8);
+    }
 }
 
 void OdDbDxfWriter::writeObject(const OdDbObjectId& id)
@@ -285,10 +368,15 @@ void OdDbDxfWriter::writeObject(const OdDbObjectId& id)
         return;
     }
     if (const Span* pSpan = rawOf(pObject.get())) {
+        // Common groups another program put outside an entity's AcDbEntity
+        // part go where DXF puts them.
         const OdDbDxfGroups& groups = m_pSource->groups;
+        const std::vector<std::uint32_t> order =
+            OdDbDxfGroupFiler::entityOrder(groups, pSpan->begin, pSpan->end);
         const std::size_t begin = pSpan->begin;
-        putKept(pSpan->end - begin, groups.codePage(), [&groups, begin](std::size_t k) {
-            return std::pair<int, std::string_view>(groups.groups()[begin + k].code, groups.value(begin + k));
+        putKept(pSpan->end - begin, groups.codePage(), [&groups, &order, begin](std::size_t k) {
+            const std::size_t index = order.empty() ? begin + k : order[k];
+            return std::pair<int, std::string_view>(groups.groups()[index].code, groups.value(index));
         });
         return;
     }
@@ -365,14 +453,9 @@ void OdDbDxfWriter::writeBlocks()
             const OdDbBlockTableRecordPtr pBlock = OdDbBlockTableRecord::cast(id.openObject().get());
             if (pBlock.isNull() || pBlock->isErased())
                 continue;
-            const std::pair<Span, Span>* pEnds = nullptr;
-            if (m_pSource) {
-                const auto found = m_pSource->blockEnds.find(OdUInt64(id.getHandle()));
-                if (found != m_pSource->blockEnds.end())
-                    pEnds = &found->second;
-            }
-            const OdDbObjectId endId = pEnds ? OdDbObjectId() : synthHandle();
-            const OdDbObjectId beginId = pEnds ? OdDbObjectId() : synthHandle();
+            const std::pair<Span, Span>* pEnds = blockEndsOf(id);
+            const auto [beginId, endId] = pEnds ? std::make_pair(OdDbObjectId(), OdDbObjectId())
+                                                : blockGroupIds(id);
             if (pEnds) {
                 putRaw(pEnds->first);
             } else {

@@ -59,7 +59,12 @@ private:
     template <typename GroupAt>
     void putKept(std::size_t count, OdCodePageId from, GroupAt groupAt);
     const Span* rawOf(const OdDbObject* pObject) const;
-    OdDbObjectId synthHandle();
+    // The handles of a block record's BLOCK and ENDBLK groups; made, and
+    // kept by the drawing, the first time they are written.
+    std::pair<OdDbObjectId, OdDbObjectId> blockGroupIds(const OdDbObjectId& blockId);
+    // The BLOCK and ENDBLK groups of a block record as read; null when
+    // they are written anew.
+    const std::pair<Span, Span>* blockEndsOf(const OdDbObjectId& blockId) const;
     // The vertices or attributes an entity owns; null for other entities.
     static const OdDbOwnedEntities* ownedOf(const OdDbObject* pObject);
 
@@ -67,7 +72,6 @@ private:
     OdDbDxfWriteFiler* m_pFiler;
     OdString m_version;
     const OdDbDxfSource* m_pSource;     // null for a drawing not read from DXF
-    OdUInt64 m_nNextHandle;             // for the block begin and end groups made here
     std::unordered_set<OdUInt64> m_written;
     // Writing the sheet's entities into the ENTITIES section, where only
     // the 67 group tells them from the model's.

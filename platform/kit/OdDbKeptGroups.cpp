@@ -25,6 +25,8 @@ bool isIdCode(int code)
 
 void OdDbKeptGroups::read(OdDbDxfFiler* pFiler, int code)
 {
+    if (!pFiler->mayKeepUnknownGroups())
+        return;
     Item item;
     item.code = code;
     if (isIdCode(code)) {

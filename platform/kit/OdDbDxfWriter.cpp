@@ -6,6 +6,7 @@
 #include "OdDbBlockReference.h"
 #include "OdDbBlockTableRecord.h"
 #include "OdDbDictionary.h"
+#include "OdDbDimension.h"
 #include "OdDbDxfBinaryFiler.h"
 #include "OdDbDxfGroupFiler.h"
 #include "OdDbDxfTextFiler.h"
@@ -268,6 +269,18 @@ const OdDbDxfWriter::Span* OdDbDxfWriter::rawOf(const OdDbObject* pObject) const
     const OdUInt64 handle = OdUInt64(pObject->objectId().getHandle());
     if (m_pSource->fromModel.count(handle))
         return nullptr;
+    // A reference names its block as read; once the block record changed
+    // (renamed, say) the name comes from the model.
+    OdDbObjectId blockId;
+    if (const auto* pInsert = dynamic_cast<const OdDbBlockReference*>(pObject))
+        blockId = pInsert->blockTableRecord();
+    else if (const auto* pDimension = dynamic_cast<const OdDbDimension*>(pObject))
+        blockId = pDimension->dimBlockId();
+    if (!blockId.isNull()) {
+        const OdDbObjectPtr pBlock = blockId.openObject();
+        if (!pBlock.isNull() && pBlock->isModified())
+            return nullptr;
+    }
     const auto found = m_pSource->objects.find(handle);
     return found == m_pSource->objects.end() ? nullptr : &found->second;
 }
@@ -441,6 +454,49 @@ void OdDbDxfWriter::writeTables()
     putText(0, "ENDSEC");
 }
 
+void OdDbDxfWriter::putChangedBlockBegin(Span span, const OdDbBlockTableRecord& block)
+{
+    // The BLOCK groups as read, but with what the record now holds: a
+    // renamed block must come back under its new name, or its references
+    // find an empty block. Groups the record does not hold stay as read.
+    const OdDbDxfGroups& groups = m_pSource->groups;
+    bool own = false;
+    for (std::size_t i = span.begin; i < span.end; ++i) {
+        const int code = groups.groups()[i].code;
+        const std::string_view text = groups.value(i);
+        if (code == 100)
+            own = text == "AcDbBlockBegin";
+        if (!own || code == 100) {
+            m_pFiler->putRawFrom(code, text, groups.codePage());
+            continue;
+        }
+        switch (code) {
+        case 2:
+        case 3:
+            m_pFiler->wrString(code, block.getName());
+            break;
+        case 1:
+            m_pFiler->wrString(code, block.pathName());
+            break;
+        case 4:
+            m_pFiler->wrString(code, block.comments());
+            break;
+        case 70:
+            m_pFiler->wrInt16(code, block.flags());
+            break;
+        case 10:
+            m_pFiler->wrPoint3d(code, block.origin());
+            break;
+        case 20:
+        case 30:
+            break;      // written with the 10
+        default:
+            m_pFiler->putRawFrom(code, text, groups.codePage());
+            break;
+        }
+    }
+}
+
 void OdDbDxfWriter::writeBlocks()
 {
     putText(0, "SECTION");
@@ -456,7 +512,9 @@ void OdDbDxfWriter::writeBlocks()
             const std::pair<Span, Span>* pEnds = blockEndsOf(id);
             const auto [beginId, endId] = pEnds ? std::make_pair(OdDbObjectId(), OdDbObjectId())
                                                 : blockGroupIds(id);
-            if (pEnds) {
+            if (pEnds && pBlock->isModified()) {
+                putChangedBlockBegin(pEnds->first, *pBlock);
+            } else if (pEnds) {
                 putRaw(pEnds->first);
             } else {
                 putText(0, "BLOCK");

@@ -6,6 +6,7 @@
 #include <string>
 #include <unordered_set>
 
+class OdDbBlockTableRecord;
 class OdDbDxfWriteFiler;
 class OdDbOwnedEntities;
 class OdStreamBuf;
@@ -39,6 +40,9 @@ private:
 
     void run();
     void putRaw(Span span);
+    // A block's BLOCK groups as read, with the name, flags, base point, path
+    // and description the changed record now holds.
+    void putChangedBlockBegin(Span span, const OdDbBlockTableRecord& block);
     void putText(int code, const char* text);
     void writeHeader();
     // $DWGCODEPAGE: the code page the file's text is in.

@@ -6,6 +6,7 @@
 #include "OdError.h"
 
 #include <cstdlib>
+#include <utility>
 
 ODDB_DEFINE_MEMBERS(OdDbFaceRecord, OdDbVertex, L"AcDbFaceRecord", L"VERTEX");
 
@@ -96,10 +97,12 @@ void OdDbFaceRecord::dxfOutFields(OdDbDxfFiler* pFiler) const
     pFiler->wrSubclassMarker(L"AcDbFaceRecord");
     pFiler->wrPoint3d(10, OdGePoint3d());
     pFiler->wrInt16(70, 128);
+    // A face of fewer corners has no groups for the ones it lacks.
     pFiler->wrInt16(71, m_index0);
-    pFiler->wrInt16(72, m_index1);
-    pFiler->wrInt16(73, m_index2);
-    pFiler->wrInt16(74, m_index3);
+    for (const auto& [code, index] : {std::pair<int, OdInt16>(72, m_index1), {73, m_index2}, {74, m_index3}}) {
+        if (index != 0)
+            pFiler->wrInt16(code, index);
+    }
     m_kept.write(pFiler);
 }
 
@@ -123,7 +126,10 @@ void OdDbFaceRecord::dxfInFields(OdDbDxfFiler* pFiler)
             m_index3 = pFiler->rdInt16();
             break;
         case 10:        // a face has no position
+            pFiler->rdPoint3d();
+            break;
         case 70:        // the flags say the kind, which the class is
+            pFiler->rdInt16();
             break;
         default:
             m_kept.read(pFiler, code);

@@ -28,8 +28,10 @@ void OdDbVertex::dxfOutFields(OdDbDxfFiler* pFiler) const
 void OdDbVertex::dxfInFields(OdDbDxfFiler* pFiler)
 {
     OdDbEntity::dxfInFields(pFiler);
-    odDxfExpectSubclass(pFiler, L"AcDbVertex");
     m_kept.clear();
-    odDxfReadGroups(pFiler, [this, pFiler](int code) { m_kept.read(pFiler, code); });
+    // Face records of polyface meshes go from AcDbEntity straight to their
+    // own part in files as the format describes them.
+    if (pFiler->atSubclassData(L"AcDbVertex"))
+        odDxfReadGroups(pFiler, [this, pFiler](int code) { m_kept.read(pFiler, code); });
 }
 

@@ -1,8 +1,10 @@
+#include "DxfRoundTrip.h"
 #include "OdRxKitTestSupport.h"
 #include "support/TestFolder.h"
 #include "support/TqPythonScripts.h"
 
 #include <kit/OdDbAuditInfo.h>
+#include <kit/OdDbBlockReference.h>
 #include <kit/OdDbBlockTableRecord.h>
 #include <kit/OdDbCircle.h>
 #include <kit/OdDbDatabase.h>
@@ -11,12 +13,14 @@
 #include <kit/OdDbDictionaryIterator.h>
 #include <kit/OdDbDgnDefinition.h>
 #include <kit/OdDbEntity.h>
+#include <kit/OdDbFaceRecord.h>
 #include <kit/OdDbHostAppServices.h>
 #include <kit/OdDbLayerTableRecord.h>
 #include <kit/OdDbLayout.h>
 #include <kit/OdDbLine.h>
 #include <kit/OdDbObjectIterator.h>
 #include <kit/OdDbPdfDefinition.h>
+#include <kit/OdDbPolyFaceMesh.h>
 #include <kit/OdDbProxyEntity.h>
 #include <kit/OdDbProxyObject.h>
 #include <kit/OdDbRasterImageDef.h>
@@ -367,6 +371,84 @@ TEST_F(DxfFile, AnUnmodelledObjectIsWrittenBackGroupForGroup)
     std::vector<std::pair<int, std::string>> expected = pThing->groups();
     expected[6].second = "1.5";     // a real in a binary file is a number, not a text
     EXPECT_EQ(pBack->groups(), expected);
+}
+
+TEST_F(DxfFile, ABlockChangedAfterReadingIsSavedUnderItsNewNameAndBasePoint)
+{
+    makeFixtures();
+    OdDbDatabasePtr pDb = read(path("drawing.dxf"));
+    const OdDbSymbolTablePtr pBlocks = OdDbSymbolTable::cast(pDb->getBlockTableId().openObject().get());
+    const OdDbObjectId doorId = pBlocks->getAt(L"DOOR");
+    ASSERT_FALSE(doorId.isNull());
+    const OdDbBlockTableRecordPtr pDoor = OdDbBlockTableRecord::cast(doorId.openObject(OdDb::kForWrite).get());
+    const std::size_t entityCount = pDoor->entityIds().size();
+    pDoor->setName(L"DOOR_900");
+    pDoor->setOrigin(OdGePoint3d(1.5, 2.5, 0.0));
+
+    write(pDb.get(), path("renamed.dxf"), OdDb::kDxf);
+    expectAuditClean(path("renamed.dxf"));
+    OdDbDatabasePtr pAgain = read(path("renamed.dxf"));
+    const OdDbSymbolTablePtr pBlocksAgain = OdDbSymbolTable::cast(pAgain->getBlockTableId().openObject().get());
+    EXPECT_TRUE(pBlocksAgain->getAt(L"DOOR").isNull());
+    const OdDbBlockTableRecordPtr pRenamed =
+        OdDbBlockTableRecord::cast(pBlocksAgain->getAt(L"DOOR_900").openObject().get());
+    ASSERT_FALSE(pRenamed.isNull());
+    EXPECT_EQ(pRenamed->entityIds().size(), entityCount);
+    EXPECT_EQ(pRenamed->origin(), OdGePoint3d(1.5, 2.5, 0.0));
+    // The references still find it.
+    const OdDbBlockTableRecordPtr pModel = OdDbBlockTableRecord::cast(pAgain->getModelSpaceId().openObject().get());
+    int references = 0;
+    for (const OdDbObjectId& id : pModel->entityIds()) {
+        if (const OdDbBlockReferencePtr pInsert = OdDbBlockReference::cast(id.openObject().get()); !pInsert.isNull()) {
+            EXPECT_EQ(pInsert->blockTableRecord(), pRenamed->objectId());
+            ++references;
+        }
+    }
+    EXPECT_EQ(references, 2);
+}
+
+TEST_F(DxfFile, FaceRecordsWithoutAVertexPartAreModelledAndKeepTheirCorners)
+{
+    makeFixtures();
+    OdDbDatabasePtr pDb = read(path("polyface.dxf"));
+    const OdDbBlockTableRecordPtr pModel = OdDbBlockTableRecord::cast(pDb->getModelSpaceId().openObject().get());
+    ASSERT_EQ(pModel->entityIds().size(), 1u);
+    const OdDbPolyFaceMeshPtr pMesh = OdDbPolyFaceMesh::cast(pModel->entityIds()[0].openObject().get());
+    ASSERT_FALSE(pMesh.isNull());
+    int faces = 0;
+    for (OdDbObjectIteratorPtr pIt = pMesh->vertexIterator(); !pIt->done(); pIt->step()) {
+        const OdDbObjectPtr pVertex = pIt->objectId().openObject();
+        EXPECT_TRUE(dynamic_cast<const OdDbProxyEntity*>(pVertex.get()) == nullptr) << "held as read";
+        faces += OdDbFaceRecord::cast(pVertex.get()).isNull() ? 0 : 1;
+    }
+    EXPECT_EQ(faces, 2);
+
+    // Written from the model, the triangle still has three corners, not a
+    // fourth at vertex 0.
+    const DxfRoundTrip roundTrip;
+    ASSERT_EQ(roundTrip.run(m_host, path("polyface.dxf"), path("plain.dxf"), path("changed.dxf")), "");
+    // The corners of each face (ezdxf lists them with the face record) and
+    // the counts of the mesh, as ezdxf reads them.
+    auto facesOf = [](const QString& file) {
+        QString output;
+        EXPECT_EQ(TqRunPython({QStringLiteral("-c"),
+                               QStringLiteral("import ezdxf, sys\n"
+                                              "mesh = ezdxf.readfile(sys.argv[1]).modelspace()[0]\n"
+                                              "print([len(face) for face in mesh.faces()], mesh.dxf.m_count, mesh.dxf.n_count)"),
+                               file},
+                              &output),
+                  0)
+            << output.toStdString();
+        return output.trimmed().toStdString();
+    };
+    const std::string original = facesOf(path("polyface.dxf"));
+    EXPECT_EQ(original, "[5, 4] 7 2");
+    for (const char* saved : {"plain.dxf", "changed.dxf"}) {
+        QString output;
+        EXPECT_EQ(TqRunDxfScript("compare_dxf.py", {path("polyface.dxf"), path(saved)}, &output), 0)
+            << saved << "\n" << output.toStdString();
+        EXPECT_EQ(facesOf(path(saved)), original) << saved;
+    }
 }
 
 TEST_F(DxfFile, ADrawingMadeByTheKitReadsBackTheSameAndPassesTheAudit)

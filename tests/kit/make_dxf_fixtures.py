@@ -5,7 +5,9 @@ Usage: make_dxf_fixtures.py <folder>
 Makes drawing.dxf (ASCII) and drawing_binary.dxf (binary DXF) holding lines,
 arcs, circles, text, polylines, a block with attribute definitions and an
 insert with attributes, layers, dictionaries, and objects the kit does not
-model (a MESH entity, an XRECORD, a DICTIONARYVAR).
+model (a MESH entity, an XRECORD, a DICTIONARYVAR); and polyface.dxf
+(R2000) with a polyface mesh of a quadrilateral and a triangle, whose face
+records stand as the format describes them, without a vertex part.
 """
 import os
 import sys
@@ -54,6 +56,12 @@ def make(folder):
 
     doc.saveas(os.path.join(folder, "drawing.dxf"))
     doc.saveas(os.path.join(folder, "drawing_binary.dxf"), fmt="bin")
+
+    doc = ezdxf.new("R2000")
+    polyface = doc.modelspace().add_polyface(dxfattribs={"layer": "Faces", "color": 4})
+    polyface.append_face([(0, 0, 0), (1, 0, 0), (1, 1, 0), (0, 1, 0)])
+    polyface.append_face([(0, 0, 1), (1, 0, 1), (1, 1, 1)])
+    doc.saveas(os.path.join(folder, "polyface.dxf"))
 
 
 if __name__ == "__main__":

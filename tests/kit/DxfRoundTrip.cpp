@@ -68,7 +68,7 @@ int TqChangeEveryEntity(OdDbDatabase* pDb)
 }
 
 std::string DxfRoundTrip::run(OdDbHostAppServices& host, const QString& input, const QString& plain,
-                              const QString& changed) const
+                              const QString& changed, std::vector<OdString>* pRecoveryReport) const
 {
     try {
         OdDbDatabasePtr pDb;
@@ -78,6 +78,8 @@ std::string DxfRoundTrip::run(OdDbHostAppServices& host, const QString& input, c
             if (!pIn->open(OdString(input), Oda::kFileRead, Oda::kShareDenyNo, Oda::kOpenExisting))
                 return "cannot open " + input.toStdString();
             pDb = host.recoverFile(pIn.get(), &audit);
+            if (pRecoveryReport)
+                *pRecoveryReport = audit.lines();
         } else {
             pDb = host.readFile(OdString(input));
         }

@@ -5,6 +5,7 @@
 #include <QString>
 
 #include <string>
+#include <vector>
 
 class OdDbHostAppServices;
 
@@ -19,9 +20,10 @@ struct DxfRoundTrip
     OdDb::SaveType type = OdDb::kDxf;
     OdDb::DwgVersion version = OdDb::kDHL_CURRENT;
 
-    // Empty when both files were written; else what failed.
+    // Empty when both files were written; else what failed. A recovery's
+    // report lines go to *pRecoveryReport when given.
     std::string run(OdDbHostAppServices& host, const QString& input, const QString& plain,
-                    const QString& changed) const;
+                    const QString& changed, std::vector<OdString>* pRecoveryReport = nullptr) const;
 };
 
 // Marks every entity of the drawing changed; gives how many.

@@ -68,9 +68,7 @@ protected:
     }
 
     // compare_dxf.py's lines for a save of original; every one must match.
-    // TODO(XDATA kept by modelled objects): a changed entity loses its XDATA
-    // whatever its text, so the changed saves leave the XDATA line out.
-    void expectSameThroughEzdxf(const QString& original, const QString& saved, bool changed)
+    void expectSameThroughEzdxf(const QString& original, const QString& saved)
     {
         QString output;
         const int exitCode = TqRunDxfScript("compare_dxf.py", {original, saved}, &output);
@@ -83,8 +81,6 @@ protected:
         for (auto it = line.globalMatch(output); it.hasNext();) {
             const QRegularExpressionMatch match = it.next();
             ++lines;
-            if (match.captured(1) == QLatin1String("xdata") && changed)
-                continue;
             EXPECT_EQ(match.captured(2), match.captured(3)) << match.captured(1).toStdString();
             EXPECT_TRUE(match.captured(4).trimmed().isEmpty()) << match.captured(0).toStdString();
         }
@@ -156,8 +152,8 @@ TEST_F(DxfCodePage, DrawingsInTheirCodePagesOpenAndSaveInTheirVersionAndAcrossTo
         const QString plain = path(stem + "_plain.dxf");
         const QString changed = path(stem + "_changed.dxf");
         ASSERT_EQ(roundTrip.run(m_host, input, plain, changed), "");
-        expectSameThroughEzdxf(input, plain, false);
-        expectSameThroughEzdxf(input, changed, true);
+        expectSameThroughEzdxf(input, plain);
+        expectSameThroughEzdxf(input, changed);
         for (const QString& saved : {plain, changed}) {
             const OdDbDatabasePtr pAgain = m_host.readFile(OdString(saved));
             expectNamesAndReferences(pAgain.get(), *row.names);

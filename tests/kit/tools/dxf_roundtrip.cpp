@@ -3,6 +3,7 @@
 // outside the tests (compare_dxf.py).
 //
 // Usage: dxf_roundtrip [--recover] [--binary] <input> <plain output> <changed output>
+// A recovery's report goes to the standard error, a line each.
 
 #include "../DxfRoundTrip.h"
 
@@ -33,10 +34,13 @@ int main(int argc, char** argv)
     TqTestKitSession kit;
     kit.Start(&services);
     std::string error;
+    std::vector<OdString> report;
     {
         OdStaticRxObject<OdDbHostAppServices> host;
-        error = roundTrip.run(host, arguments[0], arguments[1], arguments[2]);
+        error = roundTrip.run(host, arguments[0], arguments[1], arguments[2], &report);
     }
+    for (const OdString& line : report)
+        std::fprintf(stderr, "%s\n", line.toUtf8().c_str());
     kit.Stop();
     if (!error.empty()) {
         std::fprintf(stderr, "%s\n", error.c_str());

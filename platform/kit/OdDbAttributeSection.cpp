@@ -9,15 +9,10 @@ void OdDbAttributeSection::read(OdDbDxfFiler* pFiler, OdInt16* pVerticalMode, bo
     m_bHasLockPosition = false;
     m_kept.clear();
     bool pastVersion = false;
-    bool embedded = false;
     odDxfReadGroups(pFiler, [&](int code) {
         // An embedded object reuses the text's codes with meanings of its own.
-        if (code == 101)
-            embedded = true;
-        if (embedded) {
-            m_kept.read(pFiler, code);
+        if (m_kept.keepsEmbedded(pFiler, code))
             return;
-        }
         switch (code) {
         case 280:
             if (!pastVersion && !m_bHasVersion) {

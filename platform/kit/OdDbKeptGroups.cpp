@@ -64,6 +64,14 @@ void OdDbKeptGroups::read(OdDbDxfFiler* pFiler, int code)
     m_items.push_back(std::move(item));
 }
 
+bool OdDbKeptGroups::keepsEmbedded(OdDbDxfFiler* pFiler, int code)
+{
+    m_bInEmbedded = m_bInEmbedded || code == 101;
+    if (m_bInEmbedded)
+        read(pFiler, code);
+    return m_bInEmbedded;
+}
+
 void OdDbKeptGroups::write(OdDbDxfFiler* pFiler) const
 {
     for (const Item& item : m_items) {

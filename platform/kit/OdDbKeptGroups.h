@@ -21,13 +21,22 @@ class OdDbKeptGroups
 public:
     // Takes the value of the group the filer stands on.
     void read(OdDbDxfFiler* pFiler, int code);
+    // An embedded object (from its marker, group 101, to the end of the
+    // subclass) reuses the codes of the object's own groups with meanings
+    // of its own: from the marker on, every group is kept as read. True
+    // when the group the filer stands on was kept so.
+    bool keepsEmbedded(OdDbDxfFiler* pFiler, int code);
     void write(OdDbDxfFiler* pFiler) const;
     // Through the undo and copy filer, after the object's own fields.
     void dwgOut(OdDbDwgFiler* pFiler) const;
     void dwgIn(OdDbDwgFiler* pFiler);
 
     bool isEmpty() const { return m_items.empty(); }
-    void clear() { m_items.clear(); }
+    void clear()
+    {
+        m_items.clear();
+        m_bInEmbedded = false;
+    }
 
 private:
     enum class Kind : OdInt16
@@ -52,4 +61,5 @@ private:
     };
 
     std::vector<Item> m_items;
+    bool m_bInEmbedded = false;     // past a 101 marker while reading
 };

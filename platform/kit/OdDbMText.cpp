@@ -179,15 +179,10 @@ void OdDbMText::dxfInFields(OdDbDxfFiler* pFiler)
     m_contents = OdString();
     m_bHasDirection = false;
     m_bHasRotation = false;
-    bool embedded = false;
     odDxfReadGroups(pFiler, [&](int code) {
         // Columns come as an embedded object whose codes mean other things.
-        if (code == 101)
-            embedded = true;
-        if (embedded) {
-            m_kept.read(pFiler, code);
+        if (m_kept.keepsEmbedded(pFiler, code))
             return;
-        }
         switch (code) {
         case 10:
             m_location = pFiler->rdPoint3d();

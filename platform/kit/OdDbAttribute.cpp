@@ -44,7 +44,7 @@ void OdDbAttribute::dxfOutFields(OdDbDxfFiler* pFiler) const
 
 void OdDbAttribute::dxfInFields(OdDbDxfFiler* pFiler)
 {
-    dxfInTextFields(pFiler);
+    dxfInTextFields(pFiler, false);
     odDxfExpectSubclass(pFiler, L"AcDbAttribute");
     m_section.read(pFiler, &verticalModeField(), false);
 }

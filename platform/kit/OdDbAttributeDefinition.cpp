@@ -49,7 +49,7 @@ void OdDbAttributeDefinition::dxfOutFields(OdDbDxfFiler* pFiler) const
 
 void OdDbAttributeDefinition::dxfInFields(OdDbDxfFiler* pFiler)
 {
-    dxfInTextFields(pFiler);
+    dxfInTextFields(pFiler, false);
     odDxfExpectSubclass(pFiler, L"AcDbAttributeDefinition");
     m_section.read(pFiler, &verticalModeField(), true);
 }

@@ -257,12 +257,12 @@ void OdDbText::dxfInFields(OdDbDxfFiler* pFiler)
     }
 }
 
-void OdDbText::dxfInTextFields(OdDbDxfFiler* pFiler)
+void OdDbText::dxfInTextFields(OdDbDxfFiler* pFiler, bool withVerticalMode)
 {
     OdDbEntity::dxfInFields(pFiler);
     odDxfExpectSubclass(pFiler, L"AcDbText");
     m_kept.clear();
-    odDxfReadGroups(pFiler, [this, pFiler](int code) {
+    odDxfReadGroups(pFiler, [this, pFiler, withVerticalMode](int code) {
         switch (code) {
         case 39:
             m_thickness = pFiler->rdDouble();
@@ -298,7 +298,10 @@ void OdDbText::dxfInTextFields(OdDbDxfFiler* pFiler)
             m_normal = pFiler->rdVector3d();
             break;
         case 73:
-            m_verticalMode = pFiler->rdInt16();
+            if (withVerticalMode)
+                m_verticalMode = pFiler->rdInt16();
+            else
+                m_kept.read(pFiler, code);
             break;
         case 7:
             m_textStyle = textStyleNamed(pFiler->database(), pFiler->rdString());

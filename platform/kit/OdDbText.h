@@ -69,9 +69,11 @@ protected:
     // The entity's groups and the first text section (a DXF text puts its
     // vertical mode, 73, in a second one; older files of the kit put it in
     // the first, which is still read); an attribute follows them with its
-    // own section.
+    // own section, where 73 is its field length: an attribute reads its
+    // text section without 73 (withVerticalMode false), as a file without
+    // subclass markers puts everything in one.
     void dxfOutTextFields(OdDbDxfFiler* pFiler) const;
-    void dxfInTextFields(OdDbDxfFiler* pFiler);
+    void dxfInTextFields(OdDbDxfFiler* pFiler, bool withVerticalMode = true);
     OdInt16& verticalModeField() { return m_verticalMode; }
 
 private:

@@ -8,6 +8,7 @@
 #include "support/TestFolder.h"
 #include "support/TqPythonScripts.h"
 
+#include <kit/OdDbAttributeDefinition.h>
 #include <kit/OdDbBlockTableRecord.h>
 #include <kit/OdDbDatabase.h>
 #include <kit/OdDbEntity.h>
@@ -16,6 +17,7 @@
 #include <kit/OdDbProxyObject.h>
 #include <kit/OdDbSymbolTable.h>
 #include <kit/OdDbSymbolTableIterator.h>
+#include <kit/OdDbText.h>
 #include <kit/OdError.h>
 #include <kit/OdStaticRxObject.h>
 #include <kit/OdWrFileBuf.h>
@@ -342,6 +344,35 @@ TEST_F(DxfOldFile, CommonGroupsAreReadWhereverTheyStand)
         EXPECT_EQ(pLineAgain->colorIndex(), 5);
         EXPECT_EQ(pLineAgain->lineWeight(), OdDb::kLnWt035);
     }
+}
+
+TEST_F(DxfOldFile, AttributesWithoutMarkersTakeTheirFieldLengthAndVerticalModeFromTheirOwnCodes)
+{
+    // In an attribute 73 is the field length and 74 the vertical mode; a
+    // text has its vertical mode in 73.
+    QFile out(path("attributes.dxf"));
+    ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+    out.write("0\nSECTION\n2\nBLOCKS\n"
+              "0\nBLOCK\n8\n0\n2\nTAGGED\n70\n2\n10\n0\n20\n0\n30\n0\n3\nTAGGED\n"
+              "0\nATTDEF\n8\n0\n10\n0\n20\n0\n30\n0\n40\n1\n1\nvalue\n3\nprompt\n2\nTAG\n70\n0\n"
+              "73\n12\n74\n2\n"
+              "0\nTEXT\n8\n0\n10\n0\n20\n0\n30\n0\n40\n1\n1\nlabel\n73\n3\n"
+              "0\nENDBLK\n8\n0\n0\nENDSEC\n0\nEOF\n");
+    out.close();
+    OdDbDatabasePtr pDb = m_host.readFile(OdString(path("attributes.dxf")));
+    const OdDbSymbolTablePtr pBlocks = OdDbSymbolTable::cast(pDb->getBlockTableId().openObject().get());
+    const OdDbBlockTableRecordPtr pBlock =
+        OdDbBlockTableRecord::cast(pBlocks->getAt(L"TAGGED").openObject().get());
+    ASSERT_FALSE(pBlock.isNull());
+    ASSERT_EQ(pBlock->entityIds().size(), 2u);
+    const OdDbAttributeDefinitionPtr pDefinition =
+        OdDbAttributeDefinition::cast(pBlock->entityIds()[0].openObject().get());
+    ASSERT_FALSE(pDefinition.isNull());
+    EXPECT_EQ(pDefinition->fieldLength(), 12);
+    EXPECT_EQ(pDefinition->verticalMode(), 2);
+    const OdDbTextPtr pText = OdDbText::cast(pBlock->entityIds()[1].openObject().get());
+    ASSERT_FALSE(pText.isNull());
+    EXPECT_EQ(pText->verticalMode(), 3);
 }
 
 TEST_F(DxfOldFile, ABadValueInAnR12EntityNamesItsLine)

@@ -1,4 +1,5 @@
 #include "DxfRoundTrip.h"
+#include "KitWithDxfFolder.h"
 #include "OdRxKitTestSupport.h"
 #include "support/TestFolder.h"
 #include "support/TqPythonScripts.h"
@@ -43,24 +44,9 @@ public:
     std::string texts;
 };
 
-class AnnotationDxf : public KitStarted
+class AnnotationDxf : public KitWithDxfFolder<>
 {
 protected:
-    void SetUp() override
-    {
-        KitStarted::SetUp();
-        ASSERT_TRUE(m_dir.isValid());
-    }
-
-    QString path(const QString& name) const { return m_dir.filePath(name); }
-
-    void makeFixtures()
-    {
-        QString output;
-        ASSERT_EQ(TqRunDxfScript("make_annotation_fixtures.py", {m_dir.path()}, &output), 0)
-            << output.toStdString();
-    }
-
     OdDbDatabasePtr read(const QString& file) { return m_host.readFile(OdString(file)); }
 
     void write(OdDbDatabase* pDb, const QString& file)
@@ -83,9 +69,6 @@ protected:
         }
         return found;
     }
-
-    OdStaticRxObject<OdDbHostAppServices> m_host;
-    TestFolder m_dir;
 };
 
 } // namespace
@@ -96,7 +79,7 @@ protected:
 // ezdxf's audit (the dimensions find their blocks).
 TEST_F(AnnotationDxf, HatchesDimensionsLeadersAndPolylinesSurviveBothSaves)
 {
-    makeFixtures();
+    makeFixtures("make_annotation_fixtures.py");
     for (const char* name : {"hatches", "dimensions", "polylines"}) {
         for (const char* version : {"r2013", "r2000"}) {
             const QString base = QStringLiteral("%1_%2").arg(QString::fromUtf8(name), QString::fromUtf8(version));
@@ -123,7 +106,7 @@ TEST_F(AnnotationDxf, HatchesDimensionsLeadersAndPolylinesSurviveBothSaves)
 // classes, with their boundaries, patterns, blocks and vertices.
 TEST_F(AnnotationDxf, AnnotationsAreReadAsTheirClassesWithTheirGeometry)
 {
-    makeFixtures();
+    makeFixtures("make_annotation_fixtures.py");
     OdDbDatabasePtr pHatches = read(path(QStringLiteral("hatches_r2013.dxf")));
     auto hatches = byLayer(pHatches.get());
 
@@ -213,7 +196,7 @@ TEST_F(AnnotationDxf, AnnotationsAreReadAsTheirClassesWithTheirGeometry)
 // not touch is there as before.
 TEST_F(AnnotationDxf, EditsAreSavedWithTheRestIntact)
 {
-    makeFixtures();
+    makeFixtures("make_annotation_fixtures.py");
     OdDbDatabasePtr pDb = read(path(QStringLiteral("dimensions_r2013.dxf")));
     auto dimensions = byLayer(pDb.get());
     OdDbLeaderPtr pLeader = OdDbLeader::cast(dimensions["L_LEADER"].get());
@@ -345,7 +328,7 @@ TEST_F(AnnotationDxf, BadCountsAndUnknownEdgesAreKeptAsReadAndNamed)
 // records.
 TEST_F(AnnotationDxf, UndoRestoresAHatchsLoopsAndPattern)
 {
-    makeFixtures();
+    makeFixtures("make_annotation_fixtures.py");
     OdDbDatabasePtr pDb = read(path(QStringLiteral("hatches_r2013.dxf")));
     OdDbHatchPtr pHatch = OdDbHatch::cast(byLayer(pDb.get())["H_EDGE"].get());
     ASSERT_FALSE(pHatch.isNull());

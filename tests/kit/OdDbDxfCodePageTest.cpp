@@ -1,4 +1,5 @@
 #include "DxfRoundTrip.h"
+#include "KitWithDxfFolder.h"
 #include "OdRxKitTestSupport.h"
 #include "support/TestFolder.h"
 #include "support/TqPythonScripts.h"
@@ -40,19 +41,14 @@ const Names kCyrillic{L"Стены", L"Дверь", L"Первый этаж"};
 const Names kJapanese{L"壁", L"扉", L"一階の平面図"};
 const Names kMixed{L"Стены", L"扉", L"Café 一階"};
 
-class DxfCodePage : public KitStarted
+class DxfCodePage : public KitWithDxfFolder<>
 {
 protected:
     void SetUp() override
     {
-        KitStarted::SetUp();
-        ASSERT_TRUE(m_dir.isValid());
-        QString output;
-        ASSERT_EQ(TqRunDxfScript("make_codepage_fixtures.py", {m_dir.path()}, &output), 0)
-            << "python3-ezdxf makes the fixtures: " << output.toStdString();
+        KitWithDxfFolder::SetUp();
+        makeFixtures("make_codepage_fixtures.py");
     }
-
-    QString path(const QString& name) const { return m_dir.filePath(name); }
 
     QByteArray bytesOf(const QString& file) const
     {
@@ -113,9 +109,6 @@ protected:
         EXPECT_EQ(inserts, 2);
         EXPECT_TRUE(textFound) << text(names.text);
     }
-
-    OdStaticRxObject<OdDbHostAppServices> m_host;
-    TestFolder m_dir;
 };
 
 TEST_F(DxfCodePage, DrawingsInTheirCodePagesOpenAndSaveInTheirVersionAndAcrossToUtf8AndBack)

@@ -1,4 +1,5 @@
 #include "DxfRoundTrip.h"
+#include "KitWithDxfFolder.h"
 #include "OdRxKitTestSupport.h"
 #include "support/TestFolder.h"
 #include "support/TqPythonScripts.h"
@@ -196,26 +197,9 @@ Content contentOf(OdDbDatabase* pDb)
     return content;
 }
 
-class DxfFile : public KitStarted
+class DxfFile : public KitWithDxfFolder<>
 {
 protected:
-    void SetUp() override
-    {
-        KitStarted::SetUp();
-        ASSERT_TRUE(m_dir.isValid());
-    }
-
-    QString path(const char* name) const { return m_dir.filePath(QString::fromUtf8(name)); }
-
-    // The fixture files of the generator script; false (with the reason
-    // recorded) when the script cannot make them.
-    void makeFixtures()
-    {
-        QString output;
-        ASSERT_EQ(TqRunDxfScript("make_dxf_fixtures.py", {m_dir.path()}, &output), 0)
-            << "python3-ezdxf makes the fixtures: " << output.toStdString();
-    }
-
     OdDbDatabasePtr read(const QString& file)
     {
         return m_host.readFile(OdString(file));
@@ -249,14 +233,11 @@ protected:
         EXPECT_TRUE(file.open(QIODevice::ReadOnly));
         return file.readAll();
     }
-
-    OdStaticRxObject<OdDbHostAppServices> m_host;
-    TestFolder m_dir;
 };
 
 TEST_F(DxfFile, FilesOfEzdxfOpenSaveAndReopenWithTheSameContentAndPassItsAudit)
 {
-    makeFixtures();
+    makeFixtures("make_dxf_fixtures.py");
     for (const char* fixture : {"drawing.dxf", "drawing_binary.dxf"}) {
         SCOPED_TRACE(fixture);
         OdDbDatabasePtr pDb = read(path(fixture));
@@ -305,7 +286,7 @@ TEST_F(DxfFile, FilesOfEzdxfOpenSaveAndReopenWithTheSameContentAndPassItsAudit)
 
 TEST_F(DxfFile, ChangesMadeAfterReadingAreSavedAndTheFileStillPassesTheAudit)
 {
-    makeFixtures();
+    makeFixtures("make_dxf_fixtures.py");
     OdDbDatabasePtr pDb = read(path("drawing.dxf"));
     const OdDbBlockTableRecordPtr pModel = OdDbBlockTableRecord::cast(pDb->getModelSpaceId().openObject().get());
     const OdDbLinePtr pLine = OdRxObjectImpl<OdDbLine>::createObject();
@@ -375,7 +356,7 @@ TEST_F(DxfFile, AnUnmodelledObjectIsWrittenBackGroupForGroup)
 
 TEST_F(DxfFile, ABlockChangedAfterReadingIsSavedUnderItsNewNameAndBasePoint)
 {
-    makeFixtures();
+    makeFixtures("make_dxf_fixtures.py");
     OdDbDatabasePtr pDb = read(path("drawing.dxf"));
     const OdDbSymbolTablePtr pBlocks = OdDbSymbolTable::cast(pDb->getBlockTableId().openObject().get());
     const OdDbObjectId doorId = pBlocks->getAt(L"DOOR");
@@ -409,7 +390,7 @@ TEST_F(DxfFile, ABlockChangedAfterReadingIsSavedUnderItsNewNameAndBasePoint)
 
 TEST_F(DxfFile, FaceRecordsWithoutAVertexPartAreModelledAndKeepTheirCorners)
 {
-    makeFixtures();
+    makeFixtures("make_dxf_fixtures.py");
     OdDbDatabasePtr pDb = read(path("polyface.dxf"));
     const OdDbBlockTableRecordPtr pModel = OdDbBlockTableRecord::cast(pDb->getModelSpaceId().openObject().get());
     ASSERT_EQ(pModel->entityIds().size(), 1u);
@@ -543,7 +524,7 @@ struct BadInput
 
 TEST_F(DxfFile, DamagedOrForeignFilesAreRefusedWithAClearError)
 {
-    makeFixtures();
+    makeFixtures("make_dxf_fixtures.py");
     const QByteArray good = bytesOf("drawing.dxf");
     const QByteArray binary = bytesOf("drawing_binary.dxf");
     QByteArray dwg("AC1032\0\0\0\0\0\0\x07\x1F", 14);
@@ -582,7 +563,7 @@ TEST_F(DxfFile, DamagedOrForeignFilesAreRefusedWithAClearError)
 
 TEST_F(DxfFile, RecoveryKeepsWhatCanBeReadAndReportsWhatWasLeftOut)
 {
-    makeFixtures();
+    makeFixtures("make_dxf_fixtures.py");
     const QByteArray good = bytesOf("drawing.dxf");
     // Cut inside the ENTITIES section, past the tables and blocks.
     const int entities = good.indexOf("ENTITIES");

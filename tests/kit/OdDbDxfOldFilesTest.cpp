@@ -4,6 +4,7 @@
 // their common groups after their own subclass marker.
 
 #include "DxfRoundTrip.h"
+#include "KitWithDxfFolder.h"
 #include "OdRxKitTestSupport.h"
 #include "support/TestFolder.h"
 #include "support/TqPythonScripts.h"
@@ -113,19 +114,14 @@ std::map<std::string, std::string> describe(const QString& file)
     return out;
 }
 
-class DxfOldFile : public KitStarted
+class DxfOldFile : public KitWithDxfFolder<>
 {
 protected:
     void SetUp() override
     {
-        KitStarted::SetUp();
-        ASSERT_TRUE(m_dir.isValid());
-        QString output;
-        ASSERT_EQ(TqRunDxfScript("make_old_fixtures.py", {m_dir.path()}, &output), 0)
-            << "python3-ezdxf makes the fixtures: " << output.toStdString();
+        KitWithDxfFolder::SetUp();
+        makeFixtures("make_old_fixtures.py");
     }
-
-    QString path(const char* name) const { return m_dir.filePath(QString::fromUtf8(name)); }
 
     void write(OdDbDatabase* pDb, const QString& file,
                OdDb::DwgVersion version = OdDb::kDHL_CURRENT)
@@ -140,9 +136,6 @@ protected:
         EXPECT_TRUE(in.open(QIODevice::ReadOnly)) << file.toStdString();
         return in.readAll();
     }
-
-    OdStaticRxObject<OdDbHostAppServices> m_host;
-    TestFolder m_dir;
 };
 
 struct OldFile

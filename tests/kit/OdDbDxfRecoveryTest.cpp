@@ -1,4 +1,5 @@
 #include "DxfRoundTrip.h"
+#include "KitWithDxfFolder.h"
 #include "OdRxKitTestSupport.h"
 #include "support/TestFolder.h"
 #include "support/TqPythonScripts.h"
@@ -63,11 +64,9 @@ public:
     std::vector<std::string> warnings;
 };
 
-class DxfRecovery : public KitStarted
+class DxfRecovery : public KitWithDxfFolder<WarnedHost>
 {
 protected:
-    QString path(const char* name) const { return m_dir.filePath(QString::fromUtf8(name)); }
-
     OdDbDatabasePtr recover(const QString& file, OdDbAuditInfo& audit)
     {
         const OdFileBufPtr pIn = OdRxObjectImpl<OdFileBuf>::createObject();
@@ -121,9 +120,6 @@ protected:
         const OdDbBlockTableRecordPtr pBlock = OdDbBlockTableRecord::cast(blockId.openObject().get());
         return pBlock.isNull() ? std::vector<OdDbObjectId>() : pBlock->entityIds();
     }
-
-    OdStaticRxObject<WarnedHost> m_host;
-    TestFolder m_dir;
 };
 
 TEST_F(DxfRecovery, RecoveryReadsOnPastDamagedSections)

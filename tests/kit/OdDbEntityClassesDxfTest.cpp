@@ -1,4 +1,5 @@
 #include "DxfRoundTrip.h"
+#include "KitWithDxfFolder.h"
 #include "OdRxKitTestSupport.h"
 #include "support/TestFolder.h"
 #include "support/TqPythonScripts.h"
@@ -37,24 +38,9 @@
 
 namespace {
 
-class EntityClassesDxf : public KitStarted
+class EntityClassesDxf : public KitWithDxfFolder<>
 {
 protected:
-    void SetUp() override
-    {
-        KitStarted::SetUp();
-        ASSERT_TRUE(m_dir.isValid());
-    }
-
-    QString path(const char* name) const { return m_dir.filePath(QString::fromUtf8(name)); }
-
-    void makeFixtures()
-    {
-        QString output;
-        ASSERT_EQ(TqRunDxfScript("make_entity_fixtures.py", {"make", m_dir.path()}, &output), 0)
-            << "python3-ezdxf makes the fixtures: " << output.toStdString();
-    }
-
     // The geometry of every entity as ezdxf reads it from the file, a line
     // per entity.
     std::string geometryOf(const QString& file)
@@ -100,9 +86,6 @@ protected:
     {
         return T::cast(OdDbObjectId(OdDbHandle(handle), pDb).openObject(OdDb::kForWrite).get());
     }
-
-    OdStaticRxObject<OdDbHostAppServices> m_host;
-    TestFolder m_dir;
 };
 
 // The kinds of the entities of model space and the fixture's block, by
@@ -131,7 +114,7 @@ std::map<std::string, int> kindsOf(OdDbDatabase* pDb)
 
 TEST_F(EntityClassesDxf, EveryKindIsReadAsItsClassAndSavesWithNothingLostBeforeOrAfterAChange)
 {
-    makeFixtures();
+    makeFixtures("make_entity_fixtures.py", {QStringLiteral("make")});
     const std::map<std::string, int> expected = {
         {"AcDbPolyline", 2}, {"AcDbEllipse", 2}, {"AcDbSpline", 2}, {"AcDbMText", 1},
         {"AcDbPoint", 1}, {"AcDbSolid", 1}, {"AcDbFace", 1}, {"AcDbLine", 2},
@@ -160,7 +143,7 @@ TEST_F(EntityClassesDxf, EveryKindIsReadAsItsClassAndSavesWithNothingLostBeforeO
 
 TEST_F(EntityClassesDxf, TheGeometryOfTheFileIsWhatTheClassesGive)
 {
-    makeFixtures();
+    makeFixtures("make_entity_fixtures.py", {QStringLiteral("make")});
     const OdDbDatabasePtr pDb = read(path("entities_r2018.dxf"));
 
     const OdDbPolylinePtr pClosed = entity<OdDbPolyline>(pDb.get(), 0x38);
@@ -232,7 +215,7 @@ TEST_F(EntityClassesDxf, TheGeometryOfTheFileIsWhatTheClassesGive)
 // program reads; undoing it gives the entity back as read.
 TEST_F(EntityClassesDxf, AnEditIsSavedWithEverythingElseIntactAndUndoes)
 {
-    makeFixtures();
+    makeFixtures("make_entity_fixtures.py", {QStringLiteral("make")});
     const QString input = path("entities_r2018.dxf");
     const OdDbDatabasePtr pDb = read(input);
     pDb->startUndoRecord();

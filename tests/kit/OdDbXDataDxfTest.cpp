@@ -1,4 +1,5 @@
 #include "DxfRoundTrip.h"
+#include "KitWithDxfFolder.h"
 #include "OdRxKitTestSupport.h"
 #include "support/TestFolder.h"
 #include "support/TqPythonScripts.h"
@@ -72,24 +73,9 @@ std::string describe(const OdResBuf* pChain)
     return out;
 }
 
-class XDataDxf : public KitStarted
+class XDataDxf : public KitWithDxfFolder<>
 {
 protected:
-    void SetUp() override
-    {
-        KitStarted::SetUp();
-        ASSERT_TRUE(m_dir.isValid());
-    }
-
-    QString path(const char* name) const { return m_dir.filePath(QString::fromUtf8(name)); }
-
-    void makeFixtures()
-    {
-        QString output;
-        ASSERT_EQ(TqRunDxfScript("make_xdata_fixtures.py", {m_dir.path()}, &output), 0)
-            << "python3-ezdxf makes the fixtures: " << output.toStdString();
-    }
-
     OdDbDatabasePtr read(const char* name) { return m_host.readFile(OdString(path(name))); }
 
     void write(OdDbDatabase* pDb, const char* name)
@@ -128,14 +114,11 @@ protected:
             return p->originalDxfName() == L"MESH";
         });
     }
-
-    OdStaticRxObject<OdDbHostAppServices> m_host;
-    TestFolder m_dir;
 };
 
 TEST_F(XDataDxf, EditedEntitiesKeepExtendedDataColoursAndDictionariesThroughASave)
 {
-    makeFixtures();
+    makeFixtures("make_xdata_fixtures.py");
     const std::string failed =
         DxfRoundTrip{}.run(m_host, path("xdata.dxf"), path("plain.dxf"), path("changed.dxf"));
     ASSERT_EQ(failed, "");
@@ -158,7 +141,7 @@ TEST_F(XDataDxf, EditedEntitiesKeepExtendedDataColoursAndDictionariesThroughASav
 
 TEST_F(XDataDxf, ExtendedDataReadsByApplicationAndThroughAnEntityDataList)
 {
-    makeFixtures();
+    makeFixtures("make_xdata_fixtures.py");
     const OdDbDatabasePtr pDb = read("xdata.dxf");
     const OdDbCirclePtr pCircle = find<OdDbCircle>(pDb.get(), [](OdDbCircle*) { return true; });
     const OdDbLinePtr pLine = find<OdDbLine>(pDb.get(), [](OdDbLine* p) { return p->hasTrueColor(); });
@@ -269,7 +252,7 @@ TEST_F(XDataDxf, SetXDataReplacesTheApplicationsItNamesAndRefusesWhatItCannotKee
 
 TEST_F(XDataDxf, UndoRestoresExtendedDataColourAndTransparency)
 {
-    makeFixtures();
+    makeFixtures("make_xdata_fixtures.py");
     const OdDbDatabasePtr pDb = read("xdata.dxf");
     const OdDbLinePtr pLine = find<OdDbLine>(pDb.get(), [](OdDbLine* p) { return p->hasTrueColor(); });
     ASSERT_FALSE(pLine.isNull());
@@ -294,7 +277,7 @@ TEST_F(XDataDxf, UndoRestoresExtendedDataColourAndTransparency)
 
 TEST_F(XDataDxf, AnEntityNamingAMissingLinetypeStaysModelledAndKeepsTheName)
 {
-    makeFixtures();
+    makeFixtures("make_xdata_fixtures.py");
     const OdDbDatabasePtr pDb = read("missing_linetype.dxf");
     const OdDbLinePtr pLine = find<OdDbLine>(pDb.get(), [](OdDbLine*) { return true; });
     ASSERT_FALSE(pLine.isNull()) << "the line fell back to its raw groups";
@@ -308,7 +291,7 @@ TEST_F(XDataDxf, AnEntityNamingAMissingLinetypeStaysModelledAndKeepsTheName)
 
 TEST_F(XDataDxf, AnUnmodelledEntityTakesMisplacedCommonGroupsAndWritesThemWhereTheyBelong)
 {
-    makeFixtures();
+    makeFixtures("make_xdata_fixtures.py");
     const OdDbDatabasePtr pDb = read("misplaced_mesh.dxf");
     const OdDbProxyEntityPtr pMesh = findMesh(pDb.get());
     ASSERT_FALSE(pMesh.isNull());

@@ -6,6 +6,8 @@
 #include "OdDbDxfFiler.h"
 #include "OdError.h"
 
+#include <QChar>
+
 #include <algorithm>
 
 ODDB_DEFINE_ABSTRACT_MEMBERS(OdDbSymbolTable, OdDbObject, L"AcDbSymbolTable");
@@ -19,12 +21,64 @@ OdDbObjectId OdDbSymbolTable::requiredRecordId(const OdDbObjectId& tableId, cons
     return id;
 }
 
-OdDbObjectId OdDbSymbolTable::getAt(const OdString& name) const
+namespace {
+
+// A hash of the name that letter case does not change, folded as
+// OdString::iCompare folds it.
+std::size_t foldedHash(const OdString& name)
 {
+    std::size_t hash = 14695981039346656037ull;
+    for (const OdChar* p = name.c_str(); *p; ++p) {
+        hash ^= static_cast<std::size_t>(QChar::toCaseFolded(static_cast<uint>(*p)));
+        hash *= 1099511628211ull;
+    }
+    return hash;
+}
+
+bool isNamed(const OdDbObjectId& id, const OdString& name)
+{
+    const OdDbSymbolTableRecordPtr pRecord = OdDbSymbolTableRecord::cast(id.openObject().get());
+    return !pRecord.isNull() && pRecord->getName().iCompare(name) == 0;
+}
+
+} // namespace
+
+void OdDbSymbolTable::buildIndex() const
+{
+    m_index.clear();
+    m_index.reserve(m_records.size());
     for (const OdDbObjectId& id : m_records) {
         const OdDbSymbolTableRecordPtr pRecord = OdDbSymbolTableRecord::cast(id.openObject().get());
-        if (!pRecord.isNull() && pRecord->getName().iCompare(name) == 0)
+        if (pRecord.isNull())
+            continue;
+        // Only the first of records of one name (a damaged file can hold
+        // two), as the walk finds it.
+        const std::size_t hash = foldedHash(pRecord->getName());
+        const auto [first, last] = m_index.equal_range(hash);
+        const bool taken = std::any_of(first, last, [&pRecord](const auto& entry) {
+            return isNamed(entry.second, pRecord->getName());
+        });
+        if (!taken)
+            m_index.emplace(hash, id);
+    }
+    m_nIndexed = m_records.size();
+}
+
+OdDbObjectId OdDbSymbolTable::getAt(const OdString& name) const
+{
+    if (m_nIndexed != m_records.size())
+        buildIndex();
+    const auto [first, last] = m_index.equal_range(foldedHash(name));
+    for (auto it = first; it != last; ++it) {
+        if (isNamed(it->second, name))
+            return it->second;
+    }
+    // Absent, or a record took the name since the index was made.
+    for (const OdDbObjectId& id : m_records) {
+        if (isNamed(id, name)) {
+            m_nIndexed = kNotIndexed;
             return id;
+        }
     }
     return OdDbObjectId();
 }
@@ -93,6 +147,7 @@ void OdDbSymbolTable::dwgInFields(OdDbDwgFiler* pFiler)
     for (OdInt32 i = 0; i < count; ++i)
         records.push_back(pFiler->rdHardOwnershipId());
     m_records.swap(records);
+    m_nIndexed = kNotIndexed;
 }
 
 void OdDbSymbolTable::dxfOutFields(OdDbDxfFiler* pFiler) const

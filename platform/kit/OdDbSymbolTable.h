@@ -5,6 +5,9 @@
 #include "OdDbSymbolTableRecord.h"
 #include "OdString.h"
 
+#include <cstddef>
+#include <limits>
+#include <unordered_map>
 #include <vector>
 
 // One of the drawing's nine tables of named records (blocks, layers,
@@ -50,7 +53,20 @@ protected:
 private:
     friend class OdDbDxfReader;
     friend class OdDbDxfWriter;
+
+    static constexpr std::size_t kNotIndexed = std::numeric_limits<std::size_t>::max();
+    void buildIndex() const;
+
     std::vector<OdDbObjectId> m_records;
+    // The records by the hash of their names, letter case folded, so that
+    // finding an entity's layer does not walk every layer. Made when a name
+    // is first looked for and again once the table holds other records. A
+    // record found there is checked against the name (records are renamed,
+    // and undo gives names back), and a name not found there is looked for
+    // in every record before it counts as absent: the index only ever
+    // shortens the walk.
+    mutable std::unordered_multimap<std::size_t, OdDbObjectId> m_index;
+    mutable std::size_t m_nIndexed = kNotIndexed;     // records in m_index
 };
 
 using OdDbSymbolTablePtr = OdSmartPtr<OdDbSymbolTable>;

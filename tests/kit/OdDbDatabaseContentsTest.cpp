@@ -147,6 +147,34 @@ TEST_F(DatabaseContents, SymbolTablesKeepNamesUniqueAndTheirOwnKindOfRecord)
     EXPECT_NO_THROW(pLayers->add(layerNamed(L"Walls").get()));
 }
 
+TEST_F(DatabaseContents, RecordsAreFoundByNameThroughRenamesUndoAndRedo)
+{
+    const OdDbSymbolTablePtr pLayers = table(m_pDb->getLayerTableId());
+    std::vector<OdDbObjectId> ids;
+    for (int i = 0; i < 300; ++i) {
+        const OdDbLayerTableRecordPtr pLayer = OdDbLayerTableRecord::createObject();
+        pLayer->setName(OdString(L"Ärea ") + OdString(std::to_wstring(i).c_str()));
+        ids.push_back(pLayers->add(pLayer.get()));
+    }
+    EXPECT_EQ(pLayers->getAt(L"äREA 299"), ids[299]) << "letter case folded beyond ASCII";
+    EXPECT_TRUE(pLayers->getAt(L"Area 299").isNull());
+
+    const OdDbLayerTableRecordPtr pLayer = OdDbLayerTableRecord::cast(ids[7].openObject(OdDb::kForWrite).get());
+    m_pDb->startUndoRecord();
+    pLayer->setName(L"Renamed");
+    EXPECT_EQ(pLayers->getAt(L"RENAMED"), ids[7]);
+    EXPECT_TRUE(pLayers->getAt(L"Ärea 7").isNull());
+    m_pDb->undo();
+    EXPECT_EQ(pLayers->getAt(L"Ärea 7"), ids[7]);
+    EXPECT_TRUE(pLayers->getAt(L"Renamed").isNull());
+    m_pDb->redo();
+    EXPECT_EQ(pLayers->getAt(L"renamed"), ids[7]);
+    // A name given up is free for another record.
+    const OdDbLayerTableRecordPtr pOther = OdDbLayerTableRecord::cast(ids[8].openObject(OdDb::kForWrite).get());
+    pOther->setName(L"Ärea 7");
+    EXPECT_EQ(pLayers->getAt(L"ärea 7"), ids[8]);
+}
+
 TEST_F(DatabaseContents, LayoutsAddedLaterGetTheirOwnPaperSpaceAndUndoTakesBothBack)
 {
     m_pDb->startUndoRecord();

@@ -62,7 +62,7 @@ OdDbDxfGroupFiler::OdDbDxfGroupFiler(OdDbDatabase* pDb, const OdDbDxfGroups& gro
       m_itemIndex{end, end, end}
 {
     orderGroups();
-    m_itemStart = m_order.size();
+    m_itemStart = count();
 }
 
 void OdDbDxfGroupFiler::orderGroups()
@@ -77,11 +77,6 @@ void OdDbDxfGroupFiler::orderGroups()
         m_taken.assign(m_end - m_begin, false);
     } else {
         m_order = entityOrder(m_groups, m_begin, m_end);
-    }
-    if (m_order.empty()) {
-        m_order.reserve(m_end - m_begin);
-        for (std::size_t i = m_begin; i < m_end; ++i)
-            m_order.push_back(static_cast<std::uint32_t>(i));
     }
 }
 
@@ -186,7 +181,7 @@ bool OdDbDxfGroupFiler::atSubclassData(const OdString& name)
         ++m_nSubclasses;
         const bool entityPartDone = m_bEntityServed;
         m_bEntityServed = m_bEntityServed || name == L"AcDbEntity";
-        for (std::size_t position = 0; position < m_order.size(); ++position) {
+        for (std::size_t position = 0; position < count(); ++position) {
             const int code = codeAt(position);
             if (code == 0 || code == 5 || code == 105
                 || (entityPartDone && (code == 67 || odDxfIsCommonEntityCode(code))))
@@ -194,12 +189,12 @@ bool OdDbDxfGroupFiler::atSubclassData(const OdString& name)
         }
         m_pos = untakenFrom(0);
         m_prevPos = m_pos;
-        m_itemStart = m_order.size();
+        m_itemStart = count();
         return true;
     }
-    if (m_pos >= m_order.size() || codeAt(m_pos) != 100)
+    if (m_pos >= count() || codeAt(m_pos) != 100)
         return false;
-    const std::string_view text = m_groups.value(m_order[m_pos]);
+    const std::string_view text = m_groups.value(groupAt(m_pos));
     if (text.size() != static_cast<std::size_t>(name.getLength()))
         return false;
     const OdChar* pName = name.c_str();
@@ -225,7 +220,7 @@ std::size_t OdDbDxfGroupFiler::untakenFrom(std::size_t position) const
 {
     if (!m_bMarkerless)
         return position;
-    while (position < m_order.size() && m_taken[position])
+    while (position < count() && m_taken[position])
         ++position;
     return position;
 }
@@ -234,8 +229,8 @@ int OdDbDxfGroupFiler::nextItem()
 {
     m_prevPos = m_pos;
     m_pos = untakenFrom(m_pos);
-    if (m_pos >= m_order.size()) {
-        m_itemStart = m_order.size();
+    if (m_pos >= count()) {
+        m_itemStart = count();
         return kEndOfData;
     }
     m_itemStart = m_pos;
@@ -243,11 +238,11 @@ int OdDbDxfGroupFiler::nextItem()
     ++m_pos;
     m_itemIndex[0] = m_itemIndex[1] = m_itemIndex[2] = m_end;
     if (isPointCode(code)) {
-        m_itemIndex[0] = m_order[m_itemStart];
-        for (int axis = 1; axis < 3 && m_pos < m_order.size(); ++axis) {
+        m_itemIndex[0] = groupAt(m_itemStart);
+        for (int axis = 1; axis < 3 && m_pos < count(); ++axis) {
             if (codeAt(m_pos) != code + 10 * axis || (m_bMarkerless && m_taken[m_pos]))
                 break;
-            m_itemIndex[axis] = m_order[m_pos++];
+            m_itemIndex[axis] = groupAt(m_pos++);
         }
     }
     m_itemEnd = m_pos;
@@ -257,23 +252,23 @@ int OdDbDxfGroupFiler::nextItem()
 void OdDbDxfGroupFiler::pushBackItem()
 {
     m_pos = m_prevPos;
-    m_itemStart = m_order.size();
+    m_itemStart = count();
 }
 
 bool OdDbDxfGroupFiler::atEOF() const
 {
-    return untakenFrom(m_pos) >= m_order.size();
+    return untakenFrom(m_pos) >= count();
 }
 
 std::size_t OdDbDxfGroupFiler::current() const
 {
-    if (m_itemStart >= m_order.size())
+    if (m_itemStart >= count())
         throw OdError(eEndOfFile, OdString(L"no DXF group to read"));
     if (m_bMarkerless) {
         for (std::size_t position = m_itemStart; position < m_itemEnd; ++position)
             m_taken[position] = true;
     }
-    return m_order[m_itemStart];
+    return groupAt(m_itemStart);
 }
 
 OdString OdDbDxfGroupFiler::rdString() const

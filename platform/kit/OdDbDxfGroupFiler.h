@@ -97,7 +97,14 @@ private:
     // The order groups are served in: the span, with an entity's common
     // groups moved into its AcDbEntity part.
     void orderGroups();
-    int codeAt(std::size_t position) const { return m_groups.groups()[m_order[position]].code; }
+    // The groups served, by position: the span as it stands unless m_order
+    // says otherwise.
+    std::size_t count() const { return m_order.empty() ? m_end - m_begin : m_order.size(); }
+    std::size_t groupAt(std::size_t position) const
+    {
+        return m_order.empty() ? m_begin + position : m_order[position];
+    }
+    int codeAt(std::size_t position) const { return m_groups.groups()[groupAt(position)].code; }
     // The first position from position on whose group is not taken.
     std::size_t untakenFrom(std::size_t position) const;
     // The current item's first group (an index of the groups); takes the
@@ -111,13 +118,15 @@ private:
     const OdDbDxfGroups& m_groups;
     std::size_t m_begin;
     std::size_t m_end;
-    std::vector<std::uint32_t> m_order;     // indices of the groups, as served
+    // The indices of the groups as served, where an entity's common groups
+    // are moved; empty: the span as it stands.
+    std::vector<std::uint32_t> m_order;
     bool m_bMarkerless = false;
     bool m_bEntityServed = false;           // the AcDbEntity part was asked for
     int m_nSubclasses = 0;                  // subclass parts asked for so far
     int m_nKeepingSubclass = -1;            // the part that keeps unknown groups; -1: none
     mutable std::vector<bool> m_taken;      // by position; objects without markers only
-    // Positions in m_order:
+    // Positions of groups served (groupAt):
     std::size_t m_pos = 0;          // the first group after the current item
     std::size_t m_itemStart;        // the current item's first group; size: none
     std::size_t m_itemEnd = 0;      // one past the current item's last group

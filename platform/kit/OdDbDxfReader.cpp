@@ -833,7 +833,11 @@ OdDbObjectPtr OdDbDxfReader::keepAsRead(Span span, Section section, OdUInt64 han
     // filers take it; the writer puts it into the page of the file written.
     const OdDbDxfGroups& groups = m_pSource->groups;
     const std::size_t handleAt = handleGroupIn(span);
-    for (std::size_t k = span.begin + 1; k < span.end; ++k) {
+    // Common groups another program put outside the AcDbEntity part are
+    // kept where DXF puts them, as the kit's own entities read them.
+    const std::vector<std::uint32_t> order = OdDbDxfGroupFiler::entityOrder(groups, span.begin, span.end);
+    for (std::size_t position = 1; position < span.end - span.begin; ++position) {
+        const std::size_t k = order.empty() ? span.begin + position : order[position];
         const int code = groups.groups()[k].code;
         // A handle replaced (used twice, or none) is kept as given.
         if (k == handleAt && handleIn(k) != handle)

@@ -1,6 +1,7 @@
 #include "OdDbProxyOf.h"
 
 #include "OdDbDwgFiler.h"
+#include "OdDbDxfFiler.h"
 #include "OdDbEntity.h"
 #include "OdDbProxyGroups.h"
 #include "OdDbResBufDxfFiler.h"
@@ -13,11 +14,11 @@ namespace {
 
 using Group = std::pair<int, std::string>;
 
-// The groups of the common properties an entity models.
+// The groups of the common properties an entity models: those files put
+// anywhere, and its material and shadow mode.
 bool isCommonCode(int code)
 {
-    static constexpr int kCodes[] = {8, 6, 347, 62, 370, 48, 60, 420, 430, 440, 380, 390, 284};
-    return std::find(std::begin(kCodes), std::end(kCodes), code) != std::end(kCodes);
+    return odDxfIsCommonEntityCode(code) || code == 347 || code == 284;
 }
 
 // Where the extended data starts (its first 1001); the end when there is none.

@@ -292,6 +292,15 @@ TEST_F(XDataDxf, AnEntityNamingAMissingLinetypeStaysModelledAndKeepsTheName)
 TEST_F(XDataDxf, AnUnmodelledEntityTakesMisplacedCommonGroupsAndWritesThemWhereTheyBelong)
 {
     makeFixtures("make_xdata_fixtures.py");
+    {
+        SCOPED_TRACE("after the mesh's marker, with an AcDbEntity marker before it");
+        const OdDbDatabasePtr pDb = read("misplaced_mesh_marked.dxf");
+        const OdDbProxyEntityPtr pMesh = findMesh(pDb.get());
+        ASSERT_FALSE(pMesh.isNull());
+        EXPECT_EQ(pMesh->layer(), OdString(L"Meshes"));
+        EXPECT_EQ(pMesh->colorIndex(), 2);
+        EXPECT_EQ(pMesh->trueColor(), 0x0A0B0Cu);
+    }
     const OdDbDatabasePtr pDb = read("misplaced_mesh.dxf");
     const OdDbProxyEntityPtr pMesh = findMesh(pDb.get());
     ASSERT_FALSE(pMesh.isNull());

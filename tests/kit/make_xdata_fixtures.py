@@ -9,7 +9,8 @@ integers, points, a handle, nested lists), true colours, transparency, an
 extension dictionary with an XRECORD and persistent reactors;
 missing_linetype.dxf: a line naming a linetype the table lacks; and
 misplaced_mesh.dxf: xdata.dxf with the MESH's common groups after the mesh's
-own subclass marker and no AcDbEntity marker, as some programs write them.
+own subclass marker and no AcDbEntity marker, as some programs write them;
+misplaced_mesh_marked.dxf the same with the AcDbEntity marker left in place.
 """
 import os
 import sys
@@ -90,13 +91,15 @@ def make(folder):
     other.saveas(os.path.join(folder, "missing_linetype.dxf"))
 
     misplace_mesh_groups(os.path.join(folder, "xdata.dxf"),
-                         os.path.join(folder, "misplaced_mesh.dxf"))
+                         os.path.join(folder, "misplaced_mesh.dxf"), False)
+    misplace_mesh_groups(os.path.join(folder, "xdata.dxf"),
+                         os.path.join(folder, "misplaced_mesh_marked.dxf"), True)
 
 
-def misplace_mesh_groups(source, target):
+def misplace_mesh_groups(source, target, keep_entity_marker):
     """Copies source with the MESH's common groups moved from their own
     subclass to after the mesh's subclass marker, its AcDbEntity marker
-    dropped, as some programs write them."""
+    kept or dropped, as some programs write them."""
     with open(source, encoding="utf8") as f:
         lines = f.read().split("\n")
     pairs = [(lines[i].strip(), lines[i + 1]) for i in range(0, len(lines) - 1, 2)]
@@ -113,7 +116,7 @@ def misplace_mesh_groups(source, target):
             while record[stop][0] != "100":
                 stop += 1
             common = record[start + 1:stop]
-            rest = record[:start] + record[stop:]
+            rest = record[:start + 1 if keep_entity_marker else start] + record[stop:]
             marker = rest.index(("100", "AcDbSubDMesh"))
             out.extend(rest[:marker + 1] + common + rest[marker + 1:])
             i = end

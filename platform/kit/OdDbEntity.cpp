@@ -7,7 +7,6 @@
 #include "OdDbDwgFiler.h"
 #include "OdDbDxfFiler.h"
 #include "OdDbLayerTableRecord.h"
-#include "OdDbLinetypeTableRecord.h"
 #include "OdDbSymbolTable.h"
 #include "OdError.h"
 
@@ -322,27 +321,12 @@ void OdDbEntity::dxfInFields(OdDbDxfFiler* pFiler)
             break;
         }
         case 6: {
+            // A file naming a linetype its table lacks has the record made
+            // by the reader before the entity reads it.
             OdDbDatabase* pDb = pFiler->database();
             if (!pDb)
                 throw OdError(eNoDatabase, OdString(L"linetype ") + pFiler->rdString());
-            const OdString name = pFiler->rdString();
-            if (pFiler->filerType() != OdDb::kFileFiler) {
-                m_linetypeId = recordOf(pDb->getLinetypeTableId(), name);
-                break;
-            }
-            // A file may name a linetype its table lacks; made here, the
-            // name survives and the entity is not lost to a raw record.
-            const OdDbSymbolTablePtr pLinetypes =
-                OdDbSymbolTable::cast(pDb->getLinetypeTableId().openObject().get());
-            if (pLinetypes.isNull())
-                throw OdError(eNoDatabase, OdString(L"the drawing has no linetype table"));
-            OdDbObjectId id = pLinetypes->getAt(name);
-            if (id.isNull()) {
-                const OdDbLinetypeTableRecordPtr pLinetype = OdDbLinetypeTableRecord::createObject();
-                pLinetype->setName(name);
-                id = pLinetypes->add(pLinetype.get());
-            }
-            m_linetypeId = id;
+            m_linetypeId = recordOf(pDb->getLinetypeTableId(), pFiler->rdString());
             break;
         }
         case 62:

@@ -124,6 +124,8 @@ void OdDbDxfWriter::run()
         for (const OdDbObjectId& id : pBlocks->m_records) {
             if (!id.isErased() && !blockEndsOf(id))
                 blockGroupIds(id);
+            const OdDbObjectPtr pBlock = id.openObject();
+            m_bBlockChanged = m_bBlockChanged || (!pBlock.isNull() && pBlock->isModified());
         }
     }
     writeHeader();
@@ -269,20 +271,25 @@ const OdDbDxfWriter::Span* OdDbDxfWriter::rawOf(const OdDbObject* pObject) const
     const OdUInt64 handle = OdUInt64(pObject->objectId().getHandle());
     if (m_pSource->fromModel.count(handle))
         return nullptr;
+    if (refersToChangedBlock(pObject))
+        return nullptr;
+    const auto found = m_pSource->objects.find(handle);
+    return found == m_pSource->objects.end() ? nullptr : &found->second;
+}
+
+bool OdDbDxfWriter::refersToChangedBlock(const OdDbObject* pObject) const
+{
     // A reference names its block as read; once the block record changed
     // (renamed, say) the name comes from the model.
+    if (!m_bBlockChanged)
+        return false;
     OdDbObjectId blockId;
     if (const auto* pInsert = dynamic_cast<const OdDbBlockReference*>(pObject))
         blockId = pInsert->blockTableRecord();
     else if (const auto* pDimension = dynamic_cast<const OdDbDimension*>(pObject))
         blockId = pDimension->dimBlockId();
-    if (!blockId.isNull()) {
-        const OdDbObjectPtr pBlock = blockId.openObject();
-        if (!pBlock.isNull() && pBlock->isModified())
-            return nullptr;
-    }
-    const auto found = m_pSource->objects.find(handle);
-    return found == m_pSource->objects.end() ? nullptr : &found->second;
+    const OdDbObjectPtr pBlock = blockId.openObject();
+    return !pBlock.isNull() && pBlock->isModified();
 }
 
 template <typename GroupAt>

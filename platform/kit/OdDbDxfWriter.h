@@ -63,6 +63,9 @@ private:
     template <typename GroupAt>
     void putKept(std::size_t count, OdCodePageId from, GroupAt groupAt);
     const Span* rawOf(const OdDbObject* pObject) const;
+    // Whether an unchanged block reference or dimension names a block
+    // record that changed since the read.
+    bool refersToChangedBlock(const OdDbObject* pObject) const;
     // The handles of a block record's BLOCK and ENDBLK groups; made, and
     // kept by the drawing, the first time they are written.
     std::pair<OdDbObjectId, OdDbObjectId> blockGroupIds(const OdDbObjectId& blockId);
@@ -80,4 +83,5 @@ private:
     // Writing the sheet's entities into the ENTITIES section, where only
     // the 67 group tells them from the model's.
     bool m_bOnSheet = false;
+    bool m_bBlockChanged = false;     // a block record changed since the read
 };

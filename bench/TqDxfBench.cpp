@@ -1,12 +1,31 @@
-// Opening and saving a DXF drawing of 100,000 entities with the kit's DXF
-// reader and writer: bytes per second of the file and entities per second;
-// recovering a file of 40,000 lines each with a colour that is no number.
-#include <kit/OdDbAuditInfo.h>
+// Opening and saving large DXF drawings with the kit's reader and writer,
+// each against a floor measured in the same run:
+// - floor/read: the file's bytes read into memory and split into lines;
+// - floor/write: as many bytes written through a buffered file;
+// - open, save as read, save after every entity changed, warm in a loop;
+// - fresh/...: the same in a process of its own (first open, cold
+//   allocator), with its peak resident memory as a multiple of the file;
+// - entities per second from 10k to 400k entities, and from 10 to 2,000
+//   layers, for telling linear growth.
+//
+// The drawings are made by the kit once per run, a realistic mix of lines,
+// circles, arcs, texts, polylines, points and block references with
+// coordinates at full precision. A file of one's own is measured with
+//   dxf_bench --once <open|save|changed|floor> <file>
+// which prints the seconds the step took and the peak resident bytes.
+#include <kit/OdDbBlockReference.h>
+#include <kit/OdDbBlockTable.h>
 #include <kit/OdDbBlockTableRecord.h>
+#include <kit/OdDbAuditInfo.h>
+#include <kit/OdDbArc.h>
 #include <kit/OdDbCircle.h>
 #include <kit/OdDbDatabase.h>
 #include <kit/OdDbHostAppServices.h>
+#include <kit/OdDbLayerTable.h>
+#include <kit/OdDbLayerTableRecord.h>
 #include <kit/OdDbLine.h>
+#include <kit/OdDbPoint.h>
+#include <kit/OdDbPolyline.h>
 #include <kit/OdDbText.h>
 #include <kit/OdFileBuf.h>
 #include <kit/OdRxInit.h>
@@ -15,150 +34,421 @@
 #include <kit/OdStaticRxObject.h>
 #include <kit/OdWrFileBuf.h>
 
-#include <QFile>
 #include <QFileInfo>
 #include <QString>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
 
+#include <chrono>
+#include <cstdio>
+#include <cstring>
+#include <map>
+#include <memory>
+#include <random>
 #include <stdexcept>
+#include <string>
+
+#include <spawn.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+extern char** environ;
 
 namespace {
 
-constexpr int kEntities = 100000;
 constexpr int kBadValues = 40000;
 
-// The kit started once for the whole run, with a drawing of kEntities lines,
-// circles and texts saved as ASCII and as binary DXF.
-struct Fixture
+OdRxSystemServices& services()
 {
-    Fixture()
-    {
-        odInitialize(&services);
-        if (!dir.isValid())
-            throw std::runtime_error("no temporary folder");
-        ascii = dir.filePath(QStringLiteral("bench.dxf"));
-        binary = dir.filePath(QStringLiteral("bench_binary.dxf"));
-        OdDbDatabasePtr pDb = host.createDatabase();
-        const OdDbBlockTableRecordPtr pModel =
-            OdDbBlockTableRecord::cast(pDb->getModelSpaceId().openObject().get());
-        for (int i = 0; i < kEntities; ++i) {
-            const double x = i * 0.731;
-            const double y = (i % 977) * 1.37;
-            switch (i % 3) {
-            case 0: {
-                const OdDbLinePtr pLine = OdRxObjectImpl<OdDbLine>::createObject();
-                pLine->setStartPoint(OdGePoint3d(x, y, 0.0));
-                pLine->setEndPoint(OdGePoint3d(x + 10.0 / 3.0, y - 1.25, 0.0));
-                pModel->appendOdDbEntity(pLine.get());
-                break;
-            }
-            case 1: {
-                const OdDbCirclePtr pCircle = OdRxObjectImpl<OdDbCircle>::createObject();
-                pCircle->setCenter(OdGePoint3d(x, y, 0.0));
-                pCircle->setRadius(1.0 + (i % 17) / 7.0);
-                pModel->appendOdDbEntity(pCircle.get());
-                break;
-            }
-            default: {
-                const OdDbTextPtr pText = OdRxObjectImpl<OdDbText>::createObject();
-                pText->setPosition(OdGePoint3d(x, y, 0.0));
-                pText->setTextString(OdString(L"label ") + OdString(std::to_wstring(i)));
-                pModel->appendOdDbEntity(pText.get());
-                break;
-            }
-            }
-        }
-        save(pDb.get(), ascii, OdDb::kDxf);
-        save(pDb.get(), binary, OdDb::kDxb);
-        pDrawing = host.readFile(OdString(ascii));
-
-        damaged = dir.filePath(QStringLiteral("damaged.dxf"));
-        QFile file(damaged);
-        if (!file.open(QIODevice::WriteOnly))
-            throw std::runtime_error("cannot write the damaged file");
-        file.write("0\nSECTION\n2\nENTITIES\n");
-        for (int i = 0; i < kBadValues; ++i) {
-            file.write("0\nLINE\n100\nAcDbEntity\n8\n0\n62\nred\n100\nAcDbLine\n"
-                       "10\n0.0\n20\n0.0\n30\n0.0\n11\n1.0\n21\n1.0\n31\n0.0\n");
-        }
-        file.write("0\nENDSEC\n0\nEOF\n");
-    }
-
-    static void save(OdDbDatabase* pDb, const QString& path, OdDb::SaveType type)
-    {
-        OdWrFileBufPtr pBuf = OdWrFileBuf::createObject(OdString(path));
-        pDb->writeFile(pBuf.get(), type, OdDb::kDHL_CURRENT, false, 16);
-    }
-
-    OdStaticRxObject<OdRxSystemServices> services;
-    OdStaticRxObject<OdDbHostAppServices> host;
-    QTemporaryDir dir;
-    QString ascii;
-    QString binary;
-    QString damaged;             // kBadValues lines, each with a colour that is no number
-    OdDbDatabasePtr pDrawing;    // the ASCII file as read, saved by the save benchmarks
-};
-
-Fixture& fixture()
-{
-    static Fixture instance;
+    static OdStaticRxObject<OdRxSystemServices> instance;
     return instance;
 }
 
-void open(benchmark::State& state, bool binaryFile)
+OdDbHostAppServices& host()
 {
-    Fixture& f = fixture();
-    const QString& path = binaryFile ? f.binary : f.ascii;
-    const OdString name(path);
-    for (auto _ : state) {
-        OdDbDatabasePtr pDb = f.host.readFile(name);
-        benchmark::DoNotOptimize(pDb.get());
-    }
-    state.SetBytesProcessed(state.iterations() * QFileInfo(path).size());
-    state.SetItemsProcessed(state.iterations() * kEntities);
+    static OdStaticRxObject<OdDbHostAppServices> instance;
+    return instance;
 }
 
-void save(benchmark::State& state, bool binaryFile)
+void startKit()
 {
-    Fixture& f = fixture();
-    const QString path = f.dir.filePath(binaryFile ? QStringLiteral("out.dxb") : QStringLiteral("out.dxf"));
-    for (auto _ : state)
-        Fixture::save(f.pDrawing.get(), path, binaryFile ? OdDb::kDxb : OdDb::kDxf);
-    state.SetBytesProcessed(state.iterations() * QFileInfo(path).size());
-    state.SetItemsProcessed(state.iterations() * kEntities);
+    static const bool started = (odInitialize(&services()), true);
+    static_cast<void>(started);
 }
 
-// A drawing made in memory saves through every object's own groups, not
-// as read.
-void saveMade(benchmark::State& state)
+void save(OdDbDatabase* pDb, const std::string& path, OdDb::SaveType type)
 {
-    Fixture& f = fixture();
-    const QString path = f.dir.filePath(QStringLiteral("made.dxf"));
-    OdDbDatabasePtr pMade = f.host.readFile(OdString(f.ascii));
-    // Marks every entity changed, so none is written back as read.
+    OdWrFileBufPtr pBuf = OdWrFileBuf::createObject(OdString(QString::fromStdString(path)));
+    pDb->writeFile(pBuf.get(), type, OdDb::kDHL_CURRENT, false, 16);
+}
+
+OdDbDatabasePtr open(const std::string& path)
+{
+    return host().readFile(OdString(QString::fromStdString(path)));
+}
+
+// Marks every entity of model space changed, so none is written as read.
+void changeEveryEntity(OdDbDatabase* pDb)
+{
     const OdDbBlockTableRecordPtr pModel =
-        OdDbBlockTableRecord::cast(pMade->getModelSpaceId().openObject().get());
+        OdDbBlockTableRecord::cast(pDb->getModelSpaceId().openObject().get());
     for (const OdDbObjectId& id : pModel->entityIds())
         id.openObject()->assertWriteEnabled(false, true);
-    for (auto _ : state)
-        Fixture::save(pMade.get(), path, OdDb::kDxf);
-    state.SetBytesProcessed(state.iterations() * QFileInfo(path).size());
-    state.SetItemsProcessed(state.iterations() * kEntities);
 }
+
+// A drawing of the given number of entities spread over the given number
+// of layers.
+OdDbDatabasePtr makeDrawing(int entities, int layers)
+{
+    OdDbDatabasePtr pDb = host().createDatabase();
+    std::mt19937_64 random(7);
+    std::uniform_real_distribution<double> coordinate(0.0, 1e4);
+    std::uniform_real_distribution<double> offset(-50.0, 50.0);
+    std::uniform_real_distribution<double> size(0.5, 20.0);
+    std::uniform_real_distribution<double> angle(0.0, 3.14159);
+
+    const OdDbSymbolTablePtr pLayers = OdDbSymbolTable::cast(pDb->getLayerTableId().openObject().get());
+    std::vector<OdDbObjectId> layerIds;
+    for (int i = 0; i < layers; ++i) {
+        OdDbLayerTableRecordPtr pLayer = OdRxObjectImpl<OdDbLayerTableRecord>::createObject();
+        pLayer->setName(OdString(QStringLiteral("L%1").arg(i, 4, 10, QLatin1Char('0'))));
+        layerIds.push_back(pLayers->add(pLayer.get()));
+    }
+    const OdDbSymbolTablePtr pBlocks = OdDbSymbolTable::cast(pDb->getBlockTableId().openObject().get());
+    OdDbBlockTableRecordPtr pMark = OdRxObjectImpl<OdDbBlockTableRecord>::createObject();
+    pMark->setName(L"MARK");
+    const OdDbObjectId markId = pBlocks->add(pMark.get());
+    {
+        const OdDbCirclePtr pCircle = OdRxObjectImpl<OdDbCircle>::createObject();
+        pMark->appendOdDbEntity(pCircle.get());
+    }
+
+    const OdDbBlockTableRecordPtr pModel =
+        OdDbBlockTableRecord::cast(pDb->getModelSpaceId().openObject().get());
+    for (int i = 0; i < entities; ++i) {
+        const double x = coordinate(random);
+        const double y = coordinate(random);
+        OdDbEntityPtr pEntity;
+        switch (i % 20) {
+        case 0: case 1: case 2: case 3: case 4: case 5: case 6: case 7: case 8: {
+            const OdDbLinePtr pLine = OdRxObjectImpl<OdDbLine>::createObject();
+            pLine->setStartPoint(OdGePoint3d(x, y, 0.0));
+            pLine->setEndPoint(OdGePoint3d(x + offset(random), y + offset(random), 0.0));
+            pEntity = pLine;
+            break;
+        }
+        case 9: case 10: case 11: {
+            const OdDbCirclePtr pCircle = OdRxObjectImpl<OdDbCircle>::createObject();
+            pCircle->setCenter(OdGePoint3d(x, y, 0.0));
+            pCircle->setRadius(size(random));
+            pEntity = pCircle;
+            break;
+        }
+        case 12: case 13: {
+            const OdDbArcPtr pArc = OdRxObjectImpl<OdDbArc>::createObject();
+            pArc->setCenter(OdGePoint3d(x, y, 0.0));
+            pArc->setRadius(size(random));
+            pArc->setStartAngle(angle(random));
+            pArc->setEndAngle(angle(random) + 3.2);
+            pEntity = pArc;
+            break;
+        }
+        case 14: case 15: {
+            const OdDbTextPtr pText = OdRxObjectImpl<OdDbText>::createObject();
+            pText->setPosition(OdGePoint3d(x, y, 0.0));
+            pText->setHeight(2.5);
+            pText->setTextString(OdString(L"label ") + OdString(std::to_wstring(i)));
+            pEntity = pText;
+            break;
+        }
+        case 16: case 17: {
+            const OdDbPolylinePtr pPolyline = OdRxObjectImpl<OdDbPolyline>::createObject();
+            const OdGePoint2d corners[] = {{x, y}, {x + 5, y}, {x + 5, y + 5}, {x, y + 5}};
+            for (unsigned k = 0; k < 4; ++k)
+                pPolyline->addVertexAt(k, corners[k]);
+            pPolyline->setClosed(true);
+            pEntity = pPolyline;
+            break;
+        }
+        case 18: {
+            const OdDbPointPtr pPoint = OdRxObjectImpl<OdDbPoint>::createObject();
+            pPoint->setPosition(OdGePoint3d(x, y, 0.0));
+            pEntity = pPoint;
+            break;
+        }
+        default: {
+            const OdDbBlockReferencePtr pInsert = OdRxObjectImpl<OdDbBlockReference>::createObject();
+            pInsert->setBlockTableRecord(markId);
+            pInsert->setPosition(OdGePoint3d(x, y, 0.0));
+            pEntity = pInsert;
+            break;
+        }
+        }
+        pEntity->setLayer(layerIds[static_cast<std::size_t>(i % layers)]);
+        pModel->appendOdDbEntity(pEntity.get());
+    }
+    return pDb;
+}
+
+// The drawings of the run, made the first time each is asked for.
+class Drawings
+{
+public:
+    static Drawings& instance()
+    {
+        static Drawings drawings;
+        return drawings;
+    }
+
+    // The file of a drawing of entities over layers, ASCII or binary.
+    const std::string& file(int entities, int layers, bool binary = false)
+    {
+        const std::string key = std::to_string(entities) + "_" + std::to_string(layers) + (binary ? ".dxb" : "");
+        auto found = m_files.find(key);
+        if (found != m_files.end())
+            return found->second;
+        const std::string path = m_dir.filePath(QString::fromStdString("d" + key + ".dxf")).toStdString();
+        const OdDbDatabasePtr pDb = makeDrawing(entities, layers);
+        save(pDb.get(), path, binary ? OdDb::kDxb : OdDb::kDxf);
+        return m_files.emplace(key, path).first->second;
+    }
+
+    std::string scratch(const char* name) const { return m_dir.filePath(QString::fromLatin1(name)).toStdString(); }
+
+private:
+    Drawings()
+    {
+        startKit();
+        if (!m_dir.isValid())
+            throw std::runtime_error("no temporary folder");
+    }
+
+    QTemporaryDir m_dir;
+    std::map<std::string, std::string> m_files;
+};
+
+double fileSize(const std::string& path)
+{
+    return static_cast<double>(QFileInfo(QString::fromStdString(path)).size());
+}
+
+// The floors: the least any reader or writer of the file does.
+std::size_t readAndSplit(const std::string& path)
+{
+    std::FILE* pFile = std::fopen(path.c_str(), "rb");
+    if (!pFile)
+        throw std::runtime_error("cannot read " + path);
+    std::fseek(pFile, 0, SEEK_END);
+    const std::size_t size = static_cast<std::size_t>(std::ftell(pFile));
+    std::fseek(pFile, 0, SEEK_SET);
+    const std::unique_ptr<char[]> bytes(new char[size]);
+    const std::size_t read = std::fread(bytes.get(), 1, size, pFile);
+    std::fclose(pFile);
+    // Each line's start and length, as a reader that splits takes them.
+    std::size_t lines = 0;
+    std::size_t longest = 0;
+    for (const char* p = bytes.get(); p < bytes.get() + read;) {
+        const char* eol = static_cast<const char*>(std::memchr(p, '\n', static_cast<std::size_t>(bytes.get() + read - p)));
+        const char* stop = eol ? eol : bytes.get() + read;
+        longest = std::max(longest, static_cast<std::size_t>(stop - p));
+        ++lines;
+        p = stop + 1;
+    }
+    benchmark::DoNotOptimize(longest);
+    return lines;
+}
+
+void writeBuffered(const std::string& path, std::size_t size)
+{
+    static const std::string block(1 << 16, 'x');
+    std::FILE* pFile = std::fopen(path.c_str(), "wb");
+    if (!pFile)
+        throw std::runtime_error("cannot write " + path);
+    for (std::size_t at = 0; at < size; at += block.size())
+        std::fwrite(block.data(), 1, std::min(block.size(), size - at), pFile);
+    std::fclose(pFile);
+}
+
+using Clock = std::chrono::steady_clock;
+
+double secondsSince(Clock::time_point start)
+{
+    return std::chrono::duration<double>(Clock::now() - start).count();
+}
+
+long peakResidentBytes()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_maxrss * 1024L;
+}
+
+// One step on a file in this process, as a fresh process runs it: the
+// seconds it took.
+double runOnce(const std::string& step, const std::string& path)
+{
+    startKit();
+    const std::string out = path + ".bench-out.dxf";
+    if (step == "floor") {
+        const Clock::time_point start = Clock::now();
+        readAndSplit(path);
+        return secondsSince(start);
+    }
+    if (step == "floor-write") {
+        const Clock::time_point start = Clock::now();
+        writeBuffered(out, static_cast<std::size_t>(fileSize(path)));
+        return secondsSince(start);
+    }
+    const Clock::time_point start = Clock::now();
+    OdDbDatabasePtr pDb = open(path);
+    if (step == "open")
+        return secondsSince(start);
+    Clock::time_point saveStart = Clock::now();
+    if (step == "changed") {
+        changeEveryEntity(pDb.get());
+        saveStart = Clock::now();
+    } else if (step != "save") {
+        throw std::runtime_error("no step " + step);
+    }
+    save(pDb.get(), out, OdDb::kDxf);
+    const double seconds = secondsSince(saveStart);
+    std::remove(out.c_str());
+    return seconds;
+}
+
+struct Fresh
+{
+    double seconds;
+    double peakBytes;
+};
+
+// Runs one step in a process of its own, this program with --once.
+Fresh runFresh(const std::string& step, const std::string& path)
+{
+    int pipeEnds[2];
+    if (pipe(pipeEnds) != 0)
+        throw std::runtime_error("no pipe");
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, pipeEnds[1], STDOUT_FILENO);
+    posix_spawn_file_actions_addclose(&actions, pipeEnds[0]);
+    const std::string self = "/proc/self/exe";
+    std::string once = "--once";
+    std::string stepArg = step;
+    std::string pathArg = path;
+    char* argv[] = {once.data(), once.data(), stepArg.data(), pathArg.data(), nullptr};
+    pid_t child = 0;
+    const int spawned = posix_spawn(&child, self.c_str(), &actions, nullptr, argv, environ);
+    posix_spawn_file_actions_destroy(&actions);
+    close(pipeEnds[1]);
+    std::string output;
+    char buffer[256];
+    for (ssize_t n; (n = read(pipeEnds[0], buffer, sizeof buffer)) > 0;)
+        output.append(buffer, static_cast<std::size_t>(n));
+    close(pipeEnds[0]);
+    int status = 0;
+    if (spawned != 0 || waitpid(child, &status, 0) != child || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
+        throw std::runtime_error("the fresh process failed: " + output);
+    Fresh fresh{};
+    if (std::sscanf(output.c_str(), "%lf %lf", &fresh.seconds, &fresh.peakBytes) != 2)
+        throw std::runtime_error("the fresh process said: " + output);
+    return fresh;
+}
+
+// --- Warm, in a loop -------------------------------------------------
+
+void floorRead(benchmark::State& state)
+{
+    const std::string& path = Drawings::instance().file(static_cast<int>(state.range(0)), 10);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(readAndSplit(path));
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * fileSize(path)));
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+
+void floorWrite(benchmark::State& state)
+{
+    const std::string& path = Drawings::instance().file(static_cast<int>(state.range(0)), 10);
+    const std::string out = Drawings::instance().scratch("floor.out");
+    for (auto _ : state)
+        writeBuffered(out, static_cast<std::size_t>(fileSize(path)));
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * fileSize(path)));
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+
+// range(0) entities over range(1) layers; range(2) 1 for binary DXF.
+void openWarm(benchmark::State& state)
+{
+    const std::string& path = Drawings::instance().file(static_cast<int>(state.range(0)),
+                                                        static_cast<int>(state.range(1)), state.range(2) != 0);
+    for (auto _ : state) {
+        OdDbDatabasePtr pDb = open(path);
+        benchmark::DoNotOptimize(pDb.get());
+    }
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * fileSize(path)));
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+
+// range(1) 1: after every entity was changed.
+void saveWarm(benchmark::State& state)
+{
+    const std::string& path = Drawings::instance().file(static_cast<int>(state.range(0)), 10);
+    const std::string out = Drawings::instance().scratch("save.out");
+    OdDbDatabasePtr pDb = open(path);
+    if (state.range(1) != 0)
+        changeEveryEntity(pDb.get());
+    for (auto _ : state)
+        save(pDb.get(), out, OdDb::kDxf);
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * fileSize(out)));
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+
+// --- Fresh processes -------------------------------------------------
+
+// range(0) entities; the step by name. Reports the step's time as the
+// iteration's and the peak resident memory as a multiple of the file.
+void fresh(benchmark::State& state, const char* step, bool binary)
+{
+    const std::string& path = Drawings::instance().file(static_cast<int>(state.range(0)), 10, binary);
+    double peak = 0.0;
+    for (auto _ : state) {
+        const Fresh run = runFresh(step, path);
+        state.SetIterationTime(run.seconds);
+        peak = std::max(peak, run.peakBytes);
+    }
+    state.counters["peak_per_file"] = peak / fileSize(path);
+    state.counters["file_MB"] = fileSize(path) / 1e6;
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+
+// --- Recovery --------------------------------------------------------
 
 // Each bad value is reported with its line: the time grows with the file,
 // not with the square of the damage.
 void recoverBadValues(benchmark::State& state)
 {
-    Fixture& f = fixture();
+    const std::string path = Drawings::instance().scratch("damaged.dxf");
+    {
+        std::FILE* pFile = std::fopen(path.c_str(), "wb");
+        if (!pFile)
+            throw std::runtime_error("cannot write the damaged file");
+        std::fputs("0\nSECTION\n2\nENTITIES\n", pFile);
+        for (int i = 0; i < kBadValues; ++i) {
+            std::fputs("0\nLINE\n100\nAcDbEntity\n8\n0\n62\nred\n100\nAcDbLine\n"
+                       "10\n0.0\n20\n0.0\n30\n0.0\n11\n1.0\n21\n1.0\n31\n0.0\n",
+                       pFile);
+        }
+        std::fputs("0\nENDSEC\n0\nEOF\n", pFile);
+        std::fclose(pFile);
+    }
     for (auto _ : state) {
         const OdFileBufPtr pIn = OdRxObjectImpl<OdFileBuf>::createObject();
-        if (!pIn->open(OdString(f.damaged), Oda::kFileRead, Oda::kShareDenyNo, Oda::kOpenExisting))
+        if (!pIn->open(OdString(QString::fromStdString(path)), Oda::kFileRead, Oda::kShareDenyNo, Oda::kOpenExisting))
             throw std::runtime_error("cannot open the damaged file");
         OdDbAuditInfo audit;
-        OdDbDatabasePtr pDb = f.host.recoverFile(pIn.get(), &audit);
+        OdDbDatabasePtr pDb = host().recoverFile(pIn.get(), &audit);
         benchmark::DoNotOptimize(pDb.get());
     }
     state.SetItemsProcessed(state.iterations() * kBadValues);
@@ -166,11 +456,48 @@ void recoverBadValues(benchmark::State& state)
 
 } // namespace
 
-BENCHMARK_CAPTURE(open, ascii, false)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(open, binary, true)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(save, ascii_as_read, false)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(save, binary_as_read, true)->Unit(benchmark::kMillisecond);
-BENCHMARK(saveMade)->Unit(benchmark::kMillisecond);
+BENCHMARK(floorRead)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(openWarm)->ArgNames({"entities", "layers", "binary"})
+    ->Args({100000, 10, 0})->Args({100000, 10, 1})->Unit(benchmark::kMillisecond);
+BENCHMARK(floorWrite)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(saveWarm)->ArgNames({"entities", "changed"})
+    ->Args({100000, 0})->Args({100000, 1})->Unit(benchmark::kMillisecond);
+
+BENCHMARK_CAPTURE(fresh, floor, "floor", false)->Arg(100000)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(fresh, open_ascii, "open", false)->Arg(100000)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(fresh, open_binary, "open", true)->Arg(100000)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(fresh, floor_write, "floor-write", false)->Arg(100000)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(fresh, save_as_read, "save", false)
+    ->Arg(100000)->Arg(400000)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(fresh, save_changed, "changed", false)->Arg(100000)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// Linear growth: items per second should hold from the smallest to the
+// largest drawing, and from few layers to many.
+BENCHMARK(openWarm)->ArgNames({"entities", "layers", "binary"})
+    ->Args({10000, 10, 0})->Args({400000, 10, 0})
+    ->Args({100000, 100, 0})->Args({100000, 2000, 0})->Unit(benchmark::kMillisecond);
+
 BENCHMARK(recoverBadValues)->Unit(benchmark::kMillisecond);
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv)
+{
+    if (argc == 4 && std::strcmp(argv[1], "--once") == 0) {
+        try {
+            const double seconds = runOnce(argv[2], argv[3]);
+            std::printf("%.6f %ld\n", seconds, peakResidentBytes());
+            return 0;
+        } catch (const std::exception& error) {
+            std::printf("%s\n", error.what());
+            return 1;
+        } catch (const OdError& error) {
+            std::printf("%s\n", error.description().toUtf8().c_str());
+            return 1;
+        }
+    }
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -40,6 +40,7 @@ public:
 private:
     friend class OdDbDxfReader;
     friend class OdDbDxfWriter;
+    OdDbOwnedEntities* owned() override { return &m_owned; }
     PolyType m_polyType = k3dSimplePoly;
     OdDbOwnedEntities m_owned;
     OdDbKeptGroups m_kept;     // groups of its subclass the kit has no member for

@@ -54,6 +54,7 @@ public:
 private:
     friend class OdDbDxfReader;
     friend class OdDbDxfWriter;
+    OdDbOwnedEntities* owned() override { return &m_owned; }
     OdDbOwnedEntities m_owned;
     OdDbObjectId m_blockTableRecord;
     OdGePoint3d m_position;

@@ -338,7 +338,6 @@ void OdDbDxfReader::startAdopting()
     }
     // The file brings every object itself, under its own handles.
     m_pDb->beginAdopting(maxHandle + 1, objectCount);
-    m_pSource->objects.reserve(objectCount);
 }
 
 namespace {
@@ -739,9 +738,9 @@ OdDbObjectId OdDbDxfReader::readObject(Span span, Section section, OdRxClass* pC
                 pObject->m_ownerId = OdDbObjectId(OdDbHandle(owner), m_pDb.get());
         }
     }
-    m_pSource->objects[handle] = span;
-    if (handle != fileHandle || findCode(span, 100, false) == span.end)
-        m_pSource->fromModel.insert(handle);
+    pObject->m_nDxfBegin = span.begin;
+    pObject->m_nDxfEnd = span.end;
+    pObject->m_bDxfFromModel = handle != fileHandle || findCode(span, 100, false) == span.end;
     if (repaired)
         m_repaired.push_back(handle);
     return pObject->objectId();
@@ -1079,7 +1078,8 @@ void OdDbDxfReader::readFollower(Span span, bool sequenceEnd)
         return;
     pObject->m_ownerId = m_sequenceOwner;
     m_pSource->followers[OdUInt64(m_sequenceOwner.getHandle())].push_back(OdUInt64(id.getHandle()));
-    if (OdDbOwnedEntities* pOwned = ownedEntitiesOf(m_sequenceOwner.openObject().get())) {
+    const OdDbObjectPtr pOwner = m_sequenceOwner.openObject();
+    if (OdDbOwnedEntities* pOwned = pOwner.isNull() ? nullptr : pOwner->ownedEntities()) {
         if (sequenceEnd)
             pOwned->m_sequenceEndId = id;
         else
@@ -1087,21 +1087,6 @@ void OdDbDxfReader::readFollower(Span span, bool sequenceEnd)
     }
     if (sequenceEnd)
         m_sequenceOwner = OdDbObjectId();
-}
-
-OdDbOwnedEntities* OdDbDxfReader::ownedEntitiesOf(OdDbObject* pOwner)
-{
-    if (auto* p = dynamic_cast<OdDb2dPolyline*>(pOwner))
-        return &p->m_owned;
-    if (auto* p = dynamic_cast<OdDb3dPolyline*>(pOwner))
-        return &p->m_owned;
-    if (auto* p = dynamic_cast<OdDbPolygonMesh*>(pOwner))
-        return &p->m_owned;
-    if (auto* p = dynamic_cast<OdDbPolyFaceMesh*>(pOwner))
-        return &p->m_owned;
-    if (auto* p = dynamic_cast<OdDbBlockReference*>(pOwner))
-        return &p->m_owned;
-    return nullptr;
 }
 
 void OdDbDxfReader::readObjects(Span span)
@@ -1162,10 +1147,9 @@ void OdDbDxfReader::linkDictionaries()
     const auto& groups = m_pSource->groups.groups();
     for (const OdDbObjectId& id : m_dictionaries) {
         const OdDbDictionaryPtr pDictionary = OdDbDictionary::cast(id.openObject().get());
-        const auto found = m_pSource->objects.find(OdUInt64(id.getHandle()));
-        if (pDictionary.isNull() || found == m_pSource->objects.end())
+        if (pDictionary.isNull())
             continue;
-        const Span span = found->second;
+        const Span span{pDictionary->m_nDxfBegin, pDictionary->m_nDxfEnd};
         OdString key;
         bool haveKey = false;
         for (std::size_t k = span.begin + 1; k < span.end; ++k) {
@@ -1273,8 +1257,7 @@ void OdDbDxfReader::repairBlocks()
         }
         while (name.isEmpty() || !pBlocks->getAt(name).isNull())
             name.format(L"RECOVERED_BLOCK_%d", ++serial);
-        const auto found = m_pSource->objects.find(handle);
-        damaged((found != m_pSource->objects.end() ? where(found->second.begin) + ": " : std::string())
+        damaged((pBlock->m_nDxfBegin != pBlock->m_nDxfEnd ? where(pBlock->m_nDxfBegin) + ": " : std::string())
                 + "a block record without a name: named " + name.toUtf8());
         pBlock->setName(name);
         // Its BLOCK and ENDBLK are written anew, with the name.

@@ -7,7 +7,6 @@
 #include <string>
 
 class OdDbAuditInfo;
-class OdDbOwnedEntities;
 class OdDbHostAppServices;
 class OdStreamBuf;
 namespace OdDbHeader {
@@ -121,7 +120,6 @@ private:
     void makeNamedRecords(Span span);
     // A vertex, attribute or sequence end of the entity m_sequenceOwner.
     void readFollower(Span span, bool sequenceEnd);
-    static OdDbOwnedEntities* ownedEntitiesOf(OdDbObject* pOwner);
     OdDbObjectId readObject(Span span, Section section, OdRxClass* pClass = nullptr);
     // An object of a class the kit models, placed under handle; null when
     // there is no class or the object refuses its groups.

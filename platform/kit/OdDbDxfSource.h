@@ -6,11 +6,10 @@
 
 #include <cstdint>
 #include <unordered_map>
-#include <unordered_set>
 #include <vector>
 
-// What a drawing read from a DXF file keeps of the file: its groups, and
-// where each object's groups are, so that objects saved unchanged are
+// What a drawing read from a DXF file keeps of the file: its groups (each
+// object keeps where its own are), so that objects saved unchanged are
 // written back group for group, and groups the kit does not model survive
 // a round trip. An object counts as unchanged while it is not modified
 // (OdDbObject::isModified, cleared once the read is done).
@@ -29,16 +28,11 @@ struct OdDbDxfSource
     Span classes;                                           // between 2 CLASSES and 0 ENDSEC
     bool hasClasses = false;
     std::vector<Span> otherSections;                        // 0 SECTION .. 0 ENDSEC, whole
-    std::unordered_map<OdUInt64, Span> objects;             // by handle, from the 0 group
     // The BLOCK and ENDBLK groups of each block record, by the record's handle.
     std::unordered_map<OdUInt64, std::pair<Span, Span>> blockEnds;
     // The entities that follow an entity in the file and belong to it
     // (vertices, attributes, the sequence end), by the owner's handle.
     std::unordered_map<OdUInt64, std::vector<OdUInt64>> followers;
     std::vector<OdUInt64> objectOrder;                      // the OBJECTS section as read
-    // Objects whose groups cannot go back into a file of the versions the
-    // kit writes (no subclass markers, no handle, as in R12 files): they
-    // are written from the model, changed or not.
-    std::unordered_set<OdUInt64> fromModel;
     bool hasObjects = false;                                // an OBJECTS section was read
 };

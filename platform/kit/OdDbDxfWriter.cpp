@@ -264,17 +264,12 @@ void OdDbDxfWriter::writeCodePage()
     putText(3, name.toUtf8().c_str());
 }
 
-const OdDbDxfWriter::Span* OdDbDxfWriter::rawOf(const OdDbObject* pObject) const
+std::optional<OdDbDxfWriter::Span> OdDbDxfWriter::rawOf(const OdDbObject* pObject) const
 {
-    if (!m_pSource || pObject->isModified())
-        return nullptr;
-    const OdUInt64 handle = OdUInt64(pObject->objectId().getHandle());
-    if (m_pSource->fromModel.count(handle))
-        return nullptr;
-    if (refersToChangedBlock(pObject))
-        return nullptr;
-    const auto found = m_pSource->objects.find(handle);
-    return found == m_pSource->objects.end() ? nullptr : &found->second;
+    if (!m_pSource || pObject->isModified() || pObject->m_bDxfFromModel
+        || pObject->m_nDxfBegin == pObject->m_nDxfEnd || refersToChangedBlock(pObject))
+        return std::nullopt;
+    return Span{pObject->m_nDxfBegin, pObject->m_nDxfEnd};
 }
 
 bool OdDbDxfWriter::refersToChangedBlock(const OdDbObject* pObject) const
@@ -387,14 +382,14 @@ void OdDbDxfWriter::writeObject(const OdDbObjectId& id)
         writeKept(*pProxy);
         return;
     }
-    if (const Span* pSpan = rawOf(pObject.get())) {
+    if (const std::optional<Span> span = rawOf(pObject.get())) {
         // Common groups another program put outside an entity's AcDbEntity
         // part go where DXF puts them.
         const OdDbDxfGroups& groups = m_pSource->groups;
         const std::vector<std::uint32_t> order =
-            OdDbDxfGroupFiler::entityOrder(groups, pSpan->begin, pSpan->end);
-        const std::size_t begin = pSpan->begin;
-        putKept(pSpan->end - begin, groups.codePage(), [&groups, &order, begin](std::size_t k) {
+            OdDbDxfGroupFiler::entityOrder(groups, span->begin, span->end);
+        const std::size_t begin = span->begin;
+        putKept(span->end - begin, groups.codePage(), [&groups, &order, begin](std::size_t k) {
             const std::size_t index = order.empty() ? begin + k : order[k];
             return std::pair<int, std::string_view>(groups.groups()[index].code, groups.value(index));
         });
@@ -436,8 +431,8 @@ void OdDbDxfWriter::writeTables()
         const OdDbSymbolTablePtr pTable = OdDbSymbolTable::cast(tableId.openObject().get());
         if (pTable.isNull())
             continue;
-        if (const Span* pSpan = rawOf(pTable.get())) {
-            putRaw(*pSpan);
+        if (const std::optional<Span> span = rawOf(pTable.get())) {
+            putRaw(*span);
         } else {
             putText(0, "TABLE");
             putText(2, table.name);
@@ -572,7 +567,7 @@ void OdDbDxfWriter::writeEntity(const OdDbObjectId& id)
                 writeObject(OdDbObjectId(OdDbHandle(handle), m_pDb));
         }
     }
-    if (const OdDbOwnedEntities* pOwned = ownedOf(pObject.get())) {
+    if (const OdDbOwnedEntities* pOwned = pObject->ownedEntities()) {
         // Vertices and attributes added since the read, and the sequence
         // end after them (once written, an object is not written again).
         bool any = false;
@@ -626,19 +621,4 @@ void OdDbDxfWriter::writeObjects()
     for (const OdUInt64 handle : rest)
         writeObject(OdDbObjectId(OdDbHandle(handle), m_pDb));
     putText(0, "ENDSEC");
-}
-
-const OdDbOwnedEntities* OdDbDxfWriter::ownedOf(const OdDbObject* pObject)
-{
-    if (auto* p = dynamic_cast<const OdDb2dPolyline*>(pObject))
-        return &p->m_owned;
-    if (auto* p = dynamic_cast<const OdDb3dPolyline*>(pObject))
-        return &p->m_owned;
-    if (auto* p = dynamic_cast<const OdDbPolygonMesh*>(pObject))
-        return &p->m_owned;
-    if (auto* p = dynamic_cast<const OdDbPolyFaceMesh*>(pObject))
-        return &p->m_owned;
-    if (auto* p = dynamic_cast<const OdDbBlockReference*>(pObject))
-        return &p->m_owned;
-    return nullptr;
 }

@@ -3,12 +3,12 @@
 #include "OdDbDatabase.h"
 #include "OdDbDxfSource.h"
 
+#include <optional>
 #include <string>
 #include <unordered_set>
 
 class OdDbBlockTableRecord;
 class OdDbDxfWriteFiler;
-class OdDbOwnedEntities;
 class OdStreamBuf;
 template <class Base>
 class OdDbProxyOf;
@@ -62,7 +62,9 @@ private:
     // group it lacks.
     template <typename GroupAt>
     void putKept(std::size_t count, OdCodePageId from, GroupAt groupAt);
-    const Span* rawOf(const OdDbObject* pObject) const;
+    // The groups of an object to write back as read; none when it is
+    // written from the model.
+    std::optional<Span> rawOf(const OdDbObject* pObject) const;
     // Whether an unchanged block reference or dimension names a block
     // record that changed since the read.
     bool refersToChangedBlock(const OdDbObject* pObject) const;
@@ -72,8 +74,6 @@ private:
     // The BLOCK and ENDBLK groups of a block record as read; null when
     // they are written anew.
     const std::pair<Span, Span>* blockEndsOf(const OdDbObjectId& blockId) const;
-    // The vertices or attributes an entity owns; null for other entities.
-    static const OdDbOwnedEntities* ownedOf(const OdDbObject* pObject);
 
     OdDbDatabase* m_pDb;
     OdDbDxfWriteFiler* m_pFiler;

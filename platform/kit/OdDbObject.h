@@ -7,11 +7,13 @@
 #include "OdResBuf.h"
 #include "OdRxObject.h"
 
+#include <cstdint>
 #include <vector>
 
 class OdDbDatabase;
 class OdDbDwgFiler;
 class OdDbDxfFiler;
+class OdDbOwnedEntities;
 
 // An object of a drawing. The database owns it from addOdDbObject on, which
 // gives it its id; it is never removed from there, only erased (and
@@ -122,6 +124,11 @@ public:
     // undo filer, when it gives one), then reads the old state back.
     virtual void applyPartialUndo(OdDbDwgFiler* pFiler, OdRxClass* pClass);
 
+    // The vertices or attributes a complex entity owns; null for every
+    // other object.
+    OdDbOwnedEntities* ownedEntities() { return owned(); }
+    const OdDbOwnedEntities* ownedEntities() const { return const_cast<OdDbObject*>(this)->owned(); }
+
 protected:
     // Changes one field as one change: assertWriteEnabled, the new value,
     // then the modified notifications.
@@ -142,7 +149,10 @@ protected:
 
 private:
     friend class OdDbDxfReader;
+    friend class OdDbDxfWriter;
     friend class OdDbDatabase;
+
+    virtual OdDbOwnedEntities* owned() { return nullptr; }
 
     void notifyErased(bool erasing);
 
@@ -164,6 +174,14 @@ private:
     bool m_bErased = false;
     bool m_bModified = false;
     bool m_bUnAppended = false;         // erased by undoing its addition
+    // Written from the model even while unchanged: its groups as read
+    // cannot go back into a file (no handle, no subclass markers).
+    bool m_bDxfFromModel = false;
+    // Where the object's groups are in the DXF file it was read from
+    // (OdDbDxfSource, group indices, the end one past the last); equal
+    // when it was not read from one.
+    std::uint32_t m_nDxfBegin = 0;
+    std::uint32_t m_nDxfEnd = 0;
     std::vector<OdSmartPtr<OdDbObjectReactor>> m_reactors;
     OdResBufPtr m_pXData;                   // every application's 1001 and values, in order
     OdDbObjectId m_extensionDictionaryId;

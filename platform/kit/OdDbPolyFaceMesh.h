@@ -36,6 +36,7 @@ public:
 private:
     friend class OdDbDxfReader;
     friend class OdDbDxfWriter;
+    OdDbOwnedEntities* owned() override { return &m_owned; }
     OdDbOwnedEntities m_owned;  // the vertices, then the face records
     OdDbKeptGroups m_kept;      // groups of its subclass the kit has no member for
 };

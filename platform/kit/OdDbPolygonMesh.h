@@ -45,6 +45,7 @@ public:
 private:
     friend class OdDbDxfReader;
     friend class OdDbDxfWriter;
+    OdDbOwnedEntities* owned() override { return &m_owned; }
     OdDbOwnedEntities m_owned;
     OdDbKeptGroups m_kept;     // groups of its subclass the kit has no member for
     OdInt16 m_mSize = 0;

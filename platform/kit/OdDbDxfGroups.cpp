@@ -171,7 +171,15 @@ void OdDbDxfGroups::parseAscii(bool tolerant)
     };
     std::string_view codeText;
     std::string_view valueText;
+    m_bCanonical = p == begin && std::memchr(begin, '\r', m_text.size()) == nullptr;
     while (nextLine(codeText)) {
+        if (m_bCanonical) {
+            // The form the text filer writes: blanks before, none after,
+            // three columns at least.
+            const std::size_t blanks = codeText.find_first_not_of(' ');
+            m_bCanonical = blanks != std::string_view::npos && codeText.back() != ' '
+                           && (codeText.size() == 3 || (blanks == 0 && codeText.size() > 3));
+        }
         // Leading and trailing blanks around the code are allowed.
         while (!codeText.empty() && (codeText.front() == ' ' || codeText.front() == '\t'))
             codeText.remove_prefix(1);

@@ -68,6 +68,11 @@ public:
     // Drops the groups whose flag is set (drop[i] for group i), keeping the
     // order of the rest. Spans taken before no longer hold.
     void drop(const std::vector<bool>& drop);
+    // Whether the bytes of any run of groups are what the kit's text
+    // filer writes for them: an ASCII file with each code right-aligned in
+    // three columns and every line ended by a bare line feed. Such runs
+    // can be copied into a file written as they stand.
+    bool isCanonical() const { return m_bCanonical; }
     bool damaged() const { return m_bDamaged; }
     const std::string& damage() const { return m_damage; }
     // All the text of the values, for telling their encoding.
@@ -85,6 +90,7 @@ private:
     std::vector<Group> m_groups;
     bool m_bBinary = false;
     bool m_bDamaged = false;
+    bool m_bCanonical = false;
     std::string m_damage;
     OdCodePageId m_codePage = CP_UTF_8;
     // The last group where() counted to: its value's offset and the lines

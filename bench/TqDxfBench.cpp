@@ -50,7 +50,6 @@
 #include <string>
 
 #include <spawn.h>
-#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -278,11 +277,22 @@ double secondsSince(Clock::time_point start)
     return std::chrono::duration<double>(Clock::now() - start).count();
 }
 
+// The process's peak resident memory. Not getrusage's maxrss: a process
+// started by posix_spawn inherits the high-water mark of its parent's
+// memory, which here holds the drawings made.
 long peakResidentBytes()
 {
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    return usage.ru_maxrss * 1024L;
+    std::FILE* pStatus = std::fopen("/proc/self/status", "r");
+    if (!pStatus)
+        return -1;
+    char line[256];
+    long kilobytes = -1;
+    while (std::fgets(line, sizeof line, pStatus)) {
+        if (std::sscanf(line, "VmHWM: %ld kB", &kilobytes) == 1)
+            break;
+    }
+    std::fclose(pStatus);
+    return kilobytes * 1024L;
 }
 
 // One step on a file in this process, as a fresh process runs it: the

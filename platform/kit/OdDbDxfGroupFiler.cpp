@@ -18,9 +18,8 @@ bool isPointCode(int code)
 
 [[noreturn]] void badValue(const OdDbDxfGroups& groups, std::size_t index, const char* kind)
 {
-    const OdDbDxfGroups::Group& group = groups.groups()[index];
-    std::string text = groups.where(index) + ": group " + std::to_string(group.code) + " \""
-                       + std::string(groups.value(group).substr(0, 40)) + "\" is not " + kind;
+    std::string text = groups.where(index) + ": group " + std::to_string(groups.code(index)) + " \""
+                       + groups.text(index).substr(0, 40) + "\" is not " + kind;
     throw OdError(eInvalidDrawing, OdString::fromUtf8(text));
 }
 
@@ -139,6 +138,8 @@ std::vector<std::uint32_t> OdDbDxfGroupFiler::entityOrder(const OdDbDxfGroups& g
 
 double OdDbDxfGroupFiler::toDouble(const OdDbDxfGroups& groups, std::size_t index)
 {
+    if (groups.isRawNumber(index))
+        return groups.number(index);
     std::string_view text = trimmed(groups.value(index));
     if (!text.empty() && text.front() == '+')
         text.remove_prefix(1);
@@ -151,6 +152,15 @@ double OdDbDxfGroupFiler::toDouble(const OdDbDxfGroups& groups, std::size_t inde
 
 OdInt64 OdDbDxfGroupFiler::toInt(const OdDbDxfGroups& groups, std::size_t index)
 {
+    if (groups.isRawNumber(index)) {
+        if (OdDbDxfGroups::kindOf(groups.code(index)) != OdDbDxfGroups::kDouble)
+            return groups.integer(index);
+        // Some writers put integers as reals.
+        const double real = groups.number(index);
+        if (!(real > -9.2e18 && real < 9.2e18) || real != static_cast<double>(static_cast<OdInt64>(real)))
+            badValue(groups, index, "an integer");
+        return static_cast<OdInt64>(real);
+    }
     std::string_view text = trimmed(groups.value(index));
     if (!text.empty() && text.front() == '+')
         text.remove_prefix(1);
@@ -347,6 +357,13 @@ OdDbObjectId OdDbDxfGroupFiler::rdObjectId() const
 OdBinaryData OdDbDxfGroupFiler::rdBinaryChunk() const
 {
     const std::size_t index = current();
+    if (m_groups.isBinaryFile() && OdDbDxfGroups::kindOf(m_groups.code(index)) == OdDbDxfGroups::kBinary) {
+        const std::string_view bytes = m_groups.value(index);
+        OdBinaryData data;
+        data.resize(static_cast<unsigned int>(bytes.size()));
+        std::copy(bytes.begin(), bytes.end(), data.begin());
+        return data;
+    }
     const std::string_view text = trimmed(m_groups.value(index));
     if (text.size() % 2 != 0)
         badValue(m_groups, index, "binary data");

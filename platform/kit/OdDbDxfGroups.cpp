@@ -63,7 +63,7 @@ std::string OdDbDxfGroups::where(std::size_t index) const
         return "group " + std::to_string(index + 1);
     // The value's line, less one for its code.
     const std::uint32_t offset = m_groups[index].offset;
-    const char* begin = m_text.data();
+    const char* begin = m_bytes.data();
     if (offset < m_whereOffset) {
         m_whereOffset = 0;
         m_whereLines = 0;
@@ -73,10 +73,111 @@ std::string OdDbDxfGroups::where(std::size_t index) const
     return "line " + std::to_string(m_whereLines);
 }
 
+std::uint32_t OdDbDxfGroups::longLength(std::uint32_t offset) const
+{
+    const auto at = std::lower_bound(m_longValues.begin(), m_longValues.end(),
+                                     std::make_pair(offset, std::uint32_t(0)));
+    return at != m_longValues.end() && at->first == offset ? at->second : kLongValue;
+}
+
+double OdDbDxfGroups::number(std::size_t index) const
+{
+    const std::string_view bytes = value(index);
+    if (kindOf(m_groups[index].code) != kDouble)
+        return static_cast<double>(integer(index));
+    double real = 0.0;
+    std::memcpy(&real, bytes.data(), sizeof(real));
+    return real;
+}
+
+OdInt64 OdDbDxfGroups::integer(std::size_t index) const
+{
+    const std::string_view bytes = value(index);
+    switch (kindOf(m_groups[index].code)) {
+    case kInt16: {
+        OdInt16 v;
+        std::memcpy(&v, bytes.data(), sizeof(v));
+        return v;
+    }
+    case kInt32: {
+        OdInt32 v;
+        std::memcpy(&v, bytes.data(), sizeof(v));
+        return v;
+    }
+    case kInt64: {
+        OdInt64 v;
+        std::memcpy(&v, bytes.data(), sizeof(v));
+        return v;
+    }
+    case kBool:
+        return static_cast<unsigned char>(bytes[0]);
+    case kDouble: {
+        // Callers check a real is whole before they take it as one.
+        const double real = number(index);
+        return real > -9.2e18 && real < 9.2e18 ? static_cast<OdInt64>(real) : 0;
+    }
+    default:
+        return 0;
+    }
+}
+
+std::string_view OdDbDxfGroups::textIn(std::size_t index, std::string& scratch) const
+{
+    if (!m_bBinary)
+        return value(index);
+    const Kind kind = kindOf(m_groups[index].code);
+    if (kind == kString)
+        return value(index);
+    scratch.clear();
+    if (kind == kBinary) {
+        static const char hex[] = "0123456789ABCDEF";
+        const std::string_view bytes = value(index);
+        scratch.reserve(bytes.size() * 2);
+        for (const char c : bytes) {
+            const auto byte = static_cast<unsigned char>(c);
+            scratch.push_back(hex[byte >> 4]);
+            scratch.push_back(hex[byte & 15]);
+        }
+        return scratch;
+    }
+    char digits[40];
+    std::to_chars_result r{};
+    if (kind == kDouble) {
+        r = std::to_chars(digits, digits + sizeof(digits), number(index));
+        scratch.assign(digits, r.ptr);
+        // Written as an ASCII file would have it: a real keeps its point.
+        if (scratch.find_first_of(".eEn") == std::string::npos)
+            scratch.append(".0");
+        return scratch;
+    }
+    r = std::to_chars(digits, digits + sizeof(digits), integer(index));
+    scratch.assign(digits, r.ptr);
+    return scratch;
+}
+
+std::string OdDbDxfGroups::text(std::size_t index) const
+{
+    std::string scratch;
+    const std::string_view text = textIn(index, scratch);
+    return text.data() == scratch.data() ? scratch : std::string(text);
+}
+
+std::string_view OdDbDxfGroups::textForEncoding(std::string& scratch) const
+{
+    if (!m_bBinary)
+        return m_bytes.view();
+    scratch.clear();
+    for (std::size_t i = 0; i < m_groups.size(); ++i) {
+        if (kindOf(m_groups[i].code) == kString)
+            scratch.append(value(i));
+    }
+    return scratch;
+}
+
 bool OdDbDxfGroups::holdsItsKind(std::size_t index) const
 {
     const Kind kind = kindOf(m_groups[index].code);
-    if (kind == kString || kind == kBinary)
+    if (!isNumberKind(kind) || m_bBinary)
         return true;
     std::string_view text = value(index);
     while (!text.empty() && (text.front() == ' ' || text.front() == '\t'))
@@ -118,14 +219,14 @@ bool OdDbDxfGroups::isBinary(std::string_view bytes)
     return bytes.size() >= n && std::memcmp(bytes.data(), kBinarySentinel, n) == 0;
 }
 
-OdDbDxfGroups OdDbDxfGroups::parse(std::string bytes, bool tolerant)
+OdDbDxfGroups OdDbDxfGroups::parse(OdDbDxfBuffer bytes, bool tolerant)
 {
     OdDbDxfGroups result;
-    result.m_text = std::move(bytes);
-    if (result.m_text.size() > 0xFFFFFFF0u)
+    result.m_bytes = std::move(bytes);
+    if (result.m_bytes.size() > 0xFFFFFFF0u)
         throw OdError(eInvalidDrawing, OdString(L"the DXF file is too large (4 GB or more)"));
     try {
-        if (isBinary(result.m_text)) {
+        if (isBinary(result.m_bytes.view())) {
             result.m_bBinary = true;
             result.parseBinary(tolerant);
         } else {
@@ -145,17 +246,40 @@ void OdDbDxfGroups::fail(bool tolerant, const std::string& message)
     m_damage = message;
 }
 
+void OdDbDxfGroups::add(int code, std::size_t offset, std::size_t length)
+{
+    if (code == 0) {
+        ++m_nZeroGroups;
+    } else if ((code == 5 || code == 105) && !(!m_groups.empty() && m_groups.back().code == 9)) {
+        const char* text = m_bytes.data() + offset;
+        OdUInt64 handle = 0;
+        std::from_chars(text, text + length, handle, 16);
+        // The last handle of all leaves none for new objects: it does not
+        // count.
+        if (handle != ~OdUInt64(0))
+            m_nHighestHandle = std::max(m_nHighestHandle, handle);
+    }
+    std::uint16_t shortLength = static_cast<std::uint16_t>(length);
+    if (length >= kLongValue) {
+        shortLength = kLongValue;
+        m_longValues.emplace_back(static_cast<std::uint32_t>(offset), static_cast<std::uint32_t>(length));
+    }
+    m_groups.push_back(Group{static_cast<std::uint32_t>(offset), static_cast<std::int16_t>(code), shortLength});
+}
+
 void OdDbDxfGroups::parseAscii(bool tolerant)
 {
-    const char* const begin = m_text.data();
-    const char* const end = begin + m_text.size();
+    const char* const begin = m_bytes.data();
+    const char* const end = begin + m_bytes.size();
     const char* p = begin;
     // Skips a UTF-8 byte order mark.
-    if (m_text.size() >= 3 && std::memcmp(p, "\xEF\xBB\xBF", 3) == 0)
+    if (m_bytes.size() >= 3 && std::memcmp(p, "\xEF\xBB\xBF", 3) == 0)
         p += 3;
     std::uint32_t line = 0;
-    // Two lines a group: counting them first spares growing the list.
-    m_groups.reserve(static_cast<std::size_t>(std::count(p, end, '\n')) / 2 + 1);
+    // A group takes three bytes at least ("0", a line feed, an empty line).
+    // Reserved, not touched: the pages the index does not reach cost no
+    // memory, and the list is never moved while it grows.
+    m_groups.reserve(m_bytes.size() / 3 + 1);
     auto nextLine = [&](std::string_view& out) -> bool {
         if (p >= end)
             return false;
@@ -171,7 +295,7 @@ void OdDbDxfGroups::parseAscii(bool tolerant)
     };
     std::string_view codeText;
     std::string_view valueText;
-    m_bCanonical = p == begin && std::memchr(begin, '\r', m_text.size()) == nullptr;
+    m_bCanonical = p == begin && std::memchr(begin, '\r', m_bytes.size()) == nullptr;
     while (nextLine(codeText)) {
         if (m_bCanonical) {
             // The form the text filer writes: blanks before, none after,
@@ -199,30 +323,28 @@ void OdDbDxfGroups::parseAscii(bool tolerant)
                                + std::to_string(code) + ", before its value: it is cut short");
             return;
         }
-        m_groups.push_back(Group{code, static_cast<std::uint32_t>(valueText.data() - begin),
-                                 static_cast<std::uint32_t>(valueText.size())});
+        add(code, static_cast<std::size_t>(valueText.data() - begin), valueText.size());
     }
 }
 
 void OdDbDxfGroups::parseBinary(bool tolerant)
 {
-    // Values are turned into text appended after the file's bytes, which
-    // are dropped once read.
-    std::string in;
-    in.swap(m_text);
-    const std::size_t n = in.size();
+    // Values stay where they are in the file's bytes: a text group's text
+    // ends at its NUL, a number is its bytes.
+    const char* const in = m_bytes.data();
+    const std::size_t n = m_bytes.size();
     std::size_t pos = sizeof(kBinarySentinel) - 1;
     if (pos < n && in[pos] == '\0')
         ++pos;
-    m_text.reserve(n + n / 2);
     // Files of the 2000 format on have two-byte codes; older ones one byte
     // with 255 for a two-byte code after it. The first group is 0 SECTION.
     const bool twoByteCodes = pos + 1 < n && in[pos] == 0 && in[pos + 1] == 0;
-    char number[40];
+    // A group takes two bytes at least (a one-byte code, an empty text).
+    m_groups.reserve(n / (twoByteCodes ? 3 : 2) + 1);
     while (pos < n) {
         const std::size_t start = pos;
         auto need = [&](std::size_t count) {
-            if (pos + count > n) {
+            if (count > n - pos) {
                 fail(tolerant, "byte " + std::to_string(start) + ": the file ends inside a group: it is cut short");
                 return false;
             }
@@ -252,78 +374,44 @@ void OdDbDxfGroups::parseBinary(bool tolerant)
                                + " is out of range");
             return;
         }
-        const std::size_t offset = m_text.size();
-        auto putNumber = [&](const char* text, std::size_t length) { m_text.append(text, length); };
+        std::size_t offset = pos;
+        std::size_t length = 0;
         switch (kindOf(code)) {
         case kString: {
-            const void* zero = std::memchr(in.data() + pos, '\0', n - pos);
+            const void* zero = std::memchr(in + pos, '\0', n - pos);
             if (!zero) {
                 fail(tolerant, "byte " + std::to_string(start) + ": the file ends inside a text value: it is cut short");
                 return;
             }
-            const std::size_t length = static_cast<const char*>(zero) - (in.data() + pos);
-            m_text.append(in.data() + pos, length);
+            length = static_cast<std::size_t>(static_cast<const char*>(zero) - (in + pos));
             pos += length + 1;
             break;
         }
-        case kDouble: {
-            if (!need(8))
-                return;
-            double value;
-            std::memcpy(&value, in.data() + pos, 8);
-            pos += 8;
-            const auto r = std::to_chars(number, number + sizeof(number), value);
-            putNumber(number, static_cast<std::size_t>(r.ptr - number));
-            // Written as an ASCII file would have it: a real keeps its point.
-            if (std::string_view(number, static_cast<std::size_t>(r.ptr - number)).find_first_of(".eEn")
-                == std::string_view::npos)
-                m_text.append(".0");
-            break;
-        }
-        case kInt16:
-        case kInt32:
+        case kDouble:
         case kInt64:
-        case kBool: {
-            const Kind kind = kindOf(code);
-            const std::size_t size = kind == kInt16 ? 2 : kind == kInt32 ? 4 : kind == kInt64 ? 8 : 1;
-            if (!need(size))
-                return;
-            OdInt64 value = 0;
-            if (size == 1) {
-                value = static_cast<unsigned char>(in[pos]);
-            } else if (size == 2) {
-                OdInt16 v;
-                std::memcpy(&v, in.data() + pos, 2);
-                value = v;
-            } else if (size == 4) {
-                OdInt32 v;
-                std::memcpy(&v, in.data() + pos, 4);
-                value = v;
-            } else {
-                std::memcpy(&value, in.data() + pos, 8);
-            }
-            pos += size;
-            const auto r = std::to_chars(number, number + sizeof(number), value);
-            putNumber(number, static_cast<std::size_t>(r.ptr - number));
+            length = 8;
             break;
-        }
-        case kBinary: {
+        case kInt32:
+            length = 4;
+            break;
+        case kInt16:
+            length = 2;
+            break;
+        case kBool:
+            length = 1;
+            break;
+        case kBinary:
             if (!need(1))
                 return;
-            const std::size_t length = static_cast<unsigned char>(in[pos++]);
-            if (!need(length))
-                return;
-            static const char hex[] = "0123456789ABCDEF";
-            for (std::size_t i = 0; i < length; ++i) {
-                const auto byte = static_cast<unsigned char>(in[pos + i]);
-                m_text.push_back(hex[byte >> 4]);
-                m_text.push_back(hex[byte & 15]);
-            }
-            pos += length;
+            length = static_cast<unsigned char>(in[pos++]);
+            offset = pos;
             break;
         }
+        if (kindOf(code) != kString) {
+            if (!need(length))
+                return;
+            pos += length;
         }
-        m_groups.push_back(Group{code, static_cast<std::uint32_t>(offset),
-                                 static_cast<std::uint32_t>(m_text.size() - offset)});
+        add(code, offset, length);
     }
 }

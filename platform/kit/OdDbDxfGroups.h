@@ -1,6 +1,7 @@
 #pragma once
 
 #include "OdCodePageId.h"
+#include "OdDbDxfBuffer.h"
 #include "OdTypes.h"
 
 #include <cstdint>
@@ -8,20 +9,27 @@
 #include <string_view>
 #include <vector>
 
-// The groups of a DXF file, read once into memory: each a code and its
-// value as text (the text of an ASCII file as it stands; a binary file's
-// values turned into the same text, reals at full precision). Objects that
-// keep their groups as read hold spans of this list, so the file's text is
-// read and kept once, without a copy per group.
+// The groups of a DXF file, read once into memory: an index of 8 bytes a
+// group (its code and where its value is) over the file's bytes, which are
+// kept as read. Objects that keep their groups as read hold spans of this
+// list, so the file is read and kept once, without a copy per group.
+//
+// A value is the file's own bytes (value()): the text of an ASCII file; in
+// a binary file the text of a text group (without its closing NUL), a
+// number's little-endian bytes, a binary chunk's bytes. text() gives any
+// value as an ASCII file holds it; the group filer reads numbers of either.
 class OdDbDxfGroups
 {
 public:
     struct Group
     {
-        int code;
-        std::uint32_t offset;   // of the value in text()
-        std::uint32_t length;
+        std::uint32_t offset;   // of the value in the file's bytes
+        std::int16_t code;
+        // The value's length; kLongValue for one of that length or more,
+        // whose length is kept aside.
+        std::uint16_t length;
     };
+    static constexpr std::uint16_t kLongValue = 0xFFFF;
 
     // The kinds of value a code holds in a binary file.
     enum Kind
@@ -48,15 +56,43 @@ public:
     // size throw OdError(eInvalidDrawing) naming the line (byte offset for
     // binary) where it fails. With tolerant set a damaged tail is dropped
     // instead, and damaged() tells so.
-    static OdDbDxfGroups parse(std::string bytes, bool tolerant = false);
+    static OdDbDxfGroups parse(OdDbDxfBuffer bytes, bool tolerant = false);
+    static OdDbDxfGroups parse(std::string bytes, bool tolerant = false)
+    {
+        return parse(OdDbDxfBuffer(std::move(bytes)), tolerant);
+    }
 
     const std::vector<Group>& groups() const { return m_groups; }
+    std::size_t size() const { return m_groups.size(); }
+    int code(std::size_t index) const { return m_groups[index].code; }
+    // The value's bytes in the file (see the class comment).
     std::string_view value(const Group& group) const
     {
-        return std::string_view(m_text.data() + group.offset, group.length);
+        return std::string_view(m_bytes.data() + group.offset,
+                                group.length != kLongValue ? group.length : longLength(group.offset));
     }
     std::string_view value(std::size_t index) const { return value(m_groups[index]); }
+    // The value as an ASCII DXF file holds it: a binary file's reals at
+    // full precision keeping a point, its integers in decimal, its binary
+    // chunks in upper-case hex.
+    std::string text(std::size_t index) const;
+    // The same without a copy where the file holds the text already;
+    // scratch holds a number's text made for it.
+    std::string_view textIn(std::size_t index, std::string& scratch) const;
+    // Whether the value is a binary file's number, held as its bytes:
+    // read it with number() or integer().
+    bool isRawNumber(std::size_t index) const
+    {
+        return m_bBinary && isNumberKind(kindOf(m_groups[index].code));
+    }
+    double number(std::size_t index) const;
+    OdInt64 integer(std::size_t index) const;
     bool isBinaryFile() const { return m_bBinary; }
+    // Counted while parsing, for the database to make room: the 0 groups
+    // (an upper bound of the objects), and the highest handle a 5 or 105
+    // group holds (those of header variables aside).
+    std::size_t zeroGroups() const { return m_nZeroGroups; }
+    OdUInt64 highestHandle() const { return m_nHighestHandle; }
     // Where a group is, for messages: "line N" of its code in an ASCII
     // file, "group N" in a binary one. Messages come in file order, so the
     // lines are counted on from the last group asked for.
@@ -75,19 +111,28 @@ public:
     bool isCanonical() const { return m_bCanonical; }
     bool damaged() const { return m_bDamaged; }
     const std::string& damage() const { return m_damage; }
-    // All the text of the values, for telling their encoding.
-    std::string_view text() const { return m_text; }
+    // The text values of the file, for telling their encoding: an ASCII
+    // file as it stands; a binary file's text groups joined.
+    std::string_view textForEncoding(std::string& scratch) const;
     // The code page text values are in (OdCharMapper::dxfCodePageToRead).
     OdCodePageId codePage() const { return m_codePage; }
     void setCodePage(OdCodePageId codePage) { m_codePage = codePage; }
 
 private:
+    static bool isNumberKind(Kind kind) { return kind != kString && kind != kBinary; }
     void parseAscii(bool tolerant);
     void parseBinary(bool tolerant);
     void fail(bool tolerant, const std::string& message);
+    void add(int code, std::size_t offset, std::size_t length);
+    std::uint32_t longLength(std::uint32_t offset) const;
 
-    std::string m_text;
+    OdDbDxfBuffer m_bytes;
     std::vector<Group> m_groups;
+    // The lengths of values of kLongValue bytes or more, by their offset,
+    // in file order.
+    std::vector<std::pair<std::uint32_t, std::uint32_t>> m_longValues;
+    std::size_t m_nZeroGroups = 0;
+    OdUInt64 m_nHighestHandle = 0;
     bool m_bBinary = false;
     bool m_bDamaged = false;
     bool m_bCanonical = false;

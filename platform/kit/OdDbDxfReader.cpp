@@ -146,14 +146,19 @@ OdDbDatabasePtr OdDbDxfReader::read(OdDbHostAppServices* pServices, OdStreamBuf*
         throw OdError(eInvalidInput, OdString(L"no stream to read a drawing from"));
     pStream->rewind();
     const OdUInt64 length = pStream->length();
-    std::string bytes;
-    bytes.resize(static_cast<std::size_t>(length));
+    if (length > 0xFFFFFFF0u)
+        throw OdError(eInvalidDrawing, OdString(L"the DXF file is too large (4 GB or more): ") + pStream->fileName());
+    // Straight from the file into memory nothing touched before.
+    OdDbDxfBuffer bytes(static_cast<std::size_t>(length));
     for (OdUInt64 at = 0; at < length;) {
         const OdUInt32 chunk = static_cast<OdUInt32>(std::min<OdUInt64>(length - at, 1u << 30));
         pStream->getBytes(bytes.data() + at, chunk);
         at += chunk;
     }
-    return readBytes(pServices, std::move(bytes), pStream->fileName(), recover, pAuditInfo);
+    if (!pServices)
+        throw OdError(eInvalidInput, OdString(L"no host services to make a database with"));
+    OdDbDxfReader reader(pServices, pStream->fileName(), recover, pAuditInfo);
+    return reader.run(std::move(bytes));
 }
 
 OdDbDatabasePtr OdDbDxfReader::readBytes(OdDbHostAppServices* pServices, std::string bytes,
@@ -163,10 +168,10 @@ OdDbDatabasePtr OdDbDxfReader::readBytes(OdDbHostAppServices* pServices, std::st
     if (!pServices)
         throw OdError(eInvalidInput, OdString(L"no host services to make a database with"));
     OdDbDxfReader reader(pServices, fileName, recover, pAuditInfo);
-    return reader.run(std::move(bytes));
+    return reader.run(OdDbDxfBuffer(std::move(bytes)));
 }
 
-OdString OdDbDxfReader::foreignFormat(const std::string& bytes)
+OdString OdDbDxfReader::foreignFormat(std::string_view bytes)
 {
     auto startsWith = [&bytes](const char* prefix) {
         const std::size_t n = std::strlen(prefix);
@@ -268,9 +273,9 @@ OdInt64 OdDbDxfReader::intIn(Span span, int code)
     }
 }
 
-OdDbDatabasePtr OdDbDxfReader::run(std::string bytes)
+OdDbDatabasePtr OdDbDxfReader::run(OdDbDxfBuffer bytes)
 {
-    refuseNonDxf(bytes);
+    refuseNonDxf(bytes.view());
     m_pSource = std::make_shared<OdDbDxfSource>();
     try {
         m_pSource->groups = OdDbDxfGroups::parse(std::move(bytes), m_bRecover);
@@ -282,9 +287,10 @@ OdDbDatabasePtr OdDbDxfReader::run(std::string bytes)
     // Every text value is decoded by the file's code page, so it is known
     // before any is read.
     OdDbDxfGroups& groups = m_pSource->groups;
+    std::string scratch;
     groups.setCodePage(OdCharMapper::dxfCodePageToRead(
         OdString::fromUtf8(std::string(headerValueText(groups, "$ACADVER"))),
-        namedCodePage(headerValueText(groups, "$DWGCODEPAGE")), groups.text()));
+        namedCodePage(headerValueText(groups, "$DWGCODEPAGE")), groups.textForEncoding(scratch)));
 
     m_pDb = m_pServices->createDatabase(false);
     startAdopting();
@@ -293,7 +299,7 @@ OdDbDatabasePtr OdDbDxfReader::run(std::string bytes)
     return m_pDb;
 }
 
-void OdDbDxfReader::refuseNonDxf(const std::string& bytes) const
+void OdDbDxfReader::refuseNonDxf(std::string_view bytes) const
 {
     if (bytes.empty())
         throw OdError(eInvalidDrawing, OdString(L"the file is empty: ") + m_fileName);
@@ -301,7 +307,7 @@ void OdDbDxfReader::refuseNonDxf(const std::string& bytes) const
     if (format == L"DWG") {
         throw OdError(eUnsupportedFileFormat,
                       OdString(L"DWG files cannot be read: ") + m_fileName + L" ("
-                          + OdString::fromUtf8(bytes.substr(0, 6)) + L")");
+                          + OdString::fromUtf8(std::string(bytes.substr(0, 6))) + L")");
     }
     if (!format.isEmpty()) {
         const OdString what = format == L"unknown" ? OdString(L"the file is not a DXF file: ")
@@ -314,27 +320,24 @@ void OdDbDxfReader::startAdopting()
 {
     // Handles made for objects the file lacks come after every handle of
     // the file, and never wrap round to ones in use.
-    const auto& groups = m_pSource->groups.groups();
-    const std::size_t objectCount = static_cast<std::size_t>(
-        std::count_if(groups.begin(), groups.end(), [](const OdDbDxfGroups::Group& g) { return g.code == 0; }));
+    const OdDbDxfGroups& groups = m_pSource->groups;
+    const std::size_t objectCount = groups.zeroGroups();
     // Recovery makes room for a handle per object and the tables and
     // records the kit adds: objects above it take new handles.
     const OdUInt64 room = static_cast<OdUInt64>(objectCount) + 1024;
-    OdUInt64 maxHandle = 0;
-    for (int pass = 0; pass < 2; ++pass) {
+    OdUInt64 maxHandle = groups.highestHandle();
+    if (m_bRecover && m_nHandleCeiling - maxHandle < room) {
+        m_nHandleCeiling = kNoHandleLeft - room;
         maxHandle = 0;
         for (std::size_t i = 1; i < groups.size(); ++i) {
-            if ((groups[i].code == 5 || groups[i].code == 105) && groups[i - 1].code != 9) {
-                const std::string_view text = m_pSource->groups.value(i);
+            if ((groups.code(i) == 5 || groups.code(i) == 105) && groups.code(i - 1) != 9) {
+                const std::string_view text = groups.value(i);
                 OdUInt64 value = 0;
                 std::from_chars(text.data(), text.data() + text.size(), value, 16);
                 if (value <= m_nHandleCeiling)
                     maxHandle = std::max(maxHandle, value);
             }
         }
-        if (!m_bRecover || m_nHandleCeiling - maxHandle >= room)
-            break;
-        m_nHandleCeiling = kNoHandleLeft - room;
     }
     // The file brings every object itself, under its own handles.
     m_pDb->beginAdopting(maxHandle + 1, objectCount);
@@ -844,7 +847,7 @@ OdDbObjectPtr OdDbDxfReader::keepAsRead(Span span, Section section, OdUInt64 han
         else if (OdDbDxfGroups::kindOf(code) == OdDbDxfGroups::kString)
             kept.emplace_back(code, OdCharMapper::transcode(groups.value(k), groups.codePage(), CP_UTF_8));
         else
-            kept.emplace_back(code, std::string(groups.value(k)));
+            kept.emplace_back(code, groups.text(k));
     }
     auto keep = [&](auto pProxy) {
         place(pProxy.get(), handle);

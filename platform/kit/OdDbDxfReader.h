@@ -5,6 +5,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 
 class OdDbAuditInfo;
 class OdDbHostAppServices;
@@ -40,7 +41,7 @@ public:
 
     // The format of bytes that are no DXF ("DWG", "PDF" ...); empty when
     // they may be DXF.
-    static OdString foreignFormat(const std::string& bytes);
+    static OdString foreignFormat(std::string_view bytes);
 
 private:
     using Span = OdDbDxfSource::Span;
@@ -55,9 +56,9 @@ private:
     OdDbDxfReader(OdDbHostAppServices* pServices, const OdString& fileName, bool recover,
                   OdDbAuditInfo* pAuditInfo);
 
-    OdDbDatabasePtr run(std::string bytes);
+    OdDbDatabasePtr run(OdDbDxfBuffer bytes);
     // Empty files and files of other formats: OdError naming the format.
-    void refuseNonDxf(const std::string& bytes) const;
+    void refuseNonDxf(std::string_view bytes) const;
     // Empties the new database to take the file's objects.
     void startAdopting();
     // Finds the sections and reads them in the format's order. In recover

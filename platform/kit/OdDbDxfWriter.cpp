@@ -82,8 +82,9 @@ std::string OdDbDxfWriter::writeBytes(OdDbDatabase* pDb, bool binary, const OdSt
 void OdDbDxfWriter::putRaw(Span span)
 {
     const OdDbDxfGroups& groups = m_pSource->groups;
+    std::string scratch;
     for (std::size_t i = span.begin; i < span.end; ++i)
-        m_pFiler->putRawFrom(groups.groups()[i].code, groups.value(i), groups.codePage());
+        m_pFiler->putRawFrom(groups.code(i), groups.textIn(i, scratch), groups.codePage());
 }
 
 void OdDbDxfWriter::putText(int code, const char* text)
@@ -389,9 +390,10 @@ void OdDbDxfWriter::writeObject(const OdDbObjectId& id)
         const std::vector<std::uint32_t> order =
             OdDbDxfGroupFiler::entityOrder(groups, span->begin, span->end);
         const std::size_t begin = span->begin;
-        putKept(span->end - begin, groups.codePage(), [&groups, &order, begin](std::size_t k) {
+        std::string scratch;
+        putKept(span->end - begin, groups.codePage(), [&groups, &order, &scratch, begin](std::size_t k) {
             const std::size_t index = order.empty() ? begin + k : order[k];
-            return std::pair<int, std::string_view>(groups.groups()[index].code, groups.value(index));
+            return std::pair<int, std::string_view>(groups.code(index), groups.textIn(index, scratch));
         });
         return;
     }
@@ -463,9 +465,10 @@ void OdDbDxfWriter::putChangedBlockBegin(Span span, const OdDbBlockTableRecord& 
     // find an empty block. Groups the record does not hold stay as read.
     const OdDbDxfGroups& groups = m_pSource->groups;
     bool own = false;
+    std::string scratch;
     for (std::size_t i = span.begin; i < span.end; ++i) {
-        const int code = groups.groups()[i].code;
-        const std::string_view text = groups.value(i);
+        const int code = groups.code(i);
+        const std::string_view text = groups.textIn(i, scratch);
         if (code == 100)
             own = text == "AcDbBlockBegin";
         if (!own || code == 100) {

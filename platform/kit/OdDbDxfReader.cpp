@@ -636,9 +636,9 @@ void OdDbDxfReader::unplace(OdDbObject* pObject)
     m_pDb->releaseAdopted(pObject);
 }
 
-OdRxClass* OdDbDxfReader::classFor(const std::string& name, Span span)
+OdRxClass* OdDbDxfReader::classFor(std::string_view name, Span span)
 {
-    static const std::unordered_map<std::string, OdRxClass* (*)()> classes = {
+    static const std::unordered_map<std::string_view, OdRxClass* (*)()> classes = {
         {"LINE", &OdDbLine::desc},
         {"CIRCLE", &OdDbCircle::desc},
         {"ARC", &OdDbArc::desc},
@@ -698,10 +698,30 @@ OdRxClass* OdDbDxfReader::classFor(const std::string& name, Span span)
     return found == classes.end() ? nullptr : found->second();
 }
 
-OdDbObjectId OdDbDxfReader::readObject(Span span, Section section, OdRxClass* pClass)
+OdDbDxfReader::Frame OdDbDxfReader::frameOf(Span span) const
 {
-    const std::string name(m_pSource->groups.value(span.begin));
-    const std::size_t handleAt = handleGroupIn(span);
+    const OdDbDxfGroups& groups = m_pSource->groups;
+    Frame frame{span.end, span.end, span.end};
+    const std::size_t handleEnd = std::min<std::size_t>(span.end, span.begin + 8);
+    for (std::size_t i = span.begin + 1; i < span.end; ++i) {
+        const int code = groups.code(i);
+        if ((code == 5 || code == 105) && i < handleEnd && frame.handleAt == span.end)
+            frame.handleAt = i;
+        else if (code == 330 && frame.ownerAt == span.end && frame.markerAt == span.end)
+            frame.ownerAt = i;
+        else if (code == 100 && frame.markerAt == span.end)
+            frame.markerAt = i;
+        if (frame.markerAt != span.end && (frame.handleAt != span.end || i + 1 >= handleEnd))
+            break;
+    }
+    return frame;
+}
+
+OdDbObject* OdDbDxfReader::readObject(Span span, Section section, OdRxClass* pClass)
+{
+    const std::string_view name = m_pSource->groups.value(span.begin);
+    const Frame frame = frameOf(span);
+    const std::size_t handleAt = frame.handleAt;
     const OdUInt64 fileHandle = handleAt < span.end ? handleIn(handleAt) : 0;
     OdUInt64 handle = fileHandle;
     bool repaired = !m_repairedAt.empty() && repairedWithin(span);
@@ -720,8 +740,8 @@ OdDbObjectId OdDbDxfReader::readObject(Span span, Section section, OdRxClass* pC
         try {
             handle = OdUInt64(m_pDb->newObjectId().getHandle());
         } catch (const OdError& error) {
-            damaged(where(span.begin) + ": " + name + " left out: " + error.context().toUtf8());
-            return OdDbObjectId();
+            damaged(where(span.begin) + ": " + std::string(name) + " left out: " + error.context().toUtf8());
+            return nullptr;
         }
     }
     if (!pClass)
@@ -732,7 +752,7 @@ OdDbObjectId OdDbDxfReader::readObject(Span span, Section section, OdRxClass* pC
         pObject = keepAsRead(span, section, handle, name);
     // The owner of objects the kit did not read itself.
     if (pObject->m_ownerId.isNull()) {
-        const std::size_t at = findCode(span, 330, true);
+        const std::size_t at = frame.ownerAt;
         if (at < span.end) {
             const std::string_view text = m_pSource->groups.value(at);
             OdUInt64 owner = 0;
@@ -743,10 +763,10 @@ OdDbObjectId OdDbDxfReader::readObject(Span span, Section section, OdRxClass* pC
     }
     pObject->m_nDxfBegin = span.begin;
     pObject->m_nDxfEnd = span.end;
-    pObject->m_bDxfFromModel = handle != fileHandle || findCode(span, 100, false) == span.end;
+    pObject->m_bDxfFromModel = handle != fileHandle || frame.markerAt == span.end;
     if (repaired)
         m_repaired.push_back(handle);
-    return pObject->objectId();
+    return pObject.get();
 }
 
 bool OdDbDxfReader::repairedWithin(Span span) const
@@ -756,7 +776,7 @@ bool OdDbDxfReader::repairedWithin(Span span) const
 }
 
 OdDbObjectPtr OdDbDxfReader::readModelled(Span span, OdRxClass* pClass, OdUInt64 handle,
-                                          const std::string& name)
+                                          std::string_view name)
 {
     OdDbObjectPtr pObject;
     if (pClass == OdDbDictionary::desc()) {
@@ -789,8 +809,10 @@ OdDbObjectPtr OdDbDxfReader::readModelled(Span span, OdRxClass* pClass, OdUInt64
         // Files put a record's name among its class's own groups,
         // after the record's marker, where the record does not
         // look for it.
-        if (auto* pRecord = dynamic_cast<OdDbSymbolTableRecord*>(pObject.get());
-            pRecord && pRecord->getName().isEmpty()) {
+        auto* pRecord = pClass->isDerivedFrom(OdDbSymbolTableRecord::desc())
+                            ? static_cast<OdDbSymbolTableRecord*>(pObject.get())
+                            : nullptr;
+        if (pRecord && pRecord->getName().isEmpty()) {
             const std::size_t at = findCode(span, 2, false);
             if (at < span.end)
                 pRecord->setName(OdDbDxfGroupFiler::toString(m_pSource->groups, at));
@@ -801,7 +823,7 @@ OdDbObjectPtr OdDbDxfReader::readModelled(Span span, OdRxClass* pClass, OdUInt64
         if (error.code() == eInvalidDrawing)
             damaged(error.context().toUtf8());
         else if (m_bRecover)
-            damaged(where(span.begin) + ": " + name + " kept as read: " + error.context().toUtf8());
+            damaged(where(span.begin) + ": " + std::string(name) + " kept as read: " + error.context().toUtf8());
     }
     return pObject;
 }
@@ -827,7 +849,7 @@ OdDbDxfReader::Span OdDbDxfReader::ownGroups(Span span, OdRxClass* pClass) const
 }
 
 OdDbObjectPtr OdDbDxfReader::keepAsRead(Span span, Section section, OdUInt64 handle,
-                                        const std::string& name)
+                                        std::string_view name)
 {
     std::vector<std::pair<int, std::string>> kept;
     kept.reserve(span.end - span.begin);
@@ -851,7 +873,7 @@ OdDbObjectPtr OdDbDxfReader::keepAsRead(Span span, Section section, OdUInt64 han
     }
     auto keep = [&](auto pProxy) {
         place(pProxy.get(), handle);
-        pProxy->setOriginal(OdString::fromUtf8(name), std::move(kept));
+        pProxy->setOriginal(OdString::fromUtf8(std::string(name)), std::move(kept));
         OdDbObjectPtr pObject;
         pObject = pProxy;
         return pObject;
@@ -889,18 +911,17 @@ void OdDbDxfReader::readTables(Span span)
                 damaged(where(object.begin) + ": a table of an unknown kind");
                 pTable.release();
             } else {
-                const OdDbObjectId id = readObject(object, Section::kTables, kTables[slot].desc());
-                pTable = OdDbSymbolTable::cast(id.openObject().get());
+                OdDbObject* pObject = readObject(object, Section::kTables, kTables[slot].desc());
+                pTable = OdDbSymbolTable::cast(pObject);
                 if (!pTable.isNull() && m_pDb->m_tableIds[slot].isNull())
-                    m_pDb->m_tableIds[slot] = id;
+                    m_pDb->m_tableIds[slot] = pObject->objectId();
             }
         } else if (name == "ENDTAB") {
             pTable.release();
         } else {
-            const OdDbObjectId id = readObject(object, Section::kTables);
-            const OdDbObjectPtr pRecord = id.openObject();
-            if (!pTable.isNull() && !pRecord.isNull()) {
-                pTable->m_records.push_back(id);
+            OdDbObject* pRecord = readObject(object, Section::kTables);
+            if (!pTable.isNull() && pRecord) {
+                pTable->m_records.push_back(pRecord->objectId());
                 if (pRecord->m_ownerId.isNull())
                     pRecord->m_ownerId = pTable->objectId();
             }
@@ -925,7 +946,7 @@ void OdDbDxfReader::readBlocks(Span span)
             blockId = OdDbObjectId();
             m_sequenceOwner = OdDbObjectId();
         } else if (!blockId.isNull()) {
-            readEntity(object, blockId);
+            readEntity(object, blockId, blockId);
         } else {
             damaged(where(object.begin) + ": " + std::string(name) + " outside a block");
         }
@@ -1008,13 +1029,10 @@ void OdDbDxfReader::readEntities(Span span)
 {
     const OdDbObjectId modelId = m_pDb->getModelSpaceId();
     const OdDbObjectId paperId = m_pDb->getPaperSpaceId();
-    forEachObject(span, "ENTITIES", [&](Span object) {
-        const bool paper = intIn(object, 67) == 1;
-        readEntity(object, paper && !paperId.isNull() ? paperId : modelId);
-    });
+    forEachObject(span, "ENTITIES", [&](Span object) { readEntity(object, modelId, paperId); });
 }
 
-void OdDbDxfReader::makeNamedRecords(Span span)
+std::size_t OdDbDxfReader::scanEntity(Span span)
 {
     // An entity may name a linetype or text style no table of the file
     // defines (files with no TABLES section, say): the drawing gets the
@@ -1028,27 +1046,58 @@ void OdDbDxfReader::makeNamedRecords(Span span)
         {6, &OdDbDatabase::getLinetypeTableId, &OdDbLinetypeTableRecord::desc},
         {7, &OdDbDatabase::getTextStyleTableId, &OdDbTextStyleTableRecord::desc},
     };
-    const auto& groups = m_pSource->groups.groups();
+    const OdDbDxfGroups& groups = m_pSource->groups;
+    std::size_t paperAt = span.end;
     for (std::size_t k = span.begin + 1; k < span.end; ++k) {
-        for (const auto& named : kNamed) {
-            if (groups[k].code != named.code)
-                continue;
-            const OdString recordName = OdDbDxfGroupFiler::toString(m_pSource->groups, k);
-            const OdDbSymbolTablePtr pTable =
-                OdDbSymbolTable::cast(((*m_pDb).*named.tableId)().openObject().get());
-            if (recordName.isEmpty() || pTable.isNull() || !pTable->getAt(recordName).isNull())
-                continue;
-            const OdDbSymbolTableRecordPtr pRecord =
-                OdDbSymbolTableRecord::cast(named.desc()->create().get());
-            pRecord->setName(recordName);
-            pTable->add(pRecord.get());
+        const int code = groups.code(k);
+        if (code == 67) {
+            if (paperAt == span.end)
+                paperAt = k;
+            continue;
         }
+        if (code != 6 && code != 7)
+            continue;
+        const auto& named = kNamed[code - 6];
+        // A name is looked up once, as the file spells it.
+        auto& known = m_knownNames[code - 6];
+        if (!known.insert(groups.value(k)).second)
+            continue;
+        const OdString recordName = OdDbDxfGroupFiler::toString(groups, k);
+        const OdDbSymbolTablePtr pTable =
+            OdDbSymbolTable::cast(((*m_pDb).*named.tableId)().openObject().get());
+        if (recordName.isEmpty() || pTable.isNull() || !pTable->getAt(recordName).isNull())
+            continue;
+        const OdDbSymbolTableRecordPtr pRecord =
+            OdDbSymbolTableRecord::cast(named.desc()->create().get());
+        pRecord->setName(recordName);
+        pTable->add(pRecord.get());
     }
+    return paperAt;
 }
 
-void OdDbDxfReader::readEntity(Span span, const OdDbObjectId& blockId)
+OdDbBlockTableRecord* OdDbDxfReader::blockOf(const OdDbObjectId& blockId)
 {
-    makeNamedRecords(span);
+    if (blockId != m_lastBlockId) {
+        m_lastBlockId = blockId;
+        m_pLastBlock = OdDbBlockTableRecord::cast(blockId.openObject().get()).get();
+        if (!m_pLastBlock)
+            m_lastBlockId = OdDbObjectId();
+    }
+    return m_pLastBlock;
+}
+
+void OdDbDxfReader::readEntity(Span span, const OdDbObjectId& modelId, const OdDbObjectId& paperId)
+{
+    const std::size_t paperAt = scanEntity(span);
+    OdDbObjectId blockId = modelId;
+    if (paperAt < span.end && paperId != modelId) {
+        try {
+            if (OdDbDxfGroupFiler::toInt(m_pSource->groups, paperAt) == 1 && !paperId.isNull())
+                blockId = paperId;
+        } catch (const OdError& error) {
+            damaged(error.context().toUtf8());
+        }
+    }
     const std::string_view name = m_pSource->groups.value(span.begin);
     const bool follower = name == "VERTEX" || name == "ATTRIB" || name == "SEQEND";
     if (follower && !m_sequenceOwner.isNull()) {
@@ -1056,12 +1105,11 @@ void OdDbDxfReader::readEntity(Span span, const OdDbObjectId& blockId)
         return;
     }
     m_sequenceOwner = OdDbObjectId();
-    const OdDbObjectId id = readObject(span, Section::kEntities);
-    OdDbObjectPtr pObject = id.openObject();
-    if (pObject.isNull())
+    OdDbObject* pObject = readObject(span, Section::kEntities);
+    if (!pObject)
         return;
-    const OdDbBlockTableRecordPtr pBlock = OdDbBlockTableRecord::cast(blockId.openObject().get());
-    if (!pBlock.isNull()) {
+    const OdDbObjectId id = pObject->objectId();
+    if (OdDbBlockTableRecord* pBlock = blockOf(blockId)) {
         pBlock->m_entities.push_back(id);
         pObject->m_ownerId = blockId;
     }
@@ -1075,10 +1123,10 @@ void OdDbDxfReader::readEntity(Span span, const OdDbObjectId& blockId)
 
 void OdDbDxfReader::readFollower(Span span, bool sequenceEnd)
 {
-    const OdDbObjectId id = readObject(span, Section::kEntities);
-    const OdDbObjectPtr pObject = id.openObject();
-    if (pObject.isNull())
+    OdDbObject* pObject = readObject(span, Section::kEntities);
+    if (!pObject)
         return;
+    const OdDbObjectId id = pObject->objectId();
     pObject->m_ownerId = m_sequenceOwner;
     m_pSource->followers[OdUInt64(m_sequenceOwner.getHandle())].push_back(OdUInt64(id.getHandle()));
     const OdDbObjectPtr pOwner = m_sequenceOwner.openObject();
@@ -1095,13 +1143,13 @@ void OdDbDxfReader::readFollower(Span span, bool sequenceEnd)
 void OdDbDxfReader::readObjects(Span span)
 {
     forEachObject(span, "OBJECTS", [&](Span object) {
-        const OdDbObjectId id = readObject(object, Section::kObjects);
-        if (id.isNull())
+        OdDbObject* pObject = readObject(object, Section::kObjects);
+        if (!pObject)
             return;
+        const OdDbObjectId id = pObject->objectId();
         m_pSource->objectOrder.push_back(OdUInt64(id.getHandle()));
         // The first object is the root dictionary of the named objects.
-        if (m_pDb->m_namedObjectsDictionaryId.isNull()
-            && !OdDbDictionary::cast(id.openObject().get()).isNull())
+        if (m_pDb->m_namedObjectsDictionaryId.isNull() && pObject->isKindOf(OdDbDictionary::desc()))
             m_pDb->m_namedObjectsDictionaryId = id;
     });
 }

@@ -6,8 +6,10 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <unordered_set>
 
 class OdDbAuditInfo;
+class OdDbBlockTableRecord;
 class OdDbHostAppServices;
 class OdStreamBuf;
 namespace OdDbHeader {
@@ -113,25 +115,40 @@ private:
     void keepBlockGroups(const OdDbObjectId& blockId, Span begin, Span end);
     void readEntities(Span span);
     void readObjects(Span span);
-    // An entity of a block or of the ENTITIES section; the vertices,
+    // An entity of a block or of the ENTITIES section, in modelId's block
+    // or, with its paper flag (67) set, paperId's; the vertices,
     // attributes and sequence end after an entity go to it.
-    void readEntity(Span span, const OdDbObjectId& blockId);
-    // The linetype and text style records an entity names and the drawing
-    // lacks.
-    void makeNamedRecords(Span span);
+    void readEntity(Span span, const OdDbObjectId& modelId, const OdDbObjectId& paperId);
+    // One pass over an entity's groups: makes the linetype and text style
+    // records it names and the drawing lacks; gives its first 67 group
+    // (span.end for none).
+    std::size_t scanEntity(Span span);
+    // The block record of blockId; null when it is none. The last one
+    // asked for is remembered, as entities come block by block.
+    OdDbBlockTableRecord* blockOf(const OdDbObjectId& blockId);
     // A vertex, attribute or sequence end of the entity m_sequenceOwner.
     void readFollower(Span span, bool sequenceEnd);
-    OdDbObjectId readObject(Span span, Section section, OdRxClass* pClass = nullptr);
+    // The groups every object is read by, found in one pass that stops at
+    // its first marker: its handle (among its first groups), its owner
+    // (before any marker) and the marker; span.end for each it lacks.
+    struct Frame
+    {
+        std::size_t handleAt;
+        std::size_t ownerAt;
+        std::size_t markerAt;
+    };
+    Frame frameOf(Span span) const;
+    // The object placed under its handle (the database holds it); null
+    // when it had to be left out.
+    OdDbObject* readObject(Span span, Section section, OdRxClass* pClass = nullptr);
     // An object of a class the kit models, placed under handle; null when
     // there is no class or the object refuses its groups.
-    OdDbObjectPtr readModelled(Span span, OdRxClass* pClass, OdUInt64 handle,
-                               const std::string& name);
+    OdDbObjectPtr readModelled(Span span, OdRxClass* pClass, OdUInt64 handle, std::string_view name);
     // The groups pClass reads itself, within span.
     Span ownGroups(Span span, OdRxClass* pClass) const;
     // An unmodelled object or entity holding its groups as read.
-    OdDbObjectPtr keepAsRead(Span span, Section section, OdUInt64 handle,
-                             const std::string& name);
-    OdRxClass* classFor(const std::string& dxfName, Span span);
+    OdDbObjectPtr keepAsRead(Span span, Section section, OdUInt64 handle, std::string_view name);
+    OdRxClass* classFor(std::string_view dxfName, Span span);
     void place(OdDbObject* pObject, OdUInt64 handle);
     void unplace(OdDbObject* pObject);
     // Tables, records and dictionaries the kit relies on, when the file
@@ -148,6 +165,11 @@ private:
     OdDbDatabasePtr m_pDb;
     std::shared_ptr<OdDbDxfSource> m_pSource;
     OdDbObjectId m_sequenceOwner;       // the entity whose vertices or attributes follow
+    OdDbObjectId m_lastBlockId;         // blockOf's last answer
+    OdDbBlockTableRecord* m_pLastBlock = nullptr;
+    // The linetype (6) and text style (7) names entities gave, as the file
+    // spells them: each is looked up in its table once.
+    std::unordered_set<std::string_view> m_knownNames[2];
     std::vector<OdDbObjectId> m_dictionaries;
     OdUInt64 m_nHandSeed = 0;
     // The highest handle an object keeps as read: above it no handle is

@@ -5,9 +5,11 @@
 #include <QString>
 #include <QTextCodec>
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <cstdio>
+#include <iterator>
 #include <mutex>
 #include <unordered_map>
 
@@ -367,6 +369,16 @@ QTextCodec* codecOrAnsi(OdCodePageId codePage)
 OdString OdCharMapper::decode(std::string_view bytes, OdCodePageId codePage)
 {
     if (isPlainAscii(bytes)) {
+        if (!mayHoldEscape(bytes)) {
+            // Most drawing text: widened straight into the string, without
+            // a buffer between.
+            wchar_t small[128];
+            if (bytes.size() <= std::size(small)) {
+                std::copy(bytes.begin(), bytes.end(), small);
+                return OdString(small, static_cast<int>(bytes.size()));
+            }
+            return OdString(std::wstring(bytes.begin(), bytes.end()));
+        }
         std::wstring wide(bytes.begin(), bytes.end());
         return OdString(withEscapesDecoded(wide));
     }

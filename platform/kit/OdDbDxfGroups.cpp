@@ -4,6 +4,7 @@
 #include "OdString.h"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <cstring>
 
@@ -14,29 +15,47 @@ struct Damage
     std::string message;
 };
 
+OdDbDxfGroups::Kind kindByRanges(int code)
+{
+    if (code >= 10 && code <= 59)
+        return OdDbDxfGroups::kDouble;
+    if ((code >= 60 && code <= 79) || (code >= 170 && code <= 179) || (code >= 270 && code <= 289)
+        || (code >= 370 && code <= 389) || (code >= 400 && code <= 409)
+        || (code >= 1060 && code <= 1070))
+        return OdDbDxfGroups::kInt16;
+    if ((code >= 90 && code <= 99) || (code >= 420 && code <= 429) || (code >= 440 && code <= 459)
+        || code == 1071)
+        return OdDbDxfGroups::kInt32;
+    if (code >= 160 && code <= 169)
+        return OdDbDxfGroups::kInt64;
+    if ((code >= 110 && code <= 149) || (code >= 210 && code <= 239) || (code >= 460 && code <= 469)
+        || (code >= 1010 && code <= 1059))
+        return OdDbDxfGroups::kDouble;
+    if (code >= 290 && code <= 299)
+        return OdDbDxfGroups::kBool;
+    if ((code >= 310 && code <= 319) || code == 1004)
+        return OdDbDxfGroups::kBinary;
+    return OdDbDxfGroups::kString;
+}
+
+// The kinds of the codes a file may hold (-5 to 1071), looked up for every
+// value read.
+constexpr int kFirstCode = -5;
+constexpr int kLastCode = 1071;
+const std::array<unsigned char, kLastCode - kFirstCode + 1> kKinds = [] {
+    std::array<unsigned char, kLastCode - kFirstCode + 1> kinds{};
+    for (int code = kFirstCode; code <= kLastCode; ++code)
+        kinds[static_cast<std::size_t>(code - kFirstCode)] = static_cast<unsigned char>(kindByRanges(code));
+    return kinds;
+}();
+
 } // namespace
 
 OdDbDxfGroups::Kind OdDbDxfGroups::kindOf(int code)
 {
-    if (code >= 10 && code <= 59)
-        return kDouble;
-    if ((code >= 60 && code <= 79) || (code >= 170 && code <= 179) || (code >= 270 && code <= 289)
-        || (code >= 370 && code <= 389) || (code >= 400 && code <= 409)
-        || (code >= 1060 && code <= 1070))
-        return kInt16;
-    if ((code >= 90 && code <= 99) || (code >= 420 && code <= 429) || (code >= 440 && code <= 459)
-        || code == 1071)
-        return kInt32;
-    if (code >= 160 && code <= 169)
-        return kInt64;
-    if ((code >= 110 && code <= 149) || (code >= 210 && code <= 239) || (code >= 460 && code <= 469)
-        || (code >= 1010 && code <= 1059))
-        return kDouble;
-    if (code >= 290 && code <= 299)
-        return kBool;
-    if ((code >= 310 && code <= 319) || code == 1004)
-        return kBinary;
-    return kString;
+    if (code < kFirstCode || code > kLastCode)
+        return kindByRanges(code);
+    return static_cast<Kind>(kKinds[static_cast<std::size_t>(code - kFirstCode)]);
 }
 
 bool OdDbDxfGroups::holdsHeaderKind(int rbCode, int groupCode)

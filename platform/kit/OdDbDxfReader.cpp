@@ -287,10 +287,16 @@ OdDbDatabasePtr OdDbDxfReader::run(OdDbDxfBuffer bytes)
     // Every text value is decoded by the file's code page, so it is known
     // before any is read.
     OdDbDxfGroups& groups = m_pSource->groups;
-    std::string scratch;
-    groups.setCodePage(OdCharMapper::dxfCodePageToRead(
-        OdString::fromUtf8(std::string(headerValueText(groups, "$ACADVER"))),
-        namedCodePage(headerValueText(groups, "$DWGCODEPAGE")), groups.textForEncoding(scratch)));
+    const OdString version = OdString::fromUtf8(std::string(headerValueText(groups, "$ACADVER")));
+    const OdCodePageId named = namedCodePage(headerValueText(groups, "$DWGCODEPAGE"));
+    // Without text to judge only a version that holds UTF-8 reads as UTF-8;
+    // the text of a binary file is gathered only when it counts.
+    OdCodePageId codePage = OdCharMapper::dxfCodePageToRead(version, named, std::string_view());
+    if (codePage != CP_UTF_8) {
+        std::string scratch;
+        codePage = OdCharMapper::dxfCodePageToRead(version, named, groups.textForEncoding(scratch));
+    }
+    groups.setCodePage(codePage);
 
     m_pDb = m_pServices->createDatabase(false);
     startAdopting();

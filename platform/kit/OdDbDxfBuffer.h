@@ -24,7 +24,13 @@ public:
     std::string_view view() const { return std::string_view(data(), m_nSize); }
 
 private:
-    std::unique_ptr<char[]> m_pRaw;
+    struct Release
+    {
+        std::size_t size;
+        void operator()(char* pBytes) const;
+    };
+
+    std::unique_ptr<char, Release> m_pRaw{nullptr, Release{0}};
     std::string m_string;
     std::size_t m_nSize = 0;
 };

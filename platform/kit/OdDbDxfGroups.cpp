@@ -315,7 +315,35 @@ void OdDbDxfGroups::parseAscii(bool tolerant)
     std::string_view codeText;
     std::string_view valueText;
     m_bCanonical = p == begin && std::memchr(begin, '\r', m_bytes.size()) == nullptr;
-    while (nextLine(codeText)) {
+    for (;;) {
+        // Most code lines are blanks, digits and a line feed: read at
+        // once. Others (tabs, carriage returns, signs, damage) take the
+        // general way below.
+        if (p < end) {
+            const char* q = p;
+            while (q < end && *q == ' ')
+                ++q;
+            const char* const digits = q;
+            int fast = 0;
+            while (q < end && q - digits < 4 && static_cast<unsigned char>(*q - '0') < 10)
+                fast = fast * 10 + (*q++ - '0');
+            if (q > digits && q < end && *q == '\n' && fast <= 1071) {
+                const std::size_t size = static_cast<std::size_t>(q - p);
+                const std::size_t blanks = static_cast<std::size_t>(digits - p);
+                m_bCanonical = m_bCanonical && (size == 3 || (blanks == 0 && size > 3));
+                p = q + 1;
+                ++line;
+                if (!nextLine(valueText)) {
+                    fail(tolerant, "line " + std::to_string(line) + ": the file ends after group code "
+                                       + std::to_string(fast) + ", before its value: it is cut short");
+                    return;
+                }
+                add(fast, static_cast<std::size_t>(valueText.data() - begin), valueText.size());
+                continue;
+            }
+        }
+        if (!nextLine(codeText))
+            break;
         if (m_bCanonical) {
             // The form the text filer writes: blanks before, none after,
             // three columns at least.

@@ -2,6 +2,7 @@
 
 #include "OdCodePageId.h"
 #include "OdDbDxfBuffer.h"
+#include "OdLargeAllocation.h"
 #include "OdTypes.h"
 
 #include <cstdint>
@@ -30,6 +31,20 @@ public:
         std::uint16_t length;
     };
     static constexpr std::uint16_t kLongValue = 0xFFFF;
+    // The index is large and filled once: its memory comes in huge pages.
+    template <typename T>
+    struct IndexAllocator
+    {
+        using value_type = T;
+        IndexAllocator() = default;
+        template <typename U>
+        IndexAllocator(const IndexAllocator<U>&) {}
+        T* allocate(std::size_t n) { return static_cast<T*>(OdLargeAllocation::allocate(n * sizeof(T))); }
+        void deallocate(T* p, std::size_t n) noexcept { OdLargeAllocation::release(p, n * sizeof(T)); }
+        bool operator==(const IndexAllocator&) const { return true; }
+        bool operator!=(const IndexAllocator&) const { return false; }
+    };
+    using Index = std::vector<Group, IndexAllocator<Group>>;
 
     // The kinds of value a code holds in a binary file.
     enum Kind
@@ -62,7 +77,7 @@ public:
         return parse(OdDbDxfBuffer(std::move(bytes)), tolerant);
     }
 
-    const std::vector<Group>& groups() const { return m_groups; }
+    const Index& groups() const { return m_groups; }
     std::size_t size() const { return m_groups.size(); }
     int code(std::size_t index) const { return m_groups[index].code; }
     // The value's bytes in the file (see the class comment).
@@ -127,7 +142,7 @@ private:
     std::uint32_t longLength(std::uint32_t offset) const;
 
     OdDbDxfBuffer m_bytes;
-    std::vector<Group> m_groups;
+    Index m_groups;
     // The lengths of values of kLongValue bytes or more, by their offset,
     // in file order.
     std::vector<std::pair<std::uint32_t, std::uint32_t>> m_longValues;

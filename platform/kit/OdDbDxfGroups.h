@@ -126,6 +126,8 @@ public:
     bool isCanonical() const { return m_bCanonical; }
     bool damaged() const { return m_bDamaged; }
     const std::string& damage() const { return m_damage; }
+    // The file's bytes as read: an ASCII file's text.
+    std::string_view text() const { return m_bytes.view(); }
     // The text values of the file, for telling their encoding: an ASCII
     // file as it stands; a binary file's text groups joined.
     std::string_view textForEncoding(std::string& scratch) const;

@@ -45,9 +45,18 @@ bool isNamed(const OdDbObjectId& id, const OdString& name)
 
 void OdDbSymbolTable::buildIndex() const
 {
-    m_index.clear();
-    m_index.reserve(m_records.size());
-    for (const OdDbObjectId& id : m_records) {
+    // Records are only appended, or replaced all at once (which drops the
+    // index): those appended since the last build join it, so a table
+    // filled record by record between lookups is indexed once.
+    std::size_t from = 0;
+    if (m_nIndexed != kNotIndexed && m_nIndexed < m_records.size()) {
+        from = m_nIndexed;
+    } else {
+        m_index.clear();
+        m_index.reserve(m_records.size());
+    }
+    for (std::size_t i = from; i < m_records.size(); ++i) {
+        const OdDbObjectId& id = m_records[i];
         const OdDbSymbolTableRecordPtr pRecord = OdDbSymbolTableRecord::cast(id.openObject().get());
         if (pRecord.isNull())
             continue;

@@ -6,8 +6,8 @@
 
 namespace {
 
-// The code line of every code a file may hold, made once: right-aligned in
-// three places, with its line end.
+// The code line of every code a file may hold, made at compile time:
+// right-aligned in three places, with its line end.
 constexpr int kFirstCode = -5;
 constexpr int kLastCode = 1071;
 struct CodeLine
@@ -17,26 +17,28 @@ struct CodeLine
 };
 using CodeLines = std::array<CodeLine, kLastCode - kFirstCode + 1>;
 
-const CodeLines& codeLines()
+constexpr CodeLines makeCodeLines()
 {
-    static const CodeLines lines = [] {
-        CodeLines made{};
-        for (int code = kFirstCode; code <= kLastCode; ++code) {
-            CodeLine& line = made[static_cast<std::size_t>(code - kFirstCode)];
-            char digits[8];
-            const std::size_t count =
-                static_cast<std::size_t>(std::to_chars(digits, digits + sizeof(digits), code).ptr - digits);
-            std::size_t at = 0;
-            for (; at + count < 3; ++at)
-                line.text[at] = ' ';
-            std::memcpy(line.text + at, digits, count);
-            line.text[at + count] = '\n';
-            line.length = static_cast<unsigned char>(at + count + 1);
-        }
-        return made;
-    }();
-    return lines;
+    CodeLines made{};
+    for (int code = kFirstCode; code <= kLastCode; ++code) {
+        CodeLine& line = made[static_cast<std::size_t>(code - kFirstCode)];
+        char digits[6] = {};
+        int count = 0;
+        for (int rest = code < 0 ? -code : code; rest > 0 || count == 0; rest /= 10)
+            digits[count++] = static_cast<char>('0' + rest % 10);
+        if (code < 0)
+            digits[count++] = '-';
+        int at = 0;
+        for (; at + count < 3; ++at)
+            line.text[at] = ' ';
+        while (count > 0)
+            line.text[at++] = digits[--count];
+        line.text[at++] = '\n';
+        line.length = static_cast<unsigned char>(at);
+    }
+    return made;
 }
+constexpr CodeLines kCodeLines = makeCodeLines();
 
 // Room the longest code line and the longest number need.
 constexpr std::size_t kCodeRoom = 16;
@@ -45,6 +47,13 @@ constexpr std::size_t kNumberRoom = 64;
 // A line break inside a value would split the group.
 void blankLineBreaks(char* p, std::size_t size)
 {
+    if (size <= 32) {
+        for (char* const end = p + size; p != end; ++p) {
+            if (*p == '\n' || *p == '\r')
+                *p = ' ';
+        }
+        return;
+    }
     for (const char breakChar : {'\n', '\r'}) {
         char* at = p;
         char* const end = p + size;
@@ -67,7 +76,7 @@ OdDbDxfTextFiler::OdDbDxfTextFiler(OdDbDatabase* pDb, OdStreamBuf* pStream, int 
 char* OdDbDxfTextFiler::putCode(char* p, int code)
 {
     if (code >= kFirstCode && code <= kLastCode) {
-        const CodeLine& line = codeLines()[static_cast<std::size_t>(code - kFirstCode)];
+        const CodeLine& line = kCodeLines[static_cast<std::size_t>(code - kFirstCode)];
         std::memcpy(p, line.text, sizeof(line.text));
         return p + line.length;
     }
@@ -120,8 +129,11 @@ void OdDbDxfTextFiler::putDouble(int code, double value)
         end = std::to_chars(number, limit, value, std::chars_format::general, m_nPrecision).ptr;
     }
     // A real keeps a decimal point, so readers that go by the text see a real.
-    if (std::string_view(number, static_cast<std::size_t>(end - number)).find_first_of(".eEn")
-        == std::string_view::npos) {
+    // (to_chars writes "e" for the exponent, "inf" and "nan" otherwise.)
+    bool plain = true;
+    for (const char* p = number; p != end && plain; ++p)
+        plain = *p != '.' && *p != 'e' && *p != 'n';
+    if (plain) {
         *end++ = '.';
         *end++ = '0';
     }

@@ -87,16 +87,8 @@ std::string OdString::toUtf8() const
 
 void OdString::appendUtf8(std::string& out) const
 {
-    const std::size_t start = out.size();
-    out.resize(start + m_text.size());
-    char* p = out.data() + start;
-    auto at = m_text.begin();
-    for (; at != m_text.end() && static_cast<std::uint32_t>(*at) < 0x80; ++at)
-        *p++ = static_cast<char>(*at);
-    if (at == m_text.end())
-        return;
-    out.resize(static_cast<std::size_t>(p - out.data()));
-    for (; at != m_text.end(); ++at) {
+    out.reserve(out.size() + m_text.size());
+    for (auto at = m_text.begin(); at != m_text.end(); ++at) {
         std::uint32_t c = static_cast<std::uint32_t>(*at);
         if (c < 0x80) {
             out.push_back(static_cast<char>(c));

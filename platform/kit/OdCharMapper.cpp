@@ -390,6 +390,13 @@ OdString OdCharMapper::decode(std::string_view bytes, OdCodePageId codePage)
 
 std::string OdCharMapper::encode(const OdString& text, OdCodePageId codePage)
 {
+    std::string out;
+    appendEncoded(out, text, codePage);
+    return out;
+}
+
+void OdCharMapper::appendEncoded(std::string& out, const OdString& text, OdCodePageId codePage)
+{
     const std::wstring& wide = text.toStdWString();
     bool ascii = true;
     for (const wchar_t c : wide) {
@@ -398,19 +405,21 @@ std::string OdCharMapper::encode(const OdString& text, OdCodePageId codePage)
             break;
         }
     }
-    if (ascii)
-        return std::string(wide.begin(), wide.end());
+    // Plain ASCII is the same in every page, and UTF-8 needs no codec.
+    if (ascii || codePage == CP_UTF_8) {
+        text.appendUtf8(out);
+        return;
+    }
     const QString whole = text.toQString();
-    if (codePage == CP_UTF_8)
-        return whole.toUtf8().toStdString();
     QTextCodec* codec = codecOrAnsi(codePage);
     // Most text fits its page whole; only text that does not is taken
     // character by character.
     const QByteArray bytes = codec->fromUnicode(whole);
-    if (codec->toUnicode(bytes) == whole)
-        return bytes.toStdString();
-    std::string out;
-    out.reserve(wide.size() * 2);
+    if (codec->toUnicode(bytes) == whole) {
+        out.append(bytes.constData(), static_cast<std::size_t>(bytes.size()));
+        return;
+    }
+    out.reserve(out.size() + wide.size() * 2);
     for (const wchar_t c : wide) {
         if (static_cast<std::uint32_t>(c) < 0x80) {
             out.push_back(static_cast<char>(c));
@@ -427,7 +436,6 @@ std::string OdCharMapper::encode(const OdString& text, OdCodePageId codePage)
             appendEscape(out, static_cast<unsigned int>(c));
         }
     }
-    return out;
 }
 
 std::string OdCharMapper::transcode(std::string_view bytes, OdCodePageId from, OdCodePageId to)

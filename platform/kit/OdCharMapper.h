@@ -59,6 +59,8 @@ public:
     // The text in a code page: "\U+XXXX" for each character the page
     // cannot hold. CP_UTF_8 gives UTF-8 and needs no escape.
     static std::string encode(const OdString& text, OdCodePageId codePage);
+    // The same after what out holds.
+    static void appendEncoded(std::string& out, const OdString& text, OdCodePageId codePage);
     // Text of one code page in another; the bytes as they are when the pages
     // are the same or the text is plain ASCII without escapes.
     static std::string transcode(std::string_view bytes, OdCodePageId from, OdCodePageId to);

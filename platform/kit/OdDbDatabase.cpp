@@ -507,14 +507,7 @@ void OdDbDatabase::writeFile(OdStreamBuf* pStreamBuf, OdDb::SaveType fileType,
     if (!pEditor.isNull())
         pEditor->fire_beginSave(this, actualName);
     try {
-        const std::string bytes =
-            OdDbDxfWriter::writeBytes(this, fileType == OdDb::kDxb, version, dxfPrecision);
-        for (std::size_t at = 0; at < bytes.size();) {
-            const OdUInt32 chunk =
-                static_cast<OdUInt32>(std::min<std::size_t>(bytes.size() - at, 1u << 30));
-            pStreamBuf->putBytes(bytes.data() + at, chunk);
-            at += chunk;
-        }
+        OdDbDxfWriter::write(pStreamBuf, this, fileType == OdDb::kDxb, version, dxfPrecision);
     } catch (...) {
         if (!pEditor.isNull())
             pEditor->fire_abortSave(this);

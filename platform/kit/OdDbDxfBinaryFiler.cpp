@@ -11,17 +11,18 @@
 #include <string>
 #include <vector>
 
-OdDbDxfBinaryFiler::OdDbDxfBinaryFiler(OdDbDatabase* pDb) : OdDbDxfWriteFiler(pDb)
+OdDbDxfBinaryFiler::OdDbDxfBinaryFiler(OdDbDatabase* pDb, OdStreamBuf* pStream)
+    : OdDbDxfWriteFiler(pDb, pStream)
 {
-    m_out.append(OdDbDxfGroups::kBinarySentinel, sizeof(OdDbDxfGroups::kBinarySentinel));
+    m_out.append(std::string_view(OdDbDxfGroups::kBinarySentinel, sizeof(OdDbDxfGroups::kBinarySentinel)));
 }
 
 template <typename T>
 void OdDbDxfBinaryFiler::putLittle(T value)
 {
-    char bytes[sizeof(T)];
-    std::memcpy(bytes, &value, sizeof(T));   // the platforms built for are little-endian
-    m_out.append(bytes, sizeof(T));
+    // The platforms built for are little-endian.
+    std::memcpy(m_out.room(sizeof(T)), &value, sizeof(T));
+    m_out.commit(sizeof(T));
 }
 
 void OdDbDxfBinaryFiler::putCode(int code)
@@ -34,8 +35,18 @@ void OdDbDxfBinaryFiler::putText(int code, std::string_view text)
     switch (OdDbDxfGroups::kindOf(code)) {
     case OdDbDxfGroups::kString:
         putCode(code);
-        for (const char c : text)
-            m_out.push_back(c == '\0' ? ' ' : c);
+        // A zero inside a value would end it early.
+        for (std::size_t at = 0; at < text.size();) {
+            const std::size_t size = std::min(text.size() - at, OdDbDxfOutBuffer::kSize / 2);
+            char* const p = m_out.room(size);
+            std::memcpy(p, text.data() + at, size);
+            char* const end = p + size;
+            for (char* zero = p;
+                 (zero = static_cast<char*>(std::memchr(zero, '\0', static_cast<std::size_t>(end - zero))));)
+                *zero++ = ' ';
+            m_out.commit(size);
+            at += size;
+        }
         m_out.push_back('\0');
         return;
     default:
@@ -145,7 +156,7 @@ void OdDbDxfBinaryFiler::putBinary(int code, const OdUInt8* pData, std::size_t s
         putCode(code);
         m_out.push_back(static_cast<char>(chunk));
         if (chunk)
-            m_out.append(reinterpret_cast<const char*>(pData + at), chunk);
+            m_out.append(std::string_view(reinterpret_cast<const char*>(pData + at), chunk));
         at += chunk;
     } while (at < size);
 }

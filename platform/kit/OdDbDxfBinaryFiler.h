@@ -8,7 +8,7 @@
 class OdDbDxfBinaryFiler : public OdDbDxfWriteFiler
 {
 public:
-    explicit OdDbDxfBinaryFiler(OdDbDatabase* pDb);
+    OdDbDxfBinaryFiler(OdDbDatabase* pDb, OdStreamBuf* pStream);
 
     void putRaw(int code, std::string_view text) override;
 

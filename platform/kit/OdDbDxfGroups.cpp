@@ -229,6 +229,9 @@ void OdDbDxfGroups::drop(const std::vector<bool>& drop)
         if (i >= drop.size() || !drop[i])
             m_groups[kept++] = m_groups[i];
     }
+    // The bytes between the groups kept now hold the ones left out.
+    if (kept != m_groups.size())
+        m_bCanonical = false;
     m_groups.resize(kept);
 }
 

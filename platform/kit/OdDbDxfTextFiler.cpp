@@ -1,67 +1,165 @@
 #include "OdDbDxfTextFiler.h"
 
+#include <array>
 #include <charconv>
-#include <cstdio>
+#include <cstring>
 
-OdDbDxfTextFiler::OdDbDxfTextFiler(OdDbDatabase* pDb, int precision)
-    : OdDbDxfWriteFiler(pDb), m_nPrecision(precision)
+namespace {
+
+// The code line of every code a file may hold, made at compile time:
+// right-aligned in three places, with its line end.
+constexpr int kFirstCode = -5;
+constexpr int kLastCode = 1071;
+struct CodeLine
+{
+    char text[7];
+    unsigned char length;
+};
+using CodeLines = std::array<CodeLine, kLastCode - kFirstCode + 1>;
+
+constexpr CodeLines makeCodeLines()
+{
+    CodeLines made{};
+    for (int code = kFirstCode; code <= kLastCode; ++code) {
+        CodeLine& line = made[static_cast<std::size_t>(code - kFirstCode)];
+        char digits[6] = {};
+        int count = 0;
+        for (int rest = code < 0 ? -code : code; rest > 0 || count == 0; rest /= 10)
+            digits[count++] = static_cast<char>('0' + rest % 10);
+        if (code < 0)
+            digits[count++] = '-';
+        int at = 0;
+        for (; at + count < 3; ++at)
+            line.text[at] = ' ';
+        while (count > 0)
+            line.text[at++] = digits[--count];
+        line.text[at++] = '\n';
+        line.length = static_cast<unsigned char>(at);
+    }
+    return made;
+}
+constexpr CodeLines kCodeLines = makeCodeLines();
+
+// Room the longest code line and the longest number need.
+constexpr std::size_t kCodeRoom = 16;
+constexpr std::size_t kNumberRoom = 64;
+
+// A line break inside a value would split the group.
+void blankLineBreaks(char* p, std::size_t size)
+{
+    if (size <= 32) {
+        for (char* const end = p + size; p != end; ++p) {
+            if (*p == '\n' || *p == '\r')
+                *p = ' ';
+        }
+        return;
+    }
+    for (const char breakChar : {'\n', '\r'}) {
+        char* at = p;
+        char* const end = p + size;
+        while (at < end) {
+            at = static_cast<char*>(std::memchr(at, breakChar, static_cast<std::size_t>(end - at)));
+            if (!at)
+                break;
+            *at++ = ' ';
+        }
+    }
+}
+
+} // namespace
+
+OdDbDxfTextFiler::OdDbDxfTextFiler(OdDbDatabase* pDb, OdStreamBuf* pStream, int precision)
+    : OdDbDxfWriteFiler(pDb, pStream), m_nPrecision(precision)
 {
 }
 
-void OdDbDxfTextFiler::putCode(int code)
+char* OdDbDxfTextFiler::putCode(char* p, int code)
 {
-    char buffer[16];
-    const auto r = std::to_chars(buffer, buffer + sizeof(buffer), code);
-    const std::size_t length = static_cast<std::size_t>(r.ptr - buffer);
-    if (length < 3)
-        m_out.append(3 - length, ' ');
-    m_out.append(buffer, length);
-    m_out.push_back('\n');
+    if (code >= kFirstCode && code <= kLastCode) {
+        const CodeLine& line = kCodeLines[static_cast<std::size_t>(code - kFirstCode)];
+        std::memcpy(p, line.text, sizeof(line.text));
+        return p + line.length;
+    }
+    char digits[kCodeRoom];
+    const std::size_t count =
+        static_cast<std::size_t>(std::to_chars(digits, digits + sizeof(digits), code).ptr - digits);
+    for (std::size_t at = count; at < 3; ++at)
+        *p++ = ' ';
+    std::memcpy(p, digits, count);
+    p += count;
+    *p++ = '\n';
+    return p;
 }
 
 void OdDbDxfTextFiler::putText(int code, std::string_view text)
 {
-    putCode(code);
-    // A line break inside a value would split the group.
-    for (const char c : text)
-        m_out.push_back(c == '\n' || c == '\r' ? ' ' : c);
+    constexpr std::size_t kPiece = OdDbDxfOutBuffer::kSize / 2;
+    if (text.size() <= kPiece) {
+        char* const start = m_out.room(kCodeRoom + text.size() + 1);
+        char* p = putCode(start, code);
+        std::memcpy(p, text.data(), text.size());
+        blankLineBreaks(p, text.size());
+        p += text.size();
+        *p++ = '\n';
+        m_out.commit(static_cast<std::size_t>(p - start));
+        return;
+    }
+    // A value longer than the buffer holds goes in pieces.
+    char* const start = m_out.room(kCodeRoom);
+    m_out.commit(static_cast<std::size_t>(putCode(start, code) - start));
+    for (std::size_t at = 0; at < text.size(); at += kPiece) {
+        const std::size_t size = std::min(kPiece, text.size() - at);
+        char* p = m_out.room(size);
+        std::memcpy(p, text.data() + at, size);
+        blankLineBreaks(p, size);
+        m_out.commit(size);
+    }
     m_out.push_back('\n');
 }
 
 void OdDbDxfTextFiler::putDouble(int code, double value)
 {
-    putCode(code);
-    char buffer[64];
+    char* const start = m_out.room(kCodeRoom + kNumberRoom);
+    char* const number = putCode(start, code);
+    char* const limit = number + kNumberRoom - 3;
     char* end;
     if (m_nPrecision >= 16 || m_nPrecision <= 0) {
-        end = std::to_chars(buffer, buffer + sizeof(buffer), value).ptr;
+        end = std::to_chars(number, limit, value).ptr;
     } else {
-        end = std::to_chars(buffer, buffer + sizeof(buffer), value, std::chars_format::general,
-                            m_nPrecision).ptr;
+        end = std::to_chars(number, limit, value, std::chars_format::general, m_nPrecision).ptr;
     }
-    m_out.append(buffer, end);
     // A real keeps a decimal point, so readers that go by the text see a real.
-    if (std::string_view(buffer, static_cast<std::size_t>(end - buffer)).find_first_of(".eEn") == std::string_view::npos)
-        m_out.append(".0");
-    m_out.push_back('\n');
+    // (to_chars writes "e" for the exponent, "inf" and "nan" otherwise.)
+    bool plain = true;
+    for (const char* p = number; p != end && plain; ++p)
+        plain = *p != '.' && *p != 'e' && *p != 'n';
+    if (plain) {
+        *end++ = '.';
+        *end++ = '0';
+    }
+    *end++ = '\n';
+    m_out.commit(static_cast<std::size_t>(end - start));
 }
 
 void OdDbDxfTextFiler::putInt(int code, OdInt64 value)
 {
-    putCode(code);
-    char buffer[32];
-    const auto r = std::to_chars(buffer, buffer + sizeof(buffer), value);
-    m_out.append(buffer, r.ptr);
-    m_out.push_back('\n');
+    char* const start = m_out.room(kCodeRoom + kNumberRoom);
+    char* end = putCode(start, code);
+    end = std::to_chars(end, end + kNumberRoom - 1, value).ptr;
+    *end++ = '\n';
+    m_out.commit(static_cast<std::size_t>(end - start));
 }
 
 void OdDbDxfTextFiler::putBinary(int code, const OdUInt8* pData, std::size_t size)
 {
-    putCode(code);
     static const char hex[] = "0123456789ABCDEF";
+    char* const start = m_out.room(kCodeRoom);
+    m_out.commit(static_cast<std::size_t>(putCode(start, code) - start));
     for (std::size_t i = 0; i < size; ++i) {
-        m_out.push_back(hex[pData[i] >> 4]);
-        m_out.push_back(hex[pData[i] & 15]);
+        char* p = m_out.room(2);
+        p[0] = hex[pData[i] >> 4];
+        p[1] = hex[pData[i] & 15];
+        m_out.commit(2);
     }
     m_out.push_back('\n');
 }

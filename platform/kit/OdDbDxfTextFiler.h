@@ -9,7 +9,7 @@
 class OdDbDxfTextFiler : public OdDbDxfWriteFiler
 {
 public:
-    OdDbDxfTextFiler(OdDbDatabase* pDb, int precision);
+    OdDbDxfTextFiler(OdDbDatabase* pDb, OdStreamBuf* pStream, int precision);
 
     void putRaw(int code, std::string_view text) override { putText(code, text); }
 
@@ -20,7 +20,8 @@ protected:
     void putBinary(int code, const OdUInt8* pData, std::size_t size) override;
 
 private:
-    void putCode(int code);
+    // Writes the code line at p, which has room for it; returns its end.
+    static char* putCode(char* p, int code);
 
     int m_nPrecision;
 };

@@ -5,6 +5,8 @@
 #include "OdDbHandle.h"
 #include "OdError.h"
 
+#include <charconv>
+
 namespace {
 [[noreturn]] void writeOnly()
 {
@@ -30,6 +32,10 @@ OdBinaryData OdDbDxfWriteFiler::rdBinaryChunk() const { writeOnly(); }
 
 void OdDbDxfWriteFiler::wrString(int code, const OdString& value)
 {
+    if (m_nameState == kIdle && !m_bLayout) {
+        putText(code, encoded(value));
+        return;
+    }
     // A layout that writes print settings of its own writes their marker.
     if (m_bLayout && code == 100 && value == L"AcDbPlotSettings")
         m_bLayout = false;
@@ -63,9 +69,11 @@ void OdDbDxfWriteFiler::wrString(int code, const OdString& value)
     putText(code, encoded(value));
 }
 
-std::string OdDbDxfWriteFiler::encoded(const OdString& value) const
+std::string_view OdDbDxfWriteFiler::encoded(const OdString& value)
 {
-    return OdCharMapper::encode(value, m_codePage);
+    m_encoded.clear();
+    OdCharMapper::appendEncoded(m_encoded, value, m_codePage);
+    return m_encoded;
 }
 
 void OdDbDxfWriteFiler::putRawFrom(int code, std::string_view text, OdCodePageId from)
@@ -135,7 +143,14 @@ void OdDbDxfWriteFiler::wrVector3d(int code, const OdGeVector3d& value)
 
 void OdDbDxfWriteFiler::wrObjectId(int code, const OdDbObjectId& id)
 {
-    putText(code, id.getHandle().ascii().toUtf8());
+    // Handles are upper-case hexadecimal without leading zeros.
+    char text[16];
+    const auto r = std::to_chars(text, text + sizeof(text), OdUInt64(id.getHandle()), 16);
+    for (char* p = text; p != r.ptr; ++p) {
+        if (*p >= 'a')
+            *p = static_cast<char>(*p - 'a' + 'A');
+    }
+    putText(code, std::string_view(text, static_cast<std::size_t>(r.ptr - text)));
 }
 
 void OdDbDxfWriteFiler::wrBinaryChunk(int code, const OdBinaryData& value)

@@ -1,18 +1,19 @@
 #pragma once
 
 #include "OdDbDxfFiler.h"
+#include "OdDbDxfOutBuffer.h"
 
 #include <string>
 #include <string_view>
 
 // What the DXF writers share: objects write their groups through the typed
-// functions, groups kept as read go through putRaw, and the bytes collect
-// in out(). Points write their coordinates as groups code, code + 10 and
+// functions, groups kept as read go through putRaw, and the bytes go to the
+// stream through a buffer as they come (flush() at the end). Points write their coordinates as groups code, code + 10 and
 // code + 20. Reading throws OdError(eNotApplicable).
 class OdDbDxfWriteFiler : public OdDbDxfFiler
 {
 public:
-    explicit OdDbDxfWriteFiler(OdDbDatabase* pDb) : m_pDb(pDb) {}
+    OdDbDxfWriteFiler(OdDbDatabase* pDb, OdStreamBuf* pStream) : m_pDb(pDb), m_out(pStream) {}
 
     OdDb::FilerType filerType() const override { return OdDb::kFileFiler; }
     OdDbDatabase* database() const override { return m_pDb; }
@@ -29,7 +30,11 @@ public:
     void setCodePage(OdCodePageId codePage) { m_codePage = codePage; }
     OdCodePageId codePage() const { return m_codePage; }
 
-    std::string& out() { return m_out; }
+    // Bytes of the file read that stand as they are in the file written,
+    // whole groups of it; they stay in place until flush() returns.
+    void putBytesAsRead(std::string_view bytes) { m_out.appendInPlace(bytes); }
+    // Hands what is still buffered to the stream.
+    void flush() { m_out.flush(); }
 
     // Around a symbol table record written by the kit: files carry the
     // record's name (2) after the record class's own marker, where the kit
@@ -80,7 +85,7 @@ protected:
     virtual void putBinary(int code, const OdUInt8* pData, std::size_t size) = 0;
 
     OdDbDatabase* m_pDb;
-    std::string m_out;
+    OdDbDxfOutBuffer m_out;
 
 private:
     enum NameState
@@ -90,9 +95,11 @@ private:
         kAwaitName,
         kHoldingName,
     };
-    std::string encoded(const OdString& value) const;
+    // The value in the code page written, in m_encoded.
+    std::string_view encoded(const OdString& value);
 
     NameState m_nameState = kIdle;
+    std::string m_encoded;      // reused, so a value needs no allocation of its own
     std::string m_heldName;
     bool m_bLayout = false;
     OdCodePageId m_codePage = CP_UTF_8;

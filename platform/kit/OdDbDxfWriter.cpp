@@ -56,35 +56,112 @@ constexpr KeptEntityMarkers kKeptEntityMarkers[] = {
 
 } // namespace
 
-OdDbDxfWriter::OdDbDxfWriter(OdDbDatabase* pDb, OdDbDxfWriteFiler* pFiler, const OdString& version)
+OdDbDxfWriter::OdDbDxfWriter(OdDbDatabase* pDb, OdDbDxfWriteFiler* pFiler, const OdString& version,
+                             bool binary)
     : m_pDb(pDb), m_pFiler(pFiler), m_version(version), m_pSource(pDb->m_pDxfSource.get())
 {
+    // The text filer writes a group of a canonical file in the same page
+    // as the very bytes it was read from.
+    m_bCopyAsRead = m_pSource && !binary && !m_pSource->groups.isBinaryFile()
+                    && m_pSource->groups.isCanonical()
+                    && m_pSource->groups.codePage() == pFiler->codePage();
 }
 
-std::string OdDbDxfWriter::writeBytes(OdDbDatabase* pDb, bool binary, const OdString& version,
-                                      int precision)
+void OdDbDxfWriter::write(OdStreamBuf* pStream, OdDbDatabase* pDb, bool binary,
+                          const OdString& version, int precision)
 {
     if (!pDb)
         throw OdError(eInvalidInput, OdString(L"no drawing to write"));
     std::unique_ptr<OdDbDxfWriteFiler> pFiler;
     if (binary)
-        pFiler = std::make_unique<OdDbDxfBinaryFiler>(pDb);
+        pFiler = std::make_unique<OdDbDxfBinaryFiler>(pDb, pStream);
     else
-        pFiler = std::make_unique<OdDbDxfTextFiler>(pDb, precision);
+        pFiler = std::make_unique<OdDbDxfTextFiler>(pDb, pStream, precision);
     const OdCodePageId drawingCodePage =
         static_cast<OdCodePageId>(pDb->headerValue(L"DWGCODEPAGE")->getInt16());
     pFiler->setCodePage(OdCharMapper::dxfCodePageToWrite(version, drawingCodePage));
-    OdDbDxfWriter writer(pDb, pFiler.get(), version);
+    OdDbDxfWriter writer(pDb, pFiler.get(), version, binary);
     writer.run();
-    return std::move(pFiler->out());
+    pFiler->flush();
 }
 
 void OdDbDxfWriter::putRaw(Span span)
 {
-    const OdDbDxfGroups& groups = m_pSource->groups;
-    std::string scratch;
+    if (copyAsRead(span.begin, span.end))
+        return;
     for (std::size_t i = span.begin; i < span.end; ++i)
-        m_pFiler->putRawFrom(groups.code(i), groups.textIn(i, scratch), groups.codePage());
+        putSourceGroup(i);
+}
+
+void OdDbDxfWriter::putSourceGroup(std::size_t index)
+{
+    const OdDbDxfGroups& groups = m_pSource->groups;
+    // A binary file keeps its numbers as their bytes: they go through their
+    // text, as an ASCII file holds them.
+    m_pFiler->putRawFrom(groups.code(index), groups.textIn(index, m_scratch), groups.codePage());
+}
+
+bool OdDbDxfWriter::copyAsRead(std::size_t begin, std::size_t end)
+{
+    if (!m_bCopyAsRead || begin == 0 || begin >= end)
+        return false;
+    // From the line after the value of the group before to the line end
+    // after the last value: the code and value lines of each group.
+    const OdDbDxfGroups& groups = m_pSource->groups;
+    const std::string_view before = groups.value(begin - 1);
+    const std::string_view last = groups.value(end - 1);
+    const std::string_view text = groups.text();
+    const char* const from = before.data() + before.size() + 1;
+    const char* const to = last.data() + last.size();
+    // A last value without its line end (at the end of the file) goes group
+    // by group.
+    if (from > groups.value(begin).data() || to >= text.data() + text.size() || *to != '\n')
+        return false;
+    m_pFiler->putBytesAsRead(std::string_view(from, static_cast<std::size_t>(to + 1 - from)));
+    return true;
+}
+
+unsigned OdDbDxfWriter::kindOf(const OdDbObject* pObject)
+{
+    const OdRxClass* pClass = pObject->isA();
+    if (pClass) {
+        const auto found = m_kinds.find(pClass);
+        if (found != m_kinds.end())
+            return found->second;
+    }
+    unsigned kind = 0;
+    if (dynamic_cast<const OdDbProxyObject*>(pObject))
+        kind |= kProxyObject;
+    if (dynamic_cast<const OdDbProxyEntity*>(pObject))
+        kind |= kProxyEntity;
+    if (dynamic_cast<const OdDbDictionary*>(pObject))
+        kind |= kDictionary;
+    if (dynamic_cast<const OdDbSymbolTableRecord*>(pObject))
+        kind |= kRecord | kOwnSection;
+    if (dynamic_cast<const OdDbLayout*>(pObject))
+        kind |= kLayout;
+    if (dynamic_cast<const OdDbEntity*>(pObject) || dynamic_cast<const OdDbSymbolTable*>(pObject))
+        kind |= kOwnSection;
+    // An object of a class not registered has none to be looked up by.
+    if (pClass)
+        m_kinds.emplace(pClass, kind);
+    return kind;
+}
+
+bool OdDbDxfWriter::markWritten(OdUInt64 handle)
+{
+    if (handle < m_written.size()) {
+        if (m_written[handle])
+            return false;
+        m_written[handle] = true;
+        return true;
+    }
+    return m_writtenFar.insert(handle).second;
+}
+
+bool OdDbDxfWriter::isWritten(OdUInt64 handle) const
+{
+    return handle < m_written.size() ? bool(m_written[handle]) : m_writtenFar.count(handle) != 0;
 }
 
 void OdDbDxfWriter::putText(int code, const char* text)
@@ -129,6 +206,10 @@ void OdDbDxfWriter::run()
             m_bBlockChanged = m_bBlockChanged || (!pBlock.isNull() && pBlock->isModified());
         }
     }
+    // Handles are given out from 1 up, so a bitmap up to the next one marks
+    // the written; one far past the objects (a file's own choice) would
+    // make it too large, and those few go into the set.
+    m_written.assign(static_cast<std::size_t>(std::min<OdUInt64>(m_pDb->m_nextHandle, 1u << 24)), false);
     writeHeader();
 
     putText(0, "SECTION");
@@ -221,7 +302,7 @@ void OdDbDxfWriter::writeHeader()
             if (row >= 0 && i + 1 < end
                 && OdDbDxfGroups::holdsHeaderKind(OdDbHeader::kVariables[row].code,
                                                   groups.groups()[i + 1].code)) {
-                m_pFiler->putRaw(9, name);
+                putSourceGroup(i);
                 writeHeaderValue(static_cast<std::size_t>(row), groups.groups()[i + 1].code);
                 written[static_cast<std::size_t>(row)] = true;
             } else {
@@ -288,28 +369,32 @@ bool OdDbDxfWriter::refersToChangedBlock(const OdDbObject* pObject) const
     return !pBlock.isNull() && pBlock->isModified();
 }
 
-template <typename GroupAt>
-void OdDbDxfWriter::putKept(std::size_t count, OdCodePageId from, GroupAt groupAt)
+template <typename CodeAt>
+std::size_t OdDbDxfWriter::sheetGroupAt(std::size_t count, CodeAt codeAt) const
 {
     // A block's entities need no 67 group, so one read from the sheet's
     // block may lack it; it goes where files have it, before the layer.
     std::size_t sheetAt = count;
     if (m_bOnSheet) {
         for (std::size_t k = 0; k < count; ++k) {
-            const int code = groupAt(k).first;
-            if (code == 67) {
-                sheetAt = count;
-                break;
-            }
+            const int code = codeAt(k);
+            if (code == 67)
+                return count;
             if (code == 8 && sheetAt == count)
                 sheetAt = k;
         }
     }
+    return sheetAt;
+}
+
+template <typename CodeAt, typename PutAt>
+void OdDbDxfWriter::putKept(std::size_t count, CodeAt codeAt, PutAt putAt)
+{
+    const std::size_t sheetAt = sheetGroupAt(count, codeAt);
     for (std::size_t k = 0; k < count; ++k) {
         if (k == sheetAt)
             m_pFiler->putRaw(67, "1");
-        const auto [code, text] = groupAt(k);
-        m_pFiler->putRawFrom(code, text, from);
+        putAt(k);
     }
 }
 
@@ -321,9 +406,11 @@ void OdDbDxfWriter::writeKept(const OdDbProxyOf<Base>& proxy)
     const bool marked = std::any_of(groups.begin(), groups.end(),
                                     [](const auto& group) { return group.first == 100; });
     if (marked || !std::is_same_v<Base, OdDbEntity>) {
-        putKept(groups.size(), CP_UTF_8, [&groups](std::size_t k) {
-            return std::pair<int, std::string_view>(groups[k].first, groups[k].second);
-        });
+        putKept(
+            groups.size(), [&groups](std::size_t k) { return groups[k].first; },
+            [this, &groups](std::size_t k) {
+                m_pFiler->putRawFrom(groups[k].first, groups[k].second, CP_UTF_8);
+            });
         return;
     }
     // An entity of a file without markers (R12 and the like): the
@@ -371,33 +458,48 @@ void OdDbDxfWriter::writeKept(const OdDbProxyOf<Base>& proxy)
 void OdDbDxfWriter::writeObject(const OdDbObjectId& id)
 {
     const OdDbObjectPtr pObject = id.openObject();
-    if (pObject.isNull() || pObject->isErased())
+    if (!pObject.isNull())
+        writeOpened(pObject.get());
+}
+
+void OdDbDxfWriter::writeOpened(const OdDbObject* pObject)
+{
+    if (pObject->isErased())
         return;
-    if (!m_written.insert(OdUInt64(id.getHandle())).second)
+    const OdDbObjectId id = pObject->objectId();
+    if (!markWritten(OdUInt64(id.getHandle())))
         return;
-    if (const auto* pProxy = dynamic_cast<const OdDbProxyObject*>(pObject.get())) {
-        writeKept(*pProxy);
+    const unsigned kind = kindOf(pObject);
+    if (kind & kProxyObject) {
+        writeKept(*static_cast<const OdDbProxyObject*>(pObject));
         return;
     }
-    if (const auto* pProxy = dynamic_cast<const OdDbProxyEntity*>(pObject.get())) {
-        writeKept(*pProxy);
+    if (kind & kProxyEntity) {
+        writeKept(*static_cast<const OdDbProxyEntity*>(pObject));
         return;
     }
-    if (const std::optional<Span> span = rawOf(pObject.get())) {
+    if (const std::optional<Span> span = rawOf(pObject)) {
         // Common groups another program put outside an entity's AcDbEntity
         // part go where DXF puts them.
         const OdDbDxfGroups& groups = m_pSource->groups;
         const std::vector<std::uint32_t> order =
             OdDbDxfGroupFiler::entityOrder(groups, span->begin, span->end);
         const std::size_t begin = span->begin;
-        std::string scratch;
-        putKept(span->end - begin, groups.codePage(), [&groups, &order, &scratch, begin](std::size_t k) {
-            const std::size_t index = order.empty() ? begin + k : order[k];
-            return std::pair<int, std::string_view>(groups.code(index), groups.textIn(index, scratch));
-        });
+        const std::size_t count = span->end - begin;
+        const auto indexAt = [&order, begin](std::size_t k) {
+            return order.empty() ? begin + k : std::size_t(order[k]);
+        };
+        const auto codeAt = [&groups, &indexAt](std::size_t k) {
+            return groups.code(indexAt(k));
+        };
+        if (order.empty() && sheetGroupAt(count, codeAt) == count
+            && copyAsRead(span->begin, span->end))
+            return;
+        putKept(count, codeAt, [this, &indexAt](std::size_t k) { putSourceGroup(indexAt(k)); });
         return;
     }
-    if (const auto* pDictionary = dynamic_cast<const OdDbDictionary*>(pObject.get())) {
+    if (kind & kDictionary) {
+        const auto* pDictionary = static_cast<const OdDbDictionary*>(pObject);
         putText(0, "DICTIONARY");
         m_pFiler->wrObjectId(5, id);
         m_pFiler->wrObjectId(330, pDictionary->ownerId());
@@ -411,8 +513,8 @@ void OdDbDxfWriter::writeObject(const OdDbObjectId& id)
         }
         return;
     }
-    const bool record = dynamic_cast<const OdDbSymbolTableRecord*>(pObject.get()) != nullptr;
-    const bool layout = dynamic_cast<const OdDbLayout*>(pObject.get()) != nullptr;
+    const bool record = (kind & kRecord) != 0;
+    const bool layout = (kind & kLayout) != 0;
     if (record)
         m_pFiler->beginRecord();
     if (layout)
@@ -450,7 +552,7 @@ void OdDbDxfWriter::writeTables()
                 m_pFiler->wrInt16(71, 0);
             }
         }
-        m_written.insert(OdUInt64(tableId.getHandle()));
+        markWritten(OdUInt64(tableId.getHandle()));
         for (const OdDbObjectId& id : pTable->m_records)
             writeObject(id);
         putText(0, "ENDTAB");
@@ -472,7 +574,7 @@ void OdDbDxfWriter::putChangedBlockBegin(Span span, const OdDbBlockTableRecord& 
         if (code == 100)
             own = text == "AcDbBlockBegin";
         if (!own || code == 100) {
-            m_pFiler->putRawFrom(code, text, groups.codePage());
+            putSourceGroup(i);
             continue;
         }
         switch (code) {
@@ -496,7 +598,7 @@ void OdDbDxfWriter::putChangedBlockBegin(Span span, const OdDbBlockTableRecord& 
         case 30:
             break;      // written with the 10
         default:
-            m_pFiler->putRawFrom(code, text, groups.codePage());
+            putSourceGroup(i);
             break;
         }
     }
@@ -562,8 +664,8 @@ void OdDbDxfWriter::writeEntity(const OdDbObjectId& id)
     const OdDbObjectPtr pObject = id.openObject();
     if (pObject.isNull() || pObject->isErased())
         return;
-    writeObject(id);
-    if (m_pSource) {
+    writeOpened(pObject.get());
+    if (m_pSource && !m_pSource->followers.empty()) {
         const auto found = m_pSource->followers.find(OdUInt64(id.getHandle()));
         if (found != m_pSource->followers.end()) {
             for (const OdUInt64 handle : found->second)
@@ -612,11 +714,7 @@ void OdDbDxfWriter::writeObjects()
     // order; entities and symbol tables have their own sections.
     std::vector<OdUInt64> rest;
     for (const auto& [handle, pObject] : m_pDb->m_objects) {
-        if (m_written.count(handle) || pObject->isErased())
-            continue;
-        if (dynamic_cast<const OdDbEntity*>(pObject.get())
-            || dynamic_cast<const OdDbSymbolTable*>(pObject.get())
-            || dynamic_cast<const OdDbSymbolTableRecord*>(pObject.get()))
+        if (isWritten(handle) || pObject->isErased() || (kindOf(pObject.get()) & kOwnSection))
             continue;
         rest.push_back(handle);
     }

@@ -7,6 +7,7 @@
 #include <QTextCodec>
 
 #include <algorithm>
+#include <cstdint>
 #include <cwchar>
 #include <cwctype>
 #include <vector>
@@ -65,12 +66,54 @@ OdString::OdString(const QString& text) : m_text(text.toStdWString())
 
 OdString OdString::fromUtf8(const char* text)
 {
+    // Most text is plain ASCII, which needs no decoder.
+    const char* p = text;
+    while (*p && static_cast<unsigned char>(*p) < 0x80)
+        ++p;
+    if (!*p) {
+        OdString ascii;
+        ascii.m_text.assign(text, p);
+        return ascii;
+    }
     return OdString(QString::fromUtf8(text));
 }
 
 std::string OdString::toUtf8() const
 {
-    return toQString().toUtf8().toStdString();
+    std::string out;
+    appendUtf8(out);
+    return out;
+}
+
+void OdString::appendUtf8(std::string& out) const
+{
+    out.reserve(out.size() + m_text.size());
+    for (auto at = m_text.begin(); at != m_text.end(); ++at) {
+        std::uint32_t c = static_cast<std::uint32_t>(*at);
+        if (c < 0x80) {
+            out.push_back(static_cast<char>(c));
+            continue;
+        }
+        if ((c >= 0xD800 && c <= 0xDFFF) || c > 0x10FFFF)
+            c = 0xFFFD;
+        char bytes[4];
+        std::size_t count;
+        if (c < 0x800) {
+            bytes[0] = static_cast<char>(0xC0 | (c >> 6));
+            count = 2;
+        } else if (c < 0x10000) {
+            bytes[0] = static_cast<char>(0xE0 | (c >> 12));
+            bytes[1] = static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+            count = 3;
+        } else {
+            bytes[0] = static_cast<char>(0xF0 | (c >> 18));
+            bytes[1] = static_cast<char>(0x80 | ((c >> 12) & 0x3F));
+            bytes[2] = static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+            count = 4;
+        }
+        bytes[count - 1] = static_cast<char>(0x80 | (c & 0x3F));
+        out.append(bytes, count);
+    }
 }
 
 std::string OdString::toCodePage(OdCodePageId codePage) const

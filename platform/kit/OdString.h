@@ -26,6 +26,9 @@ public:
     static OdString fromUtf8(const char* text);
     static OdString fromUtf8(const std::string& text) { return fromUtf8(text.c_str()); }
     std::string toUtf8() const;
+    // The text in UTF-8 after what out holds; a value that is no character
+    // (half of a UTF-16 pair, past U+10FFFF) becomes U+FFFD.
+    void appendUtf8(std::string& out) const;
     std::string toCodePage(OdCodePageId codePage) const; // unmappable characters become '?'
     QString toQString() const;
     const std::wstring& toStdWString() const { return m_text; }

@@ -1,0 +1,190 @@
+#include "KitWithDxfFolder.h"
+
+#include <kit/OdDbAuditInfo.h>
+#include <kit/OdDbBlockTableRecord.h>
+#include <kit/OdDbCircle.h>
+#include <kit/OdDbDatabase.h>
+#include <kit/OdDbLine.h>
+#include <kit/OdEditorImpl.h>
+#include <kit/OdEditorReactor.h>
+#include <kit/OdError.h>
+#include <kit/OdFileBuf.h>
+#include <kit/OdRxObjectImpl.h>
+#include <kit/OdStaticRxObject.h>
+#include <kit/OdStreamBuf.h>
+#include <kit/OdWrFileBuf.h>
+
+#include <QByteArray>
+#include <QFile>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+namespace {
+
+// Takes what it is given, in the pieces it is given, and refuses once it
+// would hold more than its limit, as a full disk does.
+class PieceCountingStream : public OdStreamBuf
+{
+public:
+    OdUInt64 tell() override { return m_nTaken; }
+    OdUInt64 seek(OdInt64, OdDb::FilerSeekType) override { return m_nTaken; }
+    OdUInt64 length() override { return m_nTaken; }
+    OdUInt8 getByte() override { throw OdError(eNotApplicable); }
+    void putByte(OdUInt8 value) override { putBytes(&value, 1); }
+    void putBytes(const void*, OdUInt32 count) override
+    {
+        if (m_nTaken + count > m_nLimit)
+            throw OdError(eFileWriteError, OdString(L"the disk is full"));
+        m_nTaken += count;
+        m_nLargest = std::max<OdUInt64>(m_nLargest, count);
+        ++m_nPieces;
+    }
+
+    OdUInt64 m_nLimit = ~OdUInt64(0);
+    OdUInt64 m_nTaken = 0;
+    OdUInt64 m_nLargest = 0;
+    int m_nPieces = 0;
+};
+
+class AbortLog : public OdEditorReactor
+{
+public:
+    void abortSave(OdDbDatabase*) override { ++m_nAborts; }
+    int m_nAborts = 0;
+};
+
+class DxfWriter : public KitWithDxfFolder<>
+{
+protected:
+    // A drawing the kit made, not read from a file: written group by group.
+    OdDbDatabasePtr makeLines(int count)
+    {
+        OdDbDatabasePtr pDb = m_host.createDatabase(true);
+        const OdDbBlockTableRecordPtr pModel =
+            OdDbBlockTableRecord::cast(pDb->getModelSpaceId().openObject().get());
+        for (int i = 0; i < count; ++i) {
+            OdDbLinePtr pLine = OdDbLine::createObject();
+            pLine->setStartPoint(OdGePoint3d(i * 0.1, i / 3.0, 0.0));
+            pLine->setEndPoint(OdGePoint3d(i + 0.5, 1e-7 * i, 2.0));
+            pModel->appendOdDbEntity(pLine.get());
+        }
+        return pDb;
+    }
+
+    void writeFile(const char* name, const QByteArray& bytes)
+    {
+        QFile file(path(name));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+    }
+
+    QByteArray readBytes(const char* name)
+    {
+        QFile file(path(name));
+        EXPECT_TRUE(file.open(QIODevice::ReadOnly));
+        return file.readAll();
+    }
+
+    // The file read (recovered when asked) and saved again, as bytes.
+    QByteArray resaved(const char* in, const char* out, bool recover)
+    {
+        OdDbDatabasePtr pDb;
+        if (recover) {
+            const OdFileBufPtr pIn = OdRxObjectImpl<OdFileBuf>::createObject();
+            EXPECT_TRUE(pIn->open(OdString(path(in)), Oda::kFileRead, Oda::kShareDenyNo,
+                                  Oda::kOpenExisting));
+            OdDbAuditInfo audit;
+            pDb = m_host.recoverFile(pIn.get(), &audit);
+        } else {
+            pDb = m_host.readFile(OdString(path(in)));
+        }
+        OdWrFileBufPtr pOut = OdWrFileBuf::createObject(OdString(path(out)));
+        pDb->writeFile(pOut.get(), OdDb::kDxf, OdDb::kDHL_CURRENT, false, 16);
+        pOut.release();
+        return readBytes(out);
+    }
+};
+
+} // namespace
+
+// A file leaves in pieces no larger than the writer's buffer as it is made;
+// a stream that refuses midway fails the save, which the editor hears of.
+TEST_F(DxfWriter, AFileGoesOutInPiecesAndAStreamFailingMidwayAbortsTheSave)
+{
+    OdDbDatabasePtr pDb = makeLines(20000);
+    OdStaticRxObject<PieceCountingStream> whole;
+    pDb->writeFile(&whole, OdDb::kDxf, OdDb::kDHL_CURRENT, false, 16);
+    ASSERT_GT(whole.m_nTaken, OdUInt64(1) << 20);
+    EXPECT_LE(whole.m_nLargest, OdUInt64(256) * 1024) << "the file was held whole";
+    EXPECT_GT(whole.m_nPieces, 4);
+
+    OdEditorImplPtr pEditor = odedEditor();
+    ASSERT_FALSE(pEditor.isNull());
+    OdStaticRxObject<AbortLog> log;
+    pEditor->addReactor(&log);
+    for (const OdDb::SaveType type : {OdDb::kDxf, OdDb::kDxb}) {
+        SCOPED_TRACE(type == OdDb::kDxf ? "ASCII" : "binary");
+        OdStaticRxObject<PieceCountingStream> failing;
+        failing.m_nLimit = 600 * 1024;
+        log.m_nAborts = 0;
+        EXPECT_THROW(pDb->writeFile(&failing, type, OdDb::kDHL_CURRENT, false, 16), OdError);
+        EXPECT_EQ(log.m_nAborts, 1);
+        EXPECT_GT(failing.m_nTaken, OdUInt64(0)) << "nothing went out before the failure";
+    }
+    pEditor->removeReactor(&log);
+}
+
+// Groups written as read are copied as their bytes stand only where that
+// gives what writing them group by group does: the same file with CR LF
+// line ends, which is never copied, must save to the very same bytes.
+TEST_F(DxfWriter, CopyingGroupsAsReadGivesTheBytesWrittenGroupByGroup)
+{
+    OdDbDatabasePtr pDb = makeLines(50);
+    {
+        const OdDbBlockTableRecordPtr pPaper =
+            OdDbBlockTableRecord::cast(pDb->getPaperSpaceId().openObject().get());
+        OdDbCirclePtr pCircle = OdDbCircle::createObject();
+        pCircle->setRadius(2.5);
+        pPaper->appendOdDbEntity(pCircle.get());
+    }
+    OdWrFileBufPtr pOut = OdWrFileBuf::createObject(OdString(path("made.dxf")));
+    pDb->writeFile(pOut.get(), OdDb::kDxf, OdDb::kDHL_CURRENT, false, 16);
+    pOut.release();
+    const QByteArray made = readBytes("made.dxf");
+    ASSERT_TRUE(made.contains(" 60\n0\n100\nAcDbLine\n"));
+    ASSERT_TRUE(made.contains(" 40\n2.5\n"));
+
+    struct Row
+    {
+        const char* why;
+        QByteArray bytes;
+        bool recover;
+    };
+    QByteArray unterminated = made;
+    unterminated.chop(1);
+    QByteArray moved = made;
+    moved.replace(moved.indexOf(" 60\n0\n100\nAcDbLine\n"), 19, "100\nAcDbLine\n 60\n0\n");
+    QByteArray damaged = made;
+    damaged.replace(damaged.indexOf("AcDbLine\n 39\n0.0\n"), 18, "AcDbLine\n 39\nbroken\n");
+    const Row rows[] = {
+        {"as the kit wrote it", made, false},
+        {"the last line without its line end", unterminated, false},
+        {"a common group after the entity's own marker, put back in its part", moved, false},
+        {"a file recovered from a number group that holds no number", damaged, true},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.why);
+        writeFile("lf.dxf", row.bytes);
+        QByteArray crlf = row.bytes;
+        crlf.replace("\n", "\r\n");
+        writeFile("crlf.dxf", crlf);
+        const QByteArray copied = resaved("lf.dxf", "lf-out.dxf", row.recover);
+        const QByteArray grouped = resaved("crlf.dxf", "crlf-out.dxf", row.recover);
+        ASSERT_FALSE(grouped.isEmpty());
+        EXPECT_EQ(copied.toStdString(), grouped.toStdString());
+    }
+}

@@ -611,9 +611,9 @@ void OdDbDxfWriter::writeObjects()
     for (const auto& [handle, pObject] : m_pDb->m_objects) {
         if (m_written.count(handle) || pObject->isErased())
             continue;
-        if (dynamic_cast<const OdDbEntity*>(pObject.get())
-            || dynamic_cast<const OdDbSymbolTable*>(pObject.get())
-            || dynamic_cast<const OdDbSymbolTableRecord*>(pObject.get()))
+        if (dynamic_cast<const OdDbEntity*>(pObject)
+            || dynamic_cast<const OdDbSymbolTable*>(pObject)
+            || dynamic_cast<const OdDbSymbolTableRecord*>(pObject))
             continue;
         rest.push_back(handle);
     }

@@ -731,7 +731,7 @@ void OdDbDatabase::beginAdopting(OdUInt64 nextHandle, std::size_t objectCount)
     m_namedObjectsDictionaryId = OdDbObjectId();
     m_currentLayoutId = OdDbObjectId();
     m_nextHandle = nextHandle;
-    m_objects.reserve(objectCount);
+    m_objects.reserve(objectCount, nextHandle);
 }
 
 void OdDbDatabase::adoptObject(OdDbObject* pObject, OdUInt64 handle)

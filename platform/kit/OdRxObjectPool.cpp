@@ -29,6 +29,8 @@ struct FreeSlot
 
 // Never destroyed: objects may be released during static destruction, after
 // a pool with static storage would be gone.
+// TODO(a count of live objects per block): give a block whose objects are all
+// freed back to the system, so closing a large drawing shrinks the process.
 struct Pool
 {
     std::mutex mutex;

@@ -233,8 +233,8 @@ OdDbDatabase::~OdDbDatabase()
 {
     // An object someone still holds must not point at a database that is
     // gone.
-    for (auto& entry : m_objects)
-        entry.second->m_id = OdDbObjectId();
+    for (const OdDbHandleMap::Entry& entry : m_objects)
+        entry.pObject->m_id = OdDbObjectId();
 }
 
 void OdDbDatabase::initialize(OdDb::MeasurementValue measurement)
@@ -699,7 +699,7 @@ OdDbObjectId OdDbDatabase::addOdDbObject(OdDbObject* pObject, OdDbObjectId owner
         throw OdError(eInvalidInput, OdString(L"the object is in a drawing already: ")
                                          + pObject->objectId().getHandle().ascii());
     const OdDbObjectId id = newObjectId();
-    m_objects.emplace(OdUInt64(id.getHandle()), OdDbObjectPtr(pObject));
+    m_objects.insert(OdUInt64(id.getHandle()), pObject);
     pObject->m_id = id;
     pObject->m_ownerId = ownerId;
     assertWriteEnabled(false, true);
@@ -724,13 +724,13 @@ void OdDbDatabase::beginAdopting(OdUInt64 nextHandle, std::size_t objectCount)
     m_namedObjectsDictionaryId = OdDbObjectId();
     m_currentLayoutId = OdDbObjectId();
     m_nextHandle = nextHandle;
-    m_objects.reserve(objectCount);
+    m_objects.reserve(objectCount, nextHandle);
 }
 
 void OdDbDatabase::adoptObject(OdDbObject* pObject, OdUInt64 handle)
 {
     pObject->m_id = OdDbObjectId(OdDbHandle(handle), this);
-    m_objects.emplace(handle, OdDbObjectPtr(pObject));
+    m_objects.insert(handle, pObject);
 }
 
 void OdDbDatabase::releaseAdopted(OdDbObject* pObject)
@@ -745,10 +745,8 @@ void OdDbDatabase::endAdopting(OdUInt64 handSeed, std::shared_ptr<const OdDbDxfS
 {
     if (handSeed > m_nextHandle)
         m_nextHandle = handSeed;
-    for (auto& [handle, pObject] : m_objects) {
-        static_cast<void>(handle);
-        pObject->m_bModified = false;
-    }
+    for (const OdDbHandleMap::Entry& entry : m_objects)
+        entry.pObject->m_bModified = false;
     m_bModified = false;
     m_bUndoBlocked = false;
     m_pDxfSource = std::move(pSource);
@@ -757,8 +755,7 @@ void OdDbDatabase::endAdopting(OdUInt64 handSeed, std::shared_ptr<const OdDbDxfS
 
 OdDbObject* OdDbDatabase::objectAt(const OdDbHandle& handle) const
 {
-    const auto found = m_objects.find(OdUInt64(handle));
-    return found == m_objects.end() ? nullptr : found->second.get();
+    return m_objects.find(OdUInt64(handle));
 }
 
 OdDbDwgFiler* OdDbDatabase::undoFiler()

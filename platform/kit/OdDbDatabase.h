@@ -1,6 +1,7 @@
 #pragma once
 
 #include "OdDbDate.h"
+#include "OdDbHandleMap.h"
 #include "OdDbObject.h"
 #include "OdDbObjectId.h"
 #include "OdGePoint2d.h"
@@ -400,7 +401,7 @@ private:
     mutable OdDbObjectId m_modelSpaceId;        // found last; checked before use
     mutable std::vector<OdSmartPtr<OdDbDatabaseReactor>> m_reactors;
 
-    std::unordered_map<OdUInt64, OdDbObjectPtr> m_objects;     // by handle
+    OdDbHandleMap m_objects;
     OdDbObjectId m_namedObjectsDictionaryId;
     bool m_bModified = false;
 

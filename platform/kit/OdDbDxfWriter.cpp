@@ -714,7 +714,7 @@ void OdDbDxfWriter::writeObjects()
     // order; entities and symbol tables have their own sections.
     std::vector<OdUInt64> rest;
     for (const auto& [handle, pObject] : m_pDb->m_objects) {
-        if (isWritten(handle) || pObject->isErased() || (kindOf(pObject.get()) & kOwnSection))
+        if (isWritten(handle) || pObject->isErased() || (kindOf(pObject) & kOwnSection))
             continue;
         rest.push_back(handle);
     }

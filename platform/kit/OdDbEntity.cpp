@@ -31,6 +31,19 @@ OdDbObjectId recordOf(const OdDbObjectId& tableId, const OdString& name)
 
 } // namespace
 
+OdDbEntity::Extra& OdDbEntity::extra()
+{
+    if (!m_pExtra)
+        m_pExtra = std::make_unique<Extra>();
+    return *m_pExtra;
+}
+
+const OdDbEntity::Extra& OdDbEntity::extraOrNone() const
+{
+    static const Extra kNone;
+    return m_pExtra ? *m_pExtra : kNone;
+}
+
 OdDbDatabase* OdDbEntity::needDatabase() const
 {
     OdDbDatabase* pDb = database();
@@ -81,8 +94,10 @@ void OdDbEntity::setColorIndex(OdInt16 colorIndex)
         throw OdError(eInvalidInput, OdString(L"colour index out of 0 to 256"));
     assertWriteEnabled();
     m_nColorIndex = colorIndex;
-    m_trueColor.reset();
-    m_colorName = OdString();
+    if (m_pExtra) {
+        m_pExtra->trueColor.reset();
+        m_pExtra->colorName = OdString();
+    }
     notifyModified();
 }
 
@@ -91,21 +106,23 @@ void OdDbEntity::setTrueColor(OdUInt32 rgb)
     if (rgb > 0xFFFFFFu)
         throw OdError(eInvalidInput, OdString(L"a true colour is 0xRRGGBB"));
     assertWriteEnabled();
-    m_trueColor = rgb;
-    m_colorName = OdString();
+    extra().trueColor = rgb;
+    m_pExtra->colorName = OdString();
     notifyModified();
 }
 
 void OdDbEntity::setTransparency(OdUInt32 transparency)
 {
-    setField(m_transparency, transparency);
+    assertWriteEnabled();
+    extra().transparency = transparency;
+    notifyModified();
 }
 
 void OdDbEntity::setLineWeight(OdDb::LineWeight lineWeight)
 {
     if (lineWeight < OdDb::kLnWtByLwDefault || lineWeight > OdDb::kLnWt211)
         throw OdError(eInvalidInput, OdString(L"line weight out of range"));
-    setField(m_lineWeight, lineWeight);
+    setField(m_nLineWeight, static_cast<OdInt16>(lineWeight));
 }
 
 void OdDbEntity::setLinetypeScale(double scale)
@@ -138,10 +155,12 @@ void OdDbEntity::setDatabaseDefaults(OdDbDatabase* pDb)
     m_layerId = find(pDb->getLayerTableId(), L"CLAYER", L"0");
     m_linetypeId = find(pDb->getLinetypeTableId(), L"CELTYPE", L"ByLayer");
     m_nColorIndex = kColorByLayer;
-    m_trueColor.reset();
-    m_colorName = OdString();
-    m_transparency.reset();
-    m_lineWeight = OdDb::kLnWtByLayer;
+    if (m_pExtra) {
+        m_pExtra->trueColor.reset();
+        m_pExtra->colorName = OdString();
+        m_pExtra->transparency.reset();
+    }
+    m_nLineWeight = OdDb::kLnWtByLayer;
     m_dLinetypeScale = 1.0;
     notifyModified();
 }
@@ -154,19 +173,23 @@ void OdDbEntity::setPropertiesFrom(const OdDbEntity* pOther)
     m_layerId = pOther->m_layerId;
     m_linetypeId = pOther->m_linetypeId;
     m_nColorIndex = pOther->m_nColorIndex;
-    m_lineWeight = pOther->m_lineWeight;
+    m_nLineWeight = pOther->m_nLineWeight;
     m_dLinetypeScale = pOther->m_dLinetypeScale;
     m_bVisible = pOther->m_bVisible;
-    m_trueColor = pOther->m_trueColor;
-    m_colorName = pOther->m_colorName;
-    m_transparency = pOther->m_transparency;
-    m_materialId = pOther->m_materialId;
+    const Extra& other = pOther->extraOrNone();
+    if (m_pExtra || pOther->m_pExtra) {
+        Extra& mine = extra();
+        mine.trueColor = other.trueColor;
+        mine.colorName = other.colorName;
+        mine.transparency = other.transparency;
+        mine.materialId = other.materialId;
+    }
     notifyModified();
 }
 
 OdDbEntity::PlotStyleNameType OdDbEntity::getPlotStyleNameId(OdDbObjectId& id) const
 {
-    id = m_plotStyleNameType == kPlotStyleNameById ? m_plotStyleNameId : OdDbObjectId();
+    id = m_plotStyleNameType == kPlotStyleNameById ? extraOrNone().plotStyleNameId : OdDbObjectId();
     return m_plotStyleNameType;
 }
 
@@ -183,7 +206,8 @@ OdString OdDbEntity::plotStyleName() const
         break;
     }
     const OdDbDatabase* pDb = database();
-    if (m_plotStyleNameId.isNull() || !pDb)
+    const OdDbObjectId styleId = extraOrNone().plotStyleNameId;
+    if (styleId.isNull() || !pDb)
         return OdString();
     const OdDbDictionaryPtr pNamed =
         OdDbDictionary::cast(pDb->getNamedObjectsDictionaryId().openObject().get());
@@ -191,7 +215,7 @@ OdString OdDbEntity::plotStyleName() const
         pNamed.isNull() ? OdDbDictionaryPtr()
                         : OdDbDictionary::cast(pNamed->getAt(L"ACAD_PLOTSTYLENAME",
                                                              OdDb::kForRead).get());
-    return pStyles.isNull() ? OdString() : pStyles->nameAt(m_plotStyleNameId);
+    return pStyles.isNull() ? OdString() : pStyles->nameAt(styleId);
 }
 
 void OdDbEntity::setPlotStyleName(PlotStyleNameType type, const OdDbObjectId& id)
@@ -200,7 +224,9 @@ void OdDbEntity::setPlotStyleName(PlotStyleNameType type, const OdDbObjectId& id
         throw OdError(eInvalidInput, OdString(L"plot style name type out of 0 to 3"));
     assertWriteEnabled();
     m_plotStyleNameType = type;
-    m_plotStyleNameId = type == kPlotStyleNameById ? id : OdDbObjectId();
+    const OdDbObjectId styleId = type == kPlotStyleNameById ? id : OdDbObjectId();
+    if (m_pExtra || !styleId.isNull())
+        extra().plotStyleNameId = styleId;
     notifyModified();
 }
 
@@ -210,20 +236,21 @@ void OdDbEntity::dwgOutFields(OdDbDwgFiler* pFiler) const
     pFiler->wrSoftPointerId(m_layerId);
     pFiler->wrSoftPointerId(m_linetypeId);
     pFiler->wrInt16(m_nColorIndex);
-    pFiler->wrInt32(m_lineWeight);
+    pFiler->wrInt32(m_nLineWeight);
     pFiler->wrDouble(m_dLinetypeScale);
     pFiler->wrBool(m_bVisible);
     pFiler->wrInt16(m_plotStyleNameType);
-    pFiler->wrHardPointerId(m_plotStyleNameId);
-    pFiler->wrBool(m_trueColor.has_value());
-    pFiler->wrInt32(static_cast<OdInt32>(m_trueColor.value_or(0)));
-    pFiler->wrString(m_colorName);
-    pFiler->wrBool(m_transparency.has_value());
-    pFiler->wrInt32(static_cast<OdInt32>(m_transparency.value_or(0)));
-    pFiler->wrHardPointerId(m_materialId);
-    pFiler->wrBool(m_shadowMode.has_value());
-    pFiler->wrInt16(m_shadowMode.value_or(0));
-    m_kept.dwgOut(pFiler);
+    const Extra& extra = extraOrNone();
+    pFiler->wrHardPointerId(extra.plotStyleNameId);
+    pFiler->wrBool(extra.trueColor.has_value());
+    pFiler->wrInt32(static_cast<OdInt32>(extra.trueColor.value_or(0)));
+    pFiler->wrString(extra.colorName);
+    pFiler->wrBool(extra.transparency.has_value());
+    pFiler->wrInt32(static_cast<OdInt32>(extra.transparency.value_or(0)));
+    pFiler->wrHardPointerId(extra.materialId);
+    pFiler->wrBool(extra.shadowMode.has_value());
+    pFiler->wrInt16(extra.shadowMode.value_or(0));
+    extra.kept.dwgOut(pFiler);
 }
 
 void OdDbEntity::dwgInFields(OdDbDwgFiler* pFiler)
@@ -232,23 +259,31 @@ void OdDbEntity::dwgInFields(OdDbDwgFiler* pFiler)
     m_layerId = pFiler->rdSoftPointerId();
     m_linetypeId = pFiler->rdSoftPointerId();
     m_nColorIndex = pFiler->rdInt16();
-    m_lineWeight = static_cast<OdDb::LineWeight>(pFiler->rdInt32());
+    m_nLineWeight = static_cast<OdInt16>(pFiler->rdInt32());
     m_dLinetypeScale = pFiler->rdDouble();
     m_bVisible = pFiler->rdBool();
     m_plotStyleNameType = static_cast<PlotStyleNameType>(pFiler->rdInt16());
-    m_plotStyleNameId = pFiler->rdHardPointerId();
+    Extra read;
+    read.plotStyleNameId = pFiler->rdHardPointerId();
     const bool hasTrueColor = pFiler->rdBool();
     const auto trueColor = static_cast<OdUInt32>(pFiler->rdInt32());
-    m_trueColor = hasTrueColor ? std::optional<OdUInt32>(trueColor) : std::nullopt;
-    m_colorName = pFiler->rdString();
+    read.trueColor = hasTrueColor ? std::optional<OdUInt32>(trueColor) : std::nullopt;
+    read.colorName = pFiler->rdString();
     const bool hasTransparency = pFiler->rdBool();
     const auto transparency = static_cast<OdUInt32>(pFiler->rdInt32());
-    m_transparency = hasTransparency ? std::optional<OdUInt32>(transparency) : std::nullopt;
-    m_materialId = pFiler->rdHardPointerId();
+    read.transparency = hasTransparency ? std::optional<OdUInt32>(transparency) : std::nullopt;
+    read.materialId = pFiler->rdHardPointerId();
     const bool hasShadowMode = pFiler->rdBool();
     const OdInt16 shadowMode = pFiler->rdInt16();
-    m_shadowMode = hasShadowMode ? std::optional<OdInt16>(shadowMode) : std::nullopt;
-    m_kept.dwgIn(pFiler);
+    read.shadowMode = hasShadowMode ? std::optional<OdInt16>(shadowMode) : std::nullopt;
+    read.kept.dwgIn(pFiler);
+    // An entity that had no extra properties and gets none back stays
+    // without the block.
+    const bool none = read.plotStyleNameId.isNull() && !read.trueColor && read.colorName.isEmpty()
+                      && !read.transparency && read.materialId.isNull() && !read.shadowMode
+                      && read.kept.isEmpty();
+    if (m_pExtra || !none)
+        extra() = std::move(read);
 }
 
 void OdDbEntity::dxfOutFields(OdDbDxfFiler* pFiler) const
@@ -264,7 +299,8 @@ void OdDbEntity::dxfOutFields(OdDbDxfFiler* pFiler) const
             pFiler->wrInt16(67, 1);
     }
     writeCommonGroups(pFiler);
-    m_kept.write(pFiler);
+    if (m_pExtra)
+        m_pExtra->kept.write(pFiler);
 }
 
 void OdDbEntity::writeCommonGroups(OdDbDxfFiler* pFiler) const
@@ -273,33 +309,35 @@ void OdDbEntity::writeCommonGroups(OdDbDxfFiler* pFiler) const
         pFiler->wrString(8, layer());
     if (!m_linetypeId.isNull())
         pFiler->wrString(6, linetype());
-    if (!m_materialId.isNull())
-        pFiler->wrObjectId(347, m_materialId);
+    const Extra& extra = extraOrNone();
+    if (!extra.materialId.isNull())
+        pFiler->wrObjectId(347, extra.materialId);
     pFiler->wrInt16(62, m_nColorIndex);
-    pFiler->wrInt16(370, static_cast<OdInt16>(m_lineWeight));
+    pFiler->wrInt16(370, m_nLineWeight);
     pFiler->wrDouble(48, m_dLinetypeScale);
     pFiler->wrInt16(60, m_bVisible ? 0 : 1);
-    if (m_trueColor)
-        pFiler->wrInt32(420, static_cast<OdInt32>(*m_trueColor));
-    if (!m_colorName.isEmpty())
-        pFiler->wrString(430, m_colorName);
-    if (m_transparency)
-        pFiler->wrInt32(440, static_cast<OdInt32>(*m_transparency));
+    if (extra.trueColor)
+        pFiler->wrInt32(420, static_cast<OdInt32>(*extra.trueColor));
+    if (!extra.colorName.isEmpty())
+        pFiler->wrString(430, extra.colorName);
+    if (extra.transparency)
+        pFiler->wrInt32(440, static_cast<OdInt32>(*extra.transparency));
     // By layer is what a file without these groups means.
     if (m_plotStyleNameType != kPlotStyleNameByLayer) {
         pFiler->wrInt16(380, m_plotStyleNameType);
-        if (!m_plotStyleNameId.isNull())
-            pFiler->wrObjectId(390, m_plotStyleNameId);
+        if (!extra.plotStyleNameId.isNull())
+            pFiler->wrObjectId(390, extra.plotStyleNameId);
     }
-    if (m_shadowMode)
-        pFiler->wrInt8(284, static_cast<OdInt8>(*m_shadowMode));
+    if (extra.shadowMode)
+        pFiler->wrInt8(284, static_cast<OdInt8>(*extra.shadowMode));
 }
 
 void OdDbEntity::dxfInFields(OdDbDxfFiler* pFiler)
 {
     OdDbObject::dxfInFields(pFiler);
     odDxfExpectSubclass(pFiler, L"AcDbEntity");
-    m_kept.clear();
+    if (m_pExtra)
+        m_pExtra->kept.clear();
     odDxfReadGroups(pFiler, [this, pFiler](int code) {
         switch (code) {
         case 8: {
@@ -335,7 +373,7 @@ void OdDbEntity::dxfInFields(OdDbDxfFiler* pFiler)
                 throw OdError(eInvalidInput, OdString(L"colour index out of 0 to 256"));
             break;
         case 370:
-            m_lineWeight = static_cast<OdDb::LineWeight>(pFiler->rdInt16());
+            m_nLineWeight = pFiler->rdInt16();
             break;
         case 48:
             m_dLinetypeScale = pFiler->rdDouble();
@@ -351,27 +389,28 @@ void OdDbEntity::dxfInFields(OdDbDxfFiler* pFiler)
             break;
         }
         case 390:
-            m_plotStyleNameId = pFiler->rdObjectId();
+            extra().plotStyleNameId = pFiler->rdObjectId();
             break;
         case 420:
-            m_trueColor = static_cast<OdUInt32>(pFiler->rdInt32());
+            extra().trueColor = static_cast<OdUInt32>(pFiler->rdInt32());
             break;
         case 430:
-            m_colorName = pFiler->rdString();
+            extra().colorName = pFiler->rdString();
             break;
         case 440:
-            m_transparency = static_cast<OdUInt32>(pFiler->rdInt32());
+            extra().transparency = static_cast<OdUInt32>(pFiler->rdInt32());
             break;
         case 347:
-            m_materialId = pFiler->rdObjectId();
+            extra().materialId = pFiler->rdObjectId();
             break;
         case 284:
-            m_shadowMode = pFiler->rdInt16();
+            extra().shadowMode = pFiler->rdInt16();
             break;
         case 67:    // follows from the owner
             break;
         default:
-            m_kept.read(pFiler, code);
+            if (pFiler->mayKeepUnknownGroups())
+                extra().kept.read(pFiler, code);
             break;
         }
     });

@@ -4,6 +4,7 @@
 #include "OdDbObject.h"
 #include "OdString.h"
 
+#include <memory>
 #include <optional>
 
 // A drawable object of a block: its layer, linetype, colour (an index of
@@ -41,16 +42,16 @@ public:
     void setColorIndex(OdInt16 colorIndex);
     // The true colour as group 420 holds it (0x00RRGGBB); 0 when the
     // entity has none (hasTrueColor tells black from none).
-    OdUInt32 trueColor() const { return m_trueColor.value_or(0); }
-    bool hasTrueColor() const { return m_trueColor.has_value(); }
+    OdUInt32 trueColor() const { return extraOrNone().trueColor.value_or(0); }
+    bool hasTrueColor() const { return extraOrNone().trueColor.has_value(); }
     // Keeps the colour index, which stands for the colour where a true
     // colour cannot be shown; drops a colour-book name.
     void setTrueColor(OdUInt32 rgb);
     // The transparency as group 440 holds it; 0 (by layer) when it has none.
-    OdUInt32 transparency() const { return m_transparency.value_or(0); }
-    bool hasTransparency() const { return m_transparency.has_value(); }
+    OdUInt32 transparency() const { return extraOrNone().transparency.value_or(0); }
+    bool hasTransparency() const { return extraOrNone().transparency.has_value(); }
     void setTransparency(OdUInt32 transparency);
-    OdDb::LineWeight lineWeight() const { return m_lineWeight; }
+    OdDb::LineWeight lineWeight() const { return static_cast<OdDb::LineWeight>(m_nLineWeight); }
     void setLineWeight(OdDb::LineWeight lineWeight);
     double linetypeScale() const { return m_dLinetypeScale; }
     // Above zero; OdError(eInvalidInput) otherwise.
@@ -96,20 +97,31 @@ protected:
 private:
     OdDbDatabase* needDatabase() const;
 
+    // The properties few entities set, out of line: made on first use, so
+    // that the many entities of a large drawing that have none stay small.
+    struct Extra
+    {
+        OdDbObjectId plotStyleNameId;
+        std::optional<OdUInt32> trueColor;          // 420
+        OdString colorName;                         // 430, "book$name"; empty: none
+        std::optional<OdUInt32> transparency;       // 440
+        OdDbObjectId materialId;                    // 347
+        std::optional<OdInt16> shadowMode;          // 284
+        OdDbKeptGroups kept;
+    };
+    Extra& extra();
+    // The entity's extra properties, or the defaults when it has none.
+    const Extra& extraOrNone() const;
+
+    // First, so that they can fill the tail of the object's fields.
+    OdInt16 m_nColorIndex = kColorByLayer;
+    OdInt16 m_nLineWeight = OdDb::kLnWtByLayer;     // an OdDb::LineWeight: -3 to 211
     OdDbObjectId m_layerId;
     OdDbObjectId m_linetypeId;
-    OdInt16 m_nColorIndex = kColorByLayer;
-    OdDb::LineWeight m_lineWeight = OdDb::kLnWtByLayer;
     double m_dLinetypeScale = 1.0;
+    std::unique_ptr<Extra> m_pExtra;
     bool m_bVisible = true;
     PlotStyleNameType m_plotStyleNameType = kPlotStyleNameByLayer;
-    OdDbObjectId m_plotStyleNameId;
-    std::optional<OdUInt32> m_trueColor;            // 420
-    OdString m_colorName;                           // 430, "book$name"; empty: none
-    std::optional<OdUInt32> m_transparency;         // 440
-    OdDbObjectId m_materialId;                      // 347
-    std::optional<OdInt16> m_shadowMode;            // 284
-    OdDbKeptGroups m_kept;
 };
 
 using OdDbEntityPtr = OdSmartPtr<OdDbEntity>;

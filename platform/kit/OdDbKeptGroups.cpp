@@ -23,6 +23,27 @@ bool isIdCode(int code)
 
 } // namespace
 
+OdDbKeptGroups::OdDbKeptGroups(const OdDbKeptGroups& other)
+    : m_pState(other.m_pState ? std::make_unique<State>(*other.m_pState) : nullptr)
+{
+}
+
+OdDbKeptGroups& OdDbKeptGroups::operator=(const OdDbKeptGroups& other)
+{
+    if (this != &other)
+        m_pState = other.m_pState ? std::make_unique<State>(*other.m_pState) : nullptr;
+    return *this;
+}
+
+OdDbKeptGroups::~OdDbKeptGroups() = default;
+
+OdDbKeptGroups::State& OdDbKeptGroups::state()
+{
+    if (!m_pState)
+        m_pState = std::make_unique<State>();
+    return *m_pState;
+}
+
 void OdDbKeptGroups::read(OdDbDxfFiler* pFiler, int code)
 {
     if (!pFiler->mayKeepUnknownGroups())
@@ -61,20 +82,24 @@ void OdDbKeptGroups::read(OdDbDxfFiler* pFiler, int code)
             break;
         }
     }
-    m_items.push_back(std::move(item));
+    state().items.push_back(std::move(item));
 }
 
 bool OdDbKeptGroups::keepsEmbedded(OdDbDxfFiler* pFiler, int code)
 {
-    m_bInEmbedded = m_bInEmbedded || code == 101;
-    if (m_bInEmbedded)
-        read(pFiler, code);
-    return m_bInEmbedded;
+    const bool inEmbedded = code == 101 || (m_pState && m_pState->bInEmbedded);
+    if (!inEmbedded)
+        return false;
+    state().bInEmbedded = true;
+    read(pFiler, code);
+    return true;
 }
 
 void OdDbKeptGroups::write(OdDbDxfFiler* pFiler) const
 {
-    for (const Item& item : m_items) {
+    if (!m_pState)
+        return;
+    for (const Item& item : m_pState->items) {
         switch (item.kind) {
         case Kind::kString:
             pFiler->wrString(item.code, item.text);
@@ -113,8 +138,10 @@ void OdDbKeptGroups::write(OdDbDxfFiler* pFiler) const
 
 void OdDbKeptGroups::dwgOut(OdDbDwgFiler* pFiler) const
 {
-    pFiler->wrInt32(static_cast<OdInt32>(m_items.size()));
-    for (const Item& item : m_items) {
+    static const std::vector<Item> kNone;
+    const std::vector<Item>& items = m_pState ? m_pState->items : kNone;
+    pFiler->wrInt32(static_cast<OdInt32>(items.size()));
+    for (const Item& item : items) {
         pFiler->wrInt32(item.code);
         pFiler->wrInt16(static_cast<OdInt16>(item.kind));
         pFiler->wrString(item.text);
@@ -141,5 +168,8 @@ void OdDbKeptGroups::dwgIn(OdDbDwgFiler* pFiler)
             pFiler->rdBytes(&item.bytes[0], static_cast<OdUInt32>(item.bytes.size()));
         item.id = pFiler->rdSoftPointerId();
     }
-    m_items.swap(items);
+    if (items.empty() && !(m_pState && m_pState->bInEmbedded))
+        m_pState.reset();
+    else
+        state().items.swap(items);
 }

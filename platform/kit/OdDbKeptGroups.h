@@ -6,6 +6,7 @@
 #include "OdString.h"
 #include "OdTypes.h"
 
+#include <memory>
 #include <vector>
 
 class OdDbDwgFiler;
@@ -15,10 +16,18 @@ class OdDbDxfFiler;
 // member for, in the order read, each in the kind its code holds. They
 // are written back after the modelled ones, so an object changed after it
 // was read still carries what another program put there. A point whose
-// file gave only x and y comes back with a z of 0.
+// file gave only x and y comes back with a z of 0. Most objects keep
+// nothing, so the empty set is one null pointer.
 class OdDbKeptGroups
 {
 public:
+    OdDbKeptGroups() = default;
+    OdDbKeptGroups(const OdDbKeptGroups& other);
+    OdDbKeptGroups& operator=(const OdDbKeptGroups& other);
+    OdDbKeptGroups(OdDbKeptGroups&&) noexcept = default;
+    OdDbKeptGroups& operator=(OdDbKeptGroups&&) noexcept = default;
+    ~OdDbKeptGroups();
+
     // Takes the value of the group the filer stands on.
     void read(OdDbDxfFiler* pFiler, int code);
     // An embedded object (from its marker, group 101, to the end of the
@@ -31,12 +40,8 @@ public:
     void dwgOut(OdDbDwgFiler* pFiler) const;
     void dwgIn(OdDbDwgFiler* pFiler);
 
-    bool isEmpty() const { return m_items.empty(); }
-    void clear()
-    {
-        m_items.clear();
-        m_bInEmbedded = false;
-    }
+    bool isEmpty() const { return !m_pState || m_pState->items.empty(); }
+    void clear() { m_pState.reset(); }
 
 private:
     enum class Kind : OdInt16
@@ -60,6 +65,12 @@ private:
         OdDbObjectId id;
     };
 
-    std::vector<Item> m_items;
-    bool m_bInEmbedded = false;     // past a 101 marker while reading
+    struct State
+    {
+        std::vector<Item> items;
+        bool bInEmbedded = false;       // past a 101 marker while reading
+    };
+    State& state();
+
+    std::unique_ptr<State> m_pState;    // null: nothing kept
 };

@@ -15,7 +15,40 @@
 
 ODRX_NO_CONS_DEFINE_MEMBERS(OdDbObject, OdRxObject)
 
+struct OdDbObject::Rare
+{
+    std::vector<OdSmartPtr<OdDbObjectReactor>> reactors;
+    OdResBufPtr pXData;                     // every application's 1001 and values, in order
+    OdDbObjectId extensionDictionaryId;
+    std::vector<OdDbObjectId> persistentReactors;
+    OdDbKeptGroups appData;                 // other 102 {APPNAME ... } groups, as read
+};
+
+namespace {
+
+const std::vector<OdDbObjectId> kNoIds;
+
+} // namespace
+
+OdDbObject::OdDbObject() = default;
 OdDbObject::~OdDbObject() = default;
+
+OdDbObject::Rare& OdDbObject::rare()
+{
+    if (!m_pRare)
+        m_pRare = std::make_unique<Rare>();
+    return *m_pRare;
+}
+
+OdDbObjectId OdDbObject::extensionDictionary() const
+{
+    return m_pRare ? m_pRare->extensionDictionaryId : OdDbObjectId();
+}
+
+const std::vector<OdDbObjectId>& OdDbObject::getPersistentReactors() const
+{
+    return m_pRare ? m_pRare->persistentReactors : kNoIds;
+}
 
 void OdDbObject::setOwnerId(const OdDbObjectId& ownerId)
 {
@@ -38,19 +71,23 @@ void OdDbObject::erase(bool erasing)
 
 void OdDbObject::notifyErased(bool erasing)
 {
-    // Copies: a reactor may remove itself (or another) while being told.
-    const auto reactors = m_reactors;
-    for (const auto& pReactor : reactors)
-        pReactor->erased(this, erasing);
+    if (m_pRare && !m_pRare->reactors.empty()) {
+        // Copies: a reactor may remove itself (or another) while being told.
+        const auto reactors = m_pRare->reactors;
+        for (const auto& pReactor : reactors)
+            pReactor->erased(this, erasing);
+    }
     if (OdDbDatabase* pDb = database())
         pDb->fireObjectErased(this, erasing);
 }
 
 void OdDbObject::notifyModified()
 {
-    const auto reactors = m_reactors;
-    for (const auto& pReactor : reactors)
-        pReactor->modified(this);
+    if (m_pRare && !m_pRare->reactors.empty()) {
+        const auto reactors = m_pRare->reactors;
+        for (const auto& pReactor : reactors)
+            pReactor->modified(this);
+    }
     if (OdDbDatabase* pDb = database())
         pDb->fireObjectModified(this);
 }
@@ -59,24 +96,30 @@ void OdDbObject::addReactor(OdDbObjectReactor* pReactor)
 {
     if (!pReactor)
         throw OdError(eInvalidInput, OdString(L"no reactor to add"));
-    const bool known = std::any_of(m_reactors.begin(), m_reactors.end(),
+    auto& reactors = rare().reactors;
+    const bool known = std::any_of(reactors.begin(), reactors.end(),
                                    [pReactor](const auto& pHeld) { return pHeld.get() == pReactor; });
     if (!known)
-        m_reactors.emplace_back(pReactor);
+        reactors.emplace_back(pReactor);
 }
 
 void OdDbObject::removeReactor(OdDbObjectReactor* pReactor)
 {
-    m_reactors.erase(std::remove_if(m_reactors.begin(), m_reactors.end(),
-                                    [pReactor](const auto& pHeld) { return pHeld.get() == pReactor; }),
-                     m_reactors.end());
+    if (!m_pRare)
+        return;
+    auto& reactors = m_pRare->reactors;
+    reactors.erase(std::remove_if(reactors.begin(), reactors.end(),
+                                  [pReactor](const auto& pHeld) { return pHeld.get() == pReactor; }),
+                   reactors.end());
 }
 
 std::vector<OdDbObjectReactor*> OdDbObject::reactors() const
 {
     std::vector<OdDbObjectReactor*> result;
-    for (const auto& pReactor : m_reactors)
-        result.push_back(pReactor.get());
+    if (m_pRare) {
+        for (const auto& pReactor : m_pRare->reactors)
+            result.push_back(pReactor.get());
+    }
     return result;
 }
 
@@ -129,17 +172,19 @@ void OdDbObject::dxfIn(OdDbDxfFiler* pFiler)
 
 void OdDbObject::dxfOutFields(OdDbDxfFiler* pFiler) const
 {
-    m_appData.write(pFiler);
-    if (!m_persistentReactors.empty()) {
-        pFiler->wrString(102, L"{ACAD_REACTORS");
-        for (const OdDbObjectId& id : m_persistentReactors)
-            pFiler->wrObjectId(330, id);
-        pFiler->wrString(102, L"}");
-    }
-    if (!m_extensionDictionaryId.isNull()) {
-        pFiler->wrString(102, L"{ACAD_XDICTIONARY");
-        pFiler->wrObjectId(360, m_extensionDictionaryId);
-        pFiler->wrString(102, L"}");
+    if (const Rare* pRare = m_pRare.get()) {
+        pRare->appData.write(pFiler);
+        if (!pRare->persistentReactors.empty()) {
+            pFiler->wrString(102, L"{ACAD_REACTORS");
+            for (const OdDbObjectId& id : pRare->persistentReactors)
+                pFiler->wrObjectId(330, id);
+            pFiler->wrString(102, L"}");
+        }
+        if (!pRare->extensionDictionaryId.isNull()) {
+            pFiler->wrString(102, L"{ACAD_XDICTIONARY");
+            pFiler->wrObjectId(360, pRare->extensionDictionaryId);
+            pFiler->wrString(102, L"}");
+        }
     }
     pFiler->wrObjectId(330, m_ownerId);
 }
@@ -152,10 +197,10 @@ void OdDbObject::dxfInFields(OdDbDxfFiler* pFiler)
     enum class Bracket { kNone, kReactors, kDictionary, kOther };
     Bracket bracket = Bracket::kNone;
     const bool fromFile = pFiler->filerType() == OdDb::kFileFiler;
-    if (fromFile) {
-        m_appData.clear();
-        m_persistentReactors.clear();
-        m_extensionDictionaryId = OdDbObjectId();
+    if (fromFile && m_pRare) {
+        m_pRare->appData.clear();
+        m_pRare->persistentReactors.clear();
+        m_pRare->extensionDictionaryId = OdDbObjectId();
     }
     odDxfReadGroups(pFiler, [&](int code) {
         if (code == 102) {
@@ -169,12 +214,12 @@ void OdDbObject::dxfInFields(OdDbDxfFiler* pFiler)
                     bracket = Bracket::kOther;
             } else if (text == L"}") {
                 if (bracket == Bracket::kOther && fromFile)
-                    m_appData.read(pFiler, code);
+                    rare().appData.read(pFiler, code);
                 bracket = Bracket::kNone;
                 return;
             }
             if (bracket == Bracket::kOther && fromFile)
-                m_appData.read(pFiler, code);
+                rare().appData.read(pFiler, code);
             return;
         }
         if (!fromFile)
@@ -184,15 +229,15 @@ void OdDbObject::dxfInFields(OdDbDxfFiler* pFiler)
             if (code == 330) {
                 const OdDbObjectId id = pFiler->rdObjectId();
                 if (!id.isNull())
-                    m_persistentReactors.push_back(id);
+                    rare().persistentReactors.push_back(id);
             }
             break;
         case Bracket::kDictionary:
             if (code == 360)
-                m_extensionDictionaryId = pFiler->rdObjectId();
+                rare().extensionDictionaryId = pFiler->rdObjectId();
             break;
         case Bracket::kOther:
-            m_appData.read(pFiler, code);
+            rare().appData.read(pFiler, code);
             break;
         case Bracket::kNone:
             if (code == 330)
@@ -206,21 +251,25 @@ void OdDbObject::addPersistentReactor(const OdDbObjectId& id)
 {
     if (id.isNull())
         throw OdError(eInvalidInput, OdString(L"no object to add as a persistent reactor"));
-    if (std::find(m_persistentReactors.begin(), m_persistentReactors.end(), id)
-        != m_persistentReactors.end())
+    const std::vector<OdDbObjectId>& held = getPersistentReactors();
+    if (std::find(held.begin(), held.end(), id) != held.end())
         return;
     assertWriteEnabled();
-    m_persistentReactors.push_back(id);
+    rare().persistentReactors.push_back(id);
     notifyModified();
 }
 
 void OdDbObject::removePersistentReactor(const OdDbObjectId& id)
 {
-    const auto found = std::find(m_persistentReactors.begin(), m_persistentReactors.end(), id);
-    if (found == m_persistentReactors.end())
+    if (!m_pRare)
         return;
+    auto& held = m_pRare->persistentReactors;
+    const auto found = std::find(held.begin(), held.end(), id);
+    if (found == held.end())
+        return;
+    const std::size_t index = static_cast<std::size_t>(found - held.begin());
     assertWriteEnabled();
-    m_persistentReactors.erase(found);
+    held.erase(held.begin() + static_cast<std::ptrdiff_t>(index));
     notifyModified();
 }
 
@@ -291,7 +340,7 @@ OdResBufPtr joinXData(const std::vector<XApp>& apps)
 
 OdResBufPtr OdDbObject::xData(const OdString& app) const
 {
-    std::vector<XApp> apps = splitXData(m_pXData.get(), false);
+    std::vector<XApp> apps = splitXData(m_pRare ? m_pRare->pXData.get() : nullptr, false);
     if (!app.isEmpty()) {
         apps.erase(std::remove_if(apps.begin(), apps.end(),
                                   [&app](const XApp& held) { return held.name.iCompare(app) != 0; }),
@@ -333,7 +382,7 @@ void OdDbObject::mergeXData(const OdResBuf* pChain, bool registerMissing)
             pApps->add(pRecord.get());
         }
     }
-    std::vector<XApp> apps = splitXData(m_pXData.get(), false);
+    std::vector<XApp> apps = splitXData(m_pRare ? m_pRare->pXData.get() : nullptr, false);
     for (const XApp& app : incoming) {
         const auto held = std::find_if(apps.begin(), apps.end(), [&app](const XApp& other) {
             return other.name.iCompare(app.name) == 0;
@@ -347,7 +396,9 @@ void OdDbObject::mergeXData(const OdResBuf* pChain, bool registerMissing)
             apps.push_back(app);
         }
     }
-    m_pXData = joinXData(apps);
+    OdResBufPtr pJoined = joinXData(apps);
+    if (m_pRare || !pJoined.isNull())
+        rare().pXData = pJoined;
 }
 
 void OdDbObject::readXData(OdDbDxfFiler* pFiler)
@@ -376,21 +427,23 @@ void OdDbObject::readXData(OdDbDxfFiler* pFiler)
 
 void OdDbObject::writeXData(OdDbDxfFiler* pFiler) const
 {
-    if (m_pXData.isNull())
+    if (!m_pRare || m_pRare->pXData.isNull())
         return;
     // A file goes on from the object's last group to the first 1001; a
     // list marks where the extended data starts.
     if (pFiler->filerType() != OdDb::kFileFiler)
         pFiler->wrString(-3, OdString());
-    for (const OdResBuf* pNode = m_pXData.get(); pNode; pNode = pNode->next().get())
+    for (const OdResBuf* pNode = m_pRare->pXData.get(); pNode; pNode = pNode->next().get())
         odDbWriteXDataNode(pFiler, pNode, database());
 }
 
 void OdDbObject::assertWriteEnabled(bool autoUndo, bool recordModified)
 {
-    const auto reactors = m_reactors;
-    for (const auto& pReactor : reactors)
-        pReactor->openedForModify(this);
+    if (m_pRare && !m_pRare->reactors.empty()) {
+        const auto reactors = m_pRare->reactors;
+        for (const auto& pReactor : reactors)
+            pReactor->openedForModify(this);
+    }
     OdDbDatabase* pDb = database();
     if (!pDb) {
         m_bModified = m_bModified || recordModified;
@@ -420,25 +473,38 @@ void OdDbObject::writeUndoRecord(OdDbDwgFiler* pFiler, OdUInt64 groupSerial)
 
 void OdDbObject::dwgOutFields(OdDbDwgFiler* pFiler) const
 {
+    static const OdDbKeptGroups kNoGroups;
+    const Rare* pRare = m_pRare.get();
+    const std::vector<OdDbObjectId>& reactors = getPersistentReactors();
     pFiler->wrSoftPointerId(m_ownerId);
-    pFiler->wrHardOwnershipId(m_extensionDictionaryId);
-    pFiler->wrInt32(static_cast<OdInt32>(m_persistentReactors.size()));
-    for (const OdDbObjectId& id : m_persistentReactors)
+    pFiler->wrHardOwnershipId(extensionDictionary());
+    pFiler->wrInt32(static_cast<OdInt32>(reactors.size()));
+    for (const OdDbObjectId& id : reactors)
         pFiler->wrSoftPointerId(id);
-    m_appData.dwgOut(pFiler);
-    odDbWriteXDataFiling(pFiler, m_pXData.get(), database());
+    (pRare ? pRare->appData : kNoGroups).dwgOut(pFiler);
+    odDbWriteXDataFiling(pFiler, pRare ? pRare->pXData.get() : nullptr, database());
 }
 
 void OdDbObject::dwgInFields(OdDbDwgFiler* pFiler)
 {
     m_ownerId = pFiler->rdSoftPointerId();
-    m_extensionDictionaryId = pFiler->rdHardOwnershipId();
+    const OdDbObjectId dictionaryId = pFiler->rdHardOwnershipId();
     std::vector<OdDbObjectId> reactors(static_cast<std::size_t>(pFiler->rdInt32()));
     for (OdDbObjectId& id : reactors)
         id = pFiler->rdSoftPointerId();
-    m_persistentReactors.swap(reactors);
-    m_appData.dwgIn(pFiler);
-    m_pXData = odDbReadXDataFiling(pFiler);
+    OdDbKeptGroups appData;
+    appData.dwgIn(pFiler);
+    OdResBufPtr pXData = odDbReadXDataFiling(pFiler);
+    // An object that had none of it and gets none back stays without the
+    // block.
+    if (!m_pRare && dictionaryId.isNull() && reactors.empty() && appData.isEmpty()
+        && pXData.isNull())
+        return;
+    Rare& held = rare();
+    held.extensionDictionaryId = dictionaryId;
+    held.persistentReactors.swap(reactors);
+    held.appData = std::move(appData);
+    held.pXData = pXData;
 }
 
 void OdDbObject::applyPartialUndo(OdDbDwgFiler* pFiler, OdRxClass*)

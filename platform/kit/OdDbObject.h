@@ -8,6 +8,7 @@
 #include "OdRxObject.h"
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 class OdDbDatabase;
@@ -39,7 +40,7 @@ class OdDbObject : public OdRxObject
     ODRX_DECLARE_MEMBERS(OdDbObject);
 
 public:
-    OdDbObject() = default;
+    OdDbObject();
     ~OdDbObject() override;
 
     OdDbObject(const OdDbObject&) = delete;
@@ -104,13 +105,13 @@ public:
     void setXData(const OdResBuf* pChain);
 
     // The object's extension dictionary; null when it has none.
-    OdDbObjectId extensionDictionary() const { return m_extensionDictionaryId; }
+    OdDbObjectId extensionDictionary() const;
 
     // Objects told of this object's changes through the drawing, kept with
     // it in the file (102 {ACAD_REACTORS). Adding one twice has no effect.
     void addPersistentReactor(const OdDbObjectId& id);
     void removePersistentReactor(const OdDbObjectId& id);
-    const std::vector<OdDbObjectId>& getPersistentReactors() const { return m_persistentReactors; }
+    const std::vector<OdDbObjectId>& getPersistentReactors() const;
 
     // Transient reactors, told in the order they were added; adding one
     // twice has no effect.
@@ -168,25 +169,26 @@ private:
     // the group serial now holds this object's state.
     void writeUndoRecord(OdDbDwgFiler* pFiler, OdUInt64 groupSerial);
 
+    // What few objects have, out of line: made on first use, so that the
+    // many objects of a large drawing that have none of it stay small.
+    struct Rare;
+    Rare& rare();
+
     OdDbObjectId m_id;
     OdDbObjectId m_ownerId;
     OdUInt64 m_nUndoGroupSerial = 0;    // the undo group that last took this object's state
+    // Where the object's groups are in the DXF file it was read from
+    // (OdDbDxfSource, group indices, the end one past the last); equal
+    // when it was not read from one.
+    std::uint32_t m_nDxfBegin = 0;
+    std::uint32_t m_nDxfEnd = 0;
+    std::unique_ptr<Rare> m_pRare;
     bool m_bErased = false;
     bool m_bModified = false;
     bool m_bUnAppended = false;         // erased by undoing its addition
     // Written from the model even while unchanged: its groups as read
     // cannot go back into a file (no handle, no subclass markers).
     bool m_bDxfFromModel = false;
-    // Where the object's groups are in the DXF file it was read from
-    // (OdDbDxfSource, group indices, the end one past the last); equal
-    // when it was not read from one.
-    std::uint32_t m_nDxfBegin = 0;
-    std::uint32_t m_nDxfEnd = 0;
-    std::vector<OdSmartPtr<OdDbObjectReactor>> m_reactors;
-    OdResBufPtr m_pXData;                   // every application's 1001 and values, in order
-    OdDbObjectId m_extensionDictionaryId;
-    std::vector<OdDbObjectId> m_persistentReactors;
-    OdDbKeptGroups m_appData;               // other 102 {APPNAME ... } groups, as read
 };
 
 using OdDbObjectPtr = OdSmartPtr<OdDbObject>;

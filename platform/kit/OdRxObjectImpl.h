@@ -1,7 +1,7 @@
 #pragma once
 
-#include "OdAlloc.h"
 #include "OdRxObject.h"
+#include "OdRxObjectPool.h"
 
 #include <atomic>
 #include <cstddef>
@@ -37,8 +37,10 @@ public:
 
     OdUInt32 numRefs() const override { return m_nRefCounter.load(std::memory_order_relaxed); }
 
-    static void* operator new(std::size_t size) { return odrxAlloc(size); }
-    static void operator delete(void* memory) { odrxFree(memory); }
+    static void* operator new(std::size_t size) { return OdRxObjectPool::allocate(size); }
+    // The destructor is virtual, so size is that of the class made, which
+    // is what operator new was given.
+    static void operator delete(void* memory, std::size_t size) { OdRxObjectPool::release(memory, size); }
 
 private:
     std::atomic<OdUInt32> m_nRefCounter{1};

@@ -1,12 +1,17 @@
 #include "OdRxKitTestSupport.h"
 #include "support/TqPrinters.h"
 
+#include <kit/OdDbBlockTableRecord.h>
 #include <kit/OdDbDatabase.h>
 #include <kit/OdDbDatabaseReactor.h>
 #include <kit/OdDbDictionary.h>
 #include <kit/OdDbDictionaryVar.h>
+#include <kit/OdDbLine.h>
+#include <kit/OdDbRegAppTableRecord.h>
+#include <kit/OdDbSymbolTable.h>
 #include <kit/OdDbUndoFiler.h>
 #include <kit/OdError.h>
+#include <kit/OdResBuf.h>
 #include <kit/OdRxClass.h>
 #include <kit/OdRxObjectImpl.h>
 #include <kit/OdStaticRxObject.h>
@@ -414,4 +419,67 @@ TEST(UndoFilerTest, RecordsAreFramedByTheirClassAndReadOnlyWithinThemselves)
     EXPECT_EQ(filer.numRecords(), 1u);
     filer.openRecord(0);
     EXPECT_EQ(filer.rdInt16(), 42);
+}
+
+TEST_F(UndoTest, AnEntityGoesBackToHavingNoneOfItsRarelySetState)
+{
+    // Colour, transparency, plot style, extended data and reactors are
+    // held apart from the entity once set; undo must take a new entity
+    // back to having none of them, and redo bring all of them back.
+    const OdDbSymbolTablePtr pApps = OdDbSymbolTable::cast(m_pDb->getRegAppTableId().openObject().get());
+    OdDbRegAppTableRecordPtr pApp = OdRxObjectImpl<OdDbRegAppTableRecord>::createObject();
+    pApp->setName(L"VQ_APP");
+    pApps->add(pApp.get());
+    const OdDbBlockTableRecordPtr pSpace = OdDbBlockTableRecord::cast(m_pDb->getModelSpaceId().openObject().get());
+    const OdDbLinePtr pLine = OdRxObjectImpl<OdDbLine>::createObject();
+    pSpace->appendOdDbEntity(pLine.get());
+    const OdDbLinePtr pPlain = OdRxObjectImpl<OdDbLine>::createObject();
+    pSpace->appendOdDbEntity(pPlain.get());
+    const OdDbObjectId styleId = m_pDb->getNamedObjectsDictionaryId();
+    m_pDb->startUndoRecord();
+
+    OdResBufPtr pXData = OdResBuf::newRb(1001);
+    pXData->setString(L"VQ_APP");
+    pXData->setNext(OdResBuf::newRb(1070).get());
+    pXData->next()->setInt16(5);
+    pLine->setTrueColor(0x102030);
+    pLine->setTransparency(0x02000040);
+    pLine->setPlotStyleName(OdDbEntity::kPlotStyleNameById, styleId);
+    pLine->setXData(pXData.get());
+    pLine->addPersistentReactor(pPlain->objectId());
+    pPlain->setPropertiesFrom(pLine.get());
+    const auto check = [&](bool present) {
+        OdDbObjectId id;
+        for (const OdDbLine* pEntity : {pLine.get(), pPlain.get()}) {
+            EXPECT_EQ(pEntity->hasTrueColor(), present);
+            EXPECT_EQ(pEntity->trueColor(), present ? 0x102030u : 0u);
+            EXPECT_EQ(pEntity->hasTransparency(), present);
+        }
+        EXPECT_EQ(pLine->getPlotStyleNameId(id),
+                  present ? OdDbEntity::kPlotStyleNameById : OdDbEntity::kPlotStyleNameByLayer);
+        EXPECT_EQ(id, present ? styleId : OdDbObjectId());
+        EXPECT_EQ(pLine->xData().isNull(), !present);
+        EXPECT_EQ(pLine->getPersistentReactors().size(), present ? 1u : 0u);
+    };
+    {
+        SCOPED_TRACE("changed");
+        check(true);
+    }
+    m_pDb->undo();
+    {
+        SCOPED_TRACE("undone");
+        check(false);
+    }
+    m_pDb->redo();
+    {
+        SCOPED_TRACE("redone");
+        check(true);
+        EXPECT_EQ(pLine->xData()->next()->getInt16(), 5);
+    }
+
+    // Taking the properties of an entity that has none drops them.
+    m_pDb->startUndoRecord();
+    pLine->setPropertiesFrom(OdRxObjectImpl<OdDbLine>::createObject().get());
+    EXPECT_FALSE(pLine->hasTrueColor());
+    EXPECT_FALSE(pLine->hasTransparency());
 }

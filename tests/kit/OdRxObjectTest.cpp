@@ -6,12 +6,14 @@
 #include <kit/OdRxClass.h>
 #include <kit/OdRxDictionary.h>
 #include <kit/OdRxObjectImpl.h>
+#include <kit/OdRxObjectPool.h>
 #include <kit/OdStaticRxObject.h>
 
 #include <gtest/gtest.h>
 
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <new>
 #include <thread>
 #include <vector>
@@ -220,4 +222,47 @@ TEST_F(OdRxObjectCasts, CloneMakesAnEqualObjectOfTheSameClass)
     }
     EXPECT_TRUE(pDictionary->isEqualTo(pDictionary));
     EXPECT_FALSE(pDictionary->isEqualTo(odrxCreateRxDictionary()));
+}
+
+TEST(OdRxObjectPool, BlocksOfEverySizeAreAlignedApartAndReusedAcrossThreads)
+{
+    // Each thread takes blocks of every size class and some beyond, writes
+    // its own pattern over each, checks it and gives them back: a block
+    // handed out twice, or too small for its size, shows as a changed
+    // pattern; a block given back to the wrong class as one too small later.
+    const auto churn = [](std::uint8_t pattern) {
+        int faults = 0;
+        for (int round = 0; round < 50; ++round) {
+            std::vector<std::pair<std::uint8_t*, std::size_t>> held;
+            for (std::size_t size = 1; size <= OdRxObjectPool::kLargest + 64; size += 7) {
+                auto* pBlock = static_cast<std::uint8_t*>(OdRxObjectPool::allocate(size));
+                faults += reinterpret_cast<std::uintptr_t>(pBlock) % alignof(std::max_align_t) != 0;
+                std::memset(pBlock, pattern, size);
+                held.emplace_back(pBlock, size);
+            }
+            for (const auto& [pBlock, size] : held) {
+                for (std::size_t i = 0; i < size; ++i)
+                    faults += pBlock[i] != pattern;
+                OdRxObjectPool::release(pBlock, size);
+            }
+        }
+        return faults;
+    };
+    std::vector<int> faults(4, 0);
+    std::vector<std::thread> threads;
+    for (std::size_t t = 0; t < faults.size(); ++t)
+        threads.emplace_back([&faults, &churn, t] { faults[t] = churn(static_cast<std::uint8_t>(0x11 * (t + 1))); });
+    for (std::thread& thread : threads)
+        thread.join();
+    for (std::size_t t = 0; t < faults.size(); ++t)
+        EXPECT_EQ(faults[t], 0) << "thread " << t;
+
+    // A freed block is what the next request of its size class gets.
+    void* pFirst = OdRxObjectPool::allocate(200);
+    OdRxObjectPool::release(pFirst, 200);
+    void* pAgain = OdRxObjectPool::allocate(193);
+#if !defined(__SANITIZE_ADDRESS__)
+    EXPECT_EQ(pAgain, pFirst);
+#endif
+    OdRxObjectPool::release(pAgain, 193);
 }

@@ -300,7 +300,7 @@ long peakResidentBytes()
 double runOnce(const std::string& step, const std::string& path)
 {
     startKit();
-    const std::string out = path + ".bench-out.dxf";
+    const std::string out = path + "." + std::to_string(getpid()) + ".bench-out.dxf";
     if (step == "floor") {
         const Clock::time_point start = Clock::now();
         readAndSplit(path);

@@ -1,5 +1,7 @@
 #include "OdDbDxfFiler.h"
 
+#include "OdDbSymbolTableRecord.h"
+
 #include "OdError.h"
 
 OdDbDxfFiler::~OdDbDxfFiler() = default;
@@ -38,4 +40,10 @@ bool odDxfIsCommonEntityCode(int code)
     default:
         return false;
     }
+}
+
+void OdDbDxfFiler::wrRecordName(int code, const OdDbObjectId& recordId)
+{
+    const OdDbSymbolTableRecordPtr pRecord = OdDbSymbolTableRecord::cast(recordId.openObject().get());
+    wrString(code, pRecord.isNull() ? OdString() : pRecord->getName());
 }

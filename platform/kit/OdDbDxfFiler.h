@@ -87,7 +87,12 @@ public:
     virtual void wrBinaryChunk(int code, const OdBinaryData& value) = 0;
 
     // Group 100 with the subclass name.
-    void wrSubclassMarker(const OdString& name) { wrString(100, name); }
+    virtual void wrSubclassMarker(const OdChar* name) { wrString(100, OdString(name)); }
+    // The name of the symbol table record recordId as one group (an
+    // entity's layer, its linetype); empty when there is no such record.
+    // Writers meet the same few records for every entity, so a writer may
+    // keep their names.
+    virtual void wrRecordName(int code, const OdDbObjectId& recordId);
     // A real written as an angle (radians).
     void wrAngle(int code, double value) { wrDouble(code, value); }
 };

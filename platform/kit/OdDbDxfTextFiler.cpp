@@ -2,6 +2,7 @@
 
 #include <array>
 #include <charconv>
+#include <cmath>
 #include <cstring>
 
 namespace {
@@ -123,7 +124,15 @@ void OdDbDxfTextFiler::putDouble(int code, double value)
     char* const number = putCode(start, code);
     char* const limit = number + kNumberRoom - 3;
     char* end;
-    if (m_nPrecision >= 16 || m_nPrecision <= 0) {
+    const bool shortest = m_nPrecision >= 16 || m_nPrecision <= 0;
+    // Small whole numbers (zero coordinates, unit normals and scales) are
+    // most of the reals written: they need no search for the shortest
+    // digits, which for them are the integer's (up to four digits, never
+    // shorter with an exponent).
+    if (shortest && value > -10000.0 && value < 10000.0 && value == static_cast<double>(static_cast<int>(value))
+        && !(value == 0.0 && std::signbit(value))) {
+        end = std::to_chars(number, limit, static_cast<int>(value)).ptr;
+    } else if (shortest) {
         end = std::to_chars(number, limit, value).ptr;
     } else {
         end = std::to_chars(number, limit, value, std::chars_format::general, m_nPrecision).ptr;

@@ -1,5 +1,7 @@
 #include "OdDbDxfWriteFiler.h"
 
+#include "OdDbSymbolTableRecord.h"
+
 #include "OdCharMapper.h"
 #include "OdDbDxfGroups.h"
 #include "OdDbHandle.h"
@@ -67,6 +69,44 @@ void OdDbDxfWriteFiler::wrString(int code, const OdString& value)
         break;
     }
     putText(code, encoded(value));
+}
+
+void OdDbDxfWriteFiler::wrSubclassMarker(const OdChar* name)
+{
+    // Markers are plain ASCII names the kit writes for every object: no
+    // string is made for them unless a record or layout is being written.
+    if (m_nameState != kIdle || m_bLayout) {
+        wrString(100, OdString(name));
+        return;
+    }
+    char ascii[64];
+    std::size_t length = 0;
+    for (; name[length] != 0; ++length) {
+        if (length == sizeof ascii || static_cast<unsigned>(name[length]) > 0x7F) {
+            wrString(100, OdString(name));
+            return;
+        }
+        ascii[length] = static_cast<char>(name[length]);
+    }
+    putText(100, std::string_view(ascii, length));
+}
+
+void OdDbDxfWriteFiler::wrRecordName(int code, const OdDbObjectId& recordId)
+{
+    // A record's name (2) and markers (100) take part in the holding of a
+    // record's name; other codes never do.
+    if (code == 2 || code == 100 || recordId.isNull()) {
+        OdDbDxfFiler::wrRecordName(code, recordId);
+        return;
+    }
+    const OdUInt64 handle = OdUInt64(recordId.getHandle());
+    auto found = m_recordNames.find(handle);
+    if (found == m_recordNames.end()) {
+        const OdDbSymbolTableRecordPtr pRecord =
+            OdDbSymbolTableRecord::cast(recordId.openObject().get());
+        found = m_recordNames.emplace(handle, std::string(encoded(pRecord.isNull() ? OdString() : pRecord->getName()))).first;
+    }
+    putText(code, found->second);
 }
 
 std::string_view OdDbDxfWriteFiler::encoded(const OdString& value)

@@ -4,6 +4,7 @@
 #include "OdDbDxfOutBuffer.h"
 
 #include <string>
+#include <unordered_map>
 #include <string_view>
 
 // What the DXF writers share: objects write their groups through the typed
@@ -66,6 +67,8 @@ public:
     OdBinaryData rdBinaryChunk() const override;
 
     void wrString(int code, const OdString& value) override;
+    void wrSubclassMarker(const OdChar* name) override;
+    void wrRecordName(int code, const OdDbObjectId& recordId) override;
     void wrBool(int code, bool value) override;
     void wrInt8(int code, OdInt8 value) override;
     void wrInt16(int code, OdInt16 value) override;
@@ -100,6 +103,9 @@ private:
 
     NameState m_nameState = kIdle;
     std::string m_encoded;      // reused, so a value needs no allocation of its own
+    // The names of the records written so far, in the page written, by
+    // handle: one save names the same few layers for every entity.
+    std::unordered_map<OdUInt64, std::string> m_recordNames;
     std::string m_heldName;
     bool m_bLayout = false;
     OdCodePageId m_codePage = CP_UTF_8;

@@ -306,9 +306,9 @@ void OdDbEntity::dxfOutFields(OdDbDxfFiler* pFiler) const
 void OdDbEntity::writeCommonGroups(OdDbDxfFiler* pFiler) const
 {
     if (!m_layerId.isNull())
-        pFiler->wrString(8, layer());
+        pFiler->wrRecordName(8, m_layerId);
     if (!m_linetypeId.isNull())
-        pFiler->wrString(6, linetype());
+        pFiler->wrRecordName(6, m_linetypeId);
     const Extra& extra = extraOrNone();
     if (!extra.materialId.isNull())
         pFiler->wrObjectId(347, extra.materialId);

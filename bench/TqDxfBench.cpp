@@ -309,7 +309,9 @@ double runOnce(const std::string& step, const std::string& path)
     if (step == "floor-write") {
         const Clock::time_point start = Clock::now();
         writeBuffered(out, static_cast<std::size_t>(fileSize(path)));
-        return secondsSince(start);
+        const double seconds = secondsSince(start);
+        std::remove(out.c_str());
+        return seconds;
     }
     const Clock::time_point start = Clock::now();
     OdDbDatabasePtr pDb = open(path);

@@ -339,11 +339,12 @@ OdDbObjectId OdDbDatabase::getModelSpaceId() const
 {
     // Asked for every entity written: the record found last is taken while
     // it still is the model space, without a search by name.
+    // (Looked at in place: no reference is taken for the look.)
     if (!m_modelSpaceId.isNull()) {
-        const OdDbSymbolTableRecordPtr pRecord =
-            OdDbSymbolTableRecord::cast(m_modelSpaceId.openObject().get());
-        if (!pRecord.isNull() && !pRecord->isErased()
-            && pRecord->ownerId() == m_tableIds[kBlockTable] && pRecord->getName() == kModelSpaceName)
+        const OdDbObject* pObject = objectAt(m_modelSpaceId.getHandle());
+        if (pObject && !pObject->isErased() && pObject->ownerId() == m_tableIds[kBlockTable]
+            && pObject->isKindOf(OdDbSymbolTableRecord::desc())
+            && static_cast<const OdDbSymbolTableRecord*>(pObject)->getName() == kModelSpaceName)
             return m_modelSpaceId;
     }
     m_modelSpaceId = recordIn(kBlockTable, kModelSpaceName);

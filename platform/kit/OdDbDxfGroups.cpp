@@ -333,7 +333,8 @@ void OdDbDxfGroups::parseAscii(bool tolerant)
             if (q > digits && q < end && *q == '\n' && fast <= 1071) {
                 const std::size_t size = static_cast<std::size_t>(q - p);
                 const std::size_t blanks = static_cast<std::size_t>(digits - p);
-                m_bCanonical = m_bCanonical && (size == 3 || (blanks == 0 && size > 3));
+                m_bCanonical = m_bCanonical && (size == 3 || (blanks == 0 && size > 3))
+                               && (*digits != '0' || q - digits == 1);
                 p = q + 1;
                 ++line;
                 if (!nextLine(valueText)) {
@@ -351,8 +352,11 @@ void OdDbDxfGroups::parseAscii(bool tolerant)
             // The form the text filer writes: blanks before, none after,
             // three columns at least.
             const std::size_t blanks = codeText.find_first_not_of(' ');
+            // (a code written with a leading zero is read the same but
+            // written without it).
             m_bCanonical = blanks != std::string_view::npos && codeText.back() != ' '
-                           && (codeText.size() == 3 || (blanks == 0 && codeText.size() > 3));
+                           && (codeText.size() == 3 || (blanks == 0 && codeText.size() > 3))
+                           && (codeText[blanks] != '0' || blanks + 1 == codeText.size());
         }
         // Leading and trailing blanks around the code are allowed.
         while (!codeText.empty() && (codeText.front() == ' ' || codeText.front() == '\t'))

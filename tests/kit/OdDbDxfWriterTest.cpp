@@ -170,11 +170,14 @@ TEST_F(DxfWriter, CopyingGroupsAsReadGivesTheBytesWrittenGroupByGroup)
     moved.replace(moved.indexOf(" 60\n0\n100\nAcDbLine\n"), 19, "100\nAcDbLine\n 60\n0\n");
     QByteArray damaged = made;
     damaged.replace(damaged.indexOf("AcDbLine\n 39\n0.0\n"), 18, "AcDbLine\n 39\nbroken\n");
+    QByteArray zeroed = made;
+    zeroed.replace("\n 10\n", "\n010\n");
     const Row rows[] = {
         {"as the kit wrote it", made, false},
         {"the last line without its line end", unterminated, false},
         {"a common group after the entity's own marker, put back in its part", moved, false},
         {"a file recovered from a number group that holds no number", damaged, true},
+        {"codes written with a leading zero", zeroed, false},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.why);

@@ -1035,6 +1035,12 @@ void OdDbDxfReader::readEntities(Span span)
 {
     const OdDbObjectId modelId = m_pDb->getModelSpaceId();
     const OdDbObjectId paperId = m_pDb->getPaperSpaceId();
+    // Most of a file's objects are the model's entities: their list is
+    // made once, not grown entity by entity. Room reserved and not used
+    // costs no memory until it is touched.
+    if (const OdDbBlockTableRecordPtr pModel = OdDbBlockTableRecord::cast(modelId.openObject().get());
+        !pModel.isNull())
+        pModel->m_entities.reserve(pModel->m_entities.size() + m_pSource->groups.zeroGroups());
     forEachObject(span, "ENTITIES", [&](Span object) { readEntity(object, modelId, paperId); });
 }
 

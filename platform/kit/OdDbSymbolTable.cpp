@@ -49,17 +49,22 @@ void OdDbSymbolTable::buildIndex() const
     // index): those appended since the last build join it, so a table
     // filled record by record between lookups is indexed once.
     std::size_t from = 0;
-    if (m_nIndexed != kNotIndexed && m_nIndexed < m_records.size()) {
+    const std::uint64_t renames = OdDbSymbolTableRecord::renameCount();
+    if (m_nIndexed != kNotIndexed && m_nIndexed < m_records.size() && m_nIndexRenames == renames) {
         from = m_nIndexed;
     } else {
         m_index.clear();
         m_index.reserve(m_records.size());
     }
+    m_nIndexRenames = renames;
     for (std::size_t i = from; i < m_records.size(); ++i) {
         const OdDbObjectId& id = m_records[i];
         const OdDbSymbolTableRecordPtr pRecord = OdDbSymbolTableRecord::cast(id.openObject().get());
         if (pRecord.isNull())
             continue;
+        // Every record of the indexed range, taken or not: renaming one of
+        // two of a name changes which is found.
+        pRecord->m_bIndexed = true;
         // Only the first of records of one name (a damaged file can hold
         // two), as the walk finds it.
         const std::size_t hash = foldedHash(pRecord->getName());
@@ -75,19 +80,12 @@ void OdDbSymbolTable::buildIndex() const
 
 OdDbObjectId OdDbSymbolTable::getAt(const OdString& name) const
 {
-    if (m_nIndexed != m_records.size())
+    if (m_nIndexed != m_records.size() || m_nIndexRenames != OdDbSymbolTableRecord::renameCount())
         buildIndex();
     const auto [first, last] = m_index.equal_range(foldedHash(name));
     for (auto it = first; it != last; ++it) {
         if (isNamed(it->second, name))
             return it->second;
-    }
-    // Absent, or a record took the name since the index was made.
-    for (const OdDbObjectId& id : m_records) {
-        if (isNamed(id, name)) {
-            m_nIndexed = kNotIndexed;
-            return id;
-        }
     }
     return OdDbObjectId();
 }

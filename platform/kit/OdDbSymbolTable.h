@@ -59,14 +59,14 @@ private:
 
     std::vector<OdDbObjectId> m_records;
     // The records by the hash of their names, letter case folded, so that
-    // finding an entity's layer does not walk every layer. Made when a name
-    // is first looked for and again once the table holds other records. A
-    // record found there is checked against the name (records are renamed,
-    // and undo gives names back), and a name not found there is looked for
-    // in every record before it counts as absent: the index only ever
-    // shortens the walk.
+    // finding an entity's layer does not walk every layer, and a name no
+    // record has is told at once. Made when a name is first looked for;
+    // records appended since join it, and a rename of a record it holds
+    // (undo gives names back too) has it made anew. A record found there
+    // is still checked against the name.
     mutable std::unordered_multimap<std::size_t, OdDbObjectId> m_index;
     mutable std::size_t m_nIndexed = kNotIndexed;     // records in m_index
+    mutable std::uint64_t m_nIndexRenames = 0;        // renameCount() when made
 };
 
 using OdDbSymbolTablePtr = OdSmartPtr<OdDbSymbolTable>;

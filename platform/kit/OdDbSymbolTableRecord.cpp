@@ -6,7 +6,27 @@
 #include "OdDbSymbolTable.h"
 #include "OdError.h"
 
+#include <atomic>
+
 ODDB_DEFINE_ABSTRACT_MEMBERS(OdDbSymbolTableRecord, OdDbObject, L"AcDbSymbolTableRecord");
+
+namespace {
+
+std::atomic<std::uint64_t> s_renames{0};
+
+} // namespace
+
+std::uint64_t OdDbSymbolTableRecord::renameCount()
+{
+    return s_renames.load(std::memory_order_acquire);
+}
+
+void OdDbSymbolTableRecord::takeName(const OdString& name)
+{
+    if (m_bIndexed && name != m_name)
+        s_renames.fetch_add(1, std::memory_order_acq_rel);
+    m_name = name;
+}
 
 void OdDbSymbolTableRecord::setName(const OdString& name)
 {
@@ -18,7 +38,9 @@ void OdDbSymbolTableRecord::setName(const OdString& name)
         if (!holder.isNull() && holder != objectId())
             throw OdError(eDuplicateKey, name);
     }
-    setField(m_name, name);
+    assertWriteEnabled();
+    takeName(name);
+    notifyModified();
 }
 
 void OdDbSymbolTableRecord::dwgOutFields(OdDbDwgFiler* pFiler) const
@@ -30,7 +52,7 @@ void OdDbSymbolTableRecord::dwgOutFields(OdDbDwgFiler* pFiler) const
 void OdDbSymbolTableRecord::dwgInFields(OdDbDwgFiler* pFiler)
 {
     OdDbObject::dwgInFields(pFiler);
-    m_name = pFiler->rdString();
+    takeName(pFiler->rdString());
 }
 
 void OdDbSymbolTableRecord::dxfOutFields(OdDbDxfFiler* pFiler) const
@@ -61,5 +83,5 @@ void OdDbSymbolTableRecord::dxfInFields(OdDbDxfFiler* pFiler)
         if (!holder.isNull() && holder != objectId())
             throw OdError(eDuplicateKey, name);
     }
-    m_name = name;
+    takeName(name);
 }

@@ -3,6 +3,8 @@
 #include "OdDbObject.h"
 #include "OdString.h"
 
+#include <cstdint>
+
 // A named record of one of the drawing's nine symbol tables. The name is
 // unique in its table (letter case ignored): renaming to a name another
 // record of the table holds is refused. A name with "|" is one brought in
@@ -24,8 +26,19 @@ public:
     void dxfOutFields(OdDbDxfFiler* pFiler) const override;
     void dxfInFields(OdDbDxfFiler* pFiler) override;
 
+    // Counts the renames of records that a table's index holds, in any
+    // drawing (renames are rare): a table whose index is older makes it
+    // anew rather than trust it.
+    static std::uint64_t renameCount();
+
 private:
+    friend class OdDbSymbolTable;
+
+    void takeName(const OdString& name);
+
     OdString m_name;
+    // In its table's index, under its name at the time.
+    mutable bool m_bIndexed = false;
 };
 
 using OdDbSymbolTableRecordPtr = OdSmartPtr<OdDbSymbolTableRecord>;

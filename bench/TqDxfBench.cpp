@@ -419,11 +419,13 @@ void saveWarm(benchmark::State& state)
 
 // --- Fresh processes -------------------------------------------------
 
-// range(0) entities; the step by name. Reports the step's time as the
-// iteration's and the peak resident memory as a multiple of the file.
+// range(0) entities over range(1) layers (10 when not given); the step by
+// name. Reports the step's time as the iteration's and the peak resident
+// memory as a multiple of the file.
 void fresh(benchmark::State& state, const char* step, bool binary)
 {
-    const std::string& path = Drawings::instance().file(static_cast<int>(state.range(0)), 10, binary);
+    const int layers = state.range(1) > 0 ? static_cast<int>(state.range(1)) : 10;
+    const std::string& path = Drawings::instance().file(static_cast<int>(state.range(0)), layers, binary);
     double peak = 0.0;
     for (auto _ : state) {
         const Fresh run = runFresh(step, path);
@@ -483,11 +485,13 @@ BENCHMARK_CAPTURE(fresh, save_as_read, "save", false)
     ->Arg(100000)->Arg(400000)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(fresh, save_changed, "changed", false)->Arg(100000)->UseManualTime()->Unit(benchmark::kMillisecond);
 
-// Linear growth: items per second should hold from the smallest to the
-// largest drawing, and from few layers to many.
-BENCHMARK(openWarm)->ArgNames({"entities", "layers", "binary"})
-    ->Args({10000, 10, 0})->Args({400000, 10, 0})
-    ->Args({100000, 100, 0})->Args({100000, 2000, 0})->Unit(benchmark::kMillisecond);
+// Linear growth: entities per second should hold from the smallest to the
+// largest drawing, and from few layers to many; each a first open in a
+// process of its own.
+BENCHMARK_CAPTURE(fresh, open_growth, "open", false)->ArgNames({"entities", "layers"})
+    ->Args({10000, 10})->Args({100000, 10})->Args({400000, 10})
+    ->Args({100000, 100})->Args({100000, 2000})
+    ->Iterations(5)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 BENCHMARK(recoverBadValues)->Unit(benchmark::kMillisecond);
 

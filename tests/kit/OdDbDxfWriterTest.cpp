@@ -191,3 +191,36 @@ TEST_F(DxfWriter, CopyingGroupsAsReadGivesTheBytesWrittenGroupByGroup)
         EXPECT_EQ(copied.toStdString(), grouped.toStdString());
     }
 }
+
+// A real is written with the fewest digits that read back as the same
+// number, and keeps a decimal point (or an exponent) so that it reads as a
+// real; whole numbers take a quicker way to the same text.
+TEST_F(DxfWriter, RealsAreWrittenInTheirShortestFormWithAPoint)
+{
+    const struct
+    {
+        double value;
+        const char* text;
+    } rows[] = {
+        {0.0, "0.0"},         {-0.0, "-0.0"},        {1.0, "1.0"},
+        {-1.0, "-1.0"},       {9999.0, "9999.0"},    {-9999.0, "-9999.0"},
+        {10000.0, "10000.0"}, {100000.0, "1e+05"},   {1e15, "1e+15"},
+        {0.5, "0.5"},         {123.456, "123.456"},  {0.1 + 0.2, "0.30000000000000004"},
+    };
+    OdDbDatabasePtr pDb = makeLines(0);
+    const OdDbBlockTableRecordPtr pModel =
+        OdDbBlockTableRecord::cast(pDb->getModelSpaceId().openObject().get());
+    for (const auto& row : rows) {
+        OdDbLinePtr pLine = OdDbLine::createObject();
+        pLine->setStartPoint(OdGePoint3d(row.value, 7.25, 0.0));
+        pModel->appendOdDbEntity(pLine.get());
+    }
+    OdWrFileBufPtr pOut = OdWrFileBuf::createObject(OdString(path("reals.dxf")));
+    pDb->writeFile(pOut.get(), OdDb::kDxf, OdDb::kDHL_CURRENT, false, 16);
+    pOut.release();
+    const QByteArray written = readBytes("reals.dxf");
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.text);
+        EXPECT_TRUE(written.contains(QByteArray(" 10\n") + row.text + "\n 20\n7.25\n"));
+    }
+}

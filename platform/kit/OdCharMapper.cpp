@@ -5,11 +5,9 @@
 #include <QString>
 #include <QTextCodec>
 
-#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <cstdio>
-#include <iterator>
 #include <mutex>
 #include <unordered_map>
 
@@ -369,18 +367,9 @@ QTextCodec* codecOrAnsi(OdCodePageId codePage)
 OdString OdCharMapper::decode(std::string_view bytes, OdCodePageId codePage)
 {
     if (isPlainAscii(bytes)) {
-        if (!mayHoldEscape(bytes)) {
-            // Most drawing text: widened straight into the string, without
-            // a buffer between.
-            wchar_t small[128];
-            if (bytes.size() <= std::size(small)) {
-                std::copy(bytes.begin(), bytes.end(), small);
-                return OdString(small, static_cast<int>(bytes.size()));
-            }
-            return OdString(std::wstring(bytes.begin(), bytes.end()));
-        }
         std::wstring wide(bytes.begin(), bytes.end());
-        return OdString(withEscapesDecoded(wide));
+        // Most drawing text holds no escape: widened, it is the string.
+        return OdString(mayHoldEscape(bytes) ? withEscapesDecoded(wide) : std::move(wide));
     }
     const int size = static_cast<int>(bytes.size());
     const QString text = codePage == CP_UTF_8 ? QString::fromUtf8(bytes.data(), size)

@@ -338,8 +338,8 @@ OdDbObjectId OdDbDatabase::recordIn(Table table, const OdString& name) const
 OdDbObjectId OdDbDatabase::getModelSpaceId() const
 {
     // Asked for every entity written: the record found last is taken while
-    // it still is the model space, without a search by name.
-    // (Looked at in place: no reference is taken for the look.)
+    // it still is the model space, without a search by name, and looked
+    // at in place, without taking a reference.
     if (!m_modelSpaceId.isNull()) {
         const OdDbObject* pObject = objectAt(m_modelSpaceId.getHandle());
         if (pObject && !pObject->isErased() && pObject->ownerId() == m_tableIds[kBlockTable]

@@ -1,7 +1,6 @@
 #include "OdDbDxfFiler.h"
 
 #include "OdDbSymbolTableRecord.h"
-
 #include "OdError.h"
 
 OdDbDxfFiler::~OdDbDxfFiler() = default;
@@ -44,6 +43,5 @@ bool odDxfIsCommonEntityCode(int code)
 
 void OdDbDxfFiler::wrRecordName(int code, const OdDbObjectId& recordId)
 {
-    const OdDbSymbolTableRecordPtr pRecord = OdDbSymbolTableRecord::cast(recordId.openObject().get());
-    wrString(code, pRecord.isNull() ? OdString() : pRecord->getName());
+    wrString(code, OdDbSymbolTableRecord::nameOf(recordId));
 }

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <array>
 #include <charconv>
+#include <cmath>
 #include <cstring>
 
 namespace {
@@ -159,19 +160,41 @@ std::string_view OdDbDxfGroups::textIn(std::size_t index, std::string& scratch) 
         }
         return scratch;
     }
-    char digits[40];
-    std::to_chars_result r{};
-    if (kind == kDouble) {
-        r = std::to_chars(digits, digits + sizeof(digits), number(index));
-        scratch.assign(digits, r.ptr);
-        // Written as an ASCII file would have it: a real keeps its point.
-        if (scratch.find_first_of(".eEn") == std::string::npos)
-            scratch.append(".0");
-        return scratch;
-    }
-    r = std::to_chars(digits, digits + sizeof(digits), integer(index));
-    scratch.assign(digits, r.ptr);
+    char digits[kRealRoom];
+    char* const end = kind == kDouble ? formatReal(digits, number(index))
+                                      : std::to_chars(digits, digits + sizeof(digits), integer(index)).ptr;
+    scratch.assign(digits, end);
     return scratch;
+}
+
+char* OdDbDxfGroups::formatReal(char* out, double value, int precision)
+{
+    char* const limit = out + kRealRoom - 2;
+    char* end;
+    const bool shortest = precision >= 16 || precision <= 0;
+    // Small whole numbers (zero coordinates, unit normals and scales) are
+    // most of the reals written: they need no search for the shortest
+    // digits, which for them are the integer's (up to four digits, never
+    // shorter with an exponent).
+    if (shortest && value > -10000.0 && value < 10000.0 && value == static_cast<double>(static_cast<int>(value))
+        && !(value == 0.0 && std::signbit(value))) {
+        end = std::to_chars(out, limit, static_cast<int>(value)).ptr;
+    } else if (shortest) {
+        end = std::to_chars(out, limit, value).ptr;
+    } else {
+        end = std::to_chars(out, limit, value, std::chars_format::general, precision).ptr;
+    }
+    // A real keeps a decimal point, so readers that go by the text see a
+    // real. (to_chars writes "e" for the exponent, "inf" and "nan"
+    // otherwise.)
+    bool plain = true;
+    for (const char* p = out; p != end && plain; ++p)
+        plain = *p != '.' && *p != 'e' && *p != 'n';
+    if (plain) {
+        *end++ = '.';
+        *end++ = '0';
+    }
+    return end;
 }
 
 std::string OdDbDxfGroups::text(std::size_t index) const

@@ -58,6 +58,12 @@ public:
         kBinary,
     };
     static Kind kindOf(int code);
+    // A real as an ASCII file holds it, written at out (room for
+    // kRealRoom bytes): the fewest digits that read back as the same
+    // number (or precision significant digits, for 1 to 15), with a point
+    // or an exponent so that it reads as a real. Gives the end.
+    static constexpr std::size_t kRealRoom = 32;
+    static char* formatReal(char* out, double value, int precision = 0);
     // Whether a header value of the kit kept under the result-buffer code
     // rbCode (OdDbHeaderVariables) is stored in a file under groupCode.
     static bool holdsHeaderKind(int rbCode, int groupCode);

@@ -242,12 +242,7 @@ std::size_t OdDbDxfReader::findCode(Span span, int code, bool stopAtSubclass) co
 
 std::size_t OdDbDxfReader::handleGroupIn(Span span) const
 {
-    const auto& groups = m_pSource->groups.groups();
-    for (std::size_t i = span.begin + 1; i < span.end && i < span.begin + 8; ++i) {
-        if (groups[i].code == 5 || groups[i].code == 105)
-            return i;
-    }
-    return span.end;
+    return frameOf(span).handleAt;
 }
 
 OdUInt64 OdDbDxfReader::handleIn(std::size_t at) const

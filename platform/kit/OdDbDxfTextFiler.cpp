@@ -1,8 +1,9 @@
 #include "OdDbDxfTextFiler.h"
 
+#include "OdDbDxfGroups.h"
+
 #include <array>
 #include <charconv>
-#include <cmath>
 #include <cstring>
 
 namespace {
@@ -121,31 +122,7 @@ void OdDbDxfTextFiler::putText(int code, std::string_view text)
 void OdDbDxfTextFiler::putDouble(int code, double value)
 {
     char* const start = m_out.room(kCodeRoom + kNumberRoom);
-    char* const number = putCode(start, code);
-    char* const limit = number + kNumberRoom - 3;
-    char* end;
-    const bool shortest = m_nPrecision >= 16 || m_nPrecision <= 0;
-    // Small whole numbers (zero coordinates, unit normals and scales) are
-    // most of the reals written: they need no search for the shortest
-    // digits, which for them are the integer's (up to four digits, never
-    // shorter with an exponent).
-    if (shortest && value > -10000.0 && value < 10000.0 && value == static_cast<double>(static_cast<int>(value))
-        && !(value == 0.0 && std::signbit(value))) {
-        end = std::to_chars(number, limit, static_cast<int>(value)).ptr;
-    } else if (shortest) {
-        end = std::to_chars(number, limit, value).ptr;
-    } else {
-        end = std::to_chars(number, limit, value, std::chars_format::general, m_nPrecision).ptr;
-    }
-    // A real keeps a decimal point, so readers that go by the text see a real.
-    // (to_chars writes "e" for the exponent, "inf" and "nan" otherwise.)
-    bool plain = true;
-    for (const char* p = number; p != end && plain; ++p)
-        plain = *p != '.' && *p != 'e' && *p != 'n';
-    if (plain) {
-        *end++ = '.';
-        *end++ = '0';
-    }
+    char* end = OdDbDxfGroups::formatReal(putCode(start, code), value, m_nPrecision);
     *end++ = '\n';
     m_out.commit(static_cast<std::size_t>(end - start));
 }

@@ -1,10 +1,9 @@
 #include "OdDbDxfWriteFiler.h"
 
-#include "OdDbSymbolTableRecord.h"
-
 #include "OdCharMapper.h"
 #include "OdDbDxfGroups.h"
 #include "OdDbHandle.h"
+#include "OdDbSymbolTableRecord.h"
 #include "OdError.h"
 
 #include <charconv>
@@ -101,11 +100,8 @@ void OdDbDxfWriteFiler::wrRecordName(int code, const OdDbObjectId& recordId)
     }
     const OdUInt64 handle = OdUInt64(recordId.getHandle());
     auto found = m_recordNames.find(handle);
-    if (found == m_recordNames.end()) {
-        const OdDbSymbolTableRecordPtr pRecord =
-            OdDbSymbolTableRecord::cast(recordId.openObject().get());
-        found = m_recordNames.emplace(handle, std::string(encoded(pRecord.isNull() ? OdString() : pRecord->getName()))).first;
-    }
+    if (found == m_recordNames.end())
+        found = m_recordNames.emplace(handle, std::string(encoded(OdDbSymbolTableRecord::nameOf(recordId)))).first;
     putText(code, found->second);
 }
 

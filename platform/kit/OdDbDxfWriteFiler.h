@@ -4,13 +4,14 @@
 #include "OdDbDxfOutBuffer.h"
 
 #include <string>
-#include <unordered_map>
 #include <string_view>
+#include <unordered_map>
 
 // What the DXF writers share: objects write their groups through the typed
 // functions, groups kept as read go through putRaw, and the bytes go to the
-// stream through a buffer as they come (flush() at the end). Points write their coordinates as groups code, code + 10 and
-// code + 20. Reading throws OdError(eNotApplicable).
+// stream through a buffer as they come (flush() at the end). Points write
+// their coordinates as groups code, code + 10 and code + 20. Reading throws
+// OdError(eNotApplicable).
 class OdDbDxfWriteFiler : public OdDbDxfFiler
 {
 public:

@@ -14,12 +14,6 @@ ODDB_DEFINE_ABSTRACT_MEMBERS(OdDbEntity, OdDbObject, L"AcDbEntity");
 
 namespace {
 
-OdString recordName(const OdDbObjectId& id)
-{
-    const OdDbSymbolTableRecordPtr pRecord = OdDbSymbolTableRecord::cast(id.openObject().get());
-    return pRecord.isNull() ? OdString() : pRecord->getName();
-}
-
 OdDbObjectId recordOf(const OdDbObjectId& tableId, const OdString& name)
 {
     const OdDbSymbolTablePtr pTable = OdDbSymbolTable::cast(tableId.openObject().get());
@@ -54,7 +48,7 @@ OdDbDatabase* OdDbEntity::needDatabase() const
 
 OdString OdDbEntity::layer() const
 {
-    return recordName(m_layerId);
+    return OdDbSymbolTableRecord::nameOf(m_layerId);
 }
 
 void OdDbEntity::setLayer(const OdString& name)
@@ -72,7 +66,7 @@ void OdDbEntity::setLayer(const OdDbObjectId& layerId)
 
 OdString OdDbEntity::linetype() const
 {
-    return recordName(m_linetypeId);
+    return OdDbSymbolTableRecord::nameOf(m_linetypeId);
 }
 
 void OdDbEntity::setLinetype(const OdString& name)

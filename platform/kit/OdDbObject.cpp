@@ -267,9 +267,8 @@ void OdDbObject::removePersistentReactor(const OdDbObjectId& id)
     const auto found = std::find(held.begin(), held.end(), id);
     if (found == held.end())
         return;
-    const std::size_t index = static_cast<std::size_t>(found - held.begin());
     assertWriteEnabled();
-    held.erase(held.begin() + static_cast<std::ptrdiff_t>(index));
+    held.erase(found);
     notifyModified();
 }
 

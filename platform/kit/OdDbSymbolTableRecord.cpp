@@ -21,6 +21,12 @@ std::uint64_t OdDbSymbolTableRecord::renameCount()
     return s_renames.load(std::memory_order_acquire);
 }
 
+OdString OdDbSymbolTableRecord::nameOf(const OdDbObjectId& id)
+{
+    const OdDbSymbolTableRecordPtr pRecord = OdDbSymbolTableRecord::cast(id.openObject().get());
+    return pRecord.isNull() ? OdString() : pRecord->getName();
+}
+
 void OdDbSymbolTableRecord::takeName(const OdString& name)
 {
     if (m_bIndexed && name != m_name)

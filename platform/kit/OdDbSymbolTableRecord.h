@@ -15,6 +15,8 @@ class OdDbSymbolTableRecord : public OdDbObject
 
 public:
     const OdString& getName() const { return m_name; }
+    // The name of the record under id; empty when id names no record.
+    static OdString nameOf(const OdDbObjectId& id);
     // OdError(eInvalidInput) for an empty name, eDuplicateKey for a name
     // another record of the owning table holds.
     void setName(const OdString& name);

@@ -6,6 +6,7 @@
 #include <cstdarg>
 #include <functional>
 #include <string>
+#include <utility>
 
 class QString;
 
@@ -19,7 +20,7 @@ public:
     OdString(const OdChar* text);                 // null reads as empty
     OdString(const OdChar* text, int length);
     OdString(OdChar character, int count);
-    OdString(const std::wstring& text) : m_text(text) {}
+    OdString(std::wstring text) : m_text(std::move(text)) {}
     OdString(const char* text, OdCodePageId codePage);   // 8-bit text in a code page
     explicit OdString(const QString& text);
 

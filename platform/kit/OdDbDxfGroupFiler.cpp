@@ -80,24 +80,23 @@ void OdDbDxfGroupFiler::orderGroups()
 std::vector<std::uint32_t> OdDbDxfGroupFiler::entityOrder(const OdDbDxfGroups& groups,
                                                           std::size_t begin, std::size_t end)
 {
-    const OdDbDxfGroups& all = groups;
     std::size_t entityMarker = begin + 1;
     while (entityMarker < end
-           && !(all.code(entityMarker) == 100 && groups.value(entityMarker) == "AcDbEntity"))
+           && !(groups.code(entityMarker) == 100 && groups.value(entityMarker) == "AcDbEntity"))
         ++entityMarker;
     if (entityMarker >= end)
         return {};
     // The end of the AcDbEntity part: the next marker, or the extended data.
     std::size_t entityEnd = entityMarker + 1;
-    while (entityEnd < end && all.code(entityEnd) != 100 && all.code(entityEnd) != 101
-           && all.code(entityEnd) != 1001)
+    while (entityEnd < end && groups.code(entityEnd) != 100 && groups.code(entityEnd) != 101
+           && groups.code(entityEnd) != 1001)
         ++entityEnd;
 
     std::vector<std::uint32_t> moved;
     std::string_view subclass;
     int braces = 0;             // inside 102 {application ... 102 } groups
     for (std::size_t i = begin + 1; i < end; ++i) {
-        const int code = all.code(i);
+        const int code = groups.code(i);
         // Past the extended data or an embedded object nothing is the
         // entity's own.
         if (code == 1001 || code == 101)

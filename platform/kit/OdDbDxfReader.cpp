@@ -109,11 +109,10 @@ int tableSlot(std::string_view name)
 // empty when the header lacks it.
 std::string_view headerValueText(const OdDbDxfGroups& groups, std::string_view variable)
 {
-    const OdDbDxfGroups& all = groups;
-    for (std::size_t i = 0; i + 1 < all.size(); ++i) {
-        if (all.code(i) == 0 && groups.value(i) == "ENDSEC")
+    for (std::size_t i = 0; i + 1 < groups.size(); ++i) {
+        if (groups.code(i) == 0 && groups.value(i) == "ENDSEC")
             break;
-        if (all.code(i) == 9 && groups.value(i) == variable)
+        if (groups.code(i) == 9 && groups.value(i) == variable)
             return groups.value(i + 1);
     }
     return std::string_view();
@@ -378,16 +377,15 @@ bool OdDbDxfReader::isSectionStart(std::size_t i, bool knownOnly) const
 
 void OdDbDxfReader::dropDamagedGroups()
 {
-    const OdDbDxfGroups& source = m_pSource->groups;
-    const OdDbDxfGroups& groups = source;
+    const OdDbDxfGroups& groups = m_pSource->groups;
     const std::size_t n = groups.size();
     std::vector<bool> drop(n, false);
     std::size_t kept = 0;
     bool any = false;
     for (std::size_t i = 0; i < n; ++i) {
-        if (!source.holdsItsKind(i)) {
+        if (!groups.holdsItsKind(i)) {
             damaged(where(i) + ": group " + std::to_string(groups.code(i)) + " \""
-                    + std::string(source.value(i).substr(0, 40)) + "\" is not a number: left out");
+                    + std::string(groups.value(i).substr(0, 40)) + "\" is not a number: left out");
             drop[i] = any = true;
             // A header variable left without a value goes too.
             if (i > 0 && groups.code(i - 1) == 9 && !drop[i - 1]
@@ -399,14 +397,14 @@ void OdDbDxfReader::dropDamagedGroups()
                 m_repairedAt.push_back(kept - 1);
             continue;
         }
-        if (groups.code(i) == 0 && equals(source.value(i), "ENDSEC")) {
+        if (groups.code(i) == 0 && equals(groups.value(i), "ENDSEC")) {
             // An ENDSEC that is not followed by the next section or the end
             // of the file cuts a section in two.
             std::size_t next = i + 1;
             while (next < n && groups.code(next) == 999)
                 ++next;
             if (next < n && !isSectionStart(next, false)
-                && !(groups.code(next) == 0 && equals(source.value(next), "EOF"))) {
+                && !(groups.code(next) == 0 && equals(groups.value(next), "EOF"))) {
                 damaged(where(i) + ": an ENDSEC inside a section: left out");
                 drop[i] = any = true;
                 continue;

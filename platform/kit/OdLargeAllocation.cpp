@@ -10,10 +10,20 @@
 
 namespace {
 
-// The huge page size of the systems built for; below a few of them the
-// ordinary allocator does as well.
+// The huge page size of the systems built for. A block of half of one
+// already takes 256 faults in small pages, each a large share of the time
+// of filling its page; in a huge page it takes one.
 constexpr std::size_t kHugePage = std::size_t(2) << 20;
-constexpr std::size_t kLarge = 2 * kHugePage;
+constexpr std::size_t kLarge = kHugePage / 2;
+
+// What a block of size bytes takes: its last huge page whole when it is
+// at least half used, so that it can be one too (a huge page must lie
+// wholly inside the block).
+std::size_t mappedSize(std::size_t size)
+{
+    const std::size_t tail = size % kHugePage;
+    return tail >= kHugePage / 2 ? size - tail + kHugePage : size;
+}
 
 } // namespace
 
@@ -23,11 +33,11 @@ void* OdLargeAllocation::allocate(std::size_t size)
     if (size < kLarge)
         return ::operator new(size);
     void* pointer = nullptr;
-    if (posix_memalign(&pointer, kHugePage, size) != 0 || !pointer)
+    if (posix_memalign(&pointer, kHugePage, mappedSize(size)) != 0 || !pointer)
         throw std::bad_alloc();
 #if defined(MADV_HUGEPAGE)
     // Only advice: without huge pages the block is the same, in small ones.
-    madvise(pointer, size, MADV_HUGEPAGE);
+    madvise(pointer, mappedSize(size), MADV_HUGEPAGE);
 #endif
     return pointer;
 #else
@@ -42,7 +52,7 @@ void OdLargeAllocation::trim(void* pointer, std::size_t used, std::size_t size) 
         return;
     constexpr std::size_t kPage = 4096;
     const auto begin = (reinterpret_cast<std::uintptr_t>(pointer) + used + kPage - 1) & ~std::uintptr_t(kPage - 1);
-    const auto end = (reinterpret_cast<std::uintptr_t>(pointer) + size) & ~std::uintptr_t(kPage - 1);
+    const auto end = (reinterpret_cast<std::uintptr_t>(pointer) + mappedSize(size)) & ~std::uintptr_t(kPage - 1);
     if (begin < end)
         madvise(reinterpret_cast<void*>(begin), end - begin, MADV_DONTNEED);
 #else

@@ -1,6 +1,7 @@
 #include "OdDbDxfGroups.h"
 
 #include "OdError.h"
+#include "OdShortestReal.h"
 #include "OdString.h"
 
 #include <algorithm>
@@ -180,7 +181,7 @@ char* OdDbDxfGroups::formatReal(char* out, double value, int precision)
         && !(value == 0.0 && std::signbit(value))) {
         end = std::to_chars(out, limit, static_cast<int>(value)).ptr;
     } else if (shortest) {
-        end = std::to_chars(out, limit, value).ptr;
+        end = OdShortestReal::format(out, value);
     } else {
         end = std::to_chars(out, limit, value, std::chars_format::general, precision).ptr;
     }

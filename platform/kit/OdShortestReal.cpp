@@ -18,6 +18,9 @@ namespace {
 
 __extension__ typedef unsigned __int128 Wide;
 
+// The small steps below run once or more for every real written.
+#define OD_SHORTEST_INLINE inline __attribute__((always_inline))
+
 constexpr int kMinQ = -1074;              // the exponent of subnormals
 constexpr std::uint64_t kHidden = 1ull << 52;
 constexpr int kMinK = -324;               // floor(log10(2^kMinQ))
@@ -142,7 +145,7 @@ const Powers& powers()
 // floor(g * scaled / 2^128), its lowest bit set when the fraction dropped is
 // not nothing. Bits of the fraction below 2^-64 are the error of g and are
 // left out, so an exact integer product stays even.
-std::uint64_t roundToOdd(const Power& g, std::uint64_t scaled)
+OD_SHORTEST_INLINE std::uint64_t roundToOdd(const Power& g, std::uint64_t scaled)
 {
     const Wide low = static_cast<Wide>(g.low) * scaled;
     const Wide high = static_cast<Wide>(g.high) * scaled;
@@ -153,7 +156,7 @@ std::uint64_t roundToOdd(const Power& g, std::uint64_t scaled)
 
 // c * 2^q as digits * 10^exponent, the digits possibly with trailing
 // zeros. Of c scaled by ten, adjust the exponent by -1 (adjust).
-OdShortestReal::Decimal toDecimal(int q, std::uint64_t c, int adjust)
+OD_SHORTEST_INLINE OdShortestReal::Decimal toDecimal(int q, std::uint64_t c, int adjust)
 {
     // Whether the ends of the interval are left out: they read as the even
     // neighbour.
@@ -183,18 +186,18 @@ OdShortestReal::Decimal toDecimal(int q, std::uint64_t c, int adjust)
     const bool longerIn = ((shorter + 10) << 2) + out <= vbr;
     if (shorterIn != longerIn)
         return {shorterIn ? shorter : shorter + 10, k + adjust};
+    // s if only it fits, t if only it does, else the nearer, on a tie the
+    // even one. Which it is follows no pattern: decided without branches.
     const std::uint64_t t = s + 1;
     const bool sIn = vbl + out <= s << 2;
     const bool tIn = (t << 2) + out <= vbr;
-    if (sIn != tIn)
-        return {sIn ? s : t, k + adjust};
-    // Both fit: the nearer, on a tie the even one.
     const std::uint64_t middle = (s + t) << 1;
-    const bool takeS = vb < middle || (vb == middle && (s & 1) == 0);
-    return {takeS ? s : t, k + adjust};
+    const bool nearerS = vb < middle || (vb == middle && (s & 1) == 0);
+    const bool takeS = sIn && (!tIn || nearerS);
+    return {s + (takeS ? 0 : 1), k + adjust};
 }
 
-OdShortestReal::Decimal decimalOf(std::uint64_t field, std::uint64_t fraction)
+OD_SHORTEST_INLINE OdShortestReal::Decimal decimalOf(std::uint64_t field, std::uint64_t fraction)
 {
     OdShortestReal::Decimal decimal;
     if (field == 0) {
@@ -223,27 +226,56 @@ constexpr char kPairs[] =
     "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
     "8081828384858687888990919293949596979899";
 
-int digitCount(std::uint64_t value)
+constexpr std::uint64_t kTens[] = {
+    1ull, 10ull, 100ull, 1000ull, 10000ull, 100000ull, 1000000ull, 10000000ull, 100000000ull, 1000000000ull,
+    10000000000ull, 100000000000ull, 1000000000000ull, 10000000000000ull, 100000000000000ull,
+    1000000000000000ull, 10000000000000000ull, 100000000000000000ull, 1000000000000000000ull,
+    10000000000000000000ull,
+};
+
+// The digits of value (not 0): from its bit length, log10(2) ~ 1233 / 4096
+// guesses the count or one less.
+OD_SHORTEST_INLINE int digitCount(std::uint64_t value)
 {
-    int count = 1;
-    for (std::uint64_t limit = 10; count < 20 && value >= limit; limit *= 10)
-        ++count;
-    return count;
+    const int bits = 64 - __builtin_clzll(value);
+    const int guess = (bits * 1233) >> 12;
+    return guess + (value >= kTens[guess] ? 1 : 0);
+}
+
+OD_SHORTEST_INLINE void writePair(char* at, unsigned pair)
+{
+    std::memcpy(at, kPairs + pair * 2, 2);
+}
+
+// Eight digits, zeros in front, as two independent halves.
+OD_SHORTEST_INLINE void writeEight(char* at, std::uint32_t value)
+{
+    const std::uint32_t high = value / 10000;
+    const std::uint32_t low = value % 10000;
+    writePair(at, high / 100);
+    writePair(at + 2, high % 100);
+    writePair(at + 4, low / 100);
+    writePair(at + 6, low % 100);
 }
 
 // Writes the count digits of value ending at end.
-void writeDigits(char* end, std::uint64_t value, int count)
+OD_SHORTEST_INLINE void writeDigits(char* end, std::uint64_t value, int count)
 {
+    while (count > 8) {
+        writeEight(end - 8, static_cast<std::uint32_t>(value % 100000000));
+        value /= 100000000;
+        end -= 8;
+        count -= 8;
+    }
+    std::uint32_t rest = static_cast<std::uint32_t>(value);
     while (count >= 2) {
-        const unsigned pair = static_cast<unsigned>(value % 100) * 2;
-        value /= 100;
         end -= 2;
-        end[0] = kPairs[pair];
-        end[1] = kPairs[pair + 1];
+        writePair(end, rest % 100);
+        rest /= 100;
         count -= 2;
     }
     if (count == 1)
-        end[-1] = static_cast<char>('0' + value);
+        end[-1] = static_cast<char>('0' + rest);
 }
 
 char* writeWide(char* out, Wide value)
@@ -272,8 +304,10 @@ char* OdShortestReal::format(char* out, double value)
 {
     std::uint64_t bits;
     std::memcpy(&bits, &value, sizeof bits);
-    if (bits >> 63)
-        *out++ = '-';
+    // The sign without a branch: half the coordinates of a drawing are
+    // negative, in no order a predictor could learn.
+    *out = '-';
+    out += bits >> 63;
     const std::uint64_t field = bits >> 52 & 0x7FF;
     const std::uint64_t fraction = bits & (kHidden - 1);
     if (field == 0x7FF) {
@@ -307,12 +341,21 @@ char* OdShortestReal::format(char* out, double value)
             return out + count + decimal.exponent;
         }
         if (scientific >= 0) {
+            // Most reals written (coordinates): all 24 digit places filled
+            // and the line put together by copies of fixed size, so the
+            // number of digits on either side of the point costs no branch.
             const int whole = scientific + 1;
-            char digits[20];
-            writeDigits(digits + count, decimal.digits, count);
-            std::memcpy(out, digits, static_cast<std::size_t>(whole));
-            out[whole] = '.';
-            std::memcpy(out + whole + 1, digits + whole, static_cast<std::size_t>(count - whole));
+            char digits[48];
+            const std::uint64_t high = decimal.digits / 100000000;
+            writeEight(digits, static_cast<std::uint32_t>(high / 100000000));
+            writeEight(digits + 8, static_cast<std::uint32_t>(high % 100000000));
+            writeEight(digits + 16, static_cast<std::uint32_t>(decimal.digits % 100000000));
+            const char* const first = digits + 24 - count;
+            char line[kRoom + 16];
+            std::memcpy(line, first, 16);
+            line[whole] = '.';
+            std::memcpy(line + whole + 1, first + whole, 16);
+            std::memcpy(out, line, kRoom - 1);
             return out + count + 1;
         }
         const int zeros = -scientific - 1;

@@ -69,14 +69,8 @@ void blankLineBreaks(char* p, std::size_t size)
     }
 }
 
-} // namespace
-
-OdDbDxfTextFiler::OdDbDxfTextFiler(OdDbDatabase* pDb, OdStreamBuf* pStream, int precision)
-    : OdDbDxfWriteFiler(pDb, pStream), m_nPrecision(precision)
-{
-}
-
-char* OdDbDxfTextFiler::putCode(char* p, int code)
+// Writes the code line at p, which has room for it; returns its end.
+inline char* putCode(char* p, int code)
 {
     if (code >= kFirstCode && code <= kLastCode) {
         const CodeLine& line = kCodeLines[static_cast<std::size_t>(code - kFirstCode)];
@@ -92,6 +86,13 @@ char* OdDbDxfTextFiler::putCode(char* p, int code)
     p += count;
     *p++ = '\n';
     return p;
+}
+
+} // namespace
+
+OdDbDxfTextFiler::OdDbDxfTextFiler(OdDbDatabase* pDb, OdStreamBuf* pStream, int precision)
+    : OdDbDxfWriteFiler(pDb, pStream), m_nPrecision(precision)
+{
 }
 
 void OdDbDxfTextFiler::putText(int code, std::string_view text)

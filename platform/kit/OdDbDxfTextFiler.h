@@ -30,8 +30,6 @@ protected:
     void putBinary(int code, const OdUInt8* pData, std::size_t size) override;
 
 private:
-    // Writes the code line at p, which has room for it; returns its end.
-    static char* putCode(char* p, int code);
     // Writes the group of a real at p, which has kRealGroupRoom bytes;
     // returns its end.
     char* putRealGroup(char* p, int code, double value) const;

@@ -106,15 +106,19 @@ void OdDbDxfWriteFiler::wrRecordName(int code, const OdDbObjectId& recordId)
         return;
     }
     const OdUInt64 handle = OdUInt64(recordId.getHandle());
-    auto found = m_recordNames.find(handle);
-    if (found == m_recordNames.end()) {
-        const std::string_view name = encoded(OdDbSymbolTableRecord::nameOf(recordId));
-        found = m_recordNames.emplace(handle, RecordName{std::string(name), !holdsLineBreak(name)}).first;
+    RecentName& recent = m_recentNames[handle % (sizeof m_recentNames / sizeof m_recentNames[0])];
+    if (!recent.pName || recent.handle != handle) {
+        auto found = m_recordNames.find(handle);
+        if (found == m_recordNames.end()) {
+            const std::string_view name = encoded(OdDbSymbolTableRecord::nameOf(recordId));
+            found = m_recordNames.emplace(handle, RecordName{std::string(name), !holdsLineBreak(name)}).first;
+        }
+        recent = RecentName{handle, &found->second};
     }
-    if (found->second.clean)
-        putCleanText(code, found->second.text);
+    if (recent.pName->clean)
+        putCleanText(code, recent.pName->text);
     else
-        putText(code, found->second.text);
+        putText(code, recent.pName->text);
 }
 
 std::string_view OdDbDxfWriteFiler::encoded(const OdString& value)

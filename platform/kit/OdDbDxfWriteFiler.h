@@ -116,6 +116,14 @@ private:
         bool clean;
     };
     std::unordered_map<OdUInt64, RecordName> m_recordNames;
+    // The last names used, by the low bits of their handle, in front of the
+    // map (whose entries stay where they are).
+    struct RecentName
+    {
+        OdUInt64 handle = 0;
+        const RecordName* pName = nullptr;
+    };
+    RecentName m_recentNames[32];
     std::string m_heldName;
     bool m_bLayout = false;
     OdCodePageId m_codePage = CP_UTF_8;

@@ -184,17 +184,18 @@ OD_SHORTEST_INLINE OdShortestReal::Decimal toDecimal(int q, std::uint64_t c, int
     const std::uint64_t shorter = s / 10 * 10;
     const bool shorterIn = vbl + out <= shorter << 2;
     const bool longerIn = ((shorter + 10) << 2) + out <= vbr;
-    if (shorterIn != longerIn)
-        return {shorterIn ? shorter : shorter + 10, k + adjust};
-    // s if only it fits, t if only it does, else the nearer, on a tie the
-    // even one. Which it is follows no pattern: decided without branches.
+    // Else s if only it fits, t if only it does, or the nearer, on a tie
+    // the even one. For coordinates which of these it is follows no
+    // pattern: all are worked out and one taken without a branch.
     const std::uint64_t t = s + 1;
     const bool sIn = vbl + out <= s << 2;
     const bool tIn = (t << 2) + out <= vbr;
     const std::uint64_t middle = (s + t) << 1;
     const bool nearerS = vb < middle || (vb == middle && (s & 1) == 0);
     const bool takeS = sIn && (!tIn || nearerS);
-    return {s + (takeS ? 0 : 1), k + adjust};
+    const std::uint64_t nearest = s + (takeS ? 0 : 1);
+    const std::uint64_t fewer = shorter + (shorterIn ? 0 : 10);
+    return {shorterIn != longerIn ? fewer : nearest, k + adjust};
 }
 
 OD_SHORTEST_INLINE OdShortestReal::Decimal decimalOf(std::uint64_t field, std::uint64_t fraction)
@@ -214,6 +215,12 @@ OD_SHORTEST_INLINE OdShortestReal::Decimal decimalOf(std::uint64_t field, std::u
         else
             decimal = toDecimal(q, c, 0);
     }
+    // One trailing zero (the digit fewer) is common and dropped without a
+    // branch; more are rare.
+    const std::uint64_t tenth = decimal.digits / 10;
+    const bool zero = tenth * 10 == decimal.digits;
+    decimal.digits = zero ? tenth : decimal.digits;
+    decimal.exponent += zero ? 1 : 0;
     while (decimal.digits % 10 == 0) {
         decimal.digits /= 10;
         ++decimal.exponent;

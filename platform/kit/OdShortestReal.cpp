@@ -142,16 +142,46 @@ const Powers& powers()
     return table;
 }
 
-// floor(g * scaled / 2^128), its lowest bit set when the fraction dropped is
-// not nothing. Bits of the fraction below 2^-64 are the error of g and are
-// left out, so an exact integer product stays even.
-OD_SHORTEST_INLINE std::uint64_t roundToOdd(const Power& g, std::uint64_t scaled)
+// A product of g and a scaled value, 192 bits: the words above 2^128 and
+// the 128 bits below.
+struct Product
+{
+    Wide low;
+    std::uint64_t high;
+};
+
+OD_SHORTEST_INLINE Product multiply(const Power& g, std::uint64_t scaled)
 {
     const Wide low = static_cast<Wide>(g.low) * scaled;
     const Wide high = static_cast<Wide>(g.high) * scaled;
     const Wide middle = static_cast<Wide>(static_cast<std::uint64_t>(high)) + (low >> 64);
-    const std::uint64_t whole = static_cast<std::uint64_t>(high >> 64) + static_cast<std::uint64_t>(middle >> 64);
-    return whole | (static_cast<std::uint64_t>(middle) != 0 ? 1 : 0);
+    return {middle << 64 | static_cast<std::uint64_t>(low),
+            static_cast<std::uint64_t>(high >> 64) + static_cast<std::uint64_t>(middle >> 64)};
+}
+
+// g * 2^shift (shift 1 to 5): the product with a power of two, by shifts.
+OD_SHORTEST_INLINE Product shifted(const Power& g, int shift)
+{
+    return {(static_cast<Wide>(g.high) << 64 | g.low) << shift, g.high >> (64 - shift)};
+}
+
+OD_SHORTEST_INLINE Product add(const Product& a, const Product& b)
+{
+    const Wide low = a.low + b.low;
+    return {low, a.high + b.high + (low < a.low ? 1 : 0)};
+}
+
+OD_SHORTEST_INLINE Product subtract(const Product& a, const Product& b)
+{
+    return {a.low - b.low, a.high - b.high - (a.low < b.low ? 1 : 0)};
+}
+
+// floor(product / 2^128), its lowest bit set when the fraction dropped is
+// not nothing. Bits of the fraction below 2^-64 are the error of g and are
+// left out, so an exact integer product stays even.
+OD_SHORTEST_INLINE std::uint64_t roundToOdd(const Product& product)
+{
+    return product.high | (static_cast<std::uint64_t>(product.low >> 64) != 0 ? 1 : 0);
 }
 
 // c * 2^q as digits * 10^exponent, the digits possibly with trailing
@@ -162,22 +192,25 @@ OD_SHORTEST_INLINE OdShortestReal::Decimal toDecimal(int q, std::uint64_t c, int
     // neighbour.
     const std::uint64_t out = c & 1;
     const std::uint64_t cb = c << 2;
-    const std::uint64_t cbr = cb + 2;
-    std::uint64_t cbl;
     int k;
-    // Just above a power of two the step below is half the step above.
+    // The ends are half a step (2 quarters) away; just above a power of
+    // two the step below is half the step above.
+    int halfStepBelow;
     if (c != kHidden || q == kMinQ) {
-        cbl = cb - 2;
+        halfStepBelow = 1;
         k = floorLog10Pow2(q);
     } else {
-        cbl = cb - 1;
+        halfStepBelow = 0;
         k = floorLog10ThreeQuartersPow2(q);
     }
     const int h = q + floorLog2Pow10(-k) + 1;   // 1 to 4
     const Power& g = powers()[k];
-    const std::uint64_t vb = roundToOdd(g, cb << h);
-    const std::uint64_t vbl = roundToOdd(g, cbl << h);
-    const std::uint64_t vbr = roundToOdd(g, cbr << h);
+    // One multiplication: the ends differ from the value by g times a
+    // power of two.
+    const Product value = multiply(g, cb << h);
+    const std::uint64_t vb = roundToOdd(value);
+    const std::uint64_t vbl = roundToOdd(subtract(value, shifted(g, h + halfStepBelow)));
+    const std::uint64_t vbr = roundToOdd(add(value, shifted(g, h + 1)));
 
     const std::uint64_t s = vb >> 2;
     // One digit fewer: at most one multiple of ten fits in the interval.

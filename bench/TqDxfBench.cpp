@@ -424,12 +424,11 @@ void saveWarm(benchmark::State& state)
 
 // --- Fresh processes -------------------------------------------------
 
-// range(0) entities over range(1) layers (10 when not given); the step by
-// name. Reports the step's time as the iteration's and the peak resident
+// range(0) entities over range(1) layers; the step by name. Reports the step's time as the iteration's and the peak resident
 // memory as a multiple of the file.
 void fresh(benchmark::State& state, const char* step, bool binary)
 {
-    const int layers = state.range(1) > 0 ? static_cast<int>(state.range(1)) : 10;
+    const int layers = static_cast<int>(state.range(1));
     const std::string& path = Drawings::instance().file(static_cast<int>(state.range(0)), layers, binary);
     double peak = 0.0;
     for (auto _ : state) {
@@ -556,13 +555,13 @@ BENCHMARK(floorWrite)->Arg(100000)->Unit(benchmark::kMillisecond);
 BENCHMARK(saveWarm)->ArgNames({"entities", "changed"})
     ->Args({100000, 0})->Args({100000, 1})->Unit(benchmark::kMillisecond);
 
-BENCHMARK_CAPTURE(fresh, floor, "floor", false)->Arg(100000)->UseManualTime()->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(fresh, open_ascii, "open", false)->Arg(100000)->UseManualTime()->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(fresh, open_binary, "open", true)->Arg(100000)->UseManualTime()->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(fresh, floor_write, "floor-write", false)->Arg(100000)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(fresh, floor, "floor", false)->Args({100000, 10})->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(fresh, open_ascii, "open", false)->Args({100000, 10})->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(fresh, open_binary, "open", true)->Args({100000, 10})->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(fresh, floor_write, "floor-write", false)->Args({100000, 10})->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(fresh, save_as_read, "save", false)
-    ->Arg(100000)->Arg(400000)->UseManualTime()->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(fresh, save_changed, "changed", false)->Arg(100000)->UseManualTime()->Unit(benchmark::kMillisecond);
+    ->Args({100000, 10})->Args({400000, 10})->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(fresh, save_changed, "changed", false)->Args({100000, 10})->UseManualTime()->Unit(benchmark::kMillisecond);
 
 // Linear growth: entities per second should hold from the smallest to the
 // largest drawing, and from few layers to many; each a first open in a

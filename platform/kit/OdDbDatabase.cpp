@@ -1,5 +1,6 @@
 #include "OdDbDatabase.h"
 
+#include "OdDbDxfReader.h"
 #include "OdDbDxfSource.h"
 #include "OdDbDxfWriter.h"
 #include "OdStreamBuf.h"
@@ -725,13 +726,18 @@ void OdDbDatabase::beginAdopting(OdUInt64 nextHandle, std::size_t objectCount)
     m_namedObjectsDictionaryId = OdDbObjectId();
     m_currentLayoutId = OdDbObjectId();
     m_nextHandle = nextHandle;
+    m_pending = OdDbPendingObjects();
     m_objects.reserve(objectCount, nextHandle);
 }
 
 void OdDbDatabase::adoptObject(OdDbObject* pObject, OdUInt64 handle)
 {
     pObject->m_id = OdDbObjectId(OdDbHandle(handle), this);
-    m_objects.insert(handle, pObject);
+    // A pending object being built takes the place of its note.
+    if (OdDbHandleMap::isPending(m_objects.lookup(handle)))
+        m_objects.replace(handle, OdDbHandleMap::wordOf(pObject));
+    else
+        m_objects.insert(handle, pObject);
 }
 
 void OdDbDatabase::releaseAdopted(OdDbObject* pObject)
@@ -756,7 +762,73 @@ void OdDbDatabase::endAdopting(OdUInt64 handSeed, std::shared_ptr<const OdDbDxfS
 
 OdDbObject* OdDbDatabase::objectAt(const OdDbHandle& handle) const
 {
-    return m_objects.find(OdUInt64(handle));
+    const OdDbHandleMap::Word word = m_objects.lookup(OdUInt64(handle));
+    if (!OdDbHandleMap::isPending(word))
+        return OdDbHandleMap::objectOf(word);
+    return buildObject(OdUInt64(handle), OdDbHandleMap::pendingOf(word));
+}
+
+void OdDbDatabase::deferObject(OdDbObject* pObject, const std::shared_ptr<const OdDbDxfSource>& pSource)
+{
+    const OdUInt64 handle = OdUInt64(pObject->m_id.getHandle());
+    const std::optional<std::uint32_t> number = m_pending.add(
+        OdDbPendingObjects::Object{pObject->isA(), OdUInt64(pObject->m_ownerId.getHandle()),
+                                   pObject->m_nDxfBegin, pObject->m_nDxfEnd},
+        pSource);
+    if (!number)
+        return;
+    // The object goes with the map's reference; it no longer belongs here.
+    pObject->m_id = OdDbObjectId();
+    m_objects.replace(handle, OdDbHandleMap::pendingWord(*number));
+}
+
+bool OdDbDatabase::pendingAt(OdUInt64 handle, OdDbPendingObjects::Object& object) const
+{
+    const OdDbHandleMap::Word word = m_objects.lookup(handle);
+    if (!OdDbHandleMap::isPending(word))
+        return false;
+    object = m_pending.at(OdDbHandleMap::pendingOf(word));
+    return true;
+}
+
+void OdDbDatabase::buildPending()
+{
+    if (m_pending.count() == 0)
+        return;
+    // Noted first: a build may rearrange the map.
+    std::vector<std::pair<OdUInt64, std::uint32_t>> pending;
+    pending.reserve(m_pending.count());
+    m_objects.forEachPending([&pending](OdUInt64 handle, std::uint32_t number) {
+        pending.emplace_back(handle, number);
+    });
+    for (const auto& [handle, number] : pending)
+        buildObject(handle, number);
+}
+
+OdDbObject* OdDbDatabase::buildObject(OdUInt64 handle, std::uint32_t number) const
+{
+    auto* pDb = const_cast<OdDbDatabase*>(this);
+    // Building reads the object's groups as the read did, which counts as
+    // changing it: neither the drawing nor undo nor anyone listening may
+    // take it for a change.
+    struct Quiet
+    {
+        OdDbDatabase* pDb;
+        bool modified = pDb->m_bModified;
+        bool undoBlocked = pDb->m_bUndoBlocked;
+        bool building = pDb->m_bBuilding;
+        ~Quiet()
+        {
+            pDb->m_bModified = modified;
+            pDb->m_bUndoBlocked = undoBlocked;
+            pDb->m_bBuilding = building;
+        }
+    } quiet{pDb};
+    pDb->m_bUndoBlocked = true;
+    pDb->m_bBuilding = true;
+    OdDbObject* pObject = OdDbDxfReader::build(pDb, handle, m_pending.at(number), m_pending.source());
+    m_pending.built();
+    return pObject;
 }
 
 OdDbDwgFiler* OdDbDatabase::undoFiler()
@@ -990,6 +1062,8 @@ void OdDbDatabase::abortTransaction()
 template <typename Notify>
 void OdDbDatabase::fireToReactors(Notify notify) const
 {
+    if (m_bBuilding)
+        return;
     // A copy: a reactor may remove itself (or another) while being told.
     const std::vector<OdSmartPtr<OdDbDatabaseReactor>> reactors = m_reactors;
     for (const OdSmartPtr<OdDbDatabaseReactor>& pReactor : reactors)

@@ -2,6 +2,7 @@
 
 #include "OdDbDate.h"
 #include "OdDbHandleMap.h"
+#include "OdDbPendingObjects.h"
 #include "OdDbObject.h"
 #include "OdDbObjectId.h"
 #include "OdGePoint2d.h"
@@ -339,13 +340,33 @@ private:
     friend class OdDbObjectId;
     friend class OdDbDxfReader;
     friend class OdDbDxfWriter;
+    friend class OdDbSymbolTableRecord;
     friend OdSmartPtr<OdDbDatabaseSummaryInfo> oddbGetSummaryInfo(OdDbDatabase* pDb);
     friend void oddbPutSummaryInfo(const OdDbDatabaseSummaryInfo* pInfo);
 
     using UndoGroups = std::vector<std::unique_ptr<OdDbUndoFiler>>;
 
-    // The object under the handle; null when there is none.
+    // The object under the handle, built first when it is pending; null
+    // when there is none.
     OdDbObject* objectAt(const OdDbHandle& handle) const;
+    // Whether the handle holds an object, built or pending.
+    bool holdsObject(const OdDbHandle& handle) const { return m_objects.lookup(OdUInt64(handle)) != 0; }
+    // The object under the handle when it is built; null when there is none
+    // or it is pending (a pending object is unchanged since it was read, so
+    // never erased).
+    OdDbObject* builtObjectAt(const OdDbHandle& handle) const { return m_objects.find(OdUInt64(handle)); }
+
+    // Pending objects (OdDbPendingObjects). An entity read from DXF that
+    // only the map holds gives way to a note to build it again from its
+    // groups in pSource, when first asked for (unless it cannot be noted).
+    void deferObject(OdDbObject* pObject, const std::shared_ptr<const OdDbDxfSource>& pSource);
+    // The pending object under handle; false when it holds none.
+    bool pendingAt(OdUInt64 handle, OdDbPendingObjects::Object& object) const;
+    // Builds every pending object. A pending entity names its layer and
+    // other records by name, so this comes before any record changes its
+    // name or is erased; and building never changes the drawing.
+    void buildPending();
+    OdDbObject* buildObject(OdUInt64 handle, std::uint32_t number) const;
     void closeUndoGroup();
     void replay(UndoGroups& source, UndoGroups& target, OdResult nothingLeft);
     void applyKitUndoRecord(OdDbDwgFiler* pFiler);
@@ -402,6 +423,9 @@ private:
     mutable std::vector<OdSmartPtr<OdDbDatabaseReactor>> m_reactors;
 
     OdDbHandleMap m_objects;
+    mutable OdDbPendingObjects m_pending;
+    // Set while a pending object is built: no one is told of it.
+    mutable bool m_bBuilding = false;
     OdDbObjectId m_namedObjectsDictionaryId;
     bool m_bModified = false;
 

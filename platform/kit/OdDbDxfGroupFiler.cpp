@@ -66,11 +66,9 @@ OdDbDxfGroupFiler::OdDbDxfGroupFiler(OdDbDatabase* pDb, const OdDbDxfGroups& gro
 
 void OdDbDxfGroupFiler::orderGroups()
 {
-    const auto& all = m_groups.groups();
-    const bool anyMarker =
-        std::any_of(all.begin() + static_cast<std::ptrdiff_t>(m_begin),
-                    all.begin() + static_cast<std::ptrdiff_t>(m_end),
-                    [](const OdDbDxfGroups::Group& group) { return group.code == 100; });
+    bool anyMarker = false;
+    for (std::size_t i = m_begin; i < m_end && !anyMarker; ++i)
+        anyMarker = m_groups.code(i) == 100;
     if (!anyMarker) {
         m_bMarkerless = true;
         m_taken.assign(m_end - m_begin, false);
@@ -82,24 +80,23 @@ void OdDbDxfGroupFiler::orderGroups()
 std::vector<std::uint32_t> OdDbDxfGroupFiler::entityOrder(const OdDbDxfGroups& groups,
                                                           std::size_t begin, std::size_t end)
 {
-    const auto& all = groups.groups();
     std::size_t entityMarker = begin + 1;
     while (entityMarker < end
-           && !(all[entityMarker].code == 100 && groups.value(entityMarker) == "AcDbEntity"))
+           && !(groups.code(entityMarker) == 100 && groups.value(entityMarker) == "AcDbEntity"))
         ++entityMarker;
     if (entityMarker >= end)
         return {};
     // The end of the AcDbEntity part: the next marker, or the extended data.
     std::size_t entityEnd = entityMarker + 1;
-    while (entityEnd < end && all[entityEnd].code != 100 && all[entityEnd].code != 101
-           && all[entityEnd].code != 1001)
+    while (entityEnd < end && groups.code(entityEnd) != 100 && groups.code(entityEnd) != 101
+           && groups.code(entityEnd) != 1001)
         ++entityEnd;
 
     std::vector<std::uint32_t> moved;
     std::string_view subclass;
     int braces = 0;             // inside 102 {application ... 102 } groups
     for (std::size_t i = begin + 1; i < end; ++i) {
-        const int code = all[i].code;
+        const int code = groups.code(i);
         // Past the extended data or an embedded object nothing is the
         // entity's own.
         if (code == 1001 || code == 101)

@@ -104,7 +104,7 @@ private:
     {
         return m_order.empty() ? m_begin + position : m_order[position];
     }
-    int codeAt(std::size_t position) const { return m_groups.groups()[groupAt(position)].code; }
+    int codeAt(std::size_t position) const { return m_groups.code(groupAt(position)); }
     // The first position from position on whose group is not taken.
     std::size_t untakenFrom(std::size_t position) const;
     // The current item's first group (an index of the groups); takes the

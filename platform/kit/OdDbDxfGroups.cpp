@@ -78,12 +78,12 @@ bool OdDbDxfGroups::holdsHeaderKind(int rbCode, int groupCode)
 
 std::string OdDbDxfGroups::where(std::size_t index) const
 {
-    if (index >= m_groups.size())
+    if (index >= size())
         return "the end of the file";
     if (m_bBinary)
         return "group " + std::to_string(index + 1);
     // The value's line, less one for its code.
-    const std::uint32_t offset = m_groups[index].offset;
+    const std::uint32_t offset = m_offsets[index];
     const char* begin = m_bytes.data();
     if (offset < m_whereOffset) {
         m_whereOffset = 0;
@@ -94,17 +94,35 @@ std::string OdDbDxfGroups::where(std::size_t index) const
     return "line " + std::to_string(m_whereLines);
 }
 
-std::uint32_t OdDbDxfGroups::longLength(std::uint32_t offset) const
+std::size_t OdDbDxfGroups::longLength(std::size_t index) const
 {
-    const auto at = std::lower_bound(m_longValues.begin(), m_longValues.end(),
-                                     std::make_pair(offset, std::uint32_t(0)));
-    return at != m_longValues.end() && at->first == offset ? at->second : kLongValue;
+    const char* const bytes = m_bytes.data();
+    const std::size_t size = m_bytes.size();
+    const std::size_t offset = m_offsets[index];
+    if (m_bBinary) {
+        switch (kindOf(code(index))) {
+        case kString:
+            // The parse found its NUL.
+            return static_cast<std::size_t>(static_cast<const char*>(std::memchr(bytes + offset, '\0', size - offset))
+                                            - (bytes + offset));
+        case kBinary:
+            return static_cast<unsigned char>(bytes[offset - 1]);
+        default:
+            return 0;   // numbers are never this long
+        }
+    }
+    // Up to the line's end; the file's end for a last line without one.
+    const char* eol = static_cast<const char*>(std::memchr(bytes + offset, '\n', size - offset));
+    const char* end = eol ? eol : bytes + size;
+    if (end > bytes + offset && end[-1] == '\r')
+        --end;
+    return static_cast<std::size_t>(end - (bytes + offset));
 }
 
 double OdDbDxfGroups::number(std::size_t index) const
 {
     const std::string_view bytes = value(index);
-    if (kindOf(m_groups[index].code) != kDouble)
+    if (kindOf(code(index)) != kDouble)
         return static_cast<double>(integer(index));
     double real = 0.0;
     std::memcpy(&real, bytes.data(), sizeof(real));
@@ -114,7 +132,7 @@ double OdDbDxfGroups::number(std::size_t index) const
 OdInt64 OdDbDxfGroups::integer(std::size_t index) const
 {
     const std::string_view bytes = value(index);
-    switch (kindOf(m_groups[index].code)) {
+    switch (kindOf(code(index))) {
     case kInt16: {
         OdInt16 v;
         std::memcpy(&v, bytes.data(), sizeof(v));
@@ -146,7 +164,7 @@ std::string_view OdDbDxfGroups::textIn(std::size_t index, std::string& scratch) 
 {
     if (!m_bBinary)
         return value(index);
-    const Kind kind = kindOf(m_groups[index].code);
+    const Kind kind = kindOf(code(index));
     if (kind == kString)
         return value(index);
     scratch.clear();
@@ -218,8 +236,8 @@ std::string_view OdDbDxfGroups::textForEncoding(std::string& scratch) const
     if (!m_bBinary)
         return m_bytes.view();
     scratch.clear();
-    for (std::size_t i = 0; i < m_groups.size(); ++i) {
-        if (kindOf(m_groups[i].code) == kString)
+    for (std::size_t i = 0; i < size(); ++i) {
+        if (kindOf(code(i)) == kString)
             scratch.append(value(i));
     }
     return scratch;
@@ -227,7 +245,7 @@ std::string_view OdDbDxfGroups::textForEncoding(std::string& scratch) const
 
 bool OdDbDxfGroups::holdsItsKind(std::size_t index) const
 {
-    const Kind kind = kindOf(m_groups[index].code);
+    const Kind kind = kindOf(code(index));
     if (!isNumberKind(kind) || m_bBinary)
         return true;
     std::string_view text = value(index);
@@ -257,14 +275,18 @@ bool OdDbDxfGroups::holdsItsKind(std::size_t index) const
 void OdDbDxfGroups::drop(const std::vector<bool>& drop)
 {
     std::size_t kept = 0;
-    for (std::size_t i = 0; i < m_groups.size(); ++i) {
-        if (i >= drop.size() || !drop[i])
-            m_groups[kept++] = m_groups[i];
+    for (std::size_t i = 0; i < size(); ++i) {
+        if (i >= drop.size() || !drop[i]) {
+            m_offsets[kept] = m_offsets[i];
+            m_codes[kept] = m_codes[i];
+            ++kept;
+        }
     }
     // The bytes between the groups kept now hold the ones left out.
-    if (kept != m_groups.size())
+    if (kept != size())
         m_bCanonical = false;
-    m_groups.resize(kept);
+    m_offsets.resize(kept);
+    m_codes.resize(kept);
 }
 
 bool OdDbDxfGroups::isBinary(std::string_view bytes)
@@ -289,6 +311,12 @@ OdDbDxfGroups OdDbDxfGroups::parse(OdDbDxfBuffer bytes, bool tolerant)
     } catch (const Damage& damage) {
         throw OdError(eInvalidDrawing, OdString::fromUtf8(damage.message));
     }
+    // The index was reserved for the most groups the file could hold; what
+    // it did not fill of its last huge page goes back.
+    OdLargeAllocation::trim(result.m_offsets.data(), result.m_offsets.size() * sizeof(std::uint32_t),
+                            result.m_offsets.capacity() * sizeof(std::uint32_t));
+    OdLargeAllocation::trim(result.m_codes.data(), result.m_codes.size() * sizeof(std::uint16_t),
+                            result.m_codes.capacity() * sizeof(std::uint16_t));
     return result;
 }
 
@@ -304,7 +332,7 @@ void OdDbDxfGroups::add(int code, std::size_t offset, std::size_t length)
 {
     if (code == 0) {
         ++m_nZeroGroups;
-    } else if ((code == 5 || code == 105) && !(!m_groups.empty() && m_groups.back().code == 9)) {
+    } else if ((code == 5 || code == 105) && !(!m_codes.empty() && this->code(m_codes.size() - 1) == 9)) {
         const char* text = m_bytes.data() + offset;
         OdUInt64 handle = 0;
         std::from_chars(text, text + length, handle, 16);
@@ -313,12 +341,9 @@ void OdDbDxfGroups::add(int code, std::size_t offset, std::size_t length)
         if (handle != ~OdUInt64(0))
             m_nHighestHandle = std::max(m_nHighestHandle, handle);
     }
-    std::uint16_t shortLength = static_cast<std::uint16_t>(length);
-    if (length >= kLongValue) {
-        shortLength = kLongValue;
-        m_longValues.emplace_back(static_cast<std::uint32_t>(offset), static_cast<std::uint32_t>(length));
-    }
-    m_groups.push_back(Group{static_cast<std::uint32_t>(offset), static_cast<std::int16_t>(code), shortLength});
+    const std::size_t shortLength = std::min<std::size_t>(length, kLongLength);
+    m_offsets.push_back(static_cast<std::uint32_t>(offset));
+    m_codes.push_back(static_cast<std::uint16_t>(((code - kLowestCode) << kLengthBits) | shortLength));
 }
 
 void OdDbDxfGroups::parseAscii(bool tolerant)
@@ -333,7 +358,8 @@ void OdDbDxfGroups::parseAscii(bool tolerant)
     // A group takes three bytes at least ("0", a line feed, an empty line).
     // Reserved, not touched: the pages the index does not reach cost no
     // memory, and the list is never moved while it grows.
-    m_groups.reserve(m_bytes.size() / 3 + 1);
+    m_offsets.reserve(m_bytes.size() / 3 + 1);
+    m_codes.reserve(m_bytes.size() / 3 + 1);
     auto nextLine = [&](std::string_view& out) -> bool {
         if (p >= end)
             return false;
@@ -426,7 +452,8 @@ void OdDbDxfGroups::parseBinary(bool tolerant)
     // with 255 for a two-byte code after it. The first group is 0 SECTION.
     const bool twoByteCodes = pos + 1 < n && in[pos] == 0 && in[pos + 1] == 0;
     // A group takes two bytes at least (a one-byte code, an empty text).
-    m_groups.reserve(n / (twoByteCodes ? 3 : 2) + 1);
+    m_offsets.reserve(n / (twoByteCodes ? 3 : 2) + 1);
+    m_codes.reserve(n / (twoByteCodes ? 3 : 2) + 1);
     while (pos < n) {
         const std::size_t start = pos;
         auto need = [&](std::size_t count) {

@@ -10,10 +10,11 @@
 #include <string_view>
 #include <vector>
 
-// The groups of a DXF file, read once into memory: an index of 8 bytes a
-// group (its code and where its value is) over the file's bytes, which are
-// kept as read. Objects that keep their groups as read hold spans of this
-// list, so the file is read and kept once, without a copy per group.
+// The groups of a DXF file, read once into memory: an index of 6 bytes a
+// group (where its value is; its code and, for a short value, its length)
+// over the file's bytes, which are kept as read. Objects that keep their
+// groups as read hold spans of this list, so the file is read and kept
+// once, without a copy per group.
 //
 // A value is the file's own bytes (value()): the text of an ASCII file; in
 // a binary file the text of a text group (without its closing NUL), a
@@ -22,15 +23,6 @@
 class OdDbDxfGroups
 {
 public:
-    struct Group
-    {
-        std::uint32_t offset;   // of the value in the file's bytes
-        std::int16_t code;
-        // The value's length; kLongValue for one of that length or more,
-        // whose length is kept aside.
-        std::uint16_t length;
-    };
-    static constexpr std::uint16_t kLongValue = 0xFFFF;
     // The index is large and filled once: its memory comes in huge pages.
     template <typename T>
     struct IndexAllocator
@@ -44,7 +36,6 @@ public:
         bool operator==(const IndexAllocator&) const { return true; }
         bool operator!=(const IndexAllocator&) const { return false; }
     };
-    using Index = std::vector<Group, IndexAllocator<Group>>;
 
     // The kinds of value a code holds in a binary file.
     enum Kind
@@ -83,16 +74,15 @@ public:
         return parse(OdDbDxfBuffer(std::move(bytes)), tolerant);
     }
 
-    const Index& groups() const { return m_groups; }
-    std::size_t size() const { return m_groups.size(); }
-    int code(std::size_t index) const { return m_groups[index].code; }
+    std::size_t size() const { return m_offsets.size(); }
+    int code(std::size_t index) const { return (m_codes[index] >> kLengthBits) + kLowestCode; }
     // The value's bytes in the file (see the class comment).
-    std::string_view value(const Group& group) const
+    std::string_view value(std::size_t index) const
     {
-        return std::string_view(m_bytes.data() + group.offset,
-                                group.length != kLongValue ? group.length : longLength(group.offset));
+        const std::size_t length = m_codes[index] & kLongLength;
+        return std::string_view(m_bytes.data() + m_offsets[index],
+                                length != kLongLength ? length : longLength(index));
     }
-    std::string_view value(std::size_t index) const { return value(m_groups[index]); }
     // The value as an ASCII DXF file holds it: a binary file's reals at
     // full precision keeping a point, its integers in decimal, its binary
     // chunks in upper-case hex.
@@ -104,7 +94,7 @@ public:
     // read it with number() or integer().
     bool isRawNumber(std::size_t index) const
     {
-        return m_bBinary && isNumberKind(kindOf(m_groups[index].code));
+        return m_bBinary && isNumberKind(kindOf(code(index)));
     }
     double number(std::size_t index) const;
     OdInt64 integer(std::size_t index) const;
@@ -147,13 +137,21 @@ private:
     void parseBinary(bool tolerant);
     void fail(bool tolerant, const std::string& message);
     void add(int code, std::size_t offset, std::size_t length);
-    std::uint32_t longLength(std::uint32_t offset) const;
+    // The length of a value too long for its code's word, found again
+    // where it ends in the file.
+    std::size_t longLength(std::size_t index) const;
+
+    // A group's code and the length of its value share 16 bits: the code
+    // (from kLowestCode, 11 bits hold every one) above, the length below,
+    // kLongLength for any as long or longer. Most values are short
+    // numbers.
+    static constexpr int kLowestCode = -5;
+    static constexpr unsigned kLengthBits = 5;
+    static constexpr std::uint16_t kLongLength = (1u << kLengthBits) - 1;
 
     OdDbDxfBuffer m_bytes;
-    Index m_groups;
-    // The lengths of values of kLongValue bytes or more, by their offset,
-    // in file order.
-    std::vector<std::pair<std::uint32_t, std::uint32_t>> m_longValues;
+    std::vector<std::uint32_t, IndexAllocator<std::uint32_t>> m_offsets;   // of each value in m_bytes
+    std::vector<std::uint16_t, IndexAllocator<std::uint16_t>> m_codes;     // code and length, as above
     std::size_t m_nZeroGroups = 0;
     OdUInt64 m_nHighestHandle = 0;
     bool m_bBinary = false;

@@ -109,11 +109,10 @@ int tableSlot(std::string_view name)
 // empty when the header lacks it.
 std::string_view headerValueText(const OdDbDxfGroups& groups, std::string_view variable)
 {
-    const auto& all = groups.groups();
-    for (std::size_t i = 0; i + 1 < all.size(); ++i) {
-        if (all[i].code == 0 && groups.value(i) == "ENDSEC")
+    for (std::size_t i = 0; i + 1 < groups.size(); ++i) {
+        if (groups.code(i) == 0 && groups.value(i) == "ENDSEC")
             break;
-        if (all[i].code == 9 && groups.value(i) == variable)
+        if (groups.code(i) == 9 && groups.value(i) == variable)
             return groups.value(i + 1);
     }
     return std::string_view();
@@ -207,6 +206,7 @@ OdString OdDbDxfReader::foreignFormat(std::string_view bytes)
 
 void OdDbDxfReader::damaged(const std::string& message)
 {
+    ++m_nDamages;
     const OdString text = OdString::fromUtf8(message);
     if (!m_bRecover)
         throw OdError(eInvalidDrawing, text + L" (" + m_fileName + L")");
@@ -221,20 +221,20 @@ std::string OdDbDxfReader::where(std::size_t index) const
 
 std::size_t OdDbDxfReader::objectEnd(std::size_t begin, std::size_t end) const
 {
-    const auto& groups = m_pSource->groups.groups();
+    const OdDbDxfGroups& groups = m_pSource->groups;
     std::size_t i = begin + 1;
-    while (i < end && groups[i].code != 0)
+    while (i < end && groups.code(i) != 0)
         ++i;
     return i;
 }
 
 std::size_t OdDbDxfReader::findCode(Span span, int code, bool stopAtSubclass) const
 {
-    const auto& groups = m_pSource->groups.groups();
+    const OdDbDxfGroups& groups = m_pSource->groups;
     for (std::size_t i = span.begin + 1; i < span.end; ++i) {
-        if (groups[i].code == code)
+        if (groups.code(i) == code)
             return i;
-        if (stopAtSubclass && groups[i].code == 100)
+        if (stopAtSubclass && groups.code(i) == 100)
             break;
     }
     return span.end;
@@ -369,28 +369,27 @@ bool isKnownSection(std::string_view name)
 
 bool OdDbDxfReader::isSectionStart(std::size_t i, bool knownOnly) const
 {
-    const auto& groups = m_pSource->groups.groups();
-    return i + 1 < groups.size() && groups[i].code == 0 && groups[i + 1].code == 2
+    const OdDbDxfGroups& groups = m_pSource->groups;
+    return i + 1 < groups.size() && groups.code(i) == 0 && groups.code(i + 1) == 2
            && equals(m_pSource->groups.value(i), "SECTION")
            && (!knownOnly || isKnownSection(m_pSource->groups.value(i + 1)));
 }
 
 void OdDbDxfReader::dropDamagedGroups()
 {
-    const OdDbDxfGroups& source = m_pSource->groups;
-    const auto& groups = source.groups();
+    const OdDbDxfGroups& groups = m_pSource->groups;
     const std::size_t n = groups.size();
     std::vector<bool> drop(n, false);
     std::size_t kept = 0;
     bool any = false;
     for (std::size_t i = 0; i < n; ++i) {
-        if (!source.holdsItsKind(i)) {
-            damaged(where(i) + ": group " + std::to_string(groups[i].code) + " \""
-                    + std::string(source.value(i).substr(0, 40)) + "\" is not a number: left out");
+        if (!groups.holdsItsKind(i)) {
+            damaged(where(i) + ": group " + std::to_string(groups.code(i)) + " \""
+                    + std::string(groups.value(i).substr(0, 40)) + "\" is not a number: left out");
             drop[i] = any = true;
             // A header variable left without a value goes too.
-            if (i > 0 && groups[i - 1].code == 9 && !drop[i - 1]
-                && (i + 1 >= n || groups[i + 1].code == 9 || groups[i + 1].code == 0)) {
+            if (i > 0 && groups.code(i - 1) == 9 && !drop[i - 1]
+                && (i + 1 >= n || groups.code(i + 1) == 9 || groups.code(i + 1) == 0)) {
                 drop[i - 1] = true;
                 --kept;
             }
@@ -398,14 +397,14 @@ void OdDbDxfReader::dropDamagedGroups()
                 m_repairedAt.push_back(kept - 1);
             continue;
         }
-        if (groups[i].code == 0 && equals(source.value(i), "ENDSEC")) {
+        if (groups.code(i) == 0 && equals(groups.value(i), "ENDSEC")) {
             // An ENDSEC that is not followed by the next section or the end
             // of the file cuts a section in two.
             std::size_t next = i + 1;
-            while (next < n && groups[next].code == 999)
+            while (next < n && groups.code(next) == 999)
                 ++next;
             if (next < n && !isSectionStart(next, false)
-                && !(groups[next].code == 0 && equals(source.value(next), "EOF"))) {
+                && !(groups.code(next) == 0 && equals(groups.value(next), "EOF"))) {
                 damaged(where(i) + ": an ENDSEC inside a section: left out");
                 drop[i] = any = true;
                 continue;
@@ -423,7 +422,7 @@ void OdDbDxfReader::readSections()
     // every span taken later holds.
     if (m_bRecover && !m_pSource->groups.isBinaryFile())
         dropDamagedGroups();
-    const auto& groups = m_pSource->groups.groups();
+    const OdDbDxfGroups& groups = m_pSource->groups;
     const std::size_t n = groups.size();
     struct Found
     {
@@ -436,19 +435,19 @@ void OdDbDxfReader::readSections()
     std::size_t i = 0;
     bool sawEof = false;
     while (i < n) {
-        if (groups[i].code == 999) {
+        if (groups.code(i) == 999) {
             ++i;
             continue;
         }
         const std::string_view value = m_pSource->groups.value(i);
-        if (groups[i].code == 0 && equals(value, "EOF")) {
+        if (groups.code(i) == 0 && equals(value, "EOF")) {
             sawEof = true;
             break;
         }
         if (!isSectionStart(i, false)) {
             std::string message;
-            if (groups[i].code != 0)
-                message = "a 0 group was expected, not group " + std::to_string(groups[i].code);
+            if (groups.code(i) != 0)
+                message = "a 0 group was expected, not group " + std::to_string(groups.code(i));
             else if (!equals(value, "SECTION"))
                 message = "SECTION was expected, not \"" + std::string(value.substr(0, 40)) + "\"";
             else
@@ -456,7 +455,7 @@ void OdDbDxfReader::readSections()
             // Recovery reads on from the next section.
             std::size_t next = i + 1;
             while (next < n && !isSectionStart(next, false)
-                   && !(groups[next].code == 0 && equals(m_pSource->groups.value(next), "EOF")))
+                   && !(groups.code(next) == 0 && equals(m_pSource->groups.value(next), "EOF")))
                 ++next;
             damaged(where(i) + ": " + message + (m_bRecover ? "; skipped up to " + where(next) : ""));
             i = next;
@@ -464,8 +463,8 @@ void OdDbDxfReader::readSections()
         }
         const std::string name(m_pSource->groups.value(i + 1));
         std::size_t end = i + 2;
-        while (end < n && !(groups[end].code == 0 && equals(m_pSource->groups.value(end), "ENDSEC"))
-               && !isSectionStart(end, true) && !(groups[end].code == 0 && equals(m_pSource->groups.value(end), "EOF")))
+        while (end < n && !(groups.code(end) == 0 && equals(m_pSource->groups.value(end), "ENDSEC"))
+               && !isSectionStart(end, true) && !(groups.code(end) == 0 && equals(m_pSource->groups.value(end), "EOF")))
             ++end;
         const bool closed = end < n && equals(m_pSource->groups.value(end), "ENDSEC");
         if (end >= n)
@@ -539,16 +538,16 @@ void OdDbDxfReader::readSection(const std::string& name, std::size_t begin, std:
 void OdDbDxfReader::readHeader(Span span)
 {
     m_pSource->header = span;
-    const auto& groups = m_pSource->groups.groups();
+    const OdDbDxfGroups& groups = m_pSource->groups;
     OdDbDatabase& db = *m_pDb;
     for (std::size_t i = span.begin; i < span.end;) {
-        if (groups[i].code != 9) {
+        if (groups.code(i) != 9) {
             ++i;
             continue;
         }
         const std::string_view name = m_pSource->groups.value(i);
         std::size_t valueEnd = i + 1;
-        while (valueEnd < span.end && groups[valueEnd].code != 9)
+        while (valueEnd < span.end && groups.code(valueEnd) != 9)
             ++valueEnd;
         const std::size_t first = i + 1;
         i = valueEnd;
@@ -580,7 +579,7 @@ void OdDbDxfReader::readHeader(Span span)
         }
         const int row = OdDbHeader::find(OdString::fromUtf8(std::string(name.substr(1))));
         // A value the kit keeps in another kind stays as read.
-        if (row < 0 || !OdDbDxfGroups::holdsHeaderKind(OdDbHeader::kVariables[row].code, groups[first].code))
+        if (row < 0 || !OdDbDxfGroups::holdsHeaderKind(OdDbHeader::kVariables[row].code, groups.code(first)))
             continue;
         try {
             db.m_header[static_cast<std::size_t>(row)] =
@@ -595,7 +594,7 @@ void OdDbDxfReader::readHeader(Span span)
 OdResBufPtr OdDbDxfReader::headerValue(const OdDbHeader::Variable& variable, std::size_t first,
                                        std::size_t end) const
 {
-    const auto& groups = m_pSource->groups.groups();
+    const OdDbDxfGroups& groups = m_pSource->groups;
     OdResBufPtr pValue = OdResBuf::newRb(variable.code);
     switch (variable.code) {
     case OdDbHeader::kInt16:
@@ -613,7 +612,7 @@ OdResBufPtr OdDbDxfReader::headerValue(const OdDbHeader::Variable& variable, std
     default: {
         double xyz[3] = {0.0, 0.0, 0.0};
         for (std::size_t k = first; k < end; ++k) {
-            const int axis = groups[k].code / 10 - 1;
+            const int axis = groups.code(k) / 10 - 1;
             if (axis >= 0 && axis < 3)
                 xyz[axis] = OdDbDxfGroupFiler::toDouble(m_pSource->groups, k);
         }
@@ -726,7 +725,7 @@ OdDbObject* OdDbDxfReader::readObject(Span span, Section section, OdRxClass* pCl
     const OdUInt64 fileHandle = handleAt < span.end ? handleIn(handleAt) : 0;
     OdUInt64 handle = fileHandle;
     bool repaired = !m_repairedAt.empty() && repairedWithin(span);
-    if (handle == 0 || handle > m_nHandleCeiling || m_pDb->objectAt(OdDbHandle(handle))) {
+    if (handle == 0 || handle > m_nHandleCeiling || m_pDb->holdsObject(OdDbHandle(handle))) {
         if (handle > m_nHandleCeiling)
             damaged(where(handleAt) + ": handle " + OdDbHandle(handle).ascii().toUtf8()
                     + " leaves no handle free above it for new objects" + (m_bRecover ? "; given a new one" : ""));
@@ -838,7 +837,7 @@ OdDbDxfReader::Span OdDbDxfReader::ownGroups(Span span, OdRxClass* pClass) const
     // first of their markers on.
     std::size_t at = span.end;
     for (std::size_t k = span.begin; k < span.end; ++k) {
-        if (m_pSource->groups.groups()[k].code == 100
+        if (m_pSource->groups.code(k) == 100
             && (m_pSource->groups.value(k) == "AcDbPlotSettings"
                 || m_pSource->groups.value(k) == "AcDbLayout")) {
             at = k;
@@ -863,7 +862,7 @@ OdDbObjectPtr OdDbDxfReader::keepAsRead(Span span, Section section, OdUInt64 han
     const std::vector<std::uint32_t> order = OdDbDxfGroupFiler::entityOrder(groups, span.begin, span.end);
     for (std::size_t position = 1; position < span.end - span.begin; ++position) {
         const std::size_t k = order.empty() ? span.begin + position : order[position];
-        const int code = groups.groups()[k].code;
+        const int code = groups.code(k);
         // A handle replaced (used twice, or none) is kept as given.
         if (k == handleAt && handleIn(k) != handle)
             kept.emplace_back(code, OdDbHandle(handle).ascii().toUtf8());
@@ -887,9 +886,9 @@ OdDbObjectPtr OdDbDxfReader::keepAsRead(Span span, Section section, OdUInt64 han
 template <typename ReadOne>
 void OdDbDxfReader::forEachObject(Span section, const char* sectionName, ReadOne readOne)
 {
-    const auto& groups = m_pSource->groups.groups();
+    const OdDbDxfGroups& groups = m_pSource->groups;
     for (std::size_t i = section.begin; i < section.end;) {
-        if (groups[i].code != 0) {
+        if (groups.code(i) != 0) {
             damaged(where(i) + ": a 0 group was expected in the " + sectionName + " section");
             i = objectEnd(i, section.end);
             continue;
@@ -963,8 +962,8 @@ void OdDbDxfReader::keepBlockGroups(const OdDbObjectId& blockId, Span begin, Spa
     };
     const OdUInt64 beginHandle = handleOf(begin);
     const OdUInt64 endHandle = handleOf(end);
-    if (beginHandle && endHandle && !m_pDb->objectAt(OdDbHandle(beginHandle))
-        && !m_pDb->objectAt(OdDbHandle(endHandle)))
+    if (beginHandle && endHandle && !m_pDb->holdsObject(OdDbHandle(beginHandle))
+        && !m_pDb->holdsObject(OdDbHandle(endHandle)))
         m_pDb->m_blockGroupHandles[recordHandle] = {beginHandle, endHandle};
     if (findCode(begin, 100, false) < begin.end && beginHandle && endHandle) {
         m_pSource->blockEnds[recordHandle] = {begin, end};
@@ -1112,20 +1111,58 @@ void OdDbDxfReader::readEntity(Span span, const OdDbObjectId& modelId, const OdD
         return;
     }
     m_sequenceOwner = OdDbObjectId();
+    const std::size_t damages = m_nDamages;
     OdDbObject* pObject = readObject(span, Section::kEntities);
     if (!pObject)
         return;
     const OdDbObjectId id = pObject->objectId();
-    if (OdDbBlockTableRecord* pBlock = blockOf(blockId)) {
+    OdDbBlockTableRecord* pBlock = blockOf(blockId);
+    if (pBlock) {
         pBlock->m_entities.push_back(id);
         pObject->m_ownerId = blockId;
     }
-    if (name == "POLYLINE") {
+    if (name == "POLYLINE" || (name == "INSERT" && intIn(span, 66) != 0))
         m_sequenceOwner = id;
-    } else if (name == "INSERT") {
-        if (intIn(span, 66) != 0)
-            m_sequenceOwner = id;
-    }
+    else if (pBlock && m_nDamages == damages && mayWait(pObject))
+        m_pDb->deferObject(pObject, m_pSource);
+}
+
+bool OdDbDxfReader::mayWait(const OdDbObject* pObject) const
+{
+    static OdRxClass* const kPlain[] = {
+        OdDbLine::desc(),     OdDbCircle::desc(),   OdDbArc::desc(),  OdDbPoint::desc(),
+        OdDbText::desc(),     OdDbPolyline::desc(), OdDbEllipse::desc(), OdDbSpline::desc(),
+        OdDbMText::desc(),    OdDbSolid::desc(),    OdDbFace::desc(), OdDbBlockReference::desc(),
+    };
+    const OdRxClass* pClass = pObject->isA();
+    if (std::find(std::begin(kPlain), std::end(kPlain), pClass) == std::end(kPlain))
+        return false;
+    const OdUInt64 handle = OdUInt64(pObject->objectId().getHandle());
+    return !pObject->m_bDxfFromModel && !pObject->m_pRare && !pObject->isErased() && pObject->numRefs() == 1
+           && (m_repaired.empty() || m_repaired.back() != handle);
+}
+
+OdDbObject* OdDbDxfReader::build(OdDbDatabase* pDb, OdUInt64 handle, const OdDbPendingObjects::Object& pending,
+                                 const OdDbDxfSource& source)
+{
+    // A reader of its own, over the drawing as it stands: in recover mode
+    // with no report, so a fault keeps the groups as read rather than
+    // throwing from a mere open.
+    OdDbDxfReader reader(pDb->appServices(), pDb->m_fileName, true, nullptr);
+    reader.m_pDb = pDb;
+    // The database holds the source; the reader only looks.
+    reader.m_pSource = std::shared_ptr<OdDbDxfSource>(std::shared_ptr<OdDbDxfSource>(),
+                                                      const_cast<OdDbDxfSource*>(&source));
+    const Span span{pending.begin, pending.end};
+    const std::string_view name = source.groups.value(span.begin);
+    OdDbObjectPtr pObject = reader.readModelled(span, pending.pClass, handle, name);
+    if (pObject.isNull())
+        pObject = reader.keepAsRead(span, Section::kEntities, handle, name);
+    pObject->m_ownerId = OdDbObjectId(OdDbHandle(pending.ownerHandle), pDb);
+    pObject->m_nDxfBegin = span.begin;
+    pObject->m_nDxfEnd = span.end;
+    pObject->m_bModified = false;
+    return pObject.get();
 }
 
 void OdDbDxfReader::readFollower(Span span, bool sequenceEnd)
@@ -1202,7 +1239,7 @@ void OdDbDxfReader::ensureBasics()
 
 void OdDbDxfReader::linkDictionaries()
 {
-    const auto& groups = m_pSource->groups.groups();
+    const OdDbDxfGroups& groups = m_pSource->groups;
     for (const OdDbObjectId& id : m_dictionaries) {
         const OdDbDictionaryPtr pDictionary = OdDbDictionary::cast(id.openObject().get());
         if (pDictionary.isNull())
@@ -1211,10 +1248,10 @@ void OdDbDxfReader::linkDictionaries()
         OdString key;
         bool haveKey = false;
         for (std::size_t k = span.begin + 1; k < span.end; ++k) {
-            if (groups[k].code == 3) {
+            if (groups.code(k) == 3) {
                 key = OdDbDxfGroupFiler::toString(m_pSource->groups, k);
                 haveKey = true;
-            } else if ((groups[k].code == 350 || groups[k].code == 360) && haveKey) {
+            } else if ((groups.code(k) == 350 || groups.code(k) == 360) && haveKey) {
                 OdDbDxfGroupFiler filer(m_pDb.get(), m_pSource->groups, k, k + 1);
                 filer.nextItem();
                 try {

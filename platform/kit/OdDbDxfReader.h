@@ -2,6 +2,7 @@
 
 #include "OdDbDatabase.h"
 #include "OdDbDxfSource.h"
+#include "OdDbPendingObjects.h"
 
 #include <memory>
 #include <string>
@@ -44,6 +45,12 @@ public:
     // The format of bytes that are no DXF ("DWG", "PDF" ...); empty when
     // they may be DXF.
     static OdString foreignFormat(std::string_view bytes);
+
+    // Builds the pending entity of pDb under handle from its groups in
+    // source, as the read would have: the database holds it from then on.
+    // Should it no longer take its groups, it keeps them as read.
+    static OdDbObject* build(OdDbDatabase* pDb, OdUInt64 handle, const OdDbPendingObjects::Object& pending,
+                             const OdDbDxfSource& source);
 
 private:
     using Span = OdDbDxfSource::Span;
@@ -128,6 +135,11 @@ private:
     OdDbBlockTableRecord* blockOf(const OdDbObjectId& blockId);
     // A vertex, attribute or sequence end of the entity m_sequenceOwner.
     void readFollower(Span span, bool sequenceEnd);
+    // Whether an entity just read may wait to be built until it is asked
+    // for: one of the plain kinds, read without a fault, held by nothing
+    // but the drawing, with nothing out of line (extended data, reactors,
+    // an extension dictionary) whose reading touches other objects.
+    bool mayWait(const OdDbObject* pObject) const;
     // The groups every object is read by, found in one pass that stops at
     // its first marker: its handle (among its first groups), its owner
     // (before any marker) and the marker; span.end for each it lacks.
@@ -162,6 +174,7 @@ private:
     OdString m_fileName;
     bool m_bRecover;
     OdDbAuditInfo* m_pAuditInfo;
+    std::size_t m_nDamages = 0;         // faults met so far
     OdDbDatabasePtr m_pDb;
     std::shared_ptr<OdDbDxfSource> m_pSource;
     OdDbObjectId m_sequenceOwner;       // the entity whose vertices or attributes follow

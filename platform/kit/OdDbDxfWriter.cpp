@@ -19,6 +19,7 @@
 #include "OdDbProxyObject.h"
 #include "OdDbSymbolTable.h"
 #include "OdError.h"
+#include "OdRxClass.h"
 
 #include <algorithm>
 #include <charconv>
@@ -281,10 +282,10 @@ void OdDbDxfWriter::writeHeader()
         const Span span = m_pSource->header;
         for (std::size_t i = span.begin; i < span.end;) {
             std::size_t end = i + 1;
-            while (end < span.end && groups.groups()[end].code != 9)
+            while (end < span.end && groups.code(end) != 9)
                 ++end;
             const std::string_view name = groups.value(i);
-            if (groups.groups()[i].code != 9 || name == "$ACADVER" || name == "$HANDSEED") {
+            if (groups.code(i) != 9 || name == "$ACADVER" || name == "$HANDSEED") {
                 i = end;
                 continue;
             }
@@ -309,9 +310,9 @@ void OdDbDxfWriter::writeHeader()
                                 : -1;
             if (row >= 0 && i + 1 < end
                 && OdDbDxfGroups::holdsHeaderKind(OdDbHeader::kVariables[row].code,
-                                                  groups.groups()[i + 1].code)) {
+                                                  groups.code(i + 1))) {
                 putSourceGroup(i);
-                writeHeaderValue(static_cast<std::size_t>(row), groups.groups()[i + 1].code);
+                writeHeaderValue(static_cast<std::size_t>(row), groups.code(i + 1));
                 written[static_cast<std::size_t>(row)] = true;
             } else {
                 putRaw(Span{static_cast<std::uint32_t>(i), static_cast<std::uint32_t>(end)});
@@ -487,23 +488,7 @@ void OdDbDxfWriter::writeOpened(const OdDbObject* pObject)
         return;
     }
     if (const std::optional<Span> span = rawOf(pObject)) {
-        // Common groups another program put outside an entity's AcDbEntity
-        // part go where DXF puts them.
-        const OdDbDxfGroups& groups = m_pSource->groups;
-        const std::vector<std::uint32_t> order =
-            OdDbDxfGroupFiler::entityOrder(groups, span->begin, span->end);
-        const std::size_t begin = span->begin;
-        const std::size_t count = span->end - begin;
-        const auto indexAt = [&order, begin](std::size_t k) {
-            return order.empty() ? begin + k : std::size_t(order[k]);
-        };
-        const auto codeAt = [&groups, &indexAt](std::size_t k) {
-            return groups.code(indexAt(k));
-        };
-        if (order.empty() && sheetGroupAt(count, codeAt) == count
-            && copyAsRead(span->begin, span->end))
-            return;
-        putKept(count, codeAt, [this, &indexAt](std::size_t k) { putSourceGroup(indexAt(k)); });
+        writeAsRead(*span);
         return;
     }
     if (kind & kDictionary) {
@@ -532,6 +517,23 @@ void OdDbDxfWriter::writeOpened(const OdDbObject* pObject)
         m_pFiler->endRecord();
     if (layout)
         m_pFiler->endLayout();
+}
+
+void OdDbDxfWriter::writeAsRead(Span span)
+{
+    // Common groups another program put outside an entity's AcDbEntity
+    // part go where DXF puts them.
+    const OdDbDxfGroups& groups = m_pSource->groups;
+    const std::vector<std::uint32_t> order = OdDbDxfGroupFiler::entityOrder(groups, span.begin, span.end);
+    const std::size_t begin = span.begin;
+    const std::size_t count = span.end - begin;
+    const auto indexAt = [&order, begin](std::size_t k) {
+        return order.empty() ? begin + k : std::size_t(order[k]);
+    };
+    const auto codeAt = [&groups, &indexAt](std::size_t k) { return groups.code(indexAt(k)); };
+    if (order.empty() && sheetGroupAt(count, codeAt) == count && copyAsRead(span.begin, span.end))
+        return;
+    putKept(count, codeAt, [this, &indexAt](std::size_t k) { putSourceGroup(indexAt(k)); });
 }
 
 void OdDbDxfWriter::writeTables()
@@ -669,6 +671,16 @@ void OdDbDxfWriter::writeBlocks()
 
 void OdDbDxfWriter::writeEntity(const OdDbObjectId& id)
 {
+    // An entity not built since the read is unchanged: it goes back as
+    // read, unbuilt, unless it names a block that changed.
+    OdDbPendingObjects::Object pending;
+    const OdUInt64 handle = OdUInt64(id.getHandle());
+    if (m_pSource && m_pDb->pendingAt(handle, pending)
+        && !(m_bBlockChanged && pending.pClass->isDerivedFrom(OdDbBlockReference::desc()))) {
+        if (markWritten(handle))
+            writeAsRead(Span{pending.begin, pending.end});
+        return;
+    }
     const OdDbObjectPtr pObject = id.openObject();
     if (pObject.isNull() || pObject->isErased())
         return;

@@ -50,6 +50,9 @@ private:
     void putRaw(Span span);
     // Every group written as read goes through here.
     void putSourceGroup(std::size_t index);
+    // An object's groups as read, where another program may have put them
+    // out of the order DXF gives.
+    void writeAsRead(Span span);
     // Groups [begin, end) of the file read as their bytes stand, when they
     // can go so; false when they must go group by group.
     bool copyAsRead(std::size_t begin, std::size_t end);

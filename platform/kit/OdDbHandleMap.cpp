@@ -38,16 +38,16 @@ void OdDbHandleMap::Iterator::settle()
 {
     const std::size_t denseSize = m_pMap->m_nDenseSize;
     for (; m_nPosition < denseSize; ++m_nPosition) {
-        if (OdDbObject* pObject = m_pMap->m_pDense[m_nPosition]) {
+        if (OdDbObject* pObject = objectOf(m_pMap->m_pDense[m_nPosition])) {
             m_entry = Entry{m_nPosition, pObject};
             return;
         }
     }
     const std::size_t end = denseSize + m_pMap->m_nCapacity;
     for (; m_nPosition < end; ++m_nPosition) {
-        const Entry& slot = m_pMap->m_pSlots[m_nPosition - denseSize];
-        if (slot.pObject) {
-            m_entry = slot;
+        const Slot& slot = m_pMap->m_pSlots[m_nPosition - denseSize];
+        if (OdDbObject* pObject = objectOf(slot.word)) {
+            m_entry = Entry{slot.handle, pObject};
             return;
         }
     }
@@ -67,19 +67,27 @@ std::size_t OdDbHandleMap::homeOf(OdUInt64 handle) const
     return static_cast<std::size_t>((static_cast<unsigned __int128>(mixed) * m_nCapacity) >> 64);
 }
 
-OdDbObject* OdDbHandleMap::find(OdUInt64 handle) const
+OdDbHandleMap::Word* OdDbHandleMap::wordAt(OdUInt64 handle) const
 {
     if (handle < m_nDenseSize)
-        return m_pDense[handle];
+        return m_pDense[handle] ? &m_pDense[handle] : nullptr;
     if (m_nHashed == 0)
         return nullptr;
     for (std::size_t slot = homeOf(handle);; slot = nextOf(slot)) {
-        const Entry& entry = m_pSlots[slot];
-        if (!entry.pObject)
+        Slot& entry = m_pSlots[slot];
+        if (!entry.word)
             return nullptr;
         if (entry.handle == handle)
-            return entry.pObject;
+            return &entry.word;
     }
+}
+
+OdDbHandleMap::Word OdDbHandleMap::lookup(OdUInt64 handle) const
+{
+    if (handle < m_nDenseSize)
+        return m_pDense[handle];
+    const Word* pWord = wordAt(handle);
+    return pWord ? *pWord : 0;
 }
 
 bool OdDbHandleMap::denseFits(OdUInt64 handleEnd, std::size_t count) const
@@ -89,63 +97,88 @@ bool OdDbHandleMap::denseFits(OdUInt64 handleEnd, std::size_t count) const
 
 bool OdDbHandleMap::insert(OdUInt64 handle, OdDbObject* pObject)
 {
+    if (!insertWord(handle, wordOf(pObject)))
+        return false;
+    pObject->addRef();
+    return true;
+}
+
+bool OdDbHandleMap::insertPending(OdUInt64 handle, std::uint32_t number)
+{
+    return insertWord(handle, pendingWord(number));
+}
+
+bool OdDbHandleMap::insertWord(OdUInt64 handle, Word word)
+{
     if (handle < m_nDenseSize) {
         if (m_pDense[handle])
             return false;
-        pObject->addRef();
-        m_pDense[handle] = pObject;
+        m_pDense[handle] = word;
         ++m_nCount;
         return true;
     }
     // Doubling keeps a run of new handles from growing the array each time.
     const OdUInt64 grown = std::max({handle + 1, OdUInt64(m_nDenseSize) * 2, OdUInt64(16)});
-    if (handle < grown && denseFits(grown, m_nCount + 1) && !find(handle)) {
+    if (handle < grown && denseFits(grown, m_nCount + 1) && !lookup(handle)) {
         growDense(static_cast<std::size_t>(grown));
-        return insert(handle, pObject);
+        return insertWord(handle, word);
     }
-    return insertHashed(handle, pObject);
+    return insertHashed(handle, word);
 }
 
-bool OdDbHandleMap::insertHashed(OdUInt64 handle, OdDbObject* pObject)
+bool OdDbHandleMap::insertHashed(OdUInt64 handle, Word word)
 {
     if (!fits(m_nHashed + 1, m_nCapacity))
         rehash(m_nCapacity < 8 ? 16 : m_nCapacity * 2);
     std::size_t slot = homeOf(handle);
-    for (; m_pSlots[slot].pObject; slot = nextOf(slot)) {
+    for (; m_pSlots[slot].word; slot = nextOf(slot)) {
         if (m_pSlots[slot].handle == handle)
             return false;
     }
-    pObject->addRef();
-    m_pSlots[slot] = Entry{handle, pObject};
+    m_pSlots[slot] = Slot{handle, word};
     ++m_nHashed;
     ++m_nCount;
     return true;
 }
 
+void OdDbHandleMap::replace(OdUInt64 handle, Word word)
+{
+    Word* pWord = wordAt(handle);
+    if (!pWord)
+        return;
+    if (OdDbObject* pObject = objectOf(word))
+        pObject->addRef();
+    const Word old = *pWord;
+    *pWord = word;
+    if (OdDbObject* pOld = objectOf(old))
+        pOld->release();
+}
+
 bool OdDbHandleMap::erase(OdUInt64 handle)
 {
     if (handle < m_nDenseSize) {
-        OdDbObject* pObject = m_pDense[handle];
-        if (!pObject)
+        const Word word = m_pDense[handle];
+        if (!word)
             return false;
-        m_pDense[handle] = nullptr;
+        m_pDense[handle] = 0;
         --m_nCount;
-        pObject->release();
+        if (OdDbObject* pObject = objectOf(word))
+            pObject->release();
         return true;
     }
     if (m_nHashed == 0)
         return false;
     std::size_t hole = homeOf(handle);
     for (;; hole = nextOf(hole)) {
-        if (!m_pSlots[hole].pObject)
+        if (!m_pSlots[hole].word)
             return false;
         if (m_pSlots[hole].handle == handle)
             break;
     }
-    OdDbObject* pObject = m_pSlots[hole].pObject;
+    const Word word = m_pSlots[hole].word;
     // Moves back each later entry of the run that the hole would cut off
     // from its home slot, so lookups never need markers for erased slots.
-    for (std::size_t slot = nextOf(hole); m_pSlots[slot].pObject; slot = nextOf(slot)) {
+    for (std::size_t slot = nextOf(hole); m_pSlots[slot].word; slot = nextOf(slot)) {
         const std::size_t home = homeOf(m_pSlots[slot].handle);
         const bool homeBetween = hole <= slot ? (hole < home && home <= slot)
                                               : (hole < home || home <= slot);
@@ -154,21 +187,22 @@ bool OdDbHandleMap::erase(OdUInt64 handle)
         m_pSlots[hole] = m_pSlots[slot];
         hole = slot;
     }
-    m_pSlots[hole] = Entry();
+    m_pSlots[hole] = Slot();
     --m_nHashed;
     --m_nCount;
     // Last: releasing may destroy the object, whose destructor may look in
     // its database.
-    pObject->release();
+    if (OdDbObject* pObject = objectOf(word))
+        pObject->release();
     return true;
 }
 
 void OdDbHandleMap::clear()
 {
     // Emptied before any reference goes, for the same reason.
-    OdDbObject** pDense = m_pDense;
+    Word* pDense = m_pDense;
     const std::size_t denseSize = m_nDenseSize;
-    Entry* pSlots = m_pSlots;
+    Slot* pSlots = m_pSlots;
     const std::size_t capacity = m_nCapacity;
     m_pDense = nullptr;
     m_nDenseSize = 0;
@@ -177,12 +211,12 @@ void OdDbHandleMap::clear()
     m_nHashed = 0;
     m_nCount = 0;
     for (std::size_t i = 0; i < denseSize; ++i) {
-        if (pDense[i])
-            pDense[i]->release();
+        if (OdDbObject* pObject = objectOf(pDense[i]))
+            pObject->release();
     }
     for (std::size_t i = 0; i < capacity; ++i) {
-        if (pSlots[i].pObject)
-            pSlots[i].pObject->release();
+        if (OdDbObject* pObject = objectOf(pSlots[i].word))
+            pObject->release();
     }
     std::free(pDense);
     std::free(pSlots);
@@ -202,9 +236,9 @@ void OdDbHandleMap::reserve(std::size_t count, OdUInt64 handleEnd)
 
 void OdDbHandleMap::growDense(std::size_t size)
 {
-    auto* pDense = zeroedArray<OdDbObject*>(size);
+    auto* pDense = zeroedArray<Word>(size);
     if (m_nDenseSize)
-        std::memcpy(pDense, m_pDense, m_nDenseSize * sizeof(OdDbObject*));
+        std::memcpy(pDense, m_pDense, m_nDenseSize * sizeof(Word));
     std::free(m_pDense);
     m_pDense = pDense;
     m_nDenseSize = size;
@@ -212,20 +246,20 @@ void OdDbHandleMap::growDense(std::size_t size)
         return;
     // The table's objects the array now covers move there; the rest are
     // put back into a table of the same size.
-    Entry* pOld = m_pSlots;
+    Slot* pOld = m_pSlots;
     const std::size_t capacity = m_nCapacity;
-    m_pSlots = zeroedArray<Entry>(capacity);
+    m_pSlots = zeroedArray<Slot>(capacity);
     m_nHashed = 0;
     for (std::size_t i = 0; i < capacity; ++i) {
-        const Entry& entry = pOld[i];
-        if (!entry.pObject)
+        const Slot& entry = pOld[i];
+        if (!entry.word)
             continue;
         if (entry.handle < m_nDenseSize) {
-            m_pDense[entry.handle] = entry.pObject;
+            m_pDense[entry.handle] = entry.word;
             continue;
         }
         std::size_t slot = homeOf(entry.handle);
-        while (m_pSlots[slot].pObject)
+        while (m_pSlots[slot].word)
             slot = nextOf(slot);
         m_pSlots[slot] = entry;
         ++m_nHashed;
@@ -235,16 +269,16 @@ void OdDbHandleMap::growDense(std::size_t size)
 
 void OdDbHandleMap::rehash(std::size_t capacity)
 {
-    Entry* pSlots = zeroedArray<Entry>(capacity);
-    Entry* pOld = m_pSlots;
+    Slot* pSlots = zeroedArray<Slot>(capacity);
+    Slot* pOld = m_pSlots;
     const std::size_t oldCapacity = m_nCapacity;
     m_pSlots = pSlots;
     m_nCapacity = capacity;
     for (std::size_t i = 0; i < oldCapacity; ++i) {
-        if (!pOld[i].pObject)
+        if (!pOld[i].word)
             continue;
         std::size_t slot = homeOf(pOld[i].handle);
-        while (m_pSlots[slot].pObject)
+        while (m_pSlots[slot].word)
             slot = nextOf(slot);
         m_pSlots[slot] = pOld[i];
     }

@@ -3,6 +3,7 @@
 #include "OdTypes.h"
 
 #include <cstddef>
+#include <cstdint>
 
 class OdDbObject;
 
@@ -12,17 +13,32 @@ class OdDbObject;
 // array indexed by handle, where objects read or made one after another sit
 // side by side; the rest, where the array would be mostly empty, in a flat
 // table (open addressing, linear probing). The map holds a reference to
-// each object it has, as the database does. Iteration visits every object
-// once, in no particular order; it must not run across an insert or an
-// erase.
+// each object it has, as the database does.
+//
+// A handle may also hold a number instead of an object: the database's
+// note of an object it builds only when first asked for (a pending object).
+// Iteration visits every object once, in no particular order, and passes
+// over pending ones; it must not run across an insert or an erase.
 class OdDbHandleMap
 {
 public:
     struct Entry
     {
         OdUInt64 handle = 0;
-        OdDbObject* pObject = nullptr;      // null: a free slot
+        OdDbObject* pObject = nullptr;
     };
+    // What a handle holds: an object's address, or a pending number shifted
+    // up with the low bit set (objects are aligned, so their addresses
+    // never have it); 0 for nothing.
+    using Word = std::uintptr_t;
+    static bool isPending(Word word) { return (word & 1) != 0; }
+    static std::uint32_t pendingOf(Word word) { return static_cast<std::uint32_t>(word >> 1); }
+    static OdDbObject* objectOf(Word word)
+    {
+        return isPending(word) ? nullptr : reinterpret_cast<OdDbObject*>(word);
+    }
+    static Word wordOf(OdDbObject* pObject) { return reinterpret_cast<Word>(pObject); }
+    static Word pendingWord(std::uint32_t number) { return (Word(number) << 1) | 1; }
 
     class Iterator
     {
@@ -57,14 +73,35 @@ public:
     OdDbHandleMap(const OdDbHandleMap&) = delete;
     OdDbHandleMap& operator=(const OdDbHandleMap&) = delete;
 
-    // The object under handle; null when there is none.
-    OdDbObject* find(OdUInt64 handle) const;
+    // What handle holds (see Word).
+    Word lookup(OdUInt64 handle) const;
+    // The object under handle; null when there is none or it is pending.
+    OdDbObject* find(OdUInt64 handle) const { return objectOf(lookup(handle)); }
     // Takes a reference to pObject under handle; false (and nothing taken)
-    // when the handle is taken already.
+    // when the handle is taken already, by an object or a pending number.
     bool insert(OdUInt64 handle, OdDbObject* pObject);
-    // Drops the object under handle and its reference; false when there is
-    // none.
+    // Puts the pending number under handle; false when it is taken.
+    bool insertPending(OdUInt64 handle, std::uint32_t number);
+    // Under a handle that holds an object or a pending number, puts word
+    // instead (an object's address takes a reference to it); the object
+    // held before is released last.
+    void replace(OdUInt64 handle, Word word);
+    // Drops what handle holds (an object's reference); false when it holds
+    // nothing.
     bool erase(OdUInt64 handle);
+    // Calls visit(handle, number) for every pending number.
+    template <typename Visit>
+    void forEachPending(Visit visit) const
+    {
+        for (std::size_t i = 0; i < m_nDenseSize; ++i) {
+            if (isPending(m_pDense[i]))
+                visit(OdUInt64(i), pendingOf(m_pDense[i]));
+        }
+        for (std::size_t i = 0; i < m_nCapacity; ++i) {
+            if (isPending(m_pSlots[i].word))
+                visit(m_pSlots[i].handle, pendingOf(m_pSlots[i].word));
+        }
+    }
     // Drops every object and the table.
     void clear();
     // Makes room for count objects in all whose handles are below
@@ -77,7 +114,15 @@ public:
     Iterator end() const { return Iterator(this, m_nDenseSize + m_nCapacity); }
 
 private:
+    struct Slot
+    {
+        OdUInt64 handle = 0;
+        Word word = 0;      // 0: a free slot
+    };
+
     std::size_t homeOf(OdUInt64 handle) const;
+    // Where handle's word is; null when it holds nothing.
+    Word* wordAt(OdUInt64 handle) const;
     std::size_t nextOf(std::size_t slot) const { return slot + 1 == m_nCapacity ? 0 : slot + 1; }
     void rehash(std::size_t capacity);
     // Whether an array up to handleEnd would still be at least half full.
@@ -85,12 +130,13 @@ private:
     // Grows the array to size places and moves the table's objects below
     // it there.
     void growDense(std::size_t size);
-    bool insertHashed(OdUInt64 handle, OdDbObject* pObject);
+    bool insertWord(OdUInt64 handle, Word word);
+    bool insertHashed(OdUInt64 handle, Word word);
 
-    OdDbObject** m_pDense = nullptr;    // by handle; null: no object
+    Word* m_pDense = nullptr;           // by handle; 0: nothing
     std::size_t m_nDenseSize = 0;
-    Entry* m_pSlots = nullptr;          // the handles from m_nDenseSize on
+    Slot* m_pSlots = nullptr;           // the handles from m_nDenseSize on
     std::size_t m_nCapacity = 0;        // any size, not only powers of two
     std::size_t m_nHashed = 0;          // objects in the table
-    std::size_t m_nCount = 0;           // objects in all
+    std::size_t m_nCount = 0;           // objects and pending numbers in all
 };

@@ -64,6 +64,10 @@ void OdDbObject::erase(bool erasing)
         throw OdError(eNoDatabase, OdString(L"an object outside a drawing cannot be erased"));
     if (erasing == m_bErased)
         return;
+    // Entities not built yet find their records by the names they were
+    // read with: a record must not go from under them.
+    if (isKindOf(OdDbSymbolTableRecord::desc()))
+        database()->buildPending();
     assertWriteEnabled();
     m_bErased = erasing;
     notifyErased(erasing);

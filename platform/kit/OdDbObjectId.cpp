@@ -33,12 +33,12 @@ bool OdDbObjectId::operator<(const OdDbObjectId& other) const
 
 bool OdDbObjectId::isValid() const
 {
-    return m_pDatabase && m_pDatabase->objectAt(m_handle) != nullptr;
+    return m_pDatabase && m_pDatabase->holdsObject(m_handle);
 }
 
 bool OdDbObjectId::isErased() const
 {
-    const OdDbObject* pObject = m_pDatabase ? m_pDatabase->objectAt(m_handle) : nullptr;
+    const OdDbObject* pObject = m_pDatabase ? m_pDatabase->builtObjectAt(m_handle) : nullptr;
     return pObject && pObject->isErased();
 }
 

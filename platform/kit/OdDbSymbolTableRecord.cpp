@@ -1,6 +1,7 @@
 #include "OdDbSymbolTableRecord.h"
 
 #include "OdDbClassMacros.h"
+#include "OdDbDatabase.h"
 #include "OdDbDwgFiler.h"
 #include "OdDbDxfFiler.h"
 #include "OdDbSymbolTable.h"
@@ -29,7 +30,13 @@ OdString OdDbSymbolTableRecord::nameOf(const OdDbObjectId& id)
 
 void OdDbSymbolTableRecord::takeName(const OdString& name)
 {
-    if (m_bIndexed && name != m_name)
+    if (name == m_name)
+        return;
+    // Entities not built yet find their records by the names they were
+    // read with.
+    if (OdDbDatabase* pDb = database())
+        pDb->buildPending();
+    if (m_bIndexed)
         s_renames.fetch_add(1, std::memory_order_acq_rel);
     m_name = name;
 }

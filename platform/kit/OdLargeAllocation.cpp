@@ -1,5 +1,6 @@
 #include "OdLargeAllocation.h"
 
+#include <cstdint>
 #include <cstdlib>
 #include <new>
 
@@ -31,6 +32,23 @@ void* OdLargeAllocation::allocate(std::size_t size)
     return pointer;
 #else
     return ::operator new(size);
+#endif
+}
+
+void OdLargeAllocation::trim(void* pointer, std::size_t used, std::size_t size) noexcept
+{
+#if defined(__unix__) && defined(MADV_DONTNEED)
+    if (size < kLarge)
+        return;
+    constexpr std::size_t kPage = 4096;
+    const auto begin = (reinterpret_cast<std::uintptr_t>(pointer) + used + kPage - 1) & ~std::uintptr_t(kPage - 1);
+    const auto end = (reinterpret_cast<std::uintptr_t>(pointer) + size) & ~std::uintptr_t(kPage - 1);
+    if (begin < end)
+        madvise(reinterpret_cast<void*>(begin), end - begin, MADV_DONTNEED);
+#else
+    static_cast<void>(pointer);
+    static_cast<void>(used);
+    static_cast<void>(size);
 #endif
 }
 

@@ -14,4 +14,8 @@ public:
     // memory. Give it back with release(pointer, size).
     static void* allocate(std::size_t size);
     static void release(void* pointer, std::size_t size) noexcept;
+    // Gives the system back the pages of a block of size bytes that lie
+    // wholly after its first used bytes: a huge page filled in part no
+    // longer counts whole. They read as zero if written again.
+    static void trim(void* pointer, std::size_t used, std::size_t size) noexcept;
 };

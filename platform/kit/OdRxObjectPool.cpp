@@ -2,6 +2,7 @@
 
 #include "OdAlloc.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <mutex>
 #include <new>
@@ -18,8 +19,11 @@ constexpr bool kPooled = true;
 
 constexpr std::size_t kGranule = 16;    // the alignment malloc gives
 constexpr std::size_t kClassCount = OdRxObjectPool::kLargest / kGranule;
-// One transparent huge page: the system can back the block with one fault
-// instead of 512.
+// Blocks grow from the first, each as large as all before it, up to one
+// transparent huge page, which the system can back with one fault instead
+// of 512. A process with few objects (a small drawing, or a large one
+// whose entities wait to be built) stays small.
+constexpr std::size_t kFirstBlockSize = std::size_t(128) << 10;
 constexpr std::size_t kBlockSize = std::size_t(2) << 20;
 
 struct FreeSlot
@@ -37,18 +41,22 @@ struct Pool
     FreeSlot* freeSlots[kClassCount] = {};
     char* pNext = nullptr;          // the unused rest of the newest block
     char* pEnd = nullptr;
+    std::size_t nBlockBytes = 0;    // in all blocks so far
 
     void* carve(std::size_t bytes)
     {
         if (static_cast<std::size_t>(pEnd - pNext) < bytes) {
             // The rest of the old block is dropped: less than one object of
             // the largest class.
-            void* pBlock = std::aligned_alloc(kBlockSize, kBlockSize);
+            const std::size_t size = std::clamp(nBlockBytes, kFirstBlockSize, kBlockSize);
+            void* pBlock = size == kBlockSize ? std::aligned_alloc(kBlockSize, kBlockSize) : std::malloc(size);
             if (!pBlock)
                 throw std::bad_alloc();
-            madvise(pBlock, kBlockSize, MADV_HUGEPAGE);
+            if (size == kBlockSize)
+                madvise(pBlock, kBlockSize, MADV_HUGEPAGE);
+            nBlockBytes += size;
             pNext = static_cast<char*>(pBlock);
-            pEnd = pNext + kBlockSize;
+            pEnd = pNext + size;
         }
         void* pSlot = pNext;
         pNext += bytes;

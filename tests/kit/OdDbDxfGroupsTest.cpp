@@ -177,3 +177,37 @@ TEST(DxfGroups, ValuesOfAnyLengthKeepTheirLengthAndTheGroupsAfterThem)
         EXPECT_EQ(binary.text(2), "0.5");
     }
 }
+
+TEST(DxfGroups, ValuesJustShortAndJustLongKeepTheirBytesInEveryFormOfFile)
+{
+    // About where a value stops being short enough for the index to hold
+    // its length, in each way a value can end: a line feed, a carriage
+    // return and line feed, the end of the file, a NUL, a chunk's length.
+    for (const std::size_t length : {0u, 1u, 29u, 30u, 31u, 32u, 33u, 254u, 255u}) {
+        SCOPED_TRACE(std::to_string(length) + " bytes");
+        std::string value(length, 'v');
+        for (std::size_t k = 0; k < length; ++k)
+            value[k] = static_cast<char>('a' + k % 26);
+        const std::string after = "x";
+        for (const char* eol : {"\n", "\r\n"}) {
+            SCOPED_TRACE(eol[0] == '\r' ? "CR LF" : "LF");
+            const std::string lf = eol;
+            // (An empty last line without its end is no value at all.)
+            const std::string last = length > 0 ? "  1" + lf + value : std::string();
+            const OdDbDxfGroups ascii =
+                OdDbDxfGroups::parse("  1" + lf + value + lf + "  1" + lf + after + lf + last);
+            ASSERT_EQ(ascii.size(), length > 0 ? 3u : 2u);
+            EXPECT_EQ(ascii.value(0), value);
+            EXPECT_EQ(ascii.value(1), after);
+            if (length > 0)
+                EXPECT_EQ(ascii.value(2), value) << "the last line, without an end";
+        }
+        BinaryFile file;
+        file.text(0, "SECTION").text(1, value).chunk(310, value.substr(0, 255)).number<OdInt16>(70, 7);
+        const OdDbDxfGroups binary = OdDbDxfGroups::parse(file.bytes());
+        ASSERT_EQ(binary.size(), 4u);
+        EXPECT_EQ(binary.value(1), value);
+        EXPECT_EQ(binary.value(2), value.substr(0, 255));
+        EXPECT_EQ(binary.integer(3), 7);
+    }
+}

@@ -172,3 +172,60 @@ TEST(OdDbHandleMap, ClearReleasesEverythingAndLeavesAMapThatWorks)
     EXPECT_EQ(map.find(7), pObject);
 }
 
+
+TEST(OdDbHandleMap, PendingNumbersSitAmongObjectsWithoutBeingVisitedOrReleased)
+{
+    {
+        OdDbHandleMap map;
+        // Dense and far handles both, so the array and the table are used.
+        const std::vector<OdUInt64> handles = joined(run(1, 400), {1u << 20, 1ull << 40});
+        std::map<OdUInt64, OdDbObject*> objects;
+        std::map<OdUInt64, std::uint32_t> pending;
+        for (std::size_t i = 0; i < handles.size(); ++i) {
+            if (i % 2 == 0) {
+                ASSERT_TRUE(map.insertPending(handles[i], static_cast<std::uint32_t>(i)));
+                pending[handles[i]] = static_cast<std::uint32_t>(i);
+            } else {
+                OdDbObject* pObject = newObject();
+                ASSERT_TRUE(map.insert(handles[i], pObject));
+                pObject->release();
+                objects[handles[i]] = pObject;
+            }
+        }
+        EXPECT_EQ(map.size(), handles.size());
+        EXPECT_FALSE(map.insertPending(handles[1], 9)) << "a handle taken by an object";
+        OdDbObject* pSpare = newObject();
+        EXPECT_FALSE(map.insert(handles[0], pSpare)) << "a handle taken by a pending number";
+        pSpare->release();
+
+        EXPECT_EQ(walk(map), objects) << "iteration passes over pending numbers";
+        std::map<OdUInt64, std::uint32_t> visited;
+        map.forEachPending([&visited](OdUInt64 handle, std::uint32_t number) { visited[handle] = number; });
+        EXPECT_EQ(visited, pending);
+        for (const auto& [handle, number] : pending) {
+            const OdDbHandleMap::Word word = map.lookup(handle);
+            ASSERT_TRUE(OdDbHandleMap::isPending(word)) << handle;
+            EXPECT_EQ(OdDbHandleMap::pendingOf(word), number);
+            EXPECT_EQ(map.find(handle), nullptr);
+        }
+
+        // A pending number gives way to its object, and an object to a
+        // pending number (dropping the map's reference to it).
+        const OdUInt64 built = handles[0];
+        OdDbObject* pBuilt = newObject();
+        map.replace(built, OdDbHandleMap::wordOf(pBuilt));
+        pBuilt->release();
+        EXPECT_EQ(map.find(built), pBuilt);
+        const OdUInt64 deferred = handles[1];
+        map.replace(deferred, OdDbHandleMap::pendingWord(77));
+        EXPECT_EQ(OdDbHandleMap::pendingOf(map.lookup(deferred)), 77u);
+        EXPECT_EQ(CountedObject::s_nLive, static_cast<int>(objects.size())) << "one built, one deferred";
+
+        const OdUInt64 far = handles[handles.size() - 2];
+        ASSERT_TRUE(pending.count(far));
+        EXPECT_TRUE(map.erase(far)) << "a pending number is erased like an object";
+        EXPECT_EQ(map.lookup(far), 0u);
+        EXPECT_EQ(map.size(), handles.size() - 1);
+    }
+    EXPECT_EQ(CountedObject::s_nLive, 0) << "only objects are released, pending numbers never";
+}

@@ -31,6 +31,7 @@
 #include <kit/OdRxInit.h>
 #include <kit/OdRxObjectImpl.h>
 #include <kit/OdRxSystemServices.h>
+#include <kit/OdShortestReal.h>
 #include <kit/OdStaticRxObject.h>
 #include <kit/OdWrFileBuf.h>
 
@@ -40,7 +41,9 @@
 
 #include <benchmark/benchmark.h>
 
+#include <charconv>
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <cstring>
 #include <map>
@@ -48,6 +51,8 @@
 #include <random>
 #include <stdexcept>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include <spawn.h>
 #include <sys/wait.h>
@@ -436,6 +441,80 @@ void fresh(benchmark::State& state, const char* step, bool binary)
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 
+// --- Shortest digits of reals -------------------------------------
+
+// Coordinates at full precision, as the drawings hold them, and every
+// kind of double by its bits.
+const std::vector<double>& realsToFormat(bool anyBits)
+{
+    static const std::vector<double> coordinates = [] {
+        std::mt19937_64 random(11);
+        std::uniform_real_distribution<double> coordinate(-1e4, 1e4);
+        std::vector<double> values(1 << 16);
+        for (double& value : values)
+            value = coordinate(random);
+        return values;
+    }();
+    static const std::vector<double> bitPatterns = [] {
+        std::mt19937_64 random(12);
+        std::vector<double> values;
+        while (values.size() < (1 << 16)) {
+            const std::uint64_t bits = random();
+            double value;
+            std::memcpy(&value, &bits, sizeof value);
+            if (std::isfinite(value))
+                values.push_back(value);
+        }
+        return values;
+    }();
+    return anyBits ? bitPatterns : coordinates;
+}
+
+// range(0) 1: the kit's own digits, 0: std::to_chars; range(1) 1: any
+// bits, 0: coordinates. The ratio of the two is the gain.
+void formatShortest(benchmark::State& state)
+{
+    const std::vector<double>& values = realsToFormat(state.range(1) != 0);
+    char text[64];
+    std::size_t written = 0;
+    for (auto _ : state) {
+        for (double value : values) {
+            const char* end = state.range(0) != 0 ? OdShortestReal::format(text, value)
+                                                  : std::to_chars(text, text + sizeof text, value).ptr;
+            written += static_cast<std::size_t>(end - text);
+        }
+        benchmark::DoNotOptimize(written);
+    }
+    state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(values.size()));
+}
+
+// A larger run of the agreement the tests check: each iteration formats a
+// million more bit patterns both ways and stops the run at a difference.
+void formatShortestAgrees(benchmark::State& state)
+{
+    std::mt19937_64 random(20261216);
+    char ours[64];
+    char standard[64];
+    for (auto _ : state) {
+        for (int i = 0; i < 1000000; ++i) {
+            const std::uint64_t bits = random();
+            double value;
+            std::memcpy(&value, &bits, sizeof value);
+            if (std::isnan(value))
+                continue;
+            const char* standardEnd = std::to_chars(standard, standard + sizeof standard, value).ptr;
+            const std::string_view expected(standard, static_cast<std::size_t>(standardEnd - standard));
+            const char* ourEnd = OdShortestReal::format(ours, value);
+            const std::string_view actual(ours, static_cast<std::size_t>(ourEnd - ours));
+            if (expected != actual) {
+                state.SkipWithError(("differs from to_chars: " + std::string(expected)).c_str());
+                return;
+            }
+        }
+    }
+    state.SetItemsProcessed(state.iterations() * 1000000);
+}
+
 // --- Recovery --------------------------------------------------------
 
 // Each bad value is reported with its line: the time grows with the file,
@@ -493,6 +572,10 @@ BENCHMARK_CAPTURE(fresh, open_growth, "open", false)->ArgNames({"entities", "lay
     ->Iterations(5)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 BENCHMARK(recoverBadValues)->Unit(benchmark::kMillisecond);
+
+BENCHMARK(formatShortest)->ArgNames({"ours", "bits"})
+    ->Args({0, 0})->Args({1, 0})->Args({0, 1})->Args({1, 1})->Unit(benchmark::kMicrosecond);
+BENCHMARK(formatShortestAgrees)->Iterations(100)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {

@@ -1,6 +1,7 @@
 #include "OdDbDxfGroups.h"
 
 #include "OdError.h"
+#include "OdShortestReal.h"
 #include "OdString.h"
 
 #include <algorithm>
@@ -194,17 +195,25 @@ char* OdDbDxfGroups::formatReal(char* out, double value, int precision)
     // most of the reals written: they need no search for the shortest
     // digits, which for them are the integer's (up to four digits, never
     // shorter with an exponent).
-    if (shortest && value > -10000.0 && value < 10000.0 && value == static_cast<double>(static_cast<int>(value))
-        && !(value == 0.0 && std::signbit(value))) {
-        end = std::to_chars(out, limit, static_cast<int>(value)).ptr;
-    } else if (shortest) {
-        end = std::to_chars(out, limit, value).ptr;
-    } else {
-        end = std::to_chars(out, limit, value, std::chars_format::general, precision).ptr;
+    if (shortest && value > -10000.0 && value < 10000.0) {
+        const int whole = static_cast<int>(value);
+        if (value != static_cast<double>(whole)) {
+            // Not whole: its shortest text has a point or an exponent.
+            return OdShortestReal::format(out, value);
+        }
+        if (whole != 0 || !std::signbit(value)) {
+            end = std::to_chars(out, limit, whole).ptr;
+            *end++ = '.';
+            *end++ = '0';
+            return end;
+        }
     }
+    if (shortest)
+        end = OdShortestReal::format(out, value);
+    else
+        end = std::to_chars(out, limit, value, std::chars_format::general, precision).ptr;
     // A real keeps a decimal point, so readers that go by the text see a
-    // real. (to_chars writes "e" for the exponent, "inf" and "nan"
-    // otherwise.)
+    // real. ("e" marks an exponent, "n" the words inf and nan.)
     bool plain = true;
     for (const char* p = out; p != end && plain; ++p)
         plain = *p != '.' && *p != 'e' && *p != 'n';

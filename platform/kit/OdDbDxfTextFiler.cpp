@@ -45,6 +45,7 @@ constexpr CodeLines kCodeLines = makeCodeLines();
 // Room the longest code line and the longest number need.
 constexpr std::size_t kCodeRoom = 16;
 constexpr std::size_t kNumberRoom = 64;
+constexpr std::size_t kRealGroupRoom = kCodeRoom + OdDbDxfGroups::kRealRoom + 1;
 
 // A line break inside a value would split the group.
 void blankLineBreaks(char* p, std::size_t size)
@@ -68,14 +69,8 @@ void blankLineBreaks(char* p, std::size_t size)
     }
 }
 
-} // namespace
-
-OdDbDxfTextFiler::OdDbDxfTextFiler(OdDbDatabase* pDb, OdStreamBuf* pStream, int precision)
-    : OdDbDxfWriteFiler(pDb, pStream), m_nPrecision(precision)
-{
-}
-
-char* OdDbDxfTextFiler::putCode(char* p, int code)
+// Writes the code line at p, which has room for it; returns its end.
+inline char* putCode(char* p, int code)
 {
     if (code >= kFirstCode && code <= kLastCode) {
         const CodeLine& line = kCodeLines[static_cast<std::size_t>(code - kFirstCode)];
@@ -91,6 +86,13 @@ char* OdDbDxfTextFiler::putCode(char* p, int code)
     p += count;
     *p++ = '\n';
     return p;
+}
+
+} // namespace
+
+OdDbDxfTextFiler::OdDbDxfTextFiler(OdDbDatabase* pDb, OdStreamBuf* pStream, int precision)
+    : OdDbDxfWriteFiler(pDb, pStream), m_nPrecision(precision)
+{
 }
 
 void OdDbDxfTextFiler::putText(int code, std::string_view text)
@@ -119,12 +121,59 @@ void OdDbDxfTextFiler::putText(int code, std::string_view text)
     m_out.push_back('\n');
 }
 
+char* OdDbDxfTextFiler::putRealGroup(char* p, int code, double value) const
+{
+    char* end = OdDbDxfGroups::formatReal(putCode(p, code), value, m_nPrecision);
+    *end++ = '\n';
+    return end;
+}
+
+void OdDbDxfTextFiler::putCleanText(int code, std::string_view text)
+{
+    if (text.size() > kNumberRoom) {
+        putText(code, text);
+        return;
+    }
+    char* const start = m_out.room(kCodeRoom + kNumberRoom + 1);
+    char* p = putCode(start, code);
+    std::memcpy(p, text.data(), text.size());
+    p += text.size();
+    *p++ = '\n';
+    m_out.commit(static_cast<std::size_t>(p - start));
+}
+
 void OdDbDxfTextFiler::putDouble(int code, double value)
 {
-    char* const start = m_out.room(kCodeRoom + kNumberRoom);
-    char* end = OdDbDxfGroups::formatReal(putCode(start, code), value, m_nPrecision);
-    *end++ = '\n';
+    char* const start = m_out.room(kRealGroupRoom);
+    m_out.commit(static_cast<std::size_t>(putRealGroup(start, code, value) - start));
+}
+
+// Coordinates go under code, code + 10 and code + 20.
+void OdDbDxfTextFiler::putReals(int code, const double* pValues, int count)
+{
+    char* const start = m_out.room(kRealGroupRoom * 3);
+    char* end = start;
+    for (int i = 0; i < count; ++i)
+        end = putRealGroup(end, code + 10 * i, pValues[i]);
     m_out.commit(static_cast<std::size_t>(end - start));
+}
+
+void OdDbDxfTextFiler::wrPoint2d(int code, const OdGePoint2d& value)
+{
+    const double coordinates[] = {value.x, value.y};
+    putReals(code, coordinates, 2);
+}
+
+void OdDbDxfTextFiler::wrPoint3d(int code, const OdGePoint3d& value)
+{
+    const double coordinates[] = {value.x, value.y, value.z};
+    putReals(code, coordinates, 3);
+}
+
+void OdDbDxfTextFiler::wrVector3d(int code, const OdGeVector3d& value)
+{
+    const double coordinates[] = {value.x, value.y, value.z};
+    putReals(code, coordinates, 3);
 }
 
 void OdDbDxfTextFiler::putInt(int code, OdInt64 value)

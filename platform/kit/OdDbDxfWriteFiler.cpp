@@ -7,8 +7,14 @@
 #include "OdError.h"
 
 #include <charconv>
+#include <cstdint>
 
 namespace {
+bool holdsLineBreak(std::string_view text)
+{
+    return text.find_first_of("\r\n") != std::string_view::npos;
+}
+
 [[noreturn]] void writeOnly()
 {
     throw OdError(eNotApplicable, OdString(L"a DXF file being written gives no groups"));
@@ -81,13 +87,14 @@ void OdDbDxfWriteFiler::wrSubclassMarker(const OdChar* name)
     char ascii[64];
     std::size_t length = 0;
     for (; name[length] != 0; ++length) {
-        if (length == sizeof ascii || static_cast<unsigned>(name[length]) > 0x7F) {
+        const unsigned c = static_cast<unsigned>(name[length]);
+        if (length == sizeof ascii || c > 0x7F || c == '\n' || c == '\r') {
             wrString(100, OdString(name));
             return;
         }
-        ascii[length] = static_cast<char>(name[length]);
+        ascii[length] = static_cast<char>(c);
     }
-    putText(100, std::string_view(ascii, length));
+    putCleanText(100, std::string_view(ascii, length));
 }
 
 void OdDbDxfWriteFiler::wrRecordName(int code, const OdDbObjectId& recordId)
@@ -99,14 +106,35 @@ void OdDbDxfWriteFiler::wrRecordName(int code, const OdDbObjectId& recordId)
         return;
     }
     const OdUInt64 handle = OdUInt64(recordId.getHandle());
-    auto found = m_recordNames.find(handle);
-    if (found == m_recordNames.end())
-        found = m_recordNames.emplace(handle, std::string(encoded(OdDbSymbolTableRecord::nameOf(recordId)))).first;
-    putText(code, found->second);
+    RecentName& recent = m_recentNames[handle % (sizeof m_recentNames / sizeof m_recentNames[0])];
+    if (!recent.pName || recent.handle != handle) {
+        auto found = m_recordNames.find(handle);
+        if (found == m_recordNames.end()) {
+            const std::string_view name = encoded(OdDbSymbolTableRecord::nameOf(recordId));
+            found = m_recordNames.emplace(handle, RecordName{std::string(name), !holdsLineBreak(name)}).first;
+        }
+        recent = RecentName{handle, &found->second};
+    }
+    if (recent.pName->clean)
+        putCleanText(code, recent.pName->text);
+    else
+        putText(code, recent.pName->text);
 }
 
 std::string_view OdDbDxfWriteFiler::encoded(const OdString& value)
 {
+    // Plain ASCII, the same in every page, in one pass.
+    const std::wstring& wide = value.toStdWString();
+    m_encoded.resize(wide.size());
+    char* const pOut = m_encoded.data();
+    std::size_t at = 0;
+    for (; at < wide.size(); ++at) {
+        if (static_cast<std::uint32_t>(wide[at]) >= 0x80)
+            break;
+        pOut[at] = static_cast<char>(wide[at]);
+    }
+    if (at == wide.size())
+        return m_encoded;
     m_encoded.clear();
     OdCharMapper::appendEncoded(m_encoded, value, m_codePage);
     return m_encoded;
@@ -180,13 +208,15 @@ void OdDbDxfWriteFiler::wrVector3d(int code, const OdGeVector3d& value)
 void OdDbDxfWriteFiler::wrObjectId(int code, const OdDbObjectId& id)
 {
     // Handles are upper-case hexadecimal without leading zeros.
+    static const char kHex[] = "0123456789ABCDEF";
     char text[16];
-    const auto r = std::to_chars(text, text + sizeof(text), OdUInt64(id.getHandle()), 16);
-    for (char* p = text; p != r.ptr; ++p) {
-        if (*p >= 'a')
-            *p = static_cast<char>(*p - 'a' + 'A');
-    }
-    putText(code, std::string_view(text, static_cast<std::size_t>(r.ptr - text)));
+    char* p = text + sizeof text;
+    OdUInt64 rest = OdUInt64(id.getHandle());
+    do {
+        *--p = kHex[rest & 15];
+        rest >>= 4;
+    } while (rest != 0);
+    putCleanText(code, std::string_view(p, static_cast<std::size_t>(text + sizeof text - p)));
 }
 
 void OdDbDxfWriteFiler::wrBinaryChunk(int code, const OdBinaryData& value)

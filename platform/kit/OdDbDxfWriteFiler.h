@@ -84,6 +84,9 @@ public:
 
 protected:
     virtual void putText(int code, std::string_view text) = 0;
+    // The same for text known to hold no line break (markers, handles,
+    // names checked once), which a text file need not look through.
+    virtual void putCleanText(int code, std::string_view text) { putText(code, text); }
     virtual void putDouble(int code, double value) = 0;
     virtual void putInt(int code, OdInt64 value) = 0;
     virtual void putBinary(int code, const OdUInt8* pData, std::size_t size) = 0;
@@ -105,8 +108,22 @@ private:
     NameState m_nameState = kIdle;
     std::string m_encoded;      // reused, so a value needs no allocation of its own
     // The names of the records written so far, in the page written, by
-    // handle: one save names the same few layers for every entity.
-    std::unordered_map<OdUInt64, std::string> m_recordNames;
+    // handle, and whether they hold no line break: one save names the same
+    // few layers for every entity.
+    struct RecordName
+    {
+        std::string text;
+        bool clean;
+    };
+    std::unordered_map<OdUInt64, RecordName> m_recordNames;
+    // The last names used, by the low bits of their handle, in front of the
+    // map (whose entries stay where they are).
+    struct RecentName
+    {
+        OdUInt64 handle = 0;
+        const RecordName* pName = nullptr;
+    };
+    RecentName m_recentNames[32];
     std::string m_heldName;
     bool m_bLayout = false;
     OdCodePageId m_codePage = CP_UTF_8;

@@ -23,6 +23,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cstdint>
 #include <memory>
 #include <type_traits>
 
@@ -125,10 +126,15 @@ bool OdDbDxfWriter::copyAsRead(std::size_t begin, std::size_t end)
 unsigned OdDbDxfWriter::kindOf(const OdDbObject* pObject)
 {
     const OdRxClass* pClass = pObject->isA();
+    RecentKind& recent = m_recentKinds[(reinterpret_cast<std::uintptr_t>(pClass) >> 4) % 16];
     if (pClass) {
+        if (recent.pClass == pClass)
+            return recent.kind;
         const auto found = m_kinds.find(pClass);
-        if (found != m_kinds.end())
+        if (found != m_kinds.end()) {
+            recent = RecentKind{pClass, found->second};
             return found->second;
+        }
     }
     unsigned kind = 0;
     if (dynamic_cast<const OdDbProxyObject*>(pObject))
@@ -144,8 +150,10 @@ unsigned OdDbDxfWriter::kindOf(const OdDbObject* pObject)
     if (dynamic_cast<const OdDbEntity*>(pObject) || dynamic_cast<const OdDbSymbolTable*>(pObject))
         kind |= kOwnSection;
     // An object of a class not registered has none to be looked up by.
-    if (pClass)
+    if (pClass) {
         m_kinds.emplace(pClass, kind);
+        recent = RecentKind{pClass, kind};
+    }
     return kind;
 }
 

@@ -121,6 +121,14 @@ private:
     std::unordered_set<OdUInt64> m_writtenFar;
     std::string m_scratch;          // a number's text, for a binary source
     std::unordered_map<const OdRxClass*, unsigned> m_kinds;
+    // The kinds of the classes met last, by bits of their address, in front
+    // of m_kinds: a drawing's entities come in a few classes, mixed.
+    struct RecentKind
+    {
+        const OdRxClass* pClass = nullptr;
+        unsigned kind = 0;
+    };
+    RecentKind m_recentKinds[16];
     // Writing the sheet's entities into the ENTITIES section, where only
     // the 67 group tells them from the model's.
     bool m_bOnSheet = false;

@@ -131,20 +131,20 @@ namespace {
 
 // The DXF name of the object's class, or of its nearest base that has one: a
 // host's subclass without a name of its own files as the kit's class.
-OdString dxfNameOf(const OdRxClass* pClass)
+const OdString& dxfNameOf(const OdRxClass* pClass)
 {
     for (; pClass; pClass = pClass->myParent()) {
         if (!pClass->dxfName().isEmpty())
             return pClass->dxfName();
     }
-    return OdString();
+    return OdString::kEmpty;
 }
 
 } // namespace
 
 void OdDbObject::dxfOut(OdDbDxfFiler* pFiler) const
 {
-    if (const OdString name = dxfNameOf(isA()); !name.isEmpty())
+    if (const OdString& name = dxfNameOf(isA()); !name.isEmpty())
         pFiler->wrString(0, name);
     if (!m_id.isNull())
         pFiler->wrObjectId(5, m_id);

@@ -4,7 +4,9 @@
 #include <kit/OdDbBlockTableRecord.h>
 #include <kit/OdDbCircle.h>
 #include <kit/OdDbDatabase.h>
+#include <kit/OdDbLayerTableRecord.h>
 #include <kit/OdDbLine.h>
+#include <kit/OdDbSymbolTable.h>
 #include <kit/OdEditorImpl.h>
 #include <kit/OdEditorReactor.h>
 #include <kit/OdError.h>
@@ -16,6 +18,8 @@
 
 #include <QByteArray>
 #include <QFile>
+#include <QList>
+#include <QString>
 
 #include <gtest/gtest.h>
 
@@ -223,4 +227,57 @@ TEST_F(DxfWriter, RealsAreWrittenInTheirShortestFormWithAPoint)
         SCOPED_TRACE(row.text);
         EXPECT_TRUE(written.contains(QByteArray(" 10\n") + row.text + "\n 20\n7.25\n"));
     }
+}
+
+// The writer keeps the names of the layers it met last by bits of their
+// handles: with more layers than places, each entity must still name its
+// own; a name holding a line break keeps its group on one line.
+TEST_F(DxfWriter, EachEntityNamesItsOwnLayerWhateverLayersCameBefore)
+{
+    OdDbDatabasePtr pDb = makeLines(0);
+    const OdDbSymbolTablePtr pLayers = OdDbSymbolTable::cast(pDb->getLayerTableId().openObject().get());
+    const OdDbBlockTableRecordPtr pModel =
+        OdDbBlockTableRecord::cast(pDb->getModelSpaceId().openObject().get());
+    const int kLayers = 80;
+    std::vector<OdDbObjectId> layerIds;
+    for (int i = 0; i < kLayers; ++i) {
+        OdDbLayerTableRecordPtr pLayer = OdDbLayerTableRecord::createObject();
+        pLayer->setName(i == 7 ? OdString(L"two\nlines") : OdString(QStringLiteral("L%1").arg(i)));
+        layerIds.push_back(pLayers->add(pLayer.get()));
+    }
+    // Layers in an order that revisits each place of the writer's memory.
+    for (int pass = 0; pass < 3; ++pass) {
+        for (int i = 0; i < kLayers; ++i) {
+            const int layer = (i * 37 + pass) % kLayers;
+            OdDbLinePtr pLine = OdDbLine::createObject();
+            pLine->setStartPoint(OdGePoint3d(layer, pass, 0.0));
+            pLine->setLayer(layerIds[static_cast<std::size_t>(layer)]);
+            pModel->appendOdDbEntity(pLine.get());
+        }
+    }
+    OdWrFileBufPtr pOut = OdWrFileBuf::createObject(OdString(path("layers.dxf")));
+    pDb->writeFile(pOut.get(), OdDb::kDxf, OdDb::kDHL_CURRENT, false, 16);
+    pOut.release();
+
+    const QList<QByteArray> lines = readBytes("layers.dxf").split('\n');
+    int lineCount = 0;
+    bool inLine = false;
+    QByteArray layerName;
+    for (int at = 0; at + 1 < lines.size(); at += 2) {
+        const int code = lines[at].trimmed().toInt();
+        const QByteArray& value = lines[at + 1];
+        if (code == 0) {
+            inLine = value == "LINE";
+            layerName.clear();
+        } else if (code == 8) {
+            layerName = value;
+        } else if (code == 10 && inLine) {
+            const int layer = static_cast<int>(value.toDouble());
+            const QByteArray expected = layer == 7 ? QByteArray("two lines") : "L" + QByteArray::number(layer);
+            EXPECT_EQ(layerName, expected) << "the line at x = " << layer;
+            ++lineCount;
+            layerName.clear();
+        }
+    }
+    EXPECT_EQ(lineCount, 3 * kLayers);
 }

@@ -199,8 +199,9 @@ TEST(DxfGroups, ValuesJustShortAndJustLongKeepTheirBytesInEveryFormOfFile)
             ASSERT_EQ(ascii.size(), length > 0 ? 3u : 2u);
             EXPECT_EQ(ascii.value(0), value);
             EXPECT_EQ(ascii.value(1), after);
-            if (length > 0)
+            if (length > 0) {
                 EXPECT_EQ(ascii.value(2), value) << "the last line, without an end";
+            }
         }
         BinaryFile file;
         file.text(0, "SECTION").text(1, value).chunk(310, value.substr(0, 255)).number<OdInt16>(70, 7);

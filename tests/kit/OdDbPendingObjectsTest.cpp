@@ -49,8 +49,7 @@ public:
     std::vector<std::string> lines;
 };
 
-OdDbObjectId addRecord(OdDbDatabase* pDb, OdDbObjectId tableId, OdDbSymbolTableRecordPtr pRecord,
-                       const OdChar* name)
+OdDbObjectId addRecord(const OdDbObjectId& tableId, OdDbSymbolTableRecordPtr pRecord, const OdChar* name)
 {
     pRecord->setName(name);
     return OdDbSymbolTable::cast(tableId.openObject().get())->add(pRecord.get());
@@ -68,14 +67,14 @@ protected:
         KitWithDxfFolder::SetUp();
         OdDbDatabasePtr pDb = m_host.createDatabase();
         const OdDbObjectId layerA =
-            addRecord(pDb.get(), pDb->getLayerTableId(), OdRxObjectImpl<OdDbLayerTableRecord>::createObject(), L"A");
+            addRecord(pDb->getLayerTableId(), OdRxObjectImpl<OdDbLayerTableRecord>::createObject(), L"A");
         const OdDbObjectId layerB =
-            addRecord(pDb.get(), pDb->getLayerTableId(), OdRxObjectImpl<OdDbLayerTableRecord>::createObject(), L"B");
-        const OdDbObjectId notes = addRecord(pDb.get(), pDb->getTextStyleTableId(),
+            addRecord(pDb->getLayerTableId(), OdRxObjectImpl<OdDbLayerTableRecord>::createObject(), L"B");
+        const OdDbObjectId notes = addRecord(pDb->getTextStyleTableId(),
                                              OdRxObjectImpl<OdDbTextStyleTableRecord>::createObject(), L"NOTES");
-        addRecord(pDb.get(), pDb->getRegAppTableId(), OdRxObjectImpl<OdDbRegAppTableRecord>::createObject(), L"VQ_APP");
+        addRecord(pDb->getRegAppTableId(), OdRxObjectImpl<OdDbRegAppTableRecord>::createObject(), L"VQ_APP");
         OdDbBlockTableRecordPtr pMark = OdRxObjectImpl<OdDbBlockTableRecord>::createObject();
-        const OdDbObjectId markId = addRecord(pDb.get(), pDb->getBlockTableId(), pMark, L"MARK");
+        const OdDbObjectId markId = addRecord(pDb->getBlockTableId(), pMark, L"MARK");
 
         const OdDbBlockTableRecordPtr pModel =
             OdDbBlockTableRecord::cast(pDb->getModelSpaceId().openObject().get());
@@ -161,7 +160,7 @@ protected:
         return at == std::string::npos ? std::string() : all.substr(at);
     }
 
-    static OdDbObjectId recordNamed(OdDbDatabase* pDb, OdDbObjectId tableId, const OdChar* name)
+    static OdDbObjectId recordNamed(const OdDbObjectId& tableId, const OdChar* name)
     {
         return OdDbSymbolTable::cast(tableId.openObject().get())->getAt(name);
     }
@@ -216,10 +215,10 @@ TEST_F(PendingObjects, EntitiesFirstOpenedAfterTheReadAreWhatTheReadGaveAndSaveA
 TEST_F(PendingObjects, EntitiesKeepTheirRecordsWhenTheRecordsAreRenamedOrErasedBeforeTheyAreOpened)
 {
     OdDbDatabasePtr pDb = open();
-    const OdDbObjectId layerA = recordNamed(pDb.get(), pDb->getLayerTableId(), L"A");
-    const OdDbObjectId layerB = recordNamed(pDb.get(), pDb->getLayerTableId(), L"B");
-    const OdDbObjectId notes = recordNamed(pDb.get(), pDb->getTextStyleTableId(), L"NOTES");
-    const OdDbObjectId mark = recordNamed(pDb.get(), pDb->getBlockTableId(), L"MARK");
+    const OdDbObjectId layerA = recordNamed(pDb->getLayerTableId(), L"A");
+    const OdDbObjectId layerB = recordNamed(pDb->getLayerTableId(), L"B");
+    const OdDbObjectId notes = recordNamed(pDb->getTextStyleTableId(), L"NOTES");
+    const OdDbObjectId mark = recordNamed(pDb->getBlockTableId(), L"MARK");
     ASSERT_FALSE(layerA.isNull() || layerB.isNull() || notes.isNull() || mark.isNull());
 
     OdDbSymbolTableRecord::cast(layerA.safeOpenObject().get())->setName(L"A renamed");
@@ -232,9 +231,9 @@ TEST_F(PendingObjects, EntitiesKeepTheirRecordsWhenTheRecordsAreRenamedOrErasedB
     EXPECT_EQ(OdDbText::cast(idIn(pDb.get(), m_text).safeOpenObject().get())->textStyle(), notes);
     EXPECT_EQ(OdDbBlockReference::cast(idIn(pDb.get(), m_insert).safeOpenObject().get())->blockTableRecord(), mark);
     for (const OdChar* old : {L"A", L"B"})
-        EXPECT_TRUE(recordNamed(pDb.get(), pDb->getLayerTableId(), old).isNull()) << "no layer made for " << text(old);
-    EXPECT_TRUE(recordNamed(pDb.get(), pDb->getTextStyleTableId(), L"NOTES").isNull());
-    EXPECT_TRUE(recordNamed(pDb.get(), pDb->getBlockTableId(), L"MARK").isNull());
+        EXPECT_TRUE(recordNamed(pDb->getLayerTableId(), old).isNull()) << "no layer made for " << text(old);
+    EXPECT_TRUE(recordNamed(pDb->getTextStyleTableId(), L"NOTES").isNull());
+    EXPECT_TRUE(recordNamed(pDb->getBlockTableId(), L"MARK").isNull());
 }
 
 TEST_F(PendingObjects, BuildingAnEntityChangesNothingAndTellsNoOneWhileChangingItDoesBoth)

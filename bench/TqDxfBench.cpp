@@ -11,8 +11,11 @@
 // The drawings are made by the kit once per run, a realistic mix of lines,
 // circles, arcs, texts, polylines, points and block references with
 // coordinates at full precision. A file of one's own is measured with
-//   dxf_bench --once <open|save|changed|floor> <file>
-// which prints the seconds the step took and the peak resident bytes.
+//   dxf_bench --once <open|save|changed|floor|floor-write> <file> [bytes]
+// which prints the seconds the step took and the peak resident bytes, and
+// after a save the bytes it wrote. The write floor writes as many bytes as
+// the file has, or as given: a save after every entity changed writes all
+// the groups the kit keeps, which can be more than another program wrote.
 #include <kit/OdDbBlockReference.h>
 #include <kit/OdDbBlockTable.h>
 #include <kit/OdDbBlockTableRecord.h>
@@ -301,8 +304,9 @@ long peakResidentBytes()
 }
 
 // One step on a file in this process, as a fresh process runs it: the
-// seconds it took.
-double runOnce(const std::string& step, const std::string& path)
+// seconds it took. A save tells the bytes it wrote; the write floor writes
+// bytes, when not 0, instead of the file's size.
+double runOnce(const std::string& step, const std::string& path, std::size_t bytes, std::size_t& written)
 {
     startKit();
     const std::string out = path + "." + std::to_string(getpid()) + ".bench-out.dxf";
@@ -313,7 +317,7 @@ double runOnce(const std::string& step, const std::string& path)
     }
     if (step == "floor-write") {
         const Clock::time_point start = Clock::now();
-        writeBuffered(out, static_cast<std::size_t>(fileSize(path)));
+        writeBuffered(out, bytes != 0 ? bytes : static_cast<std::size_t>(fileSize(path)));
         const double seconds = secondsSince(start);
         std::remove(out.c_str());
         return seconds;
@@ -331,6 +335,7 @@ double runOnce(const std::string& step, const std::string& path)
     }
     save(pDb.get(), out, OdDb::kDxf);
     const double seconds = secondsSince(saveStart);
+    written = static_cast<std::size_t>(fileSize(out));
     std::remove(out.c_str());
     return seconds;
 }
@@ -579,10 +584,15 @@ BENCHMARK(formatShortestAgrees)->Iterations(100)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {
-    if (argc == 4 && std::strcmp(argv[1], "--once") == 0) {
+    if ((argc == 4 || argc == 5) && std::strcmp(argv[1], "--once") == 0) {
         try {
-            const double seconds = runOnce(argv[2], argv[3]);
-            std::printf("%.6f %ld\n", seconds, peakResidentBytes());
+            std::size_t written = 0;
+            const double seconds =
+                runOnce(argv[2], argv[3], argc == 5 ? std::stoull(argv[4]) : 0, written);
+            if (written != 0)
+                std::printf("%.6f %ld %zu\n", seconds, peakResidentBytes(), written);
+            else
+                std::printf("%.6f %ld\n", seconds, peakResidentBytes());
             return 0;
         } catch (const std::exception& error) {
             std::printf("%s\n", error.what());

@@ -339,16 +339,17 @@ OdDbObjectId OdDbDatabase::recordIn(Table table, const OdString& name) const
 OdDbObjectId OdDbDatabase::getModelSpaceId() const
 {
     // Asked for every entity written: the record found last is taken while
-    // it still is the model space, without a search by name, and looked
-    // at in place, without taking a reference.
-    if (!m_modelSpaceId.isNull()) {
-        const OdDbObject* pObject = objectAt(m_modelSpaceId.getHandle());
-        if (pObject && !pObject->isErased() && pObject->ownerId() == m_tableIds[kBlockTable]
-            && pObject->isKindOf(OdDbSymbolTableRecord::desc())
-            && static_cast<const OdDbSymbolTableRecord*>(pObject)->getName() == kModelSpaceName)
+    // it still is the model space (no record has been renamed since, it is
+    // in the block table and not erased), without a search by name, and
+    // looked at in place, without taking a reference.
+    const std::uint64_t renames = OdDbSymbolTableRecord::renameCount();
+    if (!m_modelSpaceId.isNull() && renames == m_nModelSpaceRenames) {
+        const OdDbObject* pObject = builtObjectAt(m_modelSpaceId.getHandle());
+        if (pObject && !pObject->isErased() && pObject->ownerId() == m_tableIds[kBlockTable])
             return m_modelSpaceId;
     }
     m_modelSpaceId = recordIn(kBlockTable, kModelSpaceName);
+    m_nModelSpaceRenames = renames;
     return m_modelSpaceId;
 }
 OdDbObjectId OdDbDatabase::getPaperSpaceId() const { return recordIn(kBlockTable, kPaperSpaceName); }
@@ -725,6 +726,7 @@ void OdDbDatabase::beginAdopting(OdUInt64 nextHandle, std::size_t objectCount)
         id = OdDbObjectId();
     m_namedObjectsDictionaryId = OdDbObjectId();
     m_currentLayoutId = OdDbObjectId();
+    m_modelSpaceId = OdDbObjectId();
     m_nextHandle = nextHandle;
     m_pending = OdDbPendingObjects();
     m_objects.reserve(objectCount, nextHandle);

@@ -420,6 +420,7 @@ private:
     OdDbObjectId m_tableIds[kTableCount];
     OdDbObjectId m_currentLayoutId;
     mutable OdDbObjectId m_modelSpaceId;        // found last; checked before use
+    mutable std::uint64_t m_nModelSpaceRenames = 0;    // the records' renames when it was found
     mutable std::vector<OdSmartPtr<OdDbDatabaseReactor>> m_reactors;
 
     OdDbHandleMap m_objects;

@@ -38,6 +38,7 @@
 #include <kit/OdStaticRxObject.h>
 #include <kit/OdWrFileBuf.h>
 
+#include <QFile>
 #include <QFileInfo>
 #include <QString>
 #include <QTemporaryDir>
@@ -79,9 +80,13 @@ OdDbHostAppServices& host()
     return instance;
 }
 
+// The kit started as the program starts it. By the time the program opens
+// a drawing it has named files through Qt (its settings, its profile), so
+// Qt has set up the locale's codec for file names: that is no cost of an
+// open, and not timed as one.
 void startKit()
 {
-    static const bool started = (odInitialize(&services()), true);
+    static const bool started = (odInitialize(&services()), QFile::encodeName(QStringLiteral(".")), true);
     static_cast<void>(started);
 }
 

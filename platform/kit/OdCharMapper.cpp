@@ -387,15 +387,18 @@ std::string OdCharMapper::encode(const OdString& text, OdCodePageId codePage)
 void OdCharMapper::appendEncoded(std::string& out, const OdString& text, OdCodePageId codePage)
 {
     const std::wstring& wide = text.toStdWString();
-    bool ascii = true;
-    for (const wchar_t c : wide) {
-        if (static_cast<std::uint32_t>(c) >= 0x80) {
-            ascii = false;
-            break;
-        }
-    }
-    // Plain ASCII is the same in every page, and UTF-8 needs no codec.
-    if (ascii || codePage == CP_UTF_8) {
+    // Plain ASCII is the same in every page: narrowed as it is looked
+    // through, in one pass.
+    const std::size_t start = out.size();
+    out.resize(start + wide.size());
+    std::size_t at = 0;
+    for (; at < wide.size() && static_cast<std::uint32_t>(wide[at]) < 0x80; ++at)
+        out[start + at] = static_cast<char>(wide[at]);
+    if (at == wide.size())
+        return;
+    out.resize(start);
+    // UTF-8 needs no codec.
+    if (codePage == CP_UTF_8) {
         text.appendUtf8(out);
         return;
     }

@@ -40,10 +40,9 @@ OdDbDxfGroups::Kind kindByRanges(int code)
     return OdDbDxfGroups::kString;
 }
 
-// The kinds of the codes a file may hold (-5 to 1071), looked up for every
-// value read.
-constexpr int kFirstCode = -5;
-constexpr int kLastCode = 1071;
+// The kinds of the codes a file may hold, looked up for every value read.
+constexpr int kFirstCode = OdDbDxfGroups::kLowestCode;
+constexpr int kLastCode = OdDbDxfGroups::kHighestCode;
 const std::array<unsigned char, kLastCode - kFirstCode + 1> kKinds = [] {
     std::array<unsigned char, kLastCode - kFirstCode + 1> kinds{};
     for (int code = kFirstCode; code <= kLastCode; ++code)
@@ -388,7 +387,7 @@ void OdDbDxfGroups::parseAscii(bool tolerant)
             int fast = 0;
             while (q < end && q - digits < 4 && static_cast<unsigned char>(*q - '0') < 10)
                 fast = fast * 10 + (*q++ - '0');
-            if (q > digits && q < end && *q == '\n' && fast <= 1071) {
+            if (q > digits && q < end && *q == '\n' && fast <= kHighestCode) {
                 const std::size_t size = static_cast<std::size_t>(q - p);
                 const std::size_t blanks = static_cast<std::size_t>(digits - p);
                 m_bCanonical = m_bCanonical && (size == 3 || (blanks == 0 && size > 3))
@@ -425,7 +424,7 @@ void OdDbDxfGroups::parseAscii(bool tolerant)
             break;      // a final empty line
         int code = 0;
         const auto [ptr, ec] = std::from_chars(codeText.data(), codeText.data() + codeText.size(), code);
-        if (ec != std::errc() || ptr != codeText.data() + codeText.size() || code < -5 || code > 1071) {
+        if (ec != std::errc() || ptr != codeText.data() + codeText.size() || code < kLowestCode || code > kHighestCode) {
             fail(tolerant, "line " + std::to_string(line) + ": a group code was expected, not \""
                                + std::string(codeText.substr(0, 40)) + "\"");
             return;
@@ -482,7 +481,7 @@ void OdDbDxfGroups::parseBinary(bool tolerant)
                 pos += 2;
             }
         }
-        if (code < -5 || code > 1071) {
+        if (code < kLowestCode || code > kHighestCode) {
             fail(tolerant, "byte " + std::to_string(start) + ": group code " + std::to_string(code)
                                + " is out of range");
             return;

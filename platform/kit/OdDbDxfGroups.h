@@ -37,6 +37,9 @@ public:
         bool operator!=(const IndexAllocator&) const { return false; }
     };
 
+    // The codes a file may hold.
+    static constexpr int kLowestCode = -5;
+    static constexpr int kHighestCode = 1071;
     // The kinds of value a code holds in a binary file.
     enum Kind
     {
@@ -145,7 +148,6 @@ private:
     // (from kLowestCode, 11 bits hold every one) above, the length below,
     // kLongLength for any as long or longer. Most values are short
     // numbers.
-    static constexpr int kLowestCode = -5;
     static constexpr unsigned kLengthBits = 5;
     static constexpr std::uint16_t kLongLength = (1u << kLengthBits) - 1;
 

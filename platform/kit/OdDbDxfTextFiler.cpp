@@ -10,8 +10,8 @@ namespace {
 
 // The code line of every code a file may hold, made at compile time:
 // right-aligned in three places, with its line end.
-constexpr int kFirstCode = -5;
-constexpr int kLastCode = 1071;
+constexpr int kFirstCode = OdDbDxfGroups::kLowestCode;
+constexpr int kLastCode = OdDbDxfGroups::kHighestCode;
 struct CodeLine
 {
     char text[7];

@@ -123,18 +123,6 @@ void OdDbDxfWriteFiler::wrRecordName(int code, const OdDbObjectId& recordId)
 
 std::string_view OdDbDxfWriteFiler::encoded(const OdString& value)
 {
-    // Plain ASCII, the same in every page, in one pass.
-    const std::wstring& wide = value.toStdWString();
-    m_encoded.resize(wide.size());
-    char* const pOut = m_encoded.data();
-    std::size_t at = 0;
-    for (; at < wide.size(); ++at) {
-        if (static_cast<std::uint32_t>(wide[at]) >= 0x80)
-            break;
-        pOut[at] = static_cast<char>(wide[at]);
-    }
-    if (at == wide.size())
-        return m_encoded;
     m_encoded.clear();
     OdCharMapper::appendEncoded(m_encoded, value, m_codePage);
     return m_encoded;

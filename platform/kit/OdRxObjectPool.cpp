@@ -1,13 +1,12 @@
 #include "OdRxObjectPool.h"
 
 #include "OdAlloc.h"
+#include "OdLargeAllocation.h"
 
 #include <algorithm>
 #include <cstdlib>
 #include <mutex>
 #include <new>
-
-#include <sys/mman.h>
 
 namespace {
 
@@ -20,9 +19,9 @@ constexpr bool kPooled = true;
 constexpr std::size_t kGranule = 16;    // the alignment malloc gives
 constexpr std::size_t kClassCount = OdRxObjectPool::kLargest / kGranule;
 // Blocks grow from the first, each as large as all before it, up to one
-// transparent huge page, which the system can back with one fault instead
-// of 512. A process with few objects (a small drawing, or a large one
-// whose entities wait to be built) stays small.
+// huge page (OdLargeAllocation gives the large ones in huge pages). A
+// process with few objects (a small drawing, or a large one whose
+// entities wait to be built) stays small.
 constexpr std::size_t kFirstBlockSize = std::size_t(128) << 10;
 constexpr std::size_t kBlockSize = std::size_t(2) << 20;
 
@@ -49,11 +48,7 @@ struct Pool
             // The rest of the old block is dropped: less than one object of
             // the largest class.
             const std::size_t size = std::clamp(nBlockBytes, kFirstBlockSize, kBlockSize);
-            void* pBlock = size == kBlockSize ? std::aligned_alloc(kBlockSize, kBlockSize) : std::malloc(size);
-            if (!pBlock)
-                throw std::bad_alloc();
-            if (size == kBlockSize)
-                madvise(pBlock, kBlockSize, MADV_HUGEPAGE);
+            void* pBlock = OdLargeAllocation::allocate(size);
             nBlockBytes += size;
             pNext = static_cast<char*>(pBlock);
             pEnd = pNext + size;

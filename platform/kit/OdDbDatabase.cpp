@@ -784,9 +784,10 @@ void OdDbDatabase::deferObject(OdDbObject* pObject, const std::shared_ptr<const 
     m_objects.replace(handle, OdDbHandleMap::pendingWord(*number));
 }
 
-bool OdDbDatabase::pendingAt(OdUInt64 handle, OdDbPendingObjects::Object& object) const
+bool OdDbDatabase::pendingAt(OdUInt64 handle, OdDbPendingObjects::Object& object, OdDbObject*& pBuilt) const
 {
     const OdDbHandleMap::Word word = m_objects.lookup(handle);
+    pBuilt = OdDbHandleMap::objectOf(word);
     if (!OdDbHandleMap::isPending(word))
         return false;
     object = m_pending.at(OdDbHandleMap::pendingOf(word));

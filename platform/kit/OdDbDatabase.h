@@ -360,8 +360,9 @@ private:
     // only the map holds gives way to a note to build it again from its
     // groups in pSource, when first asked for (unless it cannot be noted).
     void deferObject(OdDbObject* pObject, const std::shared_ptr<const OdDbDxfSource>& pSource);
-    // The pending object under handle; false when it holds none.
-    bool pendingAt(OdUInt64 handle, OdDbPendingObjects::Object& object) const;
+    // One look at a handle: true with object filled when what it holds is
+    // pending; else false with pBuilt the object it holds (null for none).
+    bool pendingAt(OdUInt64 handle, OdDbPendingObjects::Object& object, OdDbObject*& pBuilt) const;
     // Builds every pending object. A pending entity names its layer and
     // other records by name, so this comes before any record changes its
     // name or is erased; and building never changes the drawing.

@@ -185,27 +185,19 @@ std::string_view OdDbDxfGroups::textIn(std::size_t index, std::string& scratch) 
     return scratch;
 }
 
-char* OdDbDxfGroups::formatReal(char* out, double value, int precision)
+char* OdDbDxfGroups::formatOtherReal(char* out, double value, int precision)
 {
     char* const limit = out + kRealRoom - 2;
     char* end;
-    const bool shortest = precision >= 16 || precision <= 0;
-    // Small whole numbers (zero coordinates, unit normals and scales) are
-    // most of the reals written: they need no search for the shortest
-    // digits, which for them are the integer's (up to four digits, never
-    // shorter with an exponent).
-    if (shortest && value > -10000.0 && value < 10000.0) {
-        const int whole = static_cast<int>(value);
-        if (value != static_cast<double>(whole)) {
-            // Not whole: its shortest text has a point or an exponent.
-            return OdShortestReal::format(out, value);
-        }
-        if (whole != 0 || !std::signbit(value)) {
-            end = std::to_chars(out, limit, whole).ptr;
-            *end++ = '.';
-            *end++ = '0';
-            return end;
-        }
+    const bool shortest = isShortest(precision);
+    if (shortest && value > -10000.0 && value < 10000.0 && (value != 0.0 || !std::signbit(value))) {
+        // Whole, as formatReal took the rest of this range: the shortest
+        // digits are the integer's (up to four digits, never shorter with
+        // an exponent).
+        end = std::to_chars(out, limit, static_cast<int>(value)).ptr;
+        *end++ = '.';
+        *end++ = '0';
+        return end;
     }
     if (shortest)
         end = OdShortestReal::format(out, value);

@@ -3,9 +3,12 @@
 #include "OdCodePageId.h"
 #include "OdDbDxfBuffer.h"
 #include "OdLargeAllocation.h"
+#include "OdShortestReal.h"
 #include "OdTypes.h"
 
+#include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -57,7 +60,9 @@ public:
     // number (or precision significant digits, for 1 to 15), with a point
     // or an exponent so that it reads as a real. Gives the end.
     static constexpr std::size_t kRealRoom = 32;
+    static_assert(kRealRoom >= OdShortestReal::kRoom, "a real is written where its digits have room");
     static char* formatReal(char* out, double value, int precision = 0);
+    static bool isShortest(int precision) { return precision >= 16 || precision <= 0; }
     // Whether a header value of the kit kept under the result-buffer code
     // rbCode (OdDbHeaderVariables) is stored in a file under groupCode.
     static bool holdsHeaderKind(int rbCode, int groupCode);
@@ -135,6 +140,8 @@ public:
     void setCodePage(OdCodePageId codePage) { m_codePage = codePage; }
 
 private:
+    // formatReal for what it does not take where it is called.
+    static char* formatOtherReal(char* out, double value, int precision);
     static bool isNumberKind(Kind kind) { return kind != kString && kind != kBinary; }
     void parseAscii(bool tolerant);
     void parseBinary(bool tolerant);
@@ -166,3 +173,22 @@ private:
     mutable std::uint32_t m_whereOffset = 0;
     mutable std::size_t m_whereLines = 0;
 };
+
+// Most reals written are coordinates, or small whole numbers (zeros, unit
+// normals and scales): both are taken where the call is made, once for
+// every real of a save.
+inline char* OdDbDxfGroups::formatReal(char* out, double value, int precision)
+{
+    if (isShortest(precision) && value > -10000.0 && value < 10000.0) {
+        const int whole = static_cast<int>(value);
+        // Not whole: its shortest text has a point or an exponent.
+        if (value != static_cast<double>(whole))
+            return OdShortestReal::format(out, value);
+        if (whole >= 0 && whole < 10 && !std::signbit(value)) {
+            const char text[4] = {static_cast<char>('0' + whole), '.', '0', '\0'};
+            std::memcpy(out, text, sizeof text);
+            return out + 3;
+        }
+    }
+    return formatOtherReal(out, value, precision);
+}

@@ -69,6 +69,29 @@ void blankLineBreaks(char* p, std::size_t size)
     }
 }
 
+// Copies a short value (at most kNumberRoom bytes) without a call: the
+// values of most groups are a few bytes, for which a library copy costs
+// more in the call than in the copying. Overlapping pieces of fixed size
+// cover any length.
+inline void copyShort(char* to, const char* from, std::size_t size)
+{
+    if (size >= 16) {
+        for (std::size_t at = 0; at + 16 < size; at += 16)
+            std::memcpy(to + at, from + at, 16);
+        std::memcpy(to + size - 16, from + size - 16, 16);
+    } else if (size >= 8) {
+        std::memcpy(to, from, 8);
+        std::memcpy(to + size - 8, from + size - 8, 8);
+    } else if (size >= 4) {
+        std::memcpy(to, from, 4);
+        std::memcpy(to + size - 4, from + size - 4, 4);
+    } else if (size > 0) {
+        to[0] = from[0];
+        to[size / 2] = from[size / 2];
+        to[size - 1] = from[size - 1];
+    }
+}
+
 // Writes the code line at p, which has room for it; returns its end.
 inline char* putCode(char* p, int code)
 {
@@ -101,7 +124,10 @@ void OdDbDxfTextFiler::putText(int code, std::string_view text)
     if (text.size() <= kPiece) {
         char* const start = m_out.room(kCodeRoom + text.size() + 1);
         char* p = putCode(start, code);
-        std::memcpy(p, text.data(), text.size());
+        if (text.size() <= kNumberRoom)
+            copyShort(p, text.data(), text.size());
+        else
+            std::memcpy(p, text.data(), text.size());
         blankLineBreaks(p, text.size());
         p += text.size();
         *p++ = '\n';
@@ -121,7 +147,7 @@ void OdDbDxfTextFiler::putText(int code, std::string_view text)
     m_out.push_back('\n');
 }
 
-char* OdDbDxfTextFiler::putRealGroup(char* p, int code, double value) const
+inline char* OdDbDxfTextFiler::putRealGroup(char* p, int code, double value) const
 {
     char* end = OdDbDxfGroups::formatReal(putCode(p, code), value, m_nPrecision);
     *end++ = '\n';
@@ -136,7 +162,7 @@ void OdDbDxfTextFiler::putCleanText(int code, std::string_view text)
     }
     char* const start = m_out.room(kCodeRoom + kNumberRoom + 1);
     char* p = putCode(start, code);
-    std::memcpy(p, text.data(), text.size());
+    copyShort(p, text.data(), text.size());
     p += text.size();
     *p++ = '\n';
     m_out.commit(static_cast<std::size_t>(p - start));

@@ -87,8 +87,10 @@ void OdDbDxfWriteFiler::wrSubclassMarker(const OdChar* name)
     char ascii[64];
     std::size_t length = 0;
     for (; name[length] != 0; ++length) {
-        const unsigned c = static_cast<unsigned>(name[length]);
-        if (length == sizeof ascii || c > 0x7F || c == '\n' || c == '\r') {
+        // Printable ASCII in one comparison; anything else (line breaks
+        // included) takes the long way.
+        const auto c = static_cast<std::uint32_t>(name[length]);
+        if (c - 0x20 > 0x7E - 0x20 || length == sizeof ascii) {
             wrString(100, OdString(name));
             return;
         }

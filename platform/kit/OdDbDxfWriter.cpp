@@ -671,20 +671,24 @@ void OdDbDxfWriter::writeBlocks()
 
 void OdDbDxfWriter::writeEntity(const OdDbObjectId& id)
 {
-    // An entity not built since the read is unchanged: it goes back as
-    // read, unbuilt, unless it names a block that changed.
+    // The drawing holds its entities while they are written: an entity is
+    // used by address, without taking a reference.
     OdDbPendingObjects::Object pending;
     const OdUInt64 handle = OdUInt64(id.getHandle());
-    if (m_pSource && m_pDb->pendingAt(handle, pending)
-        && !(m_bBlockChanged && pending.pClass->isDerivedFrom(OdDbBlockReference::desc()))) {
-        if (markWritten(handle))
-            writeAsRead(Span{pending.begin, pending.end});
-        return;
+    OdDbObject* pObject = nullptr;
+    if (m_pDb->pendingAt(handle, pending, pObject)) {
+        // Not built since the read, so unchanged: it goes back as read,
+        // unbuilt, unless it names a block that changed.
+        if (m_pSource && !(m_bBlockChanged && pending.pClass->isDerivedFrom(OdDbBlockReference::desc()))) {
+            if (markWritten(handle))
+                writeAsRead(Span{pending.begin, pending.end});
+            return;
+        }
+        pObject = m_pDb->objectAt(id.getHandle());
     }
-    const OdDbObjectPtr pObject = id.openObject();
-    if (pObject.isNull() || pObject->isErased())
+    if (!pObject || pObject->isErased())
         return;
-    writeOpened(pObject.get());
+    writeOpened(pObject);
     if (m_pSource && !m_pSource->followers.empty()) {
         const auto found = m_pSource->followers.find(OdUInt64(id.getHandle()));
         if (found != m_pSource->followers.end()) {

@@ -224,11 +224,21 @@ OD_SHORTEST_INLINE OdShortestReal::Decimal toDecimal(int q, std::uint64_t c, int
     const bool sIn = vbl + out <= s << 2;
     const bool tIn = (t << 2) + out <= vbr;
     const std::uint64_t middle = (s + t) << 1;
-    const bool nearerS = vb < middle || (vb == middle && (s & 1) == 0);
-    const bool takeS = sIn && (!tIn || nearerS);
-    const std::uint64_t nearest = s + (takeS ? 0 : 1);
-    const std::uint64_t fewer = shorter + (shorterIn ? 0 : 10);
-    return {shorterIn != longerIn ? fewer : nearest, k + adjust};
+    // Bitwise, not logical, operators: a compiler turns the short
+    // circuits into branches.
+    const unsigned below = vb < middle;
+    const unsigned tie = vb == middle;
+    const unsigned sEven = static_cast<unsigned>(~s & 1);
+    const unsigned nearerS = below | (tie & sEven);
+    const unsigned takeS = static_cast<unsigned>(sIn) & (static_cast<unsigned>(!tIn) | nearerS);
+    const std::uint64_t nearest = s + (1 - takeS);
+    // The candidate with a digit fewer, without its trailing zero; neither
+    // s nor t ends in zero when they are taken (a multiple of ten in the
+    // interval is the one with a digit fewer).
+    const std::uint64_t fewer = s / 10 + (shorterIn ? 0 : 1);
+    const std::uint64_t takeFewer = static_cast<std::uint64_t>(shorterIn != longerIn);
+    const std::uint64_t mask = 0 - takeFewer;
+    return {(fewer & mask) | (nearest & ~mask), k + adjust + static_cast<int>(takeFewer)};
 }
 
 OD_SHORTEST_INLINE OdShortestReal::Decimal decimalOf(std::uint64_t field, std::uint64_t fraction)
@@ -248,12 +258,6 @@ OD_SHORTEST_INLINE OdShortestReal::Decimal decimalOf(std::uint64_t field, std::u
         else
             decimal = toDecimal(q, c, 0);
     }
-    // One trailing zero (the digit fewer) is common and dropped without a
-    // branch; more are rare.
-    const std::uint64_t tenth = decimal.digits / 10;
-    const bool zero = tenth * 10 == decimal.digits;
-    decimal.digits = zero ? tenth : decimal.digits;
-    decimal.exponent += zero ? 1 : 0;
     while (decimal.digits % 10 == 0) {
         decimal.digits /= 10;
         ++decimal.exponent;
@@ -391,11 +395,20 @@ char* OdShortestReal::format(char* out, double value)
             writeEight(digits + 8, static_cast<std::uint32_t>(high % 100000000));
             writeEight(digits + 16, static_cast<std::uint32_t>(decimal.digits % 100000000));
             const char* const first = digits + 24 - count;
-            char line[kRoom + 16];
+            // Up to 8 whole digits the copies stay within kRoom and go
+            // straight to out; a value of 10^8 or more is put together
+            // first.
+            if (whole <= 8) {
+                std::memcpy(out, first, 16);
+                out[whole] = '.';
+                std::memcpy(out + whole + 1, first + whole, 16);
+                return out + count + 1;
+            }
+            char line[kLongest + 16];
             std::memcpy(line, first, 16);
             line[whole] = '.';
             std::memcpy(line + whole + 1, first + whole, 16);
-            std::memcpy(out, line, kRoom - 1);
+            std::memcpy(out, line, kLongest - 1);
             return out + count + 1;
         }
         const int zeros = -scientific - 1;

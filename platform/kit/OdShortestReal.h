@@ -15,7 +15,10 @@ class OdShortestReal
 {
 public:
     // The longest text, "-2.2250738585072014e-308", is 24 characters.
-    static constexpr std::size_t kRoom = 24;
+    static constexpr std::size_t kLongest = 24;
+    // The room format needs: the digits of most values go to their places
+    // in pieces of fixed size, which may write a few bytes past the end.
+    static constexpr std::size_t kRoom = 32;
 
     // Writes the text of value at out, which has room for kRoom bytes;
     // gives the end.

@@ -41,7 +41,7 @@ std::string ourText(double value)
     char text[OdShortestReal::kRoom + 8];
     std::memset(text, '#', sizeof text);
     char* end = OdShortestReal::format(text, value);
-    EXPECT_LE(end - text, static_cast<std::ptrdiff_t>(OdShortestReal::kRoom));
+    EXPECT_LE(end - text, static_cast<std::ptrdiff_t>(OdShortestReal::kLongest));
     EXPECT_EQ(std::string(text + OdShortestReal::kRoom, 8), std::string(8, '#'));
     return std::string(text, static_cast<std::size_t>(end - text));
 }

@@ -210,6 +210,9 @@ TEST_F(DxfWriter, RealsAreWrittenInTheirShortestFormWithAPoint)
         {-1.0, "-1.0"},       {9999.0, "9999.0"},    {-9999.0, "-9999.0"},
         {10000.0, "10000.0"}, {100000.0, "1e+05"},   {1e15, "1e+15"},
         {0.5, "0.5"},         {123.456, "123.456"},  {0.1 + 0.2, "0.30000000000000004"},
+        {9.0, "9.0"},         {10.0, "10.0"},        {-5.0, "-5.0"},
+        {12345678.25, "12345678.25"},                {123456789.25, "123456789.25"},
+        {0.0625, "0.0625"},   {-1234.5678901234567, "-1234.5678901234567"},
     };
     OdDbDatabasePtr pDb = makeLines(0);
     const OdDbBlockTableRecordPtr pModel =
@@ -227,6 +230,53 @@ TEST_F(DxfWriter, RealsAreWrittenInTheirShortestFormWithAPoint)
         SCOPED_TRACE(row.text);
         EXPECT_TRUE(written.contains(QByteArray(" 10\n") + row.text + "\n 20\n7.25\n"));
     }
+}
+
+// Short values are copied in pieces of fixed size that overlap: a name of
+// any length comes out whole, each group on its own line.
+TEST_F(DxfWriter, NamesOfEveryLengthAreWrittenWhole)
+{
+    OdDbDatabasePtr pDb = makeLines(0);
+    const OdDbSymbolTablePtr pLayers = OdDbSymbolTable::cast(pDb->getLayerTableId().openObject().get());
+    const OdDbBlockTableRecordPtr pModel =
+        OdDbBlockTableRecord::cast(pDb->getModelSpaceId().openObject().get());
+    const int kLongest = 80;
+    for (int length = 1; length <= kLongest; ++length) {
+        OdDbLayerTableRecordPtr pLayer = OdDbLayerTableRecord::createObject();
+        QString name;
+        for (int i = 0; i < length; ++i)
+            name += QChar('a' + (length + i) % 26);
+        pLayer->setName(OdString(name));
+        OdDbLinePtr pLine = OdDbLine::createObject();
+        pLine->setStartPoint(OdGePoint3d(length, 0.0, 0.0));
+        pLine->setLayer(pLayers->add(pLayer.get()));
+        pModel->appendOdDbEntity(pLine.get());
+    }
+    OdWrFileBufPtr pOut = OdWrFileBuf::createObject(OdString(path("names.dxf")));
+    pDb->writeFile(pOut.get(), OdDb::kDxf, OdDb::kDHL_CURRENT, false, 16);
+    pOut.release();
+
+    const QList<QByteArray> lines = readBytes("names.dxf").split('\n');
+    int lineCount = 0;
+    bool inLine = false;
+    QByteArray layerName;
+    for (int at = 0; at + 1 < lines.size(); at += 2) {
+        const int code = lines[at].trimmed().toInt();
+        if (code == 0) {
+            inLine = lines[at + 1] == "LINE";
+        } else if (code == 8) {
+            layerName = lines[at + 1];
+        } else if (code == 10 && inLine) {
+            const int length = static_cast<int>(lines[at + 1].toDouble());
+            QByteArray expected;
+            for (int i = 0; i < length; ++i)
+                expected += static_cast<char>('a' + (length + i) % 26);
+            EXPECT_EQ(layerName, expected) << "the name of " << length << " letters";
+            ++lineCount;
+            layerName.clear();
+        }
+    }
+    EXPECT_EQ(lineCount, kLongest);
 }
 
 // The writer keeps the names of the layers it met last by bits of their

@@ -2,10 +2,12 @@
 
 #include "TqCommandWindowContext.h"
 
+class CTqDocument;
+
 // The command window as the kernel and the shell's other subsystems see it:
-// the line state of the document it shows and the switch that postpones
-// that document's output. The shell's command window implements it; the
-// main window hands it out.
+// each document's current line, the output written to it, and the switch
+// that postpones the shown document's output. The shell's command window
+// implements it; the main window hands it out.
 class CTqCommandWindowBase
 {
 public:
@@ -14,6 +16,19 @@ public:
     // The line state of the document the window shows; null while it shows
     // none.
     virtual CTqCommandWindowContext* GetContext() = 0;
+    // The line state of pDocument, made on first use; null for no document.
+    virtual CTqCommandWindowContext* GetContext(const CTqDocument* pDocument) = 0;
+    // The document the window shows; null while it shows none.
+    virtual const CTqDocument* GetTqDocument() const = 0;
+    // Writes prompt or output text for a document: finished lines go to its
+    // history, the rest stays on its current line.
+    virtual void AddPrompt(const CTqString& text, const CTqDocument* pDocument) = 0;
+    // The document's line holds typed text, taken or not (false for no
+    // document): what was typed was shown already and is not echoed again.
+    virtual bool HasLiteralInput(const CTqDocument* pDocument) = 0;
+    // Redraws the command line from the shown document's line; a quiet
+    // redraw does not report the text it puts back as typed.
+    virtual void UpdateCommandLine(bool bQuiet) = 0;
     // Switches postponement of the shown document's output on or off;
     // switching it off writes what was gathered. Nothing happens while no
     // document is shown.

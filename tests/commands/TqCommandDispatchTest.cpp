@@ -91,6 +91,11 @@ class PostponeLoggingCommandWindow : public CTqCommandWindowBase
 public:
     explicit PostponeLoggingCommandWindow(QStringList* pLog) : m_pLog(pLog) {}
     CTqCommandWindowContext* GetContext() override { return &m_line; }
+    CTqCommandWindowContext* GetContext(const CTqDocument*) override { return &m_line; }
+    const CTqDocument* GetTqDocument() const override { return nullptr; }
+    void AddPrompt(const CTqString&, const CTqDocument*) override {}
+    bool HasLiteralInput(const CTqDocument*) override { return false; }
+    void UpdateCommandLine(bool) override {}
     void EnablePostponedOutput(bool bOn) override
     {
         *m_pLog << (bOn ? QStringLiteral("postpone") : QStringLiteral("show"));

@@ -298,6 +298,11 @@ public:
     {
         return m_bShowsDocument ? &m_line : nullptr;
     }
+    CTqCommandWindowContext* GetContext(const CTqDocument*) override { return GetContext(); }
+    const CTqDocument* GetTqDocument() const override { return nullptr; }
+    void AddPrompt(const CTqString&, const CTqDocument*) override {}
+    bool HasLiteralInput(const CTqDocument*) override { return false; }
+    void UpdateCommandLine(bool) override {}
     void EnablePostponedOutput(bool bOn) override
     {
         m_switches.push_back(bOn);

@@ -1,28 +1,45 @@
 #include "TqMainWindowImpl.h"
 
 #include "TqStatusBarImpl.h"
+#include "commands/TqCommandLine.h"
+#include "commands/TqCommandWindow.h"
 
 #include <kernel/TqCommandWindowBase.h>
 #include <kernel/TqCustomEvent.h>
+#include <kernel/TqDocumentManager.h>
 #include <kernel/TqHostAppServices.h>
 #include <kernel/TqMainFrame.h>
 #include <kernel/TqMessageBox.h>
 #include <kernel/TqSystemServices.h>
 
+#include <QDockWidget>
+
 #include <memory>
 
 CTqMainWindowImpl::CTqMainWindowImpl(QWidget* pParent)
-    : QMainWindow(pParent), m_pStatusBar(new CTqStatusBarImpl(this))
+    : QMainWindow(pParent),
+      m_pStatusBar(new CTqStatusBarImpl(this)),
+      m_pCommandDock(new QDockWidget(this)),
+      m_pCommandWindow(new CTqCommandWindow(false, m_pCommandDock))
 {
     setObjectName(QStringLiteral("MainWindow"));
     setStatusBar(m_pStatusBar);
+    // TODO(main window): the command window takes its place among the
+    // window's docks and palettes, with the saved layout.
+    m_pCommandDock->setObjectName(QStringLiteral("CommandWindowDock"));
+    m_pCommandDock->setWindowTitle(m_pCommandWindow->windowTitle());
+    m_pCommandDock->setWidget(m_pCommandWindow);
+    addDockWidget(Qt::BottomDockWidgetArea, m_pCommandDock);
     SetTqMainWindow(this);
     SetTqDocumentModesView(this);
+    SetTqCommandWindow(m_pCommandWindow);
+    // The command window shows the drawing open already, if any.
+    m_pCommandWindow->SwitchDocumentContext(ACTIVE_DOCUMENT());
 }
 
 CTqMainWindowImpl::~CTqMainWindowImpl()
 {
-    if (m_pCommandWindow && GetTqCommandWindow() == m_pCommandWindow)
+    if (GetTqCommandWindow() == m_pCommandWindow)
         SetTqCommandWindow(nullptr);
     if (GetTqDocumentModesView() == this)
         SetTqDocumentModesView(nullptr);
@@ -35,14 +52,30 @@ void CTqMainWindowImpl::ShowModesOf(CTqDocument* pDocument)
     m_pStatusBar->UpdateButtons(pDocument);
 }
 
-void CTqMainWindowImpl::SetCommandWindow(CTqCommandWindowBase* pCommandWindow)
+CTqCommandLine* CTqMainWindowImpl::GetCommandLine() const
 {
-    m_pCommandWindow = pCommandWindow;
-    SetTqCommandWindow(pCommandWindow);
+    return m_pCommandWindow->GetCommandLine();
+}
+
+CTqString CTqMainWindowImpl::GetInput() const
+{
+    return m_pCommandWindow->GetCommandLine()->GetUserInput();
+}
+
+bool CTqMainWindowImpl::IsTextWindowVisible() const
+{
+    // TODO(main window): the options bar follows the text window.
+    return m_pCommandWindow->IsTextWindowVisible();
 }
 
 bool CTqMainWindowImpl::event(QEvent* pEvent)
 {
+    if (pEvent->type() == static_cast<QEvent::Type>(CTqCustomEvent::kInputToken)) {
+        // TODO(input engine): the waiting request of the event's document
+        // takes its input from here, through its nested loop.
+        ++m_nInputEvents;
+        return true;
+    }
     if (pEvent->type() == static_cast<QEvent::Type>(CTqCustomEvent::kMissingReferences)) {
         auto* pCustom = dynamic_cast<CTqCustomEvent*>(pEvent);
         std::unique_ptr<QString> pText(

@@ -4,12 +4,17 @@
 
 #include <QMainWindow>
 
-class CTqCommandWindowBase;
-class CTqStatusBarImpl;
+#include <kernel/TqString.h>
 
-// The program's main window: the window itself and its status bar. The
-// profiles send it the rebuild event, which it takes and ignores; the
-// report of missing external references it shows in an information box.
+class CTqCommandLine;
+class CTqCommandWindow;
+class CTqStatusBarImpl;
+class QDockWidget;
+
+// The program's main window: the window itself, its status bar and its
+// command window, docked at the bottom. The profiles send it the rebuild
+// event, which it takes and ignores; the report of missing external
+// references it shows in an information box.
 // TODO(customization): the user interface built into the window, rebuilt
 // on the rebuild event.
 class CTqMainWindowImpl : public QMainWindow, public CTqDocumentModesView
@@ -23,17 +28,25 @@ public:
     // The status bar's mode buttons show the document's modes.
     void ShowModesOf(CTqDocument* pDocument) override;
 
-    // The command window, null while there is none.
-    CTqCommandWindowBase* GetCommandWindow() const { return m_pCommandWindow; }
-    // TODO(command window): the window builds and owns its command window;
-    // until it does, the one it hands out is given to it here (not owned),
-    // and registered for the other subsystems (GetTqCommandWindow).
-    void SetCommandWindow(CTqCommandWindowBase* pCommandWindow);
+    // The command window, registered for the other subsystems
+    // (GetTqCommandWindow) while the main window lives.
+    CTqCommandWindow* GetCommandWindow() const { return m_pCommandWindow; }
+    QWidget* GetQWidget() { return this; }
+    // The command line, and the text typed on it and not yet handed on.
+    CTqCommandLine* GetCommandLine() const;
+    CTqString GetInput() const;
+    // Whether the floating text window exists and has the keyboard focus.
+    bool IsTextWindowVisible() const;
+    // How many input events (the ones that carry typed input to a waiting
+    // request) the window took.
+    int GetInputEventCount() const { return m_nInputEvents; }
 
 protected:
     bool event(QEvent* pEvent) override;
 
 private:
     CTqStatusBarImpl* m_pStatusBar;     // owned by the window
-    CTqCommandWindowBase* m_pCommandWindow = nullptr;
+    QDockWidget* m_pCommandDock;        // owned by the window
+    CTqCommandWindow* m_pCommandWindow; // owned by its dock
+    int m_nInputEvents = 0;
 };

@@ -1,5 +1,6 @@
 #include "documents/TqDocumentManagerFixture.h"
 #include "support/TqPrinters.h"
+#include "support/TqScopedCommandWindow.h"
 
 #include <commands/TqCommandParser.h>
 #include <commands/TqCommandsHistoryImpl.h>
@@ -582,7 +583,7 @@ TEST_F(TqCommandDispatchTest, AScriptsGatheredOutputIsShownOnceTheScriptHasRun)
     EXPECT_EQ(m_runs, QStringList({"STEP", "STEP"}));
 
     PostponeLoggingCommandWindow commandWindow(&m_runs);
-    mainWindow.SetCommandWindow(&commandWindow);
+    const CTqScopedCommandWindow registration(&commandWindow);
     m_runs.clear();
     commandWindow.EnablePostponedOutput(true);
     Type(L"LOADSCRIPT\n");

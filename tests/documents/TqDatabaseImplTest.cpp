@@ -1,4 +1,5 @@
 #include "support/TestFolder.h"
+#include "support/TqScopedCommandWindow.h"
 #include "TqDatabaseFixture.h"
 
 #include <documents/TqDatabaseImpl.h>
@@ -371,7 +372,7 @@ TEST_F(TqDatabaseUndoOutputTest, outputIsPostponedWhileANewUndoGroupOpens)
     };
     CTqMainWindowImpl mainWindow;
     SwitchRecordingCommandWindow commandWindow;
-    mainWindow.SetCommandWindow(&commandWindow);
+    const CTqScopedCommandWindow registration(&commandWindow);
     for (const Row& row : rows) {
         SCOPED_TRACE(row.why);
         OdSmartPtr<UndoGroupWatchingDatabase> pDb = NewWatchedDatabase();
@@ -408,7 +409,7 @@ TEST_F(TqDatabaseUndoOutputTest, withoutACommandWindowShowingADrawingTheGroupSti
     }
     SwitchRecordingCommandWindow commandWindow;
     commandWindow.m_bShowsDocument = false;
-    mainWindow.SetCommandWindow(&commandWindow);
+    const CTqScopedCommandWindow registration(&commandWindow);
     OdSmartPtr<UndoGroupWatchingDatabase> pDb = NewWatchedDatabase();
     pDb->StartUndoRecord(L"LINE");
     pDb->StartUndoRecord(L"CIRCLE");

@@ -1,0 +1,194 @@
+#include "TqCommandWindowFixture.h"
+
+#include <commands/TqCommandLine.h>
+#include <commands/TqCommandWindow.h>
+#include <commands/TqOutputWindow.h>
+#include <commands/TqSendCommand.h>
+#include <mainwindow/TqMainWindowImpl.h>
+
+#include <commandsbase/TqAutoUpdateManager.h>
+
+#include <kernel/TqCommandWindowContext.h>
+#include <kernel/TqCustomEvent.h>
+
+#include <QCoreApplication>
+#include <QTest>
+#include <QTextDocument>
+
+#include <functional>
+
+namespace
+{
+
+using Part = CTqCommandWindowContext;
+
+} // namespace
+
+class TqCommandWindowTest : public TqCommandWindowFixture
+{
+protected:
+    void Write(const wchar_t* text, const CTqDocument* pDocument = nullptr)
+    {
+        m_pWindow->AddPrompt(text, pDocument ? pDocument : m_pWindow->GetTqDocument());
+    }
+    const CTqString& LinePart(Part::LinePart part)
+    {
+        return m_pWindow->GetContext()->GetLineData()[part];
+    }
+};
+
+// What the window does with text written for a drawing, each row on a
+// drawing of its own: which lines reach its history, what stays on its
+// current line, and what LASTPROMPT holds afterwards (a null text is not
+// checked).
+TEST_F(TqCommandWindowTest, WrittenTextReachesTheHistoryAndTheLineAsItShould)
+{
+    struct Row
+    {
+        const char* why;
+        std::function<void()> write;
+        QStringList history;
+        QString line;
+        QString lastPrompt;
+    };
+    CTqDocumentImpl* pOther = nullptr;
+    int nHistoryWhileRunning = -1;
+    CTqLoggedCommand* pDocInit = AddProgramCommand(L"_DOCINIT", L"DOCINIT");
+    pDocInit->m_onRun = [&] {
+        Write(L"\nfirst\nsecond\nthird\n");
+        nHistoryWhileRunning = m_pWindow->GetCommandOutputWindow()->document()->blockCount() - 1;
+    };
+    const Row rows[] = {
+        {"a carriage return makes the next character start the line again",
+         [&] { Write(L"ab\rcd\n"); }, {"cd"}, "Command: ", "cd"},
+        {"a run of line feeds ends one line only", [&] { Write(L"one\n\n\ntwo\n"); },
+         {"one", "two"}, "Command: ", "two"},
+        {"output after typed input goes after it, and with it to the history",
+         [&] {
+             Write(L"");
+             QTest::keyClicks(m_pLine, "LI");
+             Write(L"out");
+             EXPECT_EQ(LinePart(Part::kSuffix), CTqString(L"out"));
+             EXPECT_EQ(LineText(), QStringLiteral("Command: LIout"));
+             Write(L"\n");
+         },
+         {"Command: LIout"}, "Command: ", "Command: LIout"},
+        {"the idle prompt is written once", [&] { Write(L""); Write(L""); }, {}, "Command: ", {}},
+        {"the start of a drawing gathers its output and writes it in one batch",
+         [&] {
+             TqSendCommand(true, m_pDocument, nullptr, 1000, L"_DOCINIT\n", 5000);
+             EXPECT_EQ(nHistoryWhileRunning, 0);
+             EXPECT_FALSE(m_pWindow->GetContext()->IsPostponed());
+         },
+         {"first", "second", "third"}, {}, "third"},
+        {"an empty line while postponed is gathered and then skipped",
+         [&] {
+             m_pWindow->EnablePostponedOutput(true);
+             Write(L"\n\n");
+             EXPECT_EQ(m_pWindow->GetContext()->GetPostponedOutput(), std::vector<CTqString>{L""});
+             m_pWindow->EnablePostponedOutput(false);
+         },
+         {}, {}, {}},
+        {"LASTPROMPT holds the plain text of the line, not its markup",
+         [&] { Write(L"<b>Pick</b> &amp; go\n"); }, {"Pick & go"}, "Command: ", "Pick & go"},
+        {"a batch over the history's block limit keeps its tail",
+         [&] {
+             m_pDocument->SetOutputMaxLineCount(25);
+             m_pWindow->EnablePostponedOutput(true);
+             for (int i = 1; i <= 40; ++i)
+                 Write(CTqString(QStringLiteral("line%1\n").arg(i)).c_str());
+             m_pWindow->EnablePostponedOutput(false);
+         },
+         [] {
+             QStringList tail;
+             for (int i = 16; i <= 40; ++i)
+                 tail << QStringLiteral("line%1").arg(i);
+             return tail;
+         }(),
+         {}, "line40"},
+        {"output for a drawing that is not shown lands in its own history",
+         [&] {
+             pOther = Open(false);
+             Write(L"elsewhere\n", pOther);
+             EXPECT_EQ(History(pOther), QStringList({"elsewhere"}));
+             m_pManager->SetActiveDocument(pOther);
+             EXPECT_EQ(m_pOutput->document(), pOther->GetOutputContent());
+             m_pManager->SetActiveDocument(m_pDocument);
+         },
+         {}, {}, {}},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.why);
+        m_pDocument = Open(true);
+        ASSERT_EQ(m_pWindow->GetTqDocument(), m_pDocument);
+        m_pHost->setLASTPROMPT(L"");
+        row.write();
+        EXPECT_EQ(History(m_pDocument), row.history);
+        EXPECT_EQ(m_pOutput->document(), m_pDocument->GetOutputContent());
+        if (!row.line.isNull())
+            EXPECT_EQ(LineText(), row.line);
+        if (!row.lastPrompt.isNull())
+            EXPECT_EQ(LastPrompt(), row.lastPrompt);
+    }
+}
+
+// LASTPROMPT never takes more than its limit, also from a long plain line.
+TEST_F(TqCommandWindowTest, LastPromptIsCutToItsLimit)
+{
+    const QString longLine(40000, QLatin1Char('x'));
+    Write(CTqString(longLine + QLatin1Char('\n')).c_str());
+    EXPECT_EQ(LastPrompt(), longLine.left(32767));
+}
+
+// The window follows the drawings: each has its own line; with the last one
+// closed the window is disabled and shows no history.
+TEST_F(TqCommandWindowTest, ClosingTheLastDrawingLeavesTheWindowEmptyAndDisabled)
+{
+    CTqDocumentImpl* pSecond = Open(true);
+    Write(L"second's output\n");
+    EXPECT_TRUE(m_pWindow->isEnabled());
+    QTest::keyClicks(m_pLine, "MO");
+    m_pManager->SetActiveDocument(m_pDocument);
+    EXPECT_EQ(LineText(), QStringLiteral("Command: "));
+    m_pManager->SetActiveDocument(pSecond);
+    EXPECT_EQ(LineText(), QStringLiteral("Command: MO"));
+
+    m_pManager->CloseDocument(pSecond);
+    EXPECT_EQ(m_pWindow->GetTqDocument(), m_pDocument);
+    m_pManager->CloseDocument(m_pDocument);
+    EXPECT_EQ(m_pWindow->GetTqDocument(), nullptr);
+    EXPECT_FALSE(m_pWindow->isEnabled());
+    EXPECT_TRUE(m_pOutput->document()->isEmpty());
+    EXPECT_EQ(m_pWindow->GetContext(), nullptr);
+    m_pDocument = nullptr;
+}
+
+// The main window holds the command window: it is registered for the other
+// subsystems, its line's typed text is the window's input, and it takes the
+// event that carries typed input to a waiting request.
+TEST_F(TqCommandWindowTest, TheMainWindowHoldsTheCommandWindow)
+{
+    EXPECT_EQ(GetTqCommandWindow(), static_cast<CTqCommandWindowBase*>(m_pWindow));
+    QTest::keyClicks(m_pLine, "LIS");
+    EXPECT_EQ(m_pMainWindow->GetInput(), CTqString(L"LIS"));
+    EXPECT_FALSE(m_pMainWindow->IsTextWindowVisible());
+
+    CTqCustomEvent input(CTqCustomEvent::kInputToken, m_pDocument);
+    EXPECT_TRUE(QCoreApplication::sendEvent(m_pMainWindow->GetQWidget(), &input));
+    EXPECT_EQ(m_pMainWindow->GetInputEventCount(), 1);
+
+    m_pMainWindow.reset();
+    EXPECT_EQ(GetTqCommandWindow(), nullptr);
+}
+
+// Showing the command window tells the update manager, once per showing.
+TEST_F(TqCommandWindowTest, ShowingTheWindowTellsTheUpdateManager)
+{
+    CTqAutoUpdateManager* pManager = GetTqAutoUpdateManager();
+    ASSERT_NE(pManager, nullptr);
+    const int before = pManager->shownCount();
+    m_pMainWindow->show();
+    QCoreApplication::sendPostedEvents(pManager);
+    EXPECT_EQ(pManager->shownCount(), before + 1);
+    m_pMainWindow->hide();
+}

@@ -18,6 +18,7 @@
 #include <kernel/TqDocumentManager.h>
 #include <kernel/TqExpressionParser.h>
 #include <kernel/TqHostAppServices.h>
+#include <kernel/TqMainFrame.h>
 #include <kernel/TqMenu.h>
 #include <kernel/TqProfile.h>
 #include <kernel/TqProfileManager.h>
@@ -168,10 +169,8 @@ CTqCommandWindow::CTqCommandWindow(bool bSecond, QWidget* pParent)
 
     if (bSecond) {
         setFocusProxy(m_pInput);
-        if (CTqSystemServices* pServices = GetTqSystemServices()) {
-            if (auto* pUI = dynamic_cast<CTqUIImpl*>(pServices->GetTqUI()))
-                pUI->CreateShortcutsForWidget(this);
-        }
+        if (CTqUIImpl* pUI = GetTqUIImpl())
+            pUI->CreateShortcutsForWidget(this);
     } else {
         CTqSystemServices* pServices = GetTqSystemServices();
         if (CTqDocumentManager* pDocuments = pServices ? pServices->GetTqDocumentManager() : nullptr)
@@ -364,8 +363,13 @@ void CTqCommandWindow::WriteArrayToOutputImpl(const std::vector<CTqString>& line
     CTqCommandWindowContext* pContext = GetContext();
     if (lines.empty() || !pContext)
         return;
-    if (!pContext->IsPostponed())
-        setLastPrompt(lastPromptOf(lines.back()));
+    if (!pContext->IsPostponed()) {
+        // The batch's empty entries are not written, so they are no prompt.
+        const auto last = std::find_if(lines.rbegin(), lines.rend(),
+                                       [](const CTqString& line) { return !line.isEmpty(); });
+        if (last != lines.rend())
+            setLastPrompt(lastPromptOf(*last));
+    }
     if (m_bSecond) {
         ScrollOutputToEnd();
         return;
@@ -728,8 +732,11 @@ void CTqCommandWindow::OnAcceleratorAction()
 
 void CTqCommandWindow::OnAcceleratorCommandString(const QString& text)
 {
-    if (CTqSystemServices* pServices = GetTqSystemServices())
-        pServices->SendStringToExecute(CTqString(text), nullptr);
+    // TODO(system services): through the services' queue of strings to
+    // execute, once it exists; until then the active drawing runs it as a
+    // menu macro at once.
+    if (CTqDocument* pActive = ACTIVE_DOCUMENT())
+        TqSendCommand(false, pActive, nullptr, 1000, CTqString(text).c_str(), TqResult::kNone);
 }
 
 void CTqCommandWindow::OnCopy()

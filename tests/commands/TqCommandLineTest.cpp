@@ -133,8 +133,9 @@ TEST_F(TqCommandLineTest, TabCompletesCommandNamesAndAliases)
     m_pLine->SetUserInput(CTqString(), true);
     QTest::keyClicks(m_pLine, "li");
     Tab();
-    QTest::keyClick(m_pLine, Qt::Key_Backspace);
-    QTest::keyClicks(m_pLine, "T");
+    for (int i = 0; i < 4; ++i)
+        QTest::keyClick(m_pLine, Qt::Key_Backspace);
+    QTest::keyClicks(m_pLine, "S");
     EXPECT_EQ(Tabs(2), QStringList({"LIST", "LIST"}));
 }
 

@@ -81,11 +81,14 @@ TEST_F(TqCommandWindowTest, WrittenTextReachesTheHistoryAndTheLineAsItShould)
              EXPECT_FALSE(m_pWindow->GetContext()->IsPostponed());
          },
          {"first", "second", "third"}, {}, "third"},
-        {"an empty line while postponed is gathered and then skipped",
+        {"empty lines while postponed are gathered and then skipped",
          [&] {
              m_pWindow->EnablePostponedOutput(true);
+             // The line feed ends an empty line, and so does the one that
+             // puts the idle prompt on a line of its own.
              Write(L"\n\n");
-             EXPECT_EQ(m_pWindow->GetContext()->GetPostponedOutput(), std::vector<CTqString>{L""});
+             EXPECT_EQ(m_pWindow->GetContext()->GetPostponedOutput(),
+                       std::vector<CTqString>({L"", L""}));
              m_pWindow->EnablePostponedOutput(false);
          },
          {}, {}, {}},
@@ -95,8 +98,10 @@ TEST_F(TqCommandWindowTest, WrittenTextReachesTheHistoryAndTheLineAsItShould)
          [&] {
              m_pDocument->SetOutputMaxLineCount(25);
              m_pWindow->EnablePostponedOutput(true);
+             QString batch;
              for (int i = 1; i <= 40; ++i)
-                 Write(CTqString(QStringLiteral("line%1\n").arg(i)).c_str());
+                 batch += QStringLiteral("line%1\n").arg(i);
+             Write(CTqString(batch).c_str());
              m_pWindow->EnablePostponedOutput(false);
          },
          [] {
@@ -144,6 +149,7 @@ TEST_F(TqCommandWindowTest, LastPromptIsCutToItsLimit)
 // closed the window is disabled and shows no history.
 TEST_F(TqCommandWindowTest, ClosingTheLastDrawingLeavesTheWindowEmptyAndDisabled)
 {
+    Write(L"");
     CTqDocumentImpl* pSecond = Open(true);
     Write(L"second's output\n");
     EXPECT_TRUE(m_pWindow->isEnabled());

@@ -343,12 +343,14 @@ const CTqString& CTqCommandLine::GetSuffix() const
 
 int CTqCommandLine::CalculateHeight() const
 {
+    // Asking the layout for each block lays it out: the line may not have
+    // been painted yet.
+    QAbstractTextDocumentLayout* pLayout = document()->documentLayout();
     int height = 0;
-    for (QTextBlock block = document()->begin(); block.isValid(); block = block.next()) {
-        if (const QTextLayout* pLayout = block.layout())
-            height = static_cast<int>(height + pLayout->boundingRect().height());
-    }
-    return height;
+    for (QTextBlock block = document()->begin(); block.isValid(); block = block.next())
+        height = static_cast<int>(height + pLayout->blockBoundingRect(block).height());
+    // The text sits inside the document's margin, above and below.
+    return height + static_cast<int>(2 * document()->documentMargin());
 }
 
 CTqDynamicInputTracker* CTqCommandLine::ChooseTracker()

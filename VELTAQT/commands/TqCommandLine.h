@@ -40,7 +40,7 @@ public:
     void SetUserInput(const CTqString& text, bool bQuiet);
     const CTqString& GetPrefix() const;
     const CTqString& GetSuffix() const;
-    // The height of the line's text, in pixels.
+    // The height the line needs to show its text whole, in pixels.
     int CalculateHeight() const;
 
     // Tab completion keeps one list of names for the whole run; a test

@@ -567,6 +567,9 @@ void CTqCommandWindow::SwitchDocumentContext(const CTqDocument* pDocument)
 
 void CTqCommandWindow::ArrangeCommandWindows()
 {
+    // The line wraps at the window's width, which it takes whole; before
+    // it is first shown it does not know that width itself.
+    m_pInput->document()->setTextWidth(width());
     const int lineHeight = std::min(m_pInput->CalculateHeight(), height());
     if (lineHeight == m_nCommandLineHeight)
         return;

@@ -10,8 +10,12 @@
 
 #include <kernel/TqCommandWindowContext.h>
 #include <kernel/TqCustomEvent.h>
+#include <kernel/TqPreferences.h>
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QKeyEvent>
 #include <QTest>
 #include <QTextDocument>
 
@@ -30,6 +34,11 @@ protected:
     void Write(const wchar_t* text, const CTqDocument* pDocument = nullptr)
     {
         m_pWindow->AddPrompt(text, pDocument ? pDocument : m_pWindow->GetTqDocument());
+    }
+    void Press(int key)
+    {
+        QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
+        QCoreApplication::sendEvent(m_pLine, &press);
     }
     const CTqString& LinePart(Part::LinePart part)
     {
@@ -196,5 +205,62 @@ TEST_F(TqCommandWindowTest, ShowingTheWindowTellsTheUpdateManager)
     m_pMainWindow->show();
     QCoreApplication::sendPostedEvents(pManager);
     EXPECT_EQ(pManager->shownCount(), before + 1);
+    m_pMainWindow->hide();
+}
+
+// Pictures of the command window with a few lines of history, in the light
+// scheme and in the dark one, for a person to look at. Runs only when
+// TQ_SCREENSHOT_DIR names the folder the pictures are copied to (run it
+// under a real X server: offscreen paints no fonts the way a desktop does).
+TEST_F(TqCommandWindowTest, ScreenshotsOfTheWindowInBothSchemes)
+{
+    const QString target = qEnvironmentVariable("TQ_SCREENSHOT_DIR");
+    if (target.isEmpty())
+        GTEST_SKIP() << "TQ_SCREENSHOT_DIR is not set";
+    CTqPreferencesDisplay* pDisplay = m_profiles.m_aliasProfile.m_preferences.Display();
+    pDisplay->SetTextWinBackgrndColor(0x00FFFFFF);
+    pDisplay->SetTextWinTextColor(0x00000000);
+    pDisplay->SetTextFontSize(11);
+
+    // The prompts come from inside a running command, as a drawing
+    // command's would; the window only adds the idle prompt once it ends.
+    CTqLoggedCommand* pDraw = AddProgramCommand(L"_DRAW", L"DRAW");
+    pDraw->m_onRun = [this] {
+        Write(L"\n<b>Specify first point</b>&raquo; ");
+        QTest::keyClicks(m_pLine, "0,0");
+        Write(L"\n");
+        Write(L"\n[Undo] <b>Specify next point</b>&raquo; ");
+        QTest::keyClicks(m_pLine, "100,50");
+        Write(L"\n");
+        Write(L"\nThe segment is 111.8034 long.");
+        Write(L"\n[Close/Undo] <b>Specify next point</b>&raquo; ");
+        QTest::keyClicks(m_pLine, "c");
+        Write(L"\n");
+    };
+    Write(L"");
+    QTest::keyClicks(m_pLine, "DRAW");
+    Press(Qt::Key_Return);
+    Write(L"");
+    QTest::keyClicks(m_pLine, "LIS");
+    m_pMainWindow->resize(720, 260);
+    m_pMainWindow->show();
+    struct Scheme
+    {
+        const char* file;
+        int ribbonTheme;
+    };
+    for (const Scheme& scheme : {Scheme{"command-window-light.png", 0},
+                                 Scheme{"command-window-dark.png", 2}}) {
+        SCOPED_TRACE(scheme.file);
+        m_hub.SetRibbonTheme(scheme.ribbonTheme);
+        m_pWindow->UpdatePreferences();
+        QCoreApplication::processEvents();
+        const QString path = m_folder.filePath(QString::fromLatin1(scheme.file));
+        ASSERT_TRUE(m_pWindow->grab().save(path));
+        const QString copy = QDir(target).filePath(QString::fromLatin1(scheme.file));
+        QFile::remove(copy);
+        EXPECT_TRUE(QFile::copy(path, copy));
+    }
+    m_hub.SetRibbonTheme(0);
     m_pMainWindow->hide();
 }

@@ -38,6 +38,8 @@ void CTqUIImpl::Load(CTqSettingsImpl*) {}
 void CTqUIImpl::Save(CTqSettingsImpl*) {}
 void CTqUIImpl::LoadToolBarLayout(CTqSettingsImpl*, const CTqString&) {}
 void CTqUIImpl::SaveToolBarLayout(CTqSettingsImpl*, const CTqString&) {}
+void CTqUIImpl::CreateShortcutsForWidget(QWidget*) {}
+
 void CTqUIImpl::RestoreState() {}
 void CTqUIImpl::SaveState(CTqSettingsImpl*) {}
 

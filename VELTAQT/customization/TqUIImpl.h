@@ -3,6 +3,7 @@
 #include <kernel/TqString.h>
 
 class CTqSettingsImpl;
+class QWidget;
 
 // The user-interface manager as the profiles reach it: workspaces, the
 // customisation's stored state and the rebuild of menus, toolbars and docks.
@@ -36,6 +37,11 @@ public:
     // pending at most); full also reloads the customisation files.
     virtual void Update(bool bFull);
     virtual void SetCleanScreenState(bool bOn);
+    // Gives pWidget the customisation's keyboard shortcuts, so they work
+    // while it has the focus.
+    // TODO(UI manager): the shortcuts come from the loaded customisation;
+    // until it is loaded there are none to give.
+    virtual void CreateShortcutsForWidget(QWidget* pWidget);
 
     bool IsFullRebuildPending() const { return m_bFullRebuild; }
     bool IsCleanScreen() const { return m_bCleanScreen; }

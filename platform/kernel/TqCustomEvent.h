@@ -13,6 +13,8 @@ class CTqCustomEvent : public QEvent
 public:
     // Command input for the request that waits in the event's document.
     static constexpr int kInputToken = 1264;
+    // For the update manager: the command window became visible.
+    static constexpr int kCommandWindowShown = 1269;
     // For the main window: a drawing's external references or underlays
     // were not all found. Data: a heap QString with the message.
     static constexpr int kMissingReferences = 1293;

@@ -1,5 +1,7 @@
 #include "TqUtils.h"
 
+#include "TqSystemServices.h"
+
 #include <kit/OdDxfCode.h>
 
 #include <QCoreApplication>
@@ -196,4 +198,37 @@ int CTqUtils::ValidateFontType(int fontType, const QString& path)
     default:
         return 1;
     }
+}
+
+namespace {
+
+struct SchemeColour
+{
+    int role;
+    QRgb light;
+    QRgb dark;
+};
+
+// Dark grey panels with light text in the dark scheme, so text stays
+// readable in both.
+constexpr SchemeColour kSchemeColours[] = {
+    {CTqUtils::kPanelBackground, qRgb(0xf0, 0xf0, 0xf0), qRgb(0x2b, 0x2d, 0x30)},
+    {CTqUtils::kGradientEnd, qRgb(0xd6, 0xd8, 0xdc), qRgb(0x3a, 0x3d, 0x41)},
+    {CTqUtils::kGradientBegin, qRgb(0xf5, 0xf6, 0xf7), qRgb(0x33, 0x35, 0x39)},
+    {CTqUtils::kHighlight, qRgb(0x3d, 0x7a, 0xd6), qRgb(0x5a, 0x9b, 0xe8)},
+    {CTqUtils::kText, qRgb(0x1e, 0x1e, 0x1e), qRgb(0xe3, 0xe5, 0xe8)},
+    {CTqUtils::kFrame, qRgb(137, 140, 149), qRgb(0x5c, 0x60, 0x66)},
+};
+
+} // namespace
+
+QColor CTqUtils::GetMosvaneColor(int role)
+{
+    CTqSystemServices* pServices = GetTqSystemServices();
+    const bool bDark = pServices && pServices->GetRibbonTheme() > 1;
+    for (const SchemeColour& colour : kSchemeColours) {
+        if (colour.role == role)
+            return QColor(bDark ? colour.dark : colour.light);
+    }
+    return QColor();
 }

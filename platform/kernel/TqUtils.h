@@ -6,6 +6,7 @@
 #include <kit/OdResBuf.h>
 
 #include <QByteArray>
+#include <QColor>
 #include <QString>
 
 #include <vector>
@@ -58,6 +59,22 @@ public:
     // extension: 0 when it is, 1 when it is of another kind, 2 when the
     // file cannot be read.
     static int ValidateFontType(int fontType, const QString& path);
+
+    // The numbered colours of the user-interface scheme that windows paint
+    // themselves with.
+    enum UIMosvaneStyleColorRole
+    {
+        kPanelBackground = 0,     // text-window background, panel fill and outline
+        kGradientEnd = 1,         // title bars, the lower end of the window gradient
+        kGradientBegin = 2,       // palette fill, the upper end of the window gradient
+        kHighlight = 3,           // hover borders
+        kText = 7,                // text on panels, lines in the dark scheme
+        kFrame = 8,               // frame lines
+    };
+    // The role's colour in the light scheme, or in the dark one when the
+    // system services' ribbon theme is above 1; an invalid colour for a
+    // role the scheme does not have.
+    static QColor GetMosvaneColor(int role);
 };
 
 // An empty path forgets the stored one.

@@ -26,6 +26,15 @@ public:
     void ClearCursorDisableCount() { m_nCursorDisableCount = 0; }
     bool IsCursorDisabled() const { return m_nCursorDisableCount > 0; }
 
+    // The key press under way belongs to something else (an in-place
+    // editor): the command line must not take it too.
+    bool GetSkipKeyboardInput() const { return m_bSkipKeyboardInput; }
+    void SetSkipKeyboardInput(bool bSkip) { m_bSkipKeyboardInput = bSkip; }
+    // Whether the manager is taking events; it always is until requests
+    // can pause it.
+    // TODO(input engine): inactive while a request is suspended.
+    bool IsInActiveState() const { return true; }
+
     // The drawing went: forget the document and show the cursor again.
     void Uninit();
 
@@ -33,4 +42,5 @@ private:
     CTqInputPointManagerImpl* m_pManager;   // the owner
     CTqDocument* m_pDocument = nullptr;
     int m_nCursorDisableCount = 0;
+    bool m_bSkipKeyboardInput = false;
 };

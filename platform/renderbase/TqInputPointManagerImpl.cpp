@@ -68,6 +68,11 @@ void CTqInputPointManagerImpl::UpdateOnMainSelectionChanged()
     }
 }
 
+bool CTqInputPointManagerImpl::UpdateTrackers(QEvent* /*pEvent*/)
+{
+    return false;
+}
+
 void CTqInputPointManagerImpl::AddInputContextReactor(CTqInputContextReactor* pReactor)
 {
     if (pReactor && !HasInputContextReactor(pReactor))

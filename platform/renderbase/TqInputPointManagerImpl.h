@@ -9,6 +9,7 @@ class CTqDocument;
 class CTqExpressionParser;
 class CTqInputContextReactor;
 class CTqTracker;
+class QEvent;
 
 // The per-document part of the input engine that follows the cursor: the
 // trackers it calls, the observers of the input requests and what it
@@ -41,6 +42,11 @@ public:
     // Tells every listed tracker, in GetTrackers order, that the main
     // selection set changed; one taken off the list meanwhile is not told.
     void UpdateOnMainSelectionChanged();
+    // Hands a keyboard or pointer event to the trackers; true when one took
+    // it, so the caller does not handle it again.
+    // TODO(input engine): trackers that react to events; until then none
+    // takes one.
+    bool UpdateTrackers(QEvent* pEvent);
 
     // Observers of the input requests, told in the order they were added;
     // adding one twice keeps one entry.

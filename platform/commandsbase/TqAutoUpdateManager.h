@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QDateTime>
+#include <QObject>
+
+// The update checker, as far as the command window reaches it: it hears
+// when the command window became visible (the moment the program is ready
+// to tell the user of an update) and keeps a record of it.
+// TODO(update check): look for updates and offer them.
+class CTqAutoUpdateManager : public QObject
+{
+    Q_OBJECT
+public:
+    explicit CTqAutoUpdateManager(QObject* pParent = nullptr);
+
+    // How often the command window was reported visible, and when last.
+    int shownCount() const { return m_nShown; }
+    QDateTime lastShown() const { return m_lastShown; }
+
+protected:
+    bool event(QEvent* pEvent) override;
+
+private:
+    int m_nShown = 0;
+    QDateTime m_lastShown;
+};
+
+// The program's update manager, made on first request as a child of the
+// application object (so it goes with it); null without one.
+CTqAutoUpdateManager* GetTqAutoUpdateManager();

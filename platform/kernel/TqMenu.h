@@ -1,0 +1,12 @@
+#pragma once
+
+#include <QMenu>
+
+// The program's menus: context menus and the menus of its windows.
+class CTqMenu : public QMenu
+{
+    Q_OBJECT
+public:
+    explicit CTqMenu(QWidget* pParent = nullptr);
+    CTqMenu(const QString& title, QWidget* pParent);
+};

@@ -39,6 +39,7 @@ public:
     // There is no command window to write to: nothing is recorded.
     void ExactWrite(const CTqString&, const CTqDocument*) override {}
     void ExactWriteLine(const CTqString&, const CTqDocument*) override {}
+    void FlushKeptOutput() override {}
     CTqMainFrame* GetMainFrame() override { return m_pMainFrame; }
     // Records "caption|text|type" and answers with the next of m_answers, or
     // 1 (OK) when none is left.

@@ -1,12 +1,15 @@
 #include "support/TqFakeDocument.h"
 #include "support/TqPrinters.h"
 
+#include "support/TqTestDocuments.h"
+
 #include "services/TqPendingOutput.h"
 #include "services/TqSystemServicesImpl.h"
 
 #include <kernel/TqCommandWindowBase.h>
 #include <kernel/TqDatabase.h>
 #include <kernel/TqDocument.h>
+#include <kernel/TqExpressionParser.h>
 #include <kernel/TqOutputDevice.h>
 #include <kit/OdStaticRxObject.h>
 
@@ -44,6 +47,17 @@ public:
 private:
     QString m_name;
     QStringList& m_log;
+};
+
+// The input of a command that asks for no command output.
+class QuietParser : public CTqExpressionParser
+{
+public:
+    explicit QuietParser(CTqDocument* pDocument) : CTqExpressionParser(pDocument, OdResBufPtr())
+    {
+        SuppressCommandOutput(true);
+    }
+    void ProcessToken(const OdResBufPtr& pToken, OdResBufPtr& pResult) override { pResult = pToken; }
 };
 
 // A command window that logs what it is given, showing the document the
@@ -181,6 +195,30 @@ TEST_F(HubOutput, MessagesAreFramedForTheWindowButNotForTheDevices)
     EXPECT_EQ(window.m_documents,
               (std::vector<const CTqDocument*>{&other, &shown, &other, nullptr}));
     EXPECT_EQ(m_first.m_pLastDocument, &shown);
+}
+
+// A message without a document goes to the drawing the command window
+// shows, else the active one; the input that drawing reads now may silence
+// messages (not prompts).
+TEST_F(HubOutput, MessagesFollowTheActiveDrawingAndItsEchoSwitch)
+{
+    m_hub.AddOutputDevice(&m_first);
+    CTqDocumentImpl* pActive = TqMakeTestDocument(*m_hub.GetTqDocumentManagerImpl());
+    PromptLog window;
+    const CommandWindowRegistration registration(&window);
+
+    m_hub.Write(CTqString(L"a"));
+    EXPECT_EQ(m_first.m_pLastDocument, pActive) << "the window shows none";
+
+    QuietParser quiet(pActive);
+    pActive->GetTqInputPointManager()->SetParameterParser(&quiet);
+    m_hub.Write(CTqString(L"b"));
+    m_hub.WriteLine(CTqString(L"c"), pActive);
+    m_hub.ExactWrite(CTqString(L"prompt"), pActive);
+    pActive->GetTqInputPointManager()->SetParameterParser(nullptr);
+
+    EXPECT_EQ(m_log, QStringList({"first write a"}));
+    EXPECT_EQ(window.m_prompts, QStringList({"a", "prompt"}));
 }
 
 TEST_F(HubOutput, OutputBeforeTheWindowReachesItOnceItIsThere)

@@ -12,7 +12,9 @@
 
 #include <kernel/TqCommand.h>
 #include <kernel/TqCommandToken.h>
+#include <commandsbase/TqDynamicInputTracker.h>
 #include <kernel/TqCommandWindowBase.h>
+#include <kernel/TqHostAppServices.h>
 #include <kernel/TqCustBlockUtils.h>
 #include <kernel/TqExecutionContext.h>
 #include <kernel/TqSystemServices.h>
@@ -162,12 +164,24 @@ CTqDocument* tqDocument(CTqCommandDocument* pDoc)
 // flagged for it.
 void executeDocumentStartup(CTqCommandDocument* /*pDoc*/) {}
 
-// Whether the command line holds text typed but not yet sent.
-// TODO(command window): read its current line; there is no command line
-// before the command window exists.
-bool commandLineHasLiteralInput(const CTqCommandDocument* /*pDoc*/)
+// Whether the document's command line holds typed text, taken or not: what
+// was typed is on the line already and is not echoed again. No command
+// window, no line.
+bool commandLineHasLiteralInput(CTqCommandDocument* pDoc)
 {
-    return false;
+    CTqCommandWindowBase* pWindow = GetTqCommandWindow();
+    return pWindow && pWindow->HasLiteralInput(tqDocument(pDoc));
+}
+
+// Dynamic input shows a typed expression beside the cursor, not on the
+// command line: the echo then writes the expression too.
+bool dynamicInputShowsTyping(CTqCommandDocument* pDoc)
+{
+    CTqSystemServices* pServices = GetTqSystemServices();
+    CTqHostAppServices* pHost = pServices ? pServices->GetHostAppServices() : nullptr;
+    return pHost && pHost->getDYNMODE() > 0
+           && CTqDynamicInputTracker::GetTracker(tqDocument(pDoc))
+           && !commandLineHasLiteralInput(pDoc);
 }
 
 // Whether the block editor is open for the drawing; without the block
@@ -319,7 +333,11 @@ void CTqCommandParser::RunLISPToken(CTqCommandDocument* pDoc, const CTqString& t
     if (!IsCommandNamesSuppressed() && !IsSystemOutputSuppressed()) {
         // The typed expression is already on the command line; only what
         // ended it is written.
-        ExactWrite(CTqString(rawText.toQString().mid(text.getLength())));
+        const QString rest = rawText.toQString().mid(text.getLength());
+        const bool bWithExpression =
+            dynamicInputShowsTyping(pDoc)
+            && !text.toQString().startsWith(QLatin1String("(C:"), Qt::CaseInsensitive);
+        ExactWrite(CTqString(bWithExpression ? text.toQString() + rest : rest));
     }
     ExecuteLISP(text, pResult);
     pDoc->PopToken();
@@ -428,7 +446,8 @@ void CTqCommandParser::AfterToken(CTqCommandDocument* pDoc, const CTqCommandToke
             ExactWrite(pUserIO->GetCurrentPrompt());
         else
             ExactWrite(CTqString(OD_T("\n")));
-        // TODO(command window): the command line is refreshed here.
+        if (CTqCommandWindowBase* pWindow = GetTqCommandWindow())
+            pWindow->UpdateCommandLine(true);
     }
 
     CTqSystemServices::CTqExpressionParserData hidden;
@@ -576,10 +595,17 @@ void CTqCommandParser::QueueInput(const OdResBufPtr& pItem)
     SetBuffer(pLeft, false);
 }
 
-CTqString CTqCommandParser::FlushInputToken(const CTqDocument* /*pDocument*/)
+CTqString CTqCommandParser::FlushInputToken(const CTqDocument* pDocument)
 {
-    // TODO(command window): its current line moves its typed text to the
-    // flushed text here.
+    // The parser took the typed text: it stays on the line, no longer
+    // editable, and is not echoed again.
+    CTqCommandWindowBase* pWindow = GetTqCommandWindow();
+    CTqCommandWindowContext* pLine = pWindow ? pWindow->GetContext(pDocument) : nullptr;
+    if (pLine) {
+        CTqString* pParts = pLine->GetLineData();
+        pParts[CTqCommandWindowContext::kFlushed] += pParts[CTqCommandWindowContext::kInput];
+        pParts[CTqCommandWindowContext::kInput] = CTqString();
+    }
     return CTqString();
 }
 

@@ -8,6 +8,7 @@
 #include "documents/TqXrefSymbolsReactor.h"
 #include "settings/TqProfileManagerImpl.h"
 #include "settings/TqResolvedFileData.h"
+#include "TqPendingOutput.h"
 
 #include <kernel/TqAbstractViewPE.h>
 #include <kernel/TqEditor.h>
@@ -178,6 +179,7 @@ public:
     // test. ExactWriteLine frames the text with line feeds.
     void ExactWrite(const CTqString& text, const CTqDocument* pDocument) override;
     void ExactWriteLine(const CTqString& text, const CTqDocument* pDocument) override;
+    void FlushKeptOutput() override;
     // Output to the output devices only, in registration order; no thread
     // test, no echo test, no command window.
     void fire_Write(const CTqString& text, const CTqDocument* pDocument);
@@ -264,7 +266,18 @@ protected:
 
 private:
     bool IsOnGuiThread() const;
-    const CTqDocument* ResolveDocument(const CTqDocument* pDocument) const;
+    // The document a message without one belongs to: the one the command
+    // window shows, else the active one; null while neither is.
+    const CTqDocument* ResolveDocument(const CTqDocument* pDocument);
+    // The echo switch: the input the document reads now asks for no command
+    // output.
+    static bool IsCommandOutputSuppressed(const CTqDocument* pDocument);
+    // The four writing operations in one: off the GUI thread the call is
+    // queued to it; messages resolve their document, obey the echo switch
+    // and reach the devices; then the text goes to the command window.
+    void Output(CTqPendingOutput::Kind kind, const CTqString& text, const CTqDocument* pDocument);
+    void ToCommandWindow(const CTqString& text, const CTqDocument* pDocument);
+    void WriteQueued(const CTqPendingOutput::Entry& entry);
     const CTqStartupSwitches* StartupSwitches() const;
     CTqKitModuleLoader& ModuleLoader();
     // The steps of the kit start after odInitialize, in their order
@@ -360,6 +373,10 @@ private:
     OdRxObject* m_pSystemApi = nullptr;                // null until the extension interface
     int m_nRibbonTheme = 0;
     std::vector<CTqOutputDevice*> m_outputDevices;     // registration order; not owned
+    // With the document manager while the kit runs, so that no entry
+    // outlives its document.
+    OdStaticRxObject<CTqPendingOutput> m_pendingOutput{
+        [this](const CTqPendingOutput::Entry& entry) { WriteQueued(entry); }};
     // TODO(rendering): the graphics cache's reactor.
     OdRxObject* m_pGsDataSerializeReactor = nullptr;   // null until the graphics cache
     // TODO(kit): the AEC module loader.

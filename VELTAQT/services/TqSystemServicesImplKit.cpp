@@ -461,6 +461,7 @@ void CTqSystemServicesImpl::LoadModulesAndProfiles(CTqKitModuleLoader& loader)
     // TODO(document windows): their reactor joins the document manager here.
     // Drawings attached from now on lose unused references.
     m_documentManager.AddReactor(&m_xrefSymbolsReactor);
+    m_documentManager.AddReactor(&m_pendingOutput);
 }
 
 void CTqSystemServicesImpl::FollowSystemLanguage()
@@ -671,6 +672,7 @@ void CTqSystemServicesImpl::StopReactorsAndEditor()
     }
     RestoreEditor();
     m_documentManager.RemoveReactor(&m_xrefSymbolsReactor);
+    m_documentManager.RemoveReactor(&m_pendingOutput);
     if (m_pGripUpdateReactor) {
         if (const OdEditorImplPtr pEditor = odedEditor())
             pEditor->removeReactor(m_pGripUpdateReactor);

@@ -91,13 +91,17 @@ public:
     // Command-line output of a document (null: the one the command window
     // shows, else the active one): Write without a line break, WriteLine as
     // a line of its own. Registered output devices get the text first. Calls
-    // off the GUI thread are dropped.
+    // off the GUI thread are made on it, later, in their order.
     virtual void Write(const CTqString& text, CTqDocument* pDocument = nullptr) = 0;
     virtual void WriteLine(const CTqString& text, CTqDocument* pDocument = nullptr) = 0;
     // Output to the command window only (prompts): no output device, no
     // echo test. ExactWriteLine frames the text with line feeds.
     virtual void ExactWrite(const CTqString& text, const CTqDocument* pDocument) = 0;
     virtual void ExactWriteLine(const CTqString& text, const CTqDocument* pDocument) = 0;
+    // Writes to the registered command window what was written while there
+    // was none, oldest first; the main window calls it once it registered
+    // its window. Texts of no document wait until the window shows one.
+    virtual void FlushKeptOutput() = 0;
     // The program's main window; null before it exists and after it is gone.
     virtual CTqMainFrame* GetMainFrame() = 0;
     // Classic type code (buttons in the low 4 bits, icon in the next 4) →

@@ -35,6 +35,7 @@
 
 #include <cstdarg>
 #include <functional>
+#include <map>
 #include <memory>
 #include <stdexcept>
 
@@ -107,6 +108,33 @@ public:
 
 private:
     QStringList* m_pLog;
+};
+
+// A command window keeping each document's line as the real one does, and
+// counting the redraws of the command line.
+class LineCommandWindow : public CTqCommandWindowBase
+{
+public:
+    CTqCommandWindowContext* GetContext() override { return GetContext(m_pShown); }
+    CTqCommandWindowContext* GetContext(const CTqDocument* pDocument) override
+    {
+        return pDocument ? &m_lines[pDocument] : nullptr;
+    }
+    const CTqDocument* GetTqDocument() const override { return m_pShown; }
+    void AddPrompt(const CTqString&, const CTqDocument*) override {}
+    bool HasLiteralInput(const CTqDocument* pDocument) override
+    {
+        const CTqCommandWindowContext* pLine = GetContext(pDocument);
+        return pLine
+               && (!pLine->GetLineData()[CTqCommandWindowContext::kInput].isEmpty()
+                   || !pLine->GetLineData()[CTqCommandWindowContext::kFlushed].isEmpty());
+    }
+    void UpdateCommandLine(bool bQuiet) override { m_redraws << bQuiet; }
+    void EnablePostponedOutput(bool) override {}
+
+    const CTqDocument* m_pShown = nullptr;
+    std::map<const CTqDocument*, CTqCommandWindowContext> m_lines;
+    QList<bool> m_redraws;
 };
 
 OdResBufPtr chainOf(int firstType, ...)
@@ -709,4 +737,77 @@ TEST(TqCommandChain, AnUnknownTypeSendsNothing)
 {
     EXPECT_TRUE(chainOf(5005, L"LINE", 5004, 1.5, 5005, L"more", 5000).isNull());
     EXPECT_EQ(TqSendCommand(true, nullptr, nullptr, 5004, 1.5, 5000)->restype(), TqResult::kNone);
+}
+
+// What the user typed is on the command line already: the parser takes it
+// off the editable part and does not echo the command name again. Text that
+// was not typed there (a macro, a script) is echoed.
+TEST_F(TqCommandDispatchTest, ATypedCommandNameIsEchoedOnce)
+{
+    CTqMainWindowImpl mainWindow;
+    LineCommandWindow commandWindow;
+    commandWindow.m_pShown = m_pDocument;
+    mainWindow.SetCommandWindow(&commandWindow);
+    AddCounter(L"RUNME");
+
+    struct Row
+    {
+        const char* why;
+        const wchar_t* onTheLine;
+        int echoes;
+    };
+    const Row rows[] = {
+        {"typed on the command line", L"RUNME", 0},
+        {"sent without typing", L"", 1},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.why);
+        CTqCommandWindowContext* pLine = commandWindow.GetContext(m_pDocument);
+        *pLine = CTqCommandWindowContext();
+        pLine->GetLineData()[CTqCommandWindowContext::kInput] = CTqString(row.onTheLine);
+        m_hub.m_exactOutput.clear();
+        commandWindow.m_redraws.clear();
+
+        Type(L"RUNME\n");
+
+        EXPECT_EQ(pLine->GetLineData()[CTqCommandWindowContext::kInput], CTqString());
+        EXPECT_EQ(pLine->GetLineData()[CTqCommandWindowContext::kFlushed], CTqString(row.onTheLine));
+        int echoes = 0;
+        for (const auto& [text, pDocument] : m_hub.m_exactOutput) {
+            echoes += text == QLatin1String("RUNME") ? 1 : 0;
+            EXPECT_EQ(pDocument, m_pDocument);
+        }
+        EXPECT_EQ(echoes, row.echoes);
+        // The prompt after the command is written, then the line redrawn
+        // quietly: what it puts back is not typed input.
+        ASSERT_FALSE(commandWindow.m_redraws.isEmpty());
+        EXPECT_TRUE(commandWindow.m_redraws.back());
+    }
+    mainWindow.SetCommandWindow(nullptr);
+}
+
+TEST_F(TqCommandDispatchTest, FlushingMovesTheTypedTextOfThatDocumentOnly)
+{
+    CTqDocumentImpl* pOther = Open();
+    // No command window: nothing to move, and nothing breaks.
+    EXPECT_EQ(CTqCommandParser::FlushInputToken(m_pDocument), CTqString());
+
+    CTqMainWindowImpl mainWindow;
+    LineCommandWindow commandWindow;
+    mainWindow.SetCommandWindow(&commandWindow);
+    CTqString* pLine = commandWindow.GetContext(m_pDocument)->GetLineData();
+    pLine[CTqCommandWindowContext::kPrefix] = CTqString(L"Command: ");
+    pLine[CTqCommandWindowContext::kFlushed] = CTqString(L"LINE ");
+    pLine[CTqCommandWindowContext::kInput] = CTqString(L"0,0");
+    CTqString* pOtherLine = commandWindow.GetContext(pOther)->GetLineData();
+    pOtherLine[CTqCommandWindowContext::kInput] = CTqString(L"CIRCLE");
+
+    EXPECT_EQ(CTqCommandParser::FlushInputToken(m_pDocument), CTqString());
+    EXPECT_EQ(pLine[CTqCommandWindowContext::kFlushed], CTqString(L"LINE 0,0"));
+    EXPECT_EQ(pLine[CTqCommandWindowContext::kInput], CTqString());
+    EXPECT_EQ(pLine[CTqCommandWindowContext::kPrefix], CTqString(L"Command: "));
+    EXPECT_EQ(pOtherLine[CTqCommandWindowContext::kInput], CTqString(L"CIRCLE"));
+    EXPECT_EQ(pOtherLine[CTqCommandWindowContext::kFlushed], CTqString());
+    EXPECT_TRUE(commandWindow.HasLiteralInput(m_pDocument));
+    mainWindow.SetCommandWindow(nullptr);
 }

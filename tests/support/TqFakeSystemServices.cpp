@@ -46,6 +46,17 @@ void CTqFakeSystemServices::WriteLine(const CTqString& text, CTqDocument* pDocum
     m_output.push_back(Output{text.toQString(), pDocument, true});
 }
 
+void CTqFakeSystemServices::ExactWrite(const CTqString& text, const CTqDocument* pDocument)
+{
+    m_exactOutput.emplace_back(text.toQString(), pDocument);
+}
+
+void CTqFakeSystemServices::ExactWriteLine(const CTqString& text, const CTqDocument* pDocument)
+{
+    m_exactOutput.emplace_back(QLatin1Char('\n') + text.toQString() + QLatin1Char('\n'),
+                               pDocument);
+}
+
 int CTqFakeSystemServices::MessageBox(const CTqString& text, const CTqString& caption,
                                       unsigned int type)
 {

@@ -6,6 +6,7 @@
 
 #include <deque>
 #include <map>
+#include <utility>
 #include <vector>
 
 // A services hub for tests: it finds files from a table, records message
@@ -36,9 +37,10 @@ public:
     bool LockTempFolder(const CTqString& /*folder*/) override { return false; }
     void Write(const CTqString& text, CTqDocument* pDocument = nullptr) override;
     void WriteLine(const CTqString& text, CTqDocument* pDocument = nullptr) override;
-    // There is no command window to write to: nothing is recorded.
-    void ExactWrite(const CTqString&, const CTqDocument*) override {}
-    void ExactWriteLine(const CTqString&, const CTqDocument*) override {}
+    // Recorded in m_exactOutput; the line framed with line feeds.
+    void ExactWrite(const CTqString& text, const CTqDocument* pDocument) override;
+    void ExactWriteLine(const CTqString& text, const CTqDocument* pDocument) override;
+    void FlushKeptOutput() override {}
     CTqMainFrame* GetMainFrame() override { return m_pMainFrame; }
     // Records "caption|text|type" and answers with the next of m_answers, or
     // 1 (OK) when none is left.
@@ -125,6 +127,8 @@ public:
     std::deque<FileAnswer> m_fileAnswers;
     CTqIO* m_pIO = nullptr;              // the import service; none by default
     std::vector<Output> m_output;
+    // Exact output (prompts and echoes): text and document of each call.
+    std::vector<std::pair<QString, const CTqDocument*>> m_exactOutput;
     std::vector<int> m_exitCodes;        // ExitApplication calls
     std::vector<CTqOutputDevice*> m_devices;
     CTqMainFrame* m_pMainFrame = nullptr;

@@ -167,8 +167,10 @@ CTqAutocompleteContainer* autocompleteContainer()
 
 } // namespace
 
-void TqTellTrackerOfExternalFocus()
+void TqTellTrackerOfExternalFocus(const QFocusEvent* pEvent)
 {
+    if (pEvent->reason() != Qt::MouseFocusReason && pEvent->reason() != Qt::ActiveWindowFocusReason)
+        return;
     CTqDocument* pActive = ACTIVE_DOCUMENT();
     auto* pMain = dynamic_cast<CTqCommandWindow*>(GetTqCommandWindow());
     if (!pActive || dynamicInputMode() <= 0 || !pMain || !(pMain->windowFlags() & Qt::Window))
@@ -577,12 +579,9 @@ void CTqCommandLine::StepHistory(bool bBack, CTqDynamicInputTracker* pTracker)
 bool CTqCommandLine::event(QEvent* pEvent)
 {
     switch (pEvent->type()) {
-    case QEvent::FocusIn: {
-        const auto reason = static_cast<QFocusEvent*>(pEvent)->reason();
-        if (reason == Qt::MouseFocusReason || reason == Qt::ActiveWindowFocusReason)
-            TqTellTrackerOfExternalFocus();
+    case QEvent::FocusIn:
+        TqTellTrackerOfExternalFocus(static_cast<QFocusEvent*>(pEvent));
         break;
-    }
     case QEvent::FocusOut: {
         const auto reason = static_cast<QFocusEvent*>(pEvent)->reason();
         CTqAutocompleteContainer* pContainer = autocompleteContainer();

@@ -8,6 +8,7 @@
 class CTqCommandWindow;
 class CTqCommandWindowContext;
 class CTqDynamicInputTracker;
+class QFocusEvent;
 
 // The one-line editor at the bottom of the command window. It shows the
 // current document's line (prompt, taken input, typed input, trailing
@@ -82,8 +83,8 @@ private:
     bool m_bSettingInput = false;
 };
 
-// The focus came to the command window's panes from outside (a click,
-// window activation): the active document's dynamic-input tracker, when
-// there is one and dynamic input is on, hears it while the main command
-// window is a window of its own.
-void TqTellTrackerOfExternalFocus();
+// The focus came to one of the command window's panes: when it came from
+// outside (a click, window activation), the active document's dynamic-input
+// tracker, when there is one and dynamic input is on, hears it while the
+// main command window is a window of its own.
+void TqTellTrackerOfExternalFocus(const QFocusEvent* pEvent);

@@ -73,12 +73,9 @@ int CTqOutputWindow::GetLinesCount() const
 bool CTqOutputWindow::event(QEvent* pEvent)
 {
     switch (pEvent->type()) {
-    case QEvent::FocusIn: {
-        const auto reason = static_cast<QFocusEvent*>(pEvent)->reason();
-        if (reason == Qt::MouseFocusReason || reason == Qt::ActiveWindowFocusReason)
-            TqTellTrackerOfExternalFocus();
+    case QEvent::FocusIn:
+        TqTellTrackerOfExternalFocus(static_cast<QFocusEvent*>(pEvent));
         break;
-    }
     case QEvent::KeyPress: {
         auto* pKey = static_cast<QKeyEvent*>(pEvent);
         if (pKey->modifiers() == Qt::ControlModifier) {

@@ -35,8 +35,8 @@ CTqMainWindowImpl::CTqMainWindowImpl(QWidget* pParent)
     SetTqCommandWindow(m_pCommandWindow);
     // The command window shows the drawing open already, if any.
     m_pCommandWindow->SwitchDocumentContext(ACTIVE_DOCUMENT());
-    // TODO(system services): write the output kept while there was no
-    // command window (the services' FlushKeptOutput) here, once they keep it.
+    if (CTqSystemServices* pServices = GetTqSystemServices())
+        pServices->FlushKeptOutput();
 }
 
 CTqMainWindowImpl::~CTqMainWindowImpl()

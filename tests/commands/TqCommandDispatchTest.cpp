@@ -747,7 +747,7 @@ TEST_F(TqCommandDispatchTest, ATypedCommandNameIsEchoedOnce)
     CTqMainWindowImpl mainWindow;
     LineCommandWindow commandWindow;
     commandWindow.m_pShown = m_pDocument;
-    mainWindow.SetCommandWindow(&commandWindow);
+    CTqScopedCommandWindow registration(&commandWindow);
     AddCounter(L"RUNME");
 
     struct Row
@@ -783,7 +783,6 @@ TEST_F(TqCommandDispatchTest, ATypedCommandNameIsEchoedOnce)
         ASSERT_FALSE(commandWindow.m_redraws.isEmpty());
         EXPECT_TRUE(commandWindow.m_redraws.back());
     }
-    mainWindow.SetCommandWindow(nullptr);
 }
 
 TEST_F(TqCommandDispatchTest, FlushingMovesTheTypedTextOfThatDocumentOnly)
@@ -794,7 +793,7 @@ TEST_F(TqCommandDispatchTest, FlushingMovesTheTypedTextOfThatDocumentOnly)
 
     CTqMainWindowImpl mainWindow;
     LineCommandWindow commandWindow;
-    mainWindow.SetCommandWindow(&commandWindow);
+    CTqScopedCommandWindow registration(&commandWindow);
     CTqString* pLine = commandWindow.GetContext(m_pDocument)->GetLineData();
     pLine[CTqCommandWindowContext::kPrefix] = CTqString(L"Command: ");
     pLine[CTqCommandWindowContext::kFlushed] = CTqString(L"LINE ");
@@ -809,5 +808,4 @@ TEST_F(TqCommandDispatchTest, FlushingMovesTheTypedTextOfThatDocumentOnly)
     EXPECT_EQ(pOtherLine[CTqCommandWindowContext::kInput], CTqString(L"CIRCLE"));
     EXPECT_EQ(pOtherLine[CTqCommandWindowContext::kFlushed], CTqString());
     EXPECT_TRUE(commandWindow.HasLiteralInput(m_pDocument));
-    mainWindow.SetCommandWindow(nullptr);
 }

@@ -237,8 +237,27 @@ bool CTqCommandLine::IsAutocompleteListOurs() const
     return pSecond && pLine == pSecond->GetCommandLine();
 }
 
+CTqCommandLine* CTqCommandLine::SharedLine() const
+{
+    if (!m_bSecondWindow)
+        return nullptr;
+    CTqCommandWindow* pWindow = CommandWindow();
+    CTqCommandLine* pMain = pWindow ? pWindow->GetMainCommandWindow()->GetCommandLine() : nullptr;
+    return pMain != this ? pMain : nullptr;
+}
+
+CTqCommandLine* CTqCommandLine::RangeLine()
+{
+    CTqCommandLine* pShared = SharedLine();
+    return pShared ? pShared : this;
+}
+
 void CTqCommandLine::UpdateCommandLine(bool bQuiet)
 {
+    if (CTqCommandLine* pShared = SharedLine()) {
+        pShared->UpdateCommandLine(bQuiet);
+        return;
+    }
     QCoreApplication* pApp = QCoreApplication::instance();
     if (!pApp || QThread::currentThread() != pApp->thread())
         return;
@@ -291,6 +310,8 @@ void CTqCommandLine::UpdateCommandLine(bool bQuiet)
 
 const CTqString& CTqCommandLine::GetUserInput()
 {
+    if (CTqCommandLine* pShared = SharedLine())
+        return pShared->GetUserInput();
     CTqCommandWindowContext* pContext = GetContext();
     if (!pContext)
         return emptyText();
@@ -308,6 +329,10 @@ const CTqString& CTqCommandLine::GetUserInput()
 
 void CTqCommandLine::InvalidateInput()
 {
+    if (CTqCommandLine* pShared = SharedLine()) {
+        pShared->InvalidateInput();
+        return;
+    }
     const int count = document()->characterCount();
     m_nLastCursorPosition += count - m_nCharacterCount;
     m_nCharacterCount = count;
@@ -316,6 +341,10 @@ void CTqCommandLine::InvalidateInput()
 
 void CTqCommandLine::SetUserInput(const CTqString& text, bool bQuiet)
 {
+    if (CTqCommandLine* pShared = SharedLine()) {
+        pShared->SetUserInput(text, bQuiet);
+        return;
+    }
     CTqCommandWindowContext* pContext = GetContext();
     if (!pContext)
         return;
@@ -398,6 +427,10 @@ void CTqCommandLine::keyPressEvent(QKeyEvent* pEvent)
     };
     QTextCursor cursor = textCursor();
     const int position = cursor.position();
+    // The floating window's line edits the main line's text, in its range.
+    CTqCommandLine* pRange = RangeLine();
+    const int first = pRange->m_nFirstCursorPosition;
+    const int last = pRange->m_nLastCursorPosition;
 
     switch (pEvent->key()) {
     case Qt::Key_Escape:
@@ -425,7 +458,7 @@ void CTqCommandLine::keyPressEvent(QKeyEvent* pEvent)
     case Qt::Key_Backspace:
         if (trackerTakes())
             break;
-        if (position <= m_nFirstCursorPosition && !cursor.hasSelection())
+        if (position <= first && !cursor.hasSelection())
             OnBackspace();
         else
             QTextEdit::keyPressEvent(pEvent);
@@ -446,23 +479,23 @@ void CTqCommandLine::keyPressEvent(QKeyEvent* pEvent)
             pWindow->ProcessUIInput(CTqString(GetUserInput().toQString() + QLatin1Char('\n')));
         break;
     case Qt::Key_Home:
-        cursor.setPosition(m_nFirstCursorPosition);
+        cursor.setPosition(first);
         setTextCursor(cursor);
         break;
     case Qt::Key_End:
-        cursor.setPosition(m_nLastCursorPosition);
+        cursor.setPosition(last);
         setTextCursor(cursor);
         break;
     case Qt::Key_Left:
         if (trackerTakes())
             break;
-        if (position > m_nFirstCursorPosition)
+        if (position > first)
             QTextEdit::keyPressEvent(pEvent);
         break;
     case Qt::Key_Right:
         if (trackerTakes())
             break;
-        if (position < m_nLastCursorPosition || cursor.hasSelection())
+        if (position < last || cursor.hasSelection())
             QTextEdit::keyPressEvent(pEvent);
         break;
     case Qt::Key_Up:
@@ -489,8 +522,8 @@ void CTqCommandLine::keyPressEvent(QKeyEvent* pEvent)
         if (modifiers != Qt::ControlModifier) {
             // Typing goes into the input, wherever the cursor was put.
             if (!pEvent->text().isEmpty() && !cursor.hasSelection()
-                && (position < m_nFirstCursorPosition || position > m_nLastCursorPosition)) {
-                cursor.setPosition(m_nLastCursorPosition);
+                && (position < first || position > last)) {
+                cursor.setPosition(last);
                 setTextCursor(cursor);
             }
             QTextEdit::keyPressEvent(pEvent);
@@ -514,7 +547,7 @@ void CTqCommandLine::OnBackspace()
     if (flushed.isEmpty())
         return;
     flushed = flushed.left(flushed.getLength() - 1);
-    --m_nFirstCursorPosition;
+    --RangeLine()->m_nFirstCursorPosition;
     textCursor().deletePreviousChar();
 }
 

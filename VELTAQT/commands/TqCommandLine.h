@@ -27,6 +27,8 @@ public:
     void SetSecondWindow(bool bSecond) { m_bSecondWindow = bSecond; }
     int GetFirstCursorPosition() const { return m_nFirstCursorPosition; }
     int GetLastCursorPosition() const { return m_nLastCursorPosition; }
+    // The floating window's line shows the main line's text: the main line
+    // keeps the editable range and redraws, this one edits within it.
 
     // The command window's line state of its current document, or null.
     CTqCommandWindowContext* GetContext() const;
@@ -64,6 +66,10 @@ protected:
 
 private:
     CTqCommandWindow* CommandWindow() const;
+    // The main window's line for the floating window's line, else null.
+    CTqCommandLine* SharedLine() const;
+    // The line whose editable range holds for this one.
+    CTqCommandLine* RangeLine();
     // The main window's command window, which takes what is typed.
     static CTqCommandWindow* MainCommandWindow();
     CTqDynamicInputTracker* ChooseTracker();

@@ -10,14 +10,21 @@
 
 #include <kernel/TqCommandWindowContext.h>
 #include <kernel/TqCustomEvent.h>
+#include <kernel/TqMenu.h>
 #include <kernel/TqPreferences.h>
 
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QKeyEvent>
+#include <QMimeData>
+#include <QPointer>
 #include <QTest>
 #include <QTextDocument>
+#include <QUrl>
 
 #include <functional>
 
@@ -263,4 +270,65 @@ TEST_F(TqCommandWindowTest, ScreenshotsOfTheWindowInBothSchemes)
     }
     m_hub.SetRibbonTheme(0);
     m_pMainWindow->hide();
+}
+
+// The context menu offers a paste only of text: files dragged onto the
+// program are not typed input.
+TEST_F(TqCommandWindowTest, TheContextMenuPastesTextButNotFiles)
+{
+    const auto pasteEnabled = [this] {
+        emit m_pOutput->customContextMenuRequested(QPoint(1, 1));
+        const QList<CTqMenu*> menus = m_pMainWindow->findChildren<CTqMenu*>();
+        EXPECT_FALSE(menus.isEmpty());
+        bool bEnabled = false;
+        QStringList texts;
+        for (QAction* pAction : menus.back()->actions()) {
+            texts << pAction->text();
+            if (pAction->text() == QStringLiteral("Paste"))
+                bEnabled = pAction->isEnabled();
+        }
+        EXPECT_EQ(texts, QStringList({"Copy", "Copy History", "Paste", "Paste into command", "",
+                                      "Options...", "Drafting Options..."}));
+        for (CTqMenu* pMenu : menus)
+            delete pMenu;
+        return bEnabled;
+    };
+    auto* pFiles = new QMimeData;
+    pFiles->setText(QStringLiteral("/tmp/a.dwg"));
+    pFiles->setUrls({QUrl::fromLocalFile(QStringLiteral("/tmp/a.dwg"))});
+    QApplication::clipboard()->setMimeData(pFiles);
+    EXPECT_FALSE(pasteEnabled());
+    QApplication::clipboard()->setText(QStringLiteral("LIST"));
+    EXPECT_TRUE(pasteEnabled());
+    QApplication::clipboard()->clear();
+}
+
+// The floating text window shows the same line and history as the main
+// one, and goes with it.
+TEST_F(TqCommandWindowTest, TheFloatingWindowSharesTheLineAndTheHistory)
+{
+    Write(L"");
+    m_pWindow->ShowSecondWindow(true);
+    QPointer<CTqCommandWindow> pSecond = m_pWindow->GetSecondCommandWindow();
+    ASSERT_NE(pSecond, nullptr);
+    EXPECT_TRUE(pSecond->isWindow());
+    EXPECT_EQ(pSecond->GetCommandLine()->document(), m_pLine->document());
+    EXPECT_EQ(pSecond->GetCommandOutputWindow()->document(), m_pDocument->GetOutputContent());
+
+    // Typed in the floating window, the text is the drawing's input.
+    QTest::keyClicks(pSecond->GetCommandLine(), "LIS");
+    EXPECT_EQ(m_pMainWindow->GetInput(), CTqString(L"LIS"));
+    Write(L"\n");
+    EXPECT_EQ(History(m_pDocument), QStringList({"Command: LIS"}));
+    EXPECT_EQ(pSecond->GetCommandLine()->toPlainText(), QStringLiteral("Command: "));
+
+    CTqCommandWindow::Info info;
+    EXPECT_EQ(m_pWindow->GetInfo(info), 5100);
+    EXPECT_TRUE(info.bSecondVisible);
+    EXPECT_GE(info.nSecondLines, 0);
+    m_pWindow->ShowSecondWindow(false);
+    EXPECT_FALSE(pSecond->isVisible());
+
+    m_pMainWindow.reset();
+    EXPECT_TRUE(pSecond.isNull());
 }

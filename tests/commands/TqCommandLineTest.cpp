@@ -280,8 +280,9 @@ TEST_F(TqCommandLineTest, KeysKeepToTheTypedInput)
         m_pLine->SetUserInput(CTqString(), true);
         row.act();
         EXPECT_EQ(LineText(), row.line);
-        if (row.cursor >= 0)
+        if (row.cursor >= 0) {
             EXPECT_EQ(Cursor(), row.cursor);
+        }
     }
     QApplication::clipboard()->clear();
 }

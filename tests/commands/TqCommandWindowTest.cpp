@@ -146,10 +146,12 @@ TEST_F(TqCommandWindowTest, WrittenTextReachesTheHistoryAndTheLineAsItShould)
         row.write();
         EXPECT_EQ(History(m_pDocument), row.history);
         EXPECT_EQ(m_pOutput->document(), m_pDocument->GetOutputContent());
-        if (!row.line.isNull())
+        if (!row.line.isNull()) {
             EXPECT_EQ(LineText(), row.line);
-        if (!row.lastPrompt.isNull())
+        }
+        if (!row.lastPrompt.isNull()) {
             EXPECT_EQ(LastPrompt(), row.lastPrompt);
+        }
     }
 }
 

@@ -126,12 +126,10 @@ QString trimmedEnd(const QString& text)
 } // namespace
 
 CTqCommandWindow::CTqCommandWindow(bool bSecond, QWidget* pParent)
-    : QWidget(pParent),
-      m_pInput(new CTqCommandLine(this)),
-      m_pOutput(new CTqOutputWindow(this)),
-      m_bSecond(bSecond),
-      m_pEmptyHistory(new QTextDocument(this))
+    : QWidget(pParent), m_bSecond(bSecond), m_pEmptyHistory(new QTextDocument(this))
 {
+    m_pInput = new CTqCommandLine(this);
+    m_pOutput = new CTqOutputWindow(this);
     if (objectName().isEmpty())
         setObjectName(QStringLiteral("CTqCommandWindow"));
     setWindowTitle(QCoreApplication::translate("CTqCommandWindow", "Command Window"));

@@ -127,8 +127,10 @@ private:
     void ScrollOutputToEnd();
     void SendTransparent(const wchar_t* command);
 
-    CTqCommandLine* m_pInput;      // child
-    CTqOutputWindow* m_pOutput;    // child
+    // Children, made in the constructor's body: adding a child sends this
+    // window events that read the members below.
+    CTqCommandLine* m_pInput = nullptr;
+    CTqOutputWindow* m_pOutput = nullptr;
     std::map<const CTqDocument*, CTqCommandWindowContext> m_contexts;
     const CTqDocument* m_pDocument = nullptr;
     const bool m_bSecond;

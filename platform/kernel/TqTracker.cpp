@@ -15,3 +15,8 @@ bool CTqTracker::IsEager() const
 }
 
 void CTqTracker::OnMainSelectionSetChanged() {}
+
+bool CTqTracker::TrackEvent(QEvent* /*pEvent*/)
+{
+    return false;
+}

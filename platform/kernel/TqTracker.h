@@ -2,6 +2,8 @@
 
 #include <QString>
 
+class QEvent;
+
 // Base of every cursor tracker: an object the input-point manager calls
 // while the cursor moves, to compute and show what an input would give.
 // Each tracker has a fixed name, by which it is told apart in the manager's
@@ -23,6 +25,10 @@ public:
     // The document's main selection set changed (grips and highlights may
     // follow it); the base has no reaction of its own.
     virtual void OnMainSelectionSetChanged();
+    // The input-point manager hands each keyboard or pointer event to its
+    // trackers in turn; true takes it, so no later tracker nor the command
+    // line sees it. The base takes none.
+    virtual bool TrackEvent(QEvent* pEvent);
 
 private:
     QString m_name;

@@ -1,11 +1,17 @@
 #pragma once
 
+#include <QPoint>
+#include <Qt>
+
 class CTqDocument;
 class CTqInputPointManagerImpl;
+class CTqView;
+class QEvent;
 
 // What the input-point manager learnt of the event it handles last: the
-// document it belongs to and how often the cursor was switched off.
-// TODO(input engine): the event queries, with the event handling.
+// view and document it happened in, its kind, buttons, keys and position,
+// and how often the cursor was switched off. Each Initialize replaces what
+// the previous event left; the document and the cursor count stay.
 class CTqHitTestInfoImpl
 {
 public:
@@ -18,6 +24,30 @@ public:
 
     void SetDocument(CTqDocument* pDocument) { m_pDocument = pDocument; }
     CTqDocument* GetDocument() const { return m_pDocument; }
+
+    // Reads pEvent (null: no event, every query false) seen in pView.
+    void Initialize(CTqView* pView, const QEvent* pEvent);
+    CTqView* GetView() const { return m_pView; }
+    // The event's position in the view's device (pixel) coordinates; the
+    // last one known for events that carry none (keys).
+    QPoint GetDevicePoint() const { return m_devicePoint; }
+
+    bool IsWheel() const { return m_kind == Kind::Wheel; }
+    int GetWheelDelta() const { return m_nWheelDelta; }
+    bool IsLeftPress() const { return IsPress(Qt::LeftButton); }
+    bool IsLeftRelease() const { return IsRelease(Qt::LeftButton); }
+    bool IsMiddlePress() const { return IsPress(Qt::MiddleButton); }
+    bool IsMiddleRelease() const { return IsRelease(Qt::MiddleButton); }
+    bool IsMiddleDoubleClick() const { return m_kind == Kind::DoubleClick && m_button == Qt::MiddleButton; }
+    bool IsRightPress() const { return IsPress(Qt::RightButton); }
+    bool IsRightRelease() const { return IsRelease(Qt::RightButton); }
+    bool IsDoubleClick() const { return m_kind == Kind::DoubleClick && m_button == Qt::LeftButton; }
+    bool IsMotion() const { return m_kind == Kind::Motion; }
+    // A motion with the left button held.
+    bool IsLeftDrag() const { return IsMotion() && (m_buttons & Qt::LeftButton); }
+    bool IsEsc() const { return m_kind == Kind::KeyPress && m_nKey == Qt::Key_Escape; }
+    bool IsShiftPressed() const { return m_modifiers & Qt::ShiftModifier; }
+    bool IsCtrlPressed() const { return m_modifiers & Qt::ControlModifier; }
 
     // The cursor stays hidden while the count is above 0; every disable
     // needs its enable. An enable without a disable is ignored.
@@ -35,12 +65,26 @@ public:
     // TODO(input engine): inactive while a request is suspended.
     bool IsInActiveState() const { return true; }
 
-    // The drawing went: forget the document and show the cursor again.
+    // The drawing went: forget the document, the view and the event, and
+    // show the cursor again.
     void Uninit();
 
 private:
+    enum class Kind { None, Press, Release, DoubleClick, Motion, Wheel, KeyPress, KeyRelease };
+
+    bool IsPress(Qt::MouseButton button) const { return m_kind == Kind::Press && m_button == button; }
+    bool IsRelease(Qt::MouseButton button) const { return m_kind == Kind::Release && m_button == button; }
+
     CTqInputPointManagerImpl* m_pManager;   // the owner
     CTqDocument* m_pDocument = nullptr;
+    CTqView* m_pView = nullptr;
+    Kind m_kind = Kind::None;
+    Qt::MouseButton m_button = Qt::NoButton;
+    Qt::MouseButtons m_buttons;
+    Qt::KeyboardModifiers m_modifiers;
+    int m_nKey = 0;
+    int m_nWheelDelta = 0;
+    QPoint m_devicePoint;
     int m_nCursorDisableCount = 0;
     bool m_bSkipKeyboardInput = false;
 };

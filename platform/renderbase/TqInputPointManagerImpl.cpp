@@ -7,6 +7,7 @@
 CTqInputPointManagerImpl::CTqInputPointManagerImpl(CTqDocument* pDocument)
     : m_pDocument(pDocument)
     , m_hitTestInfo(this)
+    , m_baseContext(pDocument)
 {
 }
 
@@ -68,9 +69,80 @@ void CTqInputPointManagerImpl::UpdateOnMainSelectionChanged()
     }
 }
 
-bool CTqInputPointManagerImpl::UpdateTrackers(QEvent* /*pEvent*/)
+bool CTqInputPointManagerImpl::UpdateTrackers(QEvent* pEvent)
 {
+    if (!pEvent)
+        return false;
+    for (CTqTracker* pTracker : GetTrackers()) {
+        // A tracker may take another off the list while it handles the event.
+        if (HasTracker(pTracker) && pTracker->TrackEvent(pEvent))
+            return true;
+    }
     return false;
+}
+
+void CTqInputPointManagerImpl::InitializeHitTestInfo(CTqView* pView, const QEvent* pEvent)
+{
+    m_hitTestInfo.Initialize(pView, pEvent);
+}
+
+void CTqInputPointManagerImpl::SetPrimaryPoint(const OdGePoint3d& point, bool bApplyCalculations)
+{
+    CTqInputContext* pContext = GetCurrentInputContext();
+    const OdGePoint3d* pOrtho = pContext->IsOrthoCalculationEnabled() ? GetOrthoPoint() : nullptr;
+    const OdGePoint3d* pOsnap = GetOsnapPoint(false);
+    if (bApplyCalculations && (pOsnap || pOrtho))
+        pContext->SetPrimaryPoint(pOsnap ? *pOsnap : *pOrtho);
+    else
+        pContext->SetPrimaryPoint(point);
+}
+
+void CTqInputPointManagerImpl::SetWorkingPlane(const CTqWorkingPlane& plane)
+{
+    m_workingPlane = plane;
+    GetCurrentInputContext()->SetWorkingPlaneValid(true);
+}
+
+const OdGePoint3d* CTqInputPointManagerImpl::GetOsnapPoint(bool bEvenIfOff)
+{
+    CTqInputContext* pContext = GetCurrentInputContext();
+    if (!bEvenIfOff && !pContext->IsOsnapCalculationEnabled())
+        return nullptr;
+    return pContext->GetOsnapResult();
+}
+
+void CTqInputPointManagerImpl::SetRubberLinePoints(const OdGePoint3d* pPoint,
+                                                   const OdGePoint3d* pClickPoint)
+{
+    Set(m_rubberLinePoint, pPoint);
+    Set(m_rubberLineClickPoint, pClickPoint);
+}
+
+void CTqInputPointManagerImpl::AddOtrackBasePoint(const OdGePoint3d& point, bool bOnlyThis)
+{
+    CTqInputContext* pContext = GetCurrentInputContext();
+    if (bOnlyThis)
+        pContext->ClearOsnapPointNodes();
+    pContext->AddOsnapPointNode(point);
+}
+
+CTqSelectionSetImplPrivate* CTqInputPointManagerImpl::GetSelectionSetPtr(int kind) const
+{
+    const auto it = m_selectionSets.find(kind);
+    return it == m_selectionSets.end() ? nullptr : it->second;
+}
+
+void CTqInputPointManagerImpl::SetSelectionSetPtr(int kind, CTqSelectionSetImplPrivate* pSet)
+{
+    if (pSet)
+        m_selectionSets[kind] = pSet;
+    else
+        m_selectionSets.erase(kind);
+}
+
+void CTqInputPointManagerImpl::OnIdle()
+{
+    emit idle();
 }
 
 void CTqInputPointManagerImpl::AddInputContextReactor(CTqInputContextReactor* pReactor)
@@ -98,4 +170,13 @@ void CTqInputPointManagerImpl::FinalRelease()
                                     [](const TrackerEntry& entry) { return !entry.bPermanent; }),
                      m_trackers.end());
     m_inputContextReactors.clear();
+    m_baseContext.FinalRelease();
+    m_basePoint = OdGePoint3d();
+    m_workingPlane = CTqWorkingPlane();
+    m_orthoPoint.reset();
+    m_rubberLinePoint.reset();
+    m_rubberLineClickPoint.reset();
+    m_gripPoint.reset();
+    m_selectionSets.clear();
+    m_bSkipCurrentPoint = false;
 }

@@ -1,14 +1,25 @@
 #pragma once
 
 #include "TqHitTestInfoImpl.h"
+#include "TqInputContext.h"
 #include "TqKeywordsResolver.h"
+#include "TqWorkingPlane.h"
 
+#include <kit/OdGeMatrix3d.h>
+#include <kit/OdGePoint3d.h>
+
+#include <QObject>
+
+#include <map>
+#include <optional>
 #include <vector>
 
 class CTqDocument;
 class CTqExpressionParser;
 class CTqInputContextReactor;
+class CTqSelectionSetImplPrivate;
 class CTqTracker;
+class CTqView;
 class QEvent;
 
 // The per-document part of the input engine that follows the cursor: the
@@ -16,16 +27,17 @@ class QEvent;
 // learnt of the last event (the hit-test information). A tracker added as
 // permanent stays when a request ends (FinalRelease); the others belong to
 // the request under way. Trackers and observers are not owned.
-// TODO(input engine): the point calculations (snaps, tracking, working
-// plane), with the input requests.
-class CTqInputPointManagerImpl
+// The calculation switches and the primary point belong to the current
+// input context; the base answers its own context until the engine keeps
+// one per request. The results of the point calculations (object snap,
+// ortho, tracking, rubber line) are set from outside.
+// TODO(input engine): compute them from the drawing and the cursor.
+class CTqInputPointManagerImpl : public QObject
 {
+    Q_OBJECT
 public:
     explicit CTqInputPointManagerImpl(CTqDocument* pDocument);
-    virtual ~CTqInputPointManagerImpl();
-
-    CTqInputPointManagerImpl(const CTqInputPointManagerImpl&) = delete;
-    CTqInputPointManagerImpl& operator=(const CTqInputPointManagerImpl&) = delete;
+    ~CTqInputPointManagerImpl() override;
 
     CTqDocument* GetInputPointManagerDocument() const { return m_pDocument; }
 
@@ -42,11 +54,83 @@ public:
     // Tells every listed tracker, in GetTrackers order, that the main
     // selection set changed; one taken off the list meanwhile is not told.
     void UpdateOnMainSelectionChanged();
-    // Hands a keyboard or pointer event to the trackers; true when one took
-    // it, so the caller does not handle it again.
-    // TODO(input engine): trackers that react to events; until then none
-    // takes one.
+    // Hands a keyboard or pointer event to the listed trackers in
+    // GetTrackers order until one takes it; true when one did, so the caller
+    // does not handle it again. Call InitializeHitTestInfo with the event
+    // first: trackers read the event through the hit-test information.
     bool UpdateTrackers(QEvent* pEvent);
+    void InitializeHitTestInfo(CTqView* pView, const QEvent* pEvent);
+
+    // The context of the request under way; the engine answers its own.
+    virtual CTqInputContext* GetCurrentInputContext() { return &m_baseContext; }
+
+    // The switches of the current context's calculations.
+    void EnableGripsCalculation(bool bEnable) { GetCurrentInputContext()->EnableGripsCalculation(bEnable); }
+    void EnableSnapCalculation(bool bEnable) { GetCurrentInputContext()->EnableSnapCalculation(bEnable); }
+    void EnableOrthoCalculation(bool bEnable) { GetCurrentInputContext()->EnableOrthoCalculation(bEnable); }
+    void EnableOsnapCalculation(bool bEnable) { GetCurrentInputContext()->EnableOsnapCalculation(bEnable); }
+    void EnableOtrackPolarCalculation(bool bEnable) { GetCurrentInputContext()->EnableOtrackPolarCalculation(bEnable); }
+    void EnableOtrackCalculation(bool bEnable) { GetCurrentInputContext()->EnableOtrackCalculation(bEnable); }
+    bool IsGripsCalculationEnabled() { return GetCurrentInputContext()->IsGripsCalculationEnabled(); }
+    bool IsSnapCalculationEnabled() { return GetCurrentInputContext()->IsSnapCalculationEnabled(); }
+    bool IsOrthoCalculationEnabled() { return GetCurrentInputContext()->IsOrthoCalculationEnabled(); }
+    bool IsOsnapCalculationEnabled() { return GetCurrentInputContext()->IsOsnapCalculationEnabled(); }
+    bool IsOtrackPolarCalculationEnabled() { return GetCurrentInputContext()->IsOtrackPolarCalculationEnabled(); }
+    bool IsOtrackCalculationEnabled() { return GetCurrentInputContext()->IsOtrackCalculationEnabled(); }
+
+    // The point the cursor gives now. With bApplyCalculations the point is
+    // replaced by the object-snap point, else the ortho point, when that
+    // calculation is on and has a result.
+    void SetPrimaryPoint(const OdGePoint3d& point, bool bApplyCalculations);
+    const OdGePoint3d& GetPrimaryPoint() { return GetCurrentInputContext()->GetPrimaryPoint(); }
+    // The point rubber lines and ortho start from (the last point given).
+    void SetBasePoint(const OdGePoint3d& point) { m_basePoint = point; }
+    const OdGePoint3d& GetBasePoint() const { return m_basePoint; }
+
+    // The running object-snap modes (OSMODE bits), as a request may change
+    // them for its own time.
+    int GetCurrentOSMODE() const { return m_nOsmode; }
+    void SetCurrentOSMODE(int osmode) { m_nOsmode = osmode; }
+
+    // The plane points are entered on; setting it makes it valid for the
+    // current request.
+    const CTqWorkingPlane& GetWorkingPlane() const { return m_workingPlane; }
+    void SetWorkingPlane(const CTqWorkingPlane& plane);
+    OdGeMatrix3d WorldToWorkingPlaneMatrix() const { return m_workingPlane.WorldToPlane(); }
+
+    // The results of the calculations: null when there is none. The
+    // object-snap point counts only while object snap is on unless
+    // bEvenIfOff; it and the tracking point are cached in the current
+    // context, so switching their calculation drops them.
+    const OdGePoint3d* GetOsnapPoint(bool bEvenIfOff);
+    void SetOsnapPoint(const OdGePoint3d* pPoint) { GetCurrentInputContext()->SetOsnapResult(pPoint); }
+    const OdGePoint3d* GetOtrackPoint() { return GetCurrentInputContext()->GetOtrackResult(); }
+    void SetOtrackPoint(const OdGePoint3d* pPoint) { GetCurrentInputContext()->SetOtrackResult(pPoint); }
+    const OdGePoint3d* GetOrthoPoint() const { return Get(m_orthoPoint); }
+    void SetOrthoPoint(const OdGePoint3d* pPoint) { Set(m_orthoPoint, pPoint); }
+    const OdGePoint3d* GetRubberLinePoint() const { return Get(m_rubberLinePoint); }
+    const OdGePoint3d* GetRubberLineClickPoint() const { return Get(m_rubberLineClickPoint); }
+    void SetRubberLinePoints(const OdGePoint3d* pPoint, const OdGePoint3d* pClickPoint);
+    // A point object-snap tracking may start from; bOnlyThis forgets the
+    // ones acquired before.
+    void AddOtrackBasePoint(const OdGePoint3d& point, bool bOnlyThis);
+    // The grip being dragged; null for none.
+    const OdGePoint3d* GetGripPoint() const { return Get(m_gripPoint); }
+    void SetGripPoint(const OdGePoint3d* pPoint) { Set(m_gripPoint, pPoint); }
+
+    // The selection sets the manager knows by kind (1: the set a request
+    // fills); null when there is none. Not owned.
+    CTqSelectionSetImplPrivate* GetSelectionSetPtr(int kind) const;
+    void SetSelectionSetPtr(int kind, CTqSelectionSetImplPrivate* pSet);
+
+    // The next point the cursor gives is not taken as input (a click that
+    // only activated a view).
+    bool IsSkipCurrentInputPoint() const { return m_bSkipCurrentPoint; }
+    void SkipCurrentInputPoint(bool bSkip) { m_bSkipCurrentPoint = bSkip; }
+
+    // The event queue ran empty: what waits for a quiet moment (a tracker's
+    // deferred redraw) runs now.
+    void OnIdle();
 
     // Observers of the input requests, told in the order they were added;
     // adding one twice keeps one entry.
@@ -65,10 +149,15 @@ public:
 
     CTqHitTestInfoImpl* GetHitTestInfoImpl() { return &m_hitTestInfo; }
     const CTqHitTestInfoImpl* GetHitTestInfoImpl() const { return &m_hitTestInfo; }
+    CTqHitTestInfoImpl* GetHitTestInfo() { return &m_hitTestInfo; }
 
     // The requests are over (the drawing goes): the trackers that are not
-    // permanent are dropped and no observer is told any more.
+    // permanent are dropped, no observer is told any more, and every point
+    // and switch is back to its first state.
     virtual void FinalRelease();
+
+signals:
+    void idle();
 
 protected:
     // The observers as they are now (a copy: one may remove itself while
@@ -76,6 +165,15 @@ protected:
     std::vector<CTqInputContextReactor*> InputContextReactors() const { return m_inputContextReactors; }
 
 private:
+    static const OdGePoint3d* Get(const std::optional<OdGePoint3d>& point)
+    {
+        return point ? &*point : nullptr;
+    }
+    static void Set(std::optional<OdGePoint3d>& point, const OdGePoint3d* pPoint)
+    {
+        point = pPoint ? std::optional<OdGePoint3d>(*pPoint) : std::nullopt;
+    }
+
     struct TrackerEntry
     {
         CTqTracker* pTracker;
@@ -88,4 +186,14 @@ private:
     std::vector<CTqInputContextReactor*> m_inputContextReactors;
     CTqExpressionParser* m_pParameterParser = nullptr;
     CTqKeywordsResolver m_keywordsResolver;
+    CTqInputContext m_baseContext;
+    OdGePoint3d m_basePoint;
+    int m_nOsmode = 0;
+    CTqWorkingPlane m_workingPlane;
+    std::optional<OdGePoint3d> m_orthoPoint;
+    std::optional<OdGePoint3d> m_rubberLinePoint;
+    std::optional<OdGePoint3d> m_rubberLineClickPoint;
+    std::optional<OdGePoint3d> m_gripPoint;
+    std::map<int, CTqSelectionSetImplPrivate*> m_selectionSets;
+    bool m_bSkipCurrentPoint = false;
 };

@@ -1,0 +1,5 @@
+#include "TqBigCrossCursor.h"
+
+#include <QStringLiteral>
+
+CTqBigCrossCursor::CTqBigCrossCursor() : CTqTracker(QStringLiteral("CTqBigCrossCursor")) {}

@@ -1,0 +1,50 @@
+#include "TqFrameTracker.h"
+
+#include <QStringLiteral>
+
+CTqFrameTracker::CTqFrameTracker(_FrameMode mode, _ColorMode colour,
+                                 const std::vector<OdGePoint3d>& points)
+    : CTqTracker(QStringLiteral("CTqFrameTracker"))
+    , m_frameMode(mode)
+    , m_colorMode(colour)
+    , m_firstCorner(points.empty() ? OdGePoint3d::kOrigin : points.front())
+    , m_points(points.empty() ? std::vector<OdGePoint3d>{m_firstCorner} : points)
+    , m_cursor(m_points.back())
+{
+}
+
+CTqFrameTracker::CTqFrameTracker(const OdGePoint3d& first)
+    : CTqFrameTracker(kRectangle, kByDirection, std::vector<OdGePoint3d>{first})
+{
+}
+
+void CTqFrameTracker::SetValue(const OdGePoint3d& point)
+{
+    m_cursor = point;
+}
+
+std::vector<OdGePoint3d> CTqFrameTracker::GetOutline() const
+{
+    if (m_frameMode == kRectangle) {
+        const OdGePoint3d& a = m_firstCorner;
+        return {a, OdGePoint3d(m_cursor.x, a.y, a.z), OdGePoint3d(m_cursor.x, m_cursor.y, a.z),
+                OdGePoint3d(a.x, m_cursor.y, a.z)};
+    }
+    std::vector<OdGePoint3d> outline = m_points;
+    outline.push_back(m_cursor);
+    return outline;
+}
+
+bool CTqFrameTracker::IsCrossing() const
+{
+    switch (m_colorMode) {
+    case kCrossing:
+        return true;
+    case kByDirection:
+        return m_cursor.x < m_firstCorner.x;
+    case kWindow:
+    case kNoColor:
+        break;
+    }
+    return false;
+}

@@ -1,0 +1,5 @@
+#include "TqPickboxCursor.h"
+
+#include <QStringLiteral>
+
+CTqPickboxCursor::CTqPickboxCursor() : CTqTracker(QStringLiteral("CTqPickboxCursor")) {}

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <kernel/TqTracker.h>
+
+#include <kit/OdGePoint3d.h>
+
+// The square cursor of a pick: where it stands and its half size in
+// pixels (PICKBOX).
+// TODO(rendering): draw the square once views are drawn.
+class CTqPickboxCursor : public CTqTracker
+{
+public:
+    static constexpr int kDefaultSize = 3;
+
+    CTqPickboxCursor();
+
+    void SetValue(const OdGePoint3d& point) { m_position = point; }
+    const OdGePoint3d& GetPosition() const { return m_position; }
+    // Negative sizes are taken as 0 (a single pixel).
+    void SetSize(int pixels) { m_nSize = pixels < 0 ? 0 : pixels; }
+    int GetSize() const { return m_nSize; }
+
+private:
+    OdGePoint3d m_position;
+    int m_nSize = kDefaultSize;
+};

@@ -122,7 +122,7 @@ public:
     OdString getFilename() const override;
 
     // Bound to this drawing for as long as it lives.
-    CTqUnitsFormatter* GetUnitsFormatter() const { return m_pUnitsFormatter.get(); }
+    CTqUnitsFormatter* GetUnitsFormatter() const override { return m_pUnitsFormatter.get(); }
     // The drawing's cached graphics; it drops this drawing's cache when the
     // drawing goes.
     CTqGsModelImpl* GetTqGsModel() const { return m_pGsModel.get(); }

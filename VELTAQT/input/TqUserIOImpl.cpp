@@ -25,33 +25,9 @@ void CTqUserIOImpl::SetDefaultTracker(CTqMainTracker* pTracker)
     AddTracker(pTracker, true);
 }
 
-void CTqUserIOImpl::Fire_BeginQuiescentState()
-{
-    for (CTqInputContextReactor* pReactor : InputContextReactors()) {
-        // One removed by an earlier observer is not told.
-        if (HasInputContextReactor(pReactor))
-            pReactor->BeginQuiescentState();
-    }
-}
-
-void CTqUserIOImpl::Fire_EndQuiescentState()
-{
-    for (CTqInputContextReactor* pReactor : InputContextReactors()) {
-        if (HasInputContextReactor(pReactor))
-            pReactor->EndQuiescentState();
-    }
-}
-
 void CTqUserIOImpl::SetCurrentPrompt(const CTqString& prompt, bool /*bShow*/)
 {
     m_currentPrompt = prompt;
-}
-
-void CTqUserIOImpl::Initget(int flags, const std::vector<CTqString>& keywords,
-                            const std::vector<CTqString>& localKeywords)
-{
-    m_nInitGetFlags = flags;
-    GetKeywordsResolver()->SetKeywords(keywords, localKeywords);
 }
 
 void CTqUserIOImpl::Write(const CTqString& text) const

@@ -1,16 +1,25 @@
 #pragma once
 
+#include <kernel/TqInputContextReactorExtended.h>
+#include <kernel/TqKeywordArray.h>
 #include <kernel/TqString.h>
 #include <kernel/TqUserIO.h>
 
 #include <renderbase/TqInputPointManagerImpl.h>
 
+#include <kit/OdGePoint3d.h>
+
+#include <functional>
 #include <vector>
 
+class CTqDatabase;
 class CTqDocument;
 class CTqExecutionContext;
 class CTqMainTracker;
 class CTqSelectionSetImplPrivate;
+class CTqUnitsFormatter;
+class CTqView;
+class OdGePoint2d;
 
 // The input engine of one document, on the input-point manager that holds
 // its trackers and the observers of its requests: its default tracker, the
@@ -34,10 +43,43 @@ public:
     void SetDefaultTracker(CTqMainTracker* pTracker);
     CTqMainTracker* GetDefaultTracker() const { return m_pDefaultTracker; }
 
-    // Tells every observer that no command runs any more, or that one
-    // starts.
+    // Notifications of the observers (input-context reactors), each told in
+    // the order they registered. The list is copied first: an observer
+    // added or removed while they are told changes nothing in this round
+    // (one removed is still told) and counts from the next one on.
+    // No command runs any more (the user-break flag is cleared first), or
+    // one starts.
     void Fire_BeginQuiescentState();
     void Fire_EndQuiescentState();
+    void Fire_BeginGetPoint();
+    void Fire_EndGetPoint(int result, const OdGePoint3d& point);
+    void Fire_BeginGetScaleFactor();
+    void Fire_EndGetScaleFactor(int result, double value);
+    void Fire_BeginGetColor(const int* pDefault);
+    void Fire_EndGetColor(int result, int colorIndex);
+    // A point modifier typed at a point prompt starts or ends; only the
+    // extended observers hear of it.
+    void Fire_BeginModifier();
+    void Fire_EndModifier(const CTqString& modifier);
+
+    // Tells every observer op(args...), as the Fire_ operations do; the
+    // typed requests tell their own pairs through it.
+    template <typename... Params, typename... Args>
+    void DispatchInputReactorCall(void (CTqInputContextReactor::*op)(Params...), Args&&... args)
+    {
+        for (CTqInputContextReactor* pReactor : InputContextReactors())
+            (pReactor->*op)(args...);
+    }
+    // The same for the extended observers only.
+    template <typename... Params, typename... Args>
+    void DispatchInputReactorCallExtended(void (CTqInputContextReactorExtended::*op)(Params...),
+                                          Args&&... args)
+    {
+        for (CTqInputContextReactor* pReactor : InputContextReactors()) {
+            if (auto* pExtended = dynamic_cast<CTqInputContextReactorExtended*>(pReactor))
+                (pExtended->*op)(args...);
+        }
+    }
 
     // Whether an input request waits for an answer, and the execution
     // context that was active when it began. No request runs before the
@@ -50,11 +92,99 @@ public:
     // as well.
     const CTqString& GetCurrentPrompt() const { return m_currentPrompt; }
     void SetCurrentPrompt(const CTqString& prompt, bool bShow);
-    // The input flags and keywords of the next request, as a command set
-    // them; the keywords go to the keyword resolver.
+    // Restrictions of the next request (initget flags: 1 no empty answer,
+    // 2 no zero, 4 no negative, 8 no limits check, 32 dashed rubber band,
+    // 64 distances ignore Z, 128 any text, 512 parser points kept as given)
+    // and the keywords it accepts, which go to the keyword resolver. Each
+    // form empties the prompt explanation; the forms with keywords also
+    // empty the current prompt. Lists of different lengths give no keywords.
+    // TODO(input engine): the flags belong to the current request's context
+    // once requests stack.
     int GetInitGetFlags() const { return m_nInitGetFlags; }
+    int InitgetFlags() const { return m_nInitGetFlags; }
+    void Initget(int flags);
     void Initget(int flags, const std::vector<CTqString>& keywords,
                  const std::vector<CTqString>& localKeywords);
+    void Initget(int flags, const CTqKeywordArray& keywords);
+
+    // Text the keyword resolver puts before the option names of a prompt.
+    void SetPromptExplanation(const CTqString& text) { m_promptExplanation = text; }
+    const CTqString& GetPromptExplanation() const { return m_promptExplanation; }
+
+    // The text of the last text answer, or the global form (with its
+    // underscore) of the keyword chosen; the requests store it.
+    int GetUserInput(CTqString* pText) const;
+    const CTqString& GetUserInput() const { return m_userInput; }
+    void SetUserInput(const CTqString& text) { m_userInput = text; }
+
+    // Reads and writes values in the units of the document's drawing; null
+    // while the document has none.
+    CTqUnitsFormatter* GetUnitsFormatter() const;
+
+    // Prompt lines, as rich text for the command window: a line break, the
+    // default ("Default: <value>") when there is one, the keywords
+    // ("Options: ... or") when there are any, then the prompt in bold ending
+    // in "&raquo;". Defaults of numbers and points are written by the units
+    // formatter; when it cannot write one, the line is empty. Every line is
+    // empty while the GUI is off (automated runs).
+    // While LISP code evaluates and the command line holds output of it that
+    // is not a prompt and does not end in a blank, the prompt continues that
+    // output on the same line instead of starting a new one.
+    CTqString GetPrompt(const CTqString& prompt) const;
+    CTqString GetPrompt(const CTqString& prompt, const CTqString& extra) const;
+    CTqString GetPromptPoint(const CTqString& prompt, const OdGePoint2d* pDefault) const;
+    CTqString GetPromptPoint(const CTqString& prompt, const OdGePoint3d* pDefault) const;
+    // The default is shown as typed: markup in it is encoded. Without a
+    // default (or an empty one) this is GetPrompt(prompt), extra text
+    // included or not.
+    CTqString GetPromptString(const CTqString& prompt, const CTqString* pDefault) const;
+    CTqString GetPromptString(const CTqString& prompt, const CTqString* pDefault,
+                              const CTqString& extra) const;
+    CTqString GetPromptReal(const CTqString& prompt, const double* pDefault) const;
+    CTqString GetPromptDist(const CTqString& prompt, const double* pDefault) const;
+    // A default of exactly one full circle is written by AUNITS as the unit
+    // names it ("360", "360d", "400g", radians with "r", "N 90d E"); other
+    // AUNITS values, or no drawing, leave the default text empty.
+    CTqString GetPromptAngle(const CTqString& prompt, const double* pDefault, int flag) const;
+    CTqString GetPromptInt(const CTqString& prompt, const int* pDefault) const;
+    CTqString GetPromptInt(const CTqString& prompt, const int* pDefault,
+                           const CTqString& extra) const;
+    // A keyword request: the options always show (empty without keywords),
+    // ending in "or"; the prompt is "Specify option" when none is given.
+    CTqString GetPromptKeyword(const CTqString* pDefault, const CTqString* pPrompt) const;
+    // A yes-or-no style question: "Confirm: <question>" (with a period
+    // added when there is a default and the question ends in neither "."
+    // nor "?"), then "Specify <options>".
+    CTqString GetPromptKeyword(const CTqString& question, const CTqString* pDefault) const;
+    // A LISP request's prompt: the options only while INITGETFLAG has bit 2.
+    CTqString GetLispPrompt(const CTqString& prompt) const;
+    // Appends the options piece, or the prompt piece, to out.
+    void FormatOptionsHead(const CTqString& ignored, CTqString& out) const;
+    void FormatOptionsTail(const CTqString& prompt, CTqString& out) const;
+
+    // A zoom scale typed by the user: a number or a fraction "a/b", then
+    // "X" (relative to the view), "XP" (relative to paper space) or nothing
+    // (relative to the drawing limits). 5100 with *pScale, or -5001 for text
+    // that is no scale. pView: the view the zoom applies to.
+    int GetZoomScale(double* pScale, const CTqString& text, const CTqView* pView) const;
+
+    // Turns a keyword list of the kit's interface ("Yes No", or local names
+    // followed by "_" and the global names: "Ja Nein _Yes No") into pairs
+    // of a global name with its underscore and a local name. An empty list,
+    // or local and global parts of different counts, gives no pairs.
+    static void SplitKeywords(const CTqString& list, CTqKeywordArray& keywords);
+    // The kit's conventions for a request's result: true for an answer;
+    // a cancel throws OdEdCancel; text that is the global form of one of
+    // keywords throws OdEdKeyword with its index; any other text is an
+    // answer too; errors and every other code give false.
+    bool ProcessResult(int result, const CTqKeywordArray& keywords) const;
+    // Asks the user which of several keywords a typed text meant; indices
+    // (one or more) are the candidates in pResolver. 5100 with *pOut the
+    // chosen global form, -5001 for an answer that fits none, -5002 for a
+    // cancel.
+    static int ProcessAmbiguousKeywords(CTqUserIOImpl* pUserIO,
+                                        const CTqKeywordsResolver* pResolver,
+                                        const std::vector<int>& indices, CTqString* pOut);
 
     // Command-line output of the document.
     void Write(const CTqString& text) const;
@@ -81,9 +211,22 @@ public:
     void FinalRelease() override;
 
 private:
+    CTqString OptionsText(bool bInclOr) const;
+    CTqString OptionsPiece(const CTqString& head) const;
+    CTqString DefaultPiece(const CTqString& text) const;
+    // Writes a default into text; returns the formatter's code.
+    using DefaultFormat = std::function<int(const CTqUnitsFormatter&, CTqString&)>;
+    CTqString LineWithFormattedDefault(const CTqString& prompt, const DefaultFormat& format,
+                                       const CTqString& optionsHead,
+                                       const CTqString* pExtra = nullptr) const;
+    bool IsLispContinuation(const CTqString& prompt, CTqString& continued) const;
+    CTqDatabase* GetTqDatabase() const;
+
     CTqDocument* m_pDocument;
     CTqSelectionSetImplPrivate* m_pMainSelectionSet = nullptr;
     CTqMainTracker* m_pDefaultTracker = nullptr;
+    CTqString m_userInput;
     CTqString m_currentPrompt;
+    CTqString m_promptExplanation;
     int m_nInitGetFlags = 0;
 };

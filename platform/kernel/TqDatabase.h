@@ -20,6 +20,7 @@ class CTqDatabaseHistory;
 class CTqDatabaseReactor;
 class CTqDocument;
 class CTqFileData;
+class CTqUnitsFormatter;
 
 // The kernel's drawing database, and the registration shells of the
 // document classes: kit start registers each class (rxInit) and kit stop
@@ -45,6 +46,8 @@ public:
 #include <TqSysVarTable.inc>
 #undef TQ_DATABASE_ACCESSORS
 
+    // Reads and writes values in the drawing's units; the drawing owns it.
+    virtual CTqUnitsFormatter* GetUnitsFormatter() const = 0;
     // The drawing's file record: path, file type, versions, read-only, lock.
     virtual CTqFileData* GetFileData() const = 0;
     // Writes the drawing to the file pData names (null: its own file) in

@@ -232,3 +232,8 @@ QColor CTqUtils::GetMosvaneColor(int role)
     }
     return QColor();
 }
+
+CTqString CTqUtils::getKwdDefaultColor()
+{
+    return CTqString(GetMosvaneColor(kHighlight).name());
+}

@@ -75,6 +75,9 @@ public:
     // system services' ribbon theme is above 1; an invalid colour for a
     // role the scheme does not have.
     static QColor GetMosvaneColor(int role);
+    // The colour a prompt's default value is written in ("#rrggbb"): the
+    // scheme's highlight, so it reads on both schemes.
+    static CTqString getKwdDefaultColor();
 };
 
 // An empty path forgets the stored one.

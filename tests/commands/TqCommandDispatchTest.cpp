@@ -319,12 +319,13 @@ TEST_F(TqCommandDispatchTest, ATransparentCommandRestoresTheInterruptedPrompt)
 {
     CTqUserIOImpl* pUserIO = m_pDocument->GetTqUserIOImpl();
     Add(L"_TRANSP", L"TRANSP", 0x1, [&](OdEdCommandContext*) {
-        pUserIO->SetCurrentPrompt(CTqString(L"Zoom factor:"), false);
         pUserIO->Initget(1, {CTqString(L"_All")}, {CTqString(L"All")});
+        pUserIO->SetCurrentPrompt(CTqString(L"Zoom factor:"), false);
     });
     Add(L"_OUTER", L"OUTER", 0, [&](OdEdCommandContext*) {
-        pUserIO->SetCurrentPrompt(CTqString(L"Next point:"), false);
+        // Keywords come first: setting them empties the prompt.
         pUserIO->Initget(4, {CTqString(L"_Undo")}, {CTqString(L"Undo")});
+        pUserIO->SetCurrentPrompt(CTqString(L"Next point:"), false);
         Type(L"'TRANSP\n");
         EXPECT_EQ(pUserIO->GetCurrentPrompt(), CTqString(L"Next point:"));
         EXPECT_EQ(pUserIO->GetInitGetFlags(), 4);

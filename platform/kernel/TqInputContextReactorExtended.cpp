@@ -1,0 +1,4 @@
+#include "TqInputContextReactorExtended.h"
+
+void CTqInputContextReactorExtended::BeginModifier(CTqUserIO*) {}
+void CTqInputContextReactorExtended::EndModifier(CTqUserIO*, const CTqString&) {}

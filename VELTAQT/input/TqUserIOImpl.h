@@ -211,6 +211,8 @@ public:
     void FinalRelease() override;
 
 private:
+    // A text of the engine in the user's language.
+    static CTqString Translated(const char* text);
     CTqString OptionsText(bool bInclOr) const;
     CTqString OptionsPiece(const CTqString& head) const;
     CTqString DefaultPiece(const CTqString& text) const;

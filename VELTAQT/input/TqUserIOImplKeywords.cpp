@@ -25,11 +25,6 @@ std::vector<CTqString> words(const CTqString& text)
     return result;
 }
 
-CTqString tr(const char* text)
-{
-    return CTqString(QCoreApplication::translate("CTqUserIOImpl", text));
-}
-
 } // namespace
 
 void CTqUserIOImpl::SplitKeywords(const CTqString& list, CTqKeywordArray& keywords)
@@ -79,7 +74,7 @@ int CTqUserIOImpl::ProcessAmbiguousKeywords(CTqUserIOImpl* pUserIO,
     // which set keywords of their own on the engine's resolver.
     CTqKeywordsResolver resolver;
     resolver.SetKeywords(pResolver->GetKeywords(), pResolver->GetKeywordsLocal());
-    const CTqString ambiguous = L"\n" + tr("Ambiguous response, please clarify...");
+    const CTqString ambiguous = L"\n" + Translated("Ambiguous response, please clarify...");
     if (CTqSystemServices* pServices = GetTqSystemServices())
         pServices->ExactWrite(ambiguous, pUserIO->GetDocument());
 
@@ -89,7 +84,7 @@ int CTqUserIOImpl::ProcessAmbiguousKeywords(CTqUserIOImpl* pUserIO,
         if (indices[i] < 0 || static_cast<std::size_t>(indices[i]) >= locals.size())
             continue;
         if (i > 0)
-            question += tr(" or ");
+            question += Translated(" or ");
         question += locals[static_cast<std::size_t>(indices[i])];
     }
     question += L"? ";

@@ -23,11 +23,6 @@ constexpr double kFullCircle = 6.283185307179586;
 constexpr int kSucceeded = 5100;
 const CTqString kLineBreak = L"\n";
 
-CTqString tr(const char* text)
-{
-    return CTqString(QCoreApplication::translate("CTqUserIOImpl", text));
-}
-
 CTqString promptPiece(const CTqString& prompt)
 {
     return L"<b>" + prompt + L"&raquo;</b> ";
@@ -44,6 +39,11 @@ bool endsWithAny(const CTqString& text, const OdChar* endings)
 }
 
 } // namespace
+
+CTqString CTqUserIOImpl::Translated(const char* text)
+{
+    return CTqString(QCoreApplication::translate("CTqUserIOImpl", text));
+}
 
 CTqDatabase* CTqUserIOImpl::GetTqDatabase() const
 {
@@ -86,20 +86,12 @@ int CTqUserIOImpl::GetUserInput(CTqString* pText) const
     return kSucceeded;
 }
 
-// TODO(keyword resolver): the resolver's GetKeywordsPrompt and
-// GetKeywordsPromptInclOr word the options; until it offers them the option
-// text is the explanation and the local names, as the resolver holds them.
+// The resolver words the options: the explanation and the local names.
 CTqString CTqUserIOImpl::OptionsText(bool bInclOr) const
 {
-    const std::vector<CTqString>& locals = GetKeywordsResolver()->GetKeywordsLocal();
-    if (locals.empty())
-        return CTqString();
-    CTqString text = m_promptExplanation.isEmpty() ? CTqString() : m_promptExplanation + L" ";
-    for (std::size_t i = 0; i < locals.size(); ++i)
-        text += (i == 0 ? CTqString() : CTqString(L", ")) + locals[i];
-    if (bInclOr)
-        text += L" " + tr("or");
-    return text;
+    const CTqKeywordsResolver* pResolver = GetKeywordsResolver();
+    return bInclOr ? pResolver->GetKeywordsPromptInclOr(m_promptExplanation)
+                   : pResolver->GetKeywordsPrompt(m_promptExplanation);
 }
 
 CTqString CTqUserIOImpl::OptionsPiece(const CTqString& head) const
@@ -107,12 +99,12 @@ CTqString CTqUserIOImpl::OptionsPiece(const CTqString& head) const
     const CTqString options = OptionsText(false);
     if (options.isEmpty())
         return CTqString();
-    return head + L" " + options + L" " + tr("or") + L"<br>";
+    return head + L" " + options + L" " + Translated("or") + L"<br>";
 }
 
 CTqString CTqUserIOImpl::DefaultPiece(const CTqString& text) const
 {
-    return tr("Default:") + L" <font color=\"" + CTqUtils::getKwdDefaultColor() + L"\"><b>" + text
+    return Translated("Default:") + L" <font color=\"" + CTqUtils::getKwdDefaultColor() + L"\"><b>" + text
            + L"</b></font><br> ";
 }
 
@@ -157,15 +149,15 @@ CTqString CTqUserIOImpl::GetPrompt(const CTqString& prompt) const
         return CTqString();
     CTqString continued;
     if (IsLispContinuation(prompt, continued))
-        return OptionsPiece(tr("Options:")) + promptPiece(continued);
-    return kLineBreak + OptionsPiece(tr("Options:")) + promptPiece(prompt);
+        return OptionsPiece(Translated("Options:")) + promptPiece(continued);
+    return kLineBreak + OptionsPiece(Translated("Options:")) + promptPiece(prompt);
 }
 
 CTqString CTqUserIOImpl::GetPrompt(const CTqString& prompt, const CTqString& extra) const
 {
     if (!CTqTestUtils::IsGUIEnabled())
         return CTqString();
-    return kLineBreak + OptionsPiece(tr("Options:")) + promptPiece(prompt, extra);
+    return kLineBreak + OptionsPiece(Translated("Options:")) + promptPiece(prompt, extra);
 }
 
 CTqString CTqUserIOImpl::GetPromptPoint(const CTqString& prompt, const OdGePoint2d* pDefault) const
@@ -177,7 +169,7 @@ CTqString CTqUserIOImpl::GetPromptPoint(const CTqString& prompt, const OdGePoint
         prompt, [&](const CTqUnitsFormatter& f, CTqString& text) {
             return f.FormatPoint(point, false, text);
         },
-        tr("Options:"));
+        Translated("Options:"));
 }
 
 CTqString CTqUserIOImpl::GetPromptPoint(const CTqString& prompt, const OdGePoint3d* pDefault) const
@@ -189,7 +181,7 @@ CTqString CTqUserIOImpl::GetPromptPoint(const CTqString& prompt, const OdGePoint
         prompt, [&](const CTqUnitsFormatter& f, CTqString& text) {
             return f.FormatPoint(*pDefault, true, text);
         },
-        tr("Options: "));
+        Translated("Options: "));
 }
 
 CTqString CTqUserIOImpl::GetPromptString(const CTqString& prompt, const CTqString* pDefault) const
@@ -199,7 +191,7 @@ CTqString CTqUserIOImpl::GetPromptString(const CTqString& prompt, const CTqStrin
     if (!CTqTestUtils::IsGUIEnabled())
         return CTqString();
     // A typed default is text, not markup: "<" or "&" in it shows as typed.
-    return kLineBreak + DefaultPiece(pDefault->EncodeHTML()) + OptionsPiece(tr("Options:"))
+    return kLineBreak + DefaultPiece(pDefault->EncodeHTML()) + OptionsPiece(Translated("Options:"))
            + promptPiece(prompt);
 }
 
@@ -210,7 +202,7 @@ CTqString CTqUserIOImpl::GetPromptString(const CTqString& prompt, const CTqStrin
         return GetPrompt(prompt);
     if (!CTqTestUtils::IsGUIEnabled())
         return CTqString();
-    return kLineBreak + DefaultPiece(pDefault->EncodeHTML()) + OptionsPiece(tr("Options:"))
+    return kLineBreak + DefaultPiece(pDefault->EncodeHTML()) + OptionsPiece(Translated("Options:"))
            + promptPiece(prompt, extra);
 }
 
@@ -222,7 +214,7 @@ CTqString CTqUserIOImpl::GetPromptReal(const CTqString& prompt, const double* pD
         prompt, [&](const CTqUnitsFormatter& f, CTqString& text) {
             return f.FormatReal(*pDefault, CTqUnitsFormatter::kDecimal, f.LinearPrecision(), text);
         },
-        tr("Options:"));
+        Translated("Options:"));
 }
 
 CTqString CTqUserIOImpl::GetPromptDist(const CTqString& prompt, const double* pDefault) const
@@ -233,7 +225,7 @@ CTqString CTqUserIOImpl::GetPromptDist(const CTqString& prompt, const double* pD
         prompt, [&](const CTqUnitsFormatter& f, CTqString& text) {
             return f.FormatDistance(*pDefault, text);
         },
-        tr("Options:"));
+        Translated("Options:"));
 }
 
 CTqString CTqUserIOImpl::GetPromptAngle(const CTqString& prompt, const double* pDefault,
@@ -264,7 +256,7 @@ CTqString CTqUserIOImpl::GetPromptAngle(const CTqString& prompt, const double* p
             }
             return kSucceeded;
         },
-        tr("Options:"));
+        Translated("Options:"));
 }
 
 CTqString CTqUserIOImpl::GetPromptInt(const CTqString& prompt, const int* pDefault) const
@@ -275,7 +267,7 @@ CTqString CTqUserIOImpl::GetPromptInt(const CTqString& prompt, const int* pDefau
         prompt, [&](const CTqUnitsFormatter& f, CTqString& text) {
             return f.FormatReal(*pDefault, CTqUnitsFormatter::kDecimal, 0, text);
         },
-        tr("Options:"));
+        Translated("Options:"));
 }
 
 CTqString CTqUserIOImpl::GetPromptInt(const CTqString& prompt, const int* pDefault,
@@ -287,7 +279,7 @@ CTqString CTqUserIOImpl::GetPromptInt(const CTqString& prompt, const int* pDefau
         prompt, [&](const CTqUnitsFormatter& f, CTqString& text) {
             return f.FormatReal(*pDefault, CTqUnitsFormatter::kDecimal, 0, text);
         },
-        tr("Options:"), &extra);
+        Translated("Options:"), &extra);
 }
 
 CTqString CTqUserIOImpl::GetPromptKeyword(const CTqString* pDefault,
@@ -298,8 +290,8 @@ CTqString CTqUserIOImpl::GetPromptKeyword(const CTqString* pDefault,
     CTqString line = kLineBreak;
     if (pDefault && !pDefault->isEmpty())
         line += DefaultPiece(*pDefault);
-    line += tr("Options:") + L" " + OptionsText(true) + L"<br>";
-    return line + promptPiece(pPrompt ? *pPrompt : tr("Specify option"));
+    line += Translated("Options:") + L" " + OptionsText(true) + L"<br>";
+    return line + promptPiece(pPrompt ? *pPrompt : Translated("Specify option"));
 }
 
 CTqString CTqUserIOImpl::GetPromptKeyword(const CTqString& question,
@@ -311,11 +303,11 @@ CTqString CTqUserIOImpl::GetPromptKeyword(const CTqString& question,
     CTqString line = kLineBreak;
     if (bDefault)
         line += DefaultPiece(*pDefault);
-    line += tr("Confirm:") + L" <b>" + question;
+    line += Translated("Confirm:") + L" <b>" + question;
     if (bDefault && !endsWithAny(question, L".?"))
         line += L".";
     line += L"</b><br>";
-    return line + L"<b>" + tr("Specify") + L" " + OptionsText(true) + L"&raquo;</b> ";
+    return line + L"<b>" + Translated("Specify") + L" " + OptionsText(true) + L"&raquo;</b> ";
 }
 
 CTqString CTqUserIOImpl::GetLispPrompt(const CTqString& prompt) const
@@ -325,13 +317,13 @@ CTqString CTqUserIOImpl::GetLispPrompt(const CTqString& prompt) const
     CTqSystemServices* pServices = GetTqSystemServices();
     const CTqHostAppServices* pHost = pServices ? pServices->GetHostAppServices() : nullptr;
     const bool bOptions = pHost && (pHost->getINITGETFLAG() & 2);
-    return kLineBreak + (bOptions ? OptionsPiece(tr("Options:")) : CTqString())
+    return kLineBreak + (bOptions ? OptionsPiece(Translated("Options:")) : CTqString())
            + promptPiece(prompt);
 }
 
 void CTqUserIOImpl::FormatOptionsHead(const CTqString& /*ignored*/, CTqString& out) const
 {
-    out += OptionsPiece(tr("Options:"));
+    out += OptionsPiece(Translated("Options:"));
 }
 
 void CTqUserIOImpl::FormatOptionsTail(const CTqString& prompt, CTqString& out) const

@@ -88,7 +88,7 @@ TEST_F(PromptTexts, LinesPlaceDefaultOptionsAndPromptExactly)
     const OdGePoint3d point(1.0, 2.0, 0.5);
     const OdGePoint2d point2d(1.0, 2.0);
     m_pUserIO->Initget(0, {L"_Yes", L"_No"}, {L"Yes", L"No"});
-    const QString options = "Options: Yes, No or<br>";
+    const QString options = "Options: [Yes/No] or<br>";
 
     struct Row
     {
@@ -119,11 +119,11 @@ TEST_F(PromptTexts, LinesPlaceDefaultOptionsAndPromptExactly)
          "\n" + Default("1.0000,2.0000") + options + "<b>Corner&raquo;</b> "},
         {"3D point: its options heading carries its own blank",
          m_pUserIO->GetPromptPoint(L"Center", &point),
-         "\n" + Default("1.0000,2.0000,0.5000") + "Options:  Yes, No or<br><b>Center&raquo;</b> "},
+         "\n" + Default("1.0000,2.0000,0.5000") + "Options:  [Yes/No] or<br><b>Center&raquo;</b> "},
         {"an angle default in degrees", m_pUserIO->GetPromptAngle(L"Angle", &real, 0),
          "\n" + Default("143") + options + "<b>Angle&raquo;</b> "},
         {"keyword request without a prompt", m_pUserIO->GetPromptKeyword(nullptr, nullptr),
-         "\nOptions: Yes, No or<br><b>Specify option&raquo;</b> "},
+         "\nOptions: [Yes/No] or<br><b>Specify option&raquo;</b> "},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.why);
@@ -169,7 +169,7 @@ TEST_F(PromptTexts, ConfirmationAddsAPeriodOnlyToAQuestionWithADefault)
         const CTqString* pDefault;
         QString expected;
     };
-    const QString specify = "</b><br><b>Specify Yes, No or&raquo;</b> ";
+    const QString specify = "</b><br><b>Specify [Yes/No] or&raquo;</b> ";
     const Row rows[] = {
         {L"Erase all", &yes, "\n" + Default("Yes") + "Confirm: <b>Erase all." + specify},
         {L"Erase all?", &yes, "\n" + Default("Yes") + "Confirm: <b>Erase all?" + specify},

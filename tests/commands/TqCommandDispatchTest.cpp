@@ -1,4 +1,5 @@
 #include "documents/TqDocumentManagerFixture.h"
+#include "support/TqLineOnlyCommandWindow.h"
 #include "support/TqPrinters.h"
 #include "support/TqScopedCommandWindow.h"
 
@@ -88,23 +89,15 @@ public:
 
 // A command window showing a drawing; its switches of postponed output go
 // into a log the test shares with its commands.
-class PostponeLoggingCommandWindow : public CTqCommandWindowBase
+class PostponeLoggingCommandWindow : public CTqLineOnlyCommandWindow
 {
 public:
     explicit PostponeLoggingCommandWindow(QStringList* pLog) : m_pLog(pLog) {}
-    CTqCommandWindowContext* GetContext() override { return &m_line; }
-    CTqCommandWindowContext* GetContext(const CTqDocument*) override { return &m_line; }
-    const CTqDocument* GetTqDocument() const override { return nullptr; }
-    void AddPrompt(const CTqString&, const CTqDocument*) override {}
-    bool HasLiteralInput(const CTqDocument*) override { return false; }
-    void UpdateCommandLine(bool) override {}
     void EnablePostponedOutput(bool bOn) override
     {
         *m_pLog << (bOn ? QStringLiteral("postpone") : QStringLiteral("show"));
-        m_line.IsPostponed() = bOn;
+        CTqLineOnlyCommandWindow::EnablePostponedOutput(bOn);
     }
-
-    CTqCommandWindowContext m_line;
 
 private:
     QStringList* m_pLog;

@@ -1,4 +1,5 @@
 #include "documents/TqDocumentManagerFixture.h"
+#include "support/TqLineOnlyCommandWindow.h"
 #include "support/TqPrinters.h"
 
 #include <commands/TqExecutionContextImpl.h>
@@ -15,21 +16,6 @@
 #include <cmath>
 
 namespace {
-
-// A command window that only keeps each document's line.
-class CTqLineOnlyCommandWindow : public CTqCommandWindowBase
-{
-public:
-    CTqCommandWindowContext* GetContext() override { return &m_line; }
-    CTqCommandWindowContext* GetContext(const CTqDocument*) override { return &m_line; }
-    const CTqDocument* GetTqDocument() const override { return nullptr; }
-    void AddPrompt(const CTqString&, const CTqDocument*) override {}
-    bool HasLiteralInput(const CTqDocument*) override { return false; }
-    void UpdateCommandLine(bool) override {}
-    void EnablePostponedOutput(bool) override {}
-
-    CTqCommandWindowContext m_line;
-};
 
 class CTqIdleParser : public CTqExpressionParser
 {

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <kernel/TqCommandWindowBase.h>
+
+// A command window that keeps one line for every document and writes
+// nothing: for tests of what other subsystems read from and set on the line.
+class CTqLineOnlyCommandWindow : public CTqCommandWindowBase
+{
+public:
+    CTqCommandWindowContext* GetContext() override { return &m_line; }
+    CTqCommandWindowContext* GetContext(const CTqDocument*) override { return &m_line; }
+    const CTqDocument* GetTqDocument() const override { return nullptr; }
+    void AddPrompt(const CTqString&, const CTqDocument*) override {}
+    bool HasLiteralInput(const CTqDocument*) override { return false; }
+    void UpdateCommandLine(bool) override {}
+    void EnablePostponedOutput(bool bOn) override { m_line.IsPostponed() = bOn; }
+
+    CTqCommandWindowContext m_line;
+};

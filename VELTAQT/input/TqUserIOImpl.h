@@ -107,6 +107,12 @@ public:
                  const std::vector<CTqString>& localKeywords);
     void Initget(int flags, const CTqKeywordArray& keywords);
 
+    // The keywords the next request accepts: list gets their shortest
+    // abbreviations (global ones without the underscore, or local ones);
+    // the names themselves are given back.
+    const std::vector<CTqString>& GetActiveGlobalKeywords(std::vector<CTqString>& list) const;
+    const std::vector<CTqString>& GetActiveLocalKeywords(std::vector<CTqString>& list) const;
+
     // Text the keyword resolver puts before the option names of a prompt.
     void SetPromptExplanation(const CTqString& text) { m_promptExplanation = text; }
     const CTqString& GetPromptExplanation() const { return m_promptExplanation; }

@@ -95,3 +95,17 @@ int CTqUserIOImpl::ProcessAmbiguousKeywords(CTqUserIOImpl* pUserIO,
     // so the text stays unresolved.
     return kFailed;
 }
+
+const std::vector<CTqString>& CTqUserIOImpl::GetActiveGlobalKeywords(std::vector<CTqString>& list) const
+{
+    const CTqKeywordsResolver* pResolver = GetKeywordsResolver();
+    list = pResolver->GetAbbreviations();
+    return pResolver->GetKeywords();
+}
+
+const std::vector<CTqString>& CTqUserIOImpl::GetActiveLocalKeywords(std::vector<CTqString>& list) const
+{
+    const CTqKeywordsResolver* pResolver = GetKeywordsResolver();
+    list = pResolver->GetLocalAbbreviations();
+    return pResolver->GetKeywordsLocal();
+}

@@ -247,3 +247,20 @@ TEST_F(PromptTexts, ZoomScales)
     }
     EXPECT_EQ(m_pUserIO->GetZoomScale(nullptr, L"2x", nullptr), -5001);
 }
+
+// The next request's keywords, with the shortest forms a user may type.
+TEST_F(PromptTexts, ActiveKeywordsComeWithTheirAbbreviations)
+{
+    m_pUserIO->Initget(0, {L"Center", L"Radius"}, {L"Mitte", L"RAdius"});
+    std::vector<CTqString> abbreviations;
+    const std::vector<CTqString> globals = m_pUserIO->GetActiveGlobalKeywords(abbreviations);
+    EXPECT_EQ(globals, (std::vector<CTqString>{L"Center", L"Radius"}));
+    EXPECT_EQ(abbreviations, (std::vector<CTqString>{L"C", L"R"}));
+    const std::vector<CTqString> locals = m_pUserIO->GetActiveLocalKeywords(abbreviations);
+    EXPECT_EQ(locals, (std::vector<CTqString>{L"Mitte", L"RAdius"}));
+    EXPECT_EQ(abbreviations, (std::vector<CTqString>{L"M", L"RA"}));
+
+    m_pUserIO->Initget(0);
+    EXPECT_TRUE(m_pUserIO->GetActiveGlobalKeywords(abbreviations).empty());
+    EXPECT_TRUE(abbreviations.empty());
+}

@@ -11,6 +11,8 @@ class CTqInputPointManagerImpl;
 class CTqLISPKernelImpl;
 class CTqScriptEngineImpl;
 class CTqUserIOImpl;
+class QTextDocument;
+class QWidget;
 
 // A document as the command machinery sees it: the command context and the
 // input history it derives from, and the engines a running command reaches
@@ -40,6 +42,11 @@ public:
     virtual CTqString& GetExecutionString() = 0;
     // Whether a reference is being edited in place in the drawing.
     virtual bool IsRefeditActive() const = 0;
+    // The history of the document's command line, which the command window
+    // shows while the document is current.
+    virtual QTextDocument* GetOutputContent() = 0;
+    // The document's view as the user sees it; null while it has none.
+    virtual QWidget* GetOverallWindow() const = 0;
 
     CTqCommandDocument* GetTqCommandDocument() final { return this; }
 };

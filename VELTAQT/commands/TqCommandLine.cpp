@@ -4,7 +4,6 @@
 #include "TqCommandWindow.h"
 #include "TqOutputWindow.h"
 #include "TqSendCommand.h"
-#include "documents/TqDocumentImpl.h"
 #include "settings/TqPreferencesImpl.h"
 
 #include <commandsbase/TqAutocompleteContainer.h>
@@ -14,6 +13,8 @@
 
 #include <kernel/TqCommand.h>
 #include <kernel/TqCommandWindowContext.h>
+#include <kernel/TqDatabase.h>
+#include <kernel/TqDocument.h>
 #include <kernel/TqDocumentManager.h>
 #include <kernel/TqHostAppServices.h>
 #include <kernel/TqMainFrame.h>
@@ -397,7 +398,7 @@ CTqDynamicInputTracker* CTqCommandLine::ChooseTracker()
         return nullptr;
     if (!pUnder)
         return pTracker;
-    auto* pDocument = dynamic_cast<CTqDocumentImpl*>(pActive);
+    CTqCommandDocument* pDocument = CTqCommandDocument::Of(pActive);
     if (!pDocument || pUnder != pDocument->GetOverallWindow())
         return pTracker->isControlOpenedForEditing() ? pTracker : nullptr;
     CTqInputPointManagerImpl* pManager = pDocument->GetTqInputPointManager();
@@ -437,7 +438,7 @@ void CTqCommandLine::keyPressEvent(QKeyEvent* pEvent)
         if (pActive) {
             TqSendCommand(true, pActive, nullptr, TqResult::kCancel, TqResult::kNone);
             if (pTracker) {
-                auto* pDocument = dynamic_cast<CTqDocumentImpl*>(pActive);
+                CTqCommandDocument* pDocument = CTqCommandDocument::Of(pActive);
                 QWidget* pView = pDocument ? pDocument->GetOverallWindow() : nullptr;
                 CTqSystemServices* pServices = GetTqSystemServices();
                 CTqMainFrame* pFrame = pServices ? pServices->GetMainFrame() : nullptr;
@@ -591,8 +592,9 @@ void CTqCommandLine::StepHistory(bool bBack, CTqDynamicInputTracker* pTracker)
                                      : pCommands->GetNextHistory(true);
     if (!pActive->baseDatabase())
         return;
+    const auto* pDatabase = dynamic_cast<const CTqDatabase*>(pActive->baseDatabase());
     CTqString text;
-    CTqUtils::ConvertToString(text, pEntry.get(), nullptr, 0);
+    CTqUtils::ConvertToString(text, pEntry.get(), pDatabase ? pDatabase->GetUnitsFormatter() : nullptr, 0);
     if (!pTracker) {
         SetUserInput(text, true);
         return;

@@ -6,7 +6,6 @@
 #include "TqOutputWindow.h"
 #include "TqSendCommand.h"
 #include "customization/TqUIImpl.h"
-#include "documents/TqDocumentImpl.h"
 #include "settings/TqPreferencesImpl.h"
 #include "settings/TqSettingsImpl.h"
 
@@ -87,11 +86,6 @@ CTqProfile* currentProfile()
     CTqSystemServices* pServices = GetTqSystemServices();
     CTqProfileManager* pProfiles = pServices ? pServices->GetTqProfileManager() : nullptr;
     return pProfiles ? pProfiles->ProfileGetCurrent() : nullptr;
-}
-
-CTqDocumentImpl* documentImpl(const CTqDocument* pDocument)
-{
-    return const_cast<CTqDocumentImpl*>(dynamic_cast<const CTqDocumentImpl*>(pDocument));
 }
 
 QString lastPromptOf(const CTqString& line)
@@ -334,8 +328,8 @@ void CTqCommandWindow::WriteToOutput(const CTqString& line, const CTqDocument* p
     }
     if (m_bSecond)
         return;
-    if (CTqDocumentImpl* pImpl = documentImpl(pDocument))
-        appendLine(pImpl->GetOutputContent(), line.toQString());
+    if (CTqCommandDocument* pCommands = CTqCommandDocument::Of(pDocument))
+        appendLine(pCommands->GetOutputContent(), line.toQString());
 }
 
 void CTqCommandWindow::WriteToOutputImpl(const CTqString& line)
@@ -545,15 +539,15 @@ void CTqCommandWindow::SwitchDocumentContext(const CTqDocument* pDocument)
     }
     if (m_pSecondWindow)
         m_pSecondWindow->SwitchDocumentContext(pDocument);
-    CTqDocumentImpl* pImpl = documentImpl(pDocument);
-    if (!pImpl) {
+    CTqCommandDocument* pCommands = CTqCommandDocument::Of(pDocument);
+    if (!pCommands) {
         m_pDocument = nullptr;
         m_pEmptyHistory->clear();
         m_pOutput->setDocument(m_pEmptyHistory);
         setEnabled(false);
         return;
     }
-    QTextDocument* pHistory = pImpl->GetOutputContent();
+    QTextDocument* pHistory = pCommands->GetOutputContent();
     pHistory->setDefaultFont(font());
     m_pOutput->setDocument(pHistory);
     ScrollOutputToEnd();

@@ -100,9 +100,9 @@ public:
 
     CTqDocumentWindow* GetTqDocumentWindow() const { return m_pWindow; }
     QWidget* GetDocumentWindow() const;
-    QWidget* GetOverallWindow() const;
+    QWidget* GetOverallWindow() const override;
 
-    QTextDocument* GetOutputContent() { return &m_outputContent; }
+    QTextDocument* GetOutputContent() override { return &m_outputContent; }
     const QTextDocument* GetOutputContent() const { return &m_outputContent; }
     CTqString GetCommandWindowHistory() const override;
     CTqString& GetExecutionString() override { return m_executionString; }

@@ -25,9 +25,15 @@ void CTqUserIOImpl::SetDefaultTracker(CTqMainTracker* pTracker)
     AddTracker(pTracker, true);
 }
 
-void CTqUserIOImpl::SetCurrentPrompt(const CTqString& prompt, bool /*bShow*/)
+void CTqUserIOImpl::SetCurrentPrompt(const CTqString& prompt, bool bShow)
 {
+    if (bShow && !prompt.isEmpty()) {
+        if (CTqSystemServices* pServices = GetTqSystemServices())
+            pServices->ExactWrite(prompt, m_pDocument);
+    }
     m_currentPrompt = prompt;
+    // TODO(dynamic input): the document's dynamic-input tracker shows the
+    // prompt too, unless a script runs; there is none in this build.
 }
 
 void CTqUserIOImpl::Write(const CTqString& text) const

@@ -87,9 +87,8 @@ public:
     bool IsPending() const { return false; }
     CTqExecutionContext* GetLastExecutionContext() const { return nullptr; }
 
-    // The prompt of the request that runs now (empty for none).
-    // TODO(command window): with bShow the prompt is shown on the command line
-    // as well.
+    // The prompt of the request that runs now (empty for none); with bShow
+    // a prompt is written to the document's command line as well.
     const CTqString& GetCurrentPrompt() const { return m_currentPrompt; }
     void SetCurrentPrompt(const CTqString& prompt, bool bShow);
     // Restrictions of the next request (initget flags: 1 no empty answer,

@@ -264,3 +264,17 @@ TEST_F(PromptTexts, ActiveKeywordsComeWithTheirAbbreviations)
     EXPECT_TRUE(m_pUserIO->GetActiveGlobalKeywords(abbreviations).empty());
     EXPECT_TRUE(abbreviations.empty());
 }
+
+// A request's prompt reaches the command line only when it is to be shown.
+TEST_F(PromptTexts, ACurrentPromptIsWrittenOnlyWhenShown)
+{
+    m_hub.m_exactOutput.clear();
+    m_pUserIO->SetCurrentPrompt(L"Kept quiet:", false);
+    m_pUserIO->SetCurrentPrompt(L"", true);
+    EXPECT_TRUE(m_hub.m_exactOutput.empty());
+    m_pUserIO->SetCurrentPrompt(L"\nNext point:", true);
+    ASSERT_EQ(m_hub.m_exactOutput.size(), 1u);
+    EXPECT_EQ(m_hub.m_exactOutput.front().first, "\nNext point:");
+    EXPECT_EQ(m_hub.m_exactOutput.front().second, static_cast<const CTqDocument*>(m_pDocument));
+    EXPECT_EQ(QString(m_pUserIO->GetCurrentPrompt()), "\nNext point:");
+}

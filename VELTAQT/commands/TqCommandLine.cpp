@@ -47,7 +47,6 @@
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextLayout>
-#include <QThread>
 
 #include <algorithm>
 #include <vector>
@@ -86,34 +85,21 @@ const CTqString& emptyText()
     return s_empty;
 }
 
-CTqHostAppServices* hostServices()
-{
-    CTqSystemServices* pServices = GetTqSystemServices();
-    return pServices ? pServices->GetHostAppServices() : nullptr;
-}
-
 int dynamicInputMode()
 {
-    CTqHostAppServices* pHost = hostServices();
+    CTqHostAppServices* pHost = CTqCommandWindow::HostServices();
     return pHost ? pHost->getDYNMODE() : 0;
 }
 
 QString commandPromptLabel()
 {
-    CTqHostAppServices* pHost = hostServices();
+    CTqHostAppServices* pHost = CTqCommandWindow::HostServices();
     return (pHost ? pHost->getCMDLNTEXT().toQString() : QString()) + QStringLiteral(": ");
-}
-
-CTqProfile* currentProfile()
-{
-    CTqSystemServices* pServices = GetTqSystemServices();
-    CTqProfileManager* pProfiles = pServices ? pServices->GetTqProfileManager() : nullptr;
-    return pProfiles ? pProfiles->ProfileGetCurrent() : nullptr;
 }
 
 CTqPreferences* currentPreferences()
 {
-    CTqProfile* pProfile = currentProfile();
+    CTqProfile* pProfile = CTqCommandWindow::CurrentProfile();
     return pProfile ? pProfile->GetPreferences() : nullptr;
 }
 
@@ -130,7 +116,7 @@ std::vector<QString> gatherCompletionNames()
             }
         }
     }
-    CTqProfile* pProfile = currentProfile();
+    CTqProfile* pProfile = CTqCommandWindow::CurrentProfile();
     if (CTqSystemFiles* pFiles = pProfile ? pProfile->GetSystemFiles() : nullptr) {
         QFile file(pFiles->GetAliasPath().toQString() + QDir::separator()
                    + QLatin1String(kAliasFileName));
@@ -259,8 +245,7 @@ void CTqCommandLine::UpdateCommandLine(bool bQuiet)
         pShared->UpdateCommandLine(bQuiet);
         return;
     }
-    QCoreApplication* pApp = QCoreApplication::instance();
-    if (!pApp || QThread::currentThread() != pApp->thread())
+    if (!CTqCommandWindow::IsOnGuiThread())
         return;
     CTqCommandWindowContext* pContext = GetContext();
     if (!pContext)

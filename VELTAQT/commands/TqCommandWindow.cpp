@@ -69,25 +69,6 @@ constexpr int kThemeTextRole = 7;
 const wchar_t* const kPostponingCommands[] = {L"_CHECK", L"_ROPEN", L"_REPLACERECOVER",
                                               L"_DOCINIT"};
 
-bool onGuiThread()
-{
-    return QCoreApplication::instance()
-           && QThread::currentThread() == QCoreApplication::instance()->thread();
-}
-
-CTqHostAppServices* hostServices()
-{
-    CTqSystemServices* pServices = GetTqSystemServices();
-    return pServices ? pServices->GetHostAppServices() : nullptr;
-}
-
-CTqProfile* currentProfile()
-{
-    CTqSystemServices* pServices = GetTqSystemServices();
-    CTqProfileManager* pProfiles = pServices ? pServices->GetTqProfileManager() : nullptr;
-    return pProfiles ? pProfiles->ProfileGetCurrent() : nullptr;
-}
-
 QString lastPromptOf(const CTqString& line)
 {
     return QTextDocumentFragment::fromHtml(line.toQString()).toPlainText().left(kLastPromptLimit);
@@ -95,7 +76,7 @@ QString lastPromptOf(const CTqString& line)
 
 void setLastPrompt(const QString& text)
 {
-    if (CTqHostAppServices* pHost = hostServices())
+    if (CTqHostAppServices* pHost = CTqCommandWindow::HostServices())
         pHost->setLASTPROMPT(OdString(text));
 }
 
@@ -109,15 +90,27 @@ void appendLine(QTextDocument* pHistory, const QString& line)
     cursor.insertHtml(line);
 }
 
-QString trimmedEnd(const QString& text)
-{
-    int end = text.size();
-    while (end > 0 && text.at(end - 1).isSpace())
-        --end;
-    return text.left(end);
-}
 
 } // namespace
+
+CTqHostAppServices* CTqCommandWindow::HostServices()
+{
+    CTqSystemServices* pServices = GetTqSystemServices();
+    return pServices ? pServices->GetHostAppServices() : nullptr;
+}
+
+CTqProfile* CTqCommandWindow::CurrentProfile()
+{
+    CTqSystemServices* pServices = GetTqSystemServices();
+    CTqProfileManager* pProfiles = pServices ? pServices->GetTqProfileManager() : nullptr;
+    return pProfiles ? pProfiles->ProfileGetCurrent() : nullptr;
+}
+
+bool CTqCommandWindow::IsOnGuiThread()
+{
+    const QCoreApplication* pApplication = QCoreApplication::instance();
+    return pApplication && QThread::currentThread() == pApplication->thread();
+}
 
 CTqCommandWindow::CTqCommandWindow(bool bSecond, QWidget* pParent)
     : QWidget(pParent), m_bSecond(bSecond), m_pEmptyHistory(new QTextDocument(this))
@@ -229,7 +222,7 @@ void CTqCommandWindow::UpdateCommandLine(bool bQuiet)
 
 void CTqCommandWindow::AddPrompt(const CTqString& text, const CTqDocument* pDocument)
 {
-    if (!pDocument || !CTqTestUtils::IsGUIEnabled() || !onGuiThread())
+    if (!pDocument || !CTqTestUtils::IsGUIEnabled() || !IsOnGuiThread())
         return;
     CTqCommandWindowContext& context = *GetContext(pDocument);
     const CTqString* pLine = context.GetLineData();
@@ -241,7 +234,7 @@ void CTqCommandWindow::AddPrompt(const CTqString& text, const CTqDocument* pDocu
         const bool bNoInput = pLine[CTqCommandWindowContext::kInput].isEmpty()
                               && pLine[CTqCommandWindowContext::kFlushed].isEmpty();
         if (pLine[CTqCommandWindowContext::kPrefix].isEmpty() || (!text.isEmpty() && bNoInput)) {
-            CTqHostAppServices* pHost = hostServices();
+            CTqHostAppServices* pHost = HostServices();
             const QString name = pHost ? pHost->getCMDLNTEXT().toQString() : QString();
             // Its leading line feed sends the current line to the history.
             bWroteLine = WritePass(QStringLiteral("\n%1: ").arg(name), pDocument, context);
@@ -282,11 +275,12 @@ bool CTqCommandWindow::WritePass(const QString& text, const CTqDocument* pDocume
                 ++i;
             pLine[Part::kInput] = pLine[Part::kInput].EncodeHTML();
             pLine[Part::kFlushed] = pLine[Part::kFlushed].EncodeHTML();
-            const QString line = trimmedEnd(
-                pLine[Part::kPrefix].toQString() + pLine[Part::kFlushed].toQString()
-                + pLine[Part::kInput].toQString() + pLine[Part::kSuffix].toQString() + collected);
+            CTqString line(pLine[Part::kPrefix].toQString() + pLine[Part::kFlushed].toQString()
+                           + pLine[Part::kInput].toQString() + pLine[Part::kSuffix].toQString()
+                           + collected);
+            line.trimRight();
             if (!line.isEmpty()) {
-                WriteToOutput(CTqString(line), pDocument);
+                WriteToOutput(line, pDocument);
                 collected.clear();
                 clearLine();
                 bWroteLine = true;
@@ -628,7 +622,7 @@ void CTqCommandWindow::UpdatePreferences()
 {
     // The preferences' defaults when there is no profile to read.
     CTqPreferencesDisplayImpl defaults;
-    CTqProfile* pProfile = currentProfile();
+    CTqProfile* pProfile = CurrentProfile();
     CTqPreferences* pPreferences = pProfile ? pProfile->GetPreferences() : nullptr;
     const CTqPreferencesDisplay* pDisplay =
         pPreferences ? pPreferences->Display() : static_cast<CTqPreferencesDisplay*>(&defaults);

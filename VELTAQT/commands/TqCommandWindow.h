@@ -15,6 +15,8 @@
 #include <vector>
 
 class CTqCommandLine;
+class CTqHostAppServices;
+class CTqProfile;
 class CTqOutputWindow;
 class QTextDocument;
 
@@ -31,6 +33,13 @@ class CTqCommandWindow : public QWidget,
 {
     Q_OBJECT
 public:
+    // What the window and its command lines read on every key and line:
+    // the program's variables and the current profile (null while there is
+    // none), and whether the caller runs on the GUI thread.
+    static CTqHostAppServices* HostServices();
+    static CTqProfile* CurrentProfile();
+    static bool IsOnGuiThread();
+
     // What GetInfo reports to the kernel.
     struct Info
     {

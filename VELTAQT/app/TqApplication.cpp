@@ -1,5 +1,6 @@
 #include "TqApplication.h"
 
+#include "TqEventFilter.h"
 #include "mainwindow/TqMainWindowImpl.h"
 #include "settings/TqProfileManagerImpl.h"
 
@@ -32,6 +33,12 @@ CTqMainWindowImpl* CTqApplication::GetMainFrameImpl()
 void CTqApplication::SetMainFrameImpl(CTqMainWindowImpl* pMainWindow)
 {
     SetTqMainWindow(pMainWindow);
+}
+
+CTqEventFilter* CTqApplication::GetTqEventFilter()
+{
+    static CTqEventFilter s_filter;
+    return &s_filter;
 }
 
 CTqApplication* GetApp()

@@ -4,6 +4,7 @@
 
 #include <QApplication>
 
+class CTqEventFilter;
 class CTqMainWindowImpl;
 
 // The program's one Qt application object: it carries the start-up switches
@@ -25,6 +26,10 @@ public:
     // without building the application.
     static CTqMainWindowImpl* GetMainFrameImpl();
     static void SetMainFrameImpl(CTqMainWindowImpl* pMainWindow);
+
+    // The application event filter. One per process, like the main window,
+    // so nested input loops work under a test's plain application object.
+    static CTqEventFilter* GetTqEventFilter();
 
 private:
     CTqStartupSwitches m_switches;

@@ -224,8 +224,10 @@ void CTqCommandParser::ProcessTokenImpl(const OdResBufPtr& pToken, OdResBufPtr& 
 {
     if (CTqExpressionParser* pChained = GetLastParser()) {
         pChained->ProcessToken(pToken, pResult);
+        // Its token may have chained further input (a command sent again
+        // after a cancel): only this parser goes, when it is used up.
         if (pChained->IsEmpty() && !pChained->IsProcessing())
-            PopLastParser();
+            RemoveChainedParser(pChained);
         return;
     }
 

@@ -83,7 +83,7 @@ public:
     // this floating copy.
     CTqCommandWindow* GetMainCommandWindow() { return Owner(); }
 
-    void SwitchDocumentContext(const CTqDocument* pDocument);
+    void SwitchDocumentContext(const CTqDocument* pDocument) override;
     void ArrangeCommandWindows();
     void ClearCommandWindow();
 

@@ -58,6 +58,20 @@ bool menuEchoSuppressesNames()
     return pHost && (pHost->getMENUECHO() & 1) != 0;
 }
 
+// Where input for a waiting request is announced: the main frame's widget.
+// Without a main window (a headless run) the application object takes it;
+// the application's event filter sees the event either way.
+QObject* inputEventReceiver()
+{
+    CTqSystemServices* pServices = GetTqSystemServices();
+    CTqMainFrame* pFrame = pServices ? pServices->GetMainFrame() : nullptr;
+    if (QWidget* pWidget = pFrame ? pFrame->GetQWidget() : nullptr)
+        return pWidget;
+    if (QWidget* pMainWindow = GetTqMainWindow())
+        return pMainWindow;
+    return QCoreApplication::instance();
+}
+
 } // namespace
 
 OdResBufPtr CreateRbCommandChain(int firstType, va_list rest)
@@ -176,11 +190,11 @@ OdResBufPtr TqSendCommand(bool bRaw, CTqDocument* pDocument,
     } else if (CTqExpressionParser* pTop = pActive ? pActive->GetTqExpressionParser() : nullptr) {
         pTop->SetNextParser(pParser);
         pParser = nullptr;
-        CTqSystemServices* pServices = GetTqSystemServices();
-        CTqMainFrame* pFrame = pServices ? pServices->GetMainFrame() : nullptr;
-        if (QWidget* pWidget = pFrame ? pFrame->GetQWidget() : nullptr) {
+        // The event passes the application event filter, which hands it to
+        // the waiting request's loop.
+        if (QObject* pReceiver = inputEventReceiver()) {
             CTqCustomEvent event(CTqCustomEvent::kInputToken, pDocument);
-            QCoreApplication::sendEvent(pWidget, &event);
+            QCoreApplication::sendEvent(pReceiver, &event);
         }
     }
     // Nothing took the input: it is dropped.

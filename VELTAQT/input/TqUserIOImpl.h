@@ -1,5 +1,7 @@
 #pragma once
 
+#include "TqUserIOContext.h"
+
 #include <kernel/TqInputContextReactorExtended.h>
 #include <kernel/TqKeywordArray.h>
 #include <kernel/TqString.h>
@@ -10,6 +12,7 @@
 #include <kit/OdGePoint3d.h>
 
 #include <functional>
+#include <memory>
 #include <vector>
 
 class CTqDatabase;
@@ -17,15 +20,20 @@ class CTqDocument;
 class CTqExecutionContext;
 class CTqMainTracker;
 class CTqSelectionSetImplPrivate;
+class CTqTracker;
 class CTqUnitsFormatter;
 class CTqView;
 class OdGePoint2d;
 
 // The input engine of one document, on the input-point manager that holds
-// its trackers and the observers of its requests: its default tracker, the
-// trackers and the observers.
-// TODO(input engine): the requests (points, values, names, selections) and
-// the nested input loop.
+// its trackers and the observers of its requests. Every request of a
+// running command pushes a context on the engine's stack and takes its
+// answer from the document's parser (queued script, macro or typed-ahead
+// input) or, when none is queued, waits for it in a nested event loop: a
+// click in the document's view, or input sent to the waiting request. A
+// transparent command runs inside that loop and stacks requests of its own.
+// The base context lives as long as the engine.
+// TODO(typed input): the typed requests (points, values, names) on it.
 class CTqUserIOImpl : public CTqUserIO, public CTqInputPointManagerImpl
 {
 public:
@@ -81,11 +89,65 @@ public:
         }
     }
 
-    // Whether an input request waits for an answer, and the execution
-    // context that was active when it began. No request runs before the
-    // requests themselves exist.
-    bool IsPending() const { return false; }
-    CTqExecutionContext* GetLastExecutionContext() const { return nullptr; }
+    // A request begins: a context goes on the stack, with the initget flags
+    // of the enclosing request, the execution context active now, OSMODE,
+    // and the enclosing request's primary point (LASTPOINT for the first).
+    void BeginInput();
+    // The request ends: its context goes, its keywords and prompt are
+    // emptied, the primary point is the one it started with; back at the
+    // base context, the initget flags are 0.
+    void EndInput();
+    // The context of the request under way (the base one between
+    // requests) and the number of contexts on the stack.
+    CTqUserIOContext* GetCurrentIOContext() const;
+    CTqInputContext* GetCurrentInputContext() override;
+    int GetInputContextCount() const { return static_cast<int>(m_contexts.size()); }
+    // Whether a request waits for an answer (typed input then answers it),
+    // and the execution context that was active when it began.
+    bool IsPending() const;
+    CTqExecutionContext* GetLastExecutionContext() const;
+    // The next point request computes its working plane again.
+    void InvalidateWorkingPlane();
+
+    // Shows the trackers of a wait (the extra ones in order, then the
+    // main one; either may be null) after taking away those of the wait it
+    // interrupts; PopTrackers takes them away and shows the interrupted
+    // wait's again. Not owned.
+    void PushTrackers(CTqTracker* pTracker, const std::vector<CTqTracker*>* pExtra);
+    void PopTrackers(CTqTracker* pTracker, const std::vector<CTqTracker*>* pExtra);
+
+    // Waits for one answer into pResult: the next token of the document's
+    // parser, else whatever ends a nested event loop (a left press gives a
+    // point with bPointOnPress, a release with bPointOnRelease, a blank
+    // ends typed input unless bIgnoreWhiteSpace). -5002 at once while the
+    // application exits or when the document is not the active one. The
+    // parser's white-space setting, the trackers and the document the
+    // command window shows are restored on every way out; an error raised
+    // while the loop ran comes out of here (pResult is then -5001).
+    void MessageLoop(bool bPointOnPress, bool bPointOnRelease, bool bIgnoreWhiteSpace,
+                     CTqTracker* pTracker, OdResBufPtr& pResult,
+                     const std::vector<CTqTracker*>* pExtra, bool bNoSuspend);
+    // One answer of any kind in a request of its own (every calculation
+    // on).
+    void MessageLoop_Obsolete(bool bPointOnPress, bool bIgnoreWhiteSpace, CTqTracker* pTracker,
+                              OdResBufPtr& pResult, const std::vector<CTqTracker*>* pExtra);
+    // The input step of every request: writes prompt, then takes answers
+    // until one is not 5000 (no value), leaves it in pResult and records it
+    // in the running command's history. The request counts as pending
+    // meanwhile. callback, when given, hears whether each wait began with
+    // the parser paused.
+    void GetInput(CTqTracker* pTracker, const CTqString& prompt, bool bPointOnPress,
+                  bool bPointOnRelease, bool bIgnoreWhiteSpace,
+                  const std::vector<CTqTracker*>* pExtra, OdResBufPtr& pResult,
+                  const std::function<void(bool)>& callback = nullptr);
+    // The prompt of the input step that waits now (for a report of a wait
+    // nothing answers).
+    const CTqString& GetWaitingPrompt() const { return m_waitingPrompt; }
+    // Echoes an answer on the command line: a quoted "Cancel" or "Error";
+    // a value's text and a line feed; only the line feed while the command
+    // line holds what was typed. Nothing while the parser suppresses
+    // system output.
+    void PrintParameter(const OdResBufPtr& pAnswer);
 
     // The prompt of the request that runs now (empty for none); with bShow
     // a prompt is written to the document's command line as well.
@@ -97,10 +159,9 @@ public:
     // and the keywords it accepts, which go to the keyword resolver. Each
     // form empties the prompt explanation; the forms with keywords also
     // empty the current prompt. Lists of different lengths give no keywords.
-    // TODO(input engine): the flags belong to the current request's context
-    // once requests stack.
-    int GetInitGetFlags() const { return m_nInitGetFlags; }
-    int InitgetFlags() const { return m_nInitGetFlags; }
+    // The flags are the current context's: a request begun next takes them.
+    int GetInitGetFlags() const { return GetCurrentIOContext()->GetInitGetFlags(); }
+    int InitgetFlags() const;
     void Initget(int flags);
     void Initget(int flags, const std::vector<CTqString>& keywords,
                  const std::vector<CTqString>& localKeywords);
@@ -203,16 +264,17 @@ public:
     // back before it goes; not owned.
     void SetMainSelectionSet(CTqSelectionSetImplPrivate* pSet) { m_pMainSelectionSet = pSet; }
 
-    // TODO(input engine): no request runs yet, so none of these is ever under
-    // way.
-    bool IsInsideSelect() const { return false; }
-    bool IsInsideEntsel() const { return false; }
-    bool IsInsideDragSelectSequence() const { return false; }
-    bool IsInsideDragDropSequence() const { return false; }
+    // What kind of selection the request under way is part of.
+    bool IsInsideSelect() const { return GetCurrentIOContext()->IsInsideSelect(); }
+    bool IsInsideEntsel() const { return GetCurrentIOContext()->IsInsideEntsel(); }
+    bool IsInsideNEntsel() const { return GetCurrentIOContext()->IsInsideNEntsel(); }
+    bool IsInsideDragSelectSequence() const { return GetCurrentIOContext()->IsInsideDragSelectSequence(); }
+    bool IsInsideDragDropSequence() const { return GetCurrentIOContext()->IsInsideDragDropSequence(); }
 
     // The document's drawing is going: the manager's release (no observer
-    // is told any more, the request trackers go), then the hit-test
-    // information forgets the document (the next drawing gives it again).
+    // is told any more, the request trackers go), every stacked context's
+    // release from the bottom up, then the hit-test information forgets the
+    // document (the next drawing gives it again).
     void FinalRelease() override;
 
 private:
@@ -228,6 +290,16 @@ private:
                                        const CTqString* pExtra = nullptr) const;
     bool IsLispContinuation(const CTqString& prompt, CTqString& continued) const;
     CTqDatabase* GetTqDatabase() const;
+    CTqUserIOContext* PushContext();
+    // The waits of a request: the nested loop itself, between the steps
+    // MessageLoop takes before and after it.
+    void RunModalLoop(bool bPointOnPress, bool bPointOnRelease, OdResBufPtr& pResult);
+
+    struct TempTrackers
+    {
+        const std::vector<CTqTracker*>* pExtra;
+        CTqTracker* pTracker;
+    };
 
     CTqDocument* m_pDocument;
     CTqSelectionSetImplPrivate* m_pMainSelectionSet = nullptr;
@@ -235,5 +307,7 @@ private:
     CTqString m_userInput;
     CTqString m_currentPrompt;
     CTqString m_promptExplanation;
-    int m_nInitGetFlags = 0;
+    CTqString m_waitingPrompt;
+    std::vector<std::unique_ptr<CTqUserIOContext>> m_contexts;   // the last is current
+    std::vector<TempTrackers> m_tempTrackers;
 };

@@ -1,5 +1,7 @@
 #include "TqUserIOImpl.h"
+#include "TqInputResult.h"
 
+#include <kernel/TqExpressionParser.h>
 #include <kernel/TqSystemServices.h>
 
 #include <kit/OdEdKeyword.h>
@@ -8,11 +10,6 @@
 #include <QCoreApplication>
 
 namespace {
-
-constexpr int kSucceeded = 5100;
-constexpr int kFailed = -5001;
-constexpr int kCancelled = -5002;
-constexpr int kText = -5005;
 
 // The blank-separated words of text; runs of blanks make no empty names.
 std::vector<CTqString> words(const CTqString& text)
@@ -49,9 +46,9 @@ void CTqUserIOImpl::SplitKeywords(const CTqString& list, CTqKeywordArray& keywor
 bool CTqUserIOImpl::ProcessResult(int result, const CTqKeywordArray& keywords) const
 {
     switch (result) {
-    case kSucceeded:
+    case TqInputResult::kSuccess:
         return true;
-    case kText:
+    case TqInputResult::kText:
         if (!m_userInput.isEmpty()) {
             for (std::size_t i = 0; i < keywords.size(); ++i) {
                 if (keywords.GetGlobal(i).equalNoCase(m_userInput))
@@ -59,7 +56,7 @@ bool CTqUserIOImpl::ProcessResult(int result, const CTqKeywordArray& keywords) c
             }
         }
         return true;
-    case kCancelled:
+    case TqInputResult::kCancel:
         throw OdEdCancel();
     default:
         return false;
@@ -68,15 +65,20 @@ bool CTqUserIOImpl::ProcessResult(int result, const CTqKeywordArray& keywords) c
 
 int CTqUserIOImpl::ProcessAmbiguousKeywords(CTqUserIOImpl* pUserIO,
                                             const CTqKeywordsResolver* pResolver,
-                                            const std::vector<int>& indices, CTqString* /*pOut*/)
+                                            const std::vector<int>& indices, CTqString* pOut)
 {
     // The question is asked with a copy: answering runs further requests,
     // which set keywords of their own on the engine's resolver.
     CTqKeywordsResolver resolver;
     resolver.SetKeywords(pResolver->GetKeywords(), pResolver->GetKeywordsLocal());
     const CTqString ambiguous = L"\n" + Translated("Ambiguous response, please clarify...");
-    if (CTqSystemServices* pServices = GetTqSystemServices())
-        pServices->ExactWrite(ambiguous, pUserIO->GetDocument());
+    const CTqString invalid = L"\n" + Translated("Invalid option keyword.");
+    CTqSystemServices* pServices = GetTqSystemServices();
+    const auto write = [&](const CTqString& text) {
+        if (pServices)
+            pServices->ExactWrite(text, pUserIO->GetDocument());
+    };
+    write(ambiguous);
 
     const std::vector<CTqString>& locals = resolver.GetKeywordsLocal();
     CTqString question = L"\n";
@@ -88,12 +90,47 @@ int CTqUserIOImpl::ProcessAmbiguousKeywords(CTqUserIOImpl* pUserIO,
         question += locals[static_cast<std::size_t>(indices[i])];
     }
     question += L"? ";
-    // TODO(input engine): ask question through the generic input step in the
-    // nested input loop, again after an empty answer ("Invalid option
-    // keyword.") or one that fits several keywords, until one keyword, no
-    // keyword or a cancel decides. Until the loop exists no answer can come,
-    // so the text stays unresolved.
-    return kFailed;
+
+    for (;;) {
+        // TODO(dynamic input): the tooltip asks the question too, with the
+        // message of the last answer; there is none in this build.
+        pUserIO->SetUserInput(CTqString());
+        OdResBufPtr pAnswer;
+        pUserIO->GetInput(nullptr, question, false, false, false, nullptr, pAnswer);
+        const int type = pAnswer.isNull() ? TqInputResult::kNone : pAnswer->restype();
+        if (type == TqInputResult::kCancel || type == TqInputResult::kNil) {
+            pUserIO->PrintParameter(pAnswer);
+            return TqInputResult::kCancel;
+        }
+        if (type == TqInputResult::kError) {
+            pUserIO->PrintParameter(pAnswer);
+            return TqInputResult::kError;
+        }
+        if (type != OdResBuf::kRtString)
+            continue;
+        pUserIO->PrintParameter(pAnswer);
+        CTqString text = pAnswer->getString();
+        text.trimRight(L" ").trimRight(L"\r\n");
+        pUserIO->SetUserInput(text);
+        if (text.isEmpty()) {
+            const CTqExpressionParser* pParser = pUserIO->GetParameterParser();
+            if (!pParser || !pParser->IsCommandOutputSuppressed())
+                write(invalid);
+            continue;
+        }
+        CTqString found;
+        OdArray<int> matches;
+        const int count = resolver.FindKeyword(text, found, matches);
+        if (count == 0)
+            return TqInputResult::kError;
+        pUserIO->SetUserInput(found);
+        if (count == 1) {
+            if (pOut)
+                *pOut = found;
+            return TqInputResult::kSuccess;
+        }
+        write(ambiguous);
+    }
 }
 
 const std::vector<CTqString>& CTqUserIOImpl::GetActiveGlobalKeywords(std::vector<CTqString>& list) const

@@ -1,4 +1,5 @@
 #include "TqUserIOImpl.h"
+#include "TqInputResult.h"
 
 #include <kernel/TqCommandWindowBase.h>
 #include <kernel/TqDatabase.h>
@@ -20,7 +21,6 @@
 namespace {
 
 constexpr double kFullCircle = 6.283185307179586;
-constexpr int kSucceeded = 5100;
 const CTqString kLineBreak = L"\n";
 
 CTqString promptPiece(const CTqString& prompt)
@@ -58,7 +58,7 @@ CTqUnitsFormatter* CTqUserIOImpl::GetUnitsFormatter() const
 
 void CTqUserIOImpl::Initget(int flags)
 {
-    m_nInitGetFlags = flags;
+    GetCurrentIOContext()->SetInitGetFlags(flags);
     GetKeywordsResolver()->Clear();
     m_promptExplanation = CTqString();
 }
@@ -66,7 +66,7 @@ void CTqUserIOImpl::Initget(int flags)
 void CTqUserIOImpl::Initget(int flags, const std::vector<CTqString>& keywords,
                             const std::vector<CTqString>& localKeywords)
 {
-    m_nInitGetFlags = flags;
+    GetCurrentIOContext()->SetInitGetFlags(flags);
     GetKeywordsResolver()->SetKeywords(keywords, localKeywords);
     m_currentPrompt = CTqString();
     m_promptExplanation = CTqString();
@@ -74,7 +74,7 @@ void CTqUserIOImpl::Initget(int flags, const std::vector<CTqString>& keywords,
 
 void CTqUserIOImpl::Initget(int flags, const CTqKeywordArray& keywords)
 {
-    m_nInitGetFlags = flags;
+    GetCurrentIOContext()->SetInitGetFlags(flags);
     GetKeywordsResolver()->SetKeywords(keywords);
     m_currentPrompt = CTqString();
     m_promptExplanation = CTqString();
@@ -83,7 +83,7 @@ void CTqUserIOImpl::Initget(int flags, const CTqKeywordArray& keywords)
 int CTqUserIOImpl::GetUserInput(CTqString* pText) const
 {
     *pText = m_userInput;
-    return kSucceeded;
+    return TqInputResult::kSuccess;
 }
 
 // The resolver words the options: the explanation and the local names.
@@ -117,7 +117,7 @@ CTqString CTqUserIOImpl::LineWithFormattedDefault(const CTqString& prompt,
         return CTqString();
     const CTqUnitsFormatter* pFormatter = GetUnitsFormatter();
     CTqString text;
-    if (!pFormatter || format(*pFormatter, text) != kSucceeded)
+    if (!pFormatter || format(*pFormatter, text) != TqInputResult::kSuccess)
         return CTqString();
     return kLineBreak + DefaultPiece(text) + OptionsPiece(optionsHead)
            + (pExtra ? promptPiece(prompt, *pExtra) : promptPiece(prompt));
@@ -254,7 +254,7 @@ CTqString CTqUserIOImpl::GetPromptAngle(const CTqString& prompt, const double* p
             case 4: text = L"N 90d E"; break;
             default: break;
             }
-            return kSucceeded;
+            return TqInputResult::kSuccess;
         },
         Translated("Options:"));
 }

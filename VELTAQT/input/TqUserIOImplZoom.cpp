@@ -1,4 +1,5 @@
 #include "TqUserIOImpl.h"
+#include "TqInputResult.h"
 
 #include <kernel/TqDatabase.h>
 
@@ -8,8 +9,6 @@
 
 namespace {
 
-constexpr int kSucceeded = 5100;
-constexpr int kFailed = -5001;
 constexpr double kSmallestDivisor = 2.220446049250313e-16;
 
 bool startsWithNoCase(const OdChar* text, const OdChar* start)
@@ -27,17 +26,17 @@ int CTqUserIOImpl::GetZoomScale(double* pScale, const CTqString& text,
                                 const CTqView* /*pView*/) const
 {
     if (!pScale)
-        return kFailed;
+        return TqInputResult::kError;
     const OdChar* pBegin = text.c_str();
     OdChar* pEnd = nullptr;
     double number = std::wcstod(pBegin, &pEnd);
     if (pEnd == pBegin)
-        return kFailed;
+        return TqInputResult::kError;
     if (*pEnd == L'/') {
         const OdChar* pDivisor = pEnd + 1;
         const double divisor = std::wcstod(pDivisor, &pEnd);
         if (pEnd == pDivisor || std::fabs(divisor) < kSmallestDivisor)
-            return kFailed;
+            return TqInputResult::kError;
         number /= divisor;
     }
     const OdChar* pSuffix = pEnd;
@@ -48,21 +47,21 @@ int CTqUserIOImpl::GetZoomScale(double* pScale, const CTqString& text,
         const bool bModelLayout = !pTileMode || pTileMode->getInt16() != 0;
         if (bModelLayout) {
             *pScale = number;
-            return kSucceeded;
+            return TqInputResult::kSuccess;
         }
         // TODO(rendering): in a layout, the view's viewport takes the scale
         // (its view height divided by the number, the scale then 1.0); views
         // have no viewport yet, so the request is refused.
-        return kFailed;
+        return TqInputResult::kError;
     }
     if (startsWithNoCase(pSuffix, L"X")) {
         *pScale = number;
-        return kSucceeded;
+        return TqInputResult::kSuccess;
     }
     if (*pSuffix != L'\0')
-        return kFailed;
+        return TqInputResult::kError;
     // TODO(rendering): a bare number scales relative to the drawing limits,
     // which needs the view's extents and field size; views have no camera
     // yet, so the request is refused.
-    return kFailed;
+    return TqInputResult::kError;
 }

@@ -20,6 +20,8 @@ public:
     virtual CTqCommandWindowContext* GetContext(const CTqDocument* pDocument) = 0;
     // The document the window shows; null while it shows none.
     virtual const CTqDocument* GetTqDocument() const = 0;
+    // Shows pDocument's line and history (null: none).
+    virtual void SwitchDocumentContext(const CTqDocument* pDocument) = 0;
     // Writes prompt or output text for a document: finished lines go to its
     // history, the rest stays on its current line.
     virtual void AddPrompt(const CTqString& text, const CTqDocument* pDocument) = 0;

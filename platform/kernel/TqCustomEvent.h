@@ -11,13 +11,26 @@ class CTqDocument;
 class CTqCustomEvent : public QEvent
 {
 public:
+    // The program's events that concern one document run from here to
+    // kLastDocumentEvent.
+    static constexpr int kFirstDocumentEvent = 1257;
     // Command input for the request that waits in the event's document.
     static constexpr int kInputToken = 1264;
+    // Given to a document's input-point manager before and after a request
+    // waits in its nested loop.
+    static constexpr int kWaitBegins = 1265;
+    static constexpr int kWaitEnds = 1266;
     // For the update manager: the command window became visible.
     static constexpr int kCommandWindowShown = 1269;
     // For the main window: a drawing's external references or underlays
     // were not all found. Data: a heap QString with the message.
     static constexpr int kMissingReferences = 1293;
+    static constexpr int kLastDocumentEvent = 1297;
+
+    static bool IsDocumentEvent(int type)
+    {
+        return type >= kFirstDocumentEvent && type <= kLastDocumentEvent;
+    }
 
     CTqCustomEvent(int type, CTqDocument* pDocument, void* pPayload = nullptr)
         : QEvent(static_cast<QEvent::Type>(type)), m_pDocument(pDocument), m_pPayload(pPayload)

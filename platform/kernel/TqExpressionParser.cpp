@@ -1,5 +1,7 @@
 #include "TqExpressionParser.h"
 
+#include <vector>
+
 namespace {
 
 CTqExpressionParser* s_pStaticExpressionParser = nullptr;
@@ -71,8 +73,20 @@ bool CTqExpressionParser::IsEmpty() const
 
 bool CTqExpressionParser::GetToken(OdResBufPtr& pToken)
 {
-    if (m_bPaused)
-        return false;
+    if (!m_bPaused && TakeOwnToken(pToken))
+        return true;
+    std::vector<CTqExpressionParser*> chained;
+    for (CTqExpressionParser* pNext = m_pNextParser; pNext; pNext = pNext->m_pNextParser)
+        chained.push_back(pNext);
+    for (auto it = chained.rbegin(); it != chained.rend(); ++it) {
+        if (!(*it)->m_bPaused && (*it)->TakeOwnToken(pToken))
+            return true;
+    }
+    return false;
+}
+
+bool CTqExpressionParser::TakeOwnToken(OdResBufPtr& pToken)
+{
     while (!m_pBuffer.isNull()) {
         if (m_pBuffer->restype() != kRawText) {
             pToken = singleCopy(m_pBuffer.get());
@@ -227,6 +241,20 @@ void CTqExpressionParser::PopLastParser()
     CTqExpressionParser* pLast = pBefore->m_pNextParser;
     pBefore->m_pNextParser = nullptr;
     delete pLast;
+}
+
+bool CTqExpressionParser::RemoveChainedParser(CTqExpressionParser* pParser)
+{
+    for (CTqExpressionParser* pBefore = this; pParser && pBefore->m_pNextParser;
+         pBefore = pBefore->m_pNextParser) {
+        if (pBefore->m_pNextParser != pParser)
+            continue;
+        pBefore->m_pNextParser = pParser->m_pNextParser;
+        pParser->m_pNextParser = nullptr;
+        delete pParser;
+        return true;
+    }
+    return false;
 }
 
 CTqExpressionParser* CTqExpressionParser::GetStaticExpressionParser()

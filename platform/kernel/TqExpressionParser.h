@@ -10,8 +10,10 @@ class CTqExecutionContext;
 // Interprets one send of input for a document: it holds the input as a
 // command chain, cuts raw text (type 1000) into whole tokens (type 5005)
 // and hands each token to ProcessToken, which a subclass gives meaning.
-// Parsers chain: a parser given to a waiting one with SetNextParser takes
-// the waiting parser's tokens until it is used up (PopLastParser).
+// Parsers chain: input sent while a parser waits (a command of its run asks
+// for input) is chained behind it with SetNextParser; the waiting parser
+// reads it once its own input is used up, and takes the chained parser off
+// the chain when it is empty (RemoveChainedParser).
 //
 // The thirteen settings of a send (CTqSystemServices::
 // CTqExpressionParserData) are plain switches here; the parser that reads
@@ -35,12 +37,15 @@ public:
     // what is left.
     void SetBuffer(const OdResBufPtr& pChain, bool bAppend);
     void ClearBuffer();
-    // No input is left (a raw item with nothing but its end counts as none).
+    // No input of its own is left (a raw item with nothing but its end
+    // counts as none); chained parsers do not count.
     virtual bool IsEmpty() const;
 
     // The next token: a raw text item is cut with PrepareStringToParse and
     // ParseString into type 5005 tokens, any other item is taken whole.
-    // False when no input is left or the parser is paused.
+    // The parser's own input comes first; when it is used up or paused (a
+    // pause holds back only its own input until the user answered), the
+    // chained parsers give theirs, the newest first. False when none has one.
     bool GetToken(OdResBufPtr& pToken);
     bool IsPaused() const { return m_bPaused; }
     void SetPaused(bool bPaused) { m_bPaused = bPaused; }
@@ -68,6 +73,9 @@ public:
     CTqExpressionParser* GetNextParser() const { return m_pNextParser; }
     CTqExpressionParser* GetLastParser() const;
     void PopLastParser();
+    // Takes pParser off the chain behind this parser, keeping the parsers
+    // chained behind it, and deletes it; false when it is not chained here.
+    bool RemoveChainedParser(CTqExpressionParser* pParser);
 
     // On while ProcessToken runs (a subclass sets it around its work).
     bool IsProcessing() const { return m_bProcessing; }
@@ -121,6 +129,8 @@ protected:
     virtual void ParseString(const CTqString& text, OdResBufPtr& pToken);
 
 private:
+    bool TakeOwnToken(OdResBufPtr& pToken);
+
     CTqDocument* m_pDocument;
     OdResBufPtr m_pBuffer;
     bool m_bPrepared = false;           // the first raw item went through PrepareStringToParse

@@ -11,6 +11,8 @@ const char* CTqModalScript::KindName(Kind kind)
         return "dialog";
     case Kind::FileDialog:
         return "file dialog";
+    case Kind::InputWait:
+        return "input request";
     }
     return "box";
 }
@@ -84,6 +86,26 @@ CTqModalScript::UnexpectedHandler CTqModalScript::SetUnexpectedHandler(Unexpecte
 {
     std::swap(m_unexpectedHandler, handler);
     return handler;
+}
+
+CTqModalScript::InputWaitHandler CTqModalScript::SetInputWaitHandler(InputWaitHandler handler)
+{
+    std::swap(m_inputWaitHandler, handler);
+    return handler;
+}
+
+bool CTqModalScript::AnswerInputWait(CTqDocument* pDocument, const QString& prompt)
+{
+    if (!m_bScripted)
+        return true;
+    CTqBox box;
+    box.kind = Kind::InputWait;
+    box.text = prompt;
+    m_shown.push_back(box);
+    if (m_inputWaitHandler && m_inputWaitHandler(pDocument, prompt))
+        return true;
+    Report(box, QStringLiteral("no input was queued for it"));
+    return false;
 }
 
 std::optional<CTqModalScript::CTqAnswer> CTqModalScript::Next(const CTqBox& box)

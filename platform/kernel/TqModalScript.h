@@ -10,6 +10,7 @@
 #include <vector>
 
 class CTqDialog;
+class CTqDocument;
 
 // Answers for modal message boxes, dialogs and file dialogs, queued
 // beforehand, so that an automated run never waits for a person. While
@@ -21,7 +22,7 @@ class CTqDialog;
 class CTqModalScript
 {
 public:
-    enum class Kind { MessageBox, Dialog, FileDialog };
+    enum class Kind { MessageBox, Dialog, FileDialog, InputWait };
 
     struct CTqBox
     {
@@ -29,7 +30,7 @@ public:
         QString title;
         // A message box's text (and informative text); a dialog's class name;
         // a file dialog's kind ("open", "save" or "folder"), a blank and its
-        // filter.
+        // filter; an input wait's prompt.
         QString text;
     };
 
@@ -74,6 +75,17 @@ public:
     // Returns the previous handler. Without one, problems go to stderr.
     UnexpectedHandler SetUnexpectedHandler(UnexpectedHandler handler);
 
+    // A command waits for input in its nested loop. While scripted, the
+    // handler answers each wait: it arranges the input that will reach the
+    // wait (posted, so it arrives once the loop runs) and returns true. A
+    // wait it cannot answer, or any wait without a handler, is reported
+    // with the prompt as its text, and AnswerInputWait is false: the wait
+    // ends cancelled instead of hanging an automated run. Unscripted, every
+    // wait is left to the user (true).
+    using InputWaitHandler = std::function<bool(CTqDocument* pDocument, const QString& prompt)>;
+    InputWaitHandler SetInputWaitHandler(InputWaitHandler handler);
+    bool AnswerInputWait(CTqDocument* pDocument, const QString& prompt);
+
     // For the boxes and dialogs: records the box and takes the answer
     // meant for it; a missing or mismatched answer is reported and null.
     std::optional<CTqAnswer> Next(const CTqBox& box);
@@ -86,4 +98,5 @@ private:
     std::deque<CTqAnswer> m_pending;
     std::vector<CTqBox> m_shown;
     UnexpectedHandler m_unexpectedHandler;
+    InputWaitHandler m_inputWaitHandler;
 };

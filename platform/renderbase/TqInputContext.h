@@ -103,8 +103,6 @@ public:
     int GetTrackersMask() const;
 
     // Sets the six switches from the table's mask for inputType.
-    // TODO(input engine): the engine's request context takes this over, with
-    // the request stack.
     void SetDefaultTrackers(int inputType);
 
     // The request ended: back to the state of a new context (grips only).

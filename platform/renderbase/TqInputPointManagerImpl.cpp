@@ -1,6 +1,10 @@
 #include "TqInputPointManagerImpl.h"
 
+#include <kernel/TqExecutionContext.h>
+#include <kernel/TqExpressionParser.h>
 #include <kernel/TqTracker.h>
+
+#include <QPoint>
 
 #include <algorithm>
 
@@ -59,6 +63,20 @@ std::vector<CTqTracker*> CTqInputPointManagerImpl::GetTrackers() const
         }
     }
     return result;
+}
+
+CTqExpressionParser* CTqInputPointManagerImpl::GetParameterParser() const
+{
+    if (m_pParameterParser)
+        return m_pParameterParser;
+    CTqExecutionContext* pContext = CTqExecutionContext::GetActiveTqExecutionContext();
+    CTqExpressionParser* pTop = pContext ? pContext->GetTqExpressionParser() : nullptr;
+    return pTop && pTop->GetTqDocument() == m_pDocument ? pTop : nullptr;
+}
+
+OdGePoint3d CTqInputPointManagerImpl::DevicePointToWorld(const QPoint& devicePoint) const
+{
+    return OdGePoint3d(devicePoint.x(), devicePoint.y(), 0.0);
 }
 
 void CTqInputPointManagerImpl::UpdateOnMainSelectionChanged()

@@ -138,10 +138,17 @@ public:
     void RemoveInputContextReactor(CTqInputContextReactor* pReactor);
     bool HasInputContextReactor(const CTqInputContextReactor* pReactor) const;
 
-    // The parser whose input answers the request under way; null when the
-    // request reads from the user. Not owned.
-    CTqExpressionParser* GetParameterParser() const { return m_pParameterParser; }
+    // The parser whose input answers the document's requests: the parser
+    // on top of the active execution context while it reads for this
+    // document, else null (input then comes from the user). A parser set
+    // here replaces it until it is set back to null. Not owned.
+    CTqExpressionParser* GetParameterParser() const;
     void SetParameterParser(CTqExpressionParser* pParser) { m_pParameterParser = pParser; }
+
+    // The drawing point of a position in the document's window.
+    // TODO(rendering): through the active view's transform; until views
+    // exist a pixel (x, y) is the point (x, y, 0).
+    OdGePoint3d DevicePointToWorld(const QPoint& devicePoint) const;
 
     // The keywords of the request under way.
     CTqKeywordsResolver* GetKeywordsResolver() { return &m_keywordsResolver; }

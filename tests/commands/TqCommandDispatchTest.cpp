@@ -114,6 +114,7 @@ public:
         return pDocument ? &m_lines[pDocument] : nullptr;
     }
     const CTqDocument* GetTqDocument() const override { return m_pShown; }
+    void SwitchDocumentContext(const CTqDocument* pDocument) override { m_pShown = pDocument; }
     void AddPrompt(const CTqString&, const CTqDocument*) override {}
     bool HasLiteralInput(const CTqDocument* pDocument) override
     {

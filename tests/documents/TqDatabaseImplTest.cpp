@@ -301,6 +301,7 @@ public:
     }
     CTqCommandWindowContext* GetContext(const CTqDocument*) override { return GetContext(); }
     const CTqDocument* GetTqDocument() const override { return nullptr; }
+    void SwitchDocumentContext(const CTqDocument*) override {}
     void AddPrompt(const CTqString&, const CTqDocument*) override {}
     bool HasLiteralInput(const CTqDocument*) override { return false; }
     void UpdateCommandLine(bool) override {}

@@ -253,3 +253,40 @@ TEST(CTqExpressionParser, TheChainOwnsItsParsersAndPopDeletesTheLast)
     EXPECT_EQ(CTqExpressionParser::GetStaticExpressionParser(), nullptr)
         << "a deleted parser is no longer the running one";
 }
+
+// Input sent while a parser waits is chained behind it: the waiting parser
+// reads its own input first, then the newest chained input, and a pause
+// holds back only its own input.
+TEST(CTqExpressionParser, AWaitingParserReadsChainedInputAfterItsOwn)
+{
+    int deleted = 0;
+    CuttingParser waiting(chain({item(1000, L"own\n")}), &deleted);
+    auto* pTyped = new CuttingParser(chain({item(1000, L"typed\n")}), &deleted);
+    waiting.SetNextParser(pTyped);
+
+    const auto next = [&waiting]() {
+        OdResBufPtr pToken;
+        return waiting.GetToken(pToken) ? pToken->getString().toQString() : QStringLiteral("-");
+    };
+    waiting.SetPaused(true);
+    EXPECT_EQ(next(), "typed\n") << "the pause holds back only the parser's own input";
+    EXPECT_EQ(next(), "-");
+    waiting.SetPaused(false);
+    EXPECT_EQ(next(), "own\n");
+    EXPECT_TRUE(waiting.IsEmpty());
+
+    // Taking one parser off leaves the ones chained behind it.
+    auto* pSecond = new CuttingParser(chain({item(1000, L"second\n")}), &deleted);
+    auto* pThird = new CuttingParser(chain({item(1000, L"third\n")}), &deleted);
+    waiting.SetNextParser(pSecond);
+    waiting.SetNextParser(pThird);
+    EXPECT_FALSE(waiting.RemoveChainedParser(&waiting)) << "a parser is not chained behind itself";
+    EXPECT_TRUE(waiting.RemoveChainedParser(pSecond));
+    EXPECT_FALSE(waiting.RemoveChainedParser(pSecond));
+    EXPECT_EQ(deleted, 1);
+    EXPECT_EQ(waiting.GetNextParser(), pTyped);
+    EXPECT_EQ(pTyped->GetNextParser(), pThird);
+    EXPECT_EQ(next(), "third\n") << "the newest chained input comes first";
+    pTyped->SetBuffer(chain({item(1000, L"older\n")}), false);
+    EXPECT_EQ(next(), "older\n") << "then the older chained input";
+}

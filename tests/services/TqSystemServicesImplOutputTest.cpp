@@ -68,6 +68,7 @@ public:
     CTqCommandWindowContext* GetContext() override { return &m_line; }
     CTqCommandWindowContext* GetContext(const CTqDocument*) override { return &m_line; }
     const CTqDocument* GetTqDocument() const override { return m_pShown; }
+    void SwitchDocumentContext(const CTqDocument* pDocument) override { m_pShown = pDocument; }
     void AddPrompt(const CTqString& text, const CTqDocument* pDocument) override
     {
         m_prompts << text.toQString();

@@ -9,11 +9,13 @@ class CTqLineOnlyCommandWindow : public CTqCommandWindowBase
 public:
     CTqCommandWindowContext* GetContext() override { return &m_line; }
     CTqCommandWindowContext* GetContext(const CTqDocument*) override { return &m_line; }
-    const CTqDocument* GetTqDocument() const override { return nullptr; }
+    const CTqDocument* GetTqDocument() const override { return m_pShown; }
+    void SwitchDocumentContext(const CTqDocument* pDocument) override { m_pShown = pDocument; }
     void AddPrompt(const CTqString&, const CTqDocument*) override {}
     bool HasLiteralInput(const CTqDocument*) override { return false; }
     void UpdateCommandLine(bool) override {}
     void EnablePostponedOutput(bool bOn) override { m_line.IsPostponed() = bOn; }
 
     CTqCommandWindowContext m_line;
+    const CTqDocument* m_pShown = nullptr;
 };

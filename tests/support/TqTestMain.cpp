@@ -1,3 +1,4 @@
+#include "TqTestInputAnswers.h"
 #include "TqTestModalAnswers.h"
 
 #include <kernel/TqTestUtils.h>
@@ -10,10 +11,11 @@
 
 // Every test executable runs inside one headless QApplication, as the program
 // does: widgets, message boxes and the event loop behave as they will there.
-// Modal boxes take queued answers and never wait for a person. The user's
-// home and configuration folders are a temporary folder of the run, so that
-// nothing a test starts (profiles, settings, caches) ever reaches the real
-// ones; a test that needs other folders sets them itself.
+// Modal boxes and commands' input waits take queued answers and never wait
+// for a person. The user's home and configuration folders are a temporary
+// folder of the run, so that nothing a test starts (profiles, settings,
+// caches) ever reaches the real ones; a test that needs other folders sets
+// them itself.
 int main(int argc, char** argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
@@ -34,5 +36,6 @@ int main(int argc, char** argv)
     QApplication application(argc, argv);
     CTqTestUtils::SetGUIEnabled(false);
     CTqTestModalAnswers::Install();
+    CTqTestInputAnswers::Install();
     return RUN_ALL_TESTS();
 }

@@ -1,0 +1,57 @@
+#pragma once
+
+#include <kit/OdResBuf.h>
+
+#include <QEventLoop>
+
+#include <exception>
+
+class CTqDocument;
+
+// The nested event loop in which one input request of a document waits for
+// its answer: a left click in the document's view (on press, or on release),
+// or input sent to the waiting request (event 1264). While it lives it is
+// registered with the application event filter, which hands it the events
+// of its document; it never consumes an ordinary event, so the view, the
+// command line and the trackers still see every click and key.
+class CTqModalEventLoop : public QEventLoop
+{
+    Q_OBJECT
+public:
+    CTqModalEventLoop(CTqDocument* pDocument, bool bPointOnPress, bool bPointOnRelease);
+    ~CTqModalEventLoop() override;
+
+    CTqDocument* GetDocument() const { return m_pDocument; }
+    // Runs the loop until its answer came. In an automated run every wait
+    // must be answered by input arranged for it (the modal script): a wait
+    // that nothing answers, now or after an answer that left it waiting,
+    // is reported with its prompt and ends cancelled instead of hanging.
+    void Wait(const QString& prompt);
+    // The answer: 5009 a point, 5000 none, -5001 an error, -5002 a cancel,
+    // or what the document's parser made of the sent input.
+    const OdResBufPtr& GetResult() const { return m_pResult; }
+    bool IsDone() const { return m_bDone; }
+    // An error raised while an event was handled: the loop ended with
+    // -5001 and the error is to be raised again once the loop has returned
+    // (it must not pass through Qt's event dispatch). Null for none.
+    std::exception_ptr TakeError();
+
+    bool eventFilter(QObject* pObject, QEvent* pEvent) override;
+
+private:
+    void HandleEvent(CTqDocument* pDocument, QObject* pObject, QEvent* pEvent);
+    // A left click in pDocument's window gives the cursor's point.
+    void TakePoint(CTqDocument* pDocument, QEvent* pEvent);
+    void SetResultType(int type);
+    // Whether the modal script has input for the wait; if not, the wait
+    // ends cancelled.
+    bool ExpectAnswer();
+
+    CTqDocument* m_pDocument;   // not owned
+    bool m_bPointOnPress;
+    bool m_bPointOnRelease;
+    OdResBufPtr m_pResult;
+    bool m_bDone = false;
+    std::exception_ptr m_pError;
+    QString m_prompt;
+};

@@ -1,0 +1,6 @@
+#include "TqUserIOContext.h"
+
+CTqUserIOContext::CTqUserIOContext(CTqDocument* pDocument)
+    : CTqInputContext(pDocument)
+{
+}

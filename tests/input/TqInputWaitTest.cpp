@@ -1,0 +1,451 @@
+#include "documents/TqDocumentManagerFixture.h"
+#include "support/TqLineOnlyCommandWindow.h"
+#include "support/TqPrinters.h"
+#include "support/TqTestInputAnswers.h"
+
+#include <app/TqApplication.h>
+#include <app/TqEventFilter.h>
+#include <commands/TqCommandsHistoryImpl.h>
+#include <commands/TqExecutionContextImpl.h>
+#include <commands/TqSendCommand.h>
+#include <documents/TqDocumentImpl.h>
+#include <input/TqUserIOImpl.h>
+
+#include <kernel/TqCommandWindowBase.h>
+#include <kernel/TqExpressionParser.h>
+#include <kernel/TqHostAppServices.h>
+#include <kernel/TqTracker.h>
+
+#include <kit/OdEdCommandStack.h>
+#include <kit/OdError.h>
+#include <kit/OdRxObjectImpl.h>
+
+#include <QTest>
+#include <QWidget>
+
+#include <functional>
+#include <memory>
+
+namespace {
+
+constexpr const OdChar* kGroup = L"TQ_INPUT_WAIT_TESTS";
+constexpr OdInt32 kTransparent = 0x1;
+constexpr OdInt32 kCancelsLikeCommands = 0x8000000;
+
+// A command whose body the test gives.
+class CTqWaitingCommand : public OdEdCommand
+{
+public:
+    void Init(const OdString& global, OdInt32 flags, std::function<void()> body)
+    {
+        m_global = global;
+        m_flags = flags;
+        m_body = std::move(body);
+    }
+    const OdString groupName() const override { return kGroup; }
+    const OdString globalName() const override { return m_global; }
+    const OdString localName() const override { return m_global.mid(1); }
+    OdInt32 flags() const override { return m_flags; }
+    void execute(OdEdCommandContext*) override { m_body(); }
+
+private:
+    OdString m_global;
+    OdInt32 m_flags = 0;
+    std::function<void()> m_body;
+};
+
+// A tracker that only has a name.
+class CTqNamedTracker : public CTqTracker
+{
+public:
+    using CTqTracker::CTqTracker;
+};
+
+// A tracker that fails on a click.
+class CTqFailingTracker : public CTqTracker
+{
+public:
+    CTqFailingTracker() : CTqTracker(QStringLiteral("failing")) {}
+    bool TrackEvent(QEvent* pEvent) override
+    {
+        if (pEvent->type() == QEvent::MouseButtonRelease)
+            throw OdError(eInvalidInput);
+        return false;
+    }
+};
+
+// A parser with no input of its own that answers with the token.
+class CTqFakeExpressionParserForWait : public CTqExpressionParser
+{
+public:
+    explicit CTqFakeExpressionParserForWait(CTqDocument* pDocument)
+        : CTqExpressionParser(pDocument, OdResBufPtr())
+    {
+    }
+    void ProcessToken(const OdResBufPtr& pToken, OdResBufPtr& pResult) override { pResult = pToken; }
+};
+
+// One answer of a wait as the command saw it.
+struct Answer
+{
+    int type = 0;
+    QString text;
+
+    bool operator==(const Answer& other) const { return type == other.type && text == other.text; }
+};
+
+std::ostream& operator<<(std::ostream& out, const Answer& answer)
+{
+    return out << answer.type << " \"" << answer.text.toStdString() << '"';
+}
+
+Answer answerOf(const OdResBufPtr& pResult)
+{
+    Answer answer;
+    answer.type = pResult.isNull() ? 0 : pResult->restype();
+    if (answer.type == OdResBuf::kRtString)
+        answer.text = pResult->getString().toQString();
+    return answer;
+}
+
+// One drawing open and active, the program's execution context, and
+// commands of the test that ask for input through the input step.
+class TqInputWaitTest : public TqDocumentManagerFixture
+{
+protected:
+    void SetUp() override
+    {
+        TqDocumentManagerFixture::SetUp();
+        m_pContext = std::make_unique<CTqExecutionContextImpl>(CTqExecutionContext::kApplication);
+        m_pDocument = Open();
+        m_pUserIO = m_pDocument->GetTqUserIOImpl();
+        // ASK waits for one answer in a request of its own.
+        Add(L"_ASK", 0, [this] { m_answers.push_back(Ask(L"Value:", nullptr)); });
+    }
+
+    void TearDown() override
+    {
+        odedRegCmds()->removeGroup(kGroup);
+        CTqCommandsHistoryImpl::Destroy();
+        m_pContext.reset();
+        TqDocumentManagerFixture::TearDown();
+    }
+
+    void Add(const OdString& global, OdInt32 flags, std::function<void()> body)
+    {
+        OdSmartPtr<CTqWaitingCommand> pCommand = OdRxObjectImpl<CTqWaitingCommand>::createObject();
+        pCommand->Init(global, flags, std::move(body));
+        odedRegCmds()->addCommand(pCommand);
+    }
+
+    // One request: its context, then the input step with the prompt.
+    Answer Ask(const OdChar* prompt, CTqTracker* pTracker)
+    {
+        m_pUserIO->BeginInput();
+        m_pUserIO->SetCurrentPrompt(prompt, false);
+        OdResBufPtr pResult;
+        m_pUserIO->GetInput(pTracker, prompt, true, false, false, nullptr, pResult);
+        m_pUserIO->EndInput();
+        return answerOf(pResult);
+    }
+
+    OdResBufPtr Type(const wchar_t* text)
+    {
+        return TqSendCommand(true, m_pDocument, nullptr, 1000, text, 5000);
+    }
+
+    // What the user does at the next wait.
+    static void AnswerTyping(const wchar_t* text)
+    {
+        const QString typed = QString::fromWCharArray(text);
+        CTqTestInputAnswers::Answer("typing " + typed, [typed](CTqDocument* pDocument) {
+            TqSendCommand(true, pDocument, nullptr, 1000, typed.toStdWString().c_str(), 5000);
+        });
+    }
+    static void AnswerEsc()
+    {
+        CTqTestInputAnswers::Answer("Esc", [](CTqDocument* pDocument) {
+            TqSendCommand(true, pDocument, nullptr, -5002, 5000);
+        });
+    }
+
+    QStringList Lines() const
+    {
+        QStringList lines;
+        for (const CTqFakeSystemServices::Output& output : m_hub.m_output)
+            lines << output.text;
+        return lines;
+    }
+    QStringList ExactLines() const
+    {
+        QStringList lines;
+        for (const auto& output : m_hub.m_exactOutput)
+            lines << output.first;
+        return lines;
+    }
+
+    std::unique_ptr<CTqExecutionContextImpl> m_pContext;
+    CTqDocumentImpl* m_pDocument = nullptr;
+    CTqUserIOImpl* m_pUserIO = nullptr;
+    std::vector<Answer> m_answers;
+};
+
+} // namespace
+
+// The answer comes from the input the command came with, from text typed
+// ahead on the same line, or from text typed while the command waits; a
+// token that gives no value leaves the command waiting.
+TEST_F(TqInputWaitTest, AnAnswerComesQueuedTypedAheadOrTypedWhileWaiting)
+{
+    const double value = 2.5;
+    TqSendCommand(false, m_pDocument, nullptr, 1000, L"ASK\n", 5001, value, 5000);
+    ASSERT_EQ(m_answers.size(), 1u);
+    EXPECT_EQ(m_answers.back().type, OdResBuf::kRtDouble) << "a value of the sent chain";
+
+    Type(L"ASK ahead\n");
+    ASSERT_EQ(m_answers.size(), 2u);
+    EXPECT_EQ(m_answers.back(), (Answer{OdResBuf::kRtString, "ahead\n"}));
+    EXPECT_TRUE(CTqTestInputAnswers::Prompts().isEmpty()) << "queued input needs no wait";
+
+    AnswerTyping(L"later\n");
+    Type(L"ASK\n");
+    ASSERT_EQ(m_answers.size(), 3u);
+    EXPECT_EQ(m_answers.back(), (Answer{OdResBuf::kRtString, "later\n"}));
+    EXPECT_EQ(CTqTestInputAnswers::Prompts(), QStringList({"Value:"}));
+
+    // A pause ("\") gives no value: the request waits on for the next
+    // input.
+    AnswerTyping(L"\\\n");
+    AnswerTyping(L"resumed\n");
+    Type(L"ASK\n");
+    ASSERT_EQ(m_answers.size(), 4u);
+    EXPECT_EQ(m_answers.back(), (Answer{OdResBuf::kRtString, "resumed\n"}));
+
+    EXPECT_FALSE(m_pUserIO->IsPending());
+    EXPECT_EQ(m_pUserIO->GetInputContextCount(), 1);
+    EXPECT_EQ(m_pContext->GetStackDepth(), 0u);
+    EXPECT_TRUE(CTqApplication::GetTqEventFilter()->GetModalLoops().empty());
+}
+
+// While a request waits the engine says so, and remembers the execution
+// context the command ran in: input sent now answers it.
+TEST_F(TqInputWaitTest, AWaitingRequestIsPendingInTheContextItBeganIn)
+{
+    bool bPending = false;
+    CTqExecutionContext* pLast = nullptr;
+    CTqTestInputAnswers::Answer("look, then type", [&](CTqDocument* pDocument) {
+        bPending = m_pUserIO->IsPending();
+        pLast = m_pUserIO->GetLastExecutionContext();
+        TqSendCommand(true, pDocument, nullptr, 1000, L"x\n", 5000);
+    });
+    EXPECT_FALSE(m_pUserIO->IsPending());
+    Type(L"ASK\n");
+    EXPECT_TRUE(bPending);
+    EXPECT_EQ(pLast, m_pContext.get());
+    EXPECT_FALSE(m_pUserIO->IsPending());
+}
+
+// Esc cancels the wait; the request's context goes and the initget flags of
+// the base context are 0 again. No wait starts while the program exits or
+// for a drawing that is not the active one.
+TEST_F(TqInputWaitTest, EscCancelsAndTheStackReturnsToItsBase)
+{
+    int contextsInside = 0;
+    int flagsInside = 0;
+    Add(L"_RESTRICTED", 0, [&] {
+        m_pUserIO->Initget(1);
+        m_pUserIO->BeginInput();
+        contextsInside = m_pUserIO->GetInputContextCount();
+        flagsInside = m_pUserIO->GetInitGetFlags();
+        OdResBufPtr pResult;
+        m_pUserIO->GetInput(nullptr, L"Value:", false, false, false, nullptr, pResult);
+        m_answers.push_back(answerOf(pResult));
+        m_pUserIO->EndInput();
+    });
+    AnswerEsc();
+    Type(L"RESTRICTED\n");
+    EXPECT_EQ(contextsInside, 2);
+    EXPECT_EQ(flagsInside, 1) << "a request takes the flags set before it";
+    ASSERT_EQ(m_answers.size(), 1u);
+    EXPECT_EQ(m_answers.back().type, -5002);
+    EXPECT_EQ(m_pUserIO->GetInputContextCount(), 1);
+    EXPECT_EQ(m_pUserIO->InitgetFlags(), 0);
+
+    m_hub.m_bExiting = true;
+    Type(L"ASK\n");
+    m_hub.m_bExiting = false;
+    CTqDocumentImpl* pOther = Open(false);
+    OdResBufPtr pResult;
+    pOther->GetTqUserIOImpl()->MessageLoop(true, false, false, nullptr, pResult, nullptr, false);
+    ASSERT_EQ(m_answers.size(), 2u);
+    EXPECT_EQ(m_answers.back().type, -5002) << "the program exits";
+    EXPECT_EQ(answerOf(pResult).type, -5002) << "not the active drawing";
+    EXPECT_EQ(CTqTestInputAnswers::Prompts().size(), 1) << "only Esc's wait ran a loop";
+}
+
+// A click in the drawing's window gives its point (pixels are drawing units
+// until views exist): on press, or with TOUCHSCREENMODE on the release. A
+// press outside the window's drawing area or with another button gives
+// nothing, and a point the manager is told to skip is no answer.
+TEST_F(TqInputWaitTest, ClicksInTheDrawingWindowGivePoints)
+{
+    QWidget* pWindow = m_pDocument->GetOverallWindow();
+    ASSERT_NE(pWindow, nullptr);
+    pWindow->window()->resize(200, 100);
+    pWindow->resize(200, 100);
+    pWindow->window()->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(pWindow->window()));
+    CTqHostAppServices* pHost = m_hub.GetHostAppServices();
+
+    const auto waitOnce = [&](bool bPress, bool bRelease, std::function<void()> clicks) {
+        CTqTestInputAnswers::Answer("click", [clicks](CTqDocument*) { clicks(); });
+        OdResBufPtr pResult;
+        m_pUserIO->MessageLoop(bPress, bRelease, false, nullptr, pResult, nullptr, false);
+        return pResult;
+    };
+    const auto press = [pWindow](Qt::MouseButton button, QPoint at) {
+        QTest::mousePress(pWindow, button, Qt::NoModifier, at);
+    };
+    const auto release = [pWindow](QPoint at) {
+        QTest::mouseRelease(pWindow, Qt::LeftButton, Qt::NoModifier, at);
+    };
+
+    OdResBufPtr pResult = waitOnce(true, false, [&] {
+        press(Qt::RightButton, QPoint(5, 5));
+        press(Qt::LeftButton, QPoint(12, 34));
+    });
+    ASSERT_EQ(answerOf(pResult).type, OdResBuf::kRtPoint3d);
+    EXPECT_EQ(pResult->getPoint3d(), OdGePoint3d(12, 34, 0));
+
+    pHost->setTOUCHSCREENMODE(true);
+    pResult = waitOnce(true, false, [&] {
+        press(Qt::LeftButton, QPoint(1, 2));
+        release(QPoint(40, 8));
+    });
+    pHost->setTOUCHSCREENMODE(false);
+    ASSERT_EQ(answerOf(pResult).type, OdResBuf::kRtPoint3d);
+    EXPECT_EQ(pResult->getPoint3d(), OdGePoint3d(40, 8, 0)) << "touch: the release, not the press";
+
+    pResult = waitOnce(false, true, [&] { release(QPoint(7, 9)); });
+    EXPECT_EQ(pResult->getPoint3d(), OdGePoint3d(7, 9, 0));
+
+    pResult = waitOnce(true, false, [&] {
+        m_pUserIO->SkipCurrentInputPoint(true);
+        press(Qt::LeftButton, QPoint(3, 3));
+    });
+    EXPECT_EQ(answerOf(pResult).type, OdResBuf::kRtNone);
+    EXPECT_FALSE(m_pUserIO->IsSkipCurrentInputPoint()) << "a skip counts once";
+
+    pWindow->window()->hide();
+}
+
+// A transparent command typed at a prompt runs inside the wait: its
+// request takes the waiting request's flags and shows only its own
+// tracker; then the waiting prompt comes back and waits on.
+TEST_F(TqInputWaitTest, ATransparentCommandRunsInsideTheWait)
+{
+    CTqNamedTracker outer(QStringLiteral("outer"));
+    CTqNamedTracker inner(QStringLiteral("inner"));
+    int innerFlags = -1;
+    Add(L"_INNER", kTransparent, [&] {
+        innerFlags = m_pUserIO->GetInitGetFlags();
+        m_answers.push_back(Ask(L"Inner value:", &inner));
+    });
+    Add(L"_OUTER", 0, [&] {
+        m_pUserIO->Initget(8);
+        m_answers.push_back(Ask(L"Outer value:", &outer));
+    });
+
+    QList<bool> shown;   // outer, inner: at the inner wait, then at the outer's again
+    AnswerTyping(L"'INNER\n");
+    CTqTestInputAnswers::Answer("look, then 5", [&](CTqDocument* pDocument) {
+        shown << m_pUserIO->HasTracker(&outer) << m_pUserIO->HasTracker(&inner);
+        TqSendCommand(true, pDocument, nullptr, 1000, L"5\n", 5000);
+    });
+    CTqTestInputAnswers::Answer("look, then 7", [&](CTqDocument* pDocument) {
+        shown << m_pUserIO->HasTracker(&outer) << m_pUserIO->HasTracker(&inner);
+        TqSendCommand(true, pDocument, nullptr, 1000, L"7\n", 5000);
+    });
+    Type(L"OUTER\n");
+
+    EXPECT_EQ(innerFlags, 8);
+    EXPECT_EQ(shown, QList<bool>({false, true, true, false}));
+    EXPECT_FALSE(m_pUserIO->HasTracker(&outer));
+    ASSERT_EQ(m_answers.size(), 2u);
+    EXPECT_EQ(m_answers[0], (Answer{OdResBuf::kRtString, "5\n"}));
+    EXPECT_EQ(m_answers[1], (Answer{OdResBuf::kRtString, "7\n"}));
+    EXPECT_EQ(CTqTestInputAnswers::Prompts(),
+              QStringList({"Outer value:", "Inner value:", "Outer value:"}));
+    EXPECT_TRUE(Lines().contains(QStringLiteral("Resuming OUTER command.")))
+        << Lines().join('|').toStdString();
+    const QStringList exact = ExactLines();
+    const int resumed = exact.lastIndexOf(QStringLiteral("Outer value:"));
+    EXPECT_GT(resumed, exact.indexOf(QStringLiteral("Inner value:")))
+        << "the outer prompt is shown again: " << exact.join('|').toStdString();
+}
+
+// A command that cancels like a command, typed transparently while another
+// such command waits, cancels the waiting one and runs in its place; the
+// waiting command itself typed again is ignored.
+TEST_F(TqInputWaitTest, ACommandThatCancelsLikeCommandsReplacesTheWaitingOne)
+{
+    QStringList ran;
+    Add(L"_DRAW", kCancelsLikeCommands, [&] {
+        ran << "DRAW";
+        m_answers.push_back(Ask(L"Draw to:", nullptr));
+    });
+    Add(L"_SKETCH", kCancelsLikeCommands, [&] {
+        ran << "SKETCH";
+        m_answers.push_back(Ask(L"Sketch to:", nullptr));
+    });
+    AnswerTyping(L"'DRAW\n");
+    AnswerTyping(L"'SKETCH\n");
+    AnswerTyping(L"1,1\n");
+    Type(L"DRAW\n");
+
+    EXPECT_EQ(ran, QStringList({"DRAW", "SKETCH"}));
+    ASSERT_EQ(m_answers.size(), 2u);
+    EXPECT_EQ(m_answers[0].type, -5002) << "DRAW was cancelled";
+    EXPECT_EQ(m_answers[1], (Answer{OdResBuf::kRtString, "1,1\n"}));
+    EXPECT_EQ(CTqTestInputAnswers::Prompts(), QStringList({"Draw to:", "Draw to:", "Sketch to:"}));
+    EXPECT_EQ(m_pDocument->GetCommandStackDepth(), 0u);
+}
+
+// An error raised while the loop runs ends the wait and comes out of it
+// (not through Qt's event dispatch), and leaves nothing of the wait
+// behind: the trackers, the parser's white-space setting and the document
+// the command window shows are as before.
+TEST_F(TqInputWaitTest, AnErrorInTheWaitRestoresWhatTheWaitChanged)
+{
+    CTqLineOnlyCommandWindow window;
+    SetTqCommandWindow(&window);
+    CTqFakeExpressionParserForWait parser(m_pDocument);
+    parser.SetIgnoreWhiteSpace(false);
+    m_pUserIO->SetParameterParser(&parser);
+    CTqNamedTracker outer(QStringLiteral("outer"));
+    CTqFailingTracker failing;
+    m_pUserIO->PushTrackers(&outer, nullptr);
+
+    QWidget* pWindow = m_pDocument->GetOverallWindow();
+    bool bShownDuringWait = false;
+    CTqTestInputAnswers::Answer("a failing click", [&](CTqDocument*) {
+        bShownDuringWait = window.GetTqDocument() == m_pDocument && parser.IsWhiteSpaceIgnored();
+        QTest::mouseRelease(pWindow, Qt::LeftButton, Qt::NoModifier, QPoint(1, 1));
+    });
+    OdResBufPtr pResult;
+    const std::vector<CTqTracker*> extra{&failing};
+    EXPECT_THROW(m_pUserIO->MessageLoop(false, true, true, nullptr, pResult, &extra, false),
+                 OdError);
+
+    EXPECT_TRUE(bShownDuringWait);
+    EXPECT_EQ(answerOf(pResult).type, -5001);
+    EXPECT_FALSE(parser.IsWhiteSpaceIgnored());
+    EXPECT_EQ(window.GetTqDocument(), nullptr);
+    EXPECT_FALSE(m_pUserIO->HasTracker(&failing));
+    EXPECT_TRUE(m_pUserIO->HasTracker(&outer)) << "the interrupted wait's tracker is back";
+    EXPECT_TRUE(CTqApplication::GetTqEventFilter()->GetModalLoops().empty());
+
+    m_pUserIO->PopTrackers(&outer, nullptr);
+    m_pUserIO->SetParameterParser(nullptr);
+    SetTqCommandWindow(nullptr);
+}

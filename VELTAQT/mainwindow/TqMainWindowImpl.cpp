@@ -73,8 +73,8 @@ bool CTqMainWindowImpl::IsTextWindowVisible() const
 bool CTqMainWindowImpl::event(QEvent* pEvent)
 {
     if (pEvent->type() == static_cast<QEvent::Type>(CTqCustomEvent::kInputToken)) {
-        // TODO(input engine): the waiting request of the event's document
-        // takes its input from here, through its nested loop.
+        // The application's event filter has handed the input to the
+        // waiting request's loop before the window sees the event.
         ++m_nInputEvents;
         return true;
     }

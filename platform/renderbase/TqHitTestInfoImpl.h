@@ -60,9 +60,9 @@ public:
     // editor): the command line must not take it too.
     bool GetSkipKeyboardInput() const { return m_bSkipKeyboardInput; }
     void SetSkipKeyboardInput(bool bSkip) { m_bSkipKeyboardInput = bSkip; }
-    // Whether the manager is taking events; it always is until requests
-    // can pause it.
-    // TODO(input engine): inactive while a request is suspended.
+    // Whether the manager is taking events. A request's context would give
+    // way while suspended, but without fibers requests wait on the
+    // caller's stack and never are: it always takes them.
     bool IsInActiveState() const { return true; }
 
     // The drawing went: forget the document, the view and the event, and

@@ -15,6 +15,8 @@
 #include <kit/OdDbDatabaseSummaryInfo.h>
 #include <kit/OdDbLine.h>
 #include <kit/OdWrFileBuf.h>
+#include <kit/OdRxObjectImpl.h>
+#include <kit/OdEdCommandStack.h>
 
 #include "support/TestFolder.h"
 #include "support/TqPythonScripts.h"
@@ -27,6 +29,21 @@
 #include <utility>
 
 namespace {
+
+// A command that writes down the drawing it runs in.
+class CTqWhereCommand : public OdEdCommand
+{
+public:
+    const OdString groupName() const override { return OD_T("TQ_FILE_COMMANDS_TESTS"); }
+    const OdString globalName() const override { return OD_T("_WHERE"); }
+    const OdString localName() const override { return OD_T("WHERE"); }
+    void execute(OdEdCommandContext* pCmdCtx) override
+    {
+        m_ranIn.push_back(dynamic_cast<CTqDocument*>(pCmdCtx));
+    }
+
+    std::vector<CTqDocument*> m_ranIn;
+};
 
 // The documents with command input running and the file commands
 // registered; file dialogs and message boxes answer from the fake hub.
@@ -164,6 +181,29 @@ TEST_F(TqFileCommandsTest, ANewDrawingIsSavedReopenedAndSavedAgain)
     EXPECT_TRUE(pReopened->IsTitled());
     // The saver is on the drawing.
     EXPECT_FALSE(oddbGetSummaryInfo(pReopened)->getLastSavedBy().isEmpty());
+}
+
+// Input typed after OPEN on the same line goes on in the drawing it
+// opens.
+TEST_F(TqFileCommandsTest, InputTypedAfterOpenReachesTheOpenedDrawing)
+{
+    OdSmartPtr<CTqWhereCommand> pWhere = OdRxObjectImpl<CTqWhereCommand>::createObject();
+    odedRegCmds()->addCommand(pWhere);
+    CTqDocumentImpl* pFirst = m_pManager->NewDocument(CTqString(), 1, OdString(), CTqString());
+    ASSERT_NE(pFirst, nullptr);
+    AnswerFile(Path("plan.dxf"));
+    Run(pFirst, L"_SAVEAS\n");
+    CTqDocumentImpl* pSecond = m_pManager->NewDocument(CTqString(), 1, OdString(), CTqString());
+    ASSERT_NE(pSecond, nullptr);
+    Run(pFirst, L"_CLOSE\n");
+    ASSERT_EQ(Active(), pSecond);
+
+    AnswerFile(Path("plan.dxf"));
+    Run(pSecond, L"_OPEN\nWHERE\n");
+    CTqDocument* pOpened = Active();
+    ASSERT_NE(pOpened, pSecond);
+    EXPECT_EQ(pWhere->m_ranIn, std::vector<CTqDocument*>({pOpened}));
+    odedRegCmds()->removeGroup(OD_T("TQ_FILE_COMMANDS_TESTS"));
 }
 
 // SAVEAS moves the drawing to the new file; a name the program cannot

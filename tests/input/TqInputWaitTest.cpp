@@ -13,6 +13,7 @@
 
 #include <kernel/TqCommandWindowBase.h>
 #include <kernel/TqExpressionParser.h>
+#include <kernel/TqHistoryArg.h>
 #include <kernel/TqHostAppServices.h>
 #include <kernel/TqTracker.h>
 
@@ -20,8 +21,11 @@
 #include <kit/OdError.h>
 #include <kit/OdRxObjectImpl.h>
 
+#include <QMouseEvent>
 #include <QTest>
 #include <QWidget>
+
+#include <gtest/gtest-spi.h>
 
 #include <functional>
 #include <memory>
@@ -206,6 +210,12 @@ TEST_F(TqInputWaitTest, AnAnswerComesQueuedTypedAheadOrTypedWhileWaiting)
     ASSERT_EQ(m_answers.size(), 2u);
     EXPECT_EQ(m_answers.back(), (Answer{OdResBuf::kRtString, "ahead\n"}));
     EXPECT_TRUE(CTqTestInputAnswers::Prompts().isEmpty()) << "queued input needs no wait";
+    // The command's record keeps the answer.
+    const CTqHistoryObject* pRecord = CTqCommandsHistoryImpl::GetHistoryImpl().back();
+    ASSERT_EQ(pRecord->GetChildCount(), 1u);
+    const auto* pArg = dynamic_cast<const CTqHistoryArg*>(pRecord->GetChild(0));
+    ASSERT_NE(pArg, nullptr);
+    EXPECT_EQ(pArg->GetValue()->getString().toQString(), "ahead\n");
 
     AnswerTyping(L"later\n");
     Type(L"ASK\n");
@@ -329,6 +339,22 @@ TEST_F(TqInputWaitTest, ClicksInTheDrawingWindowGivePoints)
     pResult = waitOnce(false, true, [&] { release(QPoint(7, 9)); });
     EXPECT_EQ(pResult->getPoint3d(), OdGePoint3d(7, 9, 0));
 
+    // With DEBUGMODE2's touch bit, mouse events the system made from touches
+    // count as touch input.
+    const auto touch = [pWindow](QEvent::Type type, QPoint at) {
+        QMouseEvent event(type, QPointF(at), QPointF(at), QPointF(pWindow->mapToGlobal(at)),
+                          Qt::LeftButton, Qt::LeftButton, Qt::NoModifier,
+                          Qt::MouseEventSynthesizedBySystem);
+        QCoreApplication::sendEvent(pWindow, &event);
+    };
+    pHost->setDEBUGMODE2(0x100000);
+    pResult = waitOnce(true, false, [&] {
+        touch(QEvent::MouseButtonPress, QPoint(2, 2));
+        touch(QEvent::MouseButtonRelease, QPoint(21, 22));
+    });
+    pHost->setDEBUGMODE2(0);
+    EXPECT_EQ(pResult->getPoint3d(), OdGePoint3d(21, 22, 0));
+
     pResult = waitOnce(true, false, [&] {
         m_pUserIO->SkipCurrentInputPoint(true);
         press(Qt::LeftButton, QPoint(3, 3));
@@ -448,4 +474,120 @@ TEST_F(TqInputWaitTest, AnErrorInTheWaitRestoresWhatTheWaitChanged)
     m_pUserIO->PopTrackers(&outer, nullptr);
     m_pUserIO->SetParameterParser(nullptr);
     SetTqCommandWindow(nullptr);
+}
+
+// A text that fits several keywords is asked about until one keyword, no
+// keyword or a cancel decides; an empty answer or another ambiguous one
+// asks again.
+TEST_F(TqInputWaitTest, AnAmbiguousKeywordIsClarifiedByAsking)
+{
+    int code = 0;
+    CTqString chosen;
+    Add(L"_CLARIFY", 0, [&] {
+        m_pUserIO->Initget(0, {L"_Yes", L"_Yellow", L"_No"}, {L"Yes", L"Yellow", L"No"});
+        chosen = CTqString();
+        code = CTqUserIOImpl::ProcessAmbiguousKeywords(
+            m_pUserIO, m_pUserIO->GetKeywordsResolver(), {0, 1}, &chosen);
+    });
+    const QString ambiguous = "\nAmbiguous response, please clarify...";
+    const QString invalid = "\nInvalid option keyword.";
+    const QString question = "\nYes or Yellow? ";
+
+    struct Row
+    {
+        const char* why;
+        std::vector<const wchar_t*> answers;   // null: Esc
+        int code;
+        QString chosen;
+        QStringList messages;   // the clarification's own lines, in order
+    };
+    const Row rows[] = {
+        {"one keyword", {L"yel\n"}, 5100, "_Yellow", {ambiguous}},
+        {"ambiguous again asks again", {L"ye\n", L"yes\n"}, 5100, "_Yes", {ambiguous, ambiguous}},
+        {"an empty answer asks again", {L"\n", L"no\n"}, 5100, "_No", {ambiguous, invalid}},
+        {"no keyword", {L"maybe\n"}, -5001, "", {ambiguous}},
+        {"Esc", {nullptr}, -5002, "", {ambiguous}},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.why);
+        m_hub.m_exactOutput.clear();
+        for (const wchar_t* answer : row.answers) {
+            if (answer)
+                AnswerTyping(answer);
+            else
+                AnswerEsc();
+        }
+        Type(L"CLARIFY\n");
+        EXPECT_EQ(code, row.code);
+        EXPECT_EQ(chosen.toQString(), row.chosen);
+        QStringList messages;
+        int questions = 0;
+        for (const QString& line : ExactLines()) {
+            if (line == ambiguous || line == invalid)
+                messages << line;
+            questions += line == question ? 1 : 0;
+        }
+        EXPECT_EQ(messages, row.messages);
+        EXPECT_EQ(questions, static_cast<int>(row.answers.size()));
+        if (!row.answers.back())
+            EXPECT_TRUE(ExactLines().contains(QStringLiteral("\u201CCancel\u201D")));
+        EXPECT_EQ(CTqTestInputAnswers::PendingCount(), 0);
+    }
+}
+
+// An answer is echoed on the command line by its kind.
+TEST_F(TqInputWaitTest, AnswersAreEchoedByKind)
+{
+    CTqLineOnlyCommandWindow window;
+    SetTqCommandWindow(&window);
+    CTqFakeExpressionParserForWait quiet(m_pDocument);
+    quiet.SuppressSystemOutput(true);
+    const auto text = [](const wchar_t* value) {
+        OdResBufPtr pAnswer = OdResBuf::newRb(OdResBuf::kRtString);
+        pAnswer->setString(value);
+        return pAnswer;
+    };
+    OdResBufPtr pReal = OdResBuf::newRb(OdResBuf::kRtDouble);
+    pReal->setDouble(1.5);
+
+    struct Row
+    {
+        const char* why;
+        OdResBufPtr pAnswer;
+        bool bLiteralInput;
+        bool bQuiet;
+        QStringList echoed;
+    };
+    const Row rows[] = {
+        {"a cancel", OdResBuf::newRb(-5002), false, false, {"\u201CCancel\u201D"}},
+        {"an error", OdResBuf::newRb(-5001), false, false, {"\u201CError\u201D"}},
+        {"text, encoded", text(L"a<b"), false, false, {"a&lt;b\n"}},
+        {"a number", pReal, false, false, {"1.5\n"}},
+        {"empty text: nothing", text(L""), false, false, {}},
+        {"what was typed is on the line: only its end", text(L"a<b"), true, false, {"\n"}},
+        {"a cancel even then", OdResBuf::newRb(-5002), true, false, {"\u201CCancel\u201D"}},
+        {"the parser keeps system output quiet", OdResBuf::newRb(-5002), false, true, {}},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.why);
+        m_hub.m_exactOutput.clear();
+        window.m_line.GetLineData()[CTqCommandWindowContext::kInput] =
+            row.bLiteralInput ? CTqString(L"a<b") : CTqString();
+        m_pUserIO->SetParameterParser(row.bQuiet ? &quiet : nullptr);
+        m_pUserIO->PrintParameter(row.pAnswer);
+        EXPECT_EQ(ExactLines(), row.echoed);
+    }
+    m_pUserIO->SetParameterParser(nullptr);
+    SetTqCommandWindow(nullptr);
+}
+
+// A wait that no queued answer covers fails the test with its prompt and
+// ends cancelled instead of hanging.
+TEST_F(TqInputWaitTest, AWaitNothingAnswersFailsWithItsPrompt)
+{
+    EXPECT_NONFATAL_FAILURE(Type(L"ASK\n"), "Value:");
+    ASSERT_EQ(m_answers.size(), 1u);
+    EXPECT_EQ(m_answers.back().type, -5002);
+    CTqTestInputAnswers::Answer("never used", [](CTqDocument*) {});
+    EXPECT_NONFATAL_FAILURE(CTqTestInputAnswers::ExpectAllAnswersUsed(), "never used");
 }

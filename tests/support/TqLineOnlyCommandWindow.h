@@ -2,7 +2,7 @@
 
 #include <kernel/TqCommandWindowBase.h>
 
-// A command window that keeps one line for every document and writes
+// A command window that keeps one line for all documents and writes
 // nothing: for tests of what other subsystems read from and set on the line.
 class CTqLineOnlyCommandWindow : public CTqCommandWindowBase
 {
@@ -12,7 +12,12 @@ public:
     const CTqDocument* GetTqDocument() const override { return m_pShown; }
     void SwitchDocumentContext(const CTqDocument* pDocument) override { m_pShown = pDocument; }
     void AddPrompt(const CTqString&, const CTqDocument*) override {}
-    bool HasLiteralInput(const CTqDocument*) override { return false; }
+    // What was typed on the line, taken or not.
+    bool HasLiteralInput(const CTqDocument*) override
+    {
+        return !m_line.GetLineData()[CTqCommandWindowContext::kInput].isEmpty()
+               || !m_line.GetLineData()[CTqCommandWindowContext::kFlushed].isEmpty();
+    }
     void UpdateCommandLine(bool) override {}
     void EnablePostponedOutput(bool bOn) override { m_line.IsPostponed() = bOn; }
 

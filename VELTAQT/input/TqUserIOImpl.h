@@ -140,9 +140,6 @@ public:
                   bool bPointOnRelease, bool bIgnoreWhiteSpace,
                   const std::vector<CTqTracker*>* pExtra, OdResBufPtr& pResult,
                   const std::function<void(bool)>& callback = nullptr);
-    // The prompt of the input step that waits now (for a report of a wait
-    // nothing answers).
-    const CTqString& GetWaitingPrompt() const { return m_waitingPrompt; }
     // Echoes an answer on the command line: a quoted "Cancel" or "Error";
     // a value's text and a line feed; only the line feed while the command
     // line holds what was typed. Nothing while the parser suppresses
@@ -307,7 +304,7 @@ private:
     CTqString m_userInput;
     CTqString m_currentPrompt;
     CTqString m_promptExplanation;
-    CTqString m_waitingPrompt;
+    CTqString m_waitingPrompt;   // the input step's, named when nothing answers a wait
     std::vector<std::unique_ptr<CTqUserIOContext>> m_contexts;   // the last is current
     std::vector<TempTrackers> m_tempTrackers;
 };

@@ -9,9 +9,11 @@
 #include <commands/TqExecutionContextImpl.h>
 #include <commands/TqSendCommand.h>
 #include <documents/TqDocumentImpl.h>
+#include <input/TqModalEventLoop.h>
 #include <input/TqUserIOImpl.h>
 
 #include <kernel/TqCommandWindowBase.h>
+#include <kernel/TqCustomEvent.h>
 #include <kernel/TqExpressionParser.h>
 #include <kernel/TqHistoryArg.h>
 #include <kernel/TqHostAppServices.h>
@@ -529,8 +531,9 @@ TEST_F(TqInputWaitTest, AnAmbiguousKeywordIsClarifiedByAsking)
         }
         EXPECT_EQ(messages, row.messages);
         EXPECT_EQ(questions, static_cast<int>(row.answers.size()));
-        if (!row.answers.back())
+        if (!row.answers.back()) {
             EXPECT_TRUE(ExactLines().contains(QStringLiteral("\u201CCancel\u201D")));
+        }
         EXPECT_EQ(CTqTestInputAnswers::PendingCount(), 0);
     }
 }
@@ -590,4 +593,36 @@ TEST_F(TqInputWaitTest, AWaitNothingAnswersFailsWithItsPrompt)
     EXPECT_EQ(m_answers.back().type, -5002);
     CTqTestInputAnswers::Answer("never used", [](CTqDocument*) {});
     EXPECT_NONFATAL_FAILURE(CTqTestInputAnswers::ExpectAllAnswersUsed(), "never used");
+}
+
+// While loops wait, the application's event filter hands an event to the
+// newest loop of one document: the document a custom event names, else the
+// active one.
+TEST_F(TqInputWaitTest, EventsReachTheNewestLoopOfTheirDocument)
+{
+    CTqDocumentImpl* pOther = Open(false);
+    CTqFakeExpressionParserForWait answers(m_pDocument);
+    OdResBufPtr pQueued = OdResBuf::newRb(OdResBuf::kRtString);
+    pQueued->setString(L"for the active drawing");
+    answers.SetBuffer(pQueued, false);
+    m_pUserIO->SetParameterParser(&answers);
+    CTqEventFilter* pFilter = CTqApplication::GetTqEventFilter();
+    {
+        CTqModalEventLoop older(m_pDocument, true, false);
+        CTqModalEventLoop other(pOther, true, false);
+        CTqModalEventLoop newer(m_pDocument, true, false);
+        EXPECT_EQ(pFilter->GetNewestLoopOf(m_pDocument), &newer);
+        EXPECT_EQ(pFilter->GetNewestLoopOf(pOther), &other);
+
+        CTqCustomEvent forOther(CTqCustomEvent::kInputToken, pOther);
+        QCoreApplication::sendEvent(QCoreApplication::instance(), &forOther);
+        EXPECT_FALSE(newer.IsDone()) << "the other drawing's parser has nothing";
+        CTqCustomEvent forActive(CTqCustomEvent::kInputToken, m_pDocument);
+        QCoreApplication::sendEvent(QCoreApplication::instance(), &forActive);
+        EXPECT_TRUE(newer.IsDone());
+        EXPECT_FALSE(older.IsDone());
+        EXPECT_EQ(answerOf(newer.GetResult()), (Answer{5005, "for the active drawing"}));
+    }
+    EXPECT_TRUE(pFilter->GetModalLoops().empty());
+    m_pUserIO->SetParameterParser(nullptr);
 }

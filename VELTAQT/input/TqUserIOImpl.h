@@ -146,6 +146,55 @@ public:
     // system output.
     void PrintParameter(const OdResBufPtr& pAnswer);
 
+    // A request owns the pause of the document's parser that its input may
+    // cause (a pause token): only the outermost request that owns it
+    // releases it. Each typed request holds one of these for its time;
+    // bTake: the request takes ownership (a request of its own), else it
+    // only keeps the owner's state (an inner pass).
+    class ParserPauseScope
+    {
+    public:
+        ParserPauseScope(CTqUserIOImpl* pUserIO, bool bTake);
+        ~ParserPauseScope();
+        ParserPauseScope(const ParserPauseScope&) = delete;
+        ParserPauseScope& operator=(const ParserPauseScope&) = delete;
+
+    private:
+        CTqUserIOImpl* m_pUserIO;
+        bool m_bWasOwned;
+    };
+    bool OwnsParserPause() const { return m_bParserPauseOwned; }
+    void SetParserPauseOwned(bool bOwned) { m_bParserPauseOwned = bOwned; }
+
+    // The kinds of request that ask for an initget refusal text.
+    enum eCalledFunction
+    {
+        kCalledInteger = 0,
+        kCalledReal = 1,
+        kCalledDistance = 2,
+        kCalledPoint = 5,   // also corners
+    };
+    // The refusal text of a value the initget flags forbid: for numbers by
+    // flags 2 (no zero) and 4 (no negative), for points the drawing limits
+    // while LIMCHECK is on; "\nERROR!" otherwise. Begins with a line feed.
+    CTqString GetInitGetErrorPrompt(eCalledFunction kind) const;
+
+    // ---- Point input: points, modifiers, corners and limits ----
+
+    // ---- end of point input ----
+
+    // ---- Strings, keywords and numbers ----
+
+    // ---- end of strings, keywords and numbers ----
+
+    // ---- Angles, directions, orientations and distances ----
+
+    // ---- end of angles and distances ----
+
+    // ---- File names and typed message boxes ----
+
+    // ---- end of file names ----
+
     // The prompt of the request that runs now (empty for none); with bShow
     // a prompt is written to the document's command line as well.
     const CTqString& GetCurrentPrompt() const { return m_currentPrompt; }
@@ -307,4 +356,5 @@ private:
     CTqString m_waitingPrompt;   // the input step's, named when nothing answers a wait
     std::vector<std::unique_ptr<CTqUserIOContext>> m_contexts;   // the last is current
     std::vector<TempTrackers> m_tempTrackers;
+    bool m_bParserPauseOwned = false;
 };

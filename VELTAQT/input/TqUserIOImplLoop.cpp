@@ -6,6 +6,7 @@
 
 #include <kernel/TqCommandWindowBase.h>
 #include <kernel/TqCustomEvent.h>
+#include <kernel/TqDatabase.h>
 #include <kernel/TqDocumentManager.h>
 #include <kernel/TqExecutionContext.h>
 #include <kernel/TqExpressionParser.h>
@@ -254,4 +255,45 @@ void CTqUserIOImpl::PrintParameter(const OdResBufPtr& pAnswer)
         return;
     text += CTqString(L"\n");
     pServices->ExactWrite(text.EncodeHTML(), m_pDocument);
+}
+
+CTqUserIOImpl::ParserPauseScope::ParserPauseScope(CTqUserIOImpl* pUserIO, bool bTake)
+    : m_pUserIO(pUserIO), m_bWasOwned(pUserIO->OwnsParserPause())
+{
+    if (bTake)
+        m_pUserIO->SetParserPauseOwned(true);
+}
+
+CTqUserIOImpl::ParserPauseScope::~ParserPauseScope()
+{
+    CTqExpressionParser* pParser = m_pUserIO->GetParameterParser();
+    if (!m_bWasOwned) {
+        m_pUserIO->SetParserPauseOwned(false);
+        if (pParser)
+            pParser->SetPaused(false);
+    } else if (!m_pUserIO->OwnsParserPause() && pParser) {
+        pParser->SetPaused(false);
+    }
+}
+
+CTqString CTqUserIOImpl::GetInitGetErrorPrompt(eCalledFunction kind) const
+{
+    const CTqString lineFeed(L"\n");
+    if (kind == kCalledPoint) {
+        const CTqDatabase* pDb = GetTqDatabase();
+        const OdResBufPtr pLimcheck = pDb ? pDb->headerValue(L"LIMCHECK") : OdResBufPtr();
+        if (pLimcheck && pLimcheck->getInt16() != 0)
+            return lineFeed + Translated("Outside drawing boundaries") + lineFeed;
+        return lineFeed + CTqString(L"ERROR!");
+    }
+    const int flags = InitgetFlags();
+    const bool bNoZero = (flags & 2) != 0;
+    const bool bNoNegative = (flags & 4) != 0;
+    if (bNoZero && bNoNegative)
+        return lineFeed + Translated("Value must be positive and nonzero.");
+    if (bNoZero)
+        return lineFeed + Translated("Value must be nonzero.");
+    if (bNoNegative)
+        return lineFeed + Translated("Value must be positive.");
+    return lineFeed + CTqString(L"ERROR!");
 }

@@ -6,12 +6,10 @@
 
 class CTqDatabase;
 
-// Turns the user's text into values and back. This formatter knows plain
-// decimal numbers only (C locale, "." as the decimal point); unit forms and
-// relative input, which need the bound drawing's units, are not understood,
-// and values are written as decimals whatever the drawing's units say.
-// Each drawing owns one bound to itself.
-// TODO(input engine): unit forms and relative input, read and written.
+// Turns the user's text into values and back, in the units of the drawing
+// it is bound to. Each drawing owns one bound to itself.
+// TODO(typed input): every unit form of LUNITS and AUNITS, read and
+// written; only decimals are known yet.
 class CTqUnitsFormatter
 {
 public:
@@ -29,6 +27,36 @@ public:
     // zeroed first, so a missing z is 0 and text that does not parse leaves
     // (0, 0, 0). Returns kParsed or kError.
     int StringToPoint(const CTqString& text, OdGePoint3d& point) const;
+
+    // The input requests' conversions. Each returns kParsed with the value,
+    // or kError and leaves the value as it was (a point is zeroed first).
+    // A typed point: "x,y[,z]" in the drawing's distance forms, "@x,y[,z]"
+    // relative to pBase (LASTPOINT without one), "@dist<angle" polar with
+    // the angle in the drawing's angular units. flags: kNoRelative refuses
+    // "@" forms.
+    static constexpr int kNoRelative = 1;
+    int StringToPoint(OdGePoint3d& point, const CTqString& text, int flags,
+                      const OdGePoint3d* pBase) const;
+    // A number. With bUnits a length in any of the drawing's distance forms
+    // is read too ("1'6\"", "3/4"); bSigned allows a leading sign.
+    int StringToReal(double& value, const CTqString& text, int bUnits, int bSigned) const;
+    // A whole number that fits 32 bits.
+    int StringToInt(int& value, const CTqString& text) const;
+    // A distance. bDrawingUnits: read in the form LUNITS names (a bare
+    // number is in the drawing's units); otherwise any distance form.
+    int StringToDistance(double& value, const CTqString& text, bool bDrawingUnits) const;
+    // An angle in radians, typed in the angular units aunits (AUNITS 0 to
+    // 4), or in any of them for -1. The value is the angle as typed: the
+    // drawing's ANGBASE and ANGDIR are the caller's to apply.
+    int StringToAngle(double& radians, const CTqString& text, int aunits) const;
+    // A direction in radians from the world X axis, counter-clockwise: the
+    // typed angle measured from ANGBASE in ANGDIR's sense (surveyor's
+    // bearings name their direction themselves).
+    int StringToOrientation(double& radians, const CTqString& text, int aunits) const;
+
+    // Between the world and the drawing's current coordinate system (UCS).
+    int UcsToWorld(const OdGePoint3d& ucs, OdGePoint3d& world) const;
+    int WorldToUcs(const OdGePoint3d& world, OdGePoint3d& ucs) const;
 
     // Unit codes of FormatReal; only decimal is written yet.
     static constexpr int kDecimal = 2;

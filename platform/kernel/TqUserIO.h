@@ -1,13 +1,20 @@
 #pragma once
 
-class CTqRange;
-
 // The user-input interface of a document (prompts for points, values, names
-// and selections): the types that file dialogs take.
-// TODO(input engine): the input operations.
+// and selections): the types its requests take.
 class CTqUserIO
 {
 public:
+    // The inclusive range a number request accepts.
+    template <typename T>
+    struct CTqRange
+    {
+        T minimum;
+        T maximum;
+
+        bool Contains(T value) const { return value >= minimum && value <= maximum; }
+    };
+
     // How a file-name request ended.
     enum _FileNameRetVal
     {

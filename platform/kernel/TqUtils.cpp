@@ -1,5 +1,7 @@
 #include "TqUtils.h"
 
+#include <cmath>
+
 #include "TqSystemServices.h"
 
 #include <kit/OdDxfCode.h>
@@ -125,6 +127,55 @@ void SetApplicationFilePath(const QString& path)
 void SetWorkingDirPath(const QString& path)
 {
     store(&StoredPaths::workingDir, path);
+}
+
+namespace {
+
+double normalized(double angle)
+{
+    const double full = 2.0 * M_PI;
+    double result = std::fmod(angle, full);
+    if (result < 0.0)
+        result += full;
+    return result >= full ? 0.0 : result;
+}
+
+} // namespace
+
+int CTqUtils::ConvertAngle(double* pOut, double value, int aunits)
+{
+    if (!pOut || !std::isfinite(value))
+        return -5001;
+    switch (aunits) {
+    case 0:
+    case 1:
+    case 4:
+        *pOut = value * M_PI / 180.0;
+        return 5100;
+    case 2:
+        *pOut = value * M_PI / 200.0;
+        return 5100;
+    case 3:
+        *pOut = value;
+        return 5100;
+    default:
+        return -5001;
+    }
+}
+
+double CTqUtils::getRemAngleOf(double angle, bool /*bAngdir*/, double angbase)
+{
+    return normalized(angle - angbase);
+}
+
+double CTqUtils::getOrientationOf(double angle, bool /*bAngdir*/, double /*angbase*/)
+{
+    return normalized(angle);
+}
+
+int CTqUtils::ConvertToOSMODE(int mode)
+{
+    return mode >= 1 && mode <= 15 ? 1 << (mode - 1) : 0;
 }
 
 bool CTqUtils::isDynamicUcsEnabled()

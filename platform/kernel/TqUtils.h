@@ -49,6 +49,24 @@ public:
     static int ConvertToString(CTqString& text, const OdResBuf* pValue,
                                const CTqUnitsFormatter* pFormatter = nullptr, int format = 0);
 
+    // Angles of the input requests, in radians. A direction is measured
+    // from the world X axis counter-clockwise; the units formatter reads a
+    // typed angle as the direction it names (measured from ANGBASE in
+    // ANGDIR's sense).
+    // value in the angular units aunits (AUNITS 0 to 4: degrees, degrees,
+    // grads, radians, degrees of a bearing) to radians: 5100, or -5001 for
+    // other units or a value that is not finite.
+    static int ConvertAngle(double* pOut, double value, int aunits);
+    // What an angle request returns for a direction: the angle from
+    // ANGBASE, counter-clockwise, in [0, 2pi).
+    static double getRemAngleOf(double angle, bool bAngdir, double angbase);
+    // What an orientation request returns for a direction: the direction
+    // itself, in [0, 2pi).
+    static double getOrientationOf(double angle, bool bAngdir, double angbase);
+    // The OSMODE bit of an object-snap mode (1 end point ... 14 parallel,
+    // 15 the off bit); 0 for other modes.
+    static int ConvertToOSMODE(int mode);
+
     // Whether the coordinate system follows the face under the cursor while
     // drawing; on unless someone switched it off.
     static bool isDynamicUcsEnabled();

@@ -179,6 +179,20 @@ public:
     // while LIMCHECK is on; "\nERROR!" otherwise. Begins with a line feed.
     CTqString GetInitGetErrorPrompt(eCalledFunction kind) const;
 
+    // Classifies typed text: a point modifier or object-snap override (when
+    // bModifiersAllowed) runs and gives its answer; else one of the
+    // request's keywords gives -5005 with its global form (an ambiguous
+    // text is clarified), and any other text stays text (5005). A new
+    // answer.
+    OdResBufPtr ProcessKeywords(const CTqString& text, CTqTracker* pTracker,
+                                const std::vector<CTqTracker*>* pExtra, bool bModifiersAllowed);
+    // Writes a refused answer's message (it begins with a line feed) on
+    // the command line; the request then asks again.
+    void WriteRefusal(const CTqString& message) const;
+    // The text of a typed answer as the requests read it: trailing blanks
+    // (unless bKeepBlanks), then trailing line feeds cut.
+    static CTqString TrimmedAnswer(const CTqString& text, bool bKeepBlanks = false);
+
     // ---- Point input: points, modifiers, corners and limits ----
 
     // ---- end of point input ----

@@ -109,8 +109,7 @@ int CTqUserIOImpl::ProcessAmbiguousKeywords(CTqUserIOImpl* pUserIO,
         if (type != OdResBuf::kRtString)
             continue;
         pUserIO->PrintParameter(pAnswer);
-        CTqString text = pAnswer->getString();
-        text.trimRight(L" ").trimRight(L"\r\n");
+        const CTqString text = TrimmedAnswer(pAnswer->getString());
         pUserIO->SetUserInput(text);
         if (text.isEmpty()) {
             const CTqExpressionParser* pParser = pUserIO->GetParameterParser();

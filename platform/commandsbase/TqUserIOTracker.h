@@ -1,0 +1,29 @@
+#pragma once
+
+#include <kernel/TqTracker.h>
+
+#include <kit/OdGePoint3d.h>
+
+class CTqEdInputTracker;
+
+// The tracker of one pass of an input request: it hands the cursor's
+// drawing point to the command's own tracker (its preview), when the
+// command gave one.
+// TODO(rendering): the cursor it draws.
+class CTqUserIOTracker : public CTqTracker
+{
+public:
+    explicit CTqUserIOTracker(CTqEdInputTracker* pUserTracker);
+    ~CTqUserIOTracker() override;
+
+    // The command's tracker; null for none. Not owned.
+    CTqEdInputTracker* GetUserTracker() const { return m_pUserTracker; }
+    // The cursor is at point.
+    virtual void Track(const OdGePoint3d& point);
+
+protected:
+    CTqUserIOTracker(const QString& name, CTqEdInputTracker* pUserTracker);
+
+private:
+    CTqEdInputTracker* m_pUserTracker;
+};

@@ -77,7 +77,7 @@ public:
     // The input engine's quiet way to remember the last point picked:
     // stored at once, with no check, notice or undo record; setLASTPOINT is
     // the announced and recorded change of the same value.
-    bool setLASTPOINTImpl(const OdGePoint3d& point);
+    bool setLASTPOINTImpl(const OdGePoint3d& point) override;
 
     // Whether the drawing was made in this session, from nothing or from a
     // template, rather than read from a file. A drawing without a file is

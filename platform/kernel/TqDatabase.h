@@ -46,6 +46,11 @@ public:
 #include <TqSysVarTable.inc>
 #undef TQ_DATABASE_ACCESSORS
 
+    // The input requests' quiet way to keep the last point: stored at once,
+    // with no check, notice or undo record (setLASTPOINT is the announced
+    // and recorded change).
+    virtual bool setLASTPOINTImpl(const OdGePoint3d& point) = 0;
+
     // Reads and writes values in the drawing's units; the drawing owns it.
     virtual CTqUnitsFormatter* GetUnitsFormatter() const = 0;
     // The drawing's file record: path, file type, versions, read-only, lock.

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "OdEdUserIO.h"
+#include "OdGePoint3d.h"
+
+class OdEdPointTracker;
+
+// The drawing's questions on top of OdEdUserIO: points, angles and
+// distances, and the last point given.
+class OdDbUserIO : public OdEdUserIO
+{
+public:
+    virtual OdGePoint3d getPoint(const OdString& prompt, int options = 0,
+                                 const OdGePoint3d* pDefault = nullptr,
+                                 const OdString& keywords = OdString(),
+                                 OdEdPointTracker* pTracker = nullptr) = 0;
+    virtual double getAngle(const OdString& prompt, int options = 0, double defaultValue = 0.0,
+                            const OdString& keywords = OdString(),
+                            OdEdInputTracker* pTracker = nullptr) = 0;
+    virtual double getDist(const OdString& prompt, int options = 0, double defaultValue = 0.0,
+                           const OdString& keywords = OdString(),
+                           OdEdInputTracker* pTracker = nullptr) = 0;
+    virtual OdGePoint3d getLASTPOINT() const = 0;
+    virtual void setLASTPOINT(const OdGePoint3d& point) = 0;
+    // A rubber band or a rectangle from base, for a command's own
+    // tracking; null when the host has none.
+    virtual OdSmartPtr<OdEdPointTracker> createRubberBand(const OdGePoint3d& base) = 0;
+    virtual OdSmartPtr<OdEdPointTracker> createRectFrame(const OdGePoint3d& base) = 0;
+};

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "OdRxObject.h"
+#include "OdString.h"
+
+class OdEdInputTracker;
+
+// Where a command asks its user for values. keywords: the request's
+// keyword list ("Yes No", or local names, "_" and global names); a chosen
+// keyword leaves the call by OdEdKeyword, a cancel by OdEdCancel, any other
+// failure by OdError.
+class OdEdUserIO : public OdRxObject
+{
+public:
+    // Asks for one of keywords; defaultIndex names the keyword an empty
+    // answer chooses (-1: none).
+    virtual int getKeyword(const OdString& prompt, const OdString& keywords,
+                           int defaultIndex = -1, int options = 0,
+                           OdEdInputTracker* pTracker = nullptr) = 0;
+    virtual int getInt(const OdString& prompt, int options = 0, int defaultValue = 0,
+                       const OdString& keywords = OdString(),
+                       OdEdInputTracker* pTracker = nullptr) = 0;
+    virtual double getReal(const OdString& prompt, int options = 0, double defaultValue = 0.0,
+                           const OdString& keywords = OdString(),
+                           OdEdInputTracker* pTracker = nullptr) = 0;
+    // options bit 1: blanks are part of the answer; bit 2: an empty answer
+    // is refused.
+    virtual OdString getString(const OdString& prompt, int options = 0,
+                               const OdString& defaultValue = OdString(),
+                               const OdString& keywords = OdString(),
+                               OdEdInputTracker* pTracker = nullptr) = 0;
+    // options bit 1: a name to save, else one to open.
+    virtual OdString getFilePath(const OdString& prompt, int options = 0,
+                                 const OdString& dialogCaption = OdString(),
+                                 const OdString& defaultExtension = OdString(),
+                                 const OdString& fileName = OdString(),
+                                 const OdString& filter = OdString(),
+                                 const OdString& keywords = OdString(),
+                                 OdEdInputTracker* pTracker = nullptr) = 0;
+    virtual void putString(const OdString& text) = 0;
+    virtual void putError(const OdString& text) { putString(text); }
+    // Whether a person answers (a script or a batch run does not).
+    virtual bool interactive() { return true; }
+};

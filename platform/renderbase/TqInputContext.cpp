@@ -67,9 +67,17 @@ void CTqInputContext::DecrementPending()
         --m_nPending;
 }
 
-void CTqInputContext::SetOsnapResult(const OdGePoint3d* pPoint)
+void CTqInputContext::SetOsnapResult(const OdGePoint3d* pPoint, int mode)
 {
     m_osnapResult = pPoint ? std::optional<OdGePoint3d>(*pPoint) : std::nullopt;
+    m_nOsnapMode = mode;
+    m_bOsnapComputed = false;
+}
+
+void CTqInputContext::SetComputedOsnapResult(const OdGePoint3d* pPoint, int mode)
+{
+    SetOsnapResult(pPoint, mode);
+    m_bOsnapComputed = true;
 }
 
 void CTqInputContext::SetOtrackResult(const OdGePoint3d* pPoint)

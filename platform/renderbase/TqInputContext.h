@@ -82,7 +82,15 @@ public:
     // The cached results of object snap and object-snap tracking; null when
     // the calculation found nothing or was switched since.
     const OdGePoint3d* GetOsnapResult() const { return m_osnapResult ? &*m_osnapResult : nullptr; }
-    void SetOsnapResult(const OdGePoint3d* pPoint);
+    // The object-snap result's snap mode (the kernel's numbering); 0 without
+    // a result or when whoever set it gave none.
+    int GetOsnapResultMode() const { return m_osnapResult ? m_nOsnapMode : 0; }
+    // A result set from outside stands until it is set again or the
+    // calculation switched; a computed one is replaced by the next
+    // computation.
+    void SetOsnapResult(const OdGePoint3d* pPoint, int mode = 0);
+    void SetComputedOsnapResult(const OdGePoint3d* pPoint, int mode);
+    bool IsOsnapResultSet() const { return m_osnapResult && !m_bOsnapComputed; }
     const OdGePoint3d* GetOtrackResult() const { return m_otrackResult ? &*m_otrackResult : nullptr; }
     void SetOtrackResult(const OdGePoint3d* pPoint);
 
@@ -117,6 +125,8 @@ private:
     OdGePoint3d m_primaryPoint;
     std::vector<OdGePoint3d> m_osnapNodes;
     std::optional<OdGePoint3d> m_osnapResult;
+    int m_nOsnapMode = 0;
+    bool m_bOsnapComputed = false;
     std::optional<OdGePoint3d> m_otrackResult;
     bool m_bGrips = true;
     bool m_bSnap = false;

@@ -1,8 +1,14 @@
 #include "TqInputPointManagerImpl.h"
 
+#include "TqOsnapCalculator.h"
+
+#include <kernel/TqDocument.h>
 #include <kernel/TqExecutionContext.h>
 #include <kernel/TqExpressionParser.h>
 #include <kernel/TqTracker.h>
+
+#include <kit/OdDbDatabase.h>
+#include <kit/OdDbHostAppServices.h>
 
 #include <QPoint>
 
@@ -107,12 +113,14 @@ void CTqInputPointManagerImpl::InitializeHitTestInfo(CTqView* pView, const QEven
 void CTqInputPointManagerImpl::SetPrimaryPoint(const OdGePoint3d& point, bool bApplyCalculations)
 {
     CTqInputContext* pContext = GetCurrentInputContext();
+    // The object snap is looked for around the new point.
+    pContext->SetPrimaryPoint(point);
+    if (!bApplyCalculations)
+        return;
     const OdGePoint3d* pOrtho = pContext->IsOrthoCalculationEnabled() ? GetOrthoPoint() : nullptr;
     const OdGePoint3d* pOsnap = GetOsnapPoint(false);
-    if (bApplyCalculations && (pOsnap || pOrtho))
+    if (pOsnap || pOrtho)
         pContext->SetPrimaryPoint(pOsnap ? *pOsnap : *pOrtho);
-    else
-        pContext->SetPrimaryPoint(point);
 }
 
 void CTqInputPointManagerImpl::SetWorkingPlane(const CTqWorkingPlane& plane)
@@ -126,6 +134,23 @@ const OdGePoint3d* CTqInputPointManagerImpl::GetOsnapPoint(bool bEvenIfOff)
     CTqInputContext* pContext = GetCurrentInputContext();
     if (!bEvenIfOff && !pContext->IsOsnapCalculationEnabled())
         return nullptr;
+    if (pContext->IsOsnapResultSet())
+        return pContext->GetOsnapResult();
+    // Computed afresh each time: the cursor, the modes or the drawing may
+    // have changed since the last one.
+    OdDbDatabase* pDatabase = m_pDocument ? m_pDocument->baseDatabase() : nullptr;
+    OdDbHostAppServices* pHost = pDatabase ? pDatabase->appServices() : nullptr;
+    std::optional<CTqOsnapCalculator::Snap> snap;
+    if (pHost) {
+        // TODO(rendering): APERTURE is in pixels; until views exist a pixel
+        // is a drawing unit.
+        CTqOsnapCalculator calculator(pContext->GetPrimaryPoint(), GetCurrentOSMODE(),
+                                      pHost->getAPERTURE(), GetBasePoint());
+        calculator.AddModelSpace(pDatabase);
+        snap = calculator.Result();
+    }
+    pContext->SetComputedOsnapResult(snap ? &snap->point : nullptr,
+                                     snap ? snap->mode : CTqOsnapCalculator::kNone);
     return pContext->GetOsnapResult();
 }
 

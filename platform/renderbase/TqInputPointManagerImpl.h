@@ -29,9 +29,10 @@ class QEvent;
 // the request under way. Trackers and observers are not owned.
 // The calculation switches and the primary point belong to the current
 // input context; the base answers its own context until the engine keeps
-// one per request. The results of the point calculations (object snap,
-// ortho, tracking, rubber line) are set from outside.
-// TODO(input engine): compute them from the drawing and the cursor.
+// one per request. The object-snap point is computed from the document's
+// drawing unless one was set from outside; the other results (ortho,
+// tracking, rubber line) are set from outside.
+// TODO(input engine): compute ortho, tracking and rubber line from the cursor.
 class CTqInputPointManagerImpl : public QObject
 {
     Q_OBJECT
@@ -101,9 +102,18 @@ public:
     // The results of the calculations: null when there is none. The
     // object-snap point counts only while object snap is on unless
     // bEvenIfOff; it and the tracking point are cached in the current
-    // context, so switching their calculation drops them.
+    // context, so switching their calculation drops them. A point set with
+    // SetOsnapPoint wins; without one the snap of the drawing's model space
+    // nearest to the primary point is computed for the current OSMODE,
+    // within APERTURE (CTqOsnapCalculator).
     const OdGePoint3d* GetOsnapPoint(bool bEvenIfOff);
-    void SetOsnapPoint(const OdGePoint3d* pPoint) { GetCurrentInputContext()->SetOsnapResult(pPoint); }
+    // The snap mode (the kernel's numbering: 1 end point ... 10 nearest) of
+    // the point GetOsnapPoint gave last; 0 for none.
+    int GetOsnapPointMode() { return GetCurrentInputContext()->GetOsnapResultMode(); }
+    void SetOsnapPoint(const OdGePoint3d* pPoint, int mode = 0)
+    {
+        GetCurrentInputContext()->SetOsnapResult(pPoint, mode);
+    }
     const OdGePoint3d* GetOtrackPoint() { return GetCurrentInputContext()->GetOtrackResult(); }
     void SetOtrackPoint(const OdGePoint3d* pPoint) { GetCurrentInputContext()->SetOtrackResult(pPoint); }
     const OdGePoint3d* GetOrthoPoint() const { return Get(m_orthoPoint); }

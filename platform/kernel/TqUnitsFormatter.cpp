@@ -2,11 +2,326 @@
 
 #include "TqDatabase.h"
 
+#include <kit/OdGeVector3d.h>
+
+#include <QRegularExpression>
 #include <QString>
 #include <QStringList>
 #include <QVector>
 
 #include <cmath>
+#include <cstdlib>
+#include <numeric>
+
+namespace {
+
+constexpr double kDegree = M_PI / 180.0;
+constexpr double kInchesPerFoot = 12.0;
+// Above this many smallest steps a length or angle can no longer be
+// counted exactly in a 64-bit integer of steps.
+constexpr double kLargestCount = 9.0e15;
+
+// Header values of the drawing, or fallback without one.
+int headerInt(const CTqDatabase* pDb, const OdChar* name, int fallback)
+{
+    if (!pDb)
+        return fallback;
+    const OdResBufPtr pValue = pDb->headerValue(name);
+    return pValue ? pValue->getInt16() : fallback;
+}
+
+double headerReal(const CTqDatabase* pDb, const OdChar* name, double fallback)
+{
+    if (!pDb)
+        return fallback;
+    const OdResBufPtr pValue = pDb->headerValue(name);
+    return pValue ? pValue->getDouble() : fallback;
+}
+
+OdGeVector3d headerVector(const CTqDatabase* pDb, const OdChar* name, const OdGeVector3d& fallback)
+{
+    if (!pDb)
+        return fallback;
+    const OdResBufPtr pValue = pDb->headerValue(name);
+    if (!pValue)
+        return fallback;
+    const OdGePoint3d point = pValue->getPoint3d();
+    return OdGeVector3d(point.x, point.y, point.z);
+}
+
+// Whole-text matches; the patterns carry no anchors of their own.
+bool matchWhole(const QString& pattern, const QString& text, QRegularExpressionMatch& match)
+{
+    const QRegularExpression expression(QRegularExpression::anchoredPattern(pattern));
+    match = expression.match(text);
+    return match.hasMatch();
+}
+
+const QString kPlainNumber = QStringLiteral(R"((?:\d+\.?\d*|\.\d+))");
+const QString kAnyNumber = kPlainNumber + QStringLiteral(R"((?:[eE][+-]?\d+)?)");
+
+bool readUnsigned(const QString& text, const QString& pattern, double& value)
+{
+    QRegularExpressionMatch match;
+    if (!matchWhole(pattern, text, match))
+        return false;
+    const double read = text.toDouble();
+    if (!std::isfinite(read))
+        return false;
+    value = read;
+    return true;
+}
+
+// A leading "+" or "-" taken off text; -1 or 1.
+double takeSign(QString& text)
+{
+    if (text.startsWith(QLatin1Char('-')) || text.startsWith(QLatin1Char('+'))) {
+        const double sign = text.startsWith(QLatin1Char('-')) ? -1.0 : 1.0;
+        text = text.mid(1).trimmed();
+        return sign;
+    }
+    return 1.0;
+}
+
+// "3/4", "1 3/4", "1-3/4" (unsigned).
+bool readFraction(const QString& text, double& value)
+{
+    QRegularExpressionMatch match;
+    if (!matchWhole(QStringLiteral(R"((?:(\d+)(?:\s+|\s*-\s*))?(\d+)\s*/\s*(\d+))"), text, match))
+        return false;
+    const double denominator = match.captured(3).toDouble();
+    if (denominator == 0.0)
+        return false;
+    value = match.captured(1).toDouble() + match.captured(2).toDouble() / denominator;
+    return std::isfinite(value);
+}
+
+// Which length forms a reading takes.
+struct LengthForms
+{
+    bool bFractions;          // "3/4", "18 1/2"
+    bool bDecimalInches;      // feet-inches with "6.5" inches, "18.5\""
+    bool bFractionalInches;   // feet-inches with "6 1/2" inches, "6 1/2\""
+};
+
+LengthForms formsOfUnits(int lunits)
+{
+    switch (lunits) {
+    case CTqUnitsFormatter::kEngineering: return {false, true, false};
+    case CTqUnitsFormatter::kArchitectural: return {true, true, true};
+    case CTqUnitsFormatter::kFractional: return {true, false, false};
+    default: return {false, false, false};
+    }
+}
+
+bool readInches(const QString& text, const LengthForms& forms, double& value)
+{
+    return (forms.bDecimalInches && readUnsigned(text, kPlainNumber, value))
+           || (forms.bFractionalInches && readFraction(text, value));
+}
+
+// An unsigned length in drawing units (inches for the foot-and-inch forms).
+bool readLength(const QString& text, const LengthForms& forms, double& value)
+{
+    if (readUnsigned(text, kAnyNumber, value))
+        return true;
+    if (forms.bFractions && readFraction(text, value))
+        return true;
+    if (!forms.bDecimalInches && !forms.bFractionalInches)
+        return false;
+    QRegularExpressionMatch match;
+    // Inches alone: "18.5\"", "6 1/2\"" (no foot mark before them).
+    if (matchWhole(QStringLiteral(R"(([^']+?)\s*")"), text, match))
+        return readInches(match.captured(1), forms, value);
+    if (!matchWhole(QStringLiteral(R"((%1)\s*'\s*(?:-?\s*(.*?)\s*"?)?)").arg(kPlainNumber), text,
+                    match))
+        return false;
+    const double feet = match.captured(1).toDouble();
+    double inches = 0.0;
+    if (!match.captured(2).isEmpty() && !readInches(match.captured(2), forms, inches))
+        return false;
+    value = feet * kInchesPerFoot + inches;
+    return std::isfinite(value);
+}
+
+// "45", "45d", "45d30'", "45d30'15.5\"" in degrees (unsigned); a bare
+// number only with bBare.
+bool readDegrees(const QString& text, bool bBare, double& degrees)
+{
+    if (bBare && readUnsigned(text, kAnyNumber, degrees))
+        return true;
+    QRegularExpressionMatch match;
+    if (!matchWhole(QStringLiteral(R"((%1)\s*[dD](?:\s*(%1)\s*'(?:\s*(%1)\s*")?)?)")
+                        .arg(kPlainNumber),
+                    text, match))
+        return false;
+    const double minutes = match.captured(2).toDouble();
+    const double seconds = match.captured(3).toDouble();
+    if (minutes >= 60.0 || seconds >= 60.0)
+        return false;
+    degrees = match.captured(1).toDouble() + minutes / 60.0 + seconds / 3600.0;
+    return std::isfinite(degrees);
+}
+
+// A bearing as a direction in degrees from the world X axis.
+bool readBearing(const QString& text, double& degrees)
+{
+    QRegularExpressionMatch match;
+    if (matchWhole(QStringLiteral("[NnEeSsWw]"), text, match)) {
+        static const QString kCardinals = QStringLiteral("ENWS");
+        degrees = 90.0 * kCardinals.indexOf(text.toUpper());
+        return true;
+    }
+    if (!matchWhole(QStringLiteral(R"(([NnSs])\s*(.+?)\s*([EeWw]))"), text, match))
+        return false;
+    double angle = 0.0;
+    if (!readDegrees(match.captured(2), true, angle) || angle > 90.0)
+        return false;
+    const bool bNorth = match.captured(1).toUpper() == QLatin1String("N");
+    const bool bEast = match.captured(3).toUpper() == QLatin1String("E");
+    const double axis = bNorth ? 90.0 : 270.0;
+    // Towards east turns clockwise from north and counter-clockwise from south.
+    degrees = axis + ((bNorth == bEast) ? -angle : angle);
+    return true;
+}
+
+// Whether a bare number is read, and in which unit (radians per unit).
+bool bareUnitOf(int aunits, double& radiansPerUnit)
+{
+    switch (aunits) {
+    case -1:
+    case 0:
+    case 1:
+    case 4: radiansPerUnit = kDegree; return true;
+    case 2: radiansPerUnit = M_PI / 200.0; return true;
+    case 3: radiansPerUnit = 1.0; return true;
+    default: return false;
+    }
+}
+
+// A typed angle (without bearings) in radians as typed.
+bool readAngle(const QString& text, int aunits, double& radians)
+{
+    double radiansPerUnit = 0.0;
+    if (!bareUnitOf(aunits, radiansPerUnit))
+        return false;
+    double value = 0.0;
+    if (readUnsigned(text, kAnyNumber, value)) {
+        radians = value * radiansPerUnit;
+        return true;
+    }
+    const bool bAny = aunits == -1;
+    if ((bAny || aunits == 0 || aunits == 1 || aunits == 4) && readDegrees(text, false, value)) {
+        radians = value * kDegree;
+        return true;
+    }
+    QRegularExpressionMatch match;
+    if (!matchWhole(QStringLiteral(R"((%1)\s*([gGrR]))").arg(kPlainNumber), text, match))
+        return false;
+    const bool bGrads = match.captured(2).toUpper() == QLatin1String("G");
+    if (!bAny && aunits != (bGrads ? 2 : 3))
+        return false;
+    radians = match.captured(1).toDouble() * (bGrads ? M_PI / 200.0 : 1.0);
+    return std::isfinite(radians);
+}
+
+// The greatest power of two that divides both, for reducing n/2^p.
+void reduceFraction(long long& numerator, long long& denominator)
+{
+    const long long divisor = std::gcd(numerator, denominator);
+    if (divisor > 1) {
+        numerator /= divisor;
+        denominator /= divisor;
+    }
+}
+
+// whole, then the fraction numerator/denominator: "18 1/2", "1/2", "18".
+QString mixedNumber(long long whole, long long numerator, long long denominator)
+{
+    reduceFraction(numerator, denominator);
+    const QString fraction = QStringLiteral("%1/%2").arg(numerator).arg(denominator);
+    if (numerator == 0)
+        return QString::number(whole);
+    return whole == 0 ? fraction : QString::number(whole) + QLatin1Char(' ') + fraction;
+}
+
+// Counts value in steps of 1/stepsPerUnit, rounded; false when too large.
+bool countSteps(double value, double stepsPerUnit, long long& steps)
+{
+    const double scaled = std::fabs(value) * stepsPerUnit;
+    if (scaled > kLargestCount)
+        return false;
+    steps = std::llround(scaled);
+    return true;
+}
+
+// feet'-inches" with feet left off below a foot and inches when they are 0.
+QString feetAndInches(long long feet, const QString& inches, bool bInchesZero)
+{
+    if (feet == 0)
+        return inches + QLatin1Char('"');
+    if (bInchesZero)
+        return QString::number(feet) + QLatin1Char('\'');
+    return QString::number(feet) + QStringLiteral("'-") + inches + QLatin1Char('"');
+}
+
+// degrees (not negative) in degrees, minutes and seconds down to the field
+// precision asks for: 0 degrees, 1-2 minutes, 3-4 seconds, 5-8 decimals of
+// seconds. False when too large to count.
+bool degreesMinutesSeconds(double degrees, int precision, QString& text)
+{
+    const int fields = precision == 0 ? 1 : precision <= 2 ? 2 : 3;
+    const int decimals = precision > 4 ? precision - 4 : 0;
+    const double stepsPerDegree = (fields == 1 ? 1.0 : fields == 2 ? 60.0 : 3600.0)
+                                  * std::pow(10.0, decimals);
+    long long steps = 0;
+    if (!countSteps(degrees, stepsPerDegree, steps))
+        return false;
+    const long long perDegree = std::llround(stepsPerDegree);
+    text = QString::number(steps / perDegree) + QLatin1Char('d');
+    steps %= perDegree;
+    if (fields == 1)
+        return true;
+    const long long perMinute = perDegree / 60;
+    text += QString::number(steps / perMinute) + QLatin1Char('\'');
+    steps %= perMinute;
+    if (fields == 2)
+        return true;
+    const double seconds = double(steps) / std::pow(10.0, decimals);
+    text += QString::number(seconds, 'f', decimals) + QLatin1Char('"');
+    return true;
+}
+
+// A direction in degrees as a bearing: "N 45d E", or "N", "E", "S", "W"
+// when it is one once rounded.
+bool bearing(double degrees, int precision, QString& text)
+{
+    double direction = std::fmod(degrees, 360.0);
+    if (direction < 0.0)
+        direction += 360.0;
+    // The angle from the nearer of north and south.
+    const bool bNorth = direction < 180.0;
+    const double fromNorthSouth = std::fabs((bNorth ? 90.0 : 270.0) - direction);
+    const bool bEast = bNorth ? direction < 90.0 : direction > 270.0;
+    QString angle;
+    if (!degreesMinutesSeconds(fromNorthSouth, precision, angle))
+        return false;
+    QString zero;
+    QString right;
+    degreesMinutesSeconds(0.0, precision, zero);
+    degreesMinutesSeconds(90.0, precision, right);
+    const QString northSouth = bNorth ? QStringLiteral("N") : QStringLiteral("S");
+    if (angle == zero)
+        text = northSouth;
+    else if (angle == right)
+        text = bEast ? QStringLiteral("E") : QStringLiteral("W");
+    else
+        text = northSouth + QLatin1Char(' ') + angle + (bEast ? QStringLiteral(" E")
+                                                              : QStringLiteral(" W"));
+    return true;
+}
+
+} // namespace
 
 int CTqUnitsFormatter::StringToPoint(const CTqString& text, OdGePoint3d& point) const
 {
@@ -16,67 +331,76 @@ int CTqUnitsFormatter::StringToPoint(const CTqString& text, OdGePoint3d& point) 
         return kError;
     QVector<double> coordinates;
     for (const QString& part : parts) {
-        bool ok = false;
-        // QString::toDouble reads the C locale whatever the user's locale is.
-        const double value = part.trimmed().toDouble(&ok);
-        if (!ok || !std::isfinite(value))
+        double value = 0.0;
+        QString number = part.trimmed();
+        const double sign = takeSign(number);
+        if (!readUnsigned(number, kAnyNumber, value))
             return kError;
-        coordinates.append(value);
+        coordinates.append(sign * value);
     }
     point.set(coordinates[0], coordinates[1], coordinates.size() == 3 ? coordinates[2] : 0.0);
     return kParsed;
 }
 
-namespace {
-
-bool readNumber(const QString& text, double& value)
-{
-    bool ok = false;
-    // QString::toDouble reads the C locale whatever the user's locale is.
-    const double read = text.trimmed().toDouble(&ok);
-    if (!ok || !std::isfinite(read))
-        return false;
-    value = read;
-    return true;
-}
-
-} // namespace
-
 int CTqUnitsFormatter::StringToPoint(OdGePoint3d& point, const CTqString& text, int flags,
                                      const OdGePoint3d* pBase) const
 {
-    QString typed = text.toQString().trimmed();
-    if (!typed.startsWith(QLatin1Char('@')))
-        return StringToPoint(text, point);
     point.set(0.0, 0.0, 0.0);
-    if (flags & kNoRelative)
+    QString typed = text.toQString().trimmed();
+    const bool bRelative = typed.startsWith(QLatin1Char('@'));
+    if (bRelative && (flags & kNoRelative))
         return kError;
-    typed.remove(0, 1);
-    OdGePoint3d base;
-    if (pBase)
-        base = *pBase;
-    else if (m_pDb)
-        base = m_pDb->getLASTPOINT();
+    if (bRelative)
+        typed = typed.mid(1).trimmed();
+
     OdGePoint3d offset;
     const int polar = typed.indexOf(QLatin1Char('<'));
     if (polar >= 0) {
         double distance = 0.0;
         double angle = 0.0;
-        if (!readNumber(typed.left(polar), distance)
-            || StringToAngle(angle, CTqString(typed.mid(polar + 1)), -1) != kParsed)
+        const CTqString angleText(typed.mid(polar + 1));
+        if (StringToDistance(distance, CTqString(typed.left(polar)), false) != kParsed
+            || (StringToAngle(angle, angleText, headerInt(m_pDb, L"AUNITS", 0)) != kParsed
+                && StringToAngle(angle, angleText, -1) != kParsed))
             return kError;
         offset.set(distance * std::cos(angle), distance * std::sin(angle), 0.0);
-    } else if (StringToPoint(CTqString(typed), offset) != kParsed) {
-        return kError;
+    } else if (!(bRelative && typed.isEmpty())) {
+        const QStringList parts = typed.split(QLatin1Char(','));
+        if (parts.size() != 2 && parts.size() != 3)
+            return kError;
+        double coordinates[3] = {0.0, 0.0, 0.0};
+        for (int i = 0; i < parts.size(); ++i) {
+            if (StringToDistance(coordinates[i], CTqString(parts[i]), false) != kParsed)
+                return kError;
+        }
+        offset.set(coordinates[0], coordinates[1], coordinates[2]);
     }
+    if (!bRelative) {
+        point = offset;
+        return kParsed;
+    }
+    const OdGePoint3d worldBase = pBase ? *pBase : m_pDb ? m_pDb->getLASTPOINT() : OdGePoint3d();
+    OdGePoint3d base;
+    if (WorldToUcs(worldBase, base) != kParsed)
+        return kError;
     point.set(base.x + offset.x, base.y + offset.y, base.z + offset.z);
     return kParsed;
 }
 
-int CTqUnitsFormatter::StringToReal(double& value, const CTqString& text, int /*bUnits*/,
-                                    int /*bSigned*/) const
+int CTqUnitsFormatter::StringToReal(double& value, const CTqString& text, int bUnits,
+                                    int bSigned) const
 {
-    return readNumber(text.toQString(), value) ? kParsed : kError;
+    QString typed = text.toQString().trimmed();
+    double sign = 1.0;
+    if (bSigned)
+        sign = takeSign(typed);
+    double read = 0.0;
+    const bool bRead = bUnits ? readLength(typed, formsOfUnits(kArchitectural), read)
+                              : readUnsigned(typed, kAnyNumber, read);
+    if (!bRead)
+        return kError;
+    value = sign * read;
+    return kParsed;
 }
 
 int CTqUnitsFormatter::StringToInt(int& value, const CTqString& text) const
@@ -90,17 +414,33 @@ int CTqUnitsFormatter::StringToInt(int& value, const CTqString& text) const
 }
 
 int CTqUnitsFormatter::StringToDistance(double& value, const CTqString& text,
-                                        bool /*bDrawingUnits*/) const
+                                        bool bDrawingUnits) const
 {
-    return readNumber(text.toQString(), value) ? kParsed : kError;
+    QString typed = text.toQString().trimmed();
+    const double sign = takeSign(typed);
+    // Architectural reads every form there is.
+    const int lunits = bDrawingUnits ? headerInt(m_pDb, L"LUNITS", kDecimal) : kArchitectural;
+    double read = 0.0;
+    if (!readLength(typed, formsOfUnits(lunits), read))
+        return kError;
+    value = sign * read;
+    return kParsed;
 }
 
-int CTqUnitsFormatter::StringToAngle(double& radians, const CTqString& text, int /*aunits*/) const
+int CTqUnitsFormatter::StringToAngle(double& radians, const CTqString& text, int aunits) const
 {
+    QString typed = text.toQString().trimmed();
     double degrees = 0.0;
-    if (!readNumber(text.toQString(), degrees))
+    if ((aunits == 4 || aunits == -1) && readBearing(typed, degrees)) {
+        radians = degrees * kDegree;
+        return kParsed;
+    }
+    const double sign = takeSign(typed);
+    double angle = 0.0;
+    if (!readAngle(typed, aunits, angle))
         return kError;
-    radians = degrees * M_PI / 180.0;
+    const bool bClockwise = headerInt(m_pDb, L"ANGDIR", 0) == 1;
+    radians = headerReal(m_pDb, L"ANGBASE", 0.0) + (bClockwise ? -sign : sign) * angle;
     return kParsed;
 }
 
@@ -110,47 +450,94 @@ int CTqUnitsFormatter::StringToOrientation(double& radians, const CTqString& tex
     return StringToAngle(radians, text, aunits);
 }
 
+namespace {
+
+// The UCS axes of the drawing as an orthonormal frame; false when the X
+// and Y directions are zero or parallel.
+bool ucsFrame(const CTqDatabase* pDb, OdGePoint3d& origin, OdGeVector3d axes[3])
+{
+    const OdGeVector3d o = headerVector(pDb, L"UCSORG", OdGeVector3d());
+    origin.set(o.x, o.y, o.z);
+    const OdGeVector3d xDirection = headerVector(pDb, L"UCSXDIR", OdGeVector3d::kXAxis);
+    const OdGeVector3d yDirection = headerVector(pDb, L"UCSYDIR", OdGeVector3d::kYAxis);
+    const OdGeVector3d zDirection = xDirection.crossProduct(yDirection);
+    if (xDirection.isZeroLength() || zDirection.isZeroLength())
+        return false;
+    axes[0] = xDirection.normal();
+    axes[2] = zDirection.normal();
+    // Y made square to X in the plane the two give.
+    axes[1] = axes[2].crossProduct(axes[0]);
+    return true;
+}
+
+} // namespace
+
 int CTqUnitsFormatter::UcsToWorld(const OdGePoint3d& ucs, OdGePoint3d& world) const
 {
-    world = ucs;
+    OdGePoint3d origin;
+    OdGeVector3d axes[3];
+    if (!ucsFrame(m_pDb, origin, axes))
+        return kError;
+    world = origin + OdGeVector3d(axes[0].x * ucs.x + axes[1].x * ucs.y + axes[2].x * ucs.z,
+                                  axes[0].y * ucs.x + axes[1].y * ucs.y + axes[2].y * ucs.z,
+                                  axes[0].z * ucs.x + axes[1].z * ucs.y + axes[2].z * ucs.z);
     return kParsed;
 }
 
 int CTqUnitsFormatter::WorldToUcs(const OdGePoint3d& world, OdGePoint3d& ucs) const
 {
-    ucs = world;
+    OdGePoint3d origin;
+    OdGeVector3d axes[3];
+    if (!ucsFrame(m_pDb, origin, axes))
+        return kError;
+    const OdGeVector3d fromOrigin = world - origin;
+    ucs.set(fromOrigin.dotProduct(axes[0]), fromOrigin.dotProduct(axes[1]),
+            fromOrigin.dotProduct(axes[2]));
     return kParsed;
 }
-
-namespace {
-
-// A header value of the drawing, or fallback without one.
-int headerInt(const CTqDatabase* pDb, const OdChar* name, int fallback)
-{
-    if (!pDb)
-        return fallback;
-    const OdResBufPtr pValue = pDb->headerValue(name);
-    return pValue ? pValue->getInt16() : fallback;
-}
-
-} // namespace
 
 int CTqUnitsFormatter::FormatReal(double value, int units, int precision, CTqString& text) const
 {
     text = CTqString();
-    if (units != kDecimal || precision < 0 || precision > 8 || !std::isfinite(value))
+    if (units < kScientific || units > kFractional || precision < 0 || precision > 8
+        || !std::isfinite(value))
         return kError;
-    QString number = QString::number(value, 'f', precision);
+    QString written;
+    bool bZero = false;
+    if (units == kScientific || units == kDecimal) {
+        written = QString::number(std::fabs(value), units == kScientific ? 'E' : 'f', precision);
+        bZero = written.toDouble() == 0.0;
+    } else {
+        // Counted in the smallest step: 1/10^precision inch for
+        // engineering, 1/2^precision (inch) for the fraction forms.
+        const long long perUnit =
+            units == kEngineering ? std::llround(std::pow(10.0, precision)) : 1LL << precision;
+        long long steps = 0;
+        if (!countSteps(value, double(perUnit), steps))
+            return kError;
+        bZero = steps == 0;
+        if (units == kFractional) {
+            written = mixedNumber(steps / perUnit, steps % perUnit, perUnit);
+        } else {
+            const long long perFoot = perUnit * 12;
+            const long long inchSteps = steps % perFoot;
+            const QString inches =
+                units == kEngineering
+                    ? QString::number(double(inchSteps) / double(perUnit), 'f', precision)
+                    : mixedNumber(inchSteps / perUnit, inchSteps % perUnit, perUnit);
+            written = feetAndInches(steps / perFoot, inches, inchSteps == 0);
+        }
+    }
     // A value that rounds to zero is written without a sign.
-    if (number.startsWith(QLatin1Char('-')) && number.toDouble() == 0.0)
-        number.remove(0, 1);
-    text = CTqString(number);
+    if (value < 0.0 && !bZero)
+        written.prepend(QLatin1Char('-'));
+    text = CTqString(written);
     return kParsed;
 }
 
 int CTqUnitsFormatter::FormatDistance(double value, CTqString& text) const
 {
-    return FormatReal(value, kDecimal, LinearPrecision(), text);
+    return FormatReal(value, headerInt(m_pDb, L"LUNITS", kDecimal), LinearPrecision(), text);
 }
 
 int CTqUnitsFormatter::FormatPoint(const OdGePoint3d& point, bool b3d, CTqString& text) const
@@ -168,9 +555,45 @@ int CTqUnitsFormatter::FormatPoint(const OdGePoint3d& point, bool b3d, CTqString
     return kParsed;
 }
 
-int CTqUnitsFormatter::FormatAngle(double radians, int /*flag*/, CTqString& text) const
+int CTqUnitsFormatter::FormatAngle(double radians, int flag, CTqString& text) const
 {
-    return FormatReal(radians * 180.0 / M_PI, kDecimal, AngularPrecision(), text);
+    text = CTqString();
+    const int aunits = headerInt(m_pDb, L"AUNITS", 0);
+    const int precision = AngularPrecision();
+    if (precision < 0 || precision > 8 || !std::isfinite(radians))
+        return kError;
+    const double degrees = radians / kDegree;
+    switch (aunits) {
+    case 0:
+        return FormatReal(degrees, kDecimal, precision, text);
+    case 2:
+    case 3: {
+        if (FormatReal(aunits == 2 ? degrees / 0.9 : radians, kDecimal, precision, text)
+            != kParsed)
+            return kError;
+        text += aunits == 2 ? L"g" : L"r";
+        return kParsed;
+    }
+    case 1:
+    case 4: {
+        QString written;
+        if (aunits == 4 && !(flag & kAngleNotDirection)) {
+            if (!bearing(degrees, precision, written))
+                return kError;
+        } else {
+            if (!degreesMinutesSeconds(std::fabs(degrees), precision, written))
+                return kError;
+            QString zero;
+            degreesMinutesSeconds(0.0, precision, zero);
+            if (degrees < 0.0 && written != zero)
+                written.prepend(QLatin1Char('-'));
+        }
+        text = CTqString(written);
+        return kParsed;
+    }
+    default:
+        return kError;
+    }
 }
 
 int CTqUnitsFormatter::LinearPrecision() const

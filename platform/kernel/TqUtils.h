@@ -58,7 +58,9 @@ public:
     // other units or a value that is not finite.
     static int ConvertAngle(double* pOut, double value, int aunits);
     // What an angle request returns for a direction: the angle from
-    // ANGBASE, counter-clockwise, in [0, 2pi).
+    // ANGBASE, counter-clockwise, in [0, 2pi). ANGDIR does not turn it: it
+    // only says how a typed angle names its direction (the units
+    // formatter's reading), so a clockwise 30 comes back as 330 degrees.
     static double getRemAngleOf(double angle, bool bAngdir, double angbase);
     // What an orientation request returns for a direction: the direction
     // itself, in [0, 2pi).

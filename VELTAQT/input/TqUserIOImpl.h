@@ -17,12 +17,14 @@
 
 class CTqDatabase;
 class CTqDocument;
+class CTqEdInputTracker;
 class CTqExecutionContext;
 class CTqMainTracker;
 class CTqSelectionSetImplPrivate;
 class CTqTracker;
 class CTqUnitsFormatter;
 class CTqView;
+class OdGePlane;
 class OdGePoint2d;
 
 // The input engine of one document, on the input-point manager that holds
@@ -202,6 +204,122 @@ public:
     // ---- end of strings, keywords and numbers ----
 
     // ---- Angles, directions, orientations and distances ----
+
+    // An angle: typed, or given by two points (the second may be a distance
+    // along the rubber band from the first); with pBase only the second
+    // point is asked for. *pResult is measured from ANGBASE counter-clockwise,
+    // and is written only on 5100. pDefault (may be null) is taken as it is
+    // for an empty answer. pRefusal (null: the request's own texts) replaces
+    // the message of an answer that is no angle. With pPlane the two points
+    // are measured in that plane. pRange and bLineFlag are not used by
+    // angles. 5100, -5005 (a keyword or text: GetUserInput), -5002 or -5001.
+    int GetAngle(const CTqString& prompt, const double* pDefault, const OdGePoint3d* pBase,
+                 double* pResult, CTqUserIO::CTqRange<double>* pRange, CTqEdInputTracker* pTracker,
+                 const CTqString* pRefusal, bool bLineFlag, std::vector<CTqTracker*>* pExtra,
+                 const OdGePlane* pPlane);
+    // An absolute direction: a typed angle gives the direction it names,
+    // two points the angle of their line from the X axis.
+    int GetOrient(const CTqString& prompt, const double* pDefault, const OdGePoint3d* pBase,
+                  double* pResult, CTqUserIO::CTqRange<double>* pRange, CTqEdInputTracker* pTracker,
+                  const CTqString* pRefusal, bool bLineFlag, std::vector<CTqTracker*>* pExtra,
+                  const OdGePlane* pPlane);
+    // An angle measured in a plane (pPlane, else the working plane): the
+    // default and the result are angles from the plane's own X axis, in
+    // the axes its normal gives.
+    int GetDirection(const CTqString& prompt, const double* pDefault, const OdGePoint3d* pBase,
+                     double* pResult, CTqUserIO::CTqRange<double>* pRange,
+                     CTqEdInputTracker* pTracker, const CTqString* pRefusal, bool bLineFlag,
+                     std::vector<CTqTracker*>* pExtra, const OdGePlane* pPlane);
+    // The pass loops of GetAngle and GetOrient: ask until an answer is
+    // accepted. LASTPOINT is the first point during the second step and is
+    // back as it was on every way out. scratch is emptied; bUnused is.
+    int GetAngleInternal(const CTqString& prompt, const double* pDefault, const OdGePoint3d* pBase,
+                         double* pResult, CTqEdInputTracker* pTracker, const CTqString* pRefusal,
+                         bool bUnused, std::vector<CTqTracker*>* pExtra, CTqString& scratch);
+    int GetOrientInternal(const CTqString& prompt, const double* pDefault,
+                          const OdGePoint3d* pBase, double* pResult, CTqEdInputTracker* pTracker,
+                          const CTqString* pRefusal, bool bUnused,
+                          std::vector<CTqTracker*>* pExtra, CTqString& scratch);
+    // A distance: typed (always the distance itself), or between two
+    // points; with pBase only the second point is asked for. Initget 2 and
+    // 4 refuse zero and negative values (two equal points count as zero),
+    // 64 measures two points without Z; pRange bounds a typed value. A
+    // typed negative second-step value is taken positive under initget 4
+    // when the first point was typed. LASTPOINT is as before on every way
+    // out. bLineFlag goes to the rubber band.
+    int GetDist(const CTqString& prompt, const double* pDefault, const OdGePoint3d* pBase,
+                double* pResult, CTqUserIO::CTqRange<double>* pRange, CTqEdInputTracker* pTracker,
+                const CTqString* pRefusal, bool bLineFlag, std::vector<CTqTracker*>* pExtra,
+                const OdGePlane* pPlane);
+
+    void Fire_BeginGetAngle();
+    void Fire_EndGetAngle(int result, double value);
+    void Fire_BeginGetOrientation();
+    void Fire_EndGetOrientation(int result, double value);
+    void Fire_BeginGetDistance();
+    void Fire_EndGetDistance(int result, double value);
+
+    // LASTPOINT of the engine's drawing as a request found it, stored back
+    // quietly (no notice, no undo) when the scope ends, however it ends,
+    // or at Restore(); Keep() leaves LASTPOINT as it is then.
+    class LastPointScope
+    {
+    public:
+        explicit LastPointScope(CTqUserIOImpl* pUserIO);
+        ~LastPointScope();
+        LastPointScope(const LastPointScope&) = delete;
+        LastPointScope& operator=(const LastPointScope&) = delete;
+
+        const OdGePoint3d& Saved() const { return m_saved; }
+        void Keep() { m_bRestore = false; }
+        void Restore();
+
+    private:
+        CTqDatabase* m_pDb;
+        OdGePoint3d m_saved;
+        bool m_bRestore = true;
+    };
+    // A request's context on the stack for the scope's time: BeginInput
+    // with the request's default trackers, and EndInput on every way out.
+    class InputScope
+    {
+    public:
+        InputScope(CTqUserIOImpl* pUserIO, int inputKind);
+        ~InputScope();
+        InputScope(const InputScope&) = delete;
+        InputScope& operator=(const InputScope&) = delete;
+
+    private:
+        CTqUserIOImpl* m_pUserIO;
+    };
+    // What sets the angle and the orientation pass loops apart: the
+    // conversions, the results and the texts (TqUserIOImplAngles.cpp).
+    struct AngleFamily;
+    // The frame of an angle or orientation request around its passes.
+    int RunAngleRequest(const AngleFamily& family, const CTqString& prompt, const double* pDefault,
+                        const OdGePoint3d* pBase, double* pResult, CTqEdInputTracker* pTracker,
+                        const CTqString* pRefusal, std::vector<CTqTracker*>* pExtra,
+                        const OdGePlane* pPlane);
+    int RunAnglePasses(const AngleFamily& family, const CTqString& prompt, const double* pDefault,
+                       const OdGePoint3d* pBase, double* pResult, CTqEdInputTracker* pTracker,
+                       const CTqString* pRefusal, const std::vector<CTqTracker*>* pExtra,
+                       CTqString& scratch);
+    // Typed text that is no value of the request: true when it ends the
+    // request with code: an empty text with a default (written to
+    // *pOutput, 5100); -5005 under initget 128 (the text is the user
+    // input) or for an empty text without initget 1. False: it is refused.
+    bool EndsUnreadable(const CTqString& text, const double* pDefault, double* pOutput, int& code);
+    // A keyword (-5005), a cancel (also nil) or an error ends a value
+    // request: echoed, with its code; false for other answers.
+    bool EndsWithAnswer(const OdResBufPtr& pAnswer, int& code);
+    // An answer of a kind the request does not take: its text becomes the
+    // user input and code -5005; false with code -5001 when it has none.
+    bool TakeAnswerText(const OdResBufPtr& pAnswer, int& code);
+    // Stores point as LASTPOINT quietly.
+    void SetLastPointQuietly(const OdGePoint3d& point);
+    // The request's working plane: pPlane becomes the input-point
+    // manager's, and initget bit 1024 says one was given. Null: nothing.
+    void UsePlane(const OdGePlane* pPlane);
 
     // ---- end of angles and distances ----
 

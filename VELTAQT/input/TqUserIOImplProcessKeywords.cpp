@@ -27,11 +27,9 @@ OdResBufPtr CTqUserIOImpl::ProcessKeywords(const CTqString& text, CTqTracker* /*
             candidates.push_back(indices[i]);
         code = ProcessAmbiguousKeywords(this, GetKeywordsResolver(), candidates, nullptr);
     }
-    if (code != TqInputResult::kSuccess)
-        return OdResBuf::newRb(code);
-    OdResBufPtr pKeyword = OdResBuf::newRb(TqInputResult::kText);
-    pKeyword->setString(m_userInput);
-    return pKeyword;
+    // A keyword answer carries no value: its global form is the user input
+    // (a result buffer of this type holds no text).
+    return OdResBuf::newRb(code == TqInputResult::kSuccess ? TqInputResult::kText : code);
 }
 
 void CTqUserIOImpl::WriteRefusal(const CTqString& message) const

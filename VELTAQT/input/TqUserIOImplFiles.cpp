@@ -40,6 +40,26 @@ int typeOf(const OdResBufPtr& pAnswer)
     return pAnswer.isNull() ? TqInputResult::kNone : pAnswer->restype();
 }
 
+// One request of its own: its context, with the default trackers of its
+// input kind, is on the stack, and it owns the parser pause its input may
+// cause. Both go on every way out, the context first.
+class RequestScope
+{
+public:
+    RequestScope(CTqUserIOImpl* pUserIO, int inputKind) : m_pause(pUserIO, true), m_pUserIO(pUserIO)
+    {
+        m_pUserIO->BeginInput();
+        m_pUserIO->GetCurrentIOContext()->SetDefaultTrackers(inputKind);
+    }
+    ~RequestScope() { m_pUserIO->EndInput(); }
+    RequestScope(const RequestScope&) = delete;
+    RequestScope& operator=(const RequestScope&) = delete;
+
+private:
+    CTqUserIOImpl::ParserPauseScope m_pause;
+    CTqUserIOImpl* m_pUserIO;
+};
+
 // How a typed answer is read: as a name (blanks kept, double quotes
 // around it dropped, any text taken) or as one of the keywords, which
 // refuses any other text.
@@ -56,10 +76,7 @@ int askTyped(CTqUserIOImpl* pUserIO, TypedAnswer kind, const CTqString& promptLi
              const CTqString& defaultValue, CTqString& output)
 {
     const bool bName = kind == TypedAnswer::Name;
-    CTqUserIOImpl::ParserPauseScope pause(pUserIO, true);
-    pUserIO->BeginInput();
-    const auto endInput = qScopeGuard([pUserIO] { pUserIO->EndInput(); });
-    pUserIO->GetCurrentIOContext()->SetDefaultTrackers(bName ? kInputString : kInputKeyword);
+    const RequestScope request(pUserIO, bName ? kInputString : kInputKeyword);
     pUserIO->EnableOsnapCalculation(false);
     pUserIO->EnableOtrackCalculation(false);
     output = CTqString();
@@ -318,10 +335,7 @@ int CTqUserIOImpl::GetFileName(bool& bUseDialog, const CTqString& prompt,
                                                  pFilterIndex, pChosenFilter, flags, nullptr)
                          : TqInputResult::kError;
     };
-    ParserPauseScope pause(this, true);
-    BeginInput();
-    const auto endInput = qScopeGuard([this] { EndInput(); });
-    GetCurrentIOContext()->SetDefaultTrackers(kInputFileName);
+    const RequestScope request(this, kInputFileName);
     Fire_BeginGetFileName();
 
     int code = TqInputResult::kError;
@@ -366,10 +380,7 @@ int CTqUserIOImpl::GetFileNames(bool& bUseDialog, const CTqString& prompt,
                          : TqInputResult::kError;
     };
 
-    ParserPauseScope pause(this, true);
-    BeginInput();
-    const auto endInput = qScopeGuard([this] { EndInput(); });
-    GetCurrentIOContext()->SetDefaultTrackers(kInputFileName);
+    const RequestScope request(this, kInputFileName);
     Fire_BeginGetFileNames();
 
     int code = TqInputResult::kError;

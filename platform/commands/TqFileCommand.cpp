@@ -111,12 +111,13 @@ bool CTqFileCommand::AskFileName(bool bSave, const QString& caption, const QStri
     CTqUserIO::_FileNameRetVal answer = CTqUserIO::kFileNameNone;
     CTqString result;
     CTqString chosen;
-    // A name is typed at the command line of the drawing the command runs
-    // in; with none open only the dialog can ask.
+    // With FILEDIA 0 a name is typed at the command line of the drawing the
+    // command runs in; with none open only the dialog can ask. Input queued
+    // behind the command is no name for the dialog: it goes on as commands.
     CTqDocument* pDocument = CommandDocument();
-    CTqUserIO* pUserIO = pDocument ? pDocument->GetTqUserIO() : nullptr;
     CTqHostAppServices* pHost = hostServices();
     bool bUseDialog = !pHost || pHost->getFILEDIA();
+    CTqUserIO* pUserIO = pDocument && !bUseDialog ? pDocument->GetTqUserIO() : nullptr;
     const int code =
         pUserIO ? pUserIO->GetFileName(bUseDialog, CTqString(caption), CTqString(initialName),
                                        &answer, &result, 0, type, CTqString(caption),

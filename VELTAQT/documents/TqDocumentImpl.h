@@ -88,6 +88,7 @@ public:
     CZPKWrapper* GetTqAPI() { return &m_zpkWrapper; }
     CZPKWrapper* GetZPKWrapper() { return &m_zpkWrapper; }
     CTqUserIOImpl* GetTqUserIOImpl() override { return &m_userIO; }
+    CTqUserIO* GetTqUserIO() override { return &m_userIO; }
     CTqInputPointManagerImpl* GetTqInputPointManager() override { return &m_userIO; }
     CTqMainSelectionSet* GetTqMainSelectionSet() const { return m_pMainSelectionSet.get(); }
     CTqWorkingSelectionSet* GetTqWorkingSelectionSet() const { return m_pWorkingSelectionSet.get(); }

@@ -325,6 +325,41 @@ public:
 
     // ---- File names and typed message boxes ----
 
+    // A file name, typed or from the file dialog (the kernel interface
+    // says how). The request counts as pending while it runs, a dialog
+    // included.
+    int GetFileName(bool& bUseDialog, const CTqString& prompt, const CTqString& defaultValue,
+                    CTqUserIO::_FileNameRetVal* pRetVal, CTqString* pResult, int nDialogId,
+                    CTqUserIO::_FileNameType type, const CTqString& caption,
+                    const CTqString& defaultExtension, const CTqString& filter,
+                    const CTqString& initialName, int* pFilterIndex, CTqString* pChosenFilter,
+                    CTqUserIO::_FileNameFlags flags, OdCodePageId** ppCodePage) override;
+    // Names appended to *pResults: the dialog may give several, a queued
+    // name (enclosing double quotes dropped) or a typed one gives one; a
+    // typed name already in the list is not added again. Typed, the option
+    // CODEPAGE asks for a code page by its name and points *ppCodePage (when
+    // given) at the one chosen, which every later request sees there too;
+    // Enter without a default asks again.
+    int GetFileNames(bool& bUseDialog, const CTqString& prompt, const CTqString& defaultValue,
+                     CTqUserIO::_FileNameRetVal* pRetVal, std::vector<CTqString>* pResults,
+                     int nDialogId, CTqUserIO::_FileNameType type, const CTqString& caption,
+                     const CTqString& defaultExtension, const CTqString& filter,
+                     const CTqString& initialName, int* pFilterIndex, CTqString* pChosenFilter,
+                     CTqUserIO::_FileNameFlags flags, OdCodePageId** ppCodePage);
+    // A question with fixed answers, chosen by the low four bits of type
+    // (0 OK; 1 OK, Cancel; 2 Abort, Retry, Ignore; 3 Cancel, Yes, No; 4 Yes,
+    // No; 5 Cancel, Retry; 9 Save, Discard, Cancel, with Yes and No taken
+    // too), in the system message box or typed as keywords. -5005 with the
+    // answer's global name in the user input, -5002 for Cancel, -5001 when
+    // the box gives an answer of no name; typed, an empty answer is -5005
+    // with no user input. The caption shows only in the box.
+    int MessageBox(bool bUseDialog, const CTqString& text, const CTqString& caption,
+                   unsigned int type);
+    void Fire_BeginGetFileName();
+    void Fire_EndGetFileName(int result, const CTqString& name);
+    void Fire_BeginGetFileNames();
+    void Fire_EndGetFileNames(int result, const std::vector<CTqString>& names);
+
     // ---- end of file names ----
 
     // The prompt of the request that runs now (empty for none); with bShow

@@ -27,9 +27,12 @@ OdResBufPtr CTqUserIOImpl::ProcessKeywords(const CTqString& text, CTqTracker* /*
             candidates.push_back(indices[i]);
         code = ProcessAmbiguousKeywords(this, GetKeywordsResolver(), candidates, nullptr);
     }
-    // The keyword itself is the user input: an answer of code -5005
-    // carries no value (a string set on it would throw).
-    return OdResBuf::newRb(code == TqInputResult::kSuccess ? TqInputResult::kText : code);
+    if (code != TqInputResult::kSuccess)
+        return OdResBuf::newRb(code);
+    // The answer carries the keyword's global form, as the user input does.
+    OdResBufPtr pKeyword = OdResBuf::newRb(TqInputResult::kText);
+    pKeyword->setString(m_userInput);
+    return pKeyword;
 }
 
 void CTqUserIOImpl::WriteRefusal(const CTqString& message) const

@@ -21,6 +21,8 @@ namespace {
 constexpr unsigned int kYesNoCancelWarning = 0x33;
 constexpr int kAnswerYes = 6;
 constexpr int kAnswerNo = 7;
+// The code of a file-name request that gave a name.
+constexpr int kNameGiven = 5100;
 
 const char* const kSaveFilter = "DXF (*.dxf);;Binary DXF (*.dxf);;Drawing (*.dwg);;"
                                 "Drawing Template (*.dwt);;Drawing Standards (*.dws)";
@@ -99,29 +101,35 @@ bool CTqFileCommand::AskFileName(bool bSave, const QString& caption, const QStri
                                  QString& path, QString& chosenFilter)
 {
     CTqSystemServices* pServices = GetTqSystemServices();
-    CTqHostAppServices* pHost = hostServices();
     if (!pServices)
         return false;
-    if (pHost && !pHost->getFILEDIA()) {
-        // TODO(input engine): names typed at the prompt are read by the input
-        // engine, which does not take file names yet.
-        WriteLine(Text("File names are chosen in the file dialog: set FILEDIA to 1."));
-        return false;
-    }
+    const CTqUserIO::_FileNameType type =
+        bSave ? CTqUserIO::kFileNameSave : CTqUserIO::kFileNameOpen;
+    const CTqString filter(bSave ? QString::fromLatin1(kSaveFilter)
+                                 : Text("Drawing Files (*.dxf *.dwg *.dwt *.dws);;DXF (*.dxf);;"
+                                        "Drawing (*.dwg);;All Files (*)"));
     CTqUserIO::_FileNameRetVal answer = CTqUserIO::kFileNameNone;
     CTqString result;
-    CTqString filter;
-    pServices->FileDialog(
-        &answer, &result, 0, bSave ? CTqUserIO::kFileNameSave : CTqUserIO::kFileNameOpen,
-        CTqString(caption), CTqString(L"dxf"),
-        CTqString(bSave ? QString::fromLatin1(kSaveFilter)
-                        : Text("Drawing Files (*.dxf *.dwg *.dwt *.dws);;DXF (*.dxf);;"
-                               "Drawing (*.dwg);;All Files (*)")),
-        CTqString(initialName), nullptr, &filter, CTqUserIO::kFileNameNoFlags, nullptr);
-    if (answer != CTqUserIO::kFileNameChosen || result.isEmpty())
+    CTqString chosen;
+    // With FILEDIA 0 a name is typed at the command line of the drawing the
+    // command runs in; with none open only the dialog can ask. Input queued
+    // behind the command is no name for the dialog: it goes on as commands.
+    CTqDocument* pDocument = CommandDocument();
+    CTqHostAppServices* pHost = hostServices();
+    bool bUseDialog = !pHost || pHost->getFILEDIA();
+    CTqUserIO* pUserIO = pDocument && !bUseDialog ? pDocument->GetTqUserIO() : nullptr;
+    const int code =
+        pUserIO ? pUserIO->GetFileName(bUseDialog, CTqString(caption), CTqString(initialName),
+                                       &answer, &result, 0, type, CTqString(caption),
+                                       CTqString(L"dxf"), filter, CTqString(initialName), nullptr,
+                                       &chosen, CTqUserIO::kFileNameNoFlags, nullptr)
+                : pServices->FileDialog(&answer, &result, 0, type, CTqString(caption),
+                                        CTqString(L"dxf"), filter, CTqString(initialName),
+                                        nullptr, &chosen, CTqUserIO::kFileNameNoFlags, nullptr);
+    if (code != kNameGiven || result.isEmpty())
         return false;
     path = result.toQString();
-    chosenFilter = filter.toQString();
+    chosenFilter = chosen.toQString();
     return true;
 }
 

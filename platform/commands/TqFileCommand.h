@@ -13,8 +13,8 @@ class CTqDocument;
 class CTqFileData;
 
 // What the drawing-file commands share: the document and drawing they work
-// on, the file dialogs, saving and the question before a changed drawing is
-// closed.
+// on, asking for file names, saving and the question before a changed
+// drawing is closed.
 class CTqFileCommand : public CTqBuiltInCommand
 {
 public:
@@ -35,8 +35,10 @@ protected:
     // save or a close may change the manager's list meanwhile.
     static std::vector<OdSmartPtr<CTqDocument>> OpenDocuments();
 
-    // Asks for a file name through the file dialog; false when the user
-    // cancelled or names cannot be asked for. bSave: a name to write.
+    // Asks for a file name: in the file dialog while FILEDIA is on (or no
+    // drawing is open), else typed at the command line, where "~" opens the
+    // dialog; the caption is the prompt and initialName the default. False
+    // when the user cancelled or gave no name. bSave: a name to write.
     static bool AskFileName(bool bSave, const QString& caption, const QString& initialName,
                             QString& path, QString& chosenFilter);
     // Saves the drawing under its own name, or asks for one when it has

@@ -4,6 +4,7 @@
 
 #include <kit/OdRxObject.h>
 
+class CTqUserIO;
 class OdDbDatabase;
 
 // An open drawing with its windows and command state. The shell's documents
@@ -21,6 +22,10 @@ public:
     // The plain text of the document's command-line output; empty for a
     // document that keeps none.
     virtual CTqString GetCommandWindowHistory() const { return CTqString(); }
+
+    // The input engine that asks the document's user (its command line and
+    // dialogs); null for a document that asks nobody.
+    virtual CTqUserIO* GetTqUserIO() { return nullptr; }
 
     // The document number the manager gave it: the smallest number no other
     // open document had; -1 until it is numbered.

@@ -1,10 +1,17 @@
 #pragma once
 
+#include "TqString.h"
+
+#include <kit/OdCodePageId.h>
+
 // The user-input interface of a document (prompts for points, values, names
-// and selections): the types its requests take.
+// and selections): the types its requests take, and the requests that code
+// outside the shell makes through it.
 class CTqUserIO
 {
 public:
+    virtual ~CTqUserIO() = default;
+
     // The inclusive range a number request accepts.
     template <typename T>
     struct CTqRange
@@ -39,4 +46,19 @@ public:
         kFileNameAnyExtension = 0x2,        // the default extension is not forced
         kFileNameShowCodePage = 0x4,        // the request offers a code-page choice
     };
+
+    // Asks for a file name: typed at the document's command line, or in
+    // the file dialog when bUseDialog is true. Typing "~" opens the dialog
+    // and sets bUseDialog; a name queued by a script or menu macro is taken
+    // as it is, without a dialog. The dialog's arguments (nDialogId to
+    // ppCodePage) go to it unchanged. 5100 with *pResult; -5005 for an empty
+    // answer without a default; -5002 cancelled; -5001 for an error, a
+    // missing pResult, or a queued cancel.
+    virtual int GetFileName(bool& bUseDialog, const CTqString& prompt,
+                            const CTqString& defaultValue, _FileNameRetVal* pRetVal,
+                            CTqString* pResult, int nDialogId, _FileNameType type,
+                            const CTqString& caption, const CTqString& defaultExtension,
+                            const CTqString& filter, const CTqString& initialName,
+                            int* pFilterIndex, CTqString* pChosenFilter, _FileNameFlags flags,
+                            OdCodePageId** ppCodePage) = 0;
 };

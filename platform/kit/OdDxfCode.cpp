@@ -16,6 +16,7 @@ struct CodeRange
 // are the y and z parts of the points at 10, 110, 210 and 1010: a text file
 // writes them apart, a result buffer carries the whole point at the x code.
 constexpr CodeRange kRanges[] = {
+    {-5005, -5005, OdDxfCode::String},     // text given in place of a value (a keyword)
     {-5, -5, OdDxfCode::ObjectId},         // persistent reactor
     {-4, -4, OdDxfCode::String},           // filter operator
     {-2, -1, OdDxfCode::ObjectId},         // entity name, and its reference

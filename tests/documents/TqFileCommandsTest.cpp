@@ -20,6 +20,7 @@
 
 #include "support/TestFolder.h"
 #include "support/TqPythonScripts.h"
+#include "support/TqTestInputAnswers.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -245,12 +246,50 @@ TEST_F(TqFileCommandsTest, SaveAsMovesTheDrawingAndRefusesNamesItCannotWrite)
     EXPECT_EQ(pDb->GetFileData()->GetFileName().toQString(), Path("second.dxf"));
     EXPECT_EQ(pDb->GetFileData()->GetFileType(), CTqFileData::kBinaryDxf);
     EXPECT_FALSE(Bytes(Path("second.dxf")).contains("SECTION\n"));
+}
 
-    // With FILEDIA 0 no dialog is shown and nothing is saved.
+// With FILEDIA 0 the name is typed at the command line: blanks belong to
+// it, "~" opens the dialog after all, Esc saves nothing; a name on the
+// command's own line is taken without asking.
+TEST_F(TqFileCommandsTest, WithFiledia0NamesAreTypedAtTheCommandLine)
+{
+    CTqDocumentImpl* pDocument = m_pManager->NewDocument(CTqString(), 1, OdString(), CTqString());
+    ASSERT_NE(pDocument, nullptr);
+    CTqDatabaseImpl* pDb = DatabaseOf(pDocument);
+    AddLine(pDb);
     m_pHost->setFILEDIA(false);
-    const std::size_t dialogs = m_hub.m_fileDialogs.size();
+    const auto typing = [](const QString& text) {
+        CTqTestInputAnswers::Answer("typing " + text, [text](CTqDocument* pTyped) {
+            // The command line sends a line with the waiting prompt's
+            // white-space setting: this prompt takes blanks.
+            CTqSystemServices::CTqExpressionParserData data;
+            data.Set(CTqSystemServices::CTqExpressionParserData::kIgnoreWhiteSpace);
+            TqSendCommand(true, pTyped, &data, 1000, text.toStdWString().c_str(), 5000);
+        });
+    };
+
+    typing(Path("typed plan.dxf") + "\n");
     Run(pDocument, L"_SAVEAS\n");
-    EXPECT_EQ(m_hub.m_fileDialogs.size(), dialogs);
+    EXPECT_TRUE(QFileInfo(Path("typed plan.dxf")).isFile());
+    EXPECT_EQ(pDb->GetFileData()->GetFileName().toQString(), Path("typed plan.dxf"));
+    EXPECT_TRUE(m_hub.m_fileDialogs.empty());
+
+    typing("~\n");
+    AnswerFile(Path("from dialog.dxf"));
+    Run(pDocument, L"_SAVEAS\n");
+    EXPECT_TRUE(QFileInfo(Path("from dialog.dxf")).isFile());
+    EXPECT_EQ(m_hub.m_fileDialogs.size(), 1u);
+
+    CTqTestInputAnswers::Answer("Esc", [](CTqDocument* pTyped) {
+        TqSendCommand(true, pTyped, nullptr, -5002, 5000);
+    });
+    Run(pDocument, L"_SAVEAS\n");
+    EXPECT_EQ(pDb->GetFileData()->GetFileName().toQString(), Path("from dialog.dxf"));
+
+    const std::wstring line = L"_SAVEAS " + Path("same line.dxf").toStdWString() + L"\n";
+    Run(pDocument, line.c_str());
+    EXPECT_TRUE(QFileInfo(Path("same line.dxf")).isFile());
+    EXPECT_EQ(m_hub.m_fileDialogs.size(), 1u);
     m_pHost->setFILEDIA(true);
 }
 

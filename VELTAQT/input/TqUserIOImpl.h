@@ -13,6 +13,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 class CTqDatabase;
@@ -200,6 +201,109 @@ public:
     // ---- end of point input ----
 
     // ---- Strings, keywords and numbers ----
+
+    // The frame of a scalar request (a string, keyword or number): it opens
+    // the request's context with the default trackers of inputKind, sets
+    // the prompt, tells the observers (begin) and makes the request own the
+    // parser's pause. On every way out, an error raised in a wait included,
+    // the context is closed and then the pause released, so nothing of the
+    // request stays.
+    class ScalarRequestScope
+    {
+    public:
+        // bNoObjectSnap: the request wants no object snap or snap tracking.
+        ScalarRequestScope(CTqUserIOImpl* pUserIO, int inputKind, const CTqString& prompt,
+                           bool bNoObjectSnap, const std::function<void()>& begin);
+        ~ScalarRequestScope();
+        ScalarRequestScope(const ScalarRequestScope&) = delete;
+        ScalarRequestScope& operator=(const ScalarRequestScope&) = delete;
+
+    private:
+        CTqUserIOImpl* m_pUserIO;
+        std::unique_ptr<ParserPauseScope> m_pPause;
+    };
+    // One pass of a scalar request: the user input emptied, one answer
+    // taken (the command's tracker wrapped for the pass). A text answer
+    // comes back cut (trailing blanks unless bAllowSpaces, then line
+    // feeds), given to prepare when there is one, and classified against
+    // the request's keywords: -5005 with a keyword's global form, else
+    // 5005. Other answers come back as they arrived.
+    OdResBufPtr TakeScalarAnswer(CTqEdInputTracker* pTracker, const CTqString& prompt,
+                                 bool bAllowSpaces, const std::vector<CTqTracker*>* pExtra,
+                                 const std::function<void(CTqString&)>& prepare = nullptr);
+    // The passes of a scalar request until an answer ends it: a cancel or
+    // a nil (-5002) and an error (-5001) end every request, echoed; read
+    // takes every other answer (TakeScalarAnswer's), echoes it as the
+    // request does and gives the request's result, or nothing after it
+    // refused the answer (the next pass asks again).
+    using ScalarReading = std::function<std::optional<int>(const OdResBufPtr& pAnswer)>;
+    int RunScalarPasses(CTqEdInputTracker* pTracker, const CTqString& prompt, bool bAllowSpaces,
+                        const std::vector<CTqTracker*>* pExtra, const ScalarReading& read,
+                        const std::function<void(CTqString&)>& prepare = nullptr);
+    // Echoes a cancel, or a nil answer, which counts as one.
+    void PrintCancel();
+    // Whether the request under way offers keywords.
+    bool HasKeywords() const;
+    // What a typed number request does with text its conversion could not
+    // read: an empty answer takes the default when there is one; else the
+    // text goes back to the command (-5005) under initget 128, or when it
+    // is empty and initget 1 does not forbid that; else the answer is
+    // judged, and so refused.
+    enum class UnreadableNumber
+    {
+        TakeDefault,
+        GiveText,
+        Judge,
+    };
+    static UnreadableNumber OnUnreadableNumber(const CTqString& text, bool bHasDefault,
+                                               int initgetFlags);
+
+    // A line of text. With bAllowSpaces a blank is part of the answer,
+    // else it ends the answer as Enter does; text in double quotes comes
+    // without them. 5100 with *pResult (an empty answer gives a non-empty
+    // default); -5005 for a keyword (its global form in *pResult and the
+    // user input) or an empty answer without a default; -5002; -5001.
+    // A point or other value is refused and asked again.
+    int GetString(bool bAllowSpaces, const CTqString& prompt, const CTqString& defaultValue,
+                  CTqString* pResult, CTqEdInputTracker* pTracker = nullptr,
+                  std::vector<CTqTracker*>* pExtra = nullptr);
+    // One of the keywords of the preceding Initget: 5100 with its global
+    // form in *pResult and the user input; an empty answer gives the
+    // default in upper case. Without a default an empty answer is -5005,
+    // refused under initget 1 (unless 128). Other text is refused, or with
+    // initget 128 is the answer (5100, the user input empty).
+    int GetKeyword(const CTqString& prompt, const CTqString& defaultValue, CTqString* pResult,
+                   CTqEdInputTracker* pTracker = nullptr,
+                   std::vector<CTqTracker*>* pExtra = nullptr);
+    // A number, typed in the drawing's units or sent as a value; the
+    // initget flags may refuse an empty answer (1), zero (2) and negative
+    // values (4), pRange (inclusive, may be null) the values outside it.
+    // A refused answer is told and asked again; refusal, when not empty,
+    // replaces the message for an answer that is no number (an empty one
+    // stands for none: the kernel's text has no null state). An empty
+    // answer takes the default, in the range or not. 5100; -5005 for a
+    // keyword, or text under initget 128 (in the user input); -5002;
+    // -5001. *pResult gets the last value read, refused ones included.
+    int GetDouble(const CTqString& prompt, const double* pDefault, double* pResult,
+                  CTqUserIO::CTqRange<double>* pRange = nullptr,
+                  CTqEdInputTracker* pTracker = nullptr, const CTqString& refusal = CTqString(),
+                  std::vector<CTqTracker*>* pExtra = nullptr);
+    // The same for a 32-bit integer. A real sent to it that is not a whole
+    // 32-bit number ends it with -5001; a point or other value with -5005
+    // and its text in the user input.
+    int GetInt(const CTqString& prompt, const int* pDefault, int* pResult,
+               CTqUserIO::CTqRange<int>* pRange = nullptr, CTqEdInputTracker* pTracker = nullptr,
+               const CTqString& refusal = CTqString(),
+               std::vector<CTqTracker*>* pExtra = nullptr);
+
+    void Fire_BeginGetString();
+    void Fire_EndGetString(int result, const CTqString& text);
+    void Fire_BeginGetKeyword();
+    void Fire_EndGetKeyword(int result, const CTqString& keyword);
+    void Fire_BeginGetReal(const double* pDefault);
+    void Fire_EndGetReal(int result, double value);
+    void Fire_BeginGetInteger(const int* pDefault);
+    void Fire_EndGetInteger(int result, int value);
 
     // ---- end of strings, keywords and numbers ----
 

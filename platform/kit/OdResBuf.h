@@ -16,8 +16,9 @@ using OdResBufPtr = OdSmartPtr<OdResBuf>;
 // One typed value with its code, linked into a chain: command text and
 // answers, entity data lists, selection filters, settings values and undo
 // records all travel as chains of these. The kind of value a node holds
-// follows its code (OdDxfCode::_getType; 5007 holds a selection set), and a
-// getter or setter of another kind throws OdError(eInvalidInput). Integer
+// follows its code (OdDxfCode::_getType; 5007 holds a selection set, -5005,
+// a keyword answer, its text), and a getter or setter of another kind
+// throws OdError(eInvalidInput). Integer
 // kinds read and write each other (a 16-bit code read as 32 bits is
 // sign-extended; a value too wide for the asked or stored width throws).
 // Handles and the object-id kinds hold the object's handle, and the

@@ -24,15 +24,10 @@ enum class Storage
     Object,
 };
 
-constexpr int kKeywordAnswer = -5005;
-
 Storage storageFor(int restype)
 {
     if (restype == OdResBuf::kRtPickSet)
         return Storage::Object;
-    // A keyword given at an input request travels with the keyword's text.
-    if (restype == kKeywordAnswer)
-        return Storage::Text;
     const OdDxfCode::Type type = OdDxfCode::_getType(restype);
     if (OdDxfCode::isIdKind(type))
         return Storage::Handle;

@@ -10,6 +10,8 @@
 #include <limits>
 #include <optional>
 
+using namespace TqScalarReplies;
+
 namespace
 {
 
@@ -151,7 +153,7 @@ TEST_F(TqNumberInputTest, EachAnswerGivesARealOrIsRefused)
             { "Number:", "abc\n", "Give a number!", "Number:", "1\n" } },
         { "initget 128: a word goes to the command", L().Flags(128), { Typed("abc") }, -5005, 0,
             { "Number:", "abc\n" } },
-        { "a keyword", L().Keywords(), { Typed("y") }, -5005, 0, { "Number:" } },
+        { "a keyword", L().Keywords(), { Typed("y") }, -5005, 0, { "Number:", "_Yes\n" } },
         { "a point is refused unechoed", L(), { Sent(SentPoint(1, 2)), Typed("1") }, 5100, 1,
             { "Number:", kNumeric, "Number:", "1\n" } },
         { "a sent nil is a cancel", L(), { Sent(SentNil()) }, -5002, 0, { "Number:", kCancel } },
@@ -241,7 +243,7 @@ TEST_F(TqNumberInputTest, EachAnswerGivesAnIntegerOrIsRefused)
             "", { "Number:" } },
         { "initget 128: a word goes to the command", L().Flags(128), { Typed("abc") }, -5005, 99,
             "abc", { "Number:", "abc\n" } },
-        { "a keyword", L().Keywords(), { Typed("n") }, -5005, 99, "_No", { "Number:" } },
+        { "a keyword", L().Keywords(), { Typed("n") }, -5005, 99, "_No", { "Number:", "_No\n" } },
         { "a point goes to the command as its text, unechoed", L(), { Sent(SentPoint(1, 2)) },
             -5005, 99, "1,2,0", { "Number:" } },
     };

@@ -56,6 +56,9 @@ OdResBufPtr valueOf(int type)
 
 } // namespace
 
+namespace TqScalarReplies
+{
+
 TqReply Typed(const QString& text)
 {
     return TqReply { TqReply::kTyped, text, OdResBufPtr() };
@@ -110,6 +113,8 @@ OdResBufPtr SentNil()
 {
     return valueOf(5019);
 }
+
+} // namespace TqScalarReplies
 
 void TqScalarInputFixture::SetUp()
 {

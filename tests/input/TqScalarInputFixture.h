@@ -29,6 +29,10 @@ struct TqReply {
     QString text;
     OdResBufPtr pValue;
 };
+// In a namespace of their own: other fixtures of the test program have
+// helpers of the same names.
+namespace TqScalarReplies
+{
 TqReply Typed(const QString& text);
 TqReply Sent(const OdResBufPtr& pValue);
 TqReply Esc();
@@ -38,6 +42,7 @@ OdResBufPtr SentShort(int value);
 OdResBufPtr SentLong(int value);
 OdResBufPtr SentPoint(double x, double y);
 OdResBufPtr SentNil();
+} // namespace TqScalarReplies
 
 // One drawing open and active, the program's execution context, and one
 // test command "REQ" whose body is the request a test runs; the replies a

@@ -18,6 +18,8 @@
 
 #include <gtest/gtest.h>
 
+using namespace TqScalarReplies;
+
 namespace
 {
 
@@ -102,7 +104,7 @@ TEST_F(TqStringInputTest, EachAnswerGivesItsTextOrIsRefused)
         { "an empty answer without a default is text for the command", false, L"", false,
             { Typed("") }, -5005, "", { "Text:" } },
         { "a keyword gives its global form", false, L"", true, { Typed("n") }, -5005, "_No",
-            { "Text:" } },
+            { "Text:", "_No\n" } },
         { "a sent 16-bit integer is its decimal text", false, L"", false, { Sent(SentShort(-12)) },
             5100, "-12", { "Text:", "-12\n" } },
         { "a point is refused, then Esc", false, L"", false, { Sent(SentPoint(1, 2)), Esc() },
@@ -142,13 +144,13 @@ TEST_F(TqStringInputTest, EachAnswerGivesAKeywordOrIsRefused)
         QStringList said;
     };
     const Row rows[] = {
-        { "a keyword", L"", 0, { Typed("y") }, 5100, "_Yes", "_Yes", { "Option:" } },
+        { "a keyword", L"", 0, { Typed("y") }, 5100, "_Yes", "_Yes", { "Option:", "_Yes\n" } },
         { "an empty answer takes the default in upper case", L"yes", 0, { Typed("") }, 5100, "YES",
             "YES", { "Option:" } },
         { "an empty answer without a default", L"", 0, { Typed("") }, -5005, "", "",
             { "Option:" } },
         { "initget 1 refuses an empty answer", L"", 1, { Typed(""), Typed("no") }, 5100, "_No",
-            "_No", { "Option:", kInvalidKeyword, "Option:" } },
+            "_No", { "Option:", kInvalidKeyword, "Option:", "_No\n" } },
         { "initget 129: an empty answer goes to the command", L"", 129, { Typed("") }, -5005, "",
             "", { "Option:" } },
         { "initget 128: any text answers", L"", 128, { Typed("maybe") }, 5100, "maybe", "",
@@ -156,7 +158,7 @@ TEST_F(TqStringInputTest, EachAnswerGivesAKeywordOrIsRefused)
         { "other text is refused", L"", 0, { Typed("maybe"), Esc() }, -5002, "maybe", "",
             { "Option:", "maybe\n", kInvalidKeyword, "Option:", kCancel } },
         { "a number is refused as well", L"", 0, { Sent(SentReal(2)), Typed("n") }, 5100, "_No",
-            "_No", { "Option:", kInvalidKeyword, "Option:" } },
+            "_No", { "Option:", kInvalidKeyword, "Option:", "_No\n" } },
         { "a sent nil is a cancel", L"yes", 0, { Sent(SentNil()) }, -5002, "", "",
             { "Option:", kCancel } },
     };

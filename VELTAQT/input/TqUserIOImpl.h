@@ -242,9 +242,20 @@ private:
     static OdResBufPtr TextAnswer(int type, const CTqString& text);
     // An answer's type; 5000 for none.
     static int AnswerType(const OdResBufPtr& pAnswer);
-    // A number given at a point prompt: echoed, kept as the user input and
-    // made a real.
-    void TakeNumber(OdResBufPtr& pAnswer);
+    // A point, or a number (echoed, kept as the user input and made a
+    // real), given at a point prompt: true, and the answer is judged.
+    bool TakeValue(OdResBufPtr& pAnswer);
+    // An answer that ends a point or corner request as it is (a keyword or
+    // text, a cancel or nil, an error): echoed, with its code in code.
+    // False for every other answer.
+    bool IsFinalAnswer(const OdResBufPtr& pAnswer, int& code);
+    // What a point or corner request does with text that is neither a point
+    // nor a distance (its flags decide): refuse it, take it as text, or
+    // take the default (an empty answer with a default).
+    // True when it ends the request (code; result holds the default),
+    // false when it is to be refused.
+    bool EndsOnUnreadText(const CTqString& text, const OdGePoint3d* pDefault, OdGePoint3d& result,
+                          int& code) const;
     // Whether the drawing reads a bare number as its distance unit.
     bool DistanceInDrawingUnits(const CTqString& text) const;
     // Runs the modifier the typed text names; false when it names none

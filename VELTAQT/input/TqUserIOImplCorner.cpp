@@ -147,14 +147,14 @@ int CTqUserIOImpl::GetCorner(const CTqString& prompt, const OdGePoint3d* pDefaul
                 pAnswer = ProcessKeywords(TrimmedAnswer(pAnswer->getString()), &frame, &extra, true);
                 code = TqInputResult::kText;
             }
-            const int type = AnswerType(pAnswer);
-            switch (type) {
-            case TqInputResult::kText:
-                // The keyword is the user input already.
-                PrintParameter(TextAnswer(OdResBuf::kRtString, m_userInput));
-                code = TqInputResult::kText;
-                bEnds = true;
+            if (IsFinalAnswer(pAnswer, code))
                 break;
+            if (TakeValue(pAnswer)) {
+                code = TqInputResult::kSuccess;
+                bEnds = judge();
+                continue;
+            }
+            switch (AnswerType(pAnswer)) {
             case OdResBuf::kRtString: {
                 PrintParameter(pAnswer);
                 const CTqString text = pAnswer->getString();
@@ -175,42 +175,11 @@ int CTqUserIOImpl::GetCorner(const CTqString& prompt, const OdGePoint3d* pDefaul
                     pAnswer->setDouble(distance);
                     code = TqInputResult::kSuccess;
                     bEnds = judge();
-                } else if (!text.isEmpty()) {
-                    bEnds = (GetInitGetFlags() & 128) != 0 || judge();
-                } else if (pDefault) {
-                    result = *pDefault;
-                    code = TqInputResult::kSuccess;
-                    bEnds = true;
-                } else if ((GetInitGetFlags() & 128) == 0 && (GetInitGetFlags() & 1) != 0) {
-                    bEnds = judge();
                 } else {
-                    bEnds = true;
+                    bEnds = EndsOnUnreadText(text, pDefault, result, code) || judge();
                 }
                 break;
             }
-            case TqInputResult::kCancel:
-            case TqInputResult::kNil:
-                code = TqInputResult::kCancel;
-                PrintParameter(pAnswer);
-                bEnds = true;
-                break;
-            case TqInputResult::kError:
-                code = TqInputResult::kError;
-                PrintParameter(pAnswer);
-                bEnds = true;
-                break;
-            case OdResBuf::kRtPoint2d:
-            case OdResBuf::kRtPoint3d:
-                code = TqInputResult::kSuccess;
-                bEnds = judge();
-                break;
-            case OdResBuf::kRtDouble:
-            case OdResBuf::kRtInt16:
-            case OdResBuf::kRtInt32:
-                TakeNumber(pAnswer);
-                code = TqInputResult::kSuccess;
-                bEnds = judge();
-                break;
             case TqInputResult::kNone:
                 bEnds = judge();
                 break;

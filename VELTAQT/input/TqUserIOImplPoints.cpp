@@ -143,16 +143,61 @@ OdResBufPtr CTqUserIOImpl::TextAnswer(int type, const CTqString& text)
     return pText;
 }
 
-void CTqUserIOImpl::TakeNumber(OdResBufPtr& pAnswer)
+bool CTqUserIOImpl::TakeValue(OdResBufPtr& pAnswer)
 {
+    const int type = AnswerType(pAnswer);
+    if (type == OdResBuf::kRtPoint2d || type == OdResBuf::kRtPoint3d)
+        return true;
+    if (type != OdResBuf::kRtDouble && type != OdResBuf::kRtInt16 && type != OdResBuf::kRtInt32)
+        return false;
     PrintParameter(pAnswer);
     AnswerText(pAnswer, m_userInput);
-    const int type = pAnswer->restype();
-    if (type == OdResBuf::kRtDouble)
-        return;
-    const double value = type == OdResBuf::kRtInt16 ? pAnswer->getInt16() : pAnswer->getInt32();
-    pAnswer = OdResBuf::newRb(OdResBuf::kRtDouble);
-    pAnswer->setDouble(value);
+    if (type != OdResBuf::kRtDouble) {
+        const double value = type == OdResBuf::kRtInt16 ? pAnswer->getInt16() : pAnswer->getInt32();
+        pAnswer = OdResBuf::newRb(OdResBuf::kRtDouble);
+        pAnswer->setDouble(value);
+    }
+    return true;
+}
+
+bool CTqUserIOImpl::IsFinalAnswer(const OdResBufPtr& pAnswer, int& code)
+{
+    switch (AnswerType(pAnswer)) {
+    case TqInputResult::kText:
+        // The keyword, or the text, is the user input already.
+        PrintParameter(TextAnswer(OdResBuf::kRtString, m_userInput));
+        code = TqInputResult::kText;
+        return true;
+    case TqInputResult::kCancel:
+    case TqInputResult::kNil:
+        PrintParameter(pAnswer);
+        code = TqInputResult::kCancel;
+        return true;
+    case TqInputResult::kError:
+        PrintParameter(pAnswer);
+        code = TqInputResult::kError;
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool CTqUserIOImpl::EndsOnUnreadText(const CTqString& text, const OdGePoint3d* pDefault,
+                                     OdGePoint3d& result, int& code) const
+{
+    const int flags = GetInitGetFlags();
+    if (text.isEmpty() && pDefault) {
+        result = *pDefault;
+        code = TqInputResult::kSuccess;
+        return true;
+    }
+    // Any text is taken under initget 128; an empty answer also where
+    // initget 1 does not forbid it.
+    if ((flags & 128) != 0 || (text.isEmpty() && (flags & 1) == 0)) {
+        code = TqInputResult::kText;
+        return true;
+    }
+    return false;
 }
 
 bool CTqUserIOImpl::AnswerText(const OdResBufPtr& pAnswer, CTqString& text)
@@ -291,6 +336,14 @@ int CTqUserIOImpl::GetPointInternal(bool bDragEnabler, const CTqString& prompt,
             }
         }
 
+        if (IsFinalAnswer(pAnswer, code))
+            break;
+        if (TakeValue(pAnswer)) {
+            code = TqInputResult::kSuccess;
+            if (judge(false, typedPoint))
+                break;
+            continue;
+        }
         const int type = AnswerType(pAnswer);
         bool bEnds = false;
         switch (type) {
@@ -304,12 +357,6 @@ int CTqUserIOImpl::GetPointInternal(bool bDragEnabler, const CTqString& prompt,
             }
             break;
         }
-        case TqInputResult::kText:
-            // The keyword is the user input already.
-            PrintParameter(TextAnswer(OdResBuf::kRtString, m_userInput));
-            code = TqInputResult::kText;
-            bEnds = true;
-            break;
         case OdResBuf::kRtString: {
             PrintParameter(pAnswer);
             const CTqString text = pAnswer->getString();
@@ -337,49 +384,14 @@ int CTqUserIOImpl::GetPointInternal(bool bDragEnabler, const CTqString& prompt,
                 pAnswer->setDouble(distance);
                 code = TqInputResult::kSuccess;
                 bEnds = judge(false, typedPoint);
-            } else if (!text.isEmpty()) {
-                if (GetInitGetFlags() & 128) {
-                    code = TqInputResult::kText;
-                    bEnds = true;
-                } else {
-                    bEnds = judge(false, typedPoint);
-                }
-            } else if (defaultPoint) {
-                result = *defaultPoint;
-                code = TqInputResult::kSuccess;
-                bEnds = true;
-            } else if ((GetInitGetFlags() & 128) == 0 && (GetInitGetFlags() & 1) != 0) {
+            } else if (!EndsOnUnreadText(text, defaultPoint ? &*defaultPoint : nullptr, result,
+                                         code)) {
                 bEnds = judge(false, typedPoint);
             } else {
-                m_userInput = CTqString();
-                code = TqInputResult::kText;
                 bEnds = true;
             }
             break;
         }
-        case TqInputResult::kCancel:
-        case TqInputResult::kNil:
-            PrintParameter(pAnswer);
-            code = TqInputResult::kCancel;
-            bEnds = true;
-            break;
-        case TqInputResult::kError:
-            PrintParameter(pAnswer);
-            code = TqInputResult::kError;
-            bEnds = true;
-            break;
-        case OdResBuf::kRtPoint2d:
-        case OdResBuf::kRtPoint3d:
-            code = TqInputResult::kSuccess;
-            bEnds = judge(false, typedPoint);
-            break;
-        case OdResBuf::kRtDouble:
-        case OdResBuf::kRtInt16:
-        case OdResBuf::kRtInt32:
-            TakeNumber(pAnswer);
-            code = TqInputResult::kSuccess;
-            bEnds = judge(false, typedPoint);
-            break;
         case -5003:
             bEnds = judge(false, typedPoint);
             break;

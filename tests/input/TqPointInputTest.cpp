@@ -30,9 +30,9 @@ std::optional<OdGePoint3d> pt(double x, double y, double z = 0.0)
 struct PointRequest
 {
     int flags = 0;
-    std::vector<CTqString> keywords;   // global names; the local ones drop the "_"
-    std::optional<OdGePoint3d> base;
-    std::optional<OdGePoint3d> def;
+    std::vector<CTqString> keywords = {};   // global names; the local ones drop the "_"
+    std::optional<OdGePoint3d> base = std::nullopt;
+    std::optional<OdGePoint3d> def = std::nullopt;
 };
 
 struct PointAnswer
@@ -106,8 +106,9 @@ TEST_F(TqPointInputTest, TypedAnswersGiveTheirValueOrAreRefusedAndAskedAgain)
         m_tracker.EnablePreview(false);
         const PointAnswer answer = Ask(row.request, row.answers);
         EXPECT_EQ(answer.code, row.code);
-        if (row.code == 5100)
+        if (row.code == 5100) {
             EXPECT_TRUE(IsNear(answer.point, row.point)) << ::testing::PrintToString(answer.point);
+        }
         EXPECT_EQ(answer.userInput, row.userInput);
         EXPECT_EQ(Refusals(), row.refusals);
     }
@@ -406,8 +407,9 @@ TEST_F(TqPointInputTest, CornersAreRelativeToTheBaseAndKeepItAsLastPoint)
                                         nullptr, nullptr, nullptr, nullptr);
         });
         EXPECT_EQ(code, row.code);
-        if (row.code == 5100)
+        if (row.code == 5100) {
             EXPECT_TRUE(IsNear(corner, row.corner)) << ::testing::PrintToString(corner);
+        }
         EXPECT_EQ(Refusals(), row.refusals);
         EXPECT_EQ(m_pDb->getLASTPOINT(), row.lastPoint);
     }

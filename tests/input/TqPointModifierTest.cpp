@@ -184,8 +184,9 @@ TEST_F(TqPointModifierTest, SnapModesByNameAndTheirDisplayNames)
         SCOPED_TRACE(QString::fromWCharArray(row.text).toStdString());
         int mode = -1;
         EXPECT_EQ(CTqGetPointModifier::GetOsnapMode(row.text, mode), row.code);
-        if (row.code == 5100)
+        if (row.code == 5100) {
             EXPECT_EQ(mode, row.mode);
+        }
         EXPECT_EQ(CTqGetPointModifier::IsOsnapMode(row.text, nullptr), row.code == 5100);
     }
     EXPECT_EQ(QString(CTqGetPointModifier::ConvertToString(12)), "Virtual intersection");

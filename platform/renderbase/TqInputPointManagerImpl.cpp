@@ -197,6 +197,9 @@ void CTqInputPointManagerImpl::FinalRelease()
     m_gripPoint.reset();
     m_selectionSets.clear();
     m_bSkipCurrentPoint = false;
+    m_bTrackUcsOverride = false;
+    m_otrackCurvesPoint.reset();
+    m_otrackCurves.clear();
 }
 
 bool CTqInputPointManagerImpl::GetOtrackPointAndCurves(OdGePoint3d& point,

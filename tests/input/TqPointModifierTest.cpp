@@ -4,6 +4,8 @@
 
 #include <input/TqGetPointModifier.h>
 
+#include <commandsbase/TqTrackingTracker.h>
+
 #include <cmath>
 
 namespace {
@@ -192,6 +194,21 @@ TEST_F(TqPointModifierTest, SnapModesByNameAndTheirDisplayNames)
     EXPECT_EQ(QString(CTqGetPointModifier::ConvertToString(12)), "Virtual intersection");
     EXPECT_EQ(QString(CTqGetPointModifier::ConvertToString(0)), "None");
     EXPECT_EQ(QString(CTqGetPointModifier::ConvertToString(11)), "ESnaps");
+}
+
+// A tracking step moves along one axis only: the one the point (or the
+// cursor, for a distance) lies farther along.
+TEST(TqTrackingTrackerTest, TrackingStepsMoveAlongTheNearerAxis)
+{
+    CTqTrackingTracker tracker(OdGePoint3d(1, 1, 2));
+    EXPECT_EQ(tracker.GetTrackingPoint(OdGePoint3d(5, 2, 9)), OdGePoint3d(5, 1, 2));
+    EXPECT_EQ(tracker.GetTrackingPoint(OdGePoint3d(0, -4, 9)), OdGePoint3d(1, -4, 2));
+    EXPECT_EQ(tracker.GetTrackingPoint(3.0), OdGePoint3d(1, 1, 2)) << "the cursor on the point";
+    tracker.SetCursor(OdGePoint3d(1.5, 10, 0));
+    EXPECT_EQ(tracker.GetTrackingPoint(3.0), OdGePoint3d(1, 4, 2));
+    EXPECT_EQ(tracker.GetTrackingPoint(-3.0), OdGePoint3d(1, -2, 2));
+    tracker.SetCursor(OdGePoint3d(-8, 2, 0));
+    EXPECT_EQ(tracker.GetTrackingPoint(2.0), OdGePoint3d(-1, 1, 2));
 }
 
 } // namespace

@@ -198,6 +198,79 @@ public:
 
     // ---- Point input: points, modifiers, corners and limits ----
 
+    // One point. A typed answer is tried as a point, then as a point
+    // modifier or object-snap override, then as one of the request's
+    // keywords; a number is a distance along the rubber band from pBase.
+    // 5100 with result, -5005 for a keyword or text (GetUserInput), -5002
+    // cancelled, -5001 error. LASTPOINT holds pBase while the request waits
+    // and the result after 5100; otherwise it keeps its old value. pRefusal,
+    // when given, replaces the built-in refusal messages; pPlane, when
+    // given, is the plane points are entered on.
+    int GetPoint(const CTqString& prompt, const OdGePoint3d* pDefault, const OdGePoint3d* pBase,
+                 OdGePoint3d& result, class CTqEdInputTracker* pTracker, const CTqString* pRefusal,
+                 bool bLineFlag, const std::vector<CTqTracker*>* pExtra,
+                 const CTqWorkingPlane* pPlane);
+    // The pass loop of a point request and of every modifier's prompt:
+    // asks until an answer is accepted or the request ends.
+    int GetPointInternal(bool bDragEnabler, const CTqString& prompt, const OdGePoint3d* pDefault,
+                         OdGePoint3d& result, CTqTracker* pTracker, const CTqString* pRefusal,
+                         const std::vector<CTqTracker*>* pExtra);
+    // The opposite corner of a rectangle from pBase (a frame follows the
+    // cursor). Answers as GetPoint; LASTPOINT is the base corner after 5100,
+    // else its old value.
+    int GetCorner(const CTqString& prompt, const OdGePoint3d* pDefault, const OdGePoint3d& base,
+                  OdGePoint3d& result, class CTqEdInputTracker* pTracker, const CTqString* pRefusal,
+                  const std::vector<CTqTracker*>* pExtra, const CTqWorkingPlane* pPlane);
+    // Whether a point is acceptable under the drawing limits: always with
+    // LIMCHECK off or initget bit 8, else inside LIMMIN..LIMMAX in x and y.
+    bool CheckLimits(const OdGePoint3d& point) const;
+    void Fire_BeginGetCorner();
+    void Fire_EndGetCorner(int result, const OdGePoint3d& point);
+
+    // The base point of the point request under way (rubber bands and
+    // direct distances start there); null for none. Setting it sets the
+    // input-point manager's too.
+    const OdGePoint3d* GetRequestBasePoint() const;
+    void SetRequestBasePoint(const OdGePoint3d* pBase);
+
+private:
+    // A number typed at a point prompt: the point that far from the base
+    // point (or LASTPOINT) toward the cursor, its snap or ortho point.
+    OdGePoint3d DirectDistancePoint(double distance);
+    // Writes a refused answer's message and gives it to the dynamic-input
+    // tooltip.
+    void RefusePoint(const CTqString* pRefusal, bool bGiveTooltip);
+    // A value's text; false when it has none.
+    static bool AnswerText(const OdResBufPtr& pAnswer, CTqString& text);
+    static OdResBufPtr TextAnswer(int type, const CTqString& text);
+    // An answer's type; 5000 for none.
+    static int AnswerType(const OdResBufPtr& pAnswer);
+    // A point, or a number (echoed, kept as the user input and made a
+    // real), given at a point prompt: true, and the answer is judged.
+    bool TakeValue(OdResBufPtr& pAnswer);
+    // An answer that ends a point or corner request as it is (a keyword or
+    // text, a cancel or nil, an error): echoed, with its code in code.
+    // False for every other answer.
+    bool IsFinalAnswer(const OdResBufPtr& pAnswer, int& code);
+    // What a point or corner request does with text that is neither a point
+    // nor a distance (its flags decide): refuse it, take it as text, or
+    // take the default (an empty answer with a default).
+    // True when it ends the request (code; result holds the default),
+    // false when it is to be refused.
+    bool EndsOnUnreadText(const CTqString& text, const OdGePoint3d* pDefault, OdGePoint3d& result,
+                          int& code) const;
+    // Whether the drawing reads a bare number as its distance unit.
+    bool DistanceInDrawingUnits(const CTqString& text) const;
+    // Runs the modifier the typed text names; false when it names none
+    // (pAnswer is then untouched).
+    bool RunModifier(CTqString& text, CTqTracker* pTracker,
+                     const std::vector<CTqTracker*>* pExtra, OdResBufPtr& pAnswer);
+
+    std::optional<OdGePoint3d> m_requestBase;
+    friend class CTqGetPointModifier;   // its prompts reach the drawing as the requests do
+
+public:
+
     // ---- end of point input ----
 
     // ---- Strings, keywords and numbers ----

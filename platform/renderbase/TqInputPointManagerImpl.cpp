@@ -222,4 +222,25 @@ void CTqInputPointManagerImpl::FinalRelease()
     m_gripPoint.reset();
     m_selectionSets.clear();
     m_bSkipCurrentPoint = false;
+    m_bTrackUcsOverride = false;
+    m_otrackCurvesPoint.reset();
+    m_otrackCurves.clear();
+}
+
+bool CTqInputPointManagerImpl::GetOtrackPointAndCurves(OdGePoint3d& point,
+                                                       std::vector<OtrackCurve>& curves) const
+{
+    curves.clear();
+    if (!m_otrackCurvesPoint)
+        return false;
+    point = *m_otrackCurvesPoint;
+    curves = m_otrackCurves;
+    return true;
+}
+
+void CTqInputPointManagerImpl::SetOtrackPointAndCurves(const OdGePoint3d* pPoint,
+                                                       const std::vector<OtrackCurve>& curves)
+{
+    Set(m_otrackCurvesPoint, pPoint);
+    m_otrackCurves = pPoint ? curves : std::vector<OtrackCurve>();
 }

@@ -173,6 +173,22 @@ public:
     // and switch is back to its first state.
     virtual void FinalRelease();
 
+    // Points typed while the coordinate system is overridden for tracking
+    // are taken as they are (not converted from the UCS).
+    bool isTrackUcsOverride() const { return m_bTrackUcsOverride; }
+    void SetTrackUcsOverride(bool bOverride) { m_bTrackUcsOverride = bOverride; }
+    // A curve object-snap tracking follows: the snap mode and the snap point
+    // it comes from.
+    struct OtrackCurve
+    {
+        int snapMode = 0;
+        OdGePoint3d from;
+    };
+    // The object-tracking point and the curves (none, one or two) it lies
+    // on; false, with curves emptied, when there is no tracking point.
+    bool GetOtrackPointAndCurves(OdGePoint3d& point, std::vector<OtrackCurve>& curves) const;
+    void SetOtrackPointAndCurves(const OdGePoint3d* pPoint, const std::vector<OtrackCurve>& curves);
+
 signals:
     void idle();
 
@@ -213,4 +229,7 @@ private:
     std::optional<OdGePoint3d> m_gripPoint;
     std::map<int, CTqSelectionSetImplPrivate*> m_selectionSets;
     bool m_bSkipCurrentPoint = false;
+    bool m_bTrackUcsOverride = false;
+    std::optional<OdGePoint3d> m_otrackCurvesPoint;
+    std::vector<OtrackCurve> m_otrackCurves;
 };

@@ -82,8 +82,9 @@ public:
     OdDbDatabase* baseDatabase() const override;
     // OdEdCommandContext: the command's drawing.
     OdRxObject* baseDatabase() override;
-    // TODO(input engine): the kit's user-input interface.
-    OdEdUserIO* userIO() override { return nullptr; }
+    // OdEdCommandContext: where a kit command asks its questions, the
+    // document's input engine.
+    OdEdUserIO* userIO() override { return &m_userIO; }
 
     CZPKWrapper* GetTqAPI() { return &m_zpkWrapper; }
     CZPKWrapper* GetZPKWrapper() { return &m_zpkWrapper; }

@@ -667,6 +667,37 @@ public:
     // document (the next drawing gives it again).
     void FinalRelease() override;
 
+    // The kit's user-input interface, for commands written against the kit:
+    // each call is one request of the engine; a cancel leaves by
+    // OdEdCancel, a listed keyword by OdEdKeyword, any other failure by
+    // OdError naming the call ("error in getPoint()").
+    OdGePoint3d getPoint(const OdString& prompt, int options, const OdGePoint3d* pDefault,
+                         const OdString& keywords, OdEdPointTracker* pTracker) override;
+    double getAngle(const OdString& prompt, int options, double defaultValue,
+                    const OdString& keywords, OdEdInputTracker* pTracker) override;
+    double getDist(const OdString& prompt, int options, double defaultValue,
+                   const OdString& keywords, OdEdInputTracker* pTracker) override;
+    double getReal(const OdString& prompt, int options, double defaultValue,
+                   const OdString& keywords, OdEdInputTracker* pTracker) override;
+    int getInt(const OdString& prompt, int options, int defaultValue, const OdString& keywords,
+               OdEdInputTracker* pTracker) override;
+    OdString getString(const OdString& prompt, int options, const OdString& defaultValue,
+                       const OdString& keywords, OdEdInputTracker* pTracker) override;
+    int getKeyword(const OdString& prompt, const OdString& keywords, int defaultIndex,
+                   int options, OdEdInputTracker* pTracker) override;
+    OdString getFilePath(const OdString& prompt, int options, const OdString& dialogCaption,
+                         const OdString& defaultExtension, const OdString& fileName,
+                         const OdString& filter, const OdString& keywords,
+                         OdEdInputTracker* pTracker) override;
+    void putString(const OdString& text) override;
+    // The engine keeps no last point of its own for kit commands: the
+    // origin, and setting it does nothing. No rubber band or frame is made
+    // for them.
+    OdGePoint3d getLASTPOINT() const override { return OdGePoint3d(); }
+    void setLASTPOINT(const OdGePoint3d&) override {}
+    OdSmartPtr<OdEdPointTracker> createRubberBand(const OdGePoint3d&) override;
+    OdSmartPtr<OdEdPointTracker> createRectFrame(const OdGePoint3d&) override;
+
 private:
     // A text of the engine in the user's language.
     static CTqString Translated(const char* text);

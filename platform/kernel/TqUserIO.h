@@ -3,14 +3,20 @@
 #include "TqString.h"
 
 #include <kit/OdCodePageId.h>
+#include <kit/OdDbUserIO.h>
 
 // The user-input interface of a document (prompts for points, values, names
 // and selections): the types its requests take, and the requests that code
-// outside the shell makes through it.
-class CTqUserIO
+// outside the shell makes through it. It is the kit's user-input interface
+// too, for commands written against the kit; the document owns it, so it is
+// not reference counted.
+class CTqUserIO : public OdDbUserIO
 {
 public:
-    virtual ~CTqUserIO() = default;
+    ~CTqUserIO() override = default;
+
+    void addRef() override {}
+    void release() override {}
 
     // The inclusive range a number request accepts.
     template <typename T>

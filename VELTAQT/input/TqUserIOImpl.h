@@ -35,8 +35,9 @@ class OdGePoint2d;
 // input) or, when none is queued, waits for it in a nested event loop: a
 // click in the document's view, or input sent to the waiting request. A
 // transparent command runs inside that loop and stacks requests of its own.
-// The base context lives as long as the engine.
-// TODO(typed input): the typed requests (points, values, names) on it.
+// The base context lives as long as the engine. The typed requests
+// (points, corners, strings, keywords, numbers, angles, distances, file
+// names) are built on it, and the kit's user-input interface on them.
 class CTqUserIOImpl : public CTqUserIO, public CTqInputPointManagerImpl
 {
 public:

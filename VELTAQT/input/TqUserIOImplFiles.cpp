@@ -60,121 +60,6 @@ private:
     CTqUserIOImpl* m_pUserIO;
 };
 
-// How a typed answer is read: as a name (blanks kept, double quotes
-// around it dropped, any text taken) or as one of the keywords, which
-// refuses any other text.
-enum class TypedAnswer { Name, Keyword };
-
-// One typed answer in a request of its own, the way the string request
-// with blanks allowed (Name) or the keyword request without a default and
-// with initget 0 (Keyword) reads it: 5100 with output (for Keyword the
-// global form, also in the user input); -5005 for a keyword of a name
-// request (output and user input its global form) or an empty answer
-// without a default; -5002 cancelled; -5001 error.
-// TODO(string input): GetString(true, ...) and GetKeyword take this over.
-int askTyped(CTqUserIOImpl* pUserIO, TypedAnswer kind, const CTqString& promptLine,
-             const CTqString& defaultValue, CTqString& output)
-{
-    const bool bName = kind == TypedAnswer::Name;
-    const RequestScope request(pUserIO, bName ? kInputString : kInputKeyword);
-    pUserIO->EnableOsnapCalculation(false);
-    pUserIO->EnableOtrackCalculation(false);
-    output = CTqString();
-    pUserIO->SetCurrentPrompt(promptLine, false);
-    if (bName)
-        pUserIO->DispatchInputReactorCall(&CTqInputContextReactor::BeginGetString, pUserIO);
-    else
-        pUserIO->DispatchInputReactorCall(&CTqInputContextReactor::BeginGetKeyword, pUserIO);
-
-    int code = 0;
-    {
-        // A name keeps its blanks, and a LISP expression in it stays text.
-        CTqExpressionParser* pParser = pUserIO->GetParameterParser();
-        const bool bWhiteSpace = pParser && pParser->IsWhiteSpaceIgnored();
-        const bool bLisp = pParser && pParser->IsLISPIgnored();
-        const bool bQuotes = pParser && pParser->IsDoubleQuotesIgnored();
-        if (pParser && bName) {
-            pParser->SetIgnoreWhiteSpace(true);
-            pParser->SetIgnoreLISP(true);
-            pParser->SetIgnoreDoubleQuotes(false);
-        }
-        const auto restoreParser = qScopeGuard([=] {
-            if (pParser && bName) {
-                pParser->SetIgnoreWhiteSpace(bWhiteSpace);
-                pParser->SetIgnoreLISP(bLisp);
-                pParser->SetIgnoreDoubleQuotes(bQuotes);
-            }
-        });
-
-        while (code == 0) {
-            pUserIO->SetUserInput(CTqString());
-            CTqUserIOTracker tracker(nullptr);
-            OdResBufPtr pAnswer;
-            pUserIO->GetInput(&tracker, promptLine, false, false, bName, nullptr, pAnswer);
-            if (typeOf(pAnswer) == OdResBuf::kRtString) {
-                CTqString text = CTqUserIOImpl::TrimmedAnswer(pAnswer->getString(), bName);
-                const int length = text.getLength();
-                if (bName && pParser && !pParser->IsDoubleQuotesIgnored() && length >= 2
-                    && text.getAt(0) == L'"' && text.getAt(length - 1) == L'"')
-                    text = text.mid(1, length - 2);
-                pAnswer = pUserIO->ProcessKeywords(text, nullptr, nullptr, false);
-            }
-            const int type = typeOf(pAnswer);
-            switch (type) {
-            case TqInputResult::kText:
-                pUserIO->PrintParameter(pAnswer);
-                output = pUserIO->GetUserInput();
-                code = bName ? TqInputResult::kText : TqInputResult::kSuccess;
-                break;
-            case OdResBuf::kRtString:
-                pUserIO->PrintParameter(pAnswer);
-                output = pAnswer->getString();
-                if (!bName && !output.isEmpty()) {
-                    output = CTqString();
-                    break;   // text that is no keyword: refused below
-                }
-                if (!output.isEmpty())
-                    code = TqInputResult::kSuccess;
-                else if (!defaultValue.isEmpty()) {
-                    output = defaultValue;
-                    code = TqInputResult::kSuccess;
-                } else {
-                    code = TqInputResult::kText;
-                }
-                break;
-            case OdResBuf::kRtInt16:
-                if (!bName)
-                    break;
-                pUserIO->PrintParameter(pAnswer);
-                output = CTqString(QString::number(pAnswer->getInt16()));
-                code = TqInputResult::kSuccess;
-                break;
-            case TqInputResult::kCancel:
-            case TqInputResult::kNil:
-                pUserIO->PrintParameter(pAnswer);
-                code = TqInputResult::kCancel;
-                break;
-            case TqInputResult::kError:
-                pUserIO->PrintParameter(pAnswer);
-                code = TqInputResult::kError;
-                break;
-            default:
-                break;
-            }
-            if (code == 0) {
-                pUserIO->WriteRefusal(L"\n" + translated(bName ? "Invalid string value."
-                                                               : "Invalid option keyword."));
-            }
-        }
-    }
-    if (bName)
-        pUserIO->DispatchInputReactorCall(&CTqInputContextReactor::EndGetString, code, pUserIO,
-                                          output);
-    else
-        pUserIO->DispatchInputReactorCall(&CTqInputContextReactor::EndGetKeyword, code, pUserIO,
-                                          output);
-    return code;
-}
 
 // What a file-name request changes for its time, put back on every way
 // out: the parser takes blanks as part of a queued name, and the request
@@ -253,7 +138,7 @@ void askCodepage(CTqUserIOImpl* pUserIO, OdCodePageId** ppCodePage)
     pUserIO->Initget(0, keywords);
     const CTqString line = pUserIO->GetPromptString(translated("Input codepage"), &defaultValue);
     CTqString answer;
-    const int code = askTyped(pUserIO, TypedAnswer::Name, line, defaultValue, answer);
+    const int code = pUserIO->GetString(true, line, defaultValue, &answer);
     // A description chosen as a keyword comes back in its global form, with
     // the underscore the resolver puts before it.
     if (code == TqInputResult::kText && answer.getLength() > 1 && answer.getAt(0) == L'_')
@@ -343,8 +228,8 @@ int CTqUserIOImpl::GetFileName(bool& bUseDialog, const CTqString& prompt,
         FileNameScope scope(this);
         CTqString text;
         if (!bUseDialog) {
-            code = askTyped(this, TypedAnswer::Name, GetPromptString(prompt, &defaultValue),
-                            defaultValue, *pResult);
+            code = GetString(true, GetPromptString(prompt, &defaultValue), defaultValue,
+                             pResult);
             if (code == TqInputResult::kSuccess && *pResult == CTqString(L"~")) {
                 bUseDialog = true;
                 code = dialog();
@@ -395,9 +280,8 @@ int CTqUserIOImpl::GetFileNames(bool& bUseDialog, const CTqString& prompt,
                                    translated("CODEPAGE", "Command Option: Codepage conversion."));
                 Initget(0, keywords);
                 CTqString name;
-                const int answer = askTyped(this, TypedAnswer::Name,
-                                            GetPromptString(prompt, &defaultValue), defaultValue,
-                                            name);
+                const int answer =
+                    GetString(true, GetPromptString(prompt, &defaultValue), defaultValue, &name);
                 if (answer == TqInputResult::kSuccess && name == CTqString(L"~")) {
                     bUseDialog = true;
                     code = dialog();
@@ -462,7 +346,7 @@ int CTqUserIOImpl::MessageBox(bool bUseDialog, const CTqString& text, const CTqS
         Initget(0, keywords);
     }
     CTqString answer;
-    const int code = askTyped(this, TypedAnswer::Keyword, line, CTqString(), answer);
+    const int code = GetKeyword(line, CTqString(), &answer);
     if (answer.iCompare(kBoxCancel.global) == 0)
         return TqInputResult::kCancel;
     return code == TqInputResult::kSuccess ? TqInputResult::kText : code;

@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <optional>
 
 namespace {
@@ -152,4 +153,36 @@ TEST(CTqUtils, QuotesTextPlainlyOrTypographically)
     EXPECT_EQ(CTqUtils::quoteString(L"ZOOM", false).toUtf8(), "\"ZOOM\"");
     EXPECT_EQ(CTqUtils::quoteString(L"ZOOM", true).toUtf8(), "\u201CZOOM\u201D");
     EXPECT_EQ(CTqUtils::quoteString(L"", true).toUtf8(), "\u201C\u201D");
+}
+
+// A sent angle is read in the angular units it names; an object-snap mode
+// is one OSMODE bit, 15 the off bit.
+TEST(CTqUtils, AnglesConvertByTheirUnitsAndSnapModesToOSMODEBits)
+{
+    struct AngleRow
+    {
+        int aunits;
+        double value;
+        int code;
+        double radians;
+    };
+    const AngleRow angles[] = {
+        {0, 90.0, 5100, M_PI / 2}, {1, 90.0, 5100, M_PI / 2}, {2, 100.0, 5100, M_PI / 2},
+        {3, 1.5, 5100, 1.5},       {4, 180.0, 5100, M_PI},    {5, 1.0, -5001, 0.0},
+    };
+    for (const AngleRow& row : angles) {
+        SCOPED_TRACE(row.aunits);
+        double radians = 0.0;
+        EXPECT_EQ(CTqUtils::ConvertAngle(&radians, row.value, row.aunits), row.code);
+        EXPECT_NEAR(radians, row.radians, 1e-12);
+    }
+    double untouched = 7.0;
+    EXPECT_EQ(CTqUtils::ConvertAngle(&untouched, std::nan(""), 0), -5001);
+    EXPECT_EQ(untouched, 7.0);
+
+    EXPECT_EQ(CTqUtils::ConvertToOSMODE(1), 1);       // end point
+    EXPECT_EQ(CTqUtils::ConvertToOSMODE(10), 512);    // nearest
+    EXPECT_EQ(CTqUtils::ConvertToOSMODE(15), 16384);  // snapping off
+    EXPECT_EQ(CTqUtils::ConvertToOSMODE(0), 0);
+    EXPECT_EQ(CTqUtils::ConvertToOSMODE(16), 0);
 }

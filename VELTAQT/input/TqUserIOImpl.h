@@ -244,8 +244,6 @@ private:
     // A value's text; false when it has none.
     static bool AnswerText(const OdResBufPtr& pAnswer, CTqString& text);
     static OdResBufPtr TextAnswer(int type, const CTqString& text);
-    // An answer's type; 5000 for none.
-    static int AnswerType(const OdResBufPtr& pAnswer);
     // A point, or a number (echoed, kept as the user input and made a
     // real), given at a point prompt: true, and the answer is judged.
     bool TakeValue(OdResBufPtr& pAnswer);
@@ -699,9 +697,11 @@ public:
     OdSmartPtr<OdEdPointTracker> createRubberBand(const OdGePoint3d&) override;
     OdSmartPtr<OdEdPointTracker> createRectFrame(const OdGePoint3d&) override;
 
+    // A text of the engine in the user's language; disambiguation tells
+    // option names apart.
+    static CTqString Translated(const char* text, const char* disambiguation = nullptr);
+
 private:
-    // A text of the engine in the user's language.
-    static CTqString Translated(const char* text);
     CTqString OptionsText(bool bInclOr) const;
     CTqString OptionsPiece(const CTqString& head) const;
     CTqString DefaultPiece(const CTqString& text) const;

@@ -1,4 +1,5 @@
 #include "TqUserIOImpl.h"
+#include "TqInputAnswer.h"
 
 #include "TqInputResult.h"
 
@@ -116,7 +117,7 @@ int CTqUserIOImpl::GetCorner(const CTqString& prompt, const OdGePoint3d* pDefaul
         const auto judge = [&]() {
             if (m_userInput.isEmpty())
                 AnswerText(pAnswer, m_userInput);
-            const OdDxfCode::Type kind = OdDxfCode::_getType(AnswerType(pAnswer));
+            const OdDxfCode::Type kind = OdDxfCode::_getType(TqInputAnswer::TypeOf(pAnswer));
             if (kind == OdDxfCode::Double) {
                 if (GetInitGetFlags() & 128) {
                     code = TqInputResult::kText;
@@ -143,7 +144,7 @@ int CTqUserIOImpl::GetCorner(const CTqString& prompt, const OdGePoint3d* pDefaul
             m_userInput = CTqString();
             CTqUserIOTracker passTracker(pTracker);
             GetInput(&passTracker, prompt, true, false, false, &extra, pAnswer);
-            if (AnswerType(pAnswer) == OdResBuf::kRtString) {
+            if (TqInputAnswer::TypeOf(pAnswer) == OdResBuf::kRtString) {
                 pAnswer = ProcessKeywords(TrimmedAnswer(pAnswer->getString()), &frame, &extra, true);
                 code = TqInputResult::kText;
             }
@@ -154,7 +155,7 @@ int CTqUserIOImpl::GetCorner(const CTqString& prompt, const OdGePoint3d* pDefaul
                 bEnds = judge();
                 continue;
             }
-            switch (AnswerType(pAnswer)) {
+            switch (TqInputAnswer::TypeOf(pAnswer)) {
             case OdResBuf::kRtString: {
                 PrintParameter(pAnswer);
                 const CTqString text = pAnswer->getString();

@@ -1,4 +1,5 @@
 #include "TqUserIOImpl.h"
+#include "TqInputAnswer.h"
 
 #include "TqInputResult.h"
 #include "commands/TqCommandsHistoryImpl.h"
@@ -29,16 +30,6 @@ constexpr int kFirstCodepage = 1;
 constexpr int kLastCodepage = 43;
 
 const OdChar* const kCodepageKeyword = L"_CODEPAGE";
-
-CTqString translated(const char* text, const char* disambiguation = nullptr)
-{
-    return CTqString(QCoreApplication::translate("CTqUserIOImpl", text, disambiguation));
-}
-
-int typeOf(const OdResBufPtr& pAnswer)
-{
-    return pAnswer.isNull() ? TqInputResult::kNone : pAnswer->restype();
-}
 
 // One request of its own: its context, with the default trackers of its
 // input kind, is on the stack, and it owns the parser pause its input may
@@ -108,7 +99,7 @@ bool takeQueuedName(CTqUserIOImpl* pUserIO, CTqString& text, int& code)
     pParser->ProcessToken(pToken, pAnswer);
     if (CTqHistoryCommand* pCommand = CTqCommandsHistoryImpl::GetCurrentCommand())
         pCommand->AddChild(CTqHistoryArg::Create(pAnswer));
-    const int type = typeOf(pAnswer);
+    const int type = TqInputAnswer::TypeOf(pAnswer);
     if (type == TqInputResult::kCancel || type == TqInputResult::kError)
         code = TqInputResult::kError;
     else if (type == OdResBuf::kRtString)
@@ -136,7 +127,7 @@ void askCodepage(CTqUserIOImpl* pUserIO, OdCodePageId** ppCodePage)
             defaultValue = description;
     }
     pUserIO->Initget(0, keywords);
-    const CTqString line = pUserIO->GetPromptString(translated("Input codepage"), &defaultValue);
+    const CTqString line = pUserIO->GetPromptString(CTqUserIOImpl::Translated("Input codepage"), &defaultValue);
     CTqString answer;
     const int code = pUserIO->GetString(true, line, defaultValue, &answer);
     // A description chosen as a keyword comes back in its global form, with
@@ -197,7 +188,7 @@ constexpr int kButtonCancel = 2;
 void pushBoxKeyword(CTqKeywordArray& keywords, const BoxKeyword& keyword)
 {
     keywords.push_back(keyword.global,
-                       translated(keyword.local, "[MESSAGE BOX] Command Option: Upper- and "
+                       CTqUserIOImpl::Translated(keyword.local, "[MESSAGE BOX] Command Option: Upper- and "
                                                  "Lowercase letters are relevant."));
 }
 
@@ -277,7 +268,7 @@ int CTqUserIOImpl::GetFileNames(bool& bUseDialog, const CTqString& prompt,
             while (code == 0) {
                 CTqKeywordArray keywords;
                 keywords.push_back(kCodepageKeyword,
-                                   translated("CODEPAGE", "Command Option: Codepage conversion."));
+                                   CTqUserIOImpl::Translated("CODEPAGE", "Command Option: Codepage conversion."));
                 Initget(0, keywords);
                 CTqString name;
                 const int answer =

@@ -1,4 +1,5 @@
 #include "TqUserIOImpl.h"
+#include "TqInputAnswer.h"
 #include "TqInputResult.h"
 
 #include <kernel/TqExpressionParser.h>
@@ -97,7 +98,7 @@ int CTqUserIOImpl::ProcessAmbiguousKeywords(CTqUserIOImpl* pUserIO,
         pUserIO->SetUserInput(CTqString());
         OdResBufPtr pAnswer;
         pUserIO->GetInput(nullptr, question, false, false, false, nullptr, pAnswer);
-        const int type = pAnswer.isNull() ? TqInputResult::kNone : pAnswer->restype();
+        const int type = TqInputAnswer::TypeOf(pAnswer);
         if (type == TqInputResult::kCancel || type == TqInputResult::kNil) {
             pUserIO->PrintParameter(pAnswer);
             return TqInputResult::kCancel;

@@ -1,4 +1,5 @@
 #include "TqUserIOImpl.h"
+#include "TqInputAnswer.h"
 
 #include "TqInputResult.h"
 #include "TqModalEventLoop.h"
@@ -21,11 +22,6 @@
 #include <QCoreApplication>
 
 namespace {
-
-bool isType(const OdResBufPtr& pAnswer, int type)
-{
-    return !pAnswer.isNull() && pAnswer->restype() == type;
-}
 
 // What MessageLoop changed for the wait, put back on every way out: the
 // parser's white-space setting, the trackers, the document the command
@@ -209,7 +205,7 @@ void CTqUserIOImpl::GetInput(CTqTracker* pTracker, const CTqString& prompt, bool
                 if (CTqSystemServices* pServices = GetTqSystemServices())
                     pServices->ExactWrite(prompt, m_pDocument);
             }
-            bool bPaused = isType(pResult, TqInputResult::kNone) || (pParser && pParser->IsPaused());
+            bool bPaused = TqInputAnswer::IsType(pResult, TqInputResult::kNone) || (pParser && pParser->IsPaused());
             OdResBufPtr pToken;
             if (pParser && !bPaused && pParser->GetToken(pToken)) {
                 pParser->ProcessToken(pToken, pResult);
@@ -237,7 +233,7 @@ void CTqUserIOImpl::PrintParameter(const OdResBufPtr& pAnswer)
     CTqSystemServices* pServices = GetTqSystemServices();
     if ((pParser && pParser->IsSystemOutputSuppressed()) || !pServices)
         return;
-    const int type = pAnswer.isNull() ? TqInputResult::kNone : pAnswer->restype();
+    const int type = TqInputAnswer::TypeOf(pAnswer);
     if (type == TqInputResult::kCancel || type == TqInputResult::kError) {
         const char* word = type == TqInputResult::kCancel ? "Cancel" : "Error";
         const CTqString text(QCoreApplication::translate("CTqMainTracker", word));

@@ -1,4 +1,5 @@
 #include "TqUserIOImpl.h"
+#include "TqInputAnswer.h"
 
 #include "TqGetPointModifier.h"
 #include "TqInputResult.h"
@@ -22,11 +23,6 @@
 #include <memory>
 
 namespace {
-
-CTqString Tr(const char* text)
-{
-    return CTqString(QCoreApplication::translate("CTqUserIOImpl", text));
-}
 
 bool isDrag(const CTqString& text)
 {
@@ -131,11 +127,6 @@ int CTqUserIOImpl::GetPoint(const CTqString& prompt, const OdGePoint3d* pDefault
     return code;
 }
 
-int CTqUserIOImpl::AnswerType(const OdResBufPtr& pAnswer)
-{
-    return pAnswer.isNull() ? TqInputResult::kNone : pAnswer->restype();
-}
-
 OdResBufPtr CTqUserIOImpl::TextAnswer(int type, const CTqString& text)
 {
     OdResBufPtr pText = OdResBuf::newRb(type);
@@ -145,7 +136,7 @@ OdResBufPtr CTqUserIOImpl::TextAnswer(int type, const CTqString& text)
 
 bool CTqUserIOImpl::TakeValue(OdResBufPtr& pAnswer)
 {
-    const int type = AnswerType(pAnswer);
+    const int type = TqInputAnswer::TypeOf(pAnswer);
     if (type == OdResBuf::kRtPoint2d || type == OdResBuf::kRtPoint3d)
         return true;
     if (type != OdResBuf::kRtDouble && type != OdResBuf::kRtInt16 && type != OdResBuf::kRtInt32)
@@ -162,7 +153,7 @@ bool CTqUserIOImpl::TakeValue(OdResBufPtr& pAnswer)
 
 bool CTqUserIOImpl::IsFinalAnswer(const OdResBufPtr& pAnswer, int& code)
 {
-    switch (AnswerType(pAnswer)) {
+    switch (TqInputAnswer::TypeOf(pAnswer)) {
     case TqInputResult::kText:
         // The keyword, or the text, is the user input already.
         PrintParameter(TextAnswer(OdResBuf::kRtString, m_userInput));
@@ -224,9 +215,9 @@ void CTqUserIOImpl::RefusePoint(const CTqString* pRefusal, bool /*bGiveTooltip*/
     if (pRefusal)
         WriteRefusal(*pRefusal);
     else if (GetKeywordsResolver()->IsEmpty())
-        WriteRefusal(CTqString(L"\n") + Tr("Invalid point."));
+        WriteRefusal(CTqString(L"\n") + Translated("Invalid point."));
     else
-        WriteRefusal(CTqString(L"\n") + Tr("Point or option keyword required."));
+        WriteRefusal(CTqString(L"\n") + Translated("Point or option keyword required."));
 }
 
 OdGePoint3d CTqUserIOImpl::DirectDistancePoint(double distance)
@@ -288,7 +279,7 @@ int CTqUserIOImpl::GetPointInternal(bool bDragEnabler, const CTqString& prompt,
     const auto judge = [&](bool bTyped, const OdGePoint3d& typedPoint) {
         if (m_userInput.isEmpty())
             AnswerText(pAnswer, m_userInput);
-        const OdDxfCode::Type kind = OdDxfCode::_getType(AnswerType(pAnswer));
+        const OdDxfCode::Type kind = OdDxfCode::_getType(TqInputAnswer::TypeOf(pAnswer));
         if (kind == OdDxfCode::Point) {
             result = bTyped ? typedPoint : pAnswer->getPoint3d();
             const CTqExpressionParser* pParser = GetParameterParser();
@@ -321,7 +312,7 @@ int CTqUserIOImpl::GetPointInternal(bool bDragEnabler, const CTqString& prompt,
 
         bool bTyped = false;
         OdGePoint3d typedPoint;
-        if (AnswerType(pAnswer) == OdResBuf::kRtString) {
+        if (TqInputAnswer::TypeOf(pAnswer) == OdResBuf::kRtString) {
             const CTqString text = TrimmedAnswer(pAnswer->getString());
             m_userInput = text;
             const CTqUnitsFormatter* pFormatter = GetUnitsFormatter();
@@ -344,7 +335,7 @@ int CTqUserIOImpl::GetPointInternal(bool bDragEnabler, const CTqString& prompt,
                 break;
             continue;
         }
-        const int type = AnswerType(pAnswer);
+        const int type = TqInputAnswer::TypeOf(pAnswer);
         bool bEnds = false;
         switch (type) {
         case TqInputResult::kNone: {

@@ -40,9 +40,9 @@ bool endsWithAny(const CTqString& text, const OdChar* endings)
 
 } // namespace
 
-CTqString CTqUserIOImpl::Translated(const char* text)
+CTqString CTqUserIOImpl::Translated(const char* text, const char* disambiguation)
 {
-    return CTqString(QCoreApplication::translate("CTqUserIOImpl", text));
+    return CTqString(QCoreApplication::translate("CTqUserIOImpl", text, disambiguation));
 }
 
 CTqDatabase* CTqUserIOImpl::GetTqDatabase() const

@@ -1,4 +1,5 @@
 #include "TqUserIOImpl.h"
+#include "TqInputAnswer.h"
 
 #include "TqInputResult.h"
 
@@ -7,11 +8,6 @@
 
 namespace
 {
-
-int answerType(const OdResBufPtr& pAnswer)
-{
-    return pAnswer.isNull() ? TqInputResult::kNone : pAnswer->restype();
-}
 
 // A string request reads its answer with parser settings of its own: blanks
 // end the answer only when it does not allow spaces, LISP is not evaluated
@@ -84,7 +80,7 @@ OdResBufPtr CTqUserIOImpl::TakeScalarAnswer(CTqEdInputTracker* pTracker, const C
     CTqUserIOTracker passTracker(pTracker);
     OdResBufPtr pAnswer;
     GetInput(&passTracker, prompt, false, false, bAllowSpaces, pExtra, pAnswer);
-    if (answerType(pAnswer) != OdResBuf::kRtString)
+    if (TqInputAnswer::TypeOf(pAnswer) != OdResBuf::kRtString)
         return pAnswer;
     CTqString text = TrimmedAnswer(pAnswer->getString(), bAllowSpaces);
     if (prepare)
@@ -99,7 +95,7 @@ int CTqUserIOImpl::RunScalarPasses(CTqEdInputTracker* pTracker, const CTqString&
     for (;;) {
         const OdResBufPtr pAnswer =
             TakeScalarAnswer(pTracker, prompt, bAllowSpaces, pExtra, prepare);
-        switch (answerType(pAnswer)) {
+        switch (TqInputAnswer::TypeOf(pAnswer)) {
         case TqInputResult::kCancel:
         case TqInputResult::kNil:
             PrintCancel();
@@ -147,7 +143,7 @@ int CTqUserIOImpl::GetString(bool bAllowSpaces, const CTqString& prompt,
             text = text.mid(1, length - 2);
     };
     const auto read = [&](const OdResBufPtr& pAnswer) -> std::optional<int> {
-        switch (answerType(pAnswer)) {
+        switch (TqInputAnswer::TypeOf(pAnswer)) {
         case TqInputResult::kText:
             PrintParameter(pAnswer);
             output = pAnswer->getString();
@@ -192,7 +188,7 @@ int CTqUserIOImpl::GetKeyword(const CTqString& prompt, const CTqString& defaultV
     const auto judge = [&](const OdResBufPtr& pAnswer) -> std::optional<int> {
         const int flags = GetInitGetFlags();
         const bool bAnyText = (flags & 128) != 0;
-        switch (answerType(pAnswer)) {
+        switch (TqInputAnswer::TypeOf(pAnswer)) {
         case TqInputResult::kText:
             PrintParameter(pAnswer);
             output = pAnswer->getString();

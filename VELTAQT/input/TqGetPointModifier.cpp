@@ -108,14 +108,15 @@ void CTqGetPointModifier::EndModifier()
     const OdGePoint3d* pOsnap = m_pUserIO->GetOsnapPoint(false);
     const std::optional<OdGePoint3d> osnap =
         pOsnap ? std::optional<OdGePoint3d>(*pOsnap) : std::nullopt;
-    // TODO(object snap): switch the printing of selection results off when
-    // the snap point found has a mode other than none; the manager keeps no
-    // mode with its point yet.
+    const int osnapMode = m_pUserIO->GetOsnapPointMode();
+    // TODO(selection sets): a snap point of a mode other than none switches
+    // the printing of selection results off; the flag belongs to the
+    // selection requests.
     m_pUserIO->Initget(m_savedFlags, m_savedGlobals, m_savedLocals);
     m_pUserIO->SetCurrentOSMODE(m_nSavedOsmode);
     m_pUserIO->EnableOtrackCalculation(m_bSavedOtrack);
     m_pUserIO->EnableOsnapCalculation(m_bSavedOsnap);
-    m_pUserIO->SetOsnapPoint(osnap ? &*osnap : nullptr);
+    m_pUserIO->SetOsnapPoint(osnap ? &*osnap : nullptr, osnapMode);
 }
 
 int CTqGetPointModifier::AskPoint(const CTqString& prompt, OdGePoint3d& point, CTqTracker* pTracker)

@@ -10,6 +10,7 @@
 #include <kit/OdGePlane.h>
 
 #include <cmath>
+#include <functional>
 
 namespace {
 
@@ -238,8 +239,9 @@ TEST_F(TqAngleInputTest, LastPointDuringAndAfterAnAngle)
         args.base = row.base;
         RunCommand([&] {
             double value = 0.0;
-            (m_pUserIO->*row.request)(L"Angle:", nullptr, args.base ? &*args.base : nullptr,
-                                      &value, nullptr, nullptr, nullptr, false, nullptr, nullptr);
+            std::invoke(row.request, m_pUserIO, L"Angle:", nullptr,
+                        args.base ? &*args.base : nullptr, &value, nullptr, nullptr, nullptr,
+                        false, nullptr, nullptr);
         });
         EXPECT_EQ(seen, row.whileWaiting);
         EXPECT_EQ(LastPoint(), row.after);
@@ -262,8 +264,8 @@ TEST_F(TqAngleInputTest, AnErrorInTheWaitLeavesNothingBehind)
             const OdGePoint3d base(1, 2, 0);
             double value = 0.0;
             try {
-                (m_pUserIO->*request)(L"Angle:", nullptr, &base, &value, nullptr, nullptr,
-                                      nullptr, false, &extra, nullptr);
+                std::invoke(request, m_pUserIO, L"Angle:", nullptr, &base, &value, nullptr,
+                            nullptr, nullptr, false, &extra, nullptr);
             } catch (const OdError&) {
                 bThrown = true;
             }

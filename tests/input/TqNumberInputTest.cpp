@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <limits>
 #include <optional>
 
@@ -79,7 +80,7 @@ protected:
                 Restrict(limits.flags, limits.bKeywords);
                 std::optional<CTqUserIO::CTqRange<T>> range = limits.range;
                 T value = 99;
-                outcome.code = (m_pUserIO->*request)(L"Number:",
+                outcome.code = std::invoke(request, m_pUserIO, L"Number:",
                     limits.defaultValue ? &*limits.defaultValue : nullptr, &value,
                     range ? &*range : nullptr, nullptr, limits.refusal, nullptr);
                 outcome.value = value;

@@ -113,7 +113,7 @@ TqRequestOutcome TqTypedInputFixture::Run(TqValueRequest request, const TqReques
         else
             m_pUserIO->Initget(args.initget);
         CTqUserIO::CTqRange<double> range = args.range.value_or(CTqUserIO::CTqRange<double>{});
-        outcome.code = (m_pUserIO->*request)(
+        outcome.code = std::invoke(request, m_pUserIO,
             L"Value:", args.defaultValue ? &*args.defaultValue : nullptr,
             args.base ? &*args.base : nullptr, &outcome.value, args.range ? &range : nullptr,
             nullptr, args.pRefusal, false, nullptr, args.pPlane);

@@ -17,7 +17,9 @@
 #include <optional>
 #include <vector>
 
-// The value requests of the engine share one signature.
+// The value requests of the engine share one signature. Call one with
+// std::invoke: GCC 12 with -fsanitize=undefined miscompiles `(p->*request)(...)`
+// inside a lambda that captures this, reading the object from a stale register.
 using TqValueRequest = int (CTqUserIOImpl::*)(const CTqString&, const double*, const OdGePoint3d*,
                                               double*, CTqUserIO::CTqRange<double>*,
                                               CTqEdInputTracker*, const CTqString*, bool,

@@ -1,16 +1,31 @@
 #pragma once
 
+#include <kernel/TqAPI.h>
+
 class CTqDocument;
 
 // The extension-interface object of one document, bound to its document
-// while the document has a drawing.
-// TODO(extension interface): the interface's operations.
-class CZPKWrapper
+// while the document has a drawing. The LISP engine reaches the program
+// through it.
+// TODO(extension interface): the rest of the interface's operations.
+class CZPKWrapper : public CTqAPI
 {
 public:
     // pDocument null: unbound.
     void SetDatabase(CTqDocument* pDocument) { m_pDocument = pDocument; }
     CTqDocument* GetDocument() const { return m_pDocument; }
+
+    // Commands and prompts (ZPKWrapperCommands.cpp).
+    int zpk_cmdW(zpk_resbufW* pList) override;
+    int zpk_promptW(const wchar_t* text) override;
+    // System variables by name (ZPKWrapperVariables.cpp).
+    int zpk_getvarW(const wchar_t* name, zpk_resbufW* pResult) override;
+    int zpk_setvarW(const wchar_t* name, const zpk_resbufW* pValue) override;
+    // Units (ZPKWrapperUnits.cpp).
+    int zpk_rtosW(double value, int mode, int precision, wchar_t* out,
+                  unsigned long size) override;
+    int zpk_angtosW(double angle, int mode, int precision, wchar_t* out,
+                    unsigned long size) override;
 
 private:
     CTqDocument* m_pDocument = nullptr;

@@ -1,0 +1,3 @@
+#include "TqLISP.h"
+
+CTqLISP::~CTqLISP() = default;

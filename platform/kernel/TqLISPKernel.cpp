@@ -1,0 +1,3 @@
+#include "TqLISPKernel.h"
+
+CTqLISPKernel::~CTqLISPKernel() = default;

@@ -1,0 +1,32 @@
+#pragma once
+
+class CTqAPI;
+class CTqLISP;
+
+// The call-back interface of a document's LISP engine: the program's side of
+// the bridge, through which the engine registers the commands its programs
+// define ("C:" functions), switches commands on and off, loads native
+// libraries and reaches the extension interface.
+class CTqLISPKernel
+{
+public:
+    virtual ~CTqLISPKernel();
+
+    // 1 found (state 1 defines the command again, 0 undefines it, other
+    // states change nothing), -1 not found.
+    virtual int ZVCO_SetCommandState(const wchar_t* name, short state) = 0;
+    // Registers name (upper-cased) as a command of the document's LISP
+    // group, replacing one of that name. 0, or -1 for a null or empty name.
+    virtual int ZVCO_RegisterCmd(const wchar_t* name, short type) = 0;
+    // 0, or -1 for a null or empty name or one not registered.
+    virtual int ZVCO_UnregisterCmd(const wchar_t* name) = 0;
+    virtual int ZVCO_SetExtCmdHelp(const wchar_t* name, const wchar_t* helpFile,
+                                   const wchar_t* helpKey) = 0;
+    // A native library's handle, or null.
+    virtual void* LoadLib(const wchar_t* name) = 0;
+    // The drawing's ERRNO (74 without a drawing).
+    virtual short GetZVERRNO() = 0;
+    virtual void SetZVERRNO(short value) = 0;
+    virtual CTqLISP* GetTqLisp() = 0;
+    virtual CTqAPI* GetTqAPI() = 0;
+};

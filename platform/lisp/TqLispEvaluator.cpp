@@ -113,7 +113,8 @@ CTqLispValuePtr CTqLispEvaluator::ValueOf(const std::wstring& name) const
 
 void CTqLispEvaluator::BeginRun()
 {
-    m_nDepth = 0;
+    // The depth count is left alone: a command sent from inside an
+    // evaluation may run a LISP command, which evaluates again on top of it.
     m_stackLimit = 0;
     pthread_attr_t attributes;
     if (pthread_getattr_np(pthread_self(), &attributes) != 0)

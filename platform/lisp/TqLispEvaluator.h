@@ -28,8 +28,8 @@ public:
     // The value of a symbol that may not exist yet (nil then).
     CTqLispValuePtr ValueOf(const std::wstring& name) const;
 
-    // Starts a run from the program: measures the stack that is left from
-    // here and resets the depth count.
+    // Starts a run from the program: measures the stack of the thread it
+    // runs on.
     void BeginRun();
     CTqLispValuePtr Eval(const CTqLispValuePtr& pExpression);
     // Calls a function value, a symbol naming one or a quoted lambda list.

@@ -6,6 +6,8 @@
 #include "TqLispEvaluator.h"
 
 #include <cmath>
+#include <functional>
+#include <type_traits>
 
 namespace {
 
@@ -26,6 +28,26 @@ CTqLispValuePtr Wrap(long long value)
 
 enum class Operation { Add, Subtract, Multiply, Divide, Remainder };
 
+template <typename Number>
+Number Combine(Operation operation, Number value, Number operand)
+{
+    switch (operation) {
+    case Operation::Add: return value + operand;
+    case Operation::Subtract: return value - operand;
+    case Operation::Multiply: return value * operand;
+    case Operation::Divide:
+    case Operation::Remainder: break;
+    }
+    if (operand == 0)
+        throw CTqLispError(L"divide by zero");
+    if (operation == Operation::Divide)
+        return value / operand;
+    if constexpr (std::is_integral_v<Number>)
+        return value % operand;
+    else
+        return std::fmod(value, operand);
+}
+
 CTqLispValuePtr Fold(const CTqLispArgs& args, Operation operation, std::int32_t identity)
 {
     if (args.empty())
@@ -35,39 +57,17 @@ CTqLispValuePtr Fold(const CTqLispArgs& args, Operation operation, std::int32_t 
         return bIntegers ? Wrap(-static_cast<long long>(args[0]->m_nInteger))
                          : CTqLispValue::Real(-args[0]->Number());
     if (bIntegers) {
+        // Each step wraps to 32 bits, as the dialect's integers do.
         long long value = args[0]->m_nInteger;
         for (std::size_t i = 1; i < args.size(); ++i) {
-            const long long operand = args[i]->m_nInteger;
-            switch (operation) {
-            case Operation::Add: value += operand; break;
-            case Operation::Subtract: value -= operand; break;
-            case Operation::Multiply: value *= operand; break;
-            case Operation::Divide:
-            case Operation::Remainder:
-                if (operand == 0)
-                    throw CTqLispError(L"divide by zero");
-                value = operation == Operation::Divide ? value / operand : value % operand;
-                break;
-            }
+            value = Combine<long long>(operation, value, args[i]->m_nInteger);
             value = static_cast<std::int32_t>(static_cast<std::uint32_t>(value));
         }
         return Wrap(value);
     }
     double value = args[0]->Number();
-    for (std::size_t i = 1; i < args.size(); ++i) {
-        const double operand = args[i]->Number();
-        switch (operation) {
-        case Operation::Add: value += operand; break;
-        case Operation::Subtract: value -= operand; break;
-        case Operation::Multiply: value *= operand; break;
-        case Operation::Divide:
-        case Operation::Remainder:
-            if (operand == 0.0)
-                throw CTqLispError(L"divide by zero");
-            value = operation == Operation::Divide ? value / operand : std::fmod(value, operand);
-            break;
-        }
-    }
+    for (std::size_t i = 1; i < args.size(); ++i)
+        value = Combine(operation, value, args[i]->Number());
     return CTqLispValue::Real(value);
 }
 
@@ -147,45 +147,16 @@ int Compare(const CTqLispValuePtr& pLeft, const CTqLispValuePtr& pRight)
     return left < right ? -1 : left > right;
 }
 
-template <typename Test>
-CTqLispValuePtr Chain(CTqLispEvaluator& evaluator, const CTqLispArgs& args, Test test)
+// Holds when the relation holds between every argument and the next.
+template <template <typename> class Relation>
+CTqLispValuePtr Chain(CTqLispEvaluator& evaluator, const CTqLispArgs& args)
 {
     bool bHolds = true;
     for (std::size_t i = 0; i + 1 < args.size(); ++i)
-        bHolds = test(Compare(args[i], args[i + 1])) && bHolds;
+        bHolds = Relation<int>()(Compare(args[i], args[i + 1]), 0) && bHolds;
     if (args.size() == 1)
         Compare(args[0], args[0]);
     return evaluator.Bool(bHolds);
-}
-
-CTqLispValuePtr Equal(CTqLispEvaluator& evaluator, const CTqLispArgs& args)
-{
-    return Chain(evaluator, args, [](int order) { return order == 0; });
-}
-
-CTqLispValuePtr NotEqual(CTqLispEvaluator& evaluator, const CTqLispArgs& args)
-{
-    return Chain(evaluator, args, [](int order) { return order != 0; });
-}
-
-CTqLispValuePtr Less(CTqLispEvaluator& evaluator, const CTqLispArgs& args)
-{
-    return Chain(evaluator, args, [](int order) { return order < 0; });
-}
-
-CTqLispValuePtr Greater(CTqLispEvaluator& evaluator, const CTqLispArgs& args)
-{
-    return Chain(evaluator, args, [](int order) { return order > 0; });
-}
-
-CTqLispValuePtr LessOrEqual(CTqLispEvaluator& evaluator, const CTqLispArgs& args)
-{
-    return Chain(evaluator, args, [](int order) { return order <= 0; });
-}
-
-CTqLispValuePtr GreaterOrEqual(CTqLispEvaluator& evaluator, const CTqLispArgs& args)
-{
-    return Chain(evaluator, args, [](int order) { return order >= 0; });
 }
 
 CTqLispValuePtr NumberP(CTqLispEvaluator& evaluator, const CTqLispArgs& args)
@@ -216,12 +187,12 @@ const std::vector<TqLispBuiltin> kTqLispNumberBuiltins = {
     {L"ABS", 1, 1, Abs},
     {L"MIN", 1, -1, Min},
     {L"MAX", 1, -1, Max},
-    {L"=", 1, -1, Equal},
-    {L"/=", 1, -1, NotEqual},
-    {L"<", 1, -1, Less},
-    {L">", 1, -1, Greater},
-    {L"<=", 1, -1, LessOrEqual},
-    {L">=", 1, -1, GreaterOrEqual},
+    {L"=", 1, -1, Chain<std::equal_to>},
+    {L"/=", 1, -1, Chain<std::not_equal_to>},
+    {L"<", 1, -1, Chain<std::less>},
+    {L">", 1, -1, Chain<std::greater>},
+    {L"<=", 1, -1, Chain<std::less_equal>},
+    {L">=", 1, -1, Chain<std::greater_equal>},
     {L"NUMBERP", 1, 1, NumberP},
     {L"MINUSP", 1, 1, MinusP},
     {L"ZEROP", 1, 1, ZeroP},

@@ -108,33 +108,31 @@ void CheckNoFile(const CTqLispArgs& args)
         TqLispBadType(L"streamp", args[1]);
 }
 
-CTqLispValuePtr Princ(CTqLispEvaluator& evaluator, const CTqLispArgs& args)
+// (princ), (prin1) and (print) without arguments print nothing and answer
+// the quiet value that ends a program without echo.
+CTqLispValuePtr Output(CTqLispEvaluator& evaluator, const CTqLispArgs& args, bool bQuoted,
+                       const wchar_t* before, const wchar_t* after)
 {
-    // (princ) prints nothing and answers the quiet value that ends a
-    // program without echo.
     if (args.empty())
         return evaluator.Intern(L"");
     CheckNoFile(args);
-    evaluator.Write(TqLispText(args[0], false));
+    evaluator.Write(before + TqLispText(args[0], bQuoted) + after);
     return args[0];
+}
+
+CTqLispValuePtr Princ(CTqLispEvaluator& evaluator, const CTqLispArgs& args)
+{
+    return Output(evaluator, args, false, L"", L"");
 }
 
 CTqLispValuePtr Prin1(CTqLispEvaluator& evaluator, const CTqLispArgs& args)
 {
-    if (args.empty())
-        return evaluator.Intern(L"");
-    CheckNoFile(args);
-    evaluator.Write(TqLispText(args[0], true));
-    return args[0];
+    return Output(evaluator, args, true, L"", L"");
 }
 
 CTqLispValuePtr Print(CTqLispEvaluator& evaluator, const CTqLispArgs& args)
 {
-    if (args.empty())
-        return evaluator.Intern(L"");
-    CheckNoFile(args);
-    evaluator.Write(L"\n" + TqLispText(args[0], true) + L" ");
-    return args[0];
+    return Output(evaluator, args, true, L"\n", L" ");
 }
 
 CTqLispValuePtr Prompt(CTqLispEvaluator& evaluator, const CTqLispArgs& args)

@@ -54,7 +54,7 @@ int CTqFakeLispAPI::zpk_cmdW(zpk_resbufW* pList)
         text += (text.empty() ? L"" : L" ") + Describe(*pNode);
     }
     m_commands.push_back(text);
-    return m_nCommandAnswer;
+    return m_onCommand ? m_onCommand() : m_nCommandAnswer;
 }
 
 int CTqFakeLispAPI::zpk_getvarW(const wchar_t* name, zpk_resbufW* pResult)

@@ -2,6 +2,7 @@
 
 #include <kernel/TqAPI.h>
 
+#include <functional>
 #include <map>
 #include <set>
 #include <string>
@@ -29,6 +30,8 @@ public:
 
     std::vector<std::wstring> m_commands;
     int m_nCommandAnswer = 5100;            // what every zpk_cmdW answers
+    // Runs inside zpk_cmdW, as the command sent would; answers in its place.
+    std::function<int()> m_onCommand;
     std::map<std::wstring, zpk_resbufW> m_variables;   // texts owned by the map
     std::set<std::wstring> m_readOnly;
     std::wstring m_output;

@@ -1,5 +1,9 @@
 #include "TqLispEngineFixture.h"
 
+#include <QString>
+
+#include <ostream>
+
 namespace {
 
 struct TqLispCase
@@ -7,6 +11,12 @@ struct TqLispCase
     const wchar_t* expression;
     const wchar_t* printed;   // what prin1 of its value writes
 };
+
+// Test names show the expression.
+void PrintTo(const TqLispCase& row, std::ostream* pOut)
+{
+    *pOut << QString::fromWCharArray(row.expression).toStdString();
+}
 
 class TqLispLanguageTest : public TqLispEngineFixture,
                            public ::testing::WithParamInterface<TqLispCase>

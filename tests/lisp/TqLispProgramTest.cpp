@@ -4,6 +4,9 @@
 
 #include <QDir>
 #include <QFile>
+#include <QString>
+
+#include <ostream>
 
 namespace {
 
@@ -168,6 +171,11 @@ struct TqLispErrorCase
     const wchar_t* message;
 };
 
+void PrintTo(const TqLispErrorCase& row, std::ostream* pOut)
+{
+    *pOut << QString::fromWCharArray(row.text).toStdString();
+}
+
 class TqLispErrorTest : public TqLispEngineFixture,
                         public ::testing::WithParamInterface<TqLispErrorCase>
 {
@@ -259,6 +267,27 @@ TEST_F(TqLispProgramTest, DefunOfACommandRegistersItsName)
     // Running the command is evaluating its call.
     EXPECT_EQ(Eval(L"(C:HELLO)"), 0);
     EXPECT_EQ(Api().m_commands, std::vector<std::wstring>{L"5005:_LINE"});
+}
+
+TEST_F(TqLispProgramTest, ACommandSentCanRunALispCommandOfTheSameEngine)
+{
+    // The program runs a LISP command by evaluating its call, here while the
+    // evaluation that sent the command is still running.
+    EXPECT_EQ(Eval(L"(defun c:inner () (setq innerRan (getvar \"CLAYER\")))"), 0);
+    Api().m_onCommand = [this] {
+        OdResBufPtr pInner;
+        return m_engine.Evaluate(CTqString(L"(C:INNER)"), pInner, true) == 0 ? 5100 : -5001;
+    };
+    EXPECT_EQ(Eval(L"(command \"INNER\") (list innerRan 'after)"), 0);
+    EXPECT_EQ(Describe(m_pResult), L"5016 5005:0 5005:AFTER 5017");
+
+    // An error inside the inner one fails the command in the outer one.
+    EXPECT_EQ(Eval(L"(defun c:inner () (car 1))"), 0);
+    EXPECT_EQ(Eval(L"(command \"INNER\") (setq reached T)"), -1);
+    EXPECT_EQ(Api().m_output,
+              L"\n; error: bad argument type: consp: 1\n; error: command failed");
+    Api().m_onCommand = nullptr;
+    EXPECT_EQ(Printed(L"(list reached (1+ 1))"), L"(nil 2)");
 }
 
 TEST_F(TqLispProgramTest, TwoEnginesKeepTheirOwnSymbols)

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "TqLispEvaluator.h"
+#include "TqLispValue.h"
+
+#include <kernel/TqLISP.h>
+
+#include <functional>
+#include <memory>
+
+// One document's LISP engine: its own evaluator and symbols, bound to the
+// document's bridge. Every error is reported on the command line and turned
+// into a result code; nothing is thrown back to the program.
+class CTqLispEngine : public CTqLISP
+{
+public:
+    CTqLispEngine();
+    ~CTqLispEngine() override;
+
+    void Initialize(CTqLISPKernel* pKernel) override;
+    void RunStartup() override;
+    int Evaluate(const CTqString& text, OdResBufPtr& pResult, bool bWanted) override;
+    void Shutdown() override;
+
+private:
+    // Runs work, reporting an error or a cancel; 0, -1 or -20.
+    int Run(const std::function<void()>& work, OdResBufPtr& pResult);
+    void Report(const std::wstring& message);
+
+    std::unique_ptr<CTqLispEvaluator> m_pEvaluator;
+};

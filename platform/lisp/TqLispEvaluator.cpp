@@ -1,0 +1,455 @@
+#include "TqLispEvaluator.h"
+
+#include "TqLispArguments.h"
+#include "TqLispBuiltin.h"
+#include "TqLispError.h"
+#include "TqLispPrinter.h"
+#include "TqLispReader.h"
+
+#include <kernel/TqAPI.h>
+#include <kernel/TqLISPKernel.h>
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTextStream>
+
+#include <pthread.h>
+
+#include <algorithm>
+#include <cwctype>
+
+namespace {
+
+// Nested evaluations beyond this end in an error even when the stack would
+// hold more: a runaway recursion stops early and cheaply.
+constexpr int kMaxEvalDepth = 20000;
+// Stack kept free below the deepest evaluation, for the built-in that runs
+// there and for reporting the error.
+constexpr std::uintptr_t kMinStackReserve = 512 * 1024;
+
+const std::wstring kStackOverflow = L"stack overflow";
+
+// Restores the values a call or a foreach bound, however it ends.
+class CBindings
+{
+public:
+    ~CBindings()
+    {
+        for (auto it = m_saved.rbegin(); it != m_saved.rend(); ++it)
+            it->first->m_pValue = std::move(it->second);
+    }
+    void Bind(const CTqLispValuePtr& pSymbol, CTqLispValuePtr pValue)
+    {
+        m_saved.emplace_back(pSymbol, pSymbol->m_pValue);
+        pSymbol->m_pValue = std::move(pValue);
+    }
+
+private:
+    std::vector<std::pair<CTqLispValuePtr, CTqLispValuePtr>> m_saved;
+};
+
+class CDepth
+{
+public:
+    explicit CDepth(int& depth) : m_depth(++depth) {}
+    ~CDepth() { --m_depth; }
+    int Value() const { return m_depth; }
+
+private:
+    int& m_depth;
+};
+
+std::wstring Upper(std::wstring text)
+{
+    std::transform(text.begin(), text.end(), text.begin(),
+                   [](wchar_t c) { return static_cast<wchar_t>(std::towupper(c)); });
+    return text;
+}
+
+} // namespace
+
+CTqLispEvaluator::CTqLispEvaluator(CTqLISPKernel* pKernel) : m_pKernel(pKernel)
+{
+    m_pT = Intern(L"T");
+    m_pT->m_pValue = m_pT;
+    for (const auto* pSection : {&kTqLispNumberBuiltins, &kTqLispListBuiltins,
+                                 &kTqLispStringBuiltins, &kTqLispProgramBuiltins}) {
+        for (const TqLispBuiltin& builtin : *pSection) {
+            auto pFunction = std::make_shared<CTqLispValue>(CTqLispValue::Kind::Builtin);
+            pFunction->m_pBuiltin = &builtin;
+            Intern(builtin.name)->m_pValue = std::move(pFunction);
+        }
+    }
+}
+
+CTqLispEvaluator::~CTqLispEvaluator()
+{
+    // A symbol's value may hold the symbol itself (T, (setq a 'a)): break
+    // every such loop before the table goes.
+    for (auto& entry : m_symbols)
+        entry.second->m_pValue.reset();
+}
+
+CTqLispValuePtr CTqLispEvaluator::Intern(const std::wstring& name)
+{
+    std::wstring key = Upper(name);
+    if (key == L"NIL")
+        return nullptr;
+    auto it = m_symbols.find(key);
+    if (it != m_symbols.end())
+        return it->second;
+    auto pSymbol = std::make_shared<CTqLispValue>(CTqLispValue::Kind::Symbol);
+    pSymbol->m_text = key;
+    m_symbols.emplace(std::move(key), pSymbol);
+    return pSymbol;
+}
+
+CTqLispValuePtr CTqLispEvaluator::ValueOf(const std::wstring& name) const
+{
+    auto it = m_symbols.find(Upper(name));
+    return it == m_symbols.end() ? nullptr : it->second->m_pValue;
+}
+
+void CTqLispEvaluator::BeginRun()
+{
+    // The depth count is left alone: a command sent from inside an
+    // evaluation may run a LISP command, which evaluates again on top of it.
+    m_stackLimit = 0;
+    pthread_attr_t attributes;
+    if (pthread_getattr_np(pthread_self(), &attributes) != 0)
+        return;
+    void* pLowest = nullptr;
+    std::size_t size = 0;
+    if (pthread_attr_getstack(&attributes, &pLowest, &size) == 0) {
+        const auto lowest = reinterpret_cast<std::uintptr_t>(pLowest);
+        m_stackLimit = lowest + std::max<std::uintptr_t>(kMinStackReserve, size / 4);
+    }
+    pthread_attr_destroy(&attributes);
+}
+
+CTqLispValuePtr CTqLispEvaluator::Eval(const CTqLispValuePtr& pExpression)
+{
+    if (!pExpression)
+        return nullptr;
+    switch (pExpression->m_kind) {
+    case CTqLispValue::Kind::Symbol:
+        return pExpression->m_pValue;
+    case CTqLispValue::Kind::Cons:
+        break;
+    default:
+        return pExpression;
+    }
+    CDepth depth(m_nDepth);
+    const auto frame = reinterpret_cast<std::uintptr_t>(__builtin_frame_address(0));
+    if (depth.Value() > kMaxEvalDepth || frame < m_stackLimit)
+        throw CTqLispError(kStackOverflow);
+    return EvalCall(pExpression);
+}
+
+CTqLispValuePtr CTqLispEvaluator::EvalCall(const CTqLispValuePtr& pForm)
+{
+    const CTqLispValuePtr& pHead = pForm->m_pCar;
+    CTqLispValuePtr pFunction;
+    std::wstring name;
+    if (TqLispIsKind(pHead, CTqLispValue::Kind::Symbol)) {
+        const auto& forms = SpecialForms();
+        auto it = forms.find(pHead->m_text);
+        if (it != forms.end())
+            return (this->*(it->second))(pForm->m_pCdr);
+        pFunction = pHead->m_pValue;
+        name = pHead->m_text;
+        if (!pFunction || !pFunction->IsFunction())
+            throw CTqLispError(L"no function definition: " + name);
+    } else {
+        pFunction = Eval(pHead);
+        if (!pFunction || !pFunction->IsFunction())
+            throw CTqLispError(L"bad function: " + TqLispText(pFunction, true));
+    }
+    CTqLispArgs args;
+    for (CTqLispValuePtr pRest = pForm->m_pCdr; TqLispIsCons(pRest); pRest = pRest->m_pCdr)
+        args.push_back(Eval(pRest->m_pCar));
+    return Call(pFunction, args);
+}
+
+CTqLispValuePtr CTqLispEvaluator::Call(const CTqLispValuePtr& pFunction, const CTqLispArgs& args)
+{
+    if (pFunction->m_kind == CTqLispValue::Kind::Function)
+        return CallUser(pFunction, args);
+    const TqLispBuiltin& builtin = *pFunction->m_pBuiltin;
+    const int count = static_cast<int>(args.size());
+    if (count < builtin.minArgs)
+        throw CTqLispError(L"too few arguments");
+    if (builtin.maxArgs >= 0 && count > builtin.maxArgs)
+        throw CTqLispError(L"too many arguments");
+    return builtin.function(*this, args);
+}
+
+CTqLispValuePtr CTqLispEvaluator::CallUser(const CTqLispValuePtr& pFunction,
+                                           const CTqLispArgs& args)
+{
+    CBindings bindings;
+    std::size_t next = 0;
+    bool bLocals = false;
+    for (CTqLispValuePtr pRest = pFunction->m_pCar; TqLispIsCons(pRest); pRest = pRest->m_pCdr) {
+        const CTqLispValuePtr& pSymbol = pRest->m_pCar;
+        if (pSymbol->m_text == L"/") {
+            bLocals = true;
+            continue;
+        }
+        if (bLocals) {
+            bindings.Bind(pSymbol, nullptr);
+            continue;
+        }
+        if (next >= args.size())
+            throw CTqLispError(L"too few arguments");
+        bindings.Bind(pSymbol, args[next++]);
+    }
+    if (next < args.size())
+        throw CTqLispError(L"too many arguments");
+    return EvalBody(pFunction->m_pCdr);
+}
+
+CTqLispValuePtr CTqLispEvaluator::EvalBody(const CTqLispValuePtr& pBody)
+{
+    CTqLispValuePtr pValue;
+    for (CTqLispValuePtr pRest = pBody; TqLispIsCons(pRest); pRest = pRest->m_pCdr)
+        pValue = Eval(pRest->m_pCar);
+    return pValue;
+}
+
+CTqLispValuePtr CTqLispEvaluator::Apply(const CTqLispValuePtr& pFunction, const CTqLispArgs& args)
+{
+    CTqLispValuePtr pCallee = pFunction;
+    std::wstring name;
+    if (TqLispIsKind(pCallee, CTqLispValue::Kind::Symbol)) {
+        name = pCallee->m_text;
+        pCallee = pCallee->m_pValue;
+    }
+    if (TqLispIsCons(pCallee) && TqLispIsKind(pCallee->m_pCar, CTqLispValue::Kind::Symbol)
+        && pCallee->m_pCar->m_text == L"LAMBDA")
+        pCallee = MakeFunction(pCallee->m_pCdr);
+    if (!pCallee || !pCallee->IsFunction()) {
+        if (!name.empty())
+            throw CTqLispError(L"no function definition: " + name);
+        throw CTqLispError(L"bad function: " + TqLispText(pFunction, true));
+    }
+    return Call(pCallee, args);
+}
+
+CTqLispValuePtr CTqLispEvaluator::EvalText(const std::wstring& text)
+{
+    CTqLispReader reader(text, *this);
+    CTqLispValuePtr pExpression;
+    CTqLispValuePtr pValue;
+    while (reader.Next(pExpression))
+        pValue = Eval(pExpression);
+    return pValue;
+}
+
+bool CTqLispEvaluator::LoadFile(const std::wstring& name, CTqLispValuePtr& pValue)
+{
+    QString path = QString::fromStdWString(name);
+    if (QFileInfo(path).suffix().isEmpty())
+        path += QStringLiteral(".lsp");
+    if (QFileInfo(path).isRelative()) {
+        const QString base = m_loadFolders.empty() ? QDir::currentPath()
+                                                   : QString::fromStdWString(m_loadFolders.back());
+        path = QDir(base).filePath(path);
+    }
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    QTextStream stream(&file);
+    stream.setCodec("UTF-8");
+    stream.setAutoDetectUnicode(true);
+    const std::wstring text = stream.readAll().toStdWString();
+
+    m_loadFolders.push_back(QFileInfo(path).absolutePath().toStdWString());
+    struct CFolderPop
+    {
+        std::vector<std::wstring>& folders;
+        ~CFolderPop() { folders.pop_back(); }
+    } pop{m_loadFolders};
+    pValue = EvalText(text);
+    return true;
+}
+
+CTqAPI& CTqLispEvaluator::Api() const
+{
+    CTqAPI* pApi = m_pKernel ? m_pKernel->GetTqAPI() : nullptr;
+    if (!pApi)
+        throw CTqLispError(L"no drawing to work on");
+    return *pApi;
+}
+
+void CTqLispEvaluator::Write(const std::wstring& text) const
+{
+    Api().zpk_promptW(text.c_str());
+}
+
+CTqLispValuePtr CTqLispEvaluator::MakeFunction(const CTqLispValuePtr& pDefinition)
+{
+    if (!TqLispIsCons(pDefinition))
+        throw CTqLispError(L"too few arguments");
+    const CTqLispValuePtr& pParameters = pDefinition->m_pCar;
+    for (const CTqLispValuePtr& pParameter : TqLispItems(pParameters))
+        TqLispSymbol(pParameter);
+    return CTqLispValue::Function(pParameters, pDefinition->m_pCdr);
+}
+
+const std::unordered_map<std::wstring, CTqLispEvaluator::SpecialForm>&
+CTqLispEvaluator::SpecialForms()
+{
+    static const std::unordered_map<std::wstring, SpecialForm> forms = {
+        {L"QUOTE", &CTqLispEvaluator::Quote},
+        {L"FUNCTION", &CTqLispEvaluator::Quote},
+        {L"SETQ", &CTqLispEvaluator::Setq},
+        {L"DEFUN", &CTqLispEvaluator::Defun},
+        {L"LAMBDA", &CTqLispEvaluator::Lambda},
+        {L"IF", &CTqLispEvaluator::If},
+        {L"COND", &CTqLispEvaluator::Cond},
+        {L"WHILE", &CTqLispEvaluator::While},
+        {L"REPEAT", &CTqLispEvaluator::Repeat},
+        {L"FOREACH", &CTqLispEvaluator::Foreach},
+        {L"PROGN", &CTqLispEvaluator::Progn},
+        {L"AND", &CTqLispEvaluator::And},
+        {L"OR", &CTqLispEvaluator::Or},
+    };
+    return forms;
+}
+
+namespace {
+
+// The unevaluated arguments of a special form, checked for count.
+CTqLispArgs FormArgs(const CTqLispValuePtr& pArgs, std::size_t minimum, std::size_t maximum)
+{
+    CTqLispArgs items = TqLispItems(pArgs);
+    if (items.size() < minimum)
+        throw CTqLispError(L"too few arguments");
+    if (items.size() > maximum)
+        throw CTqLispError(L"too many arguments");
+    return items;
+}
+
+constexpr std::size_t kAny = static_cast<std::size_t>(-1);
+
+} // namespace
+
+CTqLispValuePtr CTqLispEvaluator::Quote(const CTqLispValuePtr& pArgs)
+{
+    return FormArgs(pArgs, 1, 1)[0];
+}
+
+CTqLispValuePtr CTqLispEvaluator::Setq(const CTqLispValuePtr& pArgs)
+{
+    const CTqLispArgs items = FormArgs(pArgs, 2, kAny);
+    if (items.size() % 2 != 0)
+        throw CTqLispError(L"too few arguments");
+    CTqLispValuePtr pValue;
+    for (std::size_t i = 0; i < items.size(); i += 2) {
+        const CTqLispValuePtr& pSymbol = TqLispSymbol(items[i]);
+        if (pSymbol == m_pT)
+            throw CTqLispError(L"attempt to modify a protected symbol: T");
+        pValue = Eval(items[i + 1]);
+        pSymbol->m_pValue = pValue;
+    }
+    return pValue;
+}
+
+CTqLispValuePtr CTqLispEvaluator::Defun(const CTqLispValuePtr& pArgs)
+{
+    const CTqLispArgs items = FormArgs(pArgs, 2, kAny);
+    const CTqLispValuePtr& pName = TqLispSymbol(items[0]);
+    if (pName == m_pT)
+        throw CTqLispError(L"attempt to modify a protected symbol: T");
+    pName->m_pValue = MakeFunction(pArgs->m_pCdr);
+    // A "C:" function is also a command of the document; the bridge keeps
+    // the name upper case.
+    const std::wstring& name = pName->m_text;
+    if (name.size() > 2 && name.compare(0, 2, L"C:") == 0 && m_pKernel)
+        m_pKernel->ZVCO_RegisterCmd(name.substr(2).c_str(), 0);
+    return pName;
+}
+
+CTqLispValuePtr CTqLispEvaluator::Lambda(const CTqLispValuePtr& pArgs)
+{
+    return MakeFunction(pArgs);
+}
+
+CTqLispValuePtr CTqLispEvaluator::If(const CTqLispValuePtr& pArgs)
+{
+    const CTqLispArgs items = FormArgs(pArgs, 2, 3);
+    if (Eval(items[0]))
+        return Eval(items[1]);
+    return items.size() == 3 ? Eval(items[2]) : nullptr;
+}
+
+CTqLispValuePtr CTqLispEvaluator::Cond(const CTqLispValuePtr& pArgs)
+{
+    for (const CTqLispValuePtr& pClause : TqLispItems(pArgs)) {
+        if (!TqLispIsCons(pClause))
+            TqLispBadType(L"listp", pClause);
+        CTqLispValuePtr pTest = Eval(pClause->m_pCar);
+        if (pTest)
+            return pClause->m_pCdr ? EvalBody(pClause->m_pCdr) : pTest;
+    }
+    return nullptr;
+}
+
+CTqLispValuePtr CTqLispEvaluator::While(const CTqLispValuePtr& pArgs)
+{
+    const CTqLispArgs items = FormArgs(pArgs, 1, kAny);
+    CTqLispValuePtr pValue;
+    while (Eval(items[0]))
+        pValue = EvalBody(pArgs->m_pCdr);
+    return pValue;
+}
+
+CTqLispValuePtr CTqLispEvaluator::Repeat(const CTqLispValuePtr& pArgs)
+{
+    const CTqLispArgs items = FormArgs(pArgs, 1, kAny);
+    const std::int32_t count = TqLispInteger(Eval(items[0]));
+    CTqLispValuePtr pValue;
+    for (std::int32_t i = 0; i < count; ++i)
+        pValue = EvalBody(pArgs->m_pCdr);
+    return pValue;
+}
+
+CTqLispValuePtr CTqLispEvaluator::Foreach(const CTqLispValuePtr& pArgs)
+{
+    const CTqLispArgs items = FormArgs(pArgs, 2, kAny);
+    const CTqLispValuePtr& pSymbol = TqLispSymbol(items[0]);
+    const CTqLispArgs list = TqLispItems(Eval(items[1]));
+    CBindings bindings;
+    bindings.Bind(pSymbol, pSymbol->m_pValue);
+    CTqLispValuePtr pValue;
+    for (const CTqLispValuePtr& pItem : list) {
+        pSymbol->m_pValue = pItem;
+        pValue = EvalBody(pArgs->m_pCdr->m_pCdr);
+    }
+    return pValue;
+}
+
+CTqLispValuePtr CTqLispEvaluator::Progn(const CTqLispValuePtr& pArgs)
+{
+    return EvalBody(pArgs);
+}
+
+CTqLispValuePtr CTqLispEvaluator::And(const CTqLispValuePtr& pArgs)
+{
+    for (CTqLispValuePtr pRest = pArgs; TqLispIsCons(pRest); pRest = pRest->m_pCdr) {
+        if (!Eval(pRest->m_pCar))
+            return nullptr;
+    }
+    return m_pT;
+}
+
+CTqLispValuePtr CTqLispEvaluator::Or(const CTqLispValuePtr& pArgs)
+{
+    for (CTqLispValuePtr pRest = pArgs; TqLispIsCons(pRest); pRest = pRest->m_pCdr) {
+        if (Eval(pRest->m_pCar))
+            return m_pT;
+    }
+    return nullptr;
+}

@@ -1,0 +1,78 @@
+#pragma once
+
+#include "TqLispValue.h"
+
+#include <cstdint>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+class CTqAPI;
+class CTqLISPKernel;
+
+// The evaluator of one engine: its symbol table (values and functions share
+// it, bound dynamically), the special forms, calls and the guards that turn
+// runaway recursion into an error. Errors leave it as CTqLispError.
+class CTqLispEvaluator
+{
+public:
+    explicit CTqLispEvaluator(CTqLISPKernel* pKernel);
+    ~CTqLispEvaluator();
+    CTqLispEvaluator(const CTqLispEvaluator&) = delete;
+    CTqLispEvaluator& operator=(const CTqLispEvaluator&) = delete;
+
+    // The symbol of that name, upper-cased; "nil" reads as nil itself.
+    CTqLispValuePtr Intern(const std::wstring& name);
+    const CTqLispValuePtr& T() const { return m_pT; }
+    CTqLispValuePtr Bool(bool bValue) const { return bValue ? m_pT : nullptr; }
+    // The value of a symbol that may not exist yet (nil then).
+    CTqLispValuePtr ValueOf(const std::wstring& name) const;
+
+    // Starts a run from the program: measures the stack of the thread it
+    // runs on.
+    void BeginRun();
+    CTqLispValuePtr Eval(const CTqLispValuePtr& pExpression);
+    // Calls a function value, a symbol naming one or a quoted lambda list.
+    CTqLispValuePtr Apply(const CTqLispValuePtr& pFunction, const CTqLispArgs& args);
+    // Reads and evaluates every expression of text; the value of the last.
+    CTqLispValuePtr EvalText(const std::wstring& text);
+    // Evaluates a .lsp file; relative names are taken against the folder of
+    // the file being loaded, else the current folder. False when it cannot
+    // be read.
+    bool LoadFile(const std::wstring& name, CTqLispValuePtr& pValue);
+
+    CTqLISPKernel* Kernel() const { return m_pKernel; }
+    // The document's extension interface; an error when there is none.
+    CTqAPI& Api() const;
+    void Write(const std::wstring& text) const;
+
+private:
+    using SpecialForm = CTqLispValuePtr (CTqLispEvaluator::*)(const CTqLispValuePtr& pArgs);
+    static const std::unordered_map<std::wstring, SpecialForm>& SpecialForms();
+
+    CTqLispValuePtr EvalCall(const CTqLispValuePtr& pForm);
+    CTqLispValuePtr Call(const CTqLispValuePtr& pFunction, const CTqLispArgs& args);
+    CTqLispValuePtr CallUser(const CTqLispValuePtr& pFunction, const CTqLispArgs& args);
+    CTqLispValuePtr EvalBody(const CTqLispValuePtr& pBody);
+    CTqLispValuePtr MakeFunction(const CTqLispValuePtr& pDefinition);
+
+    CTqLispValuePtr Quote(const CTqLispValuePtr& pArgs);
+    CTqLispValuePtr Setq(const CTqLispValuePtr& pArgs);
+    CTqLispValuePtr Defun(const CTqLispValuePtr& pArgs);
+    CTqLispValuePtr Lambda(const CTqLispValuePtr& pArgs);
+    CTqLispValuePtr If(const CTqLispValuePtr& pArgs);
+    CTqLispValuePtr Cond(const CTqLispValuePtr& pArgs);
+    CTqLispValuePtr While(const CTqLispValuePtr& pArgs);
+    CTqLispValuePtr Repeat(const CTqLispValuePtr& pArgs);
+    CTqLispValuePtr Foreach(const CTqLispValuePtr& pArgs);
+    CTqLispValuePtr Progn(const CTqLispValuePtr& pArgs);
+    CTqLispValuePtr And(const CTqLispValuePtr& pArgs);
+    CTqLispValuePtr Or(const CTqLispValuePtr& pArgs);
+
+    CTqLISPKernel* m_pKernel;
+    std::unordered_map<std::wstring, CTqLispValuePtr> m_symbols;
+    CTqLispValuePtr m_pT;
+    std::vector<std::wstring> m_loadFolders;   // of the files being loaded, innermost last
+    int m_nDepth = 0;
+    std::uintptr_t m_stackLimit = 0;           // the lowest frame address allowed
+};

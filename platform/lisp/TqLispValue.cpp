@@ -1,0 +1,68 @@
+#include "TqLispValue.h"
+
+CTqLispValue::~CTqLispValue()
+{
+    std::vector<CTqLispValuePtr> pending;
+    auto take = [&pending](CTqLispValuePtr& pLink) {
+        if (pLink && pLink.use_count() == 1)
+            pending.push_back(std::move(pLink));
+        else
+            pLink.reset();
+    };
+    take(m_pCar);
+    take(m_pCdr);
+    take(m_pValue);
+    while (!pending.empty()) {
+        CTqLispValuePtr pLast = std::move(pending.back());
+        pending.pop_back();
+        take(pLast->m_pCar);
+        take(pLast->m_pCdr);
+        take(pLast->m_pValue);
+        // pLast goes here with nothing left to release below it.
+    }
+}
+
+CTqLispValuePtr CTqLispValue::Integer(std::int32_t value)
+{
+    auto pValue = std::make_shared<CTqLispValue>(Kind::Integer);
+    pValue->m_nInteger = value;
+    return pValue;
+}
+
+CTqLispValuePtr CTqLispValue::Real(double value)
+{
+    auto pValue = std::make_shared<CTqLispValue>(Kind::Real);
+    pValue->m_dReal = value;
+    return pValue;
+}
+
+CTqLispValuePtr CTqLispValue::String(std::wstring text)
+{
+    auto pValue = std::make_shared<CTqLispValue>(Kind::String);
+    pValue->m_text = std::move(text);
+    return pValue;
+}
+
+CTqLispValuePtr CTqLispValue::Cons(CTqLispValuePtr pCar, CTqLispValuePtr pCdr)
+{
+    auto pValue = std::make_shared<CTqLispValue>(Kind::Cons);
+    pValue->m_pCar = std::move(pCar);
+    pValue->m_pCdr = std::move(pCdr);
+    return pValue;
+}
+
+CTqLispValuePtr CTqLispValue::Function(CTqLispValuePtr pParameters, CTqLispValuePtr pBody)
+{
+    auto pValue = std::make_shared<CTqLispValue>(Kind::Function);
+    pValue->m_pCar = std::move(pParameters);
+    pValue->m_pCdr = std::move(pBody);
+    return pValue;
+}
+
+CTqLispValuePtr CTqLispValue::List(const CTqLispArgs& items)
+{
+    CTqLispValuePtr pList;
+    for (auto it = items.rbegin(); it != items.rend(); ++it)
+        pList = Cons(*it, std::move(pList));
+    return pList;
+}

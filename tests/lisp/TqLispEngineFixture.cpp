@@ -1,0 +1,60 @@
+#include "TqLispEngineFixture.h"
+
+#include <cwchar>
+
+TqLispEngineFixture::TqLispEngineFixture()
+{
+    m_engine.Initialize(&m_kernel);
+}
+
+TqLispEngineFixture::~TqLispEngineFixture()
+{
+    m_engine.Shutdown();
+}
+
+int TqLispEngineFixture::Eval(const std::wstring& text, bool bWanted)
+{
+    m_pResult = OdResBufPtr();
+    m_code = m_engine.Evaluate(CTqString(text), m_pResult, bWanted);
+    return m_code;
+}
+
+std::wstring TqLispEngineFixture::Printed(const std::wstring& expression)
+{
+    m_kernel.m_api.m_output.clear();
+    Eval(L"(prin1 " + expression + L")");
+    return m_kernel.m_api.m_output;
+}
+
+std::wstring TqLispEngineFixture::Describe(const OdResBufPtr& pChain)
+{
+    std::wstring text;
+    wchar_t buffer[128];
+    for (OdResBufPtr pNode = pChain; pNode; pNode = pNode->next()) {
+        if (!text.empty())
+            text += L' ';
+        text += std::to_wstring(pNode->restype());
+        switch (pNode->restype()) {
+        case OdResBuf::kRtDouble:
+            std::swprintf(buffer, 128, L":%g", pNode->getDouble());
+            text += buffer;
+            break;
+        case OdResBuf::kRtInt16:
+        case OdResBuf::kRtInt32:
+            text += L":" + std::to_wstring(pNode->getInt32());
+            break;
+        case OdResBuf::kRtString:
+            text += L":" + std::wstring(pNode->getString().c_str());
+            break;
+        case OdResBuf::kRtPoint3d: {
+            const OdGePoint3d point = pNode->getPoint3d();
+            std::swprintf(buffer, 128, L":%g,%g,%g", point.x, point.y, point.z);
+            text += buffer;
+            break;
+        }
+        default:
+            break;
+        }
+    }
+    return text;
+}

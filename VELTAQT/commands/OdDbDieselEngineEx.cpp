@@ -1,6 +1,7 @@
 #include "OdDbDieselEngineEx.h"
 
 #include <kernel/TqAPI.h>
+#include <kernel/TqDatabase.h>
 #include <kernel/TqDocument.h>
 #include <kernel/TqDocumentManager.h>
 #include <kernel/TqHostAppServices.h>
@@ -22,6 +23,7 @@
 #include <cwchar>
 #include <cwctype>
 #include <limits>
+#include <type_traits>
 #include <vector>
 
 #include <locale.h>
@@ -413,7 +415,7 @@ int OdDbDieselEngineEx::Value(const std::wstring& argument, std::wstring& value,
     return kValue;
 }
 
-int OdDbDieselEngineEx::Real(const std::wstring& argument, double& value, std::wstring& out)
+int OdDbDieselEngineEx::Number(const std::wstring& argument, double& value, std::wstring& out)
 {
     std::wstring text;
     if (const int result = Value(argument, text, out); result != kValue)
@@ -421,7 +423,7 @@ int OdDbDieselEngineEx::Real(const std::wstring& argument, double& value, std::w
     return ddswscanf(text, L"%lf", &value) == 1 ? kValue : kWrongArguments;
 }
 
-int OdDbDieselEngineEx::Integer(const std::wstring& argument, int& value, std::wstring& out)
+int OdDbDieselEngineEx::Number(const std::wstring& argument, int& value, std::wstring& out)
 {
     std::wstring text;
     if (const int result = Value(argument, text, out); result != kValue)
@@ -429,17 +431,22 @@ int OdDbDieselEngineEx::Integer(const std::wstring& argument, int& value, std::w
     return ddswscanf(text, L"%i", &value) == 1 ? kValue : kWrongArguments;
 }
 
-int OdDbDieselEngineEx::Arithmetic(int argc, const std::wstring* argv, std::wstring& out,
-                                   double noArguments, double (*combine)(double, double))
+template <typename T>
+int OdDbDieselEngineEx::Fold(int argc, const std::wstring* argv, std::wstring& out,
+                             T noArguments, T (*combine)(T, T))
 {
-    double total = noArguments;
+    T total = noArguments;
     for (int i = 0; i < argc; ++i) {
-        double value = 0.0;
-        if (const int result = Real(argv[i], value, out); result != kValue)
+        T value{};
+        if (const int result = Number(argv[i], value, out); result != kValue)
             return result;
         total = i == 0 ? value : combine(total, value);
     }
-    out = mledreal(total);
+    // Reals print as DIESEL prints numbers, integers with "%d".
+    if constexpr (std::is_same_v<T, double>)
+        out = mledreal(total);
+    else
+        out = integerText(total);
     return kValue;
 }
 
@@ -450,46 +457,32 @@ int OdDbDieselEngineEx::Comparison(int argc, const std::wstring* argv, std::wstr
         return kWrongArguments;
     double first = 0.0;
     double second = 0.0;
-    if (const int result = Real(argv[0], first, out); result != kValue)
+    if (const int result = Number(argv[0], first, out); result != kValue)
         return result;
-    if (const int result = Real(argv[1], second, out); result != kValue)
+    if (const int result = Number(argv[1], second, out); result != kValue)
         return result;
     out = integerText(holds(first, second) ? 1 : 0);
     return kValue;
 }
 
-int OdDbDieselEngineEx::Bitwise(int argc, const std::wstring* argv, std::wstring& out,
-                                int noArguments, int (*combine)(int, int))
-{
-    int total = noArguments;
-    for (int i = 0; i < argc; ++i) {
-        int value = 0;
-        if (const int result = Integer(argv[i], value, out); result != kValue)
-            return result;
-        total = i == 0 ? value : combine(total, value);
-    }
-    out = integerText(total);
-    return kValue;
-}
-
 int OdDbDieselEngineEx::f_plus(int argc, const std::wstring* argv, std::wstring& out)
 {
-    return Arithmetic(argc, argv, out, 0.0, [](double a, double b) { return a + b; });
+    return Fold<double>(argc, argv, out, 0.0, [](double a, double b) { return a + b; });
 }
 
 int OdDbDieselEngineEx::f_minus(int argc, const std::wstring* argv, std::wstring& out)
 {
-    return Arithmetic(argc, argv, out, 0.0, [](double a, double b) { return a - b; });
+    return Fold<double>(argc, argv, out, 0.0, [](double a, double b) { return a - b; });
 }
 
 int OdDbDieselEngineEx::f_times(int argc, const std::wstring* argv, std::wstring& out)
 {
-    return Arithmetic(argc, argv, out, 1.0, [](double a, double b) { return a * b; });
+    return Fold<double>(argc, argv, out, 1.0, [](double a, double b) { return a * b; });
 }
 
 int OdDbDieselEngineEx::f_divide(int argc, const std::wstring* argv, std::wstring& out)
 {
-    return Arithmetic(argc, argv, out, 1.0, [](double a, double b) { return a / b; });
+    return Fold<double>(argc, argv, out, 1.0, [](double a, double b) { return a / b; });
 }
 
 int OdDbDieselEngineEx::f_equal(int argc, const std::wstring* argv, std::wstring& out)
@@ -525,17 +518,17 @@ int OdDbDieselEngineEx::f_greaterequal(int argc, const std::wstring* argv, std::
 
 int OdDbDieselEngineEx::f_and(int argc, const std::wstring* argv, std::wstring& out)
 {
-    return Bitwise(argc, argv, out, 1, [](int a, int b) { return a & b; });
+    return Fold<int>(argc, argv, out, 1, [](int a, int b) { return a & b; });
 }
 
 int OdDbDieselEngineEx::f_or(int argc, const std::wstring* argv, std::wstring& out)
 {
-    return Bitwise(argc, argv, out, 0, [](int a, int b) { return a | b; });
+    return Fold<int>(argc, argv, out, 0, [](int a, int b) { return a | b; });
 }
 
 int OdDbDieselEngineEx::f_xor(int argc, const std::wstring* argv, std::wstring& out)
 {
-    return Bitwise(argc, argv, out, 0, [](int a, int b) { return a ^ b; });
+    return Fold<int>(argc, argv, out, 0, [](int a, int b) { return a ^ b; });
 }
 
 int OdDbDieselEngineEx::f_eq(int argc, const std::wstring* argv, std::wstring& out)
@@ -573,7 +566,7 @@ int OdDbDieselEngineEx::f_fix(int argc, const std::wstring* argv, std::wstring& 
     if (argc != 1)
         return kWrongArguments;
     double value = 0.0;
-    if (const int result = Real(argv[0], value, out); result != kValue)
+    if (const int result = Number(argv[0], value, out); result != kValue)
         return result;
     if (!fitsInt(std::trunc(value)))
         return kWrongArguments;
@@ -586,7 +579,7 @@ int OdDbDieselEngineEx::f_if(int argc, const std::wstring* argv, std::wstring& o
     if (argc != 2 && argc != 3)
         return kWrongArguments;
     int condition = 0;
-    if (const int result = Integer(argv[0], condition, out); result != kValue)
+    if (const int result = Number(argv[0], condition, out); result != kValue)
         return result;
     if (condition != 0)
         return Value(argv[1], out, out);
@@ -601,7 +594,7 @@ int OdDbDieselEngineEx::f_index(int argc, const std::wstring* argv, std::wstring
     if (argc != 2)
         return kWrongArguments;
     int wanted = 0;
-    if (const int result = Integer(argv[0], wanted, out); result != kValue)
+    if (const int result = Number(argv[0], wanted, out); result != kValue)
         return result;
     if (wanted < 0)
         return kWrongArguments;
@@ -627,7 +620,7 @@ int OdDbDieselEngineEx::f_nth(int argc, const std::wstring* argv, std::wstring& 
     if (argc < 2)
         return kWrongArguments;
     int wanted = 0;
-    if (const int result = Integer(argv[0], wanted, out); result != kValue)
+    if (const int result = Number(argv[0], wanted, out); result != kValue)
         return result;
     if (wanted < 0 || wanted >= argc - 1)
         return kWrongArguments;
@@ -642,7 +635,7 @@ int OdDbDieselEngineEx::f_strfill(int argc, const std::wstring* argv, std::wstri
     if (const int result = Value(argv[0], text, out); result != kValue)
         return result;
     int count = 0;
-    if (const int result = Integer(argv[1], count, out); result != kValue)
+    if (const int result = Number(argv[1], count, out); result != kValue)
         return result;
     out.clear();
     if (text.empty())
@@ -676,11 +669,11 @@ int OdDbDieselEngineEx::f_substr(int argc, const std::wstring* argv, std::wstrin
     if (const int result = Value(argv[0], text, out); result != kValue)
         return result;
     int start = 0;
-    if (const int result = Integer(argv[1], start, out); result != kValue)
+    if (const int result = Number(argv[1], start, out); result != kValue)
         return result;
     int count = -1;
     if (argc == 3) {
-        if (const int result = Integer(argv[2], count, out); result != kValue)
+        if (const int result = Number(argv[2], count, out); result != kValue)
             return result;
         if (count <= 0) {
             out.clear();
@@ -712,7 +705,7 @@ int OdDbDieselEngineEx::f_edtime(int argc, const std::wstring* argv, std::wstrin
     if (argc != 2)
         return kWrongArguments;
     double date = 0.0;
-    if (const int result = Real(argv[0], date, out); result != kValue)
+    if (const int result = Number(argv[0], date, out); result != kValue)
         return result;
     std::wstring picture;
     if (const int result = Value(argv[1], picture, out); result != kValue)
@@ -843,7 +836,7 @@ int OdDbDieselEngineEx::Units(int argc, const std::wstring* argv, std::wstring& 
         return kWrongArguments;
     double numbers[] = {0.0, 2.0, 2.0};   // value, mode, precision
     for (int i = 0; i < argc; ++i) {
-        if (const int result = Real(argv[i], numbers[i], out); result != kValue)
+        if (const int result = Number(argv[i], numbers[i], out); result != kValue)
             return result;
     }
     if (!fitsInt(numbers[1]) || !fitsInt(numbers[2]))

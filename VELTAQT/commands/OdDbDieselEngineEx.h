@@ -1,11 +1,11 @@
 #pragma once
 
-#include <kernel/TqDatabase.h>
-
 #include <kit/OdDbDatabase.h>
 
 #include <string>
 #include <vector>
+
+class CTqDatabase;
 
 // Evaluates DIESEL text, string to string: every $(function,argument,...)
 // call is replaced by its value. Every value is text; numbers are read from
@@ -111,16 +111,17 @@ private:
     // An argument's value; an argument whose own evaluation stopped at an
     // error gives kErrorText with that text in out.
     int Value(const std::wstring& argument, std::wstring& value, std::wstring& out);
-    // An argument read as "%lf" or "%i"; kWrongArguments when it is no number.
-    int Real(const std::wstring& argument, double& value, std::wstring& out);
-    int Integer(const std::wstring& argument, int& value, std::wstring& out);
-    // The shared bodies of the function families.
-    int Arithmetic(int argc, const std::wstring* argv, std::wstring& out, double noArguments,
-                   double (*combine)(double, double));
+    // An argument read as "%lf" (a real) or "%i" (an integer);
+    // kWrongArguments when it is no number.
+    int Number(const std::wstring& argument, double& value, std::wstring& out);
+    int Number(const std::wstring& argument, int& value, std::wstring& out);
+    // The shared bodies of the function families. Fold combines every
+    // argument into the first (reals for arithmetic, integers bitwise).
+    template <typename T>
+    int Fold(int argc, const std::wstring* argv, std::wstring& out, T noArguments,
+             T (*combine)(T, T));
     int Comparison(int argc, const std::wstring* argv, std::wstring& out,
                    bool (*holds)(double, double));
-    int Bitwise(int argc, const std::wstring* argv, std::wstring& out, int noArguments,
-                int (*combine)(int, int));
     int Units(int argc, const std::wstring* argv, std::wstring& out, bool bAngle);
 
     OdDbDatabasePtr m_pDatabase;    // a reference for the engine's life

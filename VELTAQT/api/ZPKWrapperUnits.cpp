@@ -1,12 +1,57 @@
 #include "ZPKWrapper.h"
 
-// TODO(DIESEL): formatting through the drawing's units formatter.
-int CZPKWrapper::zpk_rtosW(double, int, int, wchar_t*, unsigned long)
+#include <kernel/TqDatabase.h>
+#include <kernel/TqDocument.h>
+#include <kernel/TqUnitsFormatter.h>
+
+#include <algorithm>
+
+namespace {
+
+constexpr int kDone = 5100;
+constexpr int kError = -5001;
+
+// Formats through the units formatter of the document's drawing and copies
+// the text into out, cut to leave room for the terminating zero. A failure
+// leaves out untouched and passes the formatter's code back.
+template <typename Format>
+int formatInto(CTqDocument* pDocument, wchar_t* out, unsigned long size, Format format)
 {
-    return -5001;
+    CTqDatabasePtr pDb = pDocument ? CTqDatabase::cast(pDocument->baseDatabase()) : nullptr;
+    if (!pDb)
+        return kError;
+    pDb->setERRNO(0);
+    const CTqUnitsFormatter* pFormatter = pDb->GetUnitsFormatter();
+    // A buffer without room for the terminating zero cannot take any text.
+    if (!pFormatter || !out || size == 0)
+        return kError;
+    CTqString text;
+    const int result = format(*pFormatter, text);
+    if (result != kDone)
+        return result;
+    const std::size_t length =
+        std::min<std::size_t>(static_cast<std::size_t>(text.getLength()), size - 1);
+    std::copy_n(text.c_str(), length, out);
+    out[length] = L'\0';
+    return kDone;
 }
 
-int CZPKWrapper::zpk_angtosW(double, int, int, wchar_t*, unsigned long)
+} // namespace
+
+int CZPKWrapper::zpk_rtosW(double value, int mode, int precision, wchar_t* out,
+                           unsigned long size)
 {
-    return -5001;
+    return formatInto(m_pDocument, out, size,
+                      [&](const CTqUnitsFormatter& formatter, CTqString& text) {
+                          return formatter.FormatDistance(value, mode, precision, text);
+                      });
+}
+
+int CZPKWrapper::zpk_angtosW(double angle, int mode, int precision, wchar_t* out,
+                             unsigned long size)
+{
+    return formatInto(m_pDocument, out, size,
+                      [&](const CTqUnitsFormatter& formatter, CTqString& text) {
+                          return formatter.FormatAngle(angle, mode, precision, 0, text);
+                      });
 }

@@ -19,5 +19,8 @@ public:
 private:
     using CTqExpressionParser::ParseString;
 
+    // The MENUECHO trace is on for this parser.
+    bool IsTracing() const;
+
     bool m_bNoTrace;
 };

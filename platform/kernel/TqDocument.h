@@ -4,6 +4,7 @@
 
 #include <kit/OdRxObject.h>
 
+class CTqAPI;
 class CTqUserIO;
 class OdDbDatabase;
 
@@ -26,6 +27,11 @@ public:
     // The input engine that asks the document's user (its command line and
     // dialogs); null for a document that asks nobody.
     virtual CTqUserIO* GetTqUserIO() { return nullptr; }
+
+    // The document's extension-interface object, through which add-ons and
+    // expressions format and read values in its drawing's units; null for a
+    // document that has none.
+    virtual CTqAPI* GetTqAPI() { return nullptr; }
 
     // The document number the manager gave it: the smallest number no other
     // open document had; -1 until it is numbered.

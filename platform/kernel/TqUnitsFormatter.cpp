@@ -537,7 +537,14 @@ int CTqUnitsFormatter::FormatReal(double value, int units, int precision, CTqStr
 
 int CTqUnitsFormatter::FormatDistance(double value, CTqString& text) const
 {
-    return FormatReal(value, headerInt(m_pDb, L"LUNITS", kDecimal), LinearPrecision(), text);
+    return FormatDistance(value, -1, -1, text);
+}
+
+int CTqUnitsFormatter::FormatDistance(double value, int units, int precision,
+                                      CTqString& text) const
+{
+    return FormatReal(value, units == -1 ? headerInt(m_pDb, L"LUNITS", kDecimal) : units,
+                      precision == -1 ? LinearPrecision() : precision, text);
 }
 
 int CTqUnitsFormatter::FormatPoint(const OdGePoint3d& point, bool b3d, CTqString& text) const
@@ -557,9 +564,15 @@ int CTqUnitsFormatter::FormatPoint(const OdGePoint3d& point, bool b3d, CTqString
 
 int CTqUnitsFormatter::FormatAngle(double radians, int flag, CTqString& text) const
 {
+    return FormatAngle(radians, -1, -1, flag, text);
+}
+
+int CTqUnitsFormatter::FormatAngle(double radians, int aunitsAsked, int precisionAsked, int flag,
+                                   CTqString& text) const
+{
     text = CTqString();
-    const int aunits = headerInt(m_pDb, L"AUNITS", 0);
-    const int precision = AngularPrecision();
+    const int aunits = aunitsAsked == -1 ? headerInt(m_pDb, L"AUNITS", 0) : aunitsAsked;
+    const int precision = precisionAsked == -1 ? AngularPrecision() : precisionAsked;
     if (precision < 0 || precision > 8 || !std::isfinite(radians))
         return kError;
     const double degrees = radians / kDegree;

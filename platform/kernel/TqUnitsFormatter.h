@@ -108,6 +108,9 @@ public:
     // A length in the drawing's LUNITS (decimal without a drawing) with
     // its LUPREC (4 without a drawing).
     int FormatDistance(double value, CTqString& text) const;
+    // The same in the units and precision asked for; -1 for either takes
+    // the drawing's (as the one above).
+    int FormatDistance(double value, int units, int precision, CTqString& text) const;
     // Each coordinate as FormatDistance writes it, joined with ",".
     int FormatPoint(const OdGePoint3d& point, bool b3d, CTqString& text) const;
     // An angle given in radians, in the drawing's AUNITS (decimal degrees
@@ -120,6 +123,9 @@ public:
     // as degrees/minutes/seconds instead. No ANGBASE or ANGDIR is applied.
     static constexpr int kAngleNotDirection = 1;
     int FormatAngle(double radians, int flag, CTqString& text) const;
+    // The same in the angular units (AUNITS codes) and precision asked for;
+    // -1 for either takes the drawing's (as the one above).
+    int FormatAngle(double radians, int aunits, int precision, int flag, CTqString& text) const;
     // The drawing's LUPREC, or 4 without a drawing; AUPREC, or 0.
     int LinearPrecision() const;
     int AngularPrecision() const;

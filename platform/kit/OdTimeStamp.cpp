@@ -9,6 +9,7 @@
 #include <ctime>
 #include <cwchar>
 #include <mutex>
+#include <optional>
 #include <vector>
 
 namespace {
@@ -17,6 +18,13 @@ constexpr OdInt32 kUnixEpochJulianDay = 2440588;     // 1970-01-01
 
 std::mutex s_clockMutex;
 OdClockFunction s_clock;
+std::optional<OdInt64> s_localOffsetMsecs;     // guarded by s_clockMutex
+
+std::optional<OdInt64> fixedLocalOffset()
+{
+    std::lock_guard<std::mutex> lock(s_clockMutex);
+    return s_localOffsetMsecs;
+}
 
 OdInt64 floorDiv(OdInt64 a, OdInt64 b)
 {
@@ -81,6 +89,8 @@ OdInt64 systemMsecsSinceEpoch()
 // The local time zone's offset at the universal instant msecsSinceEpoch.
 OdInt64 localOffsetMsecs(OdInt64 msecsSinceEpoch)
 {
+    if (const std::optional<OdInt64> fixed = fixedLocalOffset())
+        return *fixed;
     const QDateTime instant = QDateTime::fromMSecsSinceEpoch(msecsSinceEpoch, Qt::UTC);
     return static_cast<OdInt64>(instant.toLocalTime().offsetFromUtc()) * 1000;
 }
@@ -241,6 +251,10 @@ void OdTimeStamp::localToUniversal()
     // as universal time. A wall-clock time skipped by the change has no
     // instant; the offset next to it stands in.
     const OdInt64 wallSinceEpoch = packedValue() - epochPacked();
+    if (const std::optional<OdInt64> fixed = fixedLocalOffset()) {
+        setPackedValue(packedValue() - *fixed);
+        return;
+    }
     const QDateTime wall = QDateTime::fromMSecsSinceEpoch(wallSinceEpoch, Qt::UTC);
     const QDateTime local(wall.date(), wall.time(), Qt::LocalTime);
     const OdInt64 offset = local.isValid() ? static_cast<OdInt64>(local.offsetFromUtc()) * 1000
@@ -355,4 +369,16 @@ OdInt64 odClockMsecsSinceEpoch()
         clock = s_clock;
     }
     return clock ? clock() : systemMsecsSinceEpoch();
+}
+
+void odSetLocalTimeOffset(int offsetSeconds)
+{
+    std::lock_guard<std::mutex> lock(s_clockMutex);
+    s_localOffsetMsecs = static_cast<OdInt64>(offsetSeconds) * 1000;
+}
+
+void odResetLocalTimeOffset()
+{
+    std::lock_guard<std::mutex> lock(s_clockMutex);
+    s_localOffsetMsecs.reset();
 }

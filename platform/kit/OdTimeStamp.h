@@ -90,3 +90,10 @@ using OdClockFunction = std::function<OdInt64()>;
 void odSetClock(OdClockFunction clock);
 void odResetClock();
 OdInt64 odClockMsecsSinceEpoch();
+
+// The kit's local time zone, for every local conversion of the kit: a fixed
+// offset from universal time in seconds (east positive), so that a test
+// sees the same local time on every machine. Reset returns to the system's
+// zone and its daylight-saving rules.
+void odSetLocalTimeOffset(int offsetSeconds);
+void odResetLocalTimeOffset();

@@ -277,7 +277,7 @@ void CTqMacroParser::ProcessToken(const OdResBufPtr& pToken, OdResBufPtr& pResul
 CTqMacroParser::Next CTqMacroParser::NextTextToken(OdResBufPtr& pToken)
 {
     const OdResBufPtr pOwn = GetBuffer();
-    if (!pOwn.isNull() && pOwn->restype() != 1000 && !IsPaused())
+    if (!pOwn.isNull() && pOwn->restype() != 1000 && !isText(pOwn) && !IsPaused())
         return Next::kValue;
     if (!GetToken(pToken))
         return Next::kNone;

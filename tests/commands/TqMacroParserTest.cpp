@@ -150,6 +150,8 @@ TEST_F(TqMacroParserTest, MacroTextBecomesCommandInput)
         {L"_REC;_OTHER;", {"REC", "OTHER"}, TqResult::kNone},
         {L"_REC _OTHER", {"REC", "OTHER"}, TqResult::kNone},
         {L"RECX^H ", {"REC"}, TqResult::kNone},
+        // one "^C" is no cancel yet: the second is
+        {L"^C", {}, TqResult::kNone},
         {L"^C^C", {}, TqResult::kCancel},
         {L"^^", {}, TqResult::kCancel},
         {L"\x1b", {}, TqResult::kCancel},

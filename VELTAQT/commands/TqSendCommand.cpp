@@ -3,12 +3,12 @@
 #include "TqCommandDocument.h"
 #include "TqCommandParser.h"
 #include "TqExecutionContextImpl.h"
+#include "TqMacroParser.h"
 #include "input/TqUserIOImpl.h"
 
 #include <kernel/TqAssert.h>
 #include <kernel/TqCustomEvent.h>
 #include <kernel/TqExecutionContext.h>
-#include <kernel/TqHostAppServices.h>
 #include <kernel/TqMainFrame.h>
 
 #include <kit/OdDbObjectId.h>
@@ -46,16 +46,6 @@ const struct
 OdResBufPtr noValue()
 {
     return OdResBuf::newRb(TqResult::kNone);
-}
-
-// A menu macro echoes its command names only while MENUECHO's first bit is
-// off.
-// TODO(customization): the macro parser reads the macro symbols themselves.
-bool menuEchoSuppressesNames()
-{
-    CTqSystemServices* pServices = GetTqSystemServices();
-    CTqHostAppServices* pHost = pServices ? pServices->GetHostAppServices() : nullptr;
-    return pHost && (pHost->getMENUECHO() & 1) != 0;
 }
 
 // Where input for a waiting request is announced: the main frame's widget.
@@ -142,10 +132,9 @@ OdResBufPtr TqSendCommand(bool bRaw, CTqDocument* pDocument,
     if (pChain.isNull())
         return noValue();
 
-    auto* pParser = new CTqCommandParser(pDocument, pChain);
+    CTqCommandParser* pParser = bRaw ? new CTqCommandParser(pDocument, pChain)
+                                     : new CTqMacroParser(pDocument, pChain);
     pParser->SetIgnoreMacroSymbols(bRaw);
-    if (!bRaw && menuEchoSuppressesNames())
-        pParser->SuppressCommandNames(true);
     if (pData) {
         for (const auto& setting : kSettings)
             (pParser->*setting.set)(pData->Get(setting.byte));

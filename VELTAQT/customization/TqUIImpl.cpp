@@ -60,6 +60,23 @@ void CTqUIImpl::SetCleanScreenState(bool bOn)
     m_bCleanScreen = bOn;
 }
 
+CTqUIMenuItem* CTqUIImpl::GetMenuSectionItem(int section) const
+{
+    return section == 0 ? m_pCursorMenu : nullptr;
+}
+
+void CTqUIImpl::SetMenuSectionItem(int section, CTqUIMenuItem* pItem)
+{
+    if (section == 0)
+        m_pCursorMenu = pItem;
+}
+
+CTqUIGroupImpl* CTqUIImpl::AddGroup(std::unique_ptr<CTqUIGroupImpl> pGroup)
+{
+    m_groups.push_back(std::move(pGroup));
+    return m_groups.back().get();
+}
+
 CTqUIImpl* GetTqUIImpl()
 {
     return s_pUI;

@@ -1,8 +1,14 @@
 #pragma once
 
+#include "TqUIGroupImpl.h"
+
 #include <kernel/TqString.h>
 
+#include <memory>
+#include <vector>
+
 class CTqSettingsImpl;
+class CTqUIMenuItem;
 class QWidget;
 
 // The user-interface manager as the profiles reach it: workspaces, the
@@ -46,9 +52,24 @@ public:
     bool IsFullRebuildPending() const { return m_bFullRebuild; }
     bool IsCleanScreen() const { return m_bCleanScreen; }
 
+    // The menu bound to a menu section ("$P0=" in a menu macro). Only
+    // section 0, the cursor menu, binds anything: other sections answer
+    // null and ignore a binding. The item is the customisation's (not
+    // owned); null unbinds.
+    CTqUIMenuItem* GetMenuSectionItem(int section) const;
+    void SetMenuSectionItem(int section, CTqUIMenuItem* pItem);
+
+    // The customisation groups, in the order they are searched.
+    // TODO(customization): the groups of the loaded customisation files;
+    // until the loader exists they are the ones added here.
+    const std::vector<std::unique_ptr<CTqUIGroupImpl>>& GetGroups() const { return m_groups; }
+    CTqUIGroupImpl* AddGroup(std::unique_ptr<CTqUIGroupImpl> pGroup);
+
 private:
     bool m_bFullRebuild = false;
     bool m_bCleanScreen = false;
+    CTqUIMenuItem* m_pCursorMenu = nullptr;     // section 0's; a group's item
+    std::vector<std::unique_ptr<CTqUIGroupImpl>> m_groups;
 };
 
 // The registered user-interface manager, or null before it exists (and in

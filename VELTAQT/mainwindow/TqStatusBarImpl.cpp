@@ -1,11 +1,14 @@
 #include "TqStatusBarImpl.h"
 
 #include <kernel/TqDocument.h>
+#include <kernel/TqDocumentManager.h>
+#include <kernel/TqSystemServices.h>
 
 #include <kit/OdDbDatabase.h>
 #include <kit/OdError.h>
 #include <kit/OdResBuf.h>
 
+#include <QCoreApplication>
 #include <QToolButton>
 
 namespace {
@@ -20,6 +23,7 @@ struct ModeButton
 constexpr ModeButton kModeButtons[] = {
     {"GRID", OD_T("GRIDMODE")},
     {"SNAP", OD_T("SNAPMODE")},
+    {"ORTHO", OD_T("ORTHOMODE")},
     {"LWT", OD_T("LWDISPLAY")},
     {"MODEL", OD_T("TILEMODE")},
 };
@@ -64,4 +68,26 @@ void CTqStatusBarImpl::UpdateButtons(CTqDocument* pDocument)
 QToolButton* CTqStatusBarImpl::GetModeButton(const QString& name) const
 {
     return findChild<QToolButton*>(name, Qt::FindDirectChildrenOnly);
+}
+
+void CTqStatusBarImpl::OnORTHOButton(bool bOn)
+{
+    CTqDocument* pDocument = ACTIVE_DOCUMENT();
+    OdDbDatabase* pDb = pDocument ? pDocument->baseDatabase() : nullptr;
+    if (!pDb)
+        return;
+    OdResBufPtr pValue = OdResBuf::newRb(OdResBuf::kRtInt16);
+    pValue->setInt16(bOn ? 1 : 0);
+    try {
+        pDb->setSysVar(OD_T("ORTHOMODE"), pValue.get());
+    } catch (const OdError&) {
+        // The drawing kept its mode; the button goes on showing it.
+        UpdateButtons(pDocument);
+        return;
+    }
+    UpdateButtons(pDocument);
+    const char* message = bOn ? "<Ortho on>" : "<Ortho off>";
+    if (CTqSystemServices* pServices = GetTqSystemServices())
+        pServices->WriteLine(CTqString(QCoreApplication::translate("CTqStatusBarImpl", message)),
+                             pDocument);
 }

@@ -5,8 +5,8 @@
 class CTqDocument;
 class QToolButton;
 
-// The main window's status bar: its mode buttons "GRID", "SNAP", "LWT"
-// and "MODEL", which show the modes of the active drawing.
+// The main window's status bar: its mode buttons "GRID", "SNAP", "ORTHO",
+// "LWT" and "MODEL", which show the modes of the active drawing.
 // TODO(main window): the rest of the bar.
 class CTqStatusBarImpl : public QStatusBar
 {
@@ -20,4 +20,10 @@ public:
 
     // The mode button of that name, null for any other name.
     QToolButton* GetModeButton(const QString& name) const;
+
+    // The ORTHO button pressed: ORTHOMODE of the active drawing becomes
+    // bOn, the button shows it and the command line says so. Nothing
+    // without an active drawing.
+    // TODO(status bar): the button's own click comes here too.
+    void OnORTHOButton(bool bOn);
 };

@@ -26,6 +26,23 @@ OdResBufPtr singleCopy(const OdResBuf* pItem)
     return pCopy;
 }
 
+// The length of the menu-macro control sequence that starts at text[i]:
+// ";" (Enter), a backslash (pause), the escape character, "^" with the
+// character after it, and "*^C" (repeat); 0 when none starts there.
+int macroSymbolLength(const CTqString& text, int i)
+{
+    const int nLength = text.getLength();
+    const OdChar ch = text.getAt(i);
+    if (ch == L';' || ch == L'\\' || ch == 0x1B)
+        return 1;
+    if (ch == L'^' && i + 1 < nLength)
+        return 2;
+    if (ch == L'*' && i + 2 < nLength && text.getAt(i + 1) == L'^'
+        && (text.getAt(i + 2) == L'C' || text.getAt(i + 2) == L'c'))
+        return 3;
+    return 0;
+}
+
 } // namespace
 
 CTqExpressionParser::CTqExpressionParser(CTqDocument* pDocument, const OdResBufPtr& pChain)
@@ -190,7 +207,16 @@ CTqString CTqExpressionParser::ExtractToken(CTqString& text, bool bIgnoreWhiteSp
         }
         if (bInQuotes)
             continue;
-        if ((ch == L' ' && !bIgnoreWhiteSpace) || (ch == L';' && !bIgnoreMacroSymbols))
+        if (!bIgnoreMacroSymbols) {
+            const int nSymbol = macroSymbolLength(text, i);
+            if (nSymbol > 0) {
+                // The text before a control sequence is a token of its own,
+                // and so is the sequence.
+                nEnd = (i > 0 ? i : nSymbol) - 1;
+                break;
+            }
+        }
+        if (ch == L' ' && !bIgnoreWhiteSpace)
             nEnd = i;
     }
 

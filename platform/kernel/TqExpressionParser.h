@@ -56,9 +56,11 @@ public:
     // The first whole token of text, taken off the front of text. A token
     // ends after a line feed, or after a blank unless bIgnoreWhiteSpace;
     // blanks between double quotes (unless bIgnoreDoubleQuotes) and inside
-    // LISP parentheses (unless bIgnoreLISP) do not end it. Without
-    // bIgnoreMacroSymbols a ";" ends a token as a line feed does. The
-    // terminator stays at the token's end. With bEndOfTextEnds the end of
+    // LISP parentheses (unless bIgnoreLISP) do not end it. The terminator
+    // stays at the token's end. Without bIgnoreMacroSymbols each menu-macro
+    // control sequence (";", a backslash, the escape character, "^" with the
+    // character after it, "*^C") is a token of its own, and the text before
+    // one is a token that ends there. With bEndOfTextEnds the end of
     // text also ends a token; without it, text that holds no terminator
     // gives nothing yet and is left as it was.
     static CTqString ExtractToken(CTqString& text, bool bIgnoreWhiteSpace,

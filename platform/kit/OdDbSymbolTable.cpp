@@ -116,7 +116,7 @@ OdDbObjectId OdDbSymbolTable::add(OdDbSymbolTableRecord* pRecord)
         throw OdError(eInvalidInput, pRecord->getName() + L" is in a table already");
     if (pRecord->database() && pRecord->database() != pDb)
         throw OdError(eInvalidInput, pRecord->getName() + L" belongs to another drawing");
-    if (has(pRecord->getName()))
+    if (!isNameRepeatable(pRecord->getName()) && has(pRecord->getName()))
         throw OdError(eDuplicateKey, pRecord->getName());
 
     assertWriteEnabled();

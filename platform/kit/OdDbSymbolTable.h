@@ -12,8 +12,8 @@
 
 // One of the drawing's nine tables of named records (blocks, layers,
 // linetypes...). It owns its records, in the order they were added; names
-// are unique, letter case ignored, and an erased record no longer holds its
-// name. Each table takes records of its own class only.
+// are unique, letter case ignored (a table may except a name), and an erased
+// record no longer holds its name. Each table takes records of its own class only.
 class OdDbSymbolTable : public OdDbObject
 {
     ODRX_DECLARE_MEMBERS(OdDbSymbolTable);
@@ -49,6 +49,9 @@ public:
 protected:
     // The class of the records of this table.
     virtual OdRxClass* recordClass() const = 0;
+    // Whether add takes a record under a name the table already holds;
+    // getAt then finds the first of them.
+    virtual bool isNameRepeatable(const OdString& /*name*/) const { return false; }
 
 private:
     friend class OdDbDxfReader;

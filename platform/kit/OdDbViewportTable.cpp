@@ -9,3 +9,8 @@ OdRxClass* OdDbViewportTable::recordClass() const
 {
     return OdDbViewportTableRecord::desc();
 }
+
+bool OdDbViewportTable::isNameRepeatable(const OdString& name) const
+{
+    return name.iCompare(L"*Active") == 0;
+}

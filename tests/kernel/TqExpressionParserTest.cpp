@@ -129,11 +129,19 @@ TEST(CTqExpressionParser, ExtractTokenTakesTheFirstWholeTokenWithItsTerminator)
         {L"(foo 1", false, true, false, false, false, L"", L"(foo 1"},
         {L"(foo 1", false, true, false, true, false, L"(foo 1", L""},
         {L"x (a b)", false, true, false, false, false, L"x ", L"(a b)"},
-        // macro symbols
-        {L"LINE;0,0;", false, false, false, false, false, L"LINE;", L"0,0;"},
+        // macro symbols: each control sequence is a token, and ends the text before it
+        {L"LINE;0,0;", false, false, false, false, false, L"LINE", L";0,0;"},
+        {L";0,0;", false, false, false, false, false, L";", L"0,0;"},
         {L"LINE;0,0;", false, true, false, false, false, L"", L"LINE;0,0;"},
-        {L"\"a;b\";c", false, false, false, false, false, L"\"a;b\";", L"c"},
-        {L"(princ \"a;b\");c", false, false, false, false, false, L"(princ \"a;b\");", L"c"},
+        {L"\"a;b\";c", false, false, false, false, false, L"\"a;b\"", L";c"},
+        {L"(princ \"a;b\");c", false, false, false, false, false, L"(princ \"a;b\")", L";c"},
+        {L"^C^C_NEW", false, false, false, false, false, L"^C", L"^C_NEW"},
+        {L"_NEW^Z", false, false, false, false, false, L"_NEW", L"^Z"},
+        {L"*^c^C_NEW", false, false, false, false, false, L"*^c", L"^C_NEW"},
+        {L"\\1", false, false, false, false, false, L"\\", L"1"},
+        {L"a^", false, false, false, false, false, L"", L"a^"},
+        {L"a*b ", false, false, false, false, false, L"a*b ", L""},
+        {L"^C^C_NEW", false, true, false, true, false, L"^C^C_NEW", L""},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(OdString(row.text).toUtf8());

@@ -1,0 +1,3 @@
+#include "TqUIMenuItem.h"
+
+CTqUIMenuItem::~CTqUIMenuItem() = default;

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "TqString.h"
+
+// One menu of the user-interface customisation as the kernel and the
+// maker's libraries see it: what a menu section is bound to and what a
+// pop-up shows. The shell's customisation model implements it.
+class CTqUIMenuItem
+{
+public:
+    virtual ~CTqUIMenuItem();
+
+    // The menu's title as the user sees it.
+    virtual CTqString GetName() const = 0;
+};

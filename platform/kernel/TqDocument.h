@@ -4,6 +4,7 @@
 
 #include <kit/OdRxObject.h>
 
+class CTqScriptEngine;
 class CTqUserIO;
 class OdDbDatabase;
 
@@ -26,6 +27,10 @@ public:
     // The input engine that asks the document's user (its command line and
     // dialogs); null for a document that asks nobody.
     virtual CTqUserIO* GetTqUserIO() { return nullptr; }
+
+    // The engine that runs the document's script files; null for a
+    // document that runs none.
+    virtual CTqScriptEngine* GetTqScriptEngine() const { return nullptr; }
 
     // The document number the manager gave it: the smallest number no other
     // open document had; -1 until it is numbered.

@@ -1,5 +1,4 @@
-#include "documents/TqDocumentManagerFixture.h"
-#include "support/TestFolder.h"
+#include "documents/TqBuiltInCommandsFixture.h"
 #include "support/TqBodyCommand.h"
 #include "support/TqPrinters.h"
 #include "support/TqTestInputAnswers.h"
@@ -85,15 +84,12 @@ CTqDocumentImpl* runningDocument()
 // name), WHERE (the drawing it runs in), ASK (the text it was answered,
 // "dflt" on Enter), CANCELS and FAILS. Scripts are written into the test's
 // own folder.
-class TqScriptFilesTest : public TqDocumentManagerFixture
+class TqScriptFilesTest : public TqBuiltInCommandsFixture
 {
 protected:
     void SetUp() override
     {
-        TqDocumentManagerFixture::SetUp();
-        ASSERT_TRUE(m_dir.isValid());
-        m_pContext = std::make_unique<CTqExecutionContextImpl>(CTqExecutionContext::kApplication);
-        TqRegisterBuiltInCommands();
+        TqBuiltInCommandsFixture::SetUp();
         m_pDocument = Open();
         m_pHost->setFILEDIA(false);
         Add(L"_STEP", [this] {
@@ -112,12 +108,8 @@ protected:
 
     void TearDown() override
     {
-        QCoreApplication::processEvents();
         odedRegCmds()->removeGroup(kGroup);
-        TqUnregisterBuiltInCommands();
-        CTqCommandsHistoryImpl::Destroy();
-        m_pContext.reset();
-        TqDocumentManagerFixture::TearDown();
+        TqBuiltInCommandsFixture::TearDown();
     }
 
     void Add(const OdString& global, std::function<void()> body)
@@ -154,8 +146,6 @@ protected:
         return lines;
     }
 
-    TestFolder m_dir;
-    std::unique_ptr<CTqExecutionContextImpl> m_pContext;
     CTqDocumentImpl* m_pDocument = nullptr;
     QStringList m_runs;
     QList<bool> m_scriptActive;

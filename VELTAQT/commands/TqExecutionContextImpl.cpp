@@ -14,12 +14,31 @@ OdResBufPtr resultOfType(int type)
     return OdResBuf::newRb(type);
 }
 
-bool isScriptRunning(CTqDocument* pDocument)
+CTqScriptEngineImpl* scriptEngineOf(CTqDocument* pDocument)
 {
     CTqCommandDocument* pCommandDocument = CTqCommandDocument::Of(pDocument);
-    CTqScriptEngineImpl* pEngine =
-        pCommandDocument ? pCommandDocument->GetTqScriptEngine() : nullptr;
+    return pCommandDocument ? pCommandDocument->GetTqScriptEngine() : nullptr;
+}
+
+bool isScriptRunning(CTqDocument* pDocument)
+{
+    CTqScriptEngineImpl* pEngine = scriptEngineOf(pDocument);
     return pEngine && pEngine->IsActive();
+}
+
+// Sends the lines of a script that a switch of drawings left unread to the
+// drawing now active. They stay script input there: a failure still ends
+// them, and they go into none of its histories.
+OdResBufPtr sendScriptRest(CTqDocument* pDocument, const OdResBufPtr& pRest)
+{
+    CTqScriptEngineImpl* pEngine = scriptEngineOf(pDocument);
+    const bool bWasActive = pEngine && pEngine->IsActive();
+    if (pEngine)
+        pEngine->SetActive(true);
+    const OdResBufPtr pResult = TqSendCommand(true, pDocument, nullptr, pRest);
+    if (pEngine)
+        pEngine->SetActive(bWasActive);
+    return pResult;
 }
 
 } // namespace
@@ -67,7 +86,7 @@ OdResBufPtr CTqExecutionContextImpl::Run(CTqExpressionParser* pParser)
         if (pPrevious && pPrevious->GetTqDocument() == pActive && pPrevious->IsEmpty())
             pPrevious->SetBuffer(pRest, false);
         else
-            pResult = TqSendCommand(true, pActive, nullptr, pRest);
+            pResult = sendScriptRest(pActive, pRest);
     }
 
     m_parsers.pop_back();

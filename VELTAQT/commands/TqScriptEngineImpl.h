@@ -1,20 +1,46 @@
 #pragma once
 
+#include <kernel/TqScriptEngine.h>
+#include <kernel/TqString.h>
+
+#include <kit/OdResBuf.h>
+
 class CTqDocument;
 
-// The script engine of one document: a script is active only while the
-// command parser runs an expression a command left to execute.
-// TODO(scripts): running script files.
-class CTqScriptEngineImpl
+// Reads the script file at path into the command input it gives: one raw
+// item per line, the line followed by "\n", in file order, then a 5000
+// item. Lines starting with ";" are comments and left out; an empty line
+// stays, as an Enter. The text is UTF-8 unless a byte-order mark says
+// UTF-8 or UTF-16 of either byte order. False when the file cannot be
+// opened; a file of comments alone gives true and an empty chain.
+bool LoadScript(const CTqString& path, OdResBufPtr& pChain);
+
+// The script engine of one document. A loaded script waits in the
+// document's command context until the loading command has ended; the
+// command parser then runs it and marks the engine active for as long as
+// the script's input runs.
+class CTqScriptEngineImpl : public CTqScriptEngine
 {
 public:
-    explicit CTqScriptEngineImpl(CTqDocument* pDocument) : m_pDocument(pDocument) {}
+    // Remembers FILEDIA as it is now, for ResetRecentParser.
+    explicit CTqScriptEngineImpl(CTqDocument* pDocument);
 
-    bool IsActive() const { return m_bActive; }
+    // Keeps path for Restart, also when the file cannot be opened.
+    bool LoadScript(const CTqString& path) override;
+    // A running script is not held up: its input is already queued.
+    void PauseScript() override {}
+    void ResumeScript() override {}
+    void Restart() override;
+    bool IsActive() const override { return m_bActive; }
+
     void SetActive(bool bActive) { m_bActive = bActive; }
+    // Puts FILEDIA back to the value it had when the engine was made.
+    void ResetRecentParser();
     CTqDocument* GetDocument() const { return m_pDocument; }
 
 private:
-    CTqDocument* m_pDocument;
+    CTqString m_path;
+    CTqDocument* m_pDocument;   // the owner
+    bool m_bFiledia = true;
     bool m_bActive = false;
 };

@@ -5,6 +5,7 @@
 #include "api/ZPKWrapper.h"
 #include "commands/TqCommandDocument.h"
 #include "commands/TqLISPKernelImpl.h"
+#include "commands/TqScriptEngineImpl.h"
 #include "input/TqMainTracker.h"
 #include "input/TqUserIOImpl.h"
 
@@ -23,7 +24,6 @@ class CTqDisplayDeviceImpl;
 class CTqDocumentWindow;
 class CTqMainSelectionSet;
 class CTqWorkingSelectionSet;
-class CTqScriptEngineImpl;
 class OdGsView;
 class QWidget;
 
@@ -94,6 +94,7 @@ public:
     CTqMainSelectionSet* GetTqMainSelectionSet() const { return m_pMainSelectionSet.get(); }
     CTqWorkingSelectionSet* GetTqWorkingSelectionSet() const { return m_pWorkingSelectionSet.get(); }
     CTqLISPKernelImpl* GetLISPProcessor() override { return &m_lisp; }
+    // Both the kernel's and the command side's engine.
     CTqScriptEngineImpl* GetTqScriptEngine() const override { return m_pScriptEngine.get(); }
     CTqActionRecorderImpl* GetActionRecorder() override { return &m_actionRecorder; }
     CTqMainTracker* GetMainTracker() { return &m_mainTracker; }

@@ -3,6 +3,7 @@
 #include "TqCloseCommand.h"
 #include "TqDocInitCommand.h"
 #include "TqHelpCommand.h"
+#include "TqLoadScriptCommand.h"
 #include "TqNewCommand.h"
 #include "TqOpenCommand.h"
 #include "TqSaveCommand.h"
@@ -38,6 +39,7 @@ void TqRegisterBuiltInCommands()
     addOnce<CTqSaveCommand>(pStack, CTqSaveCommand::Kind::SaveAll);
     addOnce<CTqCloseCommand>(pStack, false);
     addOnce<CTqCloseCommand>(pStack, true);
+    addOnce<CTqLoadScriptCommand>(pStack);
 }
 
 void TqUnregisterBuiltInCommands()

@@ -5,6 +5,7 @@
 #include <kit/OdRxObject.h>
 
 class CTqAPI;
+class CTqScriptEngine;
 class CTqUserIO;
 class OdDbDatabase;
 
@@ -32,6 +33,10 @@ public:
     // expressions format and read values in its drawing's units; null for a
     // document that has none.
     virtual CTqAPI* GetTqAPI() { return nullptr; }
+
+    // The engine that runs the document's script files; null for a
+    // document that runs none.
+    virtual CTqScriptEngine* GetTqScriptEngine() const { return nullptr; }
 
     // The document number the manager gave it: the smallest number no other
     // open document had; -1 until it is numbered.

@@ -577,13 +577,13 @@ TEST_F(TqCommandDispatchTest, AScriptFollowsTheDrawingItSwitchedTo)
         [&](OdEdCommandContext*) {
             m_pManager->SetActiveDocument(static_cast<CTqDocument*>(pOther));
         });
-    Add(L"_LOADSCRIPT", L"LOADSCRIPT", 0, [&](OdEdCommandContext*) {
+    Add(L"_PARKSCRIPT", L"PARKSCRIPT", 0, [&](OdEdCommandContext*) {
         OdResBufPtr pScript = OdResBuf::newRb(1000);
         pScript->setString(L"WHERE\nSWITCH\nWHERE\nWHERE\n");
         m_pDocument->SetExpressionToExecute(pScript);
     });
 
-    Type(L"LOADSCRIPT\n");
+    Type(L"PARKSCRIPT\n");
     EXPECT_EQ(where, QList<CTqDocument*>({m_pDocument, pOther, pOther}));
     EXPECT_TRUE(m_pDocument->GetExpressionToExecute().isNull());
     EXPECT_FALSE(m_pDocument->IsScriptActive());
@@ -595,21 +595,21 @@ TEST_F(TqCommandDispatchTest, AScriptsGatheredOutputIsShownOnceTheScriptHasRun)
 {
     CTqMainWindowImpl mainWindow;
     AddCounter(L"STEP");
-    Add(L"_LOADSCRIPT", L"LOADSCRIPT", 0, [&](OdEdCommandContext*) {
+    Add(L"_PARKSCRIPT", L"PARKSCRIPT", 0, [&](OdEdCommandContext*) {
         OdResBufPtr pScript = OdResBuf::newRb(1000);
         pScript->setString(L"STEP\nSTEP\n");
         m_pDocument->SetExpressionToExecute(pScript);
     });
 
     // With no command window there is nothing to switch.
-    Type(L"LOADSCRIPT\n");
+    Type(L"PARKSCRIPT\n");
     EXPECT_EQ(m_runs, QStringList({"STEP", "STEP"}));
 
     PostponeLoggingCommandWindow commandWindow(&m_runs);
     const CTqScopedCommandWindow registration(&commandWindow);
     m_runs.clear();
     commandWindow.EnablePostponedOutput(true);
-    Type(L"LOADSCRIPT\n");
+    Type(L"PARKSCRIPT\n");
     EXPECT_EQ(m_runs, QStringList({"postpone", "STEP", "STEP", "show"}));
     EXPECT_FALSE(commandWindow.m_line.IsPostponed());
 

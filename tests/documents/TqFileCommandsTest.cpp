@@ -1,4 +1,4 @@
-#include "TqDocumentManagerFixture.h"
+#include "TqBuiltInCommandsFixture.h"
 
 #include <commands/TqBuiltInCommands.h>
 #include <commands/TqCommandsHistoryImpl.h>
@@ -48,28 +48,9 @@ public:
 
 // The documents with command input running and the file commands
 // registered; file dialogs and message boxes answer from the fake hub.
-class TqFileCommandsTest : public TqDocumentManagerFixture
+class TqFileCommandsTest : public TqBuiltInCommandsFixture
 {
 protected:
-    void SetUp() override
-    {
-        TqDocumentManagerFixture::SetUp();
-        ASSERT_TRUE(m_dir.isValid());
-        m_pContext = std::make_unique<CTqExecutionContextImpl>(CTqExecutionContext::kApplication);
-        TqRegisterBuiltInCommands();
-    }
-
-    void TearDown() override
-    {
-        // Closes asked for by the commands are carried out first.
-        QCoreApplication::processEvents();
-        m_pManager->Destroy();
-        TqUnregisterBuiltInCommands();
-        CTqCommandsHistoryImpl::Destroy();
-        m_pContext.reset();
-        TqDocumentManagerFixture::TearDown();
-    }
-
     // Runs a command line as typed in the document (null: none open), then
     // lets the program reach its idle time.
     void Run(CTqDocument* pDocument, const wchar_t* text)
@@ -122,8 +103,6 @@ protected:
         return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
     }
 
-    TestFolder m_dir;
-    std::unique_ptr<CTqExecutionContextImpl> m_pContext;
 };
 
 } // namespace

@@ -1,4 +1,5 @@
 #include "documents/TqDocumentManagerFixture.h"
+#include "support/TqBodyCommand.h"
 #include "support/TqPrinters.h"
 #include "support/TqTestInputAnswers.h"
 
@@ -23,25 +24,6 @@
 namespace {
 
 constexpr const OdChar* kGroup = L"TQ_FILE_INPUT_TESTS";
-
-// A command whose body the test gives.
-class CTqAskingCommand : public OdEdCommand
-{
-public:
-    void Init(const OdString& global, std::function<void()> body)
-    {
-        m_global = global;
-        m_body = std::move(body);
-    }
-    const OdString groupName() const override { return kGroup; }
-    const OdString globalName() const override { return m_global; }
-    const OdString localName() const override { return m_global.mid(1); }
-    void execute(OdEdCommandContext*) override { m_body(); }
-
-private:
-    OdString m_global;
-    std::function<void()> m_body;
-};
 
 // What the user does at one wait: text typed (with its Enter), or Esc
 // when null.
@@ -92,8 +74,8 @@ protected:
 
     void Add(const OdString& global, std::function<void()> body)
     {
-        OdSmartPtr<CTqAskingCommand> pCommand = OdRxObjectImpl<CTqAskingCommand>::createObject();
-        pCommand->Init(global, std::move(body));
+        OdSmartPtr<CTqBodyCommand> pCommand = OdRxObjectImpl<CTqBodyCommand>::createObject();
+        pCommand->Init(kGroup, global, std::move(body));
         odedRegCmds()->addCommand(pCommand);
     }
 

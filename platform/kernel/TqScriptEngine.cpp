@@ -1,0 +1,3 @@
+#include "TqScriptEngine.h"
+
+CTqScriptEngine::~CTqScriptEngine() = default;

@@ -1,0 +1,24 @@
+#pragma once
+
+class CTqString;
+
+// A document's runner of script files, as the commands that load scripts
+// see it: a loaded file runs as command input once the loading command has
+// ended, and the engine is active while it runs.
+class CTqScriptEngine
+{
+public:
+    virtual ~CTqScriptEngine();
+
+    // Reads the script at path and leaves it to run after the current
+    // command, in place of any script loaded before. False when the file
+    // cannot be opened: then nothing is left to run, and the caller tells
+    // the user.
+    virtual bool LoadScript(const CTqString& path) = 0;
+    virtual void PauseScript() = 0;
+    virtual void ResumeScript() = 0;
+    // Loads the script last loaded again; nothing when none was.
+    virtual void Restart() = 0;
+    // Whether a script drives the document's input now.
+    virtual bool IsActive() const = 0;
+};

@@ -1,12 +1,68 @@
 #include "ZPKWrapper.h"
 
-// TODO(LISP bridge): sending commands and prompts.
-int CZPKWrapper::zpk_cmdW(zpk_resbufW*)
+#include "TqApiResBufs.h"
+
+#include <commands/TqSendCommand.h>
+
+#include <kernel/TqDocument.h>
+#include <kernel/TqSystemServices.h>
+
+#include <kit/OdDbDatabase.h>
+#include <kit/OdError.h>
+
+namespace {
+
+// The drawing's ELEVATION, the height a 2D point of a command list takes;
+// 0 without a drawing.
+double elevationOf(const CTqDocument* pDocument)
 {
-    return -5001;
+    const OdDbDatabase* pDatabase = pDocument ? pDocument->baseDatabase() : nullptr;
+    if (!pDatabase)
+        return 0.0;
+    try {
+        const OdResBufPtr pValue = pDatabase->getSysVar(L"ELEVATION");
+        return pValue.isNull() ? 0.0 : pValue->getDouble();
+    } catch (const OdError&) {
+        return 0.0;
+    }
 }
 
-int CZPKWrapper::zpk_promptW(const wchar_t*)
+} // namespace
+
+// TODO(extension interface): zpk_commandW's argument lists, the other command
+// operations and the reset of ZVERRNO that every operation starts with.
+int CZPKWrapper::zpk_cmdW(zpk_resbufW* pList)
 {
-    return -5001;
+    // The caller sees its 2D points as the 3D points that were sent.
+    const double elevation = elevationOf(m_pDocument);
+    for (zpk_resbufW* pNode = pList; pNode; pNode = pNode->next) {
+        if (pNode->type == 5002) {
+            pNode->type = 5009;
+            pNode->value.point[2] = elevation;
+        }
+    }
+    OdResBufPtr pChain;
+    if (TqApiListToChain(pList, pChain) != 5100)
+        return -5001;
+    // Nothing to send cancels the command that waits for input.
+    if (pChain.isNull())
+        pChain = OdResBuf::newRb(-5002);
+
+    CTqSystemServices::CTqExpressionParserData data;
+    data.Set(CTqSystemServices::CTqExpressionParserData::kUCS);
+    data.Set(CTqSystemServices::CTqExpressionParserData::kContinuousCommand);
+    const OdResBufPtr pResult = TqSendCommand(true, m_pDocument, &data, pChain);
+    // TODO(display device): the views are brought up to date unless
+    // DEVOPTIONS bit value 1 says otherwise.
+    const int type = pResult.isNull() ? 5000 : pResult->restype();
+    if (type == 5000 || type == 5100)
+        return 5100;
+    return type == -5002 ? -5002 : -5001;
+}
+
+int CZPKWrapper::zpk_promptW(const wchar_t* text)
+{
+    if (CTqSystemServices* pServices = GetTqSystemServices())
+        pServices->Write(CTqString(text));
+    return 5100;
 }

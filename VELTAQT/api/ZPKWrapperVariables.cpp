@@ -1,12 +1,101 @@
 #include "ZPKWrapper.h"
 
-// TODO(LISP bridge): variables by name.
-int CZPKWrapper::zpk_getvarW(const wchar_t*, zpk_resbufW*)
+#include "TqApiResBufs.h"
+
+#include <kernel/TqDocument.h>
+#include <kernel/TqSystemServices.h>
+
+#include <kit/OdDbDatabase.h>
+#include <kit/OdDxfCode.h>
+#include <kit/OdError.h>
+#include <kit/OdRxDictionary.h>
+#include <kit/OdSysVarInfo.h>
+
+#include <QCoreApplication>
+
+namespace {
+
+OdString upperName(const wchar_t* name)
 {
-    return -5001;
+    OdString text(name);
+    text.makeUpper();
+    return text;
 }
 
-int CZPKWrapper::zpk_setvarW(const wchar_t*, const zpk_resbufW*)
+const OdSysVarInfo* entryOf(const OdString& name)
 {
-    return -5001;
+    OdRxDictionary* pDictionary = odrxSysVarDictionary();
+    return pDictionary ? dynamic_cast<const OdSysVarInfo*>(pDictionary->getAt(name).get())
+                       : nullptr;
+}
+
+bool isReal(const OdResBuf& value)
+{
+    const OdDxfCode::Type kind = OdDxfCode::_getType(value.restype());
+    return kind == OdDxfCode::Double || kind == OdDxfCode::Angle;
+}
+
+// Whether setting the value would change nothing. A real given for an
+// angle compares by its number.
+bool sameValue(const OdResBuf& current, const OdResBuf& incoming)
+{
+    if (isReal(current) && isReal(incoming))
+        return current.getDouble() == incoming.getDouble();
+    return current == incoming;
+}
+
+} // namespace
+
+// TODO(extension interface): colours, object ids and LASTPOINT in the
+// working plane when read; the set-variable validator's check, colour
+// indices and the LISP run's undo mark when set; the reset of ZVERRNO.
+int CZPKWrapper::zpk_getvarW(const wchar_t* name, zpk_resbufW* pResult)
+{
+    const OdDbDatabase* pDatabase = m_pDocument ? m_pDocument->baseDatabase() : nullptr;
+    if (!pDatabase || !name || !pResult)
+        return -5001;
+    try {
+        const OdResBufPtr pValue = pDatabase->getSysVar(upperName(name));
+        if (pValue.isNull())
+            return -5001;
+        return TqApiNodeFromValue(*this, *pValue, pResult);
+    } catch (const OdError&) {
+        return -5001;
+    }
+}
+
+int CZPKWrapper::zpk_setvarW(const wchar_t* name, const zpk_resbufW* pValue)
+{
+    if (!name)
+        return -5001;
+    OdResBufPtr pIncoming;
+    const int converted = TqApiListToChain(pValue, pIncoming, 1);
+    if (converted != 5100)
+        return converted;
+    if (pIncoming.isNull())
+        return -5001;
+    const OdString variable = upperName(name);
+    const OdSysVarInfo* pEntry = entryOf(variable);
+    OdDbDatabase* pDatabase = m_pDocument ? m_pDocument->baseDatabase() : nullptr;
+    if (!pEntry || !pDatabase)
+        return -5001;
+    try {
+        const OdResBufPtr pCurrent = pDatabase->getSysVar(variable);
+        if (pCurrent.isNull())
+            return -5001;
+        if (!pEntry->m_setFn) {
+            if (CTqSystemServices* pServices = GetTqSystemServices())
+                pServices->WriteLine(CTqString(
+                    QCoreApplication::translate("CTqAPIImpl", "%1 is read only.\n")
+                        .arg(variable.toQString())));
+            return 5019;
+        }
+        // Unchanged values leave no change behind, not even an undo record.
+        if (sameValue(*pCurrent, *pIncoming))
+            return 5100;
+        pDatabase->setSysVar(variable, pIncoming.get());
+        return 5100;
+    } catch (const OdError&) {
+        return -5001;
+    }
 }

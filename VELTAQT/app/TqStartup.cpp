@@ -4,6 +4,8 @@
 #include "TqEnvironmentArgs.h"
 #include "TqVersion.h"
 
+#include "commands/TqLISPModule.h"
+
 #include <kernel/TqExecutionContext.h>
 #include <kernel/TqFileLockManager.h>
 #include <kernel/TqIncrementalTimerHelper.h>
@@ -129,6 +131,11 @@ int TqRunApplication(int argc, char** argv)
 
     SetApplicationDirPath(QCoreApplication::applicationDirPath());
     SetApplicationFilePath(QCoreApplication::applicationFilePath());
+
+    // The LISP engine's library, beside the executable; optional.
+    // TODO(kit start-up): handed to the system services' InitializeDWGDirect
+    // and loaded with the other application modules once the kit runs.
+    CTqLISPModule lispModule;
 
     if (switches.ShowVersionInformation()) {
         std::puts("Version Information:");

@@ -485,9 +485,15 @@ void CTqCommandParser::AfterToken(CTqCommandDocument* pDoc, const CTqCommandToke
 void CTqCommandParser::ExecuteCommand(const CTqCommandToken& token, OdResBufPtr& pResult)
 {
     CTqCommandDocument* pDoc = Document();
+    // A LISP command of another document is no command here.
+    const OdString lispGroup = CTqCommand::GetLISPGroupName(tqDocument(pDoc));
+    const auto otherDocumentsLISP = [&lispGroup](const OdEdCommand* pFound) {
+        OdString group = pFound->groupName();
+        group.makeUpper();
+        return group.find(L"LISP") >= 0 && group.iCompare(lispGroup.c_str()) != 0;
+    };
     OdEdCommandPtr pCommand = token.GetCommand();
-    if (!pCommand.isNull() && token.IsLISPRegisteredCommand()
-        && pCommand->groupName() != CTqCommand::GetLISPGroupName(tqDocument(pDoc)))
+    if (!pCommand.isNull() && token.IsLISPRegisteredCommand() && otherDocumentsLISP(pCommand.get()))
         pCommand = OdEdCommandPtr();
 
     if (token.IsQuoted() && pDoc && pDoc->GetCommandStackDepth() > 1
@@ -519,6 +525,14 @@ void CTqCommandParser::ExecuteCommand(const CTqCommandToken& token, OdResBufPtr&
         try {
             if (pCommand.isNull()) {
                 pCommand = odedFireUnknownCommand(odedRegCmds(), token.GetCommandName(), pContext);
+                // The second look-up knows nothing of what the token hid: a
+                // LISP command of another document or an undefined command.
+                if (!pCommand.isNull()) {
+                    const auto* pTqCommand = dynamic_cast<const CTqCommand*>(pCommand.get());
+                    if (otherDocumentsLISP(pCommand.get())
+                        || (pTqCommand && pTqCommand->isUndefined()))
+                        pCommand = OdEdCommandPtr();
+                }
                 if (pDoc && pDoc->IsScriptActive())
                     ClearBuffer();
             }

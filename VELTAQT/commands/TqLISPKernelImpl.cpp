@@ -1,20 +1,223 @@
 #include "TqLISPKernelImpl.h"
 
-void CTqLISPKernelImpl::InitializeLISP(CZPKWrapper* pApi)
+#include "TqLISPCommand.h"
+#include "TqLISPModule.h"
+
+#include <kernel/TqCommand.h>
+#include <kernel/TqDatabase.h>
+#include <kernel/TqDocument.h>
+#include <kernel/TqLISP.h>
+#include <kernel/TqLispHelperUtils.h>
+#include <kernel/TqSystemServices.h>
+
+#include <kit/OdEdCommandStack.h>
+
+#include <QCoreApplication>
+
+namespace {
+
+constexpr short kNoDrawingErrno = 74;
+
+// The document counts as running LISP while its engine starts or runs its
+// start-up work, as while it evaluates typed expressions.
+// TODO(kernel LISP helper): the kernel's own LISP-enabled scope.
+class CTqLispEnabledScope
+{
+public:
+    explicit CTqLispEnabledScope(const CTqDocument* pDocument) : m_pDocument(pDocument)
+    {
+        m_pUtils = CTqLispHelperUtils::Get();
+        if (!m_pUtils)
+            return;
+        m_bWasActive = m_pUtils->IsLISPActive(pDocument);
+        m_pUtils->SetLISPActive(pDocument, true);
+    }
+    ~CTqLispEnabledScope()
+    {
+        if (m_pUtils)
+            m_pUtils->SetLISPActive(m_pDocument, m_bWasActive);
+    }
+    CTqLispEnabledScope(const CTqLispEnabledScope&) = delete;
+    CTqLispEnabledScope& operator=(const CTqLispEnabledScope&) = delete;
+
+private:
+    const CTqDocument* m_pDocument;
+    CTqLispHelperUtils* m_pUtils = nullptr;
+    bool m_bWasActive = false;
+};
+
+CTqString upper(const wchar_t* name)
+{
+    CTqString text(name);
+    text.makeUpper();
+    return text;
+}
+
+bool isEmptyName(const wchar_t* name)
+{
+    return !name || !*name;
+}
+
+CTqDatabase* databaseOf(const CTqDocument* pDocument)
+{
+    return pDocument ? dynamic_cast<CTqDatabase*>(pDocument->baseDatabase()) : nullptr;
+}
+
+} // namespace
+
+CTqLISPKernelImpl::~CTqLISPKernelImpl()
+{
+    // Without the application or its services the module may be gone
+    // already; the engine is then left to the end of the process.
+    if (m_pEngine && m_pModule && QCoreApplication::instance() && GetTqSystemServices())
+        m_pModule->ReleaseTqLISP(m_pEngine);
+}
+
+void CTqLISPKernelImpl::InitializeLISP(CTqAPI* pApi)
 {
     if (!pApi)
         return;
     m_pApi = pApi;
     ++m_nInitializations;
+    if (m_pEngine)
+        return;
+    CTqSystemServices* pServices = GetTqSystemServices();
+    CTqLISPModule* pModule = pServices ? pServices->GetTqLISPModule() : nullptr;
+    if (!pModule)
+        return;
+    m_pEngine = pModule->CreateTqLISP();
+    if (!m_pEngine)
+        return;
+    m_pModule = pModule;
+    const CTqLispEnabledScope scope(m_pDocument);
+    m_pEngine->Initialize(this);
+}
+
+// TODO(document start-up): the document's start-up work calls it once the
+// new drawing is ready.
+void CTqLISPKernelImpl::RunStartup()
+{
+    if (!m_pEngine)
+        return;
+    const CTqLispEnabledScope scope(m_pDocument);
+    m_pEngine->RunStartup();
 }
 
 void CTqLISPKernelImpl::UninitializeLISP()
 {
+    // Once: the engine is shut down for good, and made again by no one.
+    if (m_pEngine && m_pApi)
+        m_pEngine->Shutdown();
     m_pApi = nullptr;
 }
 
-void CTqLISPKernelImpl::ExecuteLISP(const CTqString& /*expression*/, OdResBufPtr& pResult,
-                                    bool /*bWanted*/)
+void CTqLISPKernelImpl::ExecuteLISP(const CTqString& expression, OdResBufPtr& pResult,
+                                    bool bWanted)
 {
-    pResult = OdResBuf::newRb(-5001);
+    if (!m_pEngine)
+        return;
+    const int code = m_pEngine->Evaluate(expression, pResult, bWanted);
+    const int resultType = pResult.isNull() ? 0 : pResult->restype();
+    // An engine that reports the end only by its code still leaves the
+    // marker the command parser reads.
+    if (code == -20 || resultType == -5002) {
+        m_nLastOutcome = -5002;
+        if (resultType != -5002)
+            pResult = OdResBuf::newRb(-5002);
+    } else if (code != 0 || resultType == -5001) {
+        m_nLastOutcome = -5001;
+        if (resultType != -5001)
+            pResult = OdResBuf::newRb(-5001);
+    } else {
+        m_nLastOutcome = 5100;
+    }
+}
+
+CTqLISPCommand* CTqLISPKernelImpl::FindLISPCommand(const CTqString& name) const
+{
+    OdEdCommandStack* pStack = odedRegCmds();
+    if (!pStack || name.isEmpty())
+        return nullptr;
+    const OdEdCommandPtr pCommand = pStack->lookupCmd(name, OdEdCommandStack::kGlobalOrLocal,
+                                                      CTqCommand::GetLISPGroupName(m_pDocument));
+    return dynamic_cast<CTqLISPCommand*>(pCommand.get());
+}
+
+int CTqLISPKernelImpl::ZVCO_RegisterCmd(const wchar_t* name, short type)
+{
+    OdEdCommandStack* pStack = odedRegCmds();
+    if (isEmptyName(name) || !pStack || !m_pDocument)
+        return -1;
+    const CTqString commandName = upper(name);
+    const OdString group = CTqCommand::GetLISPGroupName(m_pDocument);
+    // A new definition replaces the old one, whatever its type was.
+    if (const OdEdCommandPtr pOld =
+            pStack->lookupCmd(commandName, OdEdCommandStack::kGlobalOrLocal, group))
+        pStack->removeCmd(group, pOld->globalName());
+    pStack->addCommand(CTqLISPCommand::createObject(commandName, type, this));
+    return 0;
+}
+
+int CTqLISPKernelImpl::ZVCO_UnregisterCmd(const wchar_t* name)
+{
+    if (isEmptyName(name))
+        return -1;
+    const CTqLISPCommand* pCommand = FindLISPCommand(upper(name));
+    if (!pCommand)
+        return -1;
+    odedRegCmds()->removeCmd(pCommand->groupName(), pCommand->globalName());
+    return 0;
+}
+
+int CTqLISPKernelImpl::ZVCO_SetCommandState(const wchar_t* name, short state)
+{
+    OdEdCommandStack* pStack = odedRegCmds();
+    if (isEmptyName(name) || !pStack)
+        return -1;
+    const OdEdCommandPtr pCommand = pStack->lookupCmd(OdString(name));
+    if (pCommand.isNull())
+        return -1;
+    // Only the program's commands can be undefined; another module's
+    // command is found and stays as it is.
+    if (auto* pTqCommand = dynamic_cast<CTqCommand*>(pCommand.get())) {
+        if (state == 1)
+            pTqCommand->undefine(false);
+        else if (state == 0)
+            pTqCommand->undefine(true);
+    }
+    return 1;
+}
+
+int CTqLISPKernelImpl::ZVCO_SetExtCmdHelp(const wchar_t* name, const wchar_t* helpFile,
+                                          const wchar_t* helpKey)
+{
+    // The engine is told -1 even when the help was attached: it treats the
+    // call as advisory.
+    if (isEmptyName(name))
+        return -1;
+    if (CTqLISPCommand* pCommand = FindLISPCommand(upper(name)))
+        pCommand->SetHelpInfo(CTqString(helpFile), CTqString(helpKey));
+    return -1;
+}
+
+void* CTqLISPKernelImpl::LoadLib(const wchar_t* name)
+{
+    CTqLISPModule* pModule = m_pModule;
+    if (!pModule) {
+        CTqSystemServices* pServices = GetTqSystemServices();
+        pModule = pServices ? pServices->GetTqLISPModule() : nullptr;
+    }
+    return pModule ? pModule->LoadLibraryInternal(name) : nullptr;
+}
+
+short CTqLISPKernelImpl::GetZVERRNO()
+{
+    const CTqDatabase* pDatabase = databaseOf(m_pDocument);
+    return pDatabase ? pDatabase->getERRNO() : kNoDrawingErrno;
+}
+
+void CTqLISPKernelImpl::SetZVERRNO(short value)
+{
+    if (CTqDatabase* pDatabase = databaseOf(m_pDocument))
+        pDatabase->setERRNO(value);
 }

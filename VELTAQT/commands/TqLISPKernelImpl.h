@@ -1,33 +1,70 @@
 #pragma once
 
+#include <kernel/TqLISPKernel.h>
 #include <kernel/TqString.h>
 
 #include <kit/OdResBuf.h>
 
+class CTqAPI;
 class CTqDocument;
-class CZPKWrapper;
+class CTqLISPCommand;
+class CTqLISPModule;
 
-// The LISP processor of one document: its life, initialised once the
-// document has a drawing, uninitialised when the document goes.
-// TODO(LISP engine): evaluation through the LISP bridge.
-class CTqLISPKernelImpl
+// The bridge between one document and its LISP engine instance. The
+// document evaluates through it; the engine calls back through its
+// CTqLISPKernel side to define commands and reach the program. The engine
+// is made once the document has its first drawing and goes back to the
+// module that made it when the bridge goes. Without the engine library
+// every LISP operation of the document does nothing.
+class CTqLISPKernelImpl : public CTqLISPKernel
 {
 public:
     explicit CTqLISPKernelImpl(CTqDocument* pDocument) : m_pDocument(pDocument) {}
+    ~CTqLISPKernelImpl() override;
+    CTqLISPKernelImpl(const CTqLISPKernelImpl&) = delete;
+    CTqLISPKernelImpl& operator=(const CTqLISPKernelImpl&) = delete;
 
-    void InitializeLISP(CZPKWrapper* pApi);
-    // Evaluates expression; pResult gets the value when bWanted. Without the
-    // LISP engine every expression fails with -5001.
-    void ExecuteLISP(const CTqString& expression, OdResBufPtr& pResult, bool bWanted);
+    // Keeps pApi and asks the program's LISP module for an engine, which is
+    // initialised with this bridge.
+    void InitializeLISP(CTqAPI* pApi);
+    // The engine's start-up work for a new drawing.
+    void RunStartup();
     void UninitializeLISP();
+    // Evaluates expression in the engine; pResult gets the value when
+    // bWanted, and a -5001 or -5002 item when the evaluation failed or was
+    // cancelled. Without an engine pResult is left as it is.
+    void ExecuteLISP(const CTqString& expression, OdResBufPtr& pResult, bool bWanted);
+    // How the last evaluation ended: 5100, -5001 failed or -5002 cancelled.
+    // The command parser turns a cancelled evaluation into a plain end, so a
+    // command defined in LISP reads its own outcome here.
+    int GetLastOutcome() const { return m_nLastOutcome; }
+    void ClearLastOutcome() { m_nLastOutcome = 5100; }
+
     bool IsInitialized() const { return m_pApi != nullptr; }
     // How often it was initialised; a second drawing must not start it again.
     int InitializationCount() const { return m_nInitializations; }
-
     CTqDocument* GetDocument() const { return m_pDocument; }
+    // The LISP command of the document's group with that global or local
+    // name; null when there is none.
+    CTqLISPCommand* FindLISPCommand(const CTqString& name) const;
+
+    // CTqLISPKernel
+    int ZVCO_SetCommandState(const wchar_t* name, short state) override;
+    int ZVCO_RegisterCmd(const wchar_t* name, short type) override;
+    int ZVCO_UnregisterCmd(const wchar_t* name) override;
+    int ZVCO_SetExtCmdHelp(const wchar_t* name, const wchar_t* helpFile,
+                           const wchar_t* helpKey) override;
+    void* LoadLib(const wchar_t* name) override;
+    short GetZVERRNO() override;
+    void SetZVERRNO(short value) override;
+    CTqLISP* GetTqLisp() override { return m_pEngine; }
+    CTqAPI* GetTqAPI() override { return m_pApi; }
 
 private:
-    CTqDocument* m_pDocument;
-    CZPKWrapper* m_pApi = nullptr;
+    CTqDocument* m_pDocument;                // not owned
+    CTqAPI* m_pApi = nullptr;                // the document's; not owned
+    CTqLISP* m_pEngine = nullptr;            // owned through m_pModule
+    CTqLISPModule* m_pModule = nullptr;      // the module that made the engine
     int m_nInitializations = 0;
+    int m_nLastOutcome = 5100;
 };

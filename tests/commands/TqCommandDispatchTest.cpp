@@ -685,13 +685,14 @@ TEST_F(TqCommandDispatchTest, WithoutADocumentOnlyCommandsForNoDocumentRun)
     EXPECT_EQ(m_runs, QStringList({"ANYWHERE"}));
 }
 
-TEST_F(TqCommandDispatchTest, LISPIsRefusedWithoutEngineAndWithoutDocument)
+TEST_F(TqCommandDispatchTest, LISPWithoutEngineDoesNothingAndWithoutDocumentIsRefused)
 {
     OdStaticRxObject<CTqTestLispListener> listener;
     odedEditor()->addReactor(&listener);
-    // No LISP engine is loaded yet: the expression fails, and the
-    // listeners still hear its start and its end.
-    EXPECT_EQ(Type(L"(+ 1 2)\n")->restype(), TqResult::kError);
+    // Whether or not an engine evaluates it, an expression whose value
+    // nobody waits for ends the token as a command does, and the listeners
+    // hear its start and its end.
+    EXPECT_EQ(Type(L"(+ 1 2)\n")->restype(), TqResult::kNone);
     EXPECT_EQ(listener.m_log, QStringList({"will:(+ 1 2)", "ended"}));
     EXPECT_EQ(m_pDocument->GetCommandStackDepth(), 0u);
 

@@ -31,6 +31,16 @@ void CTqTestDocumentsHarness::Start()
     SetTqSystemServices(&m_hub);
     CTqVariableImpl::Initialize();
     m_pHost->setFILETABSTATE(0);
+    if (!m_hub.m_pLISPModule) {
+        // Never unloaded before the run ends: a document a test still holds
+        // after Stop keeps its engine's code.
+        static CTqLISPModule s_module(QStringLiteral(TQ_TEST_BIN_DIR));
+        static const bool s_bLoaded = s_module.Load();
+        if (s_bLoaded) {
+            m_pLISPModule = &s_module;
+            m_hub.m_pLISPModule = m_pLISPModule;
+        }
+    }
     m_pManager = std::make_unique<CTqDocumentManagerImpl>();
     m_hub.m_pDocumentManager = m_pManager.get();
 }
@@ -41,6 +51,9 @@ void CTqTestDocumentsHarness::Stop()
     m_pManager.reset();
     // The windows of the documents closed meanwhile.
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    if (m_pLISPModule && m_hub.m_pLISPModule == m_pLISPModule)
+        m_hub.m_pLISPModule = nullptr;
+    m_pLISPModule = nullptr;
     SetTqSystemServices(nullptr);
     m_hub.m_pHostAppServices = nullptr;
     m_pHost.release();

@@ -5,6 +5,7 @@
 #include "support/TqTestKitSession.h"
 
 #include <documents/TqDatabaseImpl.h>
+#include <commands/TqLISPModule.h>
 #include <documents/TqDocumentManagerImpl.h>
 #include <services/CODASystemServices.h>
 #include <services/TqDbExtensionImpl.h>
@@ -39,4 +40,8 @@ protected:
     // Made after the kit starts and gone before it stops: its documents
     // hold drawings.
     std::unique_ptr<CTqDocumentManagerImpl> m_pManager;
+    // The LISP engine library of the build (loaded once for the whole run),
+    // when it was built: documents get an engine as in the program. A test
+    // that put its own module in m_hub before Start keeps it.
+    CTqLISPModule* m_pLISPModule = nullptr;
 };

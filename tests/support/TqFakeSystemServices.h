@@ -100,7 +100,7 @@ public:
     void AddOutputDevice(CTqOutputDevice* pDevice) override;
     void RemoveOutputDevice(CTqOutputDevice* pDevice) override;
     CTqMFCUIImpl* GetTqMFCUIImpl() override { return nullptr; }
-    CTqLISPModule* GetTqLISPModule() override { return nullptr; }
+    CTqLISPModule* GetTqLISPModule() override { return m_pLISPModule; }
     CTqApplicationsImpl* GetTqApplicationsImpl() override { return nullptr; }
     CTqVSTA* GetVSTA() override { return nullptr; }
     // The hooks only count their calls.
@@ -135,6 +135,7 @@ public:
     CTqDocumentManager* m_pDocumentManager = nullptr;
     CTqProfileManager* m_pProfileManager = nullptr;
     CTqHostAppServices* m_pHostAppServices = nullptr;
+    CTqLISPModule* m_pLISPModule = nullptr;  // documents made meanwhile get their engines here
     OdRxSystemServices* m_pSystemServices = nullptr;
     OdCodePageId m_codePage = CP_UNDEFINED;
     int m_version[4] = {0, 0, 0, 0};

@@ -161,6 +161,9 @@ TEST_F(TqMacroParserTest, MacroTextBecomesCommandInput)
         {L"_REC^Z", {}, TqResult::kNone},
         {L"$M=_REC", {"REC"}, TqResult::kNone},
         {L"$M=_REC$M= _OTHER", {"REC", "OTHER"}, TqResult::kNone},
+        // the DIESEL text becomes the macro before it is cut
+        {L"$M=$(if,$(=,1,2),_REC,_OTHER)", {"OTHER"}, TqResult::kNone},
+        {L"$M=_REC $(upper,_other)", {"REC", "OTHER"}, TqResult::kNone},
         // a blank between "$M" and "=" is no separator: nothing of it is DIESEL
         {L"$M =_REC", {}, TqResult::kNone},
     };

@@ -3,6 +3,7 @@
 #include "support/TqPrinters.h"
 #include "support/TqScopedCommandWindow.h"
 
+#include <commands/TqBuiltInCommands.h>
 #include <commands/TqCommandsHistoryImpl.h>
 #include <commands/TqExecutionContextImpl.h>
 #include <commands/TqSendCommand.h>
@@ -197,6 +198,37 @@ TEST_F(TqMacroParserTest, TheFirstCancelClearsTheSelectionUnderQaFlags)
         EXPECT_EQ(pSet->numEntities(), flags == 1 ? 0 : 1);
         pSet->Clear();
     }
+}
+
+// The menu's usual way to start a command afresh, with the program's own
+// NEW: whatever runs is cancelled, the selection goes under QAFLAGS 1, and
+// NEW makes a drawing from the template name that follows it.
+TEST_F(TqMacroParserTest, CancelTwiceThenNewMakesADrawing)
+{
+    TqRegisterBuiltInCommands();
+    // The drawings go before the commands that made them, however the test
+    // ends.
+    struct Unregister
+    {
+        CTqDocumentManagerImpl* pManager;
+        ~Unregister()
+        {
+            pManager->Destroy();
+            TqUnregisterBuiltInCommands();
+        }
+    } unregister{m_pManager.get()};
+    const OdDbBlockTableRecordPtr pSpace =
+        OdDbBlockTableRecord::cast(m_pDb->getModelSpaceId().openObject(OdDb::kForWrite).get());
+    const OdDbObjectId line = pSpace->appendOdDbEntity(OdDbLine::createObject().get());
+    CTqMainSelectionSet* pSet = m_pDocument->GetTqMainSelectionSet();
+    pSet->Append(line, false);
+    m_pHost->setQAFLAGS(1);
+    m_pHost->setFILEDIA(false);
+
+    Macro(L"^C^C_NEW;plain.dxf;");
+    EXPECT_EQ(pSet->numEntities(), 0);
+    EXPECT_EQ(m_pManager->GetDocumentCount(), 2);
+    EXPECT_NE(m_pManager->GetActiveDocument(), static_cast<CTqDocument*>(m_pDocument));
 }
 
 // "^P" toggles the echo of command names for the rest of the macro, and

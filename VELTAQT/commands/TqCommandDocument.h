@@ -9,6 +9,7 @@ class CTqActionRecorderImpl;
 class CTqDocument;
 class CTqInputPointManagerImpl;
 class CTqLISPKernelImpl;
+class CTqMainSelectionSet;
 class CTqScriptEngineImpl;
 class CTqUserIOImpl;
 class QTextDocument;
@@ -38,6 +39,9 @@ public:
     virtual CTqLISPKernelImpl* GetLISPProcessor() = 0;
     virtual CTqScriptEngineImpl* GetTqScriptEngine() const = 0;
     virtual CTqActionRecorderImpl* GetActionRecorder() = 0;
+    // The document's main selection set (the one a menu's first cancel
+    // clears); null while it has none.
+    virtual CTqMainSelectionSet* GetTqMainSelectionSet() const = 0;
     // The text the command line is executing.
     virtual CTqString& GetExecutionString() = 0;
     // Whether a reference is being edited in place in the drawing.

@@ -9,11 +9,11 @@
 #include "customization/TqUIGroupImpl.h"
 #include "customization/TqUIImpl.h"
 #include "customization/TqUIMenuItemImpl.h"
-#include "documents/TqDocumentImpl.h"
 #include "input/TqMainSelectionSet.h"
 #include "mainwindow/TqStatusBarImpl.h"
 
 #include <kernel/TqCommandWindowBase.h>
+#include <kernel/TqDocument.h>
 #include <kernel/TqDocumentManager.h>
 #include <kernel/TqHostAppServices.h>
 #include <kernel/TqMainFrame.h>
@@ -340,10 +340,10 @@ void CTqMacroParser::RunTokens(const OdResBufPtr& pFirst, OdResBufPtr& pResult)
             CTqDocument* pActive = ACTIVE_DOCUMENT();
             OdDbDatabase* pDb = pActive ? pActive->baseDatabase() : nullptr;
             if (pDb && (drawingValue(pDb, L"QAFLAGS") & 1) != 0) {
-                if (auto* pActiveImpl = dynamic_cast<CTqDocumentImpl*>(pActive)) {
-                    if (CTqMainSelectionSet* pSet = pActiveImpl->GetTqMainSelectionSet())
-                        pSet->Clear();
-                }
+                CTqCommandDocument* pActiveCommands = CTqCommandDocument::Of(pActive);
+                if (CTqMainSelectionSet* pSet =
+                        pActiveCommands ? pActiveCommands->GetTqMainSelectionSet() : nullptr)
+                    pSet->Clear();
             }
             bCommandGiven = true;
         } else if (qText.compare(QLatin1String("^C"), Qt::CaseInsensitive) == 0) {

@@ -91,7 +91,7 @@ public:
     CTqUserIOImpl* GetTqUserIOImpl() override { return &m_userIO; }
     CTqUserIO* GetTqUserIO() override { return &m_userIO; }
     CTqInputPointManagerImpl* GetTqInputPointManager() override { return &m_userIO; }
-    CTqMainSelectionSet* GetTqMainSelectionSet() const { return m_pMainSelectionSet.get(); }
+    CTqMainSelectionSet* GetTqMainSelectionSet() const override { return m_pMainSelectionSet.get(); }
     CTqWorkingSelectionSet* GetTqWorkingSelectionSet() const { return m_pWorkingSelectionSet.get(); }
     CTqLISPKernelImpl* GetLISPProcessor() override { return &m_lisp; }
     // Both the kernel's and the command side's engine.

@@ -9,6 +9,7 @@
 #include "OdDbDictionaryIterator.h"
 #include "OdDbDictionaryVar.h"
 #include "OdDbGroup.h"
+#include "OdDbSelectionSet.h"
 #include "OdDb2dPolyline.h"
 #include "OdDb2dVertex.h"
 #include "OdDb3dPolyline.h"
@@ -130,6 +131,7 @@ const StandardClass kStandardClasses[] = {
     OD_STANDARD_CLASS(OdDbDictionaryIterator),
     OD_STANDARD_CLASS(OdDbDictionaryVar),
     OD_STANDARD_CLASS(OdDbGroup),
+    OD_STANDARD_CLASS(OdDbSelectionSet),
     OD_STANDARD_CLASS(OdDbObjectReactor),
     OD_STANDARD_CLASS(OdDbObjectIterator),
     OD_STANDARD_CLASS(OdDbSymbolTableIterator),

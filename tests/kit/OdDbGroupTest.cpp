@@ -1,5 +1,6 @@
 #include "KitWithDxfFolder.h"
 #include "support/TqPrinters.h"
+#include "support/TqPythonScripts.h"
 
 #include <kit/OdDbBlockTableRecord.h>
 #include <kit/OdDbCircle.h>
@@ -88,26 +89,35 @@ TEST_F(Groups, AGroupKeepsItsMembersThroughADxfFileLessTheErasedOne)
     EXPECT_FALSE(pDoors->has(m_circle)) << "an erased member is not listed";
     EXPECT_EQ(membersOf(pDoors.get()), (std::vector<OdDbHandle>{m_second.getHandle(), m_first.getHandle()}));
 
-    const QString file = path("groups.dxf");
-    m_pDb->writeFile(OdWrFileBuf::createObject(OdString(file)).get(), OdDb::kDxf, OdDb::kDHL_CURRENT, false, 16);
-    const OdDbDatabasePtr pRead = m_host.readFile(OdString(file));
-    ASSERT_FALSE(pRead.isNull());
+    for (const OdDb::SaveType type : {OdDb::kDxf, OdDb::kDxb}) {
+        SCOPED_TRACE(type == OdDb::kDxf ? "saved as ASCII" : "saved as binary");
+        const QString file = path(type == OdDb::kDxf ? "groups.dxf" : "groups_binary.dxf");
+        m_pDb->writeFile(OdWrFileBuf::createObject(OdString(file)).get(), type, OdDb::kDHL_CURRENT, false, 16);
+        const OdDbDatabasePtr pRead = m_host.readFile(OdString(file));
+        ASSERT_FALSE(pRead.isNull());
 
-    const OdDbGroupPtr pDoorsBack = OdDbGroup::cast(groupsOf(pRead.get())->getAt(L"DOORS", OdDb::kForRead).get());
-    ASSERT_FALSE(pDoorsBack.isNull());
-    EXPECT_EQ(pDoorsBack->name(), OdString(L"DOORS"));
-    EXPECT_EQ(pDoorsBack->description(), OdString(L"front and back"));
-    EXPECT_FALSE(pDoorsBack->isSelectable());
-    EXPECT_FALSE(pDoorsBack->isAnonymous());
-    EXPECT_EQ(membersOf(pDoorsBack.get()), (std::vector<OdDbHandle>{m_second.getHandle(), m_first.getHandle()}))
-        << "in the order they joined";
-    EXPECT_TRUE(pDoorsBack->has(OdDbObjectId(m_first.getHandle(), pRead.get())));
+        const OdDbGroupPtr pDoorsBack =
+            OdDbGroup::cast(groupsOf(pRead.get())->getAt(L"DOORS", OdDb::kForRead).get());
+        ASSERT_FALSE(pDoorsBack.isNull());
+        EXPECT_EQ(pDoorsBack->name(), OdString(L"DOORS"));
+        EXPECT_EQ(pDoorsBack->description(), OdString(L"front and back"));
+        EXPECT_FALSE(pDoorsBack->isSelectable());
+        EXPECT_FALSE(pDoorsBack->isAnonymous());
+        EXPECT_EQ(membersOf(pDoorsBack.get()), (std::vector<OdDbHandle>{m_second.getHandle(), m_first.getHandle()}))
+            << "in the order they joined";
+        EXPECT_TRUE(pDoorsBack->has(OdDbObjectId(m_first.getHandle(), pRead.get())));
 
-    const OdDbGroupPtr pUnnamedBack = OdDbGroup::cast(groupsOf(pRead.get())->getAt(L"*A1", OdDb::kForRead).get());
-    ASSERT_FALSE(pUnnamedBack.isNull());
-    EXPECT_TRUE(pUnnamedBack->isAnonymous());
-    EXPECT_TRUE(pUnnamedBack->isSelectable());
-    EXPECT_EQ(pUnnamedBack->numEntities(), 0u);
+        const OdDbGroupPtr pUnnamedBack =
+            OdDbGroup::cast(groupsOf(pRead.get())->getAt(L"*A1", OdDb::kForRead).get());
+        ASSERT_FALSE(pUnnamedBack.isNull());
+        EXPECT_TRUE(pUnnamedBack->isAnonymous());
+        EXPECT_TRUE(pUnnamedBack->isSelectable());
+        EXPECT_EQ(pUnnamedBack->numEntities(), 0u);
+    }
+
+    QString output;
+    EXPECT_EQ(TqRunDxfScript("audit_dxf.py", {path("groups.dxf")}, &output), 0) << output.toStdString();
+    EXPECT_TRUE(output.contains(QStringLiteral("errors=0"))) << output.toStdString();
 }
 
 TEST_F(Groups, UndoingAnEraseBringsTheMemberBackAndUndoingAnAppendTakesItOut)

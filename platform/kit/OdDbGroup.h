@@ -9,7 +9,8 @@
 // group dictionary (getGroupDictionaryId), whose key is its name. It holds
 // its members in the order they joined; a member erased later stays in the
 // list (an undo of the erase brings it back) but is neither listed nor
-// saved. An unnamed group has a key the kit made up ("*A1", ...).
+// saved. An unnamed group still has a key: one its maker chose, "*A1"
+// and the like.
 class OdDbGroup : public OdDbObject
 {
     ODRX_DECLARE_MEMBERS(OdDbGroup);

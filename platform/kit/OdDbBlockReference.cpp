@@ -1,5 +1,6 @@
 #include "OdDbBlockReference.h"
 
+#include "OdDbBlockTableRecord.h"
 #include "OdDbClassMacros.h"
 #include "OdDbDatabase.h"
 #include "OdDbDwgFiler.h"
@@ -198,4 +199,22 @@ void OdDbBlockReference::dxfInFields(OdDbDxfFiler* pFiler)
             break;
         }
     });
+}
+
+OdGeMatrix3d OdDbBlockReference::blockTransform() const
+{
+    OdGePoint3d basePoint;
+    const OdDbObjectPtr pObject = m_blockTableRecord.openObject();
+    const OdSmartPtr<OdDbBlockTableRecord> pBlock = OdDbBlockTableRecord::cast(pObject.get());
+    if (!pBlock.isNull())
+        basePoint = pBlock->origin();
+    OdGeMatrix3d scaling;
+    scaling(0, 0) = m_scaleFactors.x;
+    scaling(1, 1) = m_scaleFactors.y;
+    scaling(2, 2) = m_scaleFactors.z;
+    return OdGeMatrix3d::translation(m_position.asVector())
+        * OdGeMatrix3d::planeToWorld(m_normal)
+        * OdGeMatrix3d::rotation(m_rotation, OdGeVector3d::kZAxis)
+        * scaling
+        * OdGeMatrix3d::translation(-basePoint.asVector());
 }

@@ -6,6 +6,7 @@
 #include "OdDbObjectIterator.h"
 #include "OdDbKeptGroups.h"
 #include "OdDbOwnedEntities.h"
+#include "OdGeMatrix3d.h"
 #include "OdGePoint3d.h"
 #include "OdGeVector3d.h"
 
@@ -30,6 +31,12 @@ public:
     void setRotation(double value);
     OdGeVector3d normal() const { return m_normal; }
     void setNormal(const OdGeVector3d& value);
+    // Maps the block's own coordinates to those of the space holding the
+    // reference: the block's base point moves to the origin, then the
+    // scale, the rotation about the normal, the plane of the normal and
+    // the move to the position. A block the reference cannot open counts
+    // with a base point at the origin.
+    OdGeMatrix3d blockTransform() const;
     // 1 or more each; OdError(eInvalidInput) otherwise.
     OdUInt16 columnCount() const { return m_columnCount; }
     void setColumnCount(OdUInt16 value);

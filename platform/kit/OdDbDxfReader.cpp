@@ -15,6 +15,7 @@
 #include "OdDbCircle.h"
 #include "OdDbDgnDefinition.h"
 #include "OdDbDictionary.h"
+#include "OdDbGroup.h"
 #include "OdDbDimension.h"
 #include "OdDbDimStyleTable.h"
 #include "OdDbDimStyleTableRecord.h"
@@ -672,6 +673,7 @@ OdRxClass* OdDbDxfReader::classFor(std::string_view name, Span span)
         {"IMAGEDEF", &OdDbRasterImageDef::desc},
         {"PDFDEFINITION", &OdDbPdfDefinition::desc},
         {"DGNDEFINITION", &OdDbDgnDefinition::desc},
+        {"GROUP", &OdDbGroup::desc},
     };
     if (name == "POLYLINE" || name == "VERTEX") {
         const OdInt64 flags = intIn(span, 70);

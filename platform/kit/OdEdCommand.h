@@ -21,6 +21,7 @@ public:
         kUsePickset = 0x2,                  // runs on the pickfirst selection
         kNoActionRecording = 0x1000,        // the action recorder skips it
         kNoUndoMarker = 0x1000000,          // no undo mark at its start
+        kKeepsPickfirst = 0x4000000,        // the pickfirst set outlives its end
     };
 
     virtual const OdString groupName() const = 0;

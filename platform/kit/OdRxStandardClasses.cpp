@@ -8,6 +8,8 @@
 #include "OdDbDictionary.h"
 #include "OdDbDictionaryIterator.h"
 #include "OdDbDictionaryVar.h"
+#include "OdDbGroup.h"
+#include "OdDbSelectionSet.h"
 #include "OdDb2dPolyline.h"
 #include "OdDb2dVertex.h"
 #include "OdDb3dPolyline.h"
@@ -128,6 +130,8 @@ const StandardClass kStandardClasses[] = {
     OD_STANDARD_CLASS(OdDbDictionary),
     OD_STANDARD_CLASS(OdDbDictionaryIterator),
     OD_STANDARD_CLASS(OdDbDictionaryVar),
+    OD_STANDARD_CLASS(OdDbGroup),
+    OD_STANDARD_CLASS(OdDbSelectionSet),
     OD_STANDARD_CLASS(OdDbObjectReactor),
     OD_STANDARD_CLASS(OdDbObjectIterator),
     OD_STANDARD_CLASS(OdDbSymbolTableIterator),

@@ -1,0 +1,6 @@
+#pragma once
+
+#include "OdArray.h"
+#include "OdDbObjectId.h"
+
+using OdDbObjectIdArray = OdArray<OdDbObjectId>;

@@ -1,0 +1,33 @@
+#include "OdDbSelectionSet.h"
+
+#include "OdRxClassMacros.h"
+#include "OdRxObjectImpl.h"
+
+#include <algorithm>
+
+ODRX_DEFINE_MEMBERS(OdDbSelectionSet, OdRxObject)
+
+OdDbSelectionSetPtr OdDbSelectionSet::createObject(OdDbDatabase* pDb)
+{
+    OdDbSelectionSetPtr pSet = OdRxObjectImpl<OdDbSelectionSet>::createObject();
+    pSet->m_pDb = pDb;
+    return pSet;
+}
+
+bool OdDbSelectionSet::append(const OdDbObjectId& id)
+{
+    if (id.isNull() || isMember(id))
+        return false;
+    m_ids.append(id);
+    return true;
+}
+
+bool OdDbSelectionSet::remove(const OdDbObjectId& id)
+{
+    return m_ids.remove(id);
+}
+
+bool OdDbSelectionSet::isMember(const OdDbObjectId& id) const
+{
+    return std::find(m_ids.begin(), m_ids.end(), id) != m_ids.end();
+}

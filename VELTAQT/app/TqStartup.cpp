@@ -4,8 +4,6 @@
 #include "TqEnvironmentArgs.h"
 #include "TqVersion.h"
 
-#include "commands/TqLISPModule.h"
-
 #include <kernel/TqExecutionContext.h>
 #include <kernel/TqFileLockManager.h>
 #include <kernel/TqIncrementalTimerHelper.h>
@@ -132,10 +130,10 @@ int TqRunApplication(int argc, char** argv)
     SetApplicationDirPath(QCoreApplication::applicationDirPath());
     SetApplicationFilePath(QCoreApplication::applicationFilePath());
 
-    // The LISP engine's library, beside the executable; optional.
-    // TODO(kit start-up): handed to the system services' InitializeDWGDirect
-    // and loaded with the other application modules once the kit runs.
-    CTqLISPModule lispModule;
+    // TODO(kit start-up): the LISP engine's module (CTqLISPModule, the
+    // library beside the executable; optional) is made here, handed to the
+    // system services' InitializeDWGDirect and loaded with the other
+    // application modules once the kit runs.
 
     if (switches.ShowVersionInformation()) {
         std::puts("Version Information:");

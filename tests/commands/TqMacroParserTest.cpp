@@ -1,4 +1,5 @@
 #include "documents/TqDocumentManagerFixture.h"
+#include "support/TqBodyCommand.h"
 #include "support/TqLineOnlyCommandWindow.h"
 #include "support/TqPrinters.h"
 #include "support/TqScopedCommandWindow.h"
@@ -33,28 +34,6 @@
 namespace {
 
 constexpr const OdChar* kGroup = L"TQ_MACRO_TESTS";
-
-// A command whose body the test gives; it belongs to the test group.
-class CTqMacroTestCommand : public OdEdCommand
-{
-public:
-    void Init(const OdString& global, const OdString& local, std::function<void()> body)
-    {
-        m_global = global;
-        m_local = local;
-        m_body = std::move(body);
-    }
-    const OdString groupName() const override { return kGroup; }
-    const OdString globalName() const override { return m_global; }
-    const OdString localName() const override { return m_local; }
-    OdInt32 flags() const override { return 0; }
-    void execute(OdEdCommandContext*) override { m_body(); }
-
-private:
-    OdString m_global;
-    OdString m_local;
-    std::function<void()> m_body;
-};
 
 // The one-line command window, counting the redraws of its line.
 class CTqMacroLineWindow : public CTqLineOnlyCommandWindow
@@ -105,9 +84,8 @@ protected:
 
     void Add(const OdString& local, std::function<void()> body)
     {
-        OdSmartPtr<CTqMacroTestCommand> pCommand =
-            OdRxObjectImpl<CTqMacroTestCommand>::createObject();
-        pCommand->Init(OdString(L"_") + local, local, std::move(body));
+        OdSmartPtr<CTqBodyCommand> pCommand = OdRxObjectImpl<CTqBodyCommand>::createObject();
+        pCommand->Init(kGroup, OdString(L"_") + local, std::move(body));
         odedRegCmds()->addCommand(pCommand);
     }
     void AddRecorder(const OdString& local)

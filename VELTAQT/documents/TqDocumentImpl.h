@@ -127,7 +127,7 @@ public:
     // makes a new one, bound to the window's display context.
     CTqDisplayDeviceImpl* GetTqDisplayDevice() const { return m_pDisplayDevice.get(); }
     // The device's active view; null without a device.
-    OdGsView* GetActiveTqView() const;
+    OdGsView* GetActiveTqView() const override;
     // Ask the device to redraw or to give memory back; nothing without one.
     void Redraw();
     void ShrinkMemory();

@@ -653,6 +653,16 @@ public:
     // back before it goes; not owned.
     void SetMainSelectionSet(CTqSelectionSetImplPrivate* pSet) { m_pMainSelectionSet = pSet; }
 
+    const std::vector<OdDbObjectId>& GetPreviousSelectionSet() const override
+    {
+        return m_previousSelection;
+    }
+    void SetPreviousSelectionSet(const std::vector<OdDbObjectId>& ids) override
+    {
+        if (!ids.empty())
+            m_previousSelection = ids;
+    }
+
     // What kind of selection the request under way is part of.
     bool IsInsideSelect() const { return GetCurrentIOContext()->IsInsideSelect(); }
     bool IsInsideEntsel() const { return GetCurrentIOContext()->IsInsideEntsel(); }
@@ -726,6 +736,7 @@ private:
     CTqDocument* m_pDocument;
     CTqSelectionSetImplPrivate* m_pMainSelectionSet = nullptr;
     CTqMainTracker* m_pDefaultTracker = nullptr;
+    std::vector<OdDbObjectId> m_previousSelection;
     CTqString m_userInput;
     CTqString m_currentPrompt;
     CTqString m_promptExplanation;

@@ -8,6 +8,7 @@ class CTqAPI;
 class CTqScriptEngine;
 class CTqUserIO;
 class OdDbDatabase;
+class OdGsView;
 
 // An open drawing with its windows and command state. The shell's documents
 // implement it; what the kernel and the variable framework ask of one so far
@@ -37,6 +38,10 @@ public:
     // The engine that runs the document's script files; null for a
     // document that runs none.
     virtual CTqScriptEngine* GetTqScriptEngine() const { return nullptr; }
+
+    // The view of the document's window that takes input (picks are
+    // measured in it); null while the document shows none.
+    virtual OdGsView* GetActiveTqView() const { return nullptr; }
 
     // The document number the manager gave it: the smallest number no other
     // open document had; -1 until it is numbered.

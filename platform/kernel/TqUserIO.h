@@ -3,7 +3,10 @@
 #include "TqString.h"
 
 #include <kit/OdCodePageId.h>
+#include <kit/OdDbObjectId.h>
 #include <kit/OdDbUserIO.h>
+
+#include <vector>
 
 // The user-input interface of a document (prompts for points, values, names
 // and selections): the types its requests take, and the requests that code
@@ -67,4 +70,10 @@ public:
                             const CTqString& filter, const CTqString& initialName,
                             int* pFilterIndex, CTqString* pChosenFilter, _FileNameFlags flags,
                             OdCodePageId** ppCodePage) = 0;
+
+    // The entities of the document's last selection request that was not
+    // cancelled and found something ("Previous" selects them again).
+    // Setting an empty list keeps the old one.
+    virtual const std::vector<OdDbObjectId>& GetPreviousSelectionSet() const = 0;
+    virtual void SetPreviousSelectionSet(const std::vector<OdDbObjectId>& ids) = 0;
 };

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "OdDbObjectId.h"
+#include "OdGeMatrix3d.h"
+#include "OdGePoint3d.h"
 #include "OdRxObject.h"
 
 // What the client of the graphics system told a view about itself when it
@@ -14,9 +16,11 @@ struct OdGsClientViewInfo
     OdUInt32 viewportFlags = 0;
 };
 
-// A view of the graphics system onto a drawing. It keeps the client's
-// information given when the view was made; its camera and drawing come
-// with the graphics system.
+// A view of the graphics system onto a drawing: a plan view (looking down
+// the Z axis) whose camera is the drawing point at the centre of the
+// device and the drawing height the device shows, on a device of a size in
+// pixels. Device y grows downwards, drawing y upwards. It keeps the
+// client's information given when the view was made.
 class OdGsView : public OdRxObject
 {
     ODRX_DECLARE_MEMBERS(OdGsView);
@@ -25,8 +29,38 @@ public:
     void setClientViewInfo(const OdGsClientViewInfo& info) { m_clientInfo = info; }
     void clientViewInfo(OdGsClientViewInfo& info) const { info = m_clientInfo; }
 
+    // The camera: target is the drawing point shown at the device's centre,
+    // fieldHeight the drawing height the device shows (a value not above
+    // zero is ignored).
+    void setView(const OdGePoint3d& target, double fieldHeight);
+    const OdGePoint3d& target() const { return m_target; }
+    double fieldHeight() const { return m_fieldHeight; }
+    // The device size in pixels; sizes below 1 count as 1.
+    void onSize(int width, int height);
+    int deviceWidth() const { return m_width; }
+    int deviceHeight() const { return m_height; }
+
+    // Drawing units per pixel.
+    double unitsPerPixel() const { return m_fieldHeight / m_height; }
+    // Maps drawing points to device pixels (z kept as it is), and back.
+    OdGeMatrix3d worldToDeviceMatrix() const;
+    OdGeMatrix3d deviceToWorldMatrix() const { return worldToDeviceMatrix().inverse(); }
+
+    // The drawing shown factor times larger, keeping the point at the
+    // device's centre (a factor not above zero is ignored).
+    void zoom(double factor);
+    // The camera moves by a drawing vector.
+    void dolly(double dx, double dy);
+    // Shows the rectangle min..max whole, with a small margin (an empty
+    // rectangle keeps the field height and centres on it).
+    void zoomExtents(const OdGePoint3d& min, const OdGePoint3d& max);
+
 private:
     OdGsClientViewInfo m_clientInfo;
+    OdGePoint3d m_target;
+    double m_fieldHeight = 10.0;
+    int m_width = 1;
+    int m_height = 1;
 };
 
 using OdGsViewPtr = OdSmartPtr<OdGsView>;

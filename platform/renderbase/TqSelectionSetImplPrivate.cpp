@@ -38,7 +38,7 @@ bool CTqSelectionSetImplPrivate::Append(const OdDbObjectId& id, bool bHighlight)
 {
     if (id.isNull() || IsMember(id))
         return false;
-    m_entities.push_back(CTqSelectedEntity{id, {}, 0});
+    m_entities.push_back(CTqSelectedEntity{id, {}, 0, {}});
     added(id, bHighlight);
     return true;
 }

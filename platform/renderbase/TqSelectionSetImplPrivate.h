@@ -2,11 +2,14 @@
 
 #include "TqSelectedEntity.h"
 
+#include <kit/OdDbFullSubentPath.h>
 #include <kit/OdGePoint3dArray.h>
 
+#include <functional>
 #include <vector>
 
 class CTqDocument;
+struct zpk_resbufW;
 class CTqInputPointManagerImpl;
 class CTqTemporarySet;
 class OdGsView;
@@ -99,6 +102,106 @@ public:
     bool IsHighlightEnabled() const { return m_bHighlight; }
     bool IsHighlighted(const OdDbObjectId& id) const;
 
+    // ---- Selection operations ----
+    //
+    // Each is one selection step in the document's drawing (model space,
+    // as the view shows it in plan): the step starts and ends
+    // (OnSelectionStarted / OnSelectionEnded), and what it finds is added,
+    // or removed while the set is in remove mode, or, in toggle mode,
+    // removed when it is a member and added when not. Erased entities are
+    // never found, and neither are those pFilter (may be null: every
+    // entity) or an object filter refuses. With nested selection on, a
+    // find inside a block reference is the innermost entity under the
+    // pick, and its entity data hold the path to it. A pick style of 1
+    // takes every member of a selectable group when one member is found.
+    // pView (may be null for the steps that need no view) is the view the
+    // points were given in.
+
+    // The entities within radius (drawing units) of point; with
+    // bTopmostOnly only the one drawn last. True when the set changed.
+    bool SelectByPoint(const OdGePoint3d& point, double radius, OdGsView* pView,
+                       const zpk_resbufW* pFilter, bool bTopmostOnly);
+    // The entities wholly inside the rectangle of the two corners, or (the
+    // crossing forms) inside it or crossing its edges.
+    void SelectByWindow(const OdGePoint3d& first, const OdGePoint3d& second, OdGsView* pView,
+                        const zpk_resbufW* pFilter);
+    void SelectByCrossingWindow(const OdGePoint3d& first, const OdGePoint3d& second,
+                                OdGsView* pView, const zpk_resbufW* pFilter);
+    // A window when the second corner lies right of the first, else a
+    // crossing window.
+    void SelectByBox(const OdGePoint3d& first, const OdGePoint3d& second, OdGsView* pView,
+                     const zpk_resbufW* pFilter);
+    // The entities wholly inside the closed polygon, or inside it or
+    // crossing it; the entities a fence (open polyline) crosses.
+    void SelectByPolygon(const OdGePoint3dArray& points, OdGsView* pView,
+                         const zpk_resbufW* pFilter);
+    void SelectByCrossingPolygon(const OdGePoint3dArray& points, OdGsView* pView,
+                                 const zpk_resbufW* pFilter);
+    void SelectByFence(const OdGePoint3dArray& points, OdGsView* pView,
+                       const zpk_resbufW* pFilter);
+    // Every entity of model space.
+    void SelectAll(const zpk_resbufW* pFilter);
+    // The entity of model space made last.
+    void SelectLast(CTqDocument* pDocument);
+    // The members of a group.
+    void SelectGroup(const OdDbObjectId& groupId, const zpk_resbufW* pFilter);
+    // The document's previous selection set (its user input keeps it);
+    // false when it has none.
+    bool SelectPrevious(CTqDocument* pDocument, const zpk_resbufW* pFilter);
+
+    // What the last step found, and how many entities it removed.
+    int GetFound() const { return m_nFound; }
+    int GetRemoveInfo() const { return m_nRemoved; }
+    // Writes the report of the last step on pInput's document's command
+    // line: "\n<n> found" and, when it removed some, ", <m> removed".
+    void PrintResults(CTqInputPointManagerImpl* pInput) const;
+
+    // How the steps treat what they find.
+    bool IsRemoveMode() const { return m_bRemoveMode; }
+    void SetRemoveMode(bool bRemove) { m_bRemoveMode = bRemove; }
+    bool IsToggleMode() const { return m_bToggleMode; }
+    void SetToggleMode(bool bToggle) { m_bToggleMode = bToggle; }
+    // The entity filter of the request under way (a chain of (group code,
+    // value) pairs, each of which an entity must carry); not owned, null
+    // for none.
+    const zpk_resbufW* GetFilter() const { return m_pFilter; }
+    void SetFilter(const zpk_resbufW* pFilter) { m_pFilter = pFilter; }
+    // Whether picks reach into block references.
+    bool IsNestedEntSelect() const { return m_bNestedEntSelect; }
+    void SetNestedEntSelect(bool bNested) { m_bNestedEntSelect = bNested; }
+    // 0: entities one by one; 1: a group member brings its group.
+    void SetPickStyle(int style) { m_nPickStyle = style; }
+    int GetPickStyle() const { return m_nPickStyle; }
+    // Further tests an entity must pass to be found, until cleared.
+    void AddObjectFilter(std::function<bool(const OdDbObjectId&)> accepts);
+    void ClearObjectFilters() { m_objectFilters.clear(); }
+
+    // Replaces the content by ids (or by pSet's members); with bHighlight
+    // they are highlighted, with bNotify the change is a selection step
+    // (started and ended), and with bApplyFilters (the Impl forms) the
+    // set's filter, object filters and remove flags drop what they
+    // exclude first.
+    void SetIdArray(const CTqSelectionSetImplPrivate& set, bool bHighlight, bool bNotify);
+    void SetIdArray_obsolete(const std::vector<OdDbObjectId>& ids, bool bHighlight, bool bNotify);
+    void SetIdArrayImpl(const CTqSelectionSetImplPrivate& set, bool bHighlight, bool bNotify,
+                        bool bApplyFilters);
+    void SetIdArrayImpl_obsolete(const std::vector<OdDbObjectId>& ids, bool bHighlight,
+                                 bool bNotify, bool bApplyFilters);
+    int GetLength() const { return numEntities(); }
+    // The number of members, nested finds included.
+    int GetTotal() const { return numEntities(); }
+    // The members found in paper space by the last step.
+    std::vector<OdDbObjectId> GetPaperSpaceResults() const;
+    // The path from model space to the member (block references outermost
+    // first, then the entity); false when id is no member. A member found
+    // at the top has a path of its own id alone.
+    bool GetEntityData(const OdDbObjectId& id, OdDbFullSubentPath& path) const;
+    // The members in order, each with its path.
+    std::vector<CTqSelectedEntity>::const_iterator begin() const { return m_entities.begin(); }
+    std::vector<CTqSelectedEntity>::const_iterator end() const { return m_entities.end(); }
+
+    // ---- end of selection operations ----
+
     // Whether a cancel may end the selection under way.
     bool IsAbortAllowed() const { return m_bAbortAllowed; }
     void SetIsAbortAllowed(bool bAllowed) { m_bAbortAllowed = bAllowed; }
@@ -116,6 +219,14 @@ private:
     int m_nMethod = 0;
     bool m_bRemoving = false;
     int m_nRemoveFlags = 0;
+    int m_nFound = 0;
+    int m_nRemoved = 0;
+    bool m_bRemoveMode = false;
+    bool m_bToggleMode = false;
+    bool m_bNestedEntSelect = false;
+    int m_nPickStyle = 0;
+    const zpk_resbufW* m_pFilter = nullptr;
+    std::vector<std::function<bool(const OdDbObjectId&)>> m_objectFilters;
     std::vector<CTqSelectedEntity> m_entities;
     std::vector<OdDbObjectId> m_highlighted;
 };

@@ -137,7 +137,8 @@ void CTqCommandsHistoryImpl::BeginEntsel(CTqUserIO*) { Begin(kPoint); }
 void CTqCommandsHistoryImpl::EndEntsel(int, CTqUserIO*, const OdDbObjectId&) { Reset(); }
 
 void CTqCommandsHistoryImpl::BeginNentsel(CTqUserIO*) { Begin(kPoint); }
-void CTqCommandsHistoryImpl::EndNentsel(int, CTqUserIO*, const CTqSubentPath*, const OdGePoint3d&)
+void CTqCommandsHistoryImpl::EndNentsel(int, CTqUserIO*, const OdDbFullSubentPath&,
+                                        const OdGePoint3d&)
 {
     Reset();
 }

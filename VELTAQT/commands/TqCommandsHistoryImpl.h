@@ -98,7 +98,7 @@ public:
     void BeginEntsel(CTqUserIO* pUserIO) override;
     void EndEntsel(int result, CTqUserIO* pUserIO, const OdDbObjectId& id) override;
     void BeginNentsel(CTqUserIO* pUserIO) override;
-    void EndNentsel(int result, CTqUserIO* pUserIO, const CTqSubentPath* pPath,
+    void EndNentsel(int result, CTqUserIO* pUserIO, const OdDbFullSubentPath& path,
                     const OdGePoint3d& point) override;
 
     // The document the history belongs to.

@@ -2,9 +2,11 @@
 
 #include <renderbase/TqInputContext.h>
 
+#include <kit/OdGePoint3d.h>
 #include <kit/OdResBuf.h>
 
 class CTqExecutionContext;
+class CTqSelectionSetImplPrivate;
 class CTqUserIOImpl;
 
 // The context of one input request of a document's input engine, on the
@@ -16,6 +18,16 @@ class CTqUserIOContext : public CTqInputContext
 public:
     // Takes an answer; true when it consumed it and set *pCode.
     using AnswerHook = bool (*)(const OdResBufPtr& pAnswer, int* pCode, CTqUserIOImpl* pUserIO);
+
+    // What values queued while a selection prompt waits gave: a selection
+    // set or entity went into pSet, a point is kept for the request.
+    struct PendingSelection
+    {
+        CTqSelectionSetImplPrivate* pSet = nullptr;   // not owned
+        OdGePoint3d point;
+        bool bSetGiven = false;
+        bool bPointGiven = false;
+    };
 
     explicit CTqUserIOContext(CTqDocument* pDocument);
 
@@ -41,6 +53,14 @@ public:
     AnswerHook GetAnswerHook() const { return m_pAnswerHook; }
     void SetAnswerHook(AnswerHook pHook) { m_pAnswerHook = pHook; }
 
+    // The set a selection request fills; null outside one. Not owned.
+    CTqSelectionSetImplPrivate* GetSelectionSet() const { return m_pSelectionSet; }
+    void SetSelectionSet(CTqSelectionSetImplPrivate* pSet) { m_pSelectionSet = pSet; }
+    // The record the queued-value hook of a selection request fills; null
+    // outside one. Not owned: the request keeps it.
+    PendingSelection* GetPendingSelection() const { return m_pPendingSelection; }
+    void SetPendingSelection(PendingSelection* pPending) { m_pPendingSelection = pPending; }
+
 private:
     int m_nInitGetFlags = 0;
     bool m_bInsideSelect = false;
@@ -50,4 +70,6 @@ private:
     bool m_bInsideDragDrop = false;
     CTqExecutionContext* m_pExecutionContext = nullptr;
     AnswerHook m_pAnswerHook = nullptr;
+    CTqSelectionSetImplPrivate* m_pSelectionSet = nullptr;
+    PendingSelection* m_pPendingSelection = nullptr;
 };

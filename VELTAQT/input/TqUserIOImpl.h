@@ -9,7 +9,12 @@
 
 #include <renderbase/TqInputPointManagerImpl.h>
 
+#include <kit/OdDbObjectId.h>
+#include <kit/OdDbObjectIdArray.h>
+#include <kit/OdDbSelectionSet.h>
+#include <kit/OdGeMatrix3d.h>
 #include <kit/OdGePoint3d.h>
+#include <kit/OdGePoint3dArray.h>
 
 #include <functional>
 #include <memory>
@@ -27,6 +32,10 @@ class CTqUnitsFormatter;
 class CTqView;
 class OdGePlane;
 class OdGePoint2d;
+class OdDbFullSubentPath;
+class OdGsView;
+class CTqKeywordsResolver;
+struct zpk_resbufW;
 
 // The input engine of one document, on the input-point manager that holds
 // its trackers and the observers of its requests. Every request of a
@@ -499,6 +508,137 @@ public:
 
     // ---- end of angles and distances ----
 
+    // ---- Selection sets and entity picks ----
+
+    // The mode of a selection request: the low byte is one of these, and
+    // kSelectNested asks for entities inside block references.
+    enum _SelectMode
+    {
+        kSelectInteractive = 1,       // picks, automatic windows and options until Enter
+        kSelectImplied = 2,           // the main (pickfirst) set
+        kSelectCrossing = 3,
+        kSelectCrossLine = 4,         // selects nothing
+        kSelectCrossingPolygon = 5,
+        kSelectFence = 6,
+        kSelectLast = 7,
+        kSelectPrevious = 8,
+        kSelectWindow = 9,
+        kSelectWindowPolygon = 10,
+        kSelectAll = 11,
+        kSelectBox = 12,
+        kSelectPoint = 14,            // one pick
+        kSelectNested = 0x200,
+    };
+    // Fills pSet with a selection. The keyword flags choose the selection
+    // options the prompt accepts; the remove flags go to the set for the
+    // request (0x4 during All, 0x10 drops invalid members at the end, 0x100
+    // cuts a queued set to its first entity). pPoints gives the points of a
+    // direct selection and receives the points used (may be null); pFilter
+    // (may be null) is the extension interface's entity filter; pTrackers
+    // (may be null) are shown during point input. 5100 the set holds the
+    // selection; 5000 nothing selected; -5005 a keyword of the command
+    // (GetUserInput); -5001 an error or, for a mode other than 1, an empty
+    // set; -5002 cancelled (the previous selection set is kept). The set's
+    // remove flags, filter and nested switch are as before on every way
+    // out, an error raised in a wait included.
+    int DoSSGet(int mode, CTqSelectionSetImplPrivate* pSet, int keywordFlags,
+                const CTqString& prompt, const CTqString& removePrompt,
+                const zpk_resbufW* pFilter, OdGePoint3dArray* pPoints, bool bSingle,
+                int removeFlags, std::vector<CTqTracker*>* pTrackers);
+    // One entity into pSet (its first member is the answer). point receives
+    // the pick point and bPointGiven whether the user gave one. PICKDRAG is
+    // 0 while it runs and as before afterwards, however it ends. Codes as
+    // DoSSGet; Enter under initget 1 is -5001.
+    int DoEntsel(const CTqString& prompt, CTqSelectionSetImplPrivate* pSet,
+                 const zpk_resbufW* pFilter, OdGePoint3d& point, bool& bPointGiven,
+                 int keywordFlags, int removeFlags, std::vector<CTqTracker*>* pTrackers);
+    // One entity inside block references: containers receives the block
+    // references that hold it, outermost first, and xform maps its block's
+    // coordinates to the world. With usePoint the pick is at point, without
+    // a prompt. The keyword flags choose the way of picking (a window for
+    // Window ...). A cancel leaves point, xform and containers as they were.
+    int DoNentsel(const CTqString& prompt, CTqSelectionSetImplPrivate* pSet,
+                  const zpk_resbufW* pFilter, OdGePoint3d& point, int usePoint,
+                  OdGeMatrix3d& xform, OdArray<OdDbObjectId>& containers, int keywordFlags,
+                  int removeFlags, std::vector<CTqTracker*>* pTrackers);
+
+    // The steps of a selection request.
+    int DoSSGetInternal(int mode, const CTqString& prompt, const CTqString& removePrompt,
+                        CTqSelectionSetImplPrivate* pSet, const zpk_resbufW* pFilter,
+                        OdGePoint3dArray* pPoints, int keywordFlags, bool bSingle,
+                        int removeFlags, std::vector<CTqTracker*>* pTrackers,
+                        bool bTakePickfirst);
+    int DoInteractiveSelect(const CTqString& prompt, const CTqString& removePrompt, int mode,
+                            CTqSelectionSetImplPrivate* pSet, const zpk_resbufW* pFilter,
+                            OdGePoint3dArray* pPoints, int keywordFlags, bool bSingle,
+                            std::vector<CTqTracker*>* pTrackers, bool bTakePickfirst,
+                            const OdGePoint3d* pFirstPoint);
+    // With bTake and PICKFIRST on, a non-empty main set moves into pSet
+    // (-5005: the request has its selection); otherwise the main set is
+    // emptied (5100).
+    int ProcessPickFirst(CTqSelectionSetImplPrivate* pSet, bool bTake);
+    // The selection options of the keyword flags into resolver, and into
+    // keywords followed by the command's own current keywords.
+    void PrepareKeywords(int keywordFlags, CTqKeywordsResolver& resolver,
+                         CTqKeywordArray& keywords) const;
+    // The contents of a set after each step of one interactive selection,
+    // newest last; Undo goes back through it.
+    using SelectionHistory = std::vector<std::vector<OdDbObjectId>>;
+    // A selection option typed at the prompt: true to go on selecting,
+    // false to end with result.
+    bool ProcessSelectionKeyword(const CTqKeywordsResolver& resolver,
+                                 CTqSelectionSetImplPrivate* pSet, int& mode,
+                                 const CTqString& retryText, bool& bSingle,
+                                 const zpk_resbufW* pFilter, SelectionHistory& history,
+                                 int& result);
+    // One selection step at point in the given mode.
+    int SelectEntities(const OdGePoint3d& point, CTqSelectionSetImplPrivate* pSet, int mode,
+                       const zpk_resbufW* pFilter, OdGePoint3dArray& points,
+                       std::vector<CTqTracker*>* pTrackers);
+    // The corners of a polygon (modes 5, 10) or fence (mode 6) after those
+    // points holds; 5100 when Enter ended it.
+    int GetSelectionContour(OdGePoint3dArray& points, std::vector<CTqTracker*>* pTrackers,
+                            int mode);
+    // Asks for group names until one selects a group ("?" lists them, "*"
+    // takes them all).
+    void SelectGroup(CTqSelectionSetImplPrivate* pSet, const zpk_resbufW* pFilter);
+    // The queued-value hooks of selection prompts: a selection set (5007)
+    // or entity (5006) sent as input fills the request's set, a point
+    // (5009) in a list is kept for it. Consumed with -5001 at the end of
+    // the values; not consumed (false, -5001) for a value of another kind.
+    static bool ProcessSSGet(const OdResBufPtr& pValues, int* pCode, CTqUserIOImpl* pUserIO);
+    static bool ProcessEntSel(const OdResBufPtr& pValues, int* pCode, CTqUserIOImpl* pUserIO);
+
+    // Whether a selection step prints what it found; every selection
+    // request sets it back to true at its end.
+    void SetIsPrintSelectResults(bool bPrint) { m_bPrintSelectResults = bPrint; }
+    bool IsPrintSelectResults() const { return m_bPrintSelectResults; }
+
+    void Fire_BeginSSGet();
+    void Fire_EndSSGet(int result, const std::vector<OdDbObjectId>& ids);
+    void Fire_BeginEntsel();
+    void Fire_EndEntsel(int result, const OdDbObjectId& id);
+    void Fire_BeginNentsel();
+    void Fire_EndNentsel(int result, const OdDbFullSubentPath& path, const OdGePoint3d& point);
+
+    // The kit's selection: every option, the selected ids in a kit set of
+    // the document's drawing; Enter with nothing selected is an empty set.
+    OdDbSelectionSetPtr select(const OdString& prompt, int options,
+                               const OdDbSelectionSet* pDefault, const OdString& keywords,
+                               OdEdInputTracker* pTracker, OdGePoint3dArray* pPoints) override;
+
+private:
+    // Writes the report of the set's last step unless the parser keeps
+    // system output back or the request asked for none.
+    void PrintSelectResults(const CTqSelectionSetImplPrivate* pSet);
+    // The pick radius in drawing units: PICKBOX pixels in the active view.
+    double PickRadius() const;
+    bool m_bPrintSelectResults = true;
+
+public:
+
+    // ---- end of selection sets and entity picks ----
+
     // ---- File names and typed message boxes ----
 
     // A file name, typed or from the file dialog (the kernel interface
@@ -644,11 +784,10 @@ public:
     // Command-line output of the document.
     void Write(const CTqString& text) const;
 
-    // The selection set the running command works on: the document's main
-    // (pickfirst) set; null while the document has no drawing.
-    // TODO(selection sets): the set a selection request is filling comes
-    // first.
-    CTqSelectionSetImplPrivate* GetTqCurrentSelectionSet() const { return m_pMainSelectionSet; }
+    // The selection set the running command works on: the set the
+    // innermost selection request under way fills, else the document's
+    // main (pickfirst) set; null while the document has no drawing.
+    CTqSelectionSetImplPrivate* GetTqCurrentSelectionSet() const;
     // The document hands its main set over as it makes it and takes it
     // back before it goes; not owned.
     void SetMainSelectionSet(CTqSelectionSetImplPrivate* pSet) { m_pMainSelectionSet = pSet; }

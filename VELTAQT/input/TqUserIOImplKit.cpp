@@ -4,10 +4,14 @@
 #include "TqDDUserTracker.h"
 #include "TqInputResult.h"
 
+#include <kernel/TqDocument.h>
 #include <kernel/TqHostAppServices.h>
 #include <kernel/TqKeywordArray.h>
 #include <kernel/TqSystemServices.h>
 
+#include <renderbase/TqSelectionSetImplPrivate.h>
+
+#include <kit/OdDbSelectionSet.h>
 #include <kit/OdError.h>
 
 #include <QString>
@@ -154,6 +158,27 @@ OdString CTqUserIOImpl::getFilePath(const OdString& prompt, int options,
         &filterIndex, &chosenFilter, CTqUserIO::kFileNameNoFlags, nullptr);
     call.Check(code);
     return result;
+}
+
+OdDbSelectionSetPtr CTqUserIOImpl::select(const OdString& prompt, int /*options*/,
+                                           const OdDbSelectionSet* /*pDefault*/,
+                                           const OdString& keywords,
+                                           OdEdInputTracker* /*pTracker*/,
+                                           OdGePoint3dArray* /*pPoints*/)
+{
+    KitCall call(this, keywords, 8, "select");
+    OdDbSelectionSetPtr pResult = OdDbSelectionSet::createObject(m_pDocument->baseDatabase());
+    // The engine's picking fills a set of the document's own; the kit's set
+    // only receives the ids.
+    CTqSelectionSetImplPrivate picked(m_pDocument, CTqSelectionSetImplPrivate::kNoOptions);
+    OdGePoint3dArray points;
+    const int code = DoSSGet(kSelectInteractive, &picked, 0x7F1FF, richPrompt(prompt),
+                             CTqString(), nullptr, &points, false, 0x79, nullptr);
+    if (code != TqInputResult::kNone)
+        call.Check(code);
+    for (const OdDbObjectId& id : picked.GetIdArray())
+        pResult->append(id);
+    return pResult;
 }
 
 void CTqUserIOImpl::putString(const OdString& text)

@@ -51,7 +51,7 @@ void CTqInputContextReactor::EndGetReal(int, CTqUserIO*, double) {}
 void CTqInputContextReactor::BeginEntsel(CTqUserIO*) {}
 void CTqInputContextReactor::EndEntsel(int, CTqUserIO*, const OdDbObjectId&) {}
 void CTqInputContextReactor::BeginNentsel(CTqUserIO*) {}
-void CTqInputContextReactor::EndNentsel(int, CTqUserIO*, const CTqSubentPath*, const OdGePoint3d&) {}
+void CTqInputContextReactor::EndNentsel(int, CTqUserIO*, const OdDbFullSubentPath&, const OdGePoint3d&) {}
 void CTqInputContextReactor::BeginSSGet(CTqUserIO*) {}
 void CTqInputContextReactor::EndSSGet(int, CTqUserIO*, const std::vector<OdDbObjectId>&) {}
 void CTqInputContextReactor::BeginDragSequence(CTqUserIO*) {}

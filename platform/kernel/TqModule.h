@@ -12,7 +12,7 @@
 #include <vector>
 
 class CTqSelectionSetImplPrivate;
-class CTqSubentPath;
+class OdDbFullSubentPath;
 class CTqUserIO;
 
 // Registration shells of the kernel's module, input, grip and editing
@@ -82,7 +82,9 @@ public:
     virtual void BeginEntsel(CTqUserIO* pUserIO);
     virtual void EndEntsel(int result, CTqUserIO* pUserIO, const OdDbObjectId& id);
     virtual void BeginNentsel(CTqUserIO* pUserIO);
-    virtual void EndNentsel(int result, CTqUserIO* pUserIO, const CTqSubentPath* pPath,
+    // path: the block references to the entity, outermost first, then the
+    // entity; empty when nothing was picked.
+    virtual void EndNentsel(int result, CTqUserIO* pUserIO, const OdDbFullSubentPath& path,
                             const OdGePoint3d& point);
     virtual void BeginSSGet(CTqUserIO* pUserIO);
     virtual void EndSSGet(int result, CTqUserIO* pUserIO, const std::vector<OdDbObjectId>& ids);

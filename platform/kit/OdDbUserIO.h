@@ -1,7 +1,9 @@
 #pragma once
 
+#include "OdDbSelectionSet.h"
 #include "OdEdUserIO.h"
 #include "OdGePoint3d.h"
+#include "OdGePoint3dArray.h"
 
 class OdEdPointTracker;
 
@@ -20,6 +22,14 @@ public:
     virtual double getDist(const OdString& prompt, int options = 0, double defaultValue = 0.0,
                            const OdString& keywords = OdString(),
                            OdEdInputTracker* pTracker = nullptr) = 0;
+    // Entities of the drawing, picked or chosen by the selection options;
+    // an empty set when the user selected nothing. pDefault and pPoints
+    // may be null.
+    virtual OdDbSelectionSetPtr select(const OdString& prompt = OdString(), int options = 0,
+                                       const OdDbSelectionSet* pDefault = nullptr,
+                                       const OdString& keywords = OdString(),
+                                       OdEdInputTracker* pTracker = nullptr,
+                                       OdGePoint3dArray* pPoints = nullptr) = 0;
     virtual OdGePoint3d getLASTPOINT() const = 0;
     virtual void setLASTPOINT(const OdGePoint3d& point) = 0;
     // A rubber band or a rectangle from base, for a command's own

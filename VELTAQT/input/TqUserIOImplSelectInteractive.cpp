@@ -15,6 +15,7 @@
 #include <renderbase/TqHitTestInfoImpl.h>
 #include <renderbase/TqKeywordsResolver.h>
 #include <renderbase/TqSelectionSetImplPrivate.h>
+#include <renderbase/TqShiftTracker.h>
 
 #include <kit/OdDbDictionary.h>
 #include <kit/OdDbDictionaryIterator.h>
@@ -189,8 +190,14 @@ int CTqUserIOImpl::DoInteractiveSelect(const CTqString& prompt, const CTqString&
     if (ProcessPickFirst(pSet, bTakePickfirst) == TqInputResult::kText)
         return TqInputResult::kText;
 
-    // TODO(selection sets): the Shift tracker of the render library keeps
-    // the Shift state between events; the hit-test state stands in.
+    CTqShiftTracker shift;
+    AddTracker(&shift, true);
+    struct ShiftScope
+    {
+        CTqUserIOImpl* pUserIO;
+        CTqShiftTracker* pShift;
+        ~ShiftScope() { pUserIO->RemoveTracker(pShift); }
+    } shiftScope{this, &shift};
     CTqKeywordsResolver resolver;
     CTqKeywordArray keywords;
     PrepareKeywords(keywordFlags, resolver, keywords);
@@ -266,7 +273,7 @@ int CTqUserIOImpl::DoInteractiveSelect(const CTqString& prompt, const CTqString&
 
         const bool bEntityPick = IsInsideEntsel() || IsInsideNEntsel();
         pSet->SetToggleMode(!pSet->IsRemoveMode() && !bEntityPick
-                            && GetHitTestInfoImpl()->IsShiftPressed());
+                            && shift.IsShiftPressed());
         result = SelectEntities(point, pSet, current, pFilter, points, &passTrackers);
         const bool bFound = pSet->GetFound() != 0;
         if (bFound)

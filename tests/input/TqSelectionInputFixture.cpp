@@ -14,6 +14,7 @@
 #include <kit/OdDbGroup.h>
 #include <kit/OdDbLine.h>
 #include <kit/OdDbSymbolTable.h>
+#include <kit/OdGsView.h>
 #include <kit/OdRxObjectImpl.h>
 
 #include <kernel/TqHostAppServices.h>
@@ -83,6 +84,12 @@ void TqSelectionInputFixture::SetUp()
     pGroups->setAt(L"PAIR", pGroup.get());
     pGroup->append(m_ids["L1"]);
     pGroup->append(m_ids["C1"]);
+
+    // One drawing unit a pixel: picks reach PICKBOX (3) units.
+    if (OdGsView* pView = m_pDocument->GetActiveTqView()) {
+        pView->onSize(1000, 1000);
+        pView->setView(OdGePoint3d(50.0, 0.0, 0.0), 1000.0);
+    }
 }
 
 QStringList TqSelectionInputFixture::Names(const std::vector<OdDbObjectId>& ids) const

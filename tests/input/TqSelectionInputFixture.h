@@ -23,6 +23,7 @@ class CTqSelectionSetImplPrivate;
 //   of INNER at (0,5) in block OUTER; [OUTERREF] a reference of OUTER at
 //   (100,0) scaled by 2, made last. INNERLINE lies at (100,10)-(104,10)
 //   in the world.
+// The active view shows one drawing unit a pixel.
 // Answers are queued as typed text ("" is Enter, "<Esc>" a cancel) or, as
 // "<set:L2,C2>", a kit selection set sent as input.
 class TqSelectionInputFixture : public TqTypedInputFixture

@@ -9,6 +9,7 @@
 
 #include <kernel/TqHostAppServices.h>
 #include <kernel/TqSystemServices.h>
+#include <kernel/TqTestUtils.h>
 
 #include <kit/OdDbUserIO.h>
 #include <kit/OdEdKeyword.h>
@@ -48,7 +49,7 @@ struct SelectRow
     QStringList answers;
     QStringList ids;   // the set afterwards, in order
     int code;
-    QStringList lines = {};   // exact output lines the request must write
+    QStringList lines = {};   // output lines the request must write
     int mode = 1;
     std::vector<OdGePoint3d> points = {};   // given to a direct selection
     QStringList preselected = {};
@@ -86,7 +87,7 @@ const SelectRow kSelectRows[] = {
      {"F", "5,-5", "5,15", "30,10", "U", "", ""}, {"L1", "L2"}, 5100},
     {"Last adds the entity made last", {"L", ""}, {"OUTERREF"}, 5100},
     {"ALL adds every entity", {"ALL", ""}, {"L1", "L2", "C1", "C2", "OUTERREF"}, 5100},
-    {"group: ? lists, then a name", {"EG", "?", "PAIR", ""}, {"L1", "C1"}, 5100},
+    {"group: ? lists, then a name", {"EG", "?", "PAIR", ""}, {"L1", "C1"}, 5100, {"PAIR"}},
     {"group: * takes every group", {"EG", "*", ""}, {"L1", "C1"}, 5100},
     {"group: an unknown name is refused and asked again", {"EG", "NOPE", "pair", ""},
      {"L1", "C1"}, 5100, {"\nInvalid EGroup name."}},
@@ -105,7 +106,7 @@ const SelectRow kSelectRows[] = {
     {"mode Previous with none is an error", {}, {}, -5001, {}, 8},
     {"mode Window through given points", {}, {"L1", "L2"}, 5100, {}, 9,
      {OdGePoint3d(-1, -1, 0), OdGePoint3d(11, 11, 0)}},
-    {"mode Window with one point asks the other corner", {"11,11"}, {"L1", "L2"}, 5100, {}, 9,
+    {"mode Window with one point asks the other corner, then windows again", {"11,11", ""}, {"L1", "L2"}, 5100, {}, 9,
      {OdGePoint3d(-1, -1, 0)}},
     {"mode Point picks at the given point", {}, {"L2"}, 5100, {}, 14, {kOnL2}},
     {"mode Point with two points is an error", {}, {}, -5001, {}, 14, {kOnL1, kOnL2}},
@@ -143,7 +144,9 @@ TEST_P(TqSelectionRequestRows, EndsWithItsSetAndCode)
     });
     EXPECT_EQ(code, row.code);
     EXPECT_EQ(Names(pSet->GetIdArray()), row.ids);
-    const QStringList output = ExactOutput();
+    QStringList output = ExactOutput();
+    for (const CTqFakeSystemServices::Output& written : m_hub.m_output)
+        output << written.text;
     for (const QString& line : row.lines)
         EXPECT_TRUE(output.contains(line)) << line.toStdString();
     if (row.answers.isEmpty()) {
@@ -164,21 +167,27 @@ INSTANTIATE_TEST_SUITE_P(Rows, TqSelectionRequestRows, ::testing::ValuesIn(kSele
                              return name.toStdString();
                          });
 
-// The prompt offers the options the keyword flags ask for, in their order,
-// and the remove prompt replaces it in remove mode.
-TEST_F(TqSelectionInputTest, PromptsOfferTheOptionsAndFollowRemoveMode)
+// The options come in the order of the option table (BOX before ALL);
+// a refused answer names them; the remove prompt replaces the prompt in
+// remove mode.
+TEST_F(TqSelectionInputTest, PromptsAndOptionsFollowTheRequest)
 {
-    QueueAnswers({"R", ""});
+    const bool bGuiWasEnabled = CTqTestUtils::IsGUIEnabled();
+    CTqTestUtils::SetGUIEnabled(true);
+    QueueAnswers({"nonsense", "R", ""});
     const int promptsBefore = CTqTestInputAnswers::Prompts().size();
     auto pSet = NewSet();
     RunCommand([&] {
         m_pUserIO->DoSSGet(1, pSet.get(), 0x10 | 0x8 | 0x1 | 0x2000, CTqString(), CTqString(),
                            nullptr, nullptr, false, 0, nullptr);
     });
+    CTqTestUtils::SetGUIEnabled(bGuiWasEnabled);
     const QStringList prompts = CTqTestInputAnswers::Prompts().mid(promptsBefore);
-    ASSERT_EQ(prompts.size(), 2);
+    ASSERT_EQ(prompts.size(), 3);
     EXPECT_TRUE(prompts[0].contains("Specify entities")) << prompts[0].toStdString();
-    EXPECT_TRUE(prompts[1].contains("Remove entities")) << prompts[1].toStdString();
+    EXPECT_TRUE(prompts[2].contains("Remove entities")) << prompts[2].toStdString();
+    EXPECT_TRUE(ExactOutput().contains(QString::fromUtf8(
+        "\n\u201cInvalid selection\u201d Specify a point or [Window/BOX/ALL/Remove]")));
 }
 
 // The previous selection set is what the last request that was not

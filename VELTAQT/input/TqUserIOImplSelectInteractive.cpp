@@ -475,9 +475,8 @@ int CTqUserIOImpl::GetSelectionContour(OdGePoint3dArray& points,
                                        std::vector<CTqTracker*>* pTrackers, int mode)
 {
     CTqKeywordArray undo;
-    undo.push_back(L"_Undo",
-                   Translated("Undo",
-                              "[CROSSING] Command Option: Upper- and Lowercase letters are relevant."));
+    undo.push_back(L"_Undo", Translated("Undo", "[CROSSING] Command Option: Upper- and "
+                                                "Lowercase letters are relevant."));
     const bool bFence = mode == kSelectFence;
     const CTqFrameTracker::_FrameMode frameMode =
         bFence ? CTqFrameTracker::kFence : CTqFrameTracker::kPolygon;

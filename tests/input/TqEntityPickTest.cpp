@@ -9,7 +9,9 @@
 #include <kernel/TqHostAppServices.h>
 #include <kernel/TqSystemServices.h>
 
+#include <kit/OdDbFullSubentPath.h>
 #include <kit/OdError.h>
+#include <kit/OdStaticRxObject.h>
 
 #include <gtest/gtest.h>
 
@@ -201,4 +203,60 @@ TEST_F(TqEntityPickTest, PickDragComesBackOnEveryWayOut)
         EXPECT_EQ(pSet->GetRemoveFlags(), 0x2);
         ExpectNothingLeftOfTheRequest(m_pUserIO);
     }
+}
+
+// Observers hear of entity picks with the entity, and of nested picks with
+// the path to it.
+class CTqPickObserver : public CTqInputContextReactor
+{
+public:
+    explicit CTqPickObserver(std::function<QString(const OdDbObjectId&)> name)
+        : m_name(std::move(name))
+    {
+    }
+    void BeginEntsel(CTqUserIO*) override { m_log << "begin entsel"; }
+    void EndEntsel(int result, CTqUserIO*, const OdDbObjectId& id) override
+    {
+        m_log << QStringLiteral("end entsel %1 %2").arg(result).arg(m_name(id));
+    }
+    void BeginNentsel(CTqUserIO*) override { m_log << "begin nentsel"; }
+    void EndNentsel(int result, CTqUserIO*, const OdDbFullSubentPath& path,
+                    const OdGePoint3d&) override
+    {
+        QStringList names;
+        for (const OdDbObjectId& id : path.objectIds())
+            names << m_name(id);
+        m_log << QStringLiteral("end nentsel %1 %2").arg(result).arg(names.join('/'));
+    }
+
+    std::function<QString(const OdDbObjectId&)> m_name;
+    QStringList m_log;
+};
+
+TEST_F(TqEntityPickTest, ObserversHearThePickedEntityAndItsPath)
+{
+    OdStaticRxObject<CTqPickObserver> observer([this](const OdDbObjectId& id) {
+        return id.isNull() ? QStringLiteral("none") : Names({id}).first();
+    });
+    m_pUserIO->AddInputContextReactor(&observer);
+    QueueAnswers({"30,2", "<Esc>", "102,10"});
+    RunCommand([&] {
+        auto pSet = NewSet();
+        OdGePoint3d point;
+        bool bPointGiven = false;
+        m_pUserIO->DoEntsel(L"Pick", pSet.get(), nullptr, point, bPointGiven, 0, 0, nullptr);
+        auto pCancelled = NewSet();
+        m_pUserIO->DoEntsel(L"Pick", pCancelled.get(), nullptr, point, bPointGiven, 0, 0,
+                            nullptr);
+        auto pNested = NewSet();
+        OdGeMatrix3d xform;
+        OdArray<OdDbObjectId> containers;
+        m_pUserIO->DoNentsel(L"Pick", pNested.get(), nullptr, point, 0, xform, containers, 0, 0,
+                             nullptr);
+    });
+    m_pUserIO->RemoveInputContextReactor(&observer);
+    EXPECT_EQ(observer.m_log,
+              QStringList({"begin entsel", "end entsel 5100 C1", "begin entsel",
+                           "end entsel -5002 none", "begin nentsel",
+                           "end nentsel 5100 OUTERREF/INNERREF/INNERLINE"}));
 }

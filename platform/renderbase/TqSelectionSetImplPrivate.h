@@ -177,7 +177,8 @@ public:
                        const zpk_resbufW* pFilter);
     // Every entity of model space.
     void SelectAll(const zpk_resbufW* pFilter);
-    // The entity of model space made last.
+    // The last entity of pDocument's model space that is not erased, when
+    // the set's own filter (SetFilter) and remove flags let it in.
     void SelectLast(CTqDocument* pDocument);
     // The members of a group.
     void SelectGroup(const OdDbObjectId& groupId, const zpk_resbufW* pFilter);
@@ -212,11 +213,13 @@ public:
     void AddObjectFilter(std::function<bool(const OdDbObjectId&)> accepts);
     void ClearObjectFilters() { m_objectFilters.clear(); }
 
-    // Replaces the content by ids (or by pSet's members); with bHighlight
-    // they are highlighted, with bNotify the change is a selection step
-    // (started and ended), and with bApplyFilters (the Impl forms) the
-    // set's filter, object filters and remove flags drop what they
-    // exclude first.
+    // Replaces the content by ids (or by pSet's members, which keep their
+    // markers and paths); with bHighlight they are highlighted, with
+    // bNotify the change is a selection step (started and ended), and with
+    // bApplyFilters (the Impl forms) the set's filter, object filters and
+    // remove flags drop what they exclude first. Ids that name no entity of
+    // the set's drawing (erased, of another drawing) never come in. GetFound
+    // tells how many came.
     void SetIdArray(const CTqSelectionSetImplPrivate& set, bool bHighlight, bool bNotify);
     void SetIdArray_obsolete(const std::vector<OdDbObjectId>& ids, bool bHighlight, bool bNotify);
     void SetIdArrayImpl(const CTqSelectionSetImplPrivate& set, bool bHighlight, bool bNotify,

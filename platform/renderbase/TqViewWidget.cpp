@@ -112,9 +112,12 @@ bool PaintTextInBox(QPainter& painter, const OdString& text, const QPolygonF& bo
     const QFontMetricsF metrics(font);
     const QRectF source(0.0, -metrics.ascent(), std::max(metrics.horizontalAdvance(string), 1.0),
                         metrics.ascent() + metrics.descent());
-    const QPolygonF target{box[3], box[2], box[1], box[0]};   // top left first
+    QPolygonF target;
+    target << box[3] << box[2] << box[1] << box[0];   // top left first
+    QPolygonF from;
+    from << source.topLeft() << source.topRight() << source.bottomRight() << source.bottomLeft();
     QTransform transform;
-    if (!QTransform::quadToQuad(QPolygonF(source).mid(0, 4), target, transform))
+    if (!QTransform::quadToQuad(from, target, transform))
         return false;
     painter.save();
     painter.setFont(font);
@@ -173,7 +176,7 @@ void CTqViewWidget::PaintDrawing(QPainter& painter) const
         if (!pEntity)
             continue;
         const CTqEntityOutline outline(pEntity.get(), chordError);
-        const bool bHighlighted = m_highlightTest && m_highlightTest(outline.EntityId());
+        const bool bHighlighted = IsHighlighted(outline.EntityId());
         for (const CTqEntityOutline::Leaf& leaf : outline.Leaves()) {
             if (leaf.path.empty() || !IsOnShownLayer(leaf.path.back()))
                 continue;

@@ -143,14 +143,22 @@ CTqViewWidget::CTqViewWidget(CTqDocument* pDocument, OdGsView* pView, QWidget* p
 
 CTqViewWidget::~CTqViewWidget() = default;
 
+void CTqViewWidget::FollowSize() const
+{
+    if (m_pView->deviceWidth() != width() || m_pView->deviceHeight() != height())
+        m_pView->onSize(width(), height());
+}
+
 OdGePoint3d CTqViewWidget::DeviceToWorld(const QPointF& devicePoint) const
 {
+    FollowSize();
     OdGePoint3d point(devicePoint.x(), devicePoint.y(), 0.0);
     return point.transformBy(m_pView->deviceToWorldMatrix());
 }
 
 void CTqViewWidget::paintEvent(QPaintEvent* /*pEvent*/)
 {
+    FollowSize();
     QPainter painter(this);
     painter.fillRect(rect(), kBackground);
     PaintDrawing(painter);
@@ -218,7 +226,7 @@ void CTqViewWidget::PaintTrackers(QPainter& painter) const
 void CTqViewWidget::resizeEvent(QResizeEvent* pEvent)
 {
     QWidget::resizeEvent(pEvent);
-    m_pView->onSize(width(), height());
+    FollowSize();
 }
 
 void CTqViewWidget::wheelEvent(QWheelEvent* pEvent)

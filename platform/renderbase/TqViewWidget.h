@@ -59,6 +59,9 @@ protected:
     void mouseReleaseEvent(QMouseEvent* pEvent) override;
 
 private:
+    // The view's device takes the widget's size: a hidden widget hears of
+    // a resize only when it is shown or painted.
+    void FollowSize() const;
     void PaintDrawing(QPainter& painter) const;
     void PaintTrackers(QPainter& painter) const;
 

@@ -27,6 +27,7 @@ class CTqEdInputTracker;
 class CTqExecutionContext;
 class CTqMainTracker;
 class CTqSelectionSetImplPrivate;
+class CTqShiftTracker;
 class CTqTracker;
 class CTqUnitsFormatter;
 class CTqView;
@@ -634,6 +635,8 @@ private:
     // The pick radius in drawing units: PICKBOX pixels in the active view.
     double PickRadius() const;
     bool m_bPrintSelectResults = true;
+    // The Shift state of the interactive selection under way; not owned.
+    const CTqShiftTracker* m_pShiftTracker = nullptr;
 
 public:
 

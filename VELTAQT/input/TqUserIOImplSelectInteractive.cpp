@@ -196,8 +196,15 @@ int CTqUserIOImpl::DoInteractiveSelect(const CTqString& prompt, const CTqString&
     {
         CTqUserIOImpl* pUserIO;
         CTqShiftTracker* pShift;
-        ~ShiftScope() { pUserIO->RemoveTracker(pShift); }
-    } shiftScope{this, &shift};
+        const CTqShiftTracker*& pCurrent;
+        const CTqShiftTracker* pOuter;
+        ~ShiftScope()
+        {
+            pCurrent = pOuter;
+            pUserIO->RemoveTracker(pShift);
+        }
+    } shiftScope{this, &shift, m_pShiftTracker, m_pShiftTracker};
+    m_pShiftTracker = &shift;
     CTqKeywordsResolver resolver;
     CTqKeywordArray keywords;
     PrepareKeywords(keywordFlags, resolver, keywords);
@@ -417,7 +424,10 @@ int CTqUserIOImpl::SelectEntities(const OdGePoint3d& point, CTqSelectionSetImplP
     }
 
     if (mode == kSelectInteractive || mode == kSelectBox || mode == kSelectPoint) {
-        const bool bShift = GetHitTestInfoImpl()->IsShiftPressed();
+        // The hit-test state describes the end of the wait by now: the
+        // Shift tracker kept the state of the click.
+        const bool bShift = m_pShiftTracker ? m_pShiftTracker->IsShiftPressed()
+                                            : GetHitTestInfoImpl()->IsShiftPressed();
         if (pHost && pHost->getPICKADD() == 0 && !pSet->IsRemoveMode() && mode != kSelectPoint
             && !bShift)
             pSet->Clear();

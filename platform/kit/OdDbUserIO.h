@@ -2,6 +2,7 @@
 
 #include "OdDbSelectionSet.h"
 #include "OdEdUserIO.h"
+#include "OdError.h"
 #include "OdGePoint3d.h"
 #include "OdGePoint3dArray.h"
 
@@ -24,12 +25,17 @@ public:
                            OdEdInputTracker* pTracker = nullptr) = 0;
     // Entities of the drawing, picked or chosen by the selection options;
     // an empty set when the user selected nothing. pDefault and pPoints
-    // may be null.
-    virtual OdDbSelectionSetPtr select(const OdString& prompt = OdString(), int options = 0,
-                                       const OdDbSelectionSet* pDefault = nullptr,
-                                       const OdString& keywords = OdString(),
-                                       OdEdInputTracker* pTracker = nullptr,
-                                       OdGePoint3dArray* pPoints = nullptr) = 0;
+    // may be null. An interface that has no drawing to pick in refuses
+    // with OdError(eNotApplicable).
+    virtual OdDbSelectionSetPtr select(const OdString& /*prompt*/ = OdString(),
+                                       int /*options*/ = 0,
+                                       const OdDbSelectionSet* /*pDefault*/ = nullptr,
+                                       const OdString& /*keywords*/ = OdString(),
+                                       OdEdInputTracker* /*pTracker*/ = nullptr,
+                                       OdGePoint3dArray* /*pPoints*/ = nullptr)
+    {
+        throw OdError(eNotApplicable);
+    }
     virtual OdGePoint3d getLASTPOINT() const = 0;
     virtual void setLASTPOINT(const OdGePoint3d& point) = 0;
     // A rubber band or a rectangle from base, for a command's own

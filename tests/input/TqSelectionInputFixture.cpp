@@ -15,6 +15,9 @@
 #include <kit/OdDbLine.h>
 #include <kit/OdDbSymbolTable.h>
 #include <kit/OdGsView.h>
+
+#include <renderbase/TqDisplayDeviceImpl.h>
+#include <renderbase/TqViewWidget.h>
 #include <kit/OdRxObjectImpl.h>
 
 #include <kernel/TqHostAppServices.h>
@@ -86,10 +89,14 @@ void TqSelectionInputFixture::SetUp()
     pGroup->append(m_ids["C1"]);
 
     // One drawing unit a pixel: picks reach PICKBOX (3) units.
-    if (OdGsView* pView = m_pDocument->GetActiveTqView()) {
-        pView->onSize(1000, 1000);
-        pView->setView(OdGePoint3d(50.0, 0.0, 0.0), 1000.0);
-    }
+    CTqDisplayDeviceImpl* pDevice = m_pDocument->GetTqDisplayDevice();
+    ASSERT_NE(pDevice, nullptr);
+    m_pView = pDevice->GetViewWidget();
+    ASSERT_NE(m_pView, nullptr);
+    pDevice->Resize(400, 300, false);
+    m_pView->GetView()->setView(OdGePoint3d(50.0, 5.0, 0.0), 300.0);
+    m_pView->raise();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(m_pView));
 }
 
 QStringList TqSelectionInputFixture::Names(const std::vector<OdDbObjectId>& ids) const
@@ -113,6 +120,19 @@ void TqSelectionInputFixture::QueueAnswers(const QStringList& answers)
     for (const QString& answer : answers) {
         if (answer == QLatin1String("<Esc>")) {
             AnswerTyping(nullptr);
+        } else if (answer.startsWith(QLatin1String("<click:"))
+                   || answer.startsWith(QLatin1String("<shiftclick:"))) {
+            const QStringList xy = answer.section(QLatin1Char(':'), 1).chopped(1).split(',');
+            OdGePoint3d pixel(xy[0].toDouble(), xy[1].toDouble(), 0.0);
+            pixel.transformBy(m_pView->GetView()->worldToDeviceMatrix());
+            const QPoint at(qRound(pixel.x), qRound(pixel.y));
+            const Qt::KeyboardModifiers modifiers =
+                answer.startsWith(QLatin1String("<shift")) ? Qt::ShiftModifier : Qt::NoModifier;
+            CTqViewWidget* pView = m_pView;
+            CTqTestInputAnswers::Answer(answer, [pView, at, modifiers](CTqDocument*) {
+                QTest::mousePress(pView, Qt::LeftButton, modifiers, at);
+                QTest::mouseRelease(pView, Qt::LeftButton, modifiers, at);
+            });
         } else if (answer.startsWith(QLatin1String("<set:"))) {
             OdDbSelectionSetPtr pSet = OdDbSelectionSet::createObject(m_pDb);
             for (const QString& name : answer.mid(5).chopped(1).split(QLatin1Char(',')))

@@ -13,6 +13,7 @@
 #include <vector>
 
 class CTqSelectionSetImplPrivate;
+class CTqViewWidget;
 
 // A drawing to select in, built in model space (names in brackets are the
 // ones tests use):
@@ -23,9 +24,12 @@ class CTqSelectionSetImplPrivate;
 //   of INNER at (0,5) in block OUTER; [OUTERREF] a reference of OUTER at
 //   (100,0) scaled by 2, made last. INNERLINE lies at (100,10)-(104,10)
 //   in the world.
-// The active view shows one drawing unit a pixel.
-// Answers are queued as typed text ("" is Enter, "<Esc>" a cancel) or, as
-// "<set:L2,C2>", a kit selection set sent as input.
+// The drawing view, 400 x 300 pixels, shows one drawing unit a pixel
+// around (50, 5).
+// Answers are queued as typed text ("" is Enter, "<Esc>" a cancel), as
+// "<set:L2,C2>", a kit selection set sent as input, or as "<click:5,0>"
+// ("<shiftclick:5,0>" with Shift held), a click in the view at the pixel
+// of that drawing point.
 class TqSelectionInputFixture : public TqTypedInputFixture
 {
 protected:
@@ -50,6 +54,7 @@ protected:
     // Exact output since the last command started.
     QStringList ExactOutput() const;
 
+    CTqViewWidget* m_pView = nullptr;
     QMap<QString, OdDbObjectId> m_ids;
     std::vector<OdDbSelectionSetPtr> m_sentSets;   // kept while answers wait
 };

@@ -64,6 +64,13 @@ const OdGePoint3d kOnL2(5, 10, 0);
 const SelectRow kSelectRows[] = {
     {"a pick adds, Enter ends", {"5,0", ""}, {"L1"}, 5100, {"\n1 found"}},
     {"Enter with nothing selected", {""}, {}, 5000},
+    {"a click in the view picks", {"<click:5,0>", ""}, {"L1"}, 5100, {"\n1 found"}},
+    {"clicks in empty space make a window", {"<click:-5,-5>", "<click:15,15>", ""},
+     {"L1", "L2"}, 5100},
+    {"a Shift click takes a member out", {"<click:5,0>", "<click:30,2>", "<shiftclick:5,0>", ""},
+     {"C1"}, 5100},
+    {"PICKADD 0: a Shift click adds", {"<click:5,0>", "<shiftclick:30,2>", ""}, {"L1", "C1"}, 5100,
+     {}, 1, {}, {}, {true, 0, 1}},
     {"remove mode takes picks out, add mode puts them back",
      {"5,0", "30,2", "5,10", "R", "5,0", "30,2", "A", "30,2", ""}, {"L2", "C1"}, 5100},
     {"undo drops the last pick only", {"5,0", "30,2", "U", ""}, {"L1"}, 5100},

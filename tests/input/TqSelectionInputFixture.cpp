@@ -121,17 +121,26 @@ void TqSelectionInputFixture::QueueAnswers(const QStringList& answers)
         if (answer == QLatin1String("<Esc>")) {
             AnswerTyping(nullptr);
         } else if (answer.startsWith(QLatin1String("<click:"))
-                   || answer.startsWith(QLatin1String("<shiftclick:"))) {
+                   || answer.startsWith(QLatin1String("<shiftclick:"))
+                   || answer.startsWith(QLatin1String("<press:"))
+                   || answer.startsWith(QLatin1String("<release:"))) {
+            const QString kind = answer.section(QLatin1Char(':'), 0, 0).mid(1);
             const QStringList xy = answer.section(QLatin1Char(':'), 1).chopped(1).split(',');
             OdGePoint3d pixel(xy[0].toDouble(), xy[1].toDouble(), 0.0);
             pixel.transformBy(m_pView->GetView()->worldToDeviceMatrix());
             const QPoint at(qRound(pixel.x), qRound(pixel.y));
             const Qt::KeyboardModifiers modifiers =
-                answer.startsWith(QLatin1String("<shift")) ? Qt::ShiftModifier : Qt::NoModifier;
+                kind == QLatin1String("shiftclick") ? Qt::ShiftModifier : Qt::NoModifier;
             CTqViewWidget* pView = m_pView;
-            CTqTestInputAnswers::Answer(answer, [pView, at, modifiers](CTqDocument*) {
+            CTqTestInputAnswers::Answer(answer, [pView, at, modifiers, kind](CTqDocument*) {
+                if (kind == QLatin1String("release")) {
+                    QTest::mouseMove(pView, at);
+                    QTest::mouseRelease(pView, Qt::LeftButton, modifiers, at);
+                    return;
+                }
                 QTest::mousePress(pView, Qt::LeftButton, modifiers, at);
-                QTest::mouseRelease(pView, Qt::LeftButton, modifiers, at);
+                if (kind != QLatin1String("press"))
+                    QTest::mouseRelease(pView, Qt::LeftButton, modifiers, at);
             });
         } else if (answer.startsWith(QLatin1String("<set:"))) {
             OdDbSelectionSetPtr pSet = OdDbSelectionSet::createObject(m_pDb);

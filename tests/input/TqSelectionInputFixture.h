@@ -29,7 +29,8 @@ class CTqViewWidget;
 // Answers are queued as typed text ("" is Enter, "<Esc>" a cancel), as
 // "<set:L2,C2>", a kit selection set sent as input, or as "<click:5,0>"
 // ("<shiftclick:5,0>" with Shift held), a click in the view at the pixel
-// of that drawing point.
+// of that drawing point, or the press ("<press:5,0>") or release
+// ("<release:5,0>") of one.
 class TqSelectionInputFixture : public TqTypedInputFixture
 {
 protected:

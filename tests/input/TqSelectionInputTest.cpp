@@ -39,6 +39,7 @@ struct PickSettings
     bool pickfirst = true;
     short pickadd = 2;
     int pickauto = 1;
+    int pickdrag = 0;
 };
 
 // One selection request: what the command asks and the user does, and
@@ -67,6 +68,8 @@ const SelectRow kSelectRows[] = {
     {"a click in the view picks", {"<click:5,0>", ""}, {"L1"}, 5100, {"\n1 found"}},
     {"clicks in empty space make a window", {"<click:-5,-5>", "<click:15,15>", ""},
      {"L1", "L2"}, 5100},
+    {"PICKDRAG 1: a window from the press to the release", {"<press:-5,-5>", "<release:15,15>", ""},
+     {"L1", "L2"}, 5100, {}, 1, {}, {}, {true, 2, 1, 1}},
     {"a Shift click takes a member out", {"<click:5,0>", "<click:30,2>", "<shiftclick:5,0>", ""},
      {"C1"}, 5100},
     {"PICKADD 0: a Shift click adds", {"<click:5,0>", "<shiftclick:30,2>", ""}, {"L1", "C1"}, 5100,
@@ -137,6 +140,7 @@ TEST_P(TqSelectionRequestRows, EndsWithItsSetAndCode)
     host()->setPICKFIRST(row.settings.pickfirst);
     host()->setPICKADD(row.settings.pickadd);
     host()->setPICKAUTO(row.settings.pickauto);
+    host()->setPICKDRAG(row.settings.pickdrag);
     PreSelect(row.preselected);
     QueueAnswers(row.answers);
     const int promptsBefore = CTqTestInputAnswers::Prompts().size();

@@ -374,8 +374,11 @@ bool CTqUserIOImpl::ProcessSelectionKeyword(const CTqKeywordsResolver& resolver,
             history.push_back(pSet->GetIdArray());
             PrintSelectResults(pSet);
         }
+        // In single mode the step ends the request as a pick that found
+        // something does: a success of 5100 would ask again.
         if (bSingle) {
-            result = TqInputResult::kSuccess;
+            m_userInput = CTqString();
+            result = TqInputResult::kText;
             return false;
         }
         return true;

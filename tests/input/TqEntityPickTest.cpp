@@ -136,6 +136,8 @@ TEST_F(TqEntityPickTest, EntselAnswers)
         {"the pre-selection without a prompt", {}, 0, {"L2", "C2"}, 5100, {"L2", "C2"}, false,
          OdGePoint3d()},
         {"a cancel", {"<Esc>"}, 0, {}, -5002, {}, false, OdGePoint3d()},
+        {"a selection set sent as input", {"<set:L2>"}, 0, {}, 5100, {"L2"}, false,
+         OdGePoint3d()},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.why);

@@ -81,6 +81,7 @@ const SelectRow kSelectRows[] = {
      {"\nAll selections have been undone."}},
     {"previous with none says so", {"P", ""}, {}, 5000, {"\nNo previous selection set."}},
     {"single mode ends after a step that found something", {"SI", "30,2"}, {"C1"}, 5100},
+    {"single mode ends after Last", {"SI", "L"}, {"OUTERREF"}, 5100},
     {"a single request ends after the first step", {"30,2"}, {"C1"}, 5100, {}, 1, {}, {}, {}, 0,
      true},
     {"a single request whose window finds nothing", {"50,50", "60,60"}, {}, 5000, {}, 1, {}, {},

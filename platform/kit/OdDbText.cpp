@@ -71,7 +71,7 @@ void OdDbText::adjustAlignment(OdDbDatabase* /*pDb*/)
             setAlignmentPoint(m_position);
         return;
     }
-    const double width = glyphCount(m_textString) * m_height * m_widthFactor * kAdvancePerHeight;
+    const double width = estimatedWidth();
     // From the alignment point back to the start of the base line, in the
     // text's own directions.
     double along = 0.0;
@@ -99,6 +99,21 @@ void OdDbText::adjustAlignment(OdDbDatabase* /*pDb*/)
                                m_alignmentPoint.z);
     if (!position.isEqualTo(m_position))
         setPosition(position);
+}
+
+double OdDbText::estimatedWidth() const
+{
+    return estimatedWidth(m_textString, m_height, m_widthFactor);
+}
+
+double OdDbText::estimatedWidth(const OdString& text, double height, double widthFactor)
+{
+    return glyphCount(text) * height * widthFactor * kAdvancePerHeight;
+}
+
+double OdDbText::estimatedDescent() const
+{
+    return m_height * kDescentPerHeight;
 }
 
 void OdDbText::setThickness(double value)

@@ -59,6 +59,12 @@ public:
     // unmodified. pDb is accepted for the glyph metrics of the text style,
     // which the estimate does not use.
     void adjustAlignment(OdDbDatabase* pDb = nullptr);
+    // The length of the base line and the depth below it, estimated the way
+    // adjustAlignment does, for drawing and picking the text's box.
+    double estimatedWidth() const;
+    double estimatedDescent() const;
+    // The same estimate for any line of plain text.
+    static double estimatedWidth(const OdString& text, double height, double widthFactor);
 
     void dwgOutFields(OdDbDwgFiler* pFiler) const override;
     void dwgInFields(OdDbDwgFiler* pFiler) override;

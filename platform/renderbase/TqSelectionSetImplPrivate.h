@@ -11,7 +11,9 @@
 class CTqDocument;
 struct zpk_resbufW;
 class CTqInputPointManagerImpl;
+class CTqOutlineHitTest;
 class CTqTemporarySet;
+class OdDbDatabase;
 class OdGsView;
 
 // The selection set of a document: its members in the order they came,
@@ -59,17 +61,27 @@ public:
     // Removes every member, newest first.
     void Clear();
 
-    // Drops the members that are no longer there to select: an id that
-    // names no object any more, or an erased object (a command erased it
-    // while the set was being built). Each goes through Remove, newest
-    // first; returns how many went. flags are the set's remove flags
-    // (GetRemoveFlags): the further kinds of member a request excludes;
-    // this library models none of them yet, so they drop nothing more.
-    // pInput (may be null) and bReport ask for a report of what went on
-    // the command line, which this library does not write.
-    // TODO(selection sets): the kinds of member the remove flags exclude.
+    // What the remove flags exclude. Members that are no longer there to
+    // select (an id that names no object any more, an erased object) always
+    // go; the flags add further kinds. A request hands its flags to the set
+    // (SetRemoveFlags) and they act on every step of it; RemoveInvalid
+    // applies a given mask to the members afterwards. Other bits mean
+    // nothing to the set.
+    enum RemoveFlags
+    {
+        kRemoveOnLockedLayer = 0x1,   // entities on a locked layer
+        kRemoveOnHiddenLayer = 0x4,   // entities on a frozen or switched-off layer
+        kRemoveNested = 0x8,          // only whole entities of model space: a find
+                                      // inside a block reference counts as the
+                                      // reference, a nested member goes
+    };
+
+    // Drops the members that are no longer there to select and those flags
+    // exclude, each through Remove, newest first; returns how many went.
+    // With pInput and bReport, "<n> removed" goes on pInput's document's
+    // command line when some went.
     int RemoveInvalid(int flags, CTqInputPointManagerImpl* pInput, bool bReport);
-    // The remove flags a selection request hands the set.
+    // The remove flags a selection request hands the set (RemoveFlags).
     int GetRemoveFlags() const { return m_nRemoveFlags; }
     void SetRemoveFlags(int flags) { m_nRemoveFlags = flags; }
 
@@ -115,7 +127,31 @@ public:
     // pick, and its entity data hold the path to it. A pick style of 1
     // takes every member of a selectable group when one member is found.
     // pView (may be null for the steps that need no view) is the view the
-    // points were given in.
+    // points were given in. Only entities of model space of the document's
+    // drawing are found.
+    // TODO(layouts): picks in a layout's paper space.
+    //
+    // Each step tells OnSelectionStarted which of these it is, with the
+    // points it was given (graphical methods) or its kind (non-graphical).
+    enum SelectionMethod
+    {
+        kNoMethod = 0,
+        kByPoint = 1,
+        kByWindow = 2,
+        kByCrossingWindow = 3,
+        kByPolygon = 4,
+        kByCrossingPolygon = 5,
+        kByFence = 6,
+    };
+    enum NonGraphicalMethod
+    {
+        kNoNonGraphical = 0,
+        kAllEntities = 1,
+        kLastEntity = 2,
+        kGroupMembers = 3,
+        kPreviousSet = 4,
+        kGivenIds = 5,
+    };
 
     // The entities within radius (drawing units) of point; with
     // bTopmostOnly only the one drawn last. True when the set changed.
@@ -141,7 +177,8 @@ public:
                        const zpk_resbufW* pFilter);
     // Every entity of model space.
     void SelectAll(const zpk_resbufW* pFilter);
-    // The entity of model space made last.
+    // The last entity of pDocument's model space that is not erased, when
+    // the set's own filter (SetFilter) and remove flags let it in.
     void SelectLast(CTqDocument* pDocument);
     // The members of a group.
     void SelectGroup(const OdDbObjectId& groupId, const zpk_resbufW* pFilter);
@@ -176,11 +213,13 @@ public:
     void AddObjectFilter(std::function<bool(const OdDbObjectId&)> accepts);
     void ClearObjectFilters() { m_objectFilters.clear(); }
 
-    // Replaces the content by ids (or by pSet's members); with bHighlight
-    // they are highlighted, with bNotify the change is a selection step
-    // (started and ended), and with bApplyFilters (the Impl forms) the
-    // set's filter, object filters and remove flags drop what they
-    // exclude first.
+    // Replaces the content by ids (or by pSet's members, which keep their
+    // markers and paths); with bHighlight they are highlighted, with
+    // bNotify the change is a selection step (started and ended), and with
+    // bApplyFilters (the Impl forms) the set's filter, object filters and
+    // remove flags drop what they exclude first. Ids that name no entity of
+    // the set's drawing (erased, of another drawing) never come in. GetFound
+    // tells how many came.
     void SetIdArray(const CTqSelectionSetImplPrivate& set, bool bHighlight, bool bNotify);
     void SetIdArray_obsolete(const std::vector<OdDbObjectId>& ids, bool bHighlight, bool bNotify);
     void SetIdArrayImpl(const CTqSelectionSetImplPrivate& set, bool bHighlight, bool bNotify,
@@ -190,7 +229,8 @@ public:
     int GetLength() const { return numEntities(); }
     // The number of members, nested finds included.
     int GetTotal() const { return numEntities(); }
-    // The members found in paper space by the last step.
+    // The members found in paper space by the last step: none, as steps
+    // find only entities of model space.
     std::vector<OdDbObjectId> GetPaperSpaceResults() const;
     // The path from model space to the member (block references outermost
     // first, then the entity); false when id is no member. A member found
@@ -207,6 +247,38 @@ public:
     void SetIsAbortAllowed(bool bAllowed) { m_bAbortAllowed = bAllowed; }
 
 private:
+    // One entity a step found: the member to be (the leaf of a nested find)
+    // and the path to it from model space.
+    struct CFound
+    {
+        OdDbObjectId id;
+        std::vector<OdDbObjectId> path;
+    };
+
+    OdDbDatabase* database() const;
+    // Whether the entity is there to select: an entity of the set's
+    // drawing, not erased, not excluded by the remove flags.
+    bool isSelectable(const OdDbObjectId& id, int removeFlags) const;
+    // isSelectable, and the entity passes the filter list and the object
+    // filters.
+    bool accepts(const OdDbObjectId& id, const zpk_resbufW* pFilter, int removeFlags) const;
+    // The geometric steps: every entity of model space the test hits.
+    bool geometricStep(SelectionMethod method, const OdGePoint3dArray& points, OdGsView* pView,
+                       const zpk_resbufW* pFilter, const CTqOutlineHitTest& test,
+                       bool bTopmostOnly);
+    // The ids as whole entities, each if it passes.
+    std::vector<CFound> acceptedIds(const std::vector<OdDbObjectId>& ids,
+                                    const zpk_resbufW* pFilter) const;
+    // One step: starts, adds or removes what was found, ends. True when
+    // the set changed.
+    bool step(SelectionMethod method, NonGraphicalMethod nonGraphical,
+              const OdGePoint3dArray* pPoints, OdGsView* pView, std::vector<CFound> found,
+              const zpk_resbufW* pFilter);
+    // Pick style 1: the members of the selectable groups of what was found.
+    void addGroupMembers(std::vector<CFound>& found, const zpk_resbufW* pFilter) const;
+    void replaceContent(const std::vector<OdDbObjectId>& ids, bool bHighlight, bool bNotify,
+                        bool bApplyFilters, const CTqSelectionSetImplPrivate* pFrom);
+
     const CTqSelectedEntity* find(const OdDbObjectId& id) const;
     void added(const OdDbObjectId& id, bool bHighlight);
     void unhighlight(const OdDbObjectId& id);

@@ -12,7 +12,7 @@ CTqTemporarySet::CTqTemporarySet(const CTqSelectionSetImplPrivate& target)
 }
 
 bool CTqTemporarySet::AddEntity(const OdDbObjectId& id, const std::vector<OdInt64>* pMarkers,
-                                int entityDataFlags)
+                                int entityDataFlags, const OdDbFullSubentPath* pPath)
 {
     if (id.isNull())
         return false;
@@ -21,7 +21,7 @@ bool CTqTemporarySet::AddEntity(const OdDbObjectId& id, const std::vector<OdInt6
     auto it = std::find_if(m_entities.begin(), m_entities.end(),
                            [&id](const CTqSelectedEntity& entity) { return entity.id == id; });
     if (it == m_entities.end()) {
-        m_entities.push_back(CTqSelectedEntity{id, {}, 0, {}});
+        m_entities.push_back(CTqSelectedEntity{id, {}, 0, pPath ? *pPath : OdDbFullSubentPath()});
         it = m_entities.end() - 1;
     }
     if (pMarkers) {

@@ -16,11 +16,13 @@ public:
     // The entities will go into target; target outlives this set.
     explicit CTqTemporarySet(const CTqSelectionSetImplPrivate& target);
 
-    // Adds id with the markers (null: none) and flags; an entity already
-    // here gains the markers it lacks and the flags. False, and nothing
-    // added, for a null id or one of another drawing than the set's.
+    // Adds id with the markers (null: none) and flags, and the path to it
+    // from model space (null: the entity lies there); an entity already
+    // here gains the markers it lacks and the flags, and keeps its path.
+    // False, and nothing added, for a null id or one of another drawing
+    // than the set's.
     bool AddEntity(const OdDbObjectId& id, const std::vector<OdInt64>* pMarkers,
-                   int entityDataFlags);
+                   int entityDataFlags, const OdDbFullSubentPath* pPath = nullptr);
 
     const std::vector<CTqSelectedEntity>& Entities() const { return m_entities; }
     bool IsEmpty() const { return m_entities.empty(); }

@@ -1,0 +1,181 @@
+#include "TqSelectionDrawing.h"
+
+#include <renderbase/TqEntityOutline.h>
+#include <renderbase/TqOutlineHitTest.h>
+
+#include <kit/OdDbCircle.h>
+#include <kit/OdDbMText.h>
+#include <kit/OdDbPoint.h>
+
+#include <algorithm>
+#include <cmath>
+#include <sstream>
+
+namespace {
+
+using Outline = CTqEntityOutline;
+using HitTest = CTqOutlineHitTest;
+
+std::string Text(const OdGeExtents2d& extents)
+{
+    std::ostringstream out;
+    out << '(' << extents.minPoint().x << ", " << extents.minPoint().y << ")-("
+        << extents.maxPoint().x << ", " << extents.maxPoint().y << ')';
+    return out.str();
+}
+
+// The largest distance between the circle and the outline's chords (taken
+// at each chord's middle), and the smallest and largest vertex distances
+// from the centre.
+struct ChordFit
+{
+    double worstSag = 0.0;
+    double nearest = 1e300;
+    double farthest = 0.0;
+    std::size_t vertices = 0;
+};
+
+ChordFit Fit(const Outline& outline, const OdGePoint2d& center, double radius)
+{
+    ChordFit fit;
+    for (const Outline::Leaf& leaf : outline.Leaves()) {
+        for (const Outline::Polyline& polyline : leaf.polylines) {
+            const std::vector<OdGePoint2d>& points = polyline.points;
+            fit.vertices += points.size();
+            for (std::size_t i = 0; i < points.size(); ++i) {
+                const OdGePoint2d& a = points[i];
+                const OdGePoint2d& b = points[(i + 1) % points.size()];
+                fit.nearest = std::min(fit.nearest, a.distanceTo(center));
+                fit.farthest = std::max(fit.farthest, a.distanceTo(center));
+                const OdGePoint2d middle((a.x + b.x) / 2, (a.y + b.y) / 2);
+                fit.worstSag = std::max(fit.worstSag, radius - middle.distanceTo(center));
+            }
+        }
+    }
+    return fit;
+}
+
+} // namespace
+
+TEST_F(SelectionDrawing, OutlinesLieWhereThePlanShowsTheirEntities)
+{
+    struct Row { const char* name; OdGeExtents2d expected; bool bClosed; bool bFilled; };
+    const Row rows[] = {
+        {"L", {{0, 0}, {10, 0}}, false, false},
+        {"A", {{15, 0}, {25, 5}}, false, false},
+        {"C", {{35, -5}, {45, 5}}, true, false},
+        {"P", {{50, -5}, {60, 0}}, false, false},
+        {"T", {{70, -2.0 / 3.0}, {73.2, 2}}, true, true},
+        {"R", {{97, 3}, {97, 9}}, false, false},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        const Outline outline = Outline::FromId(m_ids.at(row.name));
+        EXPECT_EQ(outline.EntityId(), m_ids.at(row.name));
+        const OdGeExtents2d extents = outline.Extents();
+        EXPECT_TRUE(extents.isEqualTo(row.expected, OdGeTol(2 * Outline::kDefaultChordError, 2 * Outline::kDefaultChordError)))
+            << "is " << Text(extents) << ", expected " << Text(row.expected);
+        ASSERT_EQ(outline.Leaves().size(), 1u);
+        ASSERT_EQ(outline.Leaves()[0].polylines.size(), 1u);
+        EXPECT_EQ(outline.Leaves()[0].polylines[0].bClosed, row.bClosed);
+        EXPECT_EQ(outline.Leaves()[0].polylines[0].bFilled, row.bFilled);
+    }
+
+    const Outline reference = Outline::FromId(m_ids.at("R"));
+    const Outline::Leaf& leaf = reference.Leaves()[0];
+    EXPECT_EQ(leaf.path, (std::vector<OdDbObjectId>{m_ids.at("R"), m_ids.at("I"), m_ids.at("N")}));
+    OdGePoint3d blockOrigin = OdGePoint3d::kOrigin;
+    EXPECT_TRUE(blockOrigin.transformBy(leaf.transform).isEqualTo(OdGePoint3d(97, 3, 0),
+                                                                   OdGeTol(1e-9, 1e-9)));
+
+    EXPECT_TRUE(Outline::FromId(m_ids.at("E")).Leaves().empty()) << "an erased entity";
+    EXPECT_TRUE(Outline::FromId(OdDbObjectId()).IsEmpty());
+}
+
+TEST_F(SelectionDrawing, OutlinesOfMultiLineTextAndPointsOutsideTheDrawing)
+{
+    OdDbMTextPtr pText = OdDbMText::createObject();
+    pText->setLocation(OdGePoint3d(0, 0, 0));
+    pText->setTextHeight(1);
+    pText->setWidth(10);
+    pText->setAttachment(OdDbMText::kMiddleCenter);
+    pText->setContents(L"{\\fArial|b1;first}\\Psecond");
+    const Outline text(pText.get());
+    const double half = (1 + 5.0 / 3.0) / 2;   // two lines
+    EXPECT_TRUE(text.Extents().isEqualTo(OdGeExtents2d({-5, -half}, {5, half}), OdGeTol(1e-9, 1e-9)))
+        << Text(text.Extents());
+
+    OdDbPointPtr pPoint = OdDbPoint::createObject();
+    pPoint->setPosition(OdGePoint3d(1, 2, 30));
+    const Outline point(pPoint.get());
+    ASSERT_EQ(point.Leaves().size(), 1u);
+    ASSERT_EQ(point.Leaves()[0].polylines.size(), 1u);
+    EXPECT_EQ(point.Leaves()[0].polylines[0].points,
+              (std::vector<OdGePoint2d>{OdGePoint2d(1, 2)}))
+        << "height drops out of the plan";
+}
+
+TEST_F(SelectionDrawing, ChordsStayWithinTheAskedErrorAndTheirNumberIsBounded)
+{
+    struct Row { const char* why; double radius; double chordError; double allowedSag; };
+    const Row rows[] = {
+        {"a fine outline of a large circle", 1000, 0.01, 0.01},
+        {"a coarse one", 1000, 5, 5},
+        {"a huge circle does not cost millions of chords", 1e7, 1e-3, 1e7 * 1.2e-6},
+        {"a tiny circle stays round", 1e-3, 1, 1e-3 * 0.02},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.why);
+        OdDbCirclePtr pCircle = OdDbCircle::createObject();
+        pCircle->setRadius(row.radius);
+        const ChordFit fit = Fit(Outline(pCircle.get(), row.chordError), OdGePoint2d(0, 0),
+                                 row.radius);
+        EXPECT_LE(fit.worstSag, row.allowedSag);
+        EXPECT_NEAR(fit.nearest, row.radius, row.radius * 1e-12);
+        EXPECT_NEAR(fit.farthest, row.radius, row.radius * 1e-12);
+        EXPECT_LE(fit.vertices, 4096u);
+        EXPECT_GE(fit.vertices, 16u);
+    }
+}
+
+TEST(TqOutlineHitTest, AreasAndFencesAtTheirEdges)
+{
+    // A stroke across the notch of a U: both ends inside the U, the middle
+    // out in the notch.
+    Outline::Leaf across;
+    across.polylines.push_back({{OdGePoint2d(1, 3), OdGePoint2d(5, 3)}, false, false});
+    const std::vector<OdGePoint2d> u{{0, 0}, {6, 0}, {6, 4}, {4, 4}, {4, 1}, {2, 1}, {2, 4}, {0, 4}};
+    // A closed square 0..10 (a circle's outline, say) and the same square filled.
+    Outline::Leaf square;
+    square.polylines.push_back(
+        {{OdGePoint2d(0, 0), OdGePoint2d(10, 0), OdGePoint2d(10, 10), OdGePoint2d(0, 10)},
+         true, false});
+    Outline::Leaf box = square;
+    box.polylines[0].bFilled = true;
+    Outline::Leaf none;
+
+    struct Row { const char* why; HitTest test; const Outline::Leaf* pLeaf; bool expected; };
+    const Row rows[] = {
+        {"a window of a concave polygon: a stroke leaving it is not inside",
+         HitTest::Polygon(HitTest::kWindow, u), &across, false},
+        {"the crossing form takes it", HitTest::Polygon(HitTest::kCrossing, u), &across, true},
+        {"a crossing window inside an unfilled outline touches nothing",
+         HitTest::Rectangle(HitTest::kCrossing, {4, 4}, {6, 6}), &square, false},
+        {"inside a filled box it does", HitTest::Rectangle(HitTest::kCrossing, {4, 4}, {6, 6}),
+         &box, true},
+        {"a window whose edge runs along the stroke still holds it",
+         HitTest::Rectangle(HitTest::kWindow, {0, 0}, {10, 10}), &square, true},
+        {"a pick exactly the radius away", HitTest::Pick({5, -2}, 2), &square, true},
+        {"a pick just beyond it", HitTest::Pick({5, -2.001}, 2), &square, false},
+        {"a fence ending on a stroke", HitTest::Fence({{5, -5}, {5, 0}}), &square, true},
+        {"a fence with one point crosses nothing", HitTest::Fence({{5, 0}}), &square, false},
+        {"a polygon of two points encloses nothing",
+         HitTest::Polygon(HitTest::kCrossing, {{-1, -1}, {11, 11}}), &square, false},
+        {"a leaf without strokes is never hit",
+         HitTest::Rectangle(HitTest::kWindow, {-100, -100}, {100, 100}), &none, false},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.why);
+        EXPECT_EQ(row.test.HitsLeaf(*row.pLeaf), row.expected);
+    }
+}

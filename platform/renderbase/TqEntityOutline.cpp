@@ -46,12 +46,13 @@ double PlanScale(const OdGeMatrix3d& matrix)
 // How many chords a sweep of a curve of this radius (drawing units) takes.
 int ChordCount(double sweep, double radius, double chordError)
 {
-    const double turns = std::fabs(sweep) / kTwoPi;
     double step = kTwoPi / kMinChordsPerTurn;
     if (chordError > 0.0 && chordError < radius)
         step = std::min(step, 2.0 * std::acos(1.0 - chordError / radius));
     step = std::max(step, kTwoPi / kMaxChordsPerTurn);
-    return std::max(1, static_cast<int>(std::ceil(std::fabs(sweep) / step - turns * 1e-9)));
+    // A sweep of a whole number of steps must not gain a chord by rounding.
+    constexpr double kRounding = 1e-9;
+    return std::max(1, static_cast<int>(std::ceil(std::fabs(sweep) / step - kRounding)));
 }
 
 // angle in [0, 2pi)

@@ -232,6 +232,9 @@ QWidget* CTqDocumentImpl::GetDocumentWindow() const
 
 QWidget* CTqDocumentImpl::GetOverallWindow() const
 {
+    // Clicks in the drawing view answer the input requests.
+    if (CTqViewWidget* pView = m_pDisplayDevice ? m_pDisplayDevice->GetViewWidget() : nullptr)
+        return pView;
     return m_pWindow ? m_pWindow->GetOverallWindow() : nullptr;
 }
 
@@ -306,6 +309,15 @@ void CTqDocumentImpl::AttachDatabase(const CTqDatabasePtr& pDb)
 
     m_pDisplayDevice = std::make_unique<CTqDisplayDeviceImpl>(this);
     m_pDisplayDevice->BindToContext(m_pWindow->GetDisplayContext());
+    // The view shows highlighted what the user selected and what the
+    // selection under way gathers.
+    m_pDisplayDevice->SetHighlightTest([this](const OdDbObjectId& id) {
+        if (m_pMainSelectionSet && m_pMainSelectionSet->IsMember(id))
+            return true;
+        const CTqSelectionSetImplPrivate* pGathering = m_userIO.GetTqCurrentSelectionSet();
+        return pGathering && pGathering->IsMember(id);
+    });
+    m_pDisplayDevice->SetInputPointManager(&m_userIO);
     m_pDisplayDevice->AddReactor(this);
     if (CTqGsModelImpl* pModel = gsModelOf(m_pDatabase.get())) {
         pModel->SetOption(1);

@@ -63,10 +63,8 @@ bool isTouchDebugOn()
     return pHost && (pHost->getDEBUGMODE2() & kTouchDebugBit) != 0;
 }
 
-// Whether a position of the document's window lies in the drawing area of
-// its view.
-// TODO(rendering): the active view answers; until views exist the whole
-// window is drawing area.
+// Whether a position of the document's view lies in its drawing area: the
+// view paints the drawing over the whole of its widget.
 bool isInDrawingArea(const QWidget* pWindow, const QPoint& position)
 {
     return pWindow->rect().contains(position);

@@ -5,15 +5,17 @@
 #include <kit/OdGePoint3d.h>
 
 // The cross-hair cursor whose lines span the whole view: where it stands.
-// TODO(rendering): draw the two lines to the view's edges once views are
-// drawn.
 class CTqBigCrossCursor : public CTqTracker
 {
 public:
     CTqBigCrossCursor();
 
-    void SetValue(const OdGePoint3d& point) { m_position = point; }
+    void SetValue(const OdGePoint3d& point) override { m_position = point; }
     const OdGePoint3d& GetPosition() const { return m_position; }
+
+    // A horizontal and a vertical line through the cursor, from edge to
+    // edge of what the painter paints.
+    void Paint(QPainter& painter, const OdGeMatrix3d& worldToDevice) const override;
 
 private:
     OdGePoint3d m_position;

@@ -1,6 +1,22 @@
 #include "TqFrameTracker.h"
 
+#include <kit/OdGeMatrix3d.h>
+
+#include <QColor>
+#include <QPainter>
+#include <QPolygonF>
 #include <QStringLiteral>
+
+namespace {
+
+// A window is blue and a crossing green, each with a faint fill so the
+// framed area shows; a fence is a yellow line.
+const QColor kWindowColor(90, 150, 255);
+const QColor kCrossingColor(90, 220, 120);
+const QColor kFenceColor(240, 220, 90);
+constexpr int kFillAlpha = 40;
+
+} // namespace
 
 CTqFrameTracker::CTqFrameTracker(_FrameMode mode, _ColorMode colour,
                                  const std::vector<OdGePoint3d>& points)
@@ -47,4 +63,29 @@ bool CTqFrameTracker::IsCrossing() const
         break;
     }
     return false;
+}
+
+void CTqFrameTracker::Paint(QPainter& painter, const OdGeMatrix3d& worldToDevice) const
+{
+    QPolygonF outline;
+    for (OdGePoint3d point : GetOutline()) {
+        point.transformBy(worldToDevice);
+        outline << QPointF(point.x, point.y);
+    }
+    const bool bCrossing = IsCrossing();
+    QColor colour = m_frameMode == kFence ? kFenceColor
+                    : bCrossing           ? kCrossingColor
+                                          : kWindowColor;
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    painter.setPen(QPen(colour, 1, bCrossing ? Qt::DashLine : Qt::SolidLine));
+    if (IsClosed()) {
+        colour.setAlpha(kFillAlpha);
+        painter.setBrush(colour);
+        painter.drawPolygon(outline);
+    } else {
+        painter.setBrush(Qt::NoBrush);
+        painter.drawPolyline(outline);
+    }
+    painter.restore();
 }

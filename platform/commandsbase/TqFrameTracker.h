@@ -8,9 +8,8 @@
 
 // The rubber-band frame of a window, crossing, polygon or fence selection.
 // It keeps the corners given at construction and follows the cursor with
-// one more point; what it would draw (the outline, window or crossing) is
-// answered from them.
-// TODO(rendering): draw the outline in the view once views are drawn.
+// one more point; it paints its outline from them: solid for a window,
+// dashed for a crossing, open for a fence.
 class CTqFrameTracker : public CTqTracker
 {
 public:
@@ -39,7 +38,7 @@ public:
     const std::vector<OdGePoint3d>& GetPoints() const { return m_points; }
 
     // The cursor moved to point.
-    void SetValue(const OdGePoint3d& point);
+    void SetValue(const OdGePoint3d& point) override;
     const OdGePoint3d& GetCursorPoint() const { return m_cursor; }
 
     // The outline it would draw, in order: the four corners of a rectangle
@@ -49,6 +48,8 @@ public:
     bool IsClosed() const { return m_frameMode != kFence; }
     // Whether what it frames is selected by crossing (dashed outline).
     bool IsCrossing() const;
+
+    void Paint(QPainter& painter, const OdGeMatrix3d& worldToDevice) const override;
 
 private:
     _FrameMode m_frameMode;

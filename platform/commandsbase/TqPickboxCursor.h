@@ -5,8 +5,8 @@
 #include <kit/OdGePoint3d.h>
 
 // The square cursor of a pick: where it stands and its half size in
-// pixels (PICKBOX).
-// TODO(rendering): draw the square once views are drawn.
+// pixels (PICKBOX). It paints the square around the cursor, whatever the
+// zoom.
 class CTqPickboxCursor : public CTqTracker
 {
 public:
@@ -14,11 +14,13 @@ public:
 
     CTqPickboxCursor();
 
-    void SetValue(const OdGePoint3d& point) { m_position = point; }
+    void SetValue(const OdGePoint3d& point) override { m_position = point; }
     const OdGePoint3d& GetPosition() const { return m_position; }
     // Negative sizes are taken as 0 (a single pixel).
     void SetSize(int pixels) { m_nSize = pixels < 0 ? 0 : pixels; }
     int GetSize() const { return m_nSize; }
+
+    void Paint(QPainter& painter, const OdGeMatrix3d& worldToDevice) const override;
 
 private:
     OdGePoint3d m_position;

@@ -20,3 +20,7 @@ bool CTqTracker::TrackEvent(QEvent* /*pEvent*/)
 {
     return false;
 }
+
+void CTqTracker::SetValue(const OdGePoint3d& /*point*/) {}
+
+void CTqTracker::Paint(QPainter& /*painter*/, const OdGeMatrix3d& /*worldToDevice*/) const {}

@@ -2,14 +2,15 @@
 
 #include <QString>
 
+class OdGeMatrix3d;
+class OdGePoint3d;
 class QEvent;
+class QPainter;
 
 // Base of every cursor tracker: an object the input-point manager calls
 // while the cursor moves, to compute and show what an input would give.
 // Each tracker has a fixed name, by which it is told apart in the manager's
-// list.
-// TODO(rendering): drawing and the per-event update, with the trackers that
-// draw.
+// list. A tracker that shows something paints it over the drawing view.
 class CTqTracker
 {
 public:
@@ -29,6 +30,13 @@ public:
     // trackers in turn; true takes it, so no later tracker nor the command
     // line sees it. The base takes none.
     virtual bool TrackEvent(QEvent* pEvent);
+
+    // The cursor moved to point (drawing coordinates) in the view; a
+    // tracker that follows the cursor keeps it. The base follows nothing.
+    virtual void SetValue(const OdGePoint3d& point);
+    // Paints what the tracker shows over the drawing, through the view's
+    // drawing-to-pixel matrix. The base shows nothing.
+    virtual void Paint(QPainter& painter, const OdGeMatrix3d& worldToDevice) const;
 
 private:
     QString m_name;

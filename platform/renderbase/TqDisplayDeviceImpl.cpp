@@ -1,10 +1,37 @@
 #include "TqDisplayDeviceImpl.h"
 
-#include <kernel/TqDeviceReactor.h>
+#include "TqEntityOutline.h"
 
+#include <kernel/TqDeviceReactor.h>
+#include <kernel/TqDocument.h>
+
+#include <kit/OdDbBlockTableRecord.h>
+#include <kit/OdDbDatabase.h>
+#include <kit/OdDbEntity.h>
+#include <kit/OdDbObjectIterator.h>
 #include <kit/OdRxObjectImpl.h>
 
 #include <algorithm>
+
+namespace {
+
+// The box around what the drawing's model space shows; invalid when it
+// shows nothing.
+OdGeExtents2d ModelSpaceExtents(const CTqDocument* pDocument)
+{
+    OdGeExtents2d extents;
+    const OdDbDatabase* pDatabase = pDocument ? pDocument->baseDatabase() : nullptr;
+    const OdDbBlockTableRecordPtr pSpace = pDatabase
+        ? OdDbBlockTableRecord::cast(pDatabase->getModelSpaceId().openObject().get())
+        : OdDbBlockTableRecordPtr();
+    if (!pSpace)
+        return extents;
+    for (OdDbObjectIteratorPtr pIt = pSpace->newIterator(); !pIt->done(); pIt->step())
+        extents.addExt(CTqEntityOutline(pIt->entity().get()).Extents());
+    return extents;
+}
+
+} // namespace
 
 CTqDisplayDeviceImpl::CTqDisplayDeviceImpl(CTqDocument* pDocument) : m_pDocument(pDocument) {}
 
@@ -45,12 +72,66 @@ void CTqDisplayDeviceImpl::SetLayout(const OdDbObjectId& layoutId,
     Tell([&](CTqDeviceReactor* pReactor) { pReactor->ViewCreated(pView.get()); });
     m_views.push_back(pView);
     m_pActiveView = pView.get();
+    MakeViewWidget(pView.get());
     Tell([&](CTqDeviceReactor* pReactor) { pReactor->ViewAdded(pView.get()); });
+}
+
+void CTqDisplayDeviceImpl::MakeViewWidget(OdGsView* pView)
+{
+    m_pViewWidget = std::make_unique<CTqViewWidget>(m_pDocument, pView);
+    m_pViewWidget->setWindowTitle(QStringLiteral("Drawing view"));
+    m_pViewWidget->SetHighlightTest(m_highlightTest);
+    m_pViewWidget->SetInputPointManager(m_pInputPointManager);
+    if (!m_size.isEmpty())
+        m_pViewWidget->resize(m_size);
+    m_size = m_pViewWidget->size();
+    pView->onSize(m_size.width(), m_size.height());
+    ShowExtents();
+    QObject::connect(m_pViewWidget.get(), &CTqViewWidget::cameraChanged, m_pViewWidget.get(),
+                     [this] { m_bShowsExtents = false; });
+    m_pViewWidget->show();
+}
+
+void CTqDisplayDeviceImpl::ShowExtents()
+{
+    if (!m_pActiveView)
+        return;
+    const OdGeExtents2d extents = ModelSpaceExtents(m_pDocument);
+    if (extents.isValidExtents()) {
+        const OdGePoint2d& min = extents.minPoint();
+        const OdGePoint2d& max = extents.maxPoint();
+        m_pActiveView->zoomExtents(OdGePoint3d(min.x, min.y, 0.0), OdGePoint3d(max.x, max.y, 0.0));
+    } else {
+        m_pActiveView->zoomExtents(OdGePoint3d(0.0, 0.0, 0.0), OdGePoint3d(1.0, 1.0, 0.0));
+    }
+    m_bShowsExtents = true;
+}
+
+void CTqDisplayDeviceImpl::SetHighlightTest(CTqViewWidget::HighlightTest test)
+{
+    m_highlightTest = std::move(test);
+    if (m_pViewWidget)
+        m_pViewWidget->SetHighlightTest(m_highlightTest);
+}
+
+void CTqDisplayDeviceImpl::SetInputPointManager(CTqInputPointManagerImpl* pManager)
+{
+    m_pInputPointManager = pManager;
+    if (m_pViewWidget)
+        m_pViewWidget->SetInputPointManager(pManager);
 }
 
 void CTqDisplayDeviceImpl::Resize(int width, int height, bool bRedraw)
 {
     m_size = QSize(std::max(width, 0), std::max(height, 0));
+    if (m_pViewWidget) {
+        m_pViewWidget->resize(m_size);
+        // A hidden widget hears of its size only when shown: the view
+        // takes it now.
+        m_pViewWidget->GetView()->onSize(m_size.width(), m_size.height());
+        if (m_bShowsExtents)
+            ShowExtents();
+    }
     if (bRedraw)
         Redraw();
 }
@@ -61,6 +142,8 @@ bool CTqDisplayDeviceImpl::Redraw()
         return false;
     Tell([](CTqDeviceReactor* pReactor) { pReactor->RedrawStarted(); });
     ++m_nRedraws;
+    if (m_pViewWidget)
+        m_pViewWidget->update();
     Tell([](CTqDeviceReactor* pReactor) { pReactor->RedrawFinished(); });
     return true;
 }
@@ -68,6 +151,8 @@ bool CTqDisplayDeviceImpl::Redraw()
 void CTqDisplayDeviceImpl::ReleaseViews()
 {
     m_layoutId = OdDbObjectId();
+    m_pViewWidget.reset();
+    m_bShowsExtents = false;
     while (!m_views.empty()) {
         // Off the list before anyone hears of it, so no reactor finds it.
         const OdGsViewPtr pView = m_views.back();

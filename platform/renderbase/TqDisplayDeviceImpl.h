@@ -1,22 +1,27 @@
 #pragma once
 
+#include "TqViewWidget.h"
+
 #include <kit/OdDbObjectId.h>
 #include <kit/OdGsView.h>
 
 #include <QSize>
 
+#include <memory>
 #include <vector>
 
 class CTqDeviceReactor;
 class CTqDocument;
+class CTqInputPointManagerImpl;
 
 // The display device of one document: the views that show the document's
-// current layout in its window. Nothing is drawn yet; the device keeps
+// current layout, and the widget that paints the first of them. It keeps
 // what its callers set and rely on: the display context it is bound to,
 // the layout it shows with one view for it, whether updates are on, its
-// size, and how often it redrew and shrank. Its reactors hear of views
-// made and removed and of each redraw.
-// TODO(rendering): drawing the views.
+// size (the widget's), and how often it redrew and shrank. Its reactors
+// hear of views made and removed and of each redraw.
+// TODO(document windows): placing the view in the document's window; until
+// then the view widget is a window of its own.
 class CTqDisplayDeviceImpl
 {
 public:
@@ -38,7 +43,9 @@ public:
     // Shows the layout: the views of the layout shown before are released
     // and one view is made for the new one and made active; the view shows
     // the viewport object viewportId (its client information says so). A
-    // null layout id shows nothing.
+    // widget paints it, shown at once, starting at the extents of the
+    // drawing's model space (a unit square when it is empty). A null layout
+    // id shows nothing.
     void SetLayout(const OdDbObjectId& layoutId,
                    const OdDbObjectId& viewportId = OdDbObjectId());
     OdDbObjectId GetLayout() const { return m_layoutId; }
@@ -47,18 +54,19 @@ public:
     void EnableUpdate(bool bEnable) { m_bUpdateEnabled = bEnable; }
     bool IsUpdateEnabled() const { return m_bUpdateEnabled; }
 
-    // New size in device pixels; negative sizes count as 0. With bRedraw
-    // the device redraws at the new size.
+    // New size in device pixels; negative sizes count as 0. The view widget
+    // takes the size; a view the user has not zoomed or panned yet shows the
+    // extents again. With bRedraw the device redraws at the new size.
     void Resize(int width, int height, bool bRedraw);
     QSize GetSize() const { return m_size; }
 
-    // Redraws the views (nothing to draw yet): the reactors hear the start
+    // Redraws the views (the widget repaints): the reactors hear the start
     // and the end. False, with nothing told, while updates are off.
     bool Redraw();
     int GetRedrawCount() const { return m_nRedraws; }
 
-    // Removes and destroys every view, telling the reactors; the layout is
-    // no longer shown.
+    // Removes and destroys every view and the view widget, telling the
+    // reactors; the layout is no longer shown.
     void ReleaseViews();
     // Gives memory back: no cache is kept yet, so only counted.
     void ShrinkMemory() { ++m_nShrinks; }
@@ -70,6 +78,13 @@ public:
     // The view that takes input; null without views.
     OdGsView* GetActiveView() const { return m_pActiveView; }
 
+    // The widget that paints the first view; null without views.
+    CTqViewWidget* GetViewWidget() const { return m_pViewWidget.get(); }
+    // What the view widget highlights and whose trackers it paints, for
+    // this widget and every one made later; not owned.
+    void SetHighlightTest(CTqViewWidget::HighlightTest test);
+    void SetInputPointManager(CTqInputPointManagerImpl* pManager);
+
     // Observers, told in the order they were added; adding one twice keeps
     // one entry. Not owned.
     void AddReactor(CTqDeviceReactor* pReactor);
@@ -79,6 +94,8 @@ public:
 private:
     template <typename Notify>
     void Tell(Notify notify);
+    void MakeViewWidget(OdGsView* pView);
+    void ShowExtents();
 
     CTqDocument* m_pDocument;
     void* m_pContext = nullptr;
@@ -91,4 +108,9 @@ private:
     std::vector<OdGsViewPtr> m_views;
     OdGsView* m_pActiveView = nullptr;
     std::vector<CTqDeviceReactor*> m_reactors;
+    CTqViewWidget::HighlightTest m_highlightTest;
+    CTqInputPointManagerImpl* m_pInputPointManager = nullptr;
+    std::unique_ptr<CTqViewWidget> m_pViewWidget;
+    // The view still frames the extents as it did when it was made.
+    bool m_bShowsExtents = false;
 };

@@ -9,6 +9,7 @@
 
 #include <kit/OdDbDatabase.h>
 #include <kit/OdDbHostAppServices.h>
+#include <kit/OdGsView.h>
 
 #include <QPoint>
 
@@ -82,7 +83,10 @@ CTqExpressionParser* CTqInputPointManagerImpl::GetParameterParser() const
 
 OdGePoint3d CTqInputPointManagerImpl::DevicePointToWorld(const QPoint& devicePoint) const
 {
-    return OdGePoint3d(devicePoint.x(), devicePoint.y(), 0.0);
+    OdGePoint3d point(devicePoint.x(), devicePoint.y(), 0.0);
+    if (const OdGsView* pView = m_pDocument ? m_pDocument->GetActiveTqView() : nullptr)
+        point.transformBy(pView->deviceToWorldMatrix());
+    return point;
 }
 
 void CTqInputPointManagerImpl::UpdateOnMainSelectionChanged()
@@ -142,10 +146,12 @@ const OdGePoint3d* CTqInputPointManagerImpl::GetOsnapPoint(bool bEvenIfOff)
     OdDbHostAppServices* pHost = pDatabase ? pDatabase->appServices() : nullptr;
     std::optional<CTqOsnapCalculator::Snap> snap;
     if (pHost) {
-        // TODO(rendering): APERTURE is in pixels; until views exist a pixel
+        // APERTURE is in pixels of the active view; without a view a pixel
         // is a drawing unit.
+        const OdGsView* pView = m_pDocument->GetActiveTqView();
+        const double unitsPerPixel = pView ? pView->unitsPerPixel() : 1.0;
         CTqOsnapCalculator calculator(pContext->GetPrimaryPoint(), GetCurrentOSMODE(),
-                                      pHost->getAPERTURE(), GetBasePoint());
+                                      pHost->getAPERTURE() * unitsPerPixel, GetBasePoint());
         calculator.AddModelSpace(pDatabase);
         snap = calculator.Result();
     }

@@ -162,9 +162,9 @@ public:
     CTqExpressionParser* GetParameterParser() const;
     void SetParameterParser(CTqExpressionParser* pParser) { m_pParameterParser = pParser; }
 
-    // The drawing point of a position in the document's window.
-    // TODO(rendering): through the active view's transform; until views
-    // exist a pixel (x, y) is the point (x, y, 0).
+    // The drawing point of a position in the document's view, through the
+    // active view's camera; without a view a pixel (x, y) is the point
+    // (x, y, 0).
     OdGePoint3d DevicePointToWorld(const QPoint& devicePoint) const;
 
     // The keywords of the request under way.

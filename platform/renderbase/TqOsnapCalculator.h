@@ -19,9 +19,8 @@ class OdDbPoint;
 // when no other mode has one there: on any curve under the cursor the
 // nearest point is always the closest, so the marked points would never win.
 //
-// Distances are measured as the plan view shows them, in x and y.
-// TODO(rendering): measure them through the active view's transform in
-// pixels once views exist.
+// Distances are measured as the plan view shows them, in x and y, in
+// drawing units: the caller turns the aperture's pixels into them.
 class CTqOsnapCalculator
 {
 public:

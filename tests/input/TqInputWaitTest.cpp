@@ -21,6 +21,7 @@
 
 #include <kit/OdEdCommandStack.h>
 #include <kit/OdError.h>
+#include <kit/OdGsView.h>
 #include <kit/OdRxObjectImpl.h>
 
 #include <QMouseEvent>
@@ -295,8 +296,8 @@ TEST_F(TqInputWaitTest, EscCancelsAndTheStackReturnsToItsBase)
     EXPECT_EQ(CTqTestInputAnswers::Prompts().size(), 1) << "only Esc's wait ran a loop";
 }
 
-// A click in the drawing's window gives its point (pixels are drawing units
-// until views exist): on press, or with TOUCHSCREENMODE on the release. A
+// A click in the drawing's view gives the drawing point under it: on
+// press, or with TOUCHSCREENMODE on the release. A
 // press outside the window's drawing area or with another button gives
 // nothing, and a point the manager is told to skip is no answer.
 TEST_F(TqInputWaitTest, ClicksInTheDrawingWindowGivePoints)
@@ -308,6 +309,10 @@ TEST_F(TqInputWaitTest, ClicksInTheDrawingWindowGivePoints)
     pWindow->window()->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(pWindow->window()));
     CTqHostAppServices* pHost = m_hub.GetHostAppServices();
+    const auto worldAt = [this](int x, int y) {
+        OdGePoint3d point(x, y, 0);
+        return point.transformBy(m_pDocument->GetActiveTqView()->deviceToWorldMatrix());
+    };
 
     const auto waitOnce = [&](bool bPress, bool bRelease, std::function<void()> clicks) {
         CTqTestInputAnswers::Answer("click", [clicks](CTqDocument*) { clicks(); });
@@ -327,7 +332,7 @@ TEST_F(TqInputWaitTest, ClicksInTheDrawingWindowGivePoints)
         press(Qt::LeftButton, QPoint(12, 34));
     });
     ASSERT_EQ(answerOf(pResult).type, OdResBuf::kRtPoint3d);
-    EXPECT_EQ(pResult->getPoint3d(), OdGePoint3d(12, 34, 0));
+    EXPECT_EQ(pResult->getPoint3d(), worldAt(12, 34));
 
     pHost->setTOUCHSCREENMODE(true);
     pResult = waitOnce(true, false, [&] {
@@ -336,10 +341,10 @@ TEST_F(TqInputWaitTest, ClicksInTheDrawingWindowGivePoints)
     });
     pHost->setTOUCHSCREENMODE(false);
     ASSERT_EQ(answerOf(pResult).type, OdResBuf::kRtPoint3d);
-    EXPECT_EQ(pResult->getPoint3d(), OdGePoint3d(40, 8, 0)) << "touch: the release, not the press";
+    EXPECT_EQ(pResult->getPoint3d(), worldAt(40, 8)) << "touch: the release, not the press";
 
     pResult = waitOnce(false, true, [&] { release(QPoint(7, 9)); });
-    EXPECT_EQ(pResult->getPoint3d(), OdGePoint3d(7, 9, 0));
+    EXPECT_EQ(pResult->getPoint3d(), worldAt(7, 9));
 
     // With DEBUGMODE2's touch bit, mouse events the system made from touches
     // count as touch input.
@@ -355,7 +360,7 @@ TEST_F(TqInputWaitTest, ClicksInTheDrawingWindowGivePoints)
         touch(QEvent::MouseButtonRelease, QPoint(21, 22));
     });
     pHost->setDEBUGMODE2(0);
-    EXPECT_EQ(pResult->getPoint3d(), OdGePoint3d(21, 22, 0));
+    EXPECT_EQ(pResult->getPoint3d(), worldAt(21, 22));
 
     pResult = waitOnce(true, false, [&] {
         m_pUserIO->SkipCurrentInputPoint(true);

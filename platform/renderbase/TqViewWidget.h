@@ -1,0 +1,77 @@
+#pragma once
+
+#include <kit/OdDbObjectId.h>
+#include <kit/OdGsView.h>
+
+#include <QPoint>
+#include <QWidget>
+
+#include <functional>
+
+class CTqDocument;
+class CTqInputPointManagerImpl;
+
+// The drawing view of a document: paints the entities of the drawing's
+// model space through its view's camera on a dark background, highlighted
+// entities dashed and brighter, then what the input-point manager's
+// trackers show. The wheel zooms about the cursor and a middle-button drag
+// pans; both move the view's camera. It never edits the drawing, and keeps
+// the view's device size equal to its own.
+class CTqViewWidget : public QWidget
+{
+    Q_OBJECT
+public:
+    // Answers whether an entity is drawn highlighted.
+    using HighlightTest = std::function<bool(const OdDbObjectId& id)>;
+
+    // The wheel zooms by this factor per notch (120 eighths of a degree).
+    static constexpr double kZoomPerNotch = 1.25;
+
+    // pDocument gives the drawing; pView is the camera, held while the
+    // widget lives. Neither may be null.
+    CTqViewWidget(CTqDocument* pDocument, OdGsView* pView, QWidget* pParent = nullptr);
+    ~CTqViewWidget() override;
+
+    OdGsView* GetView() const { return m_pView.get(); }
+
+    // Null: nothing is highlighted.
+    void SetHighlightTest(HighlightTest test) { m_highlightTest = std::move(test); }
+    bool IsHighlighted(const OdDbObjectId& id) const
+    {
+        return m_highlightTest && m_highlightTest(id);
+    }
+    // Whose trackers are painted over the drawing and follow the cursor;
+    // null paints none. Not owned: it must outlive the widget or be
+    // unset first.
+    void SetInputPointManager(CTqInputPointManagerImpl* pManager) { m_pManager = pManager; }
+    CTqInputPointManagerImpl* GetInputPointManager() const { return m_pManager; }
+
+    // The drawing point under a pixel of the widget.
+    OdGePoint3d DeviceToWorld(const QPointF& devicePoint) const;
+
+signals:
+    // The user zoomed or panned.
+    void cameraChanged();
+
+protected:
+    void paintEvent(QPaintEvent* pEvent) override;
+    void resizeEvent(QResizeEvent* pEvent) override;
+    void wheelEvent(QWheelEvent* pEvent) override;
+    void mousePressEvent(QMouseEvent* pEvent) override;
+    void mouseMoveEvent(QMouseEvent* pEvent) override;
+    void mouseReleaseEvent(QMouseEvent* pEvent) override;
+
+private:
+    // The view's device takes the widget's size: a hidden widget hears of
+    // a resize only when it is shown or painted.
+    void FollowSize() const;
+    void PaintDrawing(QPainter& painter) const;
+    void PaintTrackers(QPainter& painter) const;
+
+    CTqDocument* m_pDocument;
+    OdGsViewPtr m_pView;
+    HighlightTest m_highlightTest;
+    CTqInputPointManagerImpl* m_pManager = nullptr;
+    bool m_bPanning = false;
+    QPoint m_panFrom;
+};

@@ -39,6 +39,10 @@ public:
     virtual unsigned GetCommandStackDepth() const { return static_cast<unsigned>(m_tokens.size()); }
     // The top token; null when nothing runs.
     virtual const CTqCommandToken* GetActiveCommandToken() const;
+    CTqCommandToken* GetActiveCommandToken()
+    {
+        return m_tokens.empty() ? nullptr : &m_tokens.back();
+    }
     // The index-th token from the bottom (0 is the outermost command); null
     // out of range.
     virtual const CTqCommandToken* GetCommandToken(unsigned index) const;

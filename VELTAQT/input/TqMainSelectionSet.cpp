@@ -21,3 +21,11 @@ void CTqMainSelectionSet::OnSelectionEnded(bool bCancelled)
     CTqSelectionSetImplPrivate::OnSelectionEnded(bCancelled);
     m_pInput->UpdateOnMainSelectionChanged();
 }
+
+void CTqMainSelectionSet::OnObjectRemoved(const OdDbObjectId& id)
+{
+    CTqSelectionSetImplPrivate::OnObjectRemoved(id);
+    const CTqGripPoint* pGrip = m_pInput->GetGripPoint();
+    if (pGrip && pGrip->entity == id)
+        m_pInput->SetGripPoint(nullptr);
+}

@@ -20,6 +20,8 @@ public:
     // the kit editor) before the base ends the step; then the trackers of
     // the document's input are told.
     void OnSelectionEnded(bool bCancelled) override;
+    // An entity left the set: a hot grip of it goes too.
+    void OnObjectRemoved(const OdDbObjectId& id) override;
 
     CTqDocument* GetDocument() const { return m_pDocument; }
 

@@ -6,6 +6,7 @@
 #include "documents/TqLayoutPaper.h"
 #include "documents/TqDocumentManagerImpl.h"
 #include "documents/TqXrefSymbolsReactor.h"
+#include "input/TqGripUpdateReactorImpl.h"
 #include "settings/TqProfileManagerImpl.h"
 #include "settings/TqResolvedFileData.h"
 #include "TqPendingOutput.h"
@@ -315,8 +316,9 @@ private:
     OdRxObjectImpl<CODASystemServices> m_systemServices;       // handed to odInitialize
     OdStaticRxObject<CTqEditorReactorImpl> m_editorReactor;   // added to the editor at kit start
     OdEditorReactor* m_pEditorReactor = &m_editorReactor;
-    // TODO(input engine): the grips' update reactor.
-    OdEditorReactor* m_pGripUpdateReactor = nullptr;  // null until the input engine's grips
+    // Tidies the pickfirst set after commands; added to the editor at kit start.
+    OdSmartPtr<OdEditorReactor> m_pGripUpdateReactor =
+        OdRxObjectImpl<CTqGripUpdateReactorImpl>::createObject();
     // TODO(document windows): the document-manager reactor.
     CTqDocumentManagerReactor* m_pDocumentManagerReactor = nullptr;  // null until document windows
     // With the document manager while the kit runs.

@@ -557,8 +557,7 @@ void CTqSystemServicesImpl::CheckModulesAndFonts(CTqKitModuleLoader& loader)
 
 void CTqSystemServicesImpl::StartCommands()
 {
-    if (m_pGripUpdateReactor)
-        odedEditor()->addReactor(m_pGripUpdateReactor);
+    odedEditor()->addReactor(m_pGripUpdateReactor.get());
     // The mouse-hook command and the action macros are registered here with
     // the extension interface and the action recorder. The program's own
     // commands join the command stack with them, so that no command input
@@ -673,10 +672,8 @@ void CTqSystemServicesImpl::StopReactorsAndEditor()
     RestoreEditor();
     m_documentManager.RemoveReactor(&m_xrefSymbolsReactor);
     m_documentManager.RemoveReactor(&m_pendingOutput);
-    if (m_pGripUpdateReactor) {
-        if (const OdEditorImplPtr pEditor = odedEditor())
-            pEditor->removeReactor(m_pGripUpdateReactor);
-    }
+    if (const OdEditorImplPtr pEditor = odedEditor())
+        pEditor->removeReactor(m_pGripUpdateReactor.get());
 }
 
 void CTqSystemServicesImpl::UnregisterProgramClasses()

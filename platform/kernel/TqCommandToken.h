@@ -38,9 +38,12 @@ public:
     // The text names a system variable, run through SETVAR.
     bool IsSetVarCommand() const { return m_bSetVar; }
 
-    // Whether the command keeps the pickfirst set when it starts.
-    bool IsPickfirstKept() const { return m_bKeepPickfirst; }
-    void SetPickfirstKept(bool bKeep) { m_bKeepPickfirst = bKeep; }
+    // Whether the command took the pickfirst set: a selection request of
+    // the command took the entities the user had selected before it
+    // started. The selection is then used up, and is emptied when the
+    // command ends.
+    bool IsPickfirstUsed() const { return m_bPickfirstUsed; }
+    void SetPickfirstUsed(bool bUsed) { m_bPickfirstUsed = bUsed; }
 
 private:
     CTqString m_text;
@@ -49,5 +52,5 @@ private:
     bool m_bQuoted = false;
     bool m_bLISP = false;
     bool m_bSetVar = false;
-    bool m_bKeepPickfirst = false;
+    bool m_bPickfirstUsed = false;
 };

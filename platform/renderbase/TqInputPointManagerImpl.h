@@ -1,5 +1,6 @@
 #pragma once
 
+#include "TqGripPoint.h"
 #include "TqHitTestInfoImpl.h"
 #include "TqInputContext.h"
 #include "TqKeywordsResolver.h"
@@ -124,9 +125,15 @@ public:
     // A point object-snap tracking may start from; bOnlyThis forgets the
     // ones acquired before.
     void AddOtrackBasePoint(const OdGePoint3d& point, bool bOnlyThis);
-    // The grip being dragged; null for none.
-    const OdGePoint3d* GetGripPoint() const { return Get(m_gripPoint); }
-    void SetGripPoint(const OdGePoint3d* pPoint) { Set(m_gripPoint, pPoint); }
+    // The hot grip (the one being dragged); null for none.
+    const CTqGripPoint* GetGripPoint() const { return m_gripPoint ? &*m_gripPoint : nullptr; }
+    void SetGripPoint(const CTqGripPoint* pGrip)
+    {
+        if (pGrip)
+            m_gripPoint = *pGrip;
+        else
+            m_gripPoint.reset();
+    }
 
     // The selection sets the manager knows by kind (1: the set a request
     // fills); null when there is none. Not owned.
@@ -226,7 +233,7 @@ private:
     std::optional<OdGePoint3d> m_orthoPoint;
     std::optional<OdGePoint3d> m_rubberLinePoint;
     std::optional<OdGePoint3d> m_rubberLineClickPoint;
-    std::optional<OdGePoint3d> m_gripPoint;
+    std::optional<CTqGripPoint> m_gripPoint;
     std::map<int, CTqSelectionSetImplPrivate*> m_selectionSets;
     bool m_bSkipCurrentPoint = false;
     bool m_bTrackUcsOverride = false;

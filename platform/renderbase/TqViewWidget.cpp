@@ -202,7 +202,8 @@ void CTqViewWidget::PaintDrawing(QPainter& painter) const
                 const QPolygonF polygon = ToDevice(worldToDevice, stroke.points);
                 if (polygon.size() == 1) {
                     painter.drawPoint(polygon.front());
-                } else if (stroke.bFilled && pText && PaintTextInBox(painter, pText->textString(), polygon)) {
+                } else if (stroke.bFilled && pText
+                           && PaintTextInBox(painter, pText->textString(), polygon)) {
                     continue;
                 } else if (stroke.bClosed) {
                     painter.drawPolygon(polygon);

@@ -36,7 +36,10 @@ public:
 
     // Null: nothing is highlighted.
     void SetHighlightTest(HighlightTest test) { m_highlightTest = std::move(test); }
-    bool IsHighlighted(const OdDbObjectId& id) const { return m_highlightTest && m_highlightTest(id); }
+    bool IsHighlighted(const OdDbObjectId& id) const
+    {
+        return m_highlightTest && m_highlightTest(id);
+    }
     // Whose trackers are painted over the drawing and follow the cursor;
     // null paints none. Not owned: it must outlive the widget or be
     // unset first.

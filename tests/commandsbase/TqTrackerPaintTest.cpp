@@ -141,14 +141,13 @@ TEST_F(TrackerPaint, FramesPaintTheirOutlineToTheCursor)
         bool bClosed;
     };
     // The first corner (0,0) is the pixel (160,100).
+    using F = CTqFrameTracker;
     const Row rows[] = {
-        {"window", CTqFrameTracker::kRectangle, CTqFrameTracker::kWindow, {260, 40}, false, Blue, true},
-        {"crossing", CTqFrameTracker::kRectangle, CTqFrameTracker::kCrossing, {260, 40}, true, Green, true},
-        {"by direction, to the left", CTqFrameTracker::kRectangle, CTqFrameTracker::kByDirection,
-         {60, 40}, true, Green, true},
-        {"by direction, to the right", CTqFrameTracker::kRectangle, CTqFrameTracker::kByDirection,
-         {260, 40}, false, Blue, true},
-        {"fence", CTqFrameTracker::kFence, CTqFrameTracker::kNoColor, {260, 40}, false, Yellow, false},
+        {"window", F::kRectangle, F::kWindow, {260, 40}, false, Blue, true},
+        {"crossing", F::kRectangle, F::kCrossing, {260, 40}, true, Green, true},
+        {"by direction, to the left", F::kRectangle, F::kByDirection, {60, 40}, true, Green, true},
+        {"by direction, to the right", F::kRectangle, F::kByDirection, {260, 40}, false, Blue, true},
+        {"fence", F::kFence, F::kNoColor, {260, 40}, false, Yellow, false},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.why);
@@ -191,10 +190,10 @@ TEST_F(TrackerPaint, FramesPaintTheirOutlineToTheCursor)
         // The side of the rectangle through the first corner is there only
         // when the frame is closed.
         const QPoint onClosingSide((160 + row.cursor.x()) / 2, 100);
-        EXPECT_EQ(IsLine(image.pixel(onClosingSide)) || IsLine(image.pixel(onClosingSide + QPoint(0, 1)))
-                      || IsLine(image.pixel(onClosingSide + QPoint(1, 0)))
-                      || IsLine(image.pixel(onClosingSide + QPoint(1, 1))),
-                  row.bClosed);
+        bool bClosingSide = false;
+        for (const QPoint& step : {QPoint(0, 0), QPoint(0, 1), QPoint(1, 0), QPoint(1, 1)})
+            bClosingSide = bClosingSide || IsLine(image.pixel(onClosingSide + step));
+        EXPECT_EQ(bClosingSide, row.bClosed);
     }
     EXPECT_EQ(DistanceFromBackground(Grab().pixel(200, 70)), 0) << "no tracker, nothing painted";
 }
@@ -211,7 +210,8 @@ TEST_F(TrackerPaint, CursorsFollowThePointer)
         m_pView->setView(OdGePoint3d(0, 0, 0), field);
         MoveMouse(m_pWidget.get(), QPoint(100, 80));
         const QImage image = Grab();
-        for (const QPoint& side : {QPoint(94, 80), QPoint(106, 80), QPoint(100, 74), QPoint(100, 86)})
+        for (const QPoint& side :
+             {QPoint(94, 80), QPoint(106, 80), QPoint(100, 74), QPoint(100, 86)})
             EXPECT_TRUE(IsLine(image.pixel(side))) << side.x() << "," << side.y();
         EXPECT_FALSE(IsLine(image.pixel(100, 80))) << "the square is hollow";
         EXPECT_FALSE(IsLine(image.pixel(91, 80))) << "and no larger";

@@ -122,6 +122,32 @@ TEST_F(TqDocumentManagerFixture, EndOfAMainSelectionTellsPickfirstModifiedBefore
     odedEditor()->removeReactor(&listener);
 }
 
+// Each selection step into the main set tells the add-ins once, while the
+// step is still under way, and the trackers after it.
+TEST_F(TqDocumentManagerFixture, EverySelectionStepTellsPickfirstModifiedOnce)
+{
+    OdStaticRxObject<PickfirstListener> listener;
+    odedEditor()->addReactor(&listener);
+    const CTqDatabasePtr pDrawing = NewDatabase();
+    CTqDocumentImpl* pDocument = TqMakeTestDocument(*m_pManager, pDrawing);
+    CTqMainSelectionSet* pSet = pDocument->GetTqMainSelectionSet();
+    listener.m_pSet = pSet;
+    SelectionTracker tracker(&listener);
+    pDocument->GetTqInputPointManager()->AddTracker(&tracker, false);
+    const OdDbObjectId line = AddLine(pDrawing.get());
+
+    pSet->SelectAll(nullptr);
+    EXPECT_TRUE(pSet->IsMember(line));
+    pSet->SetRemoveMode(true);
+    pSet->SelectLast(pDocument);
+    EXPECT_TRUE(pSet->IsEmpty());
+    EXPECT_EQ(listener.m_log,
+              (std::vector<std::string>{"pickfirst while selecting", "tracker",
+                                        "pickfirst while selecting", "tracker"}));
+    pDocument->GetTqInputPointManager()->RemoveTracker(&tracker);
+    odedEditor()->removeReactor(&listener);
+}
+
 TEST_F(TqDocumentManagerFixture, SetsAreAnnouncedOnlyToReactorsStillRegistered)
 {
     OdStaticRxObject<OneShotListener> oneShot;

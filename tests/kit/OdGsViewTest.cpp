@@ -86,7 +86,15 @@ TEST(OdGsViewTest, ZoomAndDollyMoveTheCamera)
 // the direction that limits it, with a small margin.
 TEST(OdGsViewTest, ZoomExtentsShowsTheRectangleWhole)
 {
-    struct Row { const char* why; OdGePoint3d min; OdGePoint3d max; int width; int height; bool byHeight; };
+    struct Row
+    {
+        const char* why;
+        OdGePoint3d min;
+        OdGePoint3d max;
+        int width;
+        int height;
+        bool byHeight;
+    };
     const Row rows[] = {
         {"wide drawing on a square device", {0, 0, 0}, {100, 10, 0}, 300, 300, false},
         {"tall drawing on a wide device", {-5, -50, 0}, {5, 50, 0}, 800, 400, true},

@@ -98,7 +98,8 @@ protected:
     QPoint DevicePoint(const OdGePoint3d& world) const
     {
         const OdGePoint3d device = Transformed(world, View()->worldToDeviceMatrix());
-        return QPoint(static_cast<int>(std::floor(device.x)), static_cast<int>(std::floor(device.y)));
+        return QPoint(static_cast<int>(std::floor(device.x)),
+                      static_cast<int>(std::floor(device.y)));
     }
 
     std::unique_ptr<CTqDisplayDeviceImpl> m_pDevice;
@@ -188,7 +189,8 @@ TEST_F(ViewOnDrawing, TheWheelZoomsAboutTheCursor)
         {"one notch in", QPoint(50, 40), 120, CTqViewWidget::kZoomPerNotch},
         {"two notches out", QPoint(390, 190), -240,
          1.0 / (CTqViewWidget::kZoomPerNotch * CTqViewWidget::kZoomPerNotch)},
-        {"half a notch in (a fine wheel)", QPoint(200, 100), 60, std::sqrt(CTqViewWidget::kZoomPerNotch)},
+        {"half a notch in (a fine wheel)", QPoint(200, 100), 60,
+         std::sqrt(CTqViewWidget::kZoomPerNotch)},
     };
     QSignalSpy changed(m_pWidget, &CTqViewWidget::cameraChanged);
     for (const Row& row : rows) {

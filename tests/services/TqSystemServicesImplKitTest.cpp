@@ -14,6 +14,7 @@
 #include "settings/TqSystemFilesImpl.h"
 #include "settings/TqUserVersions.h"
 
+#include <input/TqGripUpdateReactorImpl.h>
 #include <commandsbase/TqLayoutControl.h>
 #include <commandsbase/TqScaleList.h>
 #include <commandsbase/TqSetVarValidator.h>
@@ -327,6 +328,18 @@ TEST_F(KitStartStop, NormalStartRegistersTheProgramAndStopUndoesItInOrder)
     EXPECT_EQ(pContext->GetType(), CTqExecutionContext::kApplication);
     EXPECT_FALSE(odedRegCmds()->lookupCmd(L"_HELP", OdEdCommandStack::kGlobal).isNull());
     EXPECT_NE(CTqLispHelperUtils::Get(), nullptr);
+    // The one reactor that tidies the pickfirst set after commands (the
+    // list is let go at once: some reactors do not outlive the stop).
+    {
+        const std::vector<OdEditorReactorPtr> reactors = pEditor->reactors();
+        EXPECT_EQ(std::count_if(reactors.begin(), reactors.end(),
+                                [](const OdEditorReactorPtr& pReactor) {
+                                    return dynamic_cast<CTqGripUpdateReactorImpl*>(
+                                               pReactor.get())
+                                           != nullptr;
+                                }),
+                  1);
+    }
 
     // The PDF underlay's commands are not offered; the DGN underlay has the
     // program's host services.

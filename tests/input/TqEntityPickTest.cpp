@@ -207,6 +207,8 @@ TEST_F(TqEntityPickTest, PickDragComesBackOnEveryWayOut)
     }
 }
 
+namespace {
+
 // Observers hear of entity picks with the entity, and of nested picks with
 // the path to it.
 class CTqPickObserver : public CTqInputContextReactor
@@ -234,6 +236,8 @@ public:
     std::function<QString(const OdDbObjectId&)> m_name;
     QStringList m_log;
 };
+
+} // namespace
 
 TEST_F(TqEntityPickTest, ObserversHearThePickedEntityAndItsPath)
 {

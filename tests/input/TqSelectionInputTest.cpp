@@ -224,6 +224,8 @@ TEST_F(TqSelectionInputTest, ACancelKeepsThePreviousSelectionSet)
     EXPECT_EQ(code, 5100);
 }
 
+namespace {
+
 // Observers hear of the request with the ids it ends with; while it runs
 // the request's set is the current one.
 class CTqSelectionObserver : public CTqInputContextReactor
@@ -236,6 +238,8 @@ public:
     }
     QStringList m_log;
 };
+
+} // namespace
 
 TEST_F(TqSelectionInputTest, ObserversHearTheRequestAndTheCurrentSetIsItsSet)
 {

@@ -209,8 +209,8 @@ TEST_F(TqEntityPickTest, PickDragComesBackOnEveryWayOut)
 
 namespace {
 
-// Observers hear of entity picks with the entity, and of nested picks with
-// the path to it.
+// Writes down the entity picks it hears of, naming ids with the test's
+// names.
 class CTqPickObserver : public CTqInputContextReactor
 {
 public:
@@ -239,6 +239,8 @@ public:
 
 } // namespace
 
+// Observers hear of entity picks with the entity, and of nested picks with
+// the path to it.
 TEST_F(TqEntityPickTest, ObserversHearThePickedEntityAndItsPath)
 {
     OdStaticRxObject<CTqPickObserver> observer([this](const OdDbObjectId& id) {

@@ -226,8 +226,7 @@ TEST_F(TqSelectionInputTest, ACancelKeepsThePreviousSelectionSet)
 
 namespace {
 
-// Observers hear of the request with the ids it ends with; while it runs
-// the request's set is the current one.
+// Writes down the selection requests it hears of.
 class CTqSelectionObserver : public CTqInputContextReactor
 {
 public:
@@ -241,6 +240,8 @@ public:
 
 } // namespace
 
+// Observers hear of the request with the ids it ends with; while it runs
+// the request's set is the current one.
 TEST_F(TqSelectionInputTest, ObserversHearTheRequestAndTheCurrentSetIsItsSet)
 {
     OdStaticRxObject<CTqSelectionObserver> observer;

@@ -219,10 +219,13 @@ int CTqUserIOImpl::DoInteractiveSelect(const CTqString& prompt, const CTqString&
         pFirstPoint ? std::optional<OdGePoint3d>(*pFirstPoint) : std::nullopt;
     SelectionHistory history;
     const CTqString invalid = CTqUtils::quoteString(Translated("Invalid selection"), true);
+    // The command's "any text" restriction, kept for every pass: the steps
+    // set flags of their own.
+    const int anyText = GetInitGetFlags() & 128;
 
     for (;;) {
         const CTqString& passPrompt = pSet->IsRemoveMode() ? removePrompt : prompt;
-        Initget(8 | (GetInitGetFlags() & 128), keywords);
+        Initget(8 | anyText, keywords);
 
         std::vector<CTqTracker*> passTrackers;
         if (pTrackers)

@@ -341,3 +341,22 @@ TEST_F(TqSelectionInputTest, KitSelectGivesAKitSet)
         EXPECT_EQ(outcome, row.outcome);
     }
 }
+
+// A command that takes any text (initget 128) gets it at every pass of
+// the selection prompt, after picks too; the set keeps what was picked.
+TEST_F(TqSelectionInputTest, AnyTextEndsTheRequestAfterPicksUnderInitget128)
+{
+    QueueAnswers({"5,0", "hello"});
+    auto pSet = NewSet();
+    int code = 0;
+    QString text;
+    RunCommand([&] {
+        m_pUserIO->Initget(128);
+        code = m_pUserIO->DoSSGet(1, pSet.get(), kAllOptions, CTqString(), CTqString(), nullptr,
+                                  nullptr, false, 0, nullptr);
+        text = m_pUserIO->GetUserInput().toQString();
+    });
+    EXPECT_EQ(code, -5005);
+    EXPECT_EQ(text, "hello");
+    EXPECT_EQ(Names(pSet->GetIdArray()), QStringList({"L1"}));
+}

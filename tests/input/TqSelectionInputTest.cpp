@@ -124,6 +124,10 @@ const SelectRow kSelectRows[] = {
     {"mode Box with three points is an error", {}, {}, -5001, {}, 12, {kOnL1, kOnL2, kOnL1}},
     {"mode Implied takes the main set", {}, {"C2"}, 5100, {}, 2, {}, {"C2"}, {false, 2, 1}},
     {"mode 13 is no selection mode", {}, {}, -5002, {}, 13},
+    {"a pick on a block reference takes the reference", {"102,10", ""}, {"OUTERREF"}, 5100, {},
+     1, {}, {}, {}, 0x8},
+    {"nested: a pick reaches into block references, remove flag 0x8 put aside",
+     {"102,10", ""}, {"INNERLINE"}, 5100, {}, 1 | 0x200, {}, {}, {}, 0x8},
 };
 
 } // namespace

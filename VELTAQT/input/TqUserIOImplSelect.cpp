@@ -242,6 +242,12 @@ int CTqUserIOImpl::ProcessPickFirst(CTqSelectionSetImplPrivate* pSet, bool bTake
             return TqInputResult::kSuccess;
         pSet->SetIdArray(*pMain, true, true);
         pMain->Clear();
+        // The command used the user's selection up: it goes for good when
+        // the command ends, rather than coming back with the grips.
+        if (CTqCommandDocument* pCommands = CTqCommandDocument::Of(m_pDocument)) {
+            if (CTqCommandToken* pToken = pCommands->GetActiveCommandToken())
+                pToken->SetPickfirstUsed(true);
+        }
         PrintSelectResults(pSet);
         return TqInputResult::kText;
     }

@@ -151,14 +151,19 @@ TEST_P(TqSelectionRequestRows, EndsWithItsSetAndCode)
     const int promptsBefore = CTqTestInputAnswers::Prompts().size();
     auto pSet = NewSet();
     int code = 0;
+    bool bPickfirstUsed = false;
     RunCommand([&] {
         OdGePoint3dArray points;
         for (const OdGePoint3d& point : row.points)
             points.append(point);
         code = m_pUserIO->DoSSGet(row.mode, pSet.get(), kAllOptions, CTqString(), CTqString(),
                                   nullptr, &points, row.bSingle, row.removeFlags, nullptr);
+        bPickfirstUsed = m_pDocument->GetActiveCommandToken()->IsPickfirstUsed();
     });
     EXPECT_EQ(code, row.code);
+    // The command's token says it took the user's selection exactly when
+    // the request took the pre-selection.
+    EXPECT_EQ(bPickfirstUsed, row.settings.pickfirst && !row.preselected.isEmpty());
     EXPECT_EQ(Names(pSet->GetIdArray()), row.ids);
     QStringList output = ExactOutput();
     for (const CTqFakeSystemServices::Output& written : m_hub.m_output)

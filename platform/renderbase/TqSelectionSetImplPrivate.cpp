@@ -633,7 +633,7 @@ void CTqSelectionSetImplPrivate::SetIdArrayImpl_obsolete(const std::vector<OdDbO
 
 std::vector<OdDbObjectId> CTqSelectionSetImplPrivate::GetPaperSpaceResults() const
 {
-    // TODO(layouts): picks in a layout's paper space.
+    // Steps pick in model space only (see the header).
     return {};
 }
 

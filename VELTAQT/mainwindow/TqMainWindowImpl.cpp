@@ -1,5 +1,6 @@
 #include "TqMainWindowImpl.h"
 
+#include "TqMenuBarImpl.h"
 #include "TqStatusBarImpl.h"
 #include "commands/TqCommandLine.h"
 #include "commands/TqCommandWindow.h"
@@ -13,6 +14,7 @@
 #include <kernel/TqSystemServices.h>
 
 #include <QDockWidget>
+#include <QLayout>
 
 #include <memory>
 
@@ -23,6 +25,10 @@ CTqMainWindowImpl::CTqMainWindowImpl(QWidget* pParent)
       m_pCommandWindow(new CTqCommandWindow(false, m_pCommandDock))
 {
     setObjectName(QStringLiteral("MainWindow"));
+    // Every main window shows the program's one menu bar. Where the system
+    // has a global menu bar it would stay without a parent; here the window
+    // hosts it, and hands it back when it goes (see the destructor).
+    setMenuBar(CTqMenuBarImpl::GetShared());
     setStatusBar(m_pStatusBar);
     // TODO(main window): the command window takes its place among the
     // window's docks and palettes, with the saved layout.
@@ -41,6 +47,13 @@ CTqMainWindowImpl::CTqMainWindowImpl(QWidget* pParent)
 
 CTqMainWindowImpl::~CTqMainWindowImpl()
 {
+    // The menu bar outlives the window: the layout lets go of it (unlike
+    // setMenuBar, which would delete it) before the children are deleted.
+    CTqMenuBarImpl* pMenuBar = CTqMenuBarImpl::GetShared();
+    if (layout()->menuBar() == pMenuBar) {
+        layout()->setMenuBar(nullptr);
+        pMenuBar->setParent(nullptr);
+    }
     if (GetTqCommandWindow() == m_pCommandWindow)
         SetTqCommandWindow(nullptr);
     if (GetTqDocumentModesView() == this)

@@ -11,10 +11,10 @@ class CTqCommandWindow;
 class CTqStatusBarImpl;
 class QDockWidget;
 
-// The program's main window: the window itself, its status bar and its
-// command window, docked at the bottom. The profiles send it the rebuild
-// event, which it takes and ignores; the report of missing external
-// references it shows in an information box.
+// The program's main window: the window itself, the program's menu bar,
+// its status bar and its command window, docked at the bottom. The
+// profiles send it the rebuild event, which it takes and ignores; the
+// report of missing external references it shows in an information box.
 // TODO(customization): the user interface built into the window, rebuilt
 // on the rebuild event.
 class CTqMainWindowImpl : public QMainWindow, public CTqDocumentModesView

@@ -51,15 +51,9 @@ CTqDocument* documentOf(QEvent* pEvent)
     return ACTIVE_DOCUMENT();
 }
 
-CTqHostAppServices* hostServices()
-{
-    CTqSystemServices* pServices = GetTqSystemServices();
-    return pServices ? pServices->GetHostAppServices() : nullptr;
-}
-
 bool isTouchDebugOn()
 {
-    CTqHostAppServices* pHost = hostServices();
+    CTqHostAppServices* pHost = GetTqHostAppServices();
     return pHost && (pHost->getDEBUGMODE2() & kTouchDebugBit) != 0;
 }
 
@@ -154,7 +148,7 @@ void CTqModalEventLoop::HandleEvent(CTqDocument* pDocument, QObject* pObject, QE
     if (!pCommandDocument)
         return;
     QWidget* pWindow = pCommandDocument->GetOverallWindow();
-    CTqHostAppServices* pHost = hostServices();
+    CTqHostAppServices* pHost = GetTqHostAppServices();
     bool bTouch = pHost && pHost->getTOUCHSCREENMODE();
 
     switch (static_cast<int>(pEvent->type())) {

@@ -7,16 +7,6 @@
 
 #include <renderbase/TqSelectionSetImplPrivate.h>
 
-namespace {
-
-CTqHostAppServices* hostServices()
-{
-    CTqSystemServices* pServices = GetTqSystemServices();
-    return pServices ? pServices->GetHostAppServices() : nullptr;
-}
-
-} // namespace
-
 CTqSelectionRequestScope::CTqSelectionRequestScope(CTqUserIOImpl* pUserIO,
                                                    CTqSelectionSetImplPrivate* pSet,
                                                    int inputKind)
@@ -45,7 +35,7 @@ CTqSelectionRequestScope::~CTqSelectionRequestScope()
         pContext->SetSelectionSet(nullptr);
     }
     if (m_pickdrag) {
-        if (CTqHostAppServices* pHost = hostServices())
+        if (CTqHostAppServices* pHost = GetTqHostAppServices())
             pHost->setPICKDRAG(*m_pickdrag);
     }
     m_pUserIO->EndInput();
@@ -53,7 +43,7 @@ CTqSelectionRequestScope::~CTqSelectionRequestScope()
 
 void CTqSelectionRequestScope::SuspendPickDrag()
 {
-    if (CTqHostAppServices* pHost = hostServices()) {
+    if (CTqHostAppServices* pHost = GetTqHostAppServices()) {
         m_pickdrag = pHost->getPICKDRAG();
         pHost->setPICKDRAG(0);
     }

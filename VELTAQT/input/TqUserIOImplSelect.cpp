@@ -24,15 +24,9 @@
 
 namespace {
 
-CTqHostAppServices* hostServices()
-{
-    CTqSystemServices* pServices = GetTqSystemServices();
-    return pServices ? pServices->GetHostAppServices() : nullptr;
-}
-
 bool isPickfirstOn()
 {
-    const CTqHostAppServices* pHost = hostServices();
+    const CTqHostAppServices* pHost = GetTqHostAppServices();
     return !pHost || pHost->getPICKFIRST();
 }
 
@@ -67,7 +61,7 @@ void CTqUserIOImpl::PrintSelectResults(const CTqSelectionSetImplPrivate* pSet)
 
 double CTqUserIOImpl::PickRadius() const
 {
-    const CTqHostAppServices* pHost = hostServices();
+    const CTqHostAppServices* pHost = GetTqHostAppServices();
     const double pixels = pHost ? pHost->getPICKBOX() : 3.0;
     OdGeVector3d radius(pixels, 0.0, 0.0);
     // A vector: the view's translation does not move it.

@@ -74,12 +74,6 @@ constexpr ModeOption kModeOptions[] = {
     {"_AUTO", CTqUserIOImpl::kSelectInteractive},
 };
 
-CTqHostAppServices* hostServices()
-{
-    CTqSystemServices* pServices = GetTqSystemServices();
-    return pServices ? pServices->GetHostAppServices() : nullptr;
-}
-
 bool isContourMode(int mode)
 {
     return mode == CTqUserIOImpl::kSelectCrossingPolygon || mode == CTqUserIOImpl::kSelectFence
@@ -100,7 +94,7 @@ CTqString decorated(const char* text)
 
 bool pickDragOn()
 {
-    const CTqHostAppServices* pHost = hostServices();
+    const CTqHostAppServices* pHost = GetTqHostAppServices();
     return pHost && pHost->getPICKDRAG() == 1;
 }
 
@@ -234,7 +228,7 @@ int CTqUserIOImpl::DoInteractiveSelect(const CTqString& prompt, const CTqString&
         const bool bContour = isContourMode(current);
         CTqCursorTrackerKeeper cursor(bPick, !bPick && (bContour || isCornerMode(current)),
                                       passTrackers);
-        if (const CTqHostAppServices* pHost = hostServices())
+        if (const CTqHostAppServices* pHost = GetTqHostAppServices())
             cursor.GetPickboxCursor().SetSize(pHost->getPICKBOX());
         CTqString pointPrompt = passPrompt;
         CTqString retry;
@@ -411,7 +405,7 @@ int CTqUserIOImpl::SelectEntities(const OdGePoint3d& point, CTqSelectionSetImplP
     KeywordsScope keywords(this);
     Initget(8);
     OdGsView* pView = m_pDocument->GetActiveTqView();
-    const CTqHostAppServices* pHost = hostServices();
+    const CTqHostAppServices* pHost = GetTqHostAppServices();
 
     if (isContourMode(mode)) {
         OdGePoint3dArray contour;

@@ -19,3 +19,9 @@ CTqSystemServices* GetTqSystemServices()
 {
     return s_pServices;
 }
+
+CTqHostAppServices* GetTqHostAppServices()
+{
+    CTqSystemServices* pServices = GetTqSystemServices();
+    return pServices ? pServices->GetHostAppServices() : nullptr;
+}

@@ -213,3 +213,6 @@ public:
 // every caller tests it.
 void SetTqSystemServices(CTqSystemServices* pServices);
 CTqSystemServices* GetTqSystemServices();
+// The host services of the registered hub; null without a hub or while
+// the kit is not running.
+CTqHostAppServices* GetTqHostAppServices();

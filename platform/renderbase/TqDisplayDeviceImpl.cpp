@@ -1,6 +1,7 @@
 #include "TqDisplayDeviceImpl.h"
 
 #include "TqEntityOutline.h"
+#include "TqModelSpace.h"
 
 #include <kernel/TqDeviceReactor.h>
 #include <kernel/TqDocument.h>
@@ -21,9 +22,7 @@ OdGeExtents2d ModelSpaceExtents(const CTqDocument* pDocument)
 {
     OdGeExtents2d extents;
     const OdDbDatabase* pDatabase = pDocument ? pDocument->baseDatabase() : nullptr;
-    const OdDbBlockTableRecordPtr pSpace = pDatabase
-        ? OdDbBlockTableRecord::cast(pDatabase->getModelSpaceId().openObject().get())
-        : OdDbBlockTableRecordPtr();
+    const OdDbBlockTableRecordPtr pSpace = TqOpenModelSpace(pDatabase);
     if (!pSpace)
         return extents;
     for (OdDbObjectIteratorPtr pIt = pSpace->newIterator(); !pIt->done(); pIt->step())

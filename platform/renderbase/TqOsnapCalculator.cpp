@@ -1,5 +1,7 @@
 #include "TqOsnapCalculator.h"
 
+#include "TqModelSpace.h"
+
 #include <kernel/TqUtils.h>
 
 #include <kit/OdDbArc.h>
@@ -51,8 +53,7 @@ void CTqOsnapCalculator::AddModelSpace(const OdDbDatabase* pDatabase)
 {
     if (!pDatabase)
         return;
-    const OdDbBlockTableRecordPtr pSpace =
-        OdDbBlockTableRecord::cast(pDatabase->getModelSpaceId().openObject().get());
+    const OdDbBlockTableRecordPtr pSpace = TqOpenModelSpace(pDatabase);
     if (!pSpace)
         return;
     for (OdDbObjectIteratorPtr pIt = pSpace->newIterator(); !pIt->done(); pIt->step())

@@ -1,6 +1,7 @@
 #include "TqSelectionSetImplPrivate.h"
 
 #include "TqEntityOutline.h"
+#include "TqModelSpace.h"
 #include "TqInputPointManagerImpl.h"
 #include "TqOutlineHitTest.h"
 #include "TqTemporarySet.h"
@@ -330,9 +331,7 @@ bool CTqSelectionSetImplPrivate::geometricStep(SelectionMethod method,
     std::vector<CFound> found;
     const bool bNested = m_bNestedEntSelect && !(m_nRemoveFlags & kRemoveNested);
     OdDbDatabase* pDatabase = database();
-    const OdDbBlockTableRecordPtr pSpace =
-        pDatabase ? OdDbBlockTableRecord::cast(pDatabase->getModelSpaceId().openObject().get())
-                  : OdDbBlockTableRecordPtr();
+    const OdDbBlockTableRecordPtr pSpace = TqOpenModelSpace(pDatabase);
     if (pSpace) {
         // In drawing order, so the last found is the one drawn on top.
         for (OdDbObjectIteratorPtr pIt = pSpace->newIterator(); !pIt->done(); pIt->step()) {
@@ -504,9 +503,7 @@ void CTqSelectionSetImplPrivate::SelectAll(const zpk_resbufW* pFilter)
 {
     std::vector<OdDbObjectId> ids;
     OdDbDatabase* pDatabase = database();
-    const OdDbBlockTableRecordPtr pSpace =
-        pDatabase ? OdDbBlockTableRecord::cast(pDatabase->getModelSpaceId().openObject().get())
-                  : OdDbBlockTableRecordPtr();
+    const OdDbBlockTableRecordPtr pSpace = TqOpenModelSpace(pDatabase);
     if (pSpace) {
         for (OdDbObjectIteratorPtr pIt = pSpace->newIterator(); !pIt->done(); pIt->step())
             ids.push_back(pIt->objectId());
@@ -518,9 +515,7 @@ void CTqSelectionSetImplPrivate::SelectLast(CTqDocument* pDocument)
 {
     std::vector<OdDbObjectId> ids;
     OdDbDatabase* pDatabase = pDocument ? pDocument->baseDatabase() : nullptr;
-    const OdDbBlockTableRecordPtr pSpace =
-        pDatabase ? OdDbBlockTableRecord::cast(pDatabase->getModelSpaceId().openObject().get())
-                  : OdDbBlockTableRecordPtr();
+    const OdDbBlockTableRecordPtr pSpace = TqOpenModelSpace(pDatabase);
     if (pSpace) {
         // The last entity still there; the set's remove flags and filter
         // decide afterwards whether it is taken.
@@ -589,12 +584,8 @@ void CTqSelectionSetImplPrivate::replaceContent(const std::vector<OdDbObjectId>&
                                pMember ? &pMember->path : nullptr))
             ++nFound;
     }
+    // The set is empty now and the incoming entities are each there once.
     for (const CTqSelectedEntity& entity : incoming.Entities()) {
-        if (m_entities.end() != std::find_if(m_entities.begin(), m_entities.end(),
-                                             [&entity](const CTqSelectedEntity& member) {
-                                                 return member.id == entity.id;
-                                             }))
-            continue;
         m_entities.push_back(entity);
         added(entity.id, bHighlight);
     }

@@ -2,6 +2,7 @@
 
 #include "TqEntityOutline.h"
 #include "TqInputPointManagerImpl.h"
+#include "TqModelSpace.h"
 
 #include <kernel/TqDocument.h>
 #include <kernel/TqTracker.h>
@@ -170,8 +171,7 @@ void CTqViewWidget::PaintDrawing(QPainter& painter) const
     OdDbDatabase* pDatabase = m_pDocument ? m_pDocument->baseDatabase() : nullptr;
     if (!pDatabase)
         return;
-    const OdDbBlockTableRecordPtr pSpace =
-        OdDbBlockTableRecord::cast(pDatabase->getModelSpaceId().openObject().get());
+    const OdDbBlockTableRecordPtr pSpace = TqOpenModelSpace(pDatabase);
     if (!pSpace)
         return;
     const OdGeMatrix3d worldToDevice = m_pView->worldToDeviceMatrix();

@@ -51,6 +51,8 @@ public:
     virtual QTextDocument* GetOutputContent() = 0;
     // The document's view as the user sees it; null while it has none.
     virtual QWidget* GetOverallWindow() const = 0;
+    // The document's window (a CTqDocumentWindow); null while it has none.
+    virtual QWidget* GetDocumentWindow() const = 0;
 
     CTqCommandDocument* GetTqCommandDocument() final { return this; }
 };

@@ -102,7 +102,7 @@ public:
     CTqDocument* GetTqDocument() override { return this; }
 
     CTqDocumentWindow* GetTqDocumentWindow() const { return m_pWindow; }
-    QWidget* GetDocumentWindow() const;
+    QWidget* GetDocumentWindow() const override;
     QWidget* GetOverallWindow() const override;
 
     QTextDocument* GetOutputContent() override { return &m_outputContent; }

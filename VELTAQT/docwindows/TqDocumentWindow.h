@@ -3,6 +3,7 @@
 #include <QWidget>
 
 class CTqDocument;
+class QScrollBar;
 
 // The window of one document: the drawing view with its layout tabs. It is
 // made hidden. The document hands it to Qt (deleteLater) when it goes and
@@ -22,6 +23,10 @@ public:
 
     // The drawing view widget; a child of this window.
     QWidget* GetOverallWindow() const { return m_pOverallWindow; }
+    // The scroll bars of the drawing view.
+    // TODO(document windows): the view has no scroll bars yet.
+    QScrollBar* GetHorizontalScroller() const { return nullptr; }
+    QScrollBar* GetVerticalScroller() const { return nullptr; }
     // TODO(rendering): the drawing view's display context; none until the
     // render library draws into the window.
     void* GetDisplayContext() const { return nullptr; }

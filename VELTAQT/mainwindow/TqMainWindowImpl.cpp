@@ -2,8 +2,12 @@
 
 #include "TqMenuBarImpl.h"
 #include "TqStatusBarImpl.h"
+#include "commands/TqCommandDocument.h"
 #include "commands/TqCommandLine.h"
 #include "commands/TqCommandWindow.h"
+#include "commands/TqOutputWindow.h"
+#include "customization/TqMainWindowLayout.h"
+#include "docwindows/TqDocumentWindow.h"
 
 #include <kernel/TqCommandWindowBase.h>
 #include <kernel/TqCustomEvent.h>
@@ -13,17 +17,37 @@
 #include <kernel/TqMessageBox.h>
 #include <kernel/TqSystemServices.h>
 
+#include <QCoreApplication>
 #include <QDockWidget>
+#include <QKeyEvent>
 #include <QLayout>
 
-#include <memory>
+namespace {
 
-CTqMainWindowImpl::CTqMainWindowImpl(QWidget* pParent)
-    : QMainWindow(pParent),
-      m_pStatusBar(new CTqStatusBarImpl(this)),
-      m_pCommandDock(new QDockWidget(this)),
-      m_pCommandWindow(new CTqCommandWindow(false, m_pCommandDock))
+// The product's program name, the bare title of the window.
+QString ProgramName()
 {
+    CTqSystemServices* pServices = GetTqSystemServices();
+    CTqHostAppServices* pHost = pServices ? pServices->GetHostAppServices() : nullptr;
+    return pHost ? pHost->program().toQString() : QString();
+}
+
+CTqDocumentWindow* ActiveDocumentWindow()
+{
+    CTqCommandDocument* pDocument = CTqCommandDocument::Of(ACTIVE_DOCUMENT());
+    return pDocument ? qobject_cast<CTqDocumentWindow*>(pDocument->GetDocumentWindow()) : nullptr;
+}
+
+} // namespace
+
+CTqMainWindowImpl::CTqMainWindowImpl(QWidget* pParent, Qt::WindowFlags flags)
+    : QMainWindow(pParent, flags)
+{
+    m_pStatusBar = new CTqStatusBarImpl(this);
+    auto* pCommandDock = new QDockWidget(this);
+    m_pCommandDock = pCommandDock;
+    m_pCommandWindow = new CTqCommandWindow(false, pCommandDock);
+    m_pMenuBar = CTqMenuBarImpl::GetShared();
     setObjectName(QStringLiteral("MainWindow"));
     // Every main window shows the program's one menu bar. Where the system
     // has a global menu bar it would stay without a parent; here the window
@@ -32,10 +56,10 @@ CTqMainWindowImpl::CTqMainWindowImpl(QWidget* pParent)
     setStatusBar(m_pStatusBar);
     // TODO(main window): the command window takes its place among the
     // window's docks and palettes, with the saved layout.
-    m_pCommandDock->setObjectName(QStringLiteral("CommandWindowDock"));
-    m_pCommandDock->setWindowTitle(m_pCommandWindow->windowTitle());
-    m_pCommandDock->setWidget(m_pCommandWindow);
-    addDockWidget(Qt::BottomDockWidgetArea, m_pCommandDock);
+    pCommandDock->setObjectName(QStringLiteral("CommandWindowDock"));
+    pCommandDock->setWindowTitle(m_pCommandWindow->windowTitle());
+    pCommandDock->setWidget(m_pCommandWindow);
+    addDockWidget(Qt::BottomDockWidgetArea, pCommandDock);
     SetTqMainWindow(this);
     SetTqDocumentModesView(this);
     SetTqCommandWindow(m_pCommandWindow);
@@ -67,45 +91,153 @@ void CTqMainWindowImpl::ShowModesOf(CTqDocument* pDocument)
     m_pStatusBar->UpdateButtons(pDocument);
 }
 
-CTqCommandLine* CTqMainWindowImpl::GetCommandLine() const
+CTqStatusBar* CTqMainWindowImpl::GetStatusBar()
 {
-    return m_pCommandWindow->GetCommandLine();
+    return m_pStatusBar;
+}
+
+QMenuBar* CTqMainWindowImpl::GetMenuBar()
+{
+    return m_pMenuBar;
+}
+
+quint64 CTqMainWindowImpl::GetWindowHandle() const
+{
+    return static_cast<quint64>(winId());
+}
+
+QWidget* CTqMainWindowImpl::GetWorkspace()
+{
+    return nullptr;
+}
+
+CTqWorkspaceImpl* CTqMainWindowImpl::GetWorkspaceImpl() const
+{
+    return nullptr;
+}
+
+CTqCommandLine* CTqMainWindowImpl::GetCommandLine()
+{
+    return m_pCommandWindow ? m_pCommandWindow->GetCommandLine() : nullptr;
+}
+
+quint64 CTqMainWindowImpl::GetCommandLineWindowHandle()
+{
+    QWidget* pLine = GetCommandLine();
+    return pLine ? static_cast<quint64>(pLine->winId()) : 0;
+}
+
+quint64 CTqMainWindowImpl::GetCommandHistoryWindowHandle()
+{
+    QWidget* pHistory = m_pCommandWindow ? m_pCommandWindow->GetCommandOutputWindow() : nullptr;
+    return pHistory ? static_cast<quint64>(pHistory->winId()) : 0;
+}
+
+QScrollBar* CTqMainWindowImpl::GetHorizontalScroller()
+{
+    CTqDocumentWindow* pWindow = ActiveDocumentWindow();
+    return pWindow ? pWindow->GetHorizontalScroller() : nullptr;
+}
+
+QScrollBar* CTqMainWindowImpl::GetVerticalScroller()
+{
+    CTqDocumentWindow* pWindow = ActiveDocumentWindow();
+    return pWindow ? pWindow->GetVerticalScroller() : nullptr;
 }
 
 CTqString CTqMainWindowImpl::GetInput() const
 {
-    return m_pCommandWindow->GetCommandLine()->GetUserInput();
+    return m_pCommandWindow ? m_pCommandWindow->GetCommandLine()->GetUserInput() : CTqString();
+}
+
+void CTqMainWindowImpl::SetInput(const CTqString& text)
+{
+    // Posted, so the text arrives as if typed, after what is queued already.
+    if (CTqCommandLine* pLine = GetCommandLine())
+        QCoreApplication::postEvent(
+            pLine, new QKeyEvent(QEvent::KeyPress, 0, Qt::NoModifier, text.toQString(), false, 1));
+}
+
+void CTqMainWindowImpl::ShowPropertiesWindow(bool bShow)
+{
+    if (!m_pPropertiesDock)
+        return;
+    if (!bShow) {
+        m_pPropertiesDock->hide();
+        return;
+    }
+    m_pPropertiesDock->show();
+    m_pPropertiesDock->raise();
+    // Typing stays on the command line.
+    CTqSystemServices* pServices = GetTqSystemServices();
+    CTqMainFrame* pFrame = pServices ? pServices->GetMainFrame() : nullptr;
+    if (QWidget* pLine = pFrame ? pFrame->GetCommandLine() : nullptr)
+        pLine->activateWindow();
+}
+
+void CTqMainWindowImpl::ShowCommandWindow(bool bShow)
+{
+    if (!m_pCommandDock)
+        return;
+    if (bShow)
+        m_pCommandDock->show();
+    else
+        m_pCommandDock->close();
+}
+
+void CTqMainWindowImpl::ShowMatrixToolbarWindow(bool bShow)
+{
+    if (!m_pMatrixToolbar || !m_pMatrixToolbarDock)
+        return;
+    m_pMatrixToolbarDock->setVisible(bShow);
+    if (bShow)
+        m_pMatrixToolbarDock->raise();
 }
 
 bool CTqMainWindowImpl::IsTextWindowVisible() const
 {
-    // TODO(main window): the options bar follows the text window.
-    return m_pCommandWindow->IsTextWindowVisible();
+    return m_pCommandWindow && m_pCommandWindow->IsTextWindowVisible();
 }
 
-bool CTqMainWindowImpl::event(QEvent* pEvent)
+void CTqMainWindowImpl::ClearCommandWindow()
 {
-    if (pEvent->type() == static_cast<QEvent::Type>(CTqCustomEvent::kInputToken)) {
-        // The application's event filter has handed the input to the
-        // waiting request's loop before the window sees the event.
-        ++m_nInputEvents;
-        return true;
-    }
-    if (pEvent->type() == static_cast<QEvent::Type>(CTqCustomEvent::kMissingReferences)) {
-        auto* pCustom = dynamic_cast<CTqCustomEvent*>(pEvent);
-        std::unique_ptr<QString> pText(
-            pCustom ? static_cast<QString*>(pCustom->GetPayload()) : nullptr);
-        if (!pText)
-            return true;
-        // The message is freed before the box opens: the box's own event
-        // loop may take the window down.
-        const QString text = *pText;
-        pText.reset();
-        CTqSystemServices* pServices = GetTqSystemServices();
-        CTqHostAppServices* pHost = pServices ? pServices->GetHostAppServices() : nullptr;
-        const QString title = pHost ? pHost->program().toQString() : QString();
-        CTqMessageBox::information(this, title, text);
-        return true;
-    }
-    return QMainWindow::event(pEvent);
+    if (m_pCommandWindow)
+        m_pCommandWindow->ClearCommandWindow();
+}
+
+void CTqMainWindowImpl::ShowTextWindow(bool bShow)
+{
+    if (m_pCommandWindow)
+        m_pCommandWindow->ShowSecondWindow(bShow);
+}
+
+int CTqMainWindowImpl::GetCommandWindowInfo(CTqCommandWindowInfo& info) const
+{
+    if (!m_pCommandWindow)
+        return -5001;
+    CTqCommandWindow::Info own;
+    const int result = m_pCommandWindow->GetInfo(own);
+    info.bMainVisible = own.bMainVisible;
+    info.bSecondVisible = own.bSecondVisible;
+    info.nMainLines = own.nMainLines;
+    info.nSecondLines = own.nSecondLines;
+    return result;
+}
+
+void CTqMainWindowImpl::SetTitleSuffix(const CTqString& suffix)
+{
+    setWindowTitle(ProgramName() + suffix.toQString());
+}
+
+void CTqMainWindowImpl::ShowOptionToolbar(bool bShow)
+{
+    if (m_pOptionsDock)
+        m_pOptionsDock->setVisible(bShow);
+}
+
+CTqMainWindowLayout* CTqMainWindowImpl::GetLayout(int /*slot*/) const
+{
+    // TODO(main-window layout): the user-interface manager's stored layout
+    // of that slot.
+    return tqMainWindowLayout();
 }

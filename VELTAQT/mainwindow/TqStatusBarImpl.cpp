@@ -54,6 +54,19 @@ CTqStatusBarImpl::CTqStatusBarImpl(QWidget* pParent) : QStatusBar(pParent)
     }
 }
 
+CTqString CTqStatusBarImpl::GetText(bool bMain) const
+{
+    return bMain ? CTqString(currentMessage()) : m_secondText;
+}
+
+void CTqStatusBarImpl::SetText(const CTqString& text, bool bMain)
+{
+    if (bMain)
+        showMessage(text.toQString());
+    else
+        m_secondText = text;
+}
+
 void CTqStatusBarImpl::UpdateButtons(CTqDocument* pDocument)
 {
     const OdDbDatabase* pDb = pDocument ? pDocument->baseDatabase() : nullptr;

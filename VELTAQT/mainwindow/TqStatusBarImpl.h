@@ -1,18 +1,36 @@
 #pragma once
 
+#include <kernel/TqStatusBar.h>
+
 #include <QStatusBar>
 
 class CTqDocument;
 class QToolButton;
 
-// The main window's status bar: its mode buttons "GRID", "SNAP", "ORTHO",
-// "LWT" and "MODEL", which show the modes of the active drawing.
-// TODO(main window): the rest of the bar.
-class CTqStatusBarImpl : public QStatusBar
+// The main window's status bar: a main text, a second text, and the mode
+// buttons "GRID", "SNAP", "ORTHO", "LWT" and "MODEL", which show the modes
+// of the active drawing.
+// TODO(status bar): the rest of the bar.
+class CTqStatusBarImpl : public QStatusBar, public CTqStatusBar
 {
     Q_OBJECT
 public:
     explicit CTqStatusBarImpl(QWidget* pParent = nullptr);
+
+    // CTqStatusBar. The main text shows as the bar's message (a tip of the
+    // item under the cursor too); the second text is kept.
+    CTqString GetText(bool bMain) const override;
+    void SetText(const CTqString& text, bool bMain) override;
+    QWidget* GetQWidget() override { return this; }
+
+    // What the editor reactor tells the bar.
+    // TODO(status bar): the buttons and panes that follow these.
+    void sysVarChanged(const CTqString& /*name*/) {}
+    void OnOSNAPChanged() {}
+    void OnORTHOChanged() {}
+    void OnPOLARChanged() {}
+    void OnENTTRACKChanged() {}
+    void OnDYNChanged() {}
 
     // Shows the document's drawing modes on the mode buttons; without a
     // document or drawing the buttons are disabled and keep their state.
@@ -26,4 +44,7 @@ public:
     // without an active drawing.
     // TODO(status bar): the button's own click comes here too.
     void OnORTHOButton(bool bOn);
+
+private:
+    CTqString m_secondText;
 };

@@ -3,7 +3,104 @@
 #include <QPointer>
 #include <QWidget>
 
+CTqMainFrame::CTqToolBars::~CTqToolBars() = default;
+
 CTqMainFrame::~CTqMainFrame() = default;
+
+QMenuBar* CTqMainFrame::GetMenuBar()
+{
+    return nullptr;
+}
+
+quint64 CTqMainFrame::GetWindowHandle() const
+{
+    return 0;
+}
+
+QWidget* CTqMainFrame::GetWorkspace()
+{
+    return nullptr;
+}
+
+QTextEdit* CTqMainFrame::GetCommandLine()
+{
+    return nullptr;
+}
+
+quint64 CTqMainFrame::GetCommandLineWindowHandle()
+{
+    return 0;
+}
+
+quint64 CTqMainFrame::GetCommandHistoryWindowHandle()
+{
+    return 0;
+}
+
+QScrollBar* CTqMainFrame::GetHorizontalScroller()
+{
+    return nullptr;
+}
+
+QScrollBar* CTqMainFrame::GetVerticalScroller()
+{
+    return nullptr;
+}
+
+CTqString CTqMainFrame::GetInput() const
+{
+    return CTqString();
+}
+
+void CTqMainFrame::SetInput(const CTqString&) {}
+void CTqMainFrame::ShowPropertiesWindow(bool) {}
+void CTqMainFrame::ShowCommandWindow(bool) {}
+void CTqMainFrame::ShowMatrixToolbarWindow(bool) {}
+
+bool CTqMainFrame::IsTextWindowVisible() const
+{
+    return false;
+}
+
+void CTqMainFrame::ClearCommandWindow() {}
+void CTqMainFrame::ShowTextWindow(bool) {}
+
+CTqUIDockWidget* CTqMainFrame::AddDockableWidget(CTqUIBaseView*, int, int, const CTqString&,
+                                                 const CTqString&, int, int, int, int, int, int,
+                                                 bool, bool, bool, const CTqString&)
+{
+    return nullptr;
+}
+
+QWidget* CTqMainFrame::AddDockableWidget(QWidget*, int, int, const CTqString&, const CTqString&,
+                                         int, int, int, int, int, int, bool, bool, bool,
+                                         const CTqString&)
+{
+    return nullptr;
+}
+
+bool CTqMainFrame::RemoveDockableWidget(CTqUIDockWidget*)
+{
+    return false;
+}
+
+bool CTqMainFrame::RemoveDockableWidget(QWidget*)
+{
+    return false;
+}
+
+int CTqMainFrame::GetCommandWindowInfo(CTqCommandWindowInfo&) const
+{
+    return -5001;
+}
+
+void CTqMainFrame::hideApplicationWindows(bool) {}
+void CTqMainFrame::SetTitleSuffix(const CTqString&) {}
+
+CTqMainFrame::CTqToolBars* CTqMainFrame::GetToolBars()
+{
+    return nullptr;
+}
 
 namespace {
 

@@ -1,19 +1,93 @@
 #pragma once
 
+#include "TqString.h"
+
+#include <QtGlobal>
+
 class CTqStatusBar;
+class CTqUIBaseView;
+class CTqUIDockWidget;
+class CTqUIToolbarItem;
+class CTqUIToolbarItemCollection;
+class QMenuBar;
+class QScrollBar;
+class QTextEdit;
 class QWidget;
 
 // The program's main window as the kernel and the maker's libraries see it.
 // The shell implements it; the services hub hands it out (GetMainFrame).
+// A frame that lacks a part answers null, 0 or false for it and does
+// nothing when asked to change it.
 class CTqMainFrame
 {
 public:
+    // What the command window reports of itself (GetCommandWindowInfo).
+    struct CTqCommandWindowInfo
+    {
+        bool bMainVisible = false;
+        bool bSecondVisible = false;   // false when there is no floating window
+        int nMainLines = 0;
+        int nSecondLines = -1;         // -1 when there is no floating window
+    };
+
+    // The window's toolbars as the kernel switches them on and off.
+    class CTqToolBars
+    {
+    public:
+        virtual bool IsVisible(CTqUIToolbarItem* pItem) = 0;
+        virtual void SetVisible(CTqUIToolbarItem* pItem, bool bVisible) = 0;
+        virtual void SetVisible(CTqUIToolbarItemCollection* pItems, bool bVisible) = 0;
+        virtual void SaveState(CTqUIToolbarItem* pItem) = 0;
+        virtual ~CTqToolBars();
+    };
+
     virtual ~CTqMainFrame();
 
     // The window's status bar, or null while it has none.
     virtual CTqStatusBar* GetStatusBar() = 0;
+    virtual QMenuBar* GetMenuBar();
+    // The window's native id.
+    virtual quint64 GetWindowHandle() const;
     // The window as a Qt widget, for parenting dialogs.
     virtual QWidget* GetQWidget() = 0;
+    // The area that holds the drawing windows.
+    virtual QWidget* GetWorkspace();
+    // The command line, where typed input goes.
+    virtual QTextEdit* GetCommandLine();
+    virtual quint64 GetCommandLineWindowHandle();
+    virtual quint64 GetCommandHistoryWindowHandle();
+    // The scroll bars of the active drawing's window.
+    virtual QScrollBar* GetHorizontalScroller();
+    virtual QScrollBar* GetVerticalScroller();
+    // The text typed on the command line and not yet handed on; SetInput
+    // types text there as if the user had.
+    virtual CTqString GetInput() const;
+    virtual void SetInput(const CTqString& text);
+    virtual void ShowPropertiesWindow(bool bShow);
+    virtual void ShowCommandWindow(bool bShow);
+    virtual void ShowMatrixToolbarWindow(bool bShow);
+    virtual bool IsTextWindowVisible() const;
+    virtual void ClearCommandWindow();
+    virtual void ShowTextWindow(bool bShow);
+    // Puts a panel into a dock of the window (see the implementation for
+    // the arguments); the dock's widget, or null.
+    virtual CTqUIDockWidget* AddDockableWidget(
+        CTqUIBaseView* pView, int area, int allowedAreas, const CTqString& title,
+        const CTqString& name, int minWidth, int minHeight, int maxWidth, int maxHeight,
+        int width, int height, bool bVisible, bool bForceVisibleRestart,
+        bool bVisibleOnNoDocument, const CTqString& iconPath);
+    virtual QWidget* AddDockableWidget(
+        QWidget* pWidget, int area, int allowedAreas, const CTqString& title,
+        const CTqString& name, int minWidth, int minHeight, int maxWidth, int maxHeight,
+        int width, int height, bool bVisible, bool bForceVisibleRestart,
+        bool bVisibleOnNoDocument, const CTqString& iconPath);
+    virtual bool RemoveDockableWidget(CTqUIDockWidget* pDock);
+    virtual bool RemoveDockableWidget(QWidget* pDock);
+    // 5100 when the record was filled.
+    virtual int GetCommandWindowInfo(CTqCommandWindowInfo& info) const;
+    virtual void hideApplicationWindows(bool bHide);
+    virtual void SetTitleSuffix(const CTqString& suffix);
+    virtual CTqToolBars* GetToolBars();
 };
 
 // The program's main window as the main window registers itself; null

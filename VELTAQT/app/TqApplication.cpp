@@ -35,6 +35,22 @@ void CTqApplication::SetMainFrameImpl(CTqMainWindowImpl* pMainWindow)
     SetTqMainWindow(pMainWindow);
 }
 
+CTqMainFrame* CTqApplication::GetMainFrame()
+{
+    return GetMainFrameImpl();
+}
+
+void CTqApplication::Startup(const QStringList& drawingFiles)
+{
+    GetStartupRequests().push_back(drawingFiles);
+}
+
+std::vector<QStringList>& CTqApplication::GetStartupRequests()
+{
+    static std::vector<QStringList> s_requests;
+    return s_requests;
+}
+
 CTqEventFilter* CTqApplication::GetTqEventFilter()
 {
     static CTqEventFilter s_filter;

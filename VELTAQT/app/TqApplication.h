@@ -3,8 +3,12 @@
 #include "TqStartupSwitches.h"
 
 #include <QApplication>
+#include <QStringList>
+
+#include <vector>
 
 class CTqEventFilter;
+class CTqMainFrame;
 class CTqMainWindowImpl;
 
 // The program's one Qt application object: it carries the start-up switches
@@ -26,6 +30,14 @@ public:
     // without building the application.
     static CTqMainWindowImpl* GetMainFrameImpl();
     static void SetMainFrameImpl(CTqMainWindowImpl* pMainWindow);
+    // The same window as the kernel's main frame.
+    static CTqMainFrame* GetMainFrame();
+
+    // Opens the drawings named at start-up.
+    // TODO(application): the start-up opening; until then each call's list
+    // is kept, in order (GetStartupRequests).
+    static void Startup(const QStringList& drawingFiles);
+    static std::vector<QStringList>& GetStartupRequests();
 
     // The application event filter. One per process, like the main window,
     // so nested input loops work under a test's plain application object.

@@ -18,6 +18,7 @@
 
 #include <kit/OdCodePageId.h>
 #include <kit/OdEditorImpl.h>
+#include <kit/OdResBuf.h>
 #include <kit/OdRxObjectImpl.h>
 #include <kit/OdSmartPtr.h>
 #include <kit/OdStaticRxObject.h>
@@ -143,6 +144,13 @@ public:
     CTqObjectManager* GetObjectManager() override { return m_pObjectManager; }
     bool userBreak() override;
     void SetUserBreak(bool bBreak) override { m_bUserBreak = bBreak; }
+    // TODO(application): the posted-expression queue runs them; until it
+    // exists they are kept, in order, copied.
+    void QueueExpr(const OdResBuf* pExpr) override
+    {
+        m_queuedExprs.push_back(pExpr ? pExpr->cloneChain() : OdResBufPtr());
+    }
+    const std::vector<OdResBufPtr>& GetQueuedExprs() const { return m_queuedExprs; }
     CTqInferencePointManager* GetInferencePointManager() override { return nullptr; }
     OdCodePageId GetSystemCodepage() override { return m_systemCodePage; }
     void SetSystemCodepage(OdCodePageId codePage) override { m_systemCodePage = codePage; }
@@ -358,6 +366,7 @@ private:
     // TODO(kernel): the kernel's geometry tools.
     CTqGeomUtilsImpl* m_pGeomUtils = nullptr;          // null until the kernel's geometry tools
     bool m_bUserBreak = false;
+    std::vector<OdResBufPtr> m_queuedExprs;
     // TODO(extension interface): the object it hands out.
     CTqKVAPIHelper* m_pKVAPIHelper = nullptr;          // null until the extension interface
     OdCodePageId m_systemCodePage = CP_UNDEFINED;

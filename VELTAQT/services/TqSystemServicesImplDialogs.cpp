@@ -1,5 +1,6 @@
 // The hub's message boxes and file dialogs.
 #include "TqSystemServicesImpl.h"
+#include "app/TqApplication.h"
 
 #include <kernel/TqDialog.h>
 #include <kernel/TqMainFrame.h>
@@ -156,7 +157,5 @@ void CTqSystemServicesImpl::ReactivateModalDialogs()
 
 CTqMainFrame* CTqSystemServicesImpl::GetMainFrame()
 {
-    // TODO(main window): the application object hands out its main window as
-    // the kernel's main frame.
-    return nullptr;
+    return CTqApplication::GetMainFrame();
 }

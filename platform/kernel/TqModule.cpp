@@ -60,6 +60,8 @@ void CTqInputContextReactor::EndDragSequence(int, const OdGePoint3d&, const OdGe
 void CTqEditorReactor::closeAborted(OdDbDatabase*) {}
 void CTqEditorReactor::selectionSetCreated(CTqSelectionSetImplPrivate*) {}
 void CTqEditorReactor::beginSaveEx(OdDbDatabase*, const OdString&, int, int) {}
+void CTqEditorReactor::appActivated() {}
+void CTqEditorReactor::appDeactivated() {}
 
 void CTqEditorReactor::FireSelectionSetCreated(CTqSelectionSetImplPrivate* pSet)
 {

@@ -107,6 +107,9 @@ public:
     // type and version; the reactor may veto it while vetoes are allowed.
     virtual void beginSaveEx(OdDbDatabase* pDb, const OdString& fileName, int fileType,
                              int version);
+    // The application became the active one, or stopped being it.
+    virtual void appActivated();
+    virtual void appDeactivated();
 
     // Tells selectionSetCreated(pSet) to every kernel reactor of the kit
     // editor, in registration order; a reactor removed by an earlier one

@@ -29,6 +29,7 @@ class OdAuditInfo;
 class OdDbDatabase;
 class OdDbHostAppServices;
 class OdDbObjectId;
+class OdResBuf;
 class OdRxObject;
 class OdRxSystemServices;
 class QMimeData;
@@ -149,6 +150,9 @@ public:
     // with SetUserBreak is answered once.
     virtual bool userBreak() = 0;
     virtual void SetUserBreak(bool bBreak) = 0;
+    // Runs the expression (a result-buffer chain; the caller keeps it)
+    // once the program is idle.
+    virtual void QueueExpr(const OdResBuf* pExpr) = 0;
 
     // Not handed out through this interface: always null.
     virtual CTqInferencePointManager* GetInferencePointManager() = 0;

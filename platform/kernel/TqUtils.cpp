@@ -7,6 +7,8 @@
 #include <kit/OdDxfCode.h>
 
 #include <QCoreApplication>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QDir>
 #include <QFileInfo>
 #include <QLocale>
@@ -287,4 +289,26 @@ QColor CTqUtils::GetMosvaneColor(int role)
 CTqString CTqUtils::getKwdDefaultColor()
 {
     return CTqString(GetMosvaneColor(kHighlight).name());
+}
+
+namespace {
+
+std::atomic<double> s_dpiFactor{0.0};
+
+} // namespace
+
+double CTqUtils::dpiFactor()
+{
+    const double factor = s_dpiFactor.load();
+    if (factor > 0.0)
+        return factor;
+    QScreen* pScreen = qobject_cast<QGuiApplication*>(QCoreApplication::instance())
+                           ? QGuiApplication::primaryScreen()
+                           : nullptr;
+    return pScreen ? pScreen->devicePixelRatio() : 1.0;
+}
+
+void CTqUtils::SetDpiFactor(double factor)
+{
+    s_dpiFactor.store(factor > 0.0 ? factor : 0.0);
 }

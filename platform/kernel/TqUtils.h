@@ -98,6 +98,13 @@ public:
     // The colour a prompt's default value is written in ("#rrggbb"): the
     // scheme's highlight, so it reads on both schemes.
     static CTqString getKwdDefaultColor();
+
+    // The screen's scale: the primary screen's device pixel ratio, 1 without
+    // a screen, or what SetDpiFactor set (0 goes back to the screen's).
+    static double dpiFactor();
+    static void SetDpiFactor(double factor);
+    // A length in pixels of a screen at scale 1, on this screen.
+    static double dpiScaled(double value) { return value * dpiFactor(); }
 };
 
 // An empty path forgets the stored one.

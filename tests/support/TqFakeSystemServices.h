@@ -2,6 +2,8 @@
 
 #include <kernel/TqSystemServices.h>
 
+#include <kit/OdResBuf.h>
+
 #include <QString>
 
 #include <deque>
@@ -76,6 +78,13 @@ public:
     CTqObjectManager* GetObjectManager() override { return nullptr; }
     bool userBreak() override;
     void SetUserBreak(bool bBreak) override { m_bUserBreak = bBreak; }
+    // TODO(application): the posted-expression queue runs them; until it
+    // exists they are kept, in order, copied.
+    void QueueExpr(const OdResBuf* pExpr) override
+    {
+        m_queuedExprs.push_back(pExpr ? pExpr->cloneChain() : OdResBufPtr());
+    }
+    const std::vector<OdResBufPtr>& GetQueuedExprs() const { return m_queuedExprs; }
     CTqInferencePointManager* GetInferencePointManager() override { return nullptr; }
     OdCodePageId GetSystemCodepage() override { return m_codePage; }
     void SetSystemCodepage(OdCodePageId codePage) override { m_codePage = codePage; }
@@ -146,4 +155,5 @@ public:
     int m_nHookCalls = 0;
     bool m_bExiting = false;
     bool m_bUserBreak = false;
+    std::vector<OdResBufPtr> m_queuedExprs;
 };

@@ -1,0 +1,6 @@
+#include "TqDesignResourceData.h"
+
+bool HasDesignResourceData(const QMimeData*)
+{
+    return false;
+}

@@ -1,0 +1,3 @@
+#include "TqUIObject.h"
+
+CTqUIObject::~CTqUIObject() = default;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QPointer>
 #include <QWidget>
 
 class CTqDocument;
@@ -17,6 +18,8 @@ class CTqDocumentWindow : public QWidget
     Q_OBJECT
 public:
     explicit CTqDocumentWindow(CTqDocument* pDocument, QWidget* pParent = nullptr);
+    // Lets go of the shown drawing view first: the view is its display's.
+    ~CTqDocumentWindow() override;
 
     CTqDocument* GetDocument() const { return m_pDocument; }
     void SetDocument(CTqDocument* pDocument) { m_pDocument = pDocument; }
@@ -30,6 +33,10 @@ public:
     // TODO(rendering): the drawing view's display context; none until the
     // render library draws into the window.
     void* GetDisplayContext() const { return nullptr; }
+    // Shows the drawing view (made and owned by the document's display)
+    // inside the window; the window never deletes it. Null takes it out.
+    void SetViewWidget(QWidget* pView);
+    QWidget* GetViewWidget() const { return m_pView.data(); }
     // Rebuilds the layout tabs from the document's drawing.
     // TODO(document windows): the layout tabs; there are none yet.
     void UpdateLayoutTabs();
@@ -37,4 +44,5 @@ public:
 private:
     CTqDocument* m_pDocument;
     QWidget* m_pOverallWindow = nullptr;   // child: Qt deletes it with the window
+    QPointer<QWidget> m_pView;             // shown inside, not owned
 };

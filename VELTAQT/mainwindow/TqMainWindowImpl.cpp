@@ -6,8 +6,14 @@
 #include "commands/TqCommandLine.h"
 #include "commands/TqCommandWindow.h"
 #include "commands/TqOutputWindow.h"
+#include "TqDockWidgetImpl.h"
+#include "TqOptionToolBar.h"
+#include "app/TqApplication.h"
 #include "customization/TqMainWindowLayout.h"
 #include "docwindows/TqDocumentWindow.h"
+#include "docwindows/TqDocumentWindowManager.h"
+#include "docwindows/TqWorkspaceImpl.h"
+#include "documents/TqCustomImageTransformHelperImpl.h"
 
 #include <kernel/TqCommandWindowBase.h>
 #include <kernel/TqCustomEvent.h>
@@ -15,12 +21,25 @@
 #include <kernel/TqHostAppServices.h>
 #include <kernel/TqMainFrame.h>
 #include <kernel/TqMessageBox.h>
+#include <kernel/TqPreferences.h>
+#include <kernel/TqPreferencesDisplay.h>
+#include <kernel/TqPreferencesSystem.h>
+#include <kernel/TqProfile.h>
+#include <kernel/TqProfileManager.h>
+#include <kernel/TqResources.h>
 #include <kernel/TqSystemServices.h>
+
+#include <commandsbase/TqPropertiesWindow.h>
 
 #include <QCoreApplication>
 #include <QDockWidget>
 #include <QKeyEvent>
+#include <QGuiApplication>
 #include <QLayout>
+#include <QOffscreenSurface>
+#include <QOpenGLContext>
+
+#include <algorithm>
 
 namespace {
 
@@ -38,39 +57,189 @@ CTqDocumentWindow* ActiveDocumentWindow()
     return pDocument ? qobject_cast<CTqDocumentWindow*>(pDocument->GetDocumentWindow()) : nullptr;
 }
 
+CTqProfile* CurrentProfile()
+{
+    CTqSystemServices* pServices = GetTqSystemServices();
+    CTqProfileManager* pProfiles = pServices ? pServices->GetTqProfileManager() : nullptr;
+    return pProfiles ? pProfiles->ProfileGetCurrent() : nullptr;
+}
+
+CTqPreferences* CurrentPreferences()
+{
+    CTqProfile* pProfile = CurrentProfile();
+    return pProfile ? pProfile->GetPreferences() : nullptr;
+}
+
+bool PreferredTopLevelMode(CTqPreferences* pPreferences)
+{
+    CTqPreferencesSystem* pSystem = pPreferences ? pPreferences->System() : nullptr;
+    return pSystem && pSystem->GetTopLevelMode();
+}
+
+int PreferredOptionsToolbarMode(CTqPreferences* pPreferences)
+{
+    CTqPreferencesDisplay* pDisplay = pPreferences ? pPreferences->Display() : nullptr;
+    return pDisplay ? pDisplay->GetOptionsToolbarMode() : 0;
+}
+
+// The colour-theme look of the whole application.
+void InstallApplicationStyle()
+{
+    // MERGE: the application style.
+}
+
+// The properties palette's services for the commands library: custom
+// widgets go to this window's palette. The image-transform helper is one
+// for the program, made by the first window and kept.
+void RegisterPropertyServices()
+{
+    static CTqCustomImageTransformHelperImpl s_imageTransformHelper;
+    SetCustomImageTransformHelper(&s_imageTransformHelper);
+    // MERGE: custom properties widget manager.
+}
+
+void UnregisterPropertyServices()
+{
+    // MERGE: custom properties widget manager.
+}
+
+// With DEBUGMODE 0x800000 the shared GL context is made current once on a
+// surface of its own, so that drivers that set up lazily do it now.
+void WakeSharedGLContext()
+{
+    QOpenGLContext* pShared = QOpenGLContext::globalShareContext();
+    if (!pShared)
+        return;
+    QOffscreenSurface surface(pShared->screen());
+    surface.setFormat(pShared->format());
+    surface.create();
+    if (surface.isValid() && pShared->makeCurrent(&surface))
+        pShared->doneCurrent();
+}
+
+// The usage-data record of the look the user works in.
+void RecordStyleUsage(int /*theme*/)
+{
+    // MERGE: usage data.
+}
+
 } // namespace
 
 CTqMainWindowImpl::CTqMainWindowImpl(QWidget* pParent, Qt::WindowFlags flags)
     : QMainWindow(pParent, flags)
 {
-    m_pStatusBar = new CTqStatusBarImpl(this);
-    auto* pCommandDock = new QDockWidget(this);
-    m_pCommandDock = pCommandDock;
-    m_pCommandWindow = new CTqCommandWindow(false, pCommandDock);
-    m_pMenuBar = CTqMenuBarImpl::GetShared();
+    CTqSystemServices* pServices = GetTqSystemServices();
+    CTqHostAppServices* pHost = pServices ? pServices->GetHostAppServices() : nullptr;
+    CTqPreferences* pPreferences = CurrentPreferences();
+
+    // The style is chosen once, here; switching it takes a restart.
+    if (pServices) {
+        CTqResources* pResources = GetTqResources();
+        const bool bSwitchable = pResources && pResources->IsStyleSwitchable();
+        pServices->SetRibbonTheme(bSwitchable && pHost && pHost->getCOLORTHEME() != 0 ? 3 : 0);
+    }
+    const int theme = pServices ? pServices->GetRibbonTheme() : 0;
+    if (theme != 0)
+        InstallApplicationStyle();
+
+    CTqApplication::SetMainFrameImpl(this);
+    m_bInitialized = false;
+
+    const bool bTopLevel = PreferredTopLevelMode(pPreferences);
+    m_pDocumentWindowManager = new CTqDocumentWindowManager(this, bTopLevel);
     setObjectName(QStringLiteral("MainWindow"));
+    setWindowTitle(ProgramName());
+
+    m_pCommandWindow = new CTqCommandWindow(false, nullptr);
+    m_pPropertiesWindow = new CTqPropertiesWindow(nullptr);
+    m_pPropertiesWindow->SetDisabledOnCommand(true);
+    RegisterPropertyServices();
+    // TODO(tool matrix): the tool-matrix palette; without it its dock and
+    // operations are left out.
+
     // Every main window shows the program's one menu bar. Where the system
     // has a global menu bar it would stay without a parent; here the window
     // hosts it, and hands it back when it goes (see the destructor).
-    setMenuBar(CTqMenuBarImpl::GetShared());
-    setStatusBar(m_pStatusBar);
-    // TODO(main window): the command window takes its place among the
-    // window's docks and palettes, with the saved layout.
-    pCommandDock->setObjectName(QStringLiteral("CommandWindowDock"));
-    pCommandDock->setWindowTitle(m_pCommandWindow->windowTitle());
-    pCommandDock->setWidget(m_pCommandWindow);
-    addDockWidget(Qt::BottomDockWidgetArea, pCommandDock);
-    SetTqMainWindow(this);
+    m_pMenuBar = CTqMenuBarImpl::GetShared();
+    setMenuBar(m_pMenuBar);
+    m_pOptionToolBar = new CTqOptionToolBar(nullptr);
+    const int optionsMode = PreferredOptionsToolbarMode(pPreferences);
+
+    setDockNestingEnabled(false);
+    setDockOptions(QMainWindow::ForceTabbedDocks);
+    m_pPropertiesDock = AddDockableWidget(
+        m_pPropertiesWindow, Qt::RightDockWidgetArea,
+        Qt::LeftDockWidgetArea | Qt::RightDockWidgetArea, CTqString(tr("Properties")),
+        L"PropertyWindow", 282, 142, -1, -1, -1, -1, false, false, false, CTqString());
+    m_pCommandDock = AddDockableWidget(
+        m_pCommandWindow, Qt::BottomDockWidgetArea,
+        Qt::TopDockWidgetArea | Qt::BottomDockWidgetArea, CTqString(tr("Command window")),
+        L"CommandWindow", 344, 38, -1, -1, -1, 120, false, false, false, CTqString());
+    if (optionsMode == 1) {
+        // The bar floats in a window of its own that it shows and sizes.
+        auto* pOptionsWindow = new QDockWidget(tr("Options"), this);
+        pOptionsWindow->setObjectName(QStringLiteral("OptionsWidget"));
+        pOptionsWindow->setWidget(m_pOptionToolBar);
+        pOptionsWindow->setFeatures(QDockWidget::DockWidgetMovable
+                                    | QDockWidget::DockWidgetFloatable);
+        pOptionsWindow->hide();
+        addDockWidget(Qt::LeftDockWidgetArea, pOptionsWindow);
+        pOptionsWindow->setFloating(true);
+        pOptionsWindow->setAllowedAreas(Qt::NoDockWidgetArea);
+    } else {
+        m_pOptionsDock = AddDockableWidget(
+            m_pOptionToolBar, Qt::TopDockWidgetArea, Qt::TopDockWidgetArea,
+            CTqString(tr("Options Toolbar")), L"OptionToolBar", -1, -1, -1, -1, -1, -1, false,
+            false, false, CTqString());
+        m_pOptionToolBar->SetDockWidget(GetDockWidget(m_pOptionsDock));
+    }
+
+    m_pStatusBar = new CTqStatusBarImpl(this);
+    auto* pCommandDockWindow = qobject_cast<QMainWindow*>(m_pCommandDock);
+    if (bTopLevel && pCommandDockWindow) {
+        // Without a main window on screen the command window's own window
+        // carries the status bar.
+        if (CTqDockWidgetImpl* pDock = GetDockWidget(m_pCommandDock)) {
+            const QSize minimum = m_pCommandDock->minimumSize();
+            pDock->setMinimumSize(std::max(minimum.width(), m_pStatusBar->sizeHint().width()),
+                                  minimum.height() + m_pStatusBar->height());
+        }
+        pCommandDockWindow->setStatusBar(m_pStatusBar);
+    } else {
+        setStatusBar(m_pStatusBar);
+    }
+
+    setAcceptDrops(true);
+    setAnimated(false);
+    connect(m_pDocumentWindowManager, &CTqDocumentWindowManager::subWindowActivated, this,
+            &CTqMainWindowImpl::OnActiveDocumentChanged);
+    layout()->setSizeConstraint(QLayout::SetNoConstraint);
+    if (auto* pApplication = qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
+        connect(pApplication, &QGuiApplication::applicationStateChanged, this,
+                &CTqMainWindowImpl::onApplicationStateChanged);
+    if (CurrentProfile() && theme <= 1)
+        setStyleSheet(QStringLiteral(
+            "QMainWindow::separator { background: rgb( 220, 220, 220); width: 3px; height: 3px; }"));
+    setAttribute(Qt::WA_InputMethodEnabled);
+    m_bBlocked = false;
+    m_previousFullScreenState = windowState();
+    setTabPosition(Qt::LeftDockWidgetArea, QTabWidget::West);
+    setTabPosition(Qt::RightDockWidgetArea, QTabWidget::East);
+    if (pHost && (pHost->getDEBUGMODE() & 0x800000))
+        WakeSharedGLContext();
+    RecordStyleUsage(theme);
+
     SetTqDocumentModesView(this);
     SetTqCommandWindow(m_pCommandWindow);
     // The command window shows the drawing open already, if any.
     m_pCommandWindow->SwitchDocumentContext(ACTIVE_DOCUMENT());
-    if (CTqSystemServices* pServices = GetTqSystemServices())
+    if (pServices)
         pServices->FlushKeptOutput();
 }
 
 CTqMainWindowImpl::~CTqMainWindowImpl()
 {
+    UnregisterPropertyServices();
     // The menu bar outlives the window: the layout lets go of it (unlike
     // setMenuBar, which would delete it) before the children are deleted.
     CTqMenuBarImpl* pMenuBar = CTqMenuBarImpl::GetShared();
@@ -82,8 +251,11 @@ CTqMainWindowImpl::~CTqMainWindowImpl()
         SetTqCommandWindow(nullptr);
     if (GetTqDocumentModesView() == this)
         SetTqDocumentModesView(nullptr);
-    if (GetTqMainWindow() == this)
-        SetTqMainWindow(nullptr);
+    if (CTqApplication::GetMainFrameImpl() == this)
+        CTqApplication::SetMainFrameImpl(nullptr);
+    // The documents' windows leave the area before Qt deletes it.
+    delete m_pDocumentWindowManager;
+    m_pDocumentWindowManager = nullptr;
 }
 
 void CTqMainWindowImpl::ShowModesOf(CTqDocument* pDocument)
@@ -108,12 +280,12 @@ quint64 CTqMainWindowImpl::GetWindowHandle() const
 
 QWidget* CTqMainWindowImpl::GetWorkspace()
 {
-    return nullptr;
+    return GetWorkspaceImpl();
 }
 
 CTqWorkspaceImpl* CTqMainWindowImpl::GetWorkspaceImpl() const
 {
-    return nullptr;
+    return m_pDocumentWindowManager ? m_pDocumentWindowManager->GetWorkspace() : nullptr;
 }
 
 CTqCommandLine* CTqMainWindowImpl::GetCommandLine()

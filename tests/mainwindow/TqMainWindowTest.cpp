@@ -5,7 +5,30 @@
 #include <mainwindow/TqMenuBarImpl.h>
 #include <mainwindow/TqStatusBarImpl.h>
 
+#include <commands/TqCommandDocument.h>
+#include <documents/TqFakeOneProfileManager.h>
+#include <docwindows/TqDocumentWindowManager.h>
+#include <docwindows/TqWorkspaceImpl.h>
+#include <mainwindow/TqDockWidgetImpl.h>
+#include <mainwindow/TqOptionToolBar.h>
+#include <settings/TqPreferencesImpl.h>
+#include <settings/TqPreferencesSystemImpl.h>
+
+#include <commandsbase/TqPropertiesWindow.h>
+
+#include <kernel/TqDocumentManager.h>
 #include <kernel/TqHostAppServices.h>
+#include <kernel/TqPreferencesDisplay.h>
+#include <kernel/TqResourcesImpl.h>
+
+#include <QApplication>
+#include <QDir>
+#include <QDockWidget>
+#include <QFile>
+#include <QMdiSubWindow>
+#include <QPointer>
+#include <QStyle>
+#include <QStyleFactory>
 
 using TqMainWindowTest = TqCommandWindowFixture;
 
@@ -45,4 +68,213 @@ TEST_F(TqMainWindowTest, StatusBarKeepsItsTwoTexts)
     EXPECT_EQ(pBar->GetText(true), CTqString(L"Loading"));
     EXPECT_EQ(pBar->GetText(false), CTqString(L"second"));
     EXPECT_EQ(m_pMainWindow->GetStatusBarImpl()->currentMessage(), QStringLiteral("Loading"));
+}
+
+namespace {
+
+// A resources file with the one switch the window reads at construction.
+std::unique_ptr<CTqResourcesImpl> ResourcesWithSwitchableStyle(const TestFolder& folder,
+                                                                bool bSwitchable)
+{
+    const QString dir = folder.filePath(bSwitchable ? "switchable" : "fixed");
+    QDir().mkpath(dir);
+    QFile file(QDir(dir).filePath(QString::fromLatin1(CTqResourcesImpl::kFileName)));
+    EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(bSwitchable ? "[Switches]\nSwitchableStyle=yes\n" : "[Switches]\nSwitchableStyle=no\n");
+    file.close();
+    return std::make_unique<CTqResourcesImpl>(dir);
+}
+
+// The drawing windows open as windows of their own.
+class CTqTopLevelSystemPreferences : public CTqPreferencesSystemImpl
+{
+public:
+    bool GetTopLevelMode() const override { return true; }
+};
+
+class CTqTopLevelPreferences : public CTqPreferencesImpl
+{
+public:
+    CTqPreferencesSystem* System() override { return &m_system; }
+    CTqTopLevelSystemPreferences m_system;
+};
+
+} // namespace
+
+class TqMainWindowBuildTest : public TqCommandWindowFixture
+{
+protected:
+    void SetUp() override
+    {
+        TqCommandWindowFixture::SetUp();
+        m_pOldResources = GetTqResources();
+        m_styleName = QApplication::style()->objectName();
+    }
+    void TearDown() override
+    {
+        m_pMainWindow.reset();
+        SetTqResources(m_pOldResources);
+        QApplication::setStyle(QStyleFactory::create(m_styleName));
+        TqCommandWindowFixture::TearDown();
+    }
+    void Rebuild()
+    {
+        m_pMainWindow.reset();
+        m_pMainWindow = std::make_unique<CTqMainWindowImpl>();
+    }
+
+    CTqResources* m_pOldResources = nullptr;
+    QString m_styleName;
+};
+
+// The colour-theme look is chosen at construction from COLORTHEME, and only
+// where the product lets the user switch it; the light look keeps the
+// plain separators between docks.
+TEST_F(TqMainWindowBuildTest, ColourThemeAndStyleSwitchChooseTheLook)
+{
+    const struct
+    {
+        bool bSwitchable;
+        short colorTheme;
+        int theme;
+    } cases[] = {{true, 0, 0}, {true, 1, 3}, {false, 1, 0}, {false, 0, 0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "switchable " << c.bSwitchable << ", COLORTHEME "
+                                        << c.colorTheme);
+        auto pResources = ResourcesWithSwitchableStyle(m_folder, c.bSwitchable);
+        SetTqResources(pResources.get());
+        m_pHost->setCOLORTHEME(c.colorTheme);
+        QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+        Rebuild();
+        EXPECT_EQ(m_hub.GetRibbonTheme(), c.theme);
+        EXPECT_EQ(QApplication::style()->inherits("CTqMacStyle"), c.theme != 0);
+        EXPECT_EQ(m_pMainWindow->styleSheet().contains(QStringLiteral("QMainWindow::separator")),
+                  c.theme <= 1);
+        m_pMainWindow.reset();
+        SetTqResources(m_pOldResources);
+    }
+    m_hub.SetRibbonTheme(0);
+}
+
+// The panels sit in docks of their own names, areas and smallest sizes.
+TEST_F(TqMainWindowBuildTest, PanelsSitInTheirDocks)
+{
+    CTqDockWidgetImpl* pCommand = m_pMainWindow->GetDockWidgetByInternalWidget(m_pWindow);
+    ASSERT_NE(pCommand, nullptr);
+    EXPECT_EQ(pCommand->GetQWidget()->objectName(), QStringLiteral("CommandWindow"));
+    EXPECT_EQ(pCommand->GetQWidget()->windowTitle(), QStringLiteral("Command window"));
+    EXPECT_EQ(m_pMainWindow->DockWidgetArea(pCommand), int(Qt::BottomDockWidgetArea));
+    EXPECT_EQ(pCommand->GetQWidget()->minimumSize(), QSize(344, 38));
+
+    CTqDockWidgetImpl* pProperties =
+        m_pMainWindow->GetDockWidgetByInternalWidget(m_pMainWindow->GetPropertiesWindow());
+    ASSERT_NE(pProperties, nullptr);
+    EXPECT_EQ(pProperties->GetObjectName(), CTqString(L"propertywindow"));
+    EXPECT_EQ(m_pMainWindow->DockWidgetArea(pProperties), int(Qt::RightDockWidgetArea));
+    EXPECT_EQ(pProperties->GetQWidget()->minimumSize(), QSize(282, 142));
+
+    CTqDockWidgetImpl* pOptions =
+        m_pMainWindow->GetDockWidgetByInternalWidget(m_pMainWindow->GetOptionToolBar());
+    ASSERT_NE(pOptions, nullptr);
+    EXPECT_EQ(m_pMainWindow->GetOptionToolBar()->GetDockWidget(), pOptions);
+    EXPECT_EQ(m_pMainWindow->DockWidgetArea(pOptions), int(Qt::TopDockWidgetArea));
+    EXPECT_EQ(m_pMainWindow->findChild<QDockWidget*>(QStringLiteral("OptionsWidget")), nullptr);
+
+    // The drawings live in the document area in the middle.
+    EXPECT_EQ(m_pMainWindow->centralWidget(), m_pMainWindow->GetWorkspace());
+    EXPECT_NE(m_pMainWindow->GetWorkspaceImpl(), nullptr);
+    EXPECT_EQ(m_pMainWindow->statusBar(), m_pMainWindow->GetStatusBarImpl());
+    EXPECT_EQ(m_pMainWindow->minimumSize().width() >= 0, true);
+
+    // The command dock closes and opens again.
+    m_pMainWindow->show();
+    m_pMainWindow->ShowCommandWindow(true);
+    EXPECT_TRUE(pCommand->GetQWidget()->isVisible());
+    m_pMainWindow->ShowCommandWindow(false);
+    EXPECT_FALSE(pCommand->GetQWidget()->isVisible());
+    m_pMainWindow->ShowCommandWindow(true);
+    EXPECT_TRUE(pCommand->GetQWidget()->isVisible());
+    m_pMainWindow->hide();
+}
+
+// In options-bar mode 1 the bar floats in a window of its own, which the
+// window's own show and hide leave alone.
+TEST_F(TqMainWindowBuildTest, OptionsBarModeOneFloatsInItsOwnWindow)
+{
+    m_profiles.m_aliasProfile.m_preferences.Display()->SetOptionsToolbarMode(1);
+    Rebuild();
+    auto* pOptions = m_pMainWindow->findChild<QDockWidget*>(QStringLiteral("OptionsWidget"));
+    ASSERT_NE(pOptions, nullptr);
+    EXPECT_EQ(pOptions->widget(), m_pMainWindow->GetOptionToolBar());
+    EXPECT_EQ(pOptions->windowTitle(), QStringLiteral("Options"));
+    EXPECT_TRUE(pOptions->isFloating());
+    EXPECT_EQ(pOptions->allowedAreas(), Qt::NoDockWidgetArea);
+    EXPECT_FALSE(pOptions->features() & QDockWidget::DockWidgetClosable);
+    EXPECT_EQ(m_pMainWindow->GetOptionToolBar()->GetDockWidget(), nullptr);
+    EXPECT_EQ(m_pMainWindow->GetDockWidgetByInternalWidget(m_pMainWindow->GetOptionToolBar()),
+              nullptr);
+
+    m_pMainWindow->show();
+    m_pMainWindow->ShowOptionToolbar(true);
+    EXPECT_FALSE(pOptions->isVisible());
+    m_pMainWindow->hideApplicationWindows(true);
+    m_pMainWindow->hideApplicationWindows(false);
+    EXPECT_FALSE(pOptions->isVisible());
+    m_pMainWindow->hide();
+    m_profiles.m_aliasProfile.m_preferences.Display()->SetOptionsToolbarMode(0);
+}
+
+// With the drawings in windows of their own the docks are tool windows,
+// and the command window's carries the status bar, made taller for it.
+TEST_F(TqMainWindowBuildTest, TopLevelModePutsTheStatusBarUnderTheCommandWindow)
+{
+    CTqTopLevelPreferences preferences;
+    struct TopLevelProfile : CTqAliasFolderProfile
+    {
+        CTqPreferences* GetPreferences() override { return pPreferences; }
+        CTqPreferences* pPreferences = nullptr;
+    };
+    // The profile keeps its files; only the preferences say top-level.
+    TopLevelProfile profile;
+    profile.m_files.SetAliasPath(CTqString(m_folder.path()));
+    profile.pPreferences = &preferences;
+    struct Profiles : CTqFakeOneProfileManager
+    {
+        CTqProfile* ProfileGetCurrent() override { return pProfile; }
+        CTqProfile* pProfile = nullptr;
+    } profiles;
+    profiles.pProfile = &profile;
+    m_hub.m_pProfileManager = &profiles;
+    Rebuild();
+
+    EXPECT_TRUE(m_pMainWindow->GetDocumentWindowManager()->IsTopLevelMode());
+    EXPECT_EQ(m_pMainWindow->GetWorkspaceImpl(), nullptr);
+    CTqDockWidgetImpl* pCommand = m_pMainWindow->GetDockWidgetByInternalWidget(m_pWindow);
+    ASSERT_NE(pCommand, nullptr);
+    auto* pCommandWindow = qobject_cast<QMainWindow*>(pCommand->GetQWidget());
+    ASSERT_NE(pCommandWindow, nullptr) << "a tool window of its own";
+    EXPECT_EQ(pCommandWindow->statusBar(), m_pMainWindow->GetStatusBarImpl());
+    EXPECT_EQ(pCommandWindow->minimumHeight(),
+              38 + m_pMainWindow->GetStatusBarImpl()->height());
+    EXPECT_EQ(m_pMainWindow->DockWidgetArea(pCommand), 0);
+
+    m_pMainWindow.reset();
+    m_hub.m_pProfileManager = &m_profiles;
+}
+
+// The window places each drawing's window in the document area and lets
+// go of it when it goes: the documents own their windows.
+TEST_F(TqMainWindowBuildTest, DrawingWindowsLiveInTheDocumentArea)
+{
+    CTqCommandDocument* pDocument = CTqCommandDocument::Of(ACTIVE_DOCUMENT());
+    ASSERT_NE(pDocument, nullptr);
+    QPointer<QWidget> pWindow = pDocument->GetDocumentWindow();
+    ASSERT_FALSE(pWindow.isNull());
+    CTqWorkspaceImpl* pArea = m_pMainWindow->GetWorkspaceImpl();
+    ASSERT_EQ(pArea->subWindowList().size(), 1);
+    EXPECT_EQ(pArea->subWindowList().front()->widget(), pWindow.data());
+
+    m_pMainWindow.reset();
+    ASSERT_FALSE(pWindow.isNull()) << "the window went with the area";
+    EXPECT_EQ(pWindow->parentWidget(), nullptr);
 }

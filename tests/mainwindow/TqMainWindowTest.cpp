@@ -21,6 +21,11 @@
 #include <kernel/TqPreferencesDisplay.h>
 #include <kernel/TqResourcesImpl.h>
 
+#include <kit/OdDbBlockTableRecord.h>
+#include <kit/OdDbCircle.h>
+#include <kit/OdDbDatabase.h>
+#include <kit/OdDbLine.h>
+
 #include <QApplication>
 #include <QDir>
 #include <QDockWidget>
@@ -277,4 +282,51 @@ TEST_F(TqMainWindowBuildTest, DrawingWindowsLiveInTheDocumentArea)
     m_pMainWindow.reset();
     ASSERT_FALSE(pWindow.isNull()) << "the window went with the area";
     EXPECT_EQ(pWindow->parentWidget(), nullptr);
+}
+
+// A picture of the whole window over one drawing, for a person to look at.
+// Runs only when TQ_SCREENSHOT_DIR names the folder the picture is copied
+// to (run it under a real X server: offscreen paints no fonts the way a
+// desktop does).
+TEST_F(TqMainWindowBuildTest, ScreenshotOfTheWindowWithOneDrawing)
+{
+    const QString target = qEnvironmentVariable("TQ_SCREENSHOT_DIR");
+    if (target.isEmpty())
+        GTEST_SKIP() << "TQ_SCREENSHOT_DIR is not set";
+    OdDbDatabase* pDb = static_cast<CTqDocument*>(m_pDocument)->baseDatabase();
+    ASSERT_NE(pDb, nullptr);
+    const OdDbBlockTableRecordPtr pModel =
+        OdDbBlockTableRecord::cast(pDb->getModelSpaceId().openObject().get());
+    const OdGePoint3d corners[] = {{0, 0, 0}, {40, 0, 0}, {40, 25, 0}, {0, 25, 0}};
+    for (int i = 0; i < 4; ++i) {
+        OdDbLinePtr pLine = OdDbLine::createObject();
+        pLine->setStartPoint(corners[i]);
+        pLine->setEndPoint(corners[(i + 1) % 4]);
+        pLine->setColorIndex(7);
+        pModel->appendOdDbEntity(pLine.get());
+    }
+    OdDbCirclePtr pCircle = OdDbCircle::createObject();
+    pCircle->setCenter(OdGePoint3d(20, 12.5, 0));
+    pCircle->setRadius(8);
+    pCircle->setColorIndex(1);
+    pModel->appendOdDbEntity(pCircle.get());
+
+    m_pMainWindow->resize(1100, 720);
+    m_pMainWindow->SetTitleSuffix(L" - [Drawing1.dwg]");
+    m_pMainWindow->show();
+    m_pMainWindow->SetInitialized(true);
+    m_pMainWindow->ShowCommandWindow(true);
+    m_pMainWindow->ShowPropertiesWindow(true);
+    m_pWindow->AddPrompt(L"\nCommand: LINE\nSpecify first point: ", m_pWindow->GetTqDocument());
+    for (int i = 0; i < 10; ++i)
+        QCoreApplication::processEvents();
+    if (QWidget* pView = m_pDocument->GetOverallWindow())
+        pView->update();
+    QCoreApplication::processEvents();
+    const QString path = m_folder.filePath(QStringLiteral("main-window.png"));
+    ASSERT_TRUE(m_pMainWindow->grab().save(path));
+    const QString copy = QDir(target).filePath(QStringLiteral("main-window.png"));
+    QFile::remove(copy);
+    EXPECT_TRUE(QFile::copy(path, copy));
+    m_pMainWindow->hide();
 }

@@ -122,11 +122,14 @@ void CTqPaletteWidget::onDockLocationChanged(Qt::DockWidgetArea area)
 
 void CTqPaletteWidget::onToggleViewAction()
 {
-    if (toggleViewAction()->isChecked()) {
+    QAction* pToggle = toggleViewAction();
+    if (pToggle->isChecked()) {
         show();
         raise();
-    } else {
-        close();
+    } else if (!close()) {
+        // Refused (the command window's question): the action still says
+        // the palette is open.
+        pToggle->setChecked(true);
     }
 }
 

@@ -431,6 +431,13 @@ TEST_F(TqDockWidgetTest, ClosingAPaletteAsksForTheCommandWindowAndSaysSo)
     ASSERT_FALSE(CTqTestModalAnswers::Shown().empty());
     EXPECT_EQ(CTqTestModalAnswers::Shown().back().text, kQuestion);
 
+    QAction* pToggle = pCommand->GetToggleViewAction();
+    CTqTestModalAnswers::AnswerButton(QMessageBox::Cancel, QStringLiteral("Close Command Window"));
+    pToggle->trigger();
+    EXPECT_TRUE(pCommand->isVisible());
+    EXPECT_TRUE(pToggle->isChecked()) << "the menu must not show a refused close as done";
+    EXPECT_EQ(OutputCount(), before);
+
     CTqCommandDocument::Of(m_pDocument)->SetLISPActive(true);
     EXPECT_TRUE(pCommand->close()) << "no question while LISP runs";
     CTqCommandDocument::Of(m_pDocument)->SetLISPActive(false);
@@ -509,4 +516,27 @@ TEST_F(TqDockWidgetTest, ShortcutsInAFloatingPaletteActOnTheDrawing)
     QApplication::sendEvent(pPalette, &override);
     EXPECT_EQ(overrides.m_nEvents, 1);
     EXPECT_TRUE(QTest::qWaitForWindowActive(pView->window()));
+}
+
+// Qt floats a palette as soon as it is dragged out of its dock; releasing
+// the button floats it for good and brings it forward, once.
+TEST_F(TqDockWidgetTest, ReleasingAfterDraggingOutFloatsAndActivatesOnce)
+{
+    QWidget* pPanel = NewPanel();
+    CTqDockWidgetWin* pPalette = NewPalette(L"Blocks", QStringLiteral("Blocks"), pPanel);
+    QApplication::processEvents();
+    QTest::mousePress(pPanel, Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
+    pPalette->setFloating(true);
+    m_pMainWindow->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(m_pMainWindow.get()));
+
+    QTest::mouseRelease(pPalette, Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
+    EXPECT_TRUE(pPalette->isFloating());
+    EXPECT_TRUE(QTest::qWaitForWindowActive(pPalette));
+
+    m_pMainWindow->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(m_pMainWindow.get()));
+    QTest::mouseRelease(pPalette, Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
+    QApplication::processEvents();
+    EXPECT_EQ(QApplication::activeWindow(), m_pMainWindow.get()) << "a second release";
 }

@@ -199,4 +199,14 @@ private:
     // The window's events (TqMainWindowImplEvents.cpp).
     // The drops and drawing lists (TqMainWindowImplDrop.cpp).
     // The docks (TqMainWindowImplDocks.cpp).
+public:
+    // TODO(document-window manager): goes once the manager decides the
+    // mode; until then a test chooses tool windows for the docks here.
+    void SetTopLevelDocksForTest(bool bTopLevel) { m_bTopLevelDocksForTest = bTopLevel; }
+
+private:
+    // Whether the docks are tool windows of their own (each drawing a
+    // window) rather than palettes docked in the main window.
+    bool IsTopLevelDocks() const;
+    bool m_bTopLevelDocksForTest = false;
 };

@@ -1,0 +1,542 @@
+#include "commands/TqCommandWindowFixture.h"
+#include "support/TqTestModalAnswers.h"
+
+#include <commands/TqCommandDocument.h>
+#include <customization/TqMainWindowLayout.h>
+#include <mainwindow/TqDockWidgetMac.h>
+#include <mainwindow/TqDockWidgetWin.h>
+#include <mainwindow/TqMainWindowImpl.h>
+
+#include <kernel/TqUtils.h>
+
+#include <ui/TqUIBaseView.h>
+#include <ui/TqUIDockWidget.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QSignalSpy>
+#include <QTest>
+
+#include <memory>
+
+namespace {
+
+// Counts the events of one type that an object receives.
+class CTqEventCounter : public QObject
+{
+public:
+    CTqEventCounter(QObject* pWatched, QEvent::Type type) : m_type(type)
+    {
+        pWatched->installEventFilter(this);
+    }
+    int m_nEvents = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* pEvent) override
+    {
+        if (pEvent->type() == m_type)
+            ++m_nEvents;
+        return false;
+    }
+
+private:
+    QEvent::Type m_type;
+};
+
+// A panel with a window title of its own (empty: none).
+QWidget* NewPanel(const QString& title = {})
+{
+    auto* pPanel = new QWidget;
+    pPanel->setWindowTitle(title);
+    return pPanel;
+}
+
+DockWidgetData Docked(int area, bool bVisible)
+{
+    DockWidgetData data;
+    data.dockpos = area;
+    data.visible = bVisible;
+    return data;
+}
+
+} // namespace
+
+// The main window shown (palettes wait for it) and started, the stored
+// layout with drawings registered and empty, the screen at scale 1.
+class TqDockWidgetTest : public TqCommandWindowFixture
+{
+protected:
+    void SetUp() override
+    {
+        TqCommandWindowFixture::SetUp();
+        m_hub.m_pMainFrame = m_pMainWindow.get();
+        m_pMainWindow->resize(1000, 700);
+        m_pMainWindow->show();
+        m_pMainWindow->SetInitialized(true);
+        m_pPreviousLayout = tqMainWindowLayout();
+        SetTqMainWindowLayout(&m_layout);
+        CTqUtils::SetDpiFactor(1.0);
+    }
+
+    void TearDown() override
+    {
+        CTqUtils::SetDpiFactor(0.0);
+        SetTqMainWindowLayout(m_pPreviousLayout);
+        m_hub.m_pMainFrame = nullptr;
+        TqCommandWindowFixture::TearDown();
+    }
+
+    // A dock of the window's kind through the main frame, with the given
+    // panel, area left (any area allowed) and no size limits.
+    QWidget* Add(QWidget* pPanel, const CTqString& name, bool bVisible = true,
+                 const CTqString& title = L"Title")
+    {
+        return m_pMainWindow->AddDockableWidget(pPanel, Qt::LeftDockWidgetArea, Qt::AllDockWidgetAreas,
+                                                title, name, -1, -1, -1, -1, 200, 150, bVisible,
+                                                false, false, CTqString());
+    }
+
+    // A palette made directly, docked at the right and shown.
+    CTqDockWidgetWin* NewPalette(const CTqString& name, const QString& title,
+                                 QWidget* pPanel = NewPanel())
+    {
+        auto* pPalette = new CTqDockWidgetWin(m_pMainWindow.get());
+        pPalette->SetObjectName(name);
+        pPalette->setWindowTitle(title);
+        pPalette->SetInternalWidget(pPanel);
+        m_pMainWindow->addDockWidget(Qt::RightDockWidgetArea, pPalette);
+        pPalette->show();
+        return pPalette;
+    }
+
+    size_t OutputCount() const { return m_hub.m_output.size(); }
+
+    CTqMainWindowLayout m_layout;
+    CTqMainWindowLayout* m_pPreviousLayout = nullptr;
+};
+
+// Both document modes make docks of their own kind, and everything the main
+// window answers about them follows the kind.
+TEST_F(TqDockWidgetTest, EachModeMakesItsKindOfDock)
+{
+    for (const bool bTopLevel : {false, true}) {
+        SCOPED_TRACE(bTopLevel ? "tool windows" : "palettes");
+        m_pMainWindow->SetTopLevelDocksForTest(bTopLevel);
+        const size_t before = m_pMainWindow->GetDockWidgetList().size();
+        QWidget* pPanel = NewPanel();
+        QWidget* pDockWidget = Add(pPanel, L"PropertyPanel");
+        ASSERT_NE(pDockWidget, nullptr);
+
+        CTqDockWidgetImpl* pDock = m_pMainWindow->GetDockWidget(pDockWidget);
+        ASSERT_NE(pDock, nullptr);
+        EXPECT_EQ(bTopLevel, qobject_cast<CTqDockWidgetMac*>(pDockWidget) != nullptr);
+        EXPECT_EQ(pDock->GetObjectName(), CTqString(L"propertypanel"));
+        EXPECT_EQ(pDockWidget->objectName(), QStringLiteral("PropertyPanel"));
+        EXPECT_EQ(pDockWidget->property("index").toUInt(), before) << "creation order";
+        EXPECT_EQ(m_pMainWindow->GetDockWidgetList().size(), before + 1);
+        EXPECT_EQ(m_pMainWindow->GetDockWidgetByInternalWidget(pPanel), pDock);
+        EXPECT_EQ(m_pMainWindow->GetDockWidget(pPanel), nullptr) << "a panel is no dock";
+        EXPECT_FALSE(pDockWidget->isHidden());
+        if (bTopLevel) {
+            EXPECT_EQ(m_pMainWindow->DockWidgetArea(pDock), 0);
+            EXPECT_TRUE(pDockWidget->isWindow());
+            EXPECT_EQ(pDockWidget->windowType(), Qt::Tool);
+            EXPECT_TRUE(pDockWidget->windowFlags() & Qt::CustomizeWindowHint);
+        } else {
+            EXPECT_EQ(m_pMainWindow->DockWidgetArea(pDock), Qt::LeftDockWidgetArea);
+        }
+        // The other mode's docks are not this window's.
+        m_pMainWindow->SetTopLevelDocksForTest(!bTopLevel);
+        EXPECT_EQ(m_pMainWindow->GetDockWidget(pDockWidget), nullptr);
+        EXPECT_EQ(m_pMainWindow->GetDockWidgetByInternalWidget(pPanel), nullptr);
+        m_pMainWindow->SetTopLevelDocksForTest(bTopLevel);
+    }
+}
+
+// Sizes as the panel asks them: a negative minimum is none, a negative
+// maximum unbounded, -1 for the first size means the minimum; on a screen
+// at scale 2 only a bounded maximum doubles.
+TEST_F(TqDockWidgetTest, SizesFollowTheArgumentsAndTheScreenScale)
+{
+    struct Row
+    {
+        const char* why;
+        double scale;
+        int minW, minH, maxW, maxH, w, h;
+        QSize min, max, size;
+    };
+    const int kMax = QWIDGETSIZE_MAX;
+    const Row rows[] = {
+        {"command window: -1 width is the minimum width", 1.0, 344, 38, -1, -1, -1, 120,
+         {344, 38}, {kMax, kMax}, {344, 120}},
+        {"negative minimums are none", 1.0, -5, -1, 500, 400, 200, 100, {0, 0}, {500, 400},
+         {200, 100}},
+        {"scale 2 doubles the maximum, not the minimum", 2.0, 300, 50, 300, 400, -1, -1,
+         {300, 50}, {600, 800}, {300, 50}},
+        {"scale 2 keeps an unbounded maximum unbounded", 2.0, 10, 10, -1, -1, 80, 90, {10, 10},
+         {kMax, kMax}, {80, 90}},
+    };
+    int number = 0;
+    for (const bool bTopLevel : {false, true}) {
+        m_pMainWindow->SetTopLevelDocksForTest(bTopLevel);
+        for (const Row& row : rows) {
+            SCOPED_TRACE(std::string(row.why) + (bTopLevel ? " (tool window)" : " (palette)"));
+            CTqUtils::SetDpiFactor(row.scale);
+            const CTqString name(QStringLiteral("Sized%1").arg(++number));
+            QWidget* pDock = m_pMainWindow->AddDockableWidget(
+                NewPanel(), Qt::BottomDockWidgetArea, Qt::AllDockWidgetAreas, L"Sized", name,
+                row.minW, row.minH, row.maxW, row.maxH, row.w, row.h, false, false, false,
+                CTqString());
+            ASSERT_NE(pDock, nullptr);
+            EXPECT_EQ(pDock->minimumSize(), row.min);
+            EXPECT_EQ(pDock->maximumSize(), row.max);
+            EXPECT_EQ(pDock->size(), row.size);
+        }
+    }
+}
+
+// A panel added under a dock's name goes to that dock, which keeps its
+// place, size and order; the name counts its case.
+TEST_F(TqDockWidgetTest, AddingUnderAnExistingNameReusesTheDock)
+{
+    for (const bool bTopLevel : {false, true}) {
+        SCOPED_TRACE(bTopLevel ? "tool windows" : "palettes");
+        m_pMainWindow->SetTopLevelDocksForTest(bTopLevel);
+        QWidget* pFirst = NewPanel();
+        QWidget* pDockWidget = Add(pFirst, L"Layers", true, L"Layers");
+        ASSERT_NE(pDockWidget, nullptr);
+        const QVariant index = pDockWidget->property("index");
+        const QSize size = pDockWidget->size();
+        const size_t count = m_pMainWindow->GetDockWidgetList().size();
+
+        auto pSecond = std::make_unique<QWidget>();
+        QWidget* pAgain = m_pMainWindow->AddDockableWidget(
+            pSecond.get(), Qt::RightDockWidgetArea, Qt::RightDockWidgetArea, L"Layer States",
+            L"Layers", 10, 10, 20, 20, 15, 15, false, false, false, CTqString());
+        EXPECT_EQ(pAgain, pDockWidget);
+        EXPECT_EQ(m_pMainWindow->GetDockWidgetList().size(), count);
+        EXPECT_EQ(pDockWidget->windowTitle(), QStringLiteral("Layer States"));
+        EXPECT_EQ(pDockWidget->property("index"), index);
+        EXPECT_EQ(pDockWidget->size(), size);
+        EXPECT_FALSE(pDockWidget->isHidden()) << "the visible argument is for new docks";
+        CTqDockWidgetImpl* pDock = m_pMainWindow->GetDockWidget(pDockWidget);
+        if (bTopLevel) {
+            // The window shows the new panel; the old one is the adder's, not
+            // deleted with the swap.
+            EXPECT_EQ(pDock->GetInternalWidget(), pSecond.get());
+            EXPECT_EQ(pFirst->parent(), nullptr);
+            delete pFirst;
+            pSecond.release();
+        } else {
+            EXPECT_EQ(pDock->GetInternalWidget(), pFirst);
+            EXPECT_EQ(m_pMainWindow->DockWidgetArea(pDock), Qt::LeftDockWidgetArea);
+            EXPECT_EQ(qobject_cast<QDockWidget*>(pDockWidget)->allowedAreas(),
+                      Qt::RightDockWidgetArea);
+        }
+
+        QWidget* pOtherCase = Add(NewPanel(), L"layers");
+        EXPECT_NE(pOtherCase, pDockWidget);
+        EXPECT_EQ(m_pMainWindow->GetDockWidgetList().size(), count + 1);
+    }
+}
+
+// Without a dock of that name, a null panel or a null view makes nothing.
+TEST_F(TqDockWidgetTest, NothingToDockGivesNoDock)
+{
+    const size_t count = m_pMainWindow->GetDockWidgetList().size();
+    EXPECT_EQ(Add(nullptr, L"Nothing"), nullptr);
+    EXPECT_EQ(m_pMainWindow->AddDockableWidget(static_cast<CTqUIBaseView*>(nullptr), 1, 15,
+                                               L"View", L"View", -1, -1, -1, -1, -1, -1, true,
+                                               false, false, CTqString()),
+              nullptr);
+    CTqUIBaseView emptyView;
+    std::unique_ptr<CTqUIDockWidget> pEmpty(m_pMainWindow->AddDockableWidget(
+        &emptyView, 1, 15, L"View", L"View", -1, -1, -1, -1, -1, -1, true, false, false,
+        CTqString()));
+    ASSERT_NE(pEmpty, nullptr) << "the caller always gets its handle object";
+    EXPECT_EQ(pEmpty->getHandle(), nullptr);
+    EXPECT_EQ(m_pMainWindow->GetDockWidgetList().size(), count);
+}
+
+// A view's dock comes back as a handle object the add-on keeps, and taking
+// it away through that object leaves the dock parentless and the panel free.
+TEST_F(TqDockWidgetTest, ViewDockRoundTripsThroughItsHandle)
+{
+    for (const bool bTopLevel : {false, true}) {
+        SCOPED_TRACE(bTopLevel ? "tool windows" : "palettes");
+        m_pMainWindow->SetTopLevelDocksForTest(bTopLevel);
+        auto pPanel = std::make_unique<QWidget>();
+        CTqUIBaseView view;
+        view.setHandle(pPanel.get());
+        std::unique_ptr<CTqUIDockWidget> pUIDock(m_pMainWindow->AddDockableWidget(
+            &view, Qt::RightDockWidgetArea, Qt::AllDockWidgetAreas, L"Viewer", L"Viewer", -1,
+            -1, -1, -1, -1, -1, true, false, false, CTqString()));
+        ASSERT_NE(pUIDock, nullptr);
+        EXPECT_EQ(pUIDock->GetArea(), Qt::RightDockWidgetArea);
+        auto* pDockWidget = qobject_cast<QWidget*>(pUIDock->getHandle());
+        ASSERT_NE(pDockWidget, nullptr);
+        CTqDockWidgetImpl* pDock = m_pMainWindow->GetDockWidget(pDockWidget);
+        ASSERT_NE(pDock, nullptr);
+        EXPECT_EQ(pDock->GetInternalWidget(), pPanel.get());
+
+        EXPECT_FALSE(m_pMainWindow->RemoveDockableWidget(pPanel.get())) << "a panel is no dock";
+        EXPECT_TRUE(m_pMainWindow->RemoveDockableWidget(pUIDock.get()));
+        std::unique_ptr<QWidget> pRemoved(pDockWidget);   // the caller's now
+        EXPECT_EQ(pDockWidget->parent(), nullptr);
+        EXPECT_EQ(pDock->GetInternalWidget(), nullptr);
+        EXPECT_EQ(pPanel->parent(), nullptr) << "the panel must not go with the dock";
+        EXPECT_EQ(m_pMainWindow->GetDockWidgetByInternalWidget(pPanel.get()), nullptr);
+        EXPECT_EQ(m_pMainWindow->DockWidgetArea(pDock), 0);
+    }
+}
+
+// What the stored layout says of a dock wins over the visible argument, and
+// its entry is found whatever the case of the name.
+TEST_F(TqDockWidgetTest, StoredEntryDecidesPlaceAndVisibility)
+{
+    m_layout.setDockWidgetData(L"STOREDSHOWN", Docked(Qt::RightDockWidgetArea, true));
+    m_layout.setDockWidgetData(L"storedhidden", Docked(Qt::RightDockWidgetArea, false));
+
+    QWidget* pShown = Add(NewPanel(), L"StoredShown", false);
+    QWidget* pHidden = Add(NewPanel(), L"StoredHidden", true);
+    QWidget* pUnknown = Add(NewPanel(), L"Unknown", false);
+    ASSERT_TRUE(pShown && pHidden && pUnknown);
+    EXPECT_FALSE(pShown->isHidden());
+    EXPECT_TRUE(pHidden->isHidden());
+    EXPECT_TRUE(pUnknown->isHidden());
+    EXPECT_EQ(m_pMainWindow->DockWidgetArea(m_pMainWindow->GetDockWidget(pShown)),
+              Qt::RightDockWidgetArea)
+        << "added at the left, stored at the right";
+}
+
+// Applying the layout for one dock restores only that dock.
+TEST_F(TqDockWidgetTest, ApplyingForOneDockLeavesTheOthers)
+{
+    QWidget* pFirst = Add(NewPanel(), L"First");
+    QWidget* pSecond = Add(NewPanel(), L"Second");
+    m_layout.setDockWidgetData(L"first", Docked(Qt::BottomDockWidgetArea, true));
+    m_layout.setDockWidgetData(L"second", Docked(Qt::BottomDockWidgetArea, true));
+
+    CTqDockWidgetImpl* pSecondDock = m_pMainWindow->GetDockWidget(pSecond);
+    EXPECT_TRUE(m_layout.applyTo(m_pMainWindow.get(), CTqMainWindowLayout::kDocks, pSecondDock));
+    EXPECT_EQ(m_pMainWindow->DockWidgetArea(pSecondDock), Qt::BottomDockWidgetArea);
+    EXPECT_EQ(m_pMainWindow->DockWidgetArea(m_pMainWindow->GetDockWidget(pFirst)),
+              Qt::LeftDockWidgetArea);
+}
+
+// A palette's state comes back as it was captured: docked in its area and
+// tab, or floating at its place.
+TEST_F(TqDockWidgetTest, PaletteStateRoundTrips)
+{
+    CTqDockWidgetWin* pFirst = NewPalette(L"First", QStringLiteral("First"));
+    CTqDockWidgetWin* pSecond = NewPalette(L"Second", QStringLiteral("Second"));
+    m_pMainWindow->tabifyDockWidget(pFirst, pSecond);
+    pSecond->raise();
+    QApplication::processEvents();
+
+    const DockWidgetData first = pFirst->SaveState();
+    const DockWidgetData second = pSecond->SaveState();
+    EXPECT_EQ(first.dockpos, Qt::RightDockWidgetArea);
+    EXPECT_FALSE(first.floating);
+    EXPECT_TRUE(first.visible);
+    EXPECT_EQ(first.docktabindex, 0);
+    EXPECT_EQ(second.docktabindex, 1);
+    EXPECT_FALSE(first.ontop);
+    EXPECT_TRUE(second.ontop);
+
+    DockWidgetData floating = Docked(Qt::LeftDockWidgetArea, true);
+    floating.floating = true;
+    floating.x = 40;
+    floating.y = 50;
+    floating.w = 260;
+    floating.h = 310;
+    pFirst->RestoreState(floating);
+    // Before anything painted, the window has not settled: what was
+    // restored is what a save gives back.
+    const DockWidgetData early = pFirst->SaveState();
+    EXPECT_EQ(early.x, 40);
+    EXPECT_EQ(early.w, 260);
+    EXPECT_TRUE(early.floating);
+
+    pFirst->repaint();
+    const DockWidgetData late = pFirst->SaveState();
+    EXPECT_TRUE(late.floating);
+    EXPECT_TRUE(late.visible);
+    EXPECT_EQ(QSize(late.w, late.h), QSize(260, 310));
+    EXPECT_EQ(late.docktabindex, -1);
+
+    pFirst->RestoreState(first);
+    EXPECT_FALSE(pFirst->isFloating());
+    EXPECT_EQ(m_pMainWindow->dockWidgetArea(pFirst), Qt::RightDockWidgetArea);
+    EXPECT_TRUE(m_pMainWindow->tabifiedDockWidgets(pSecond).contains(pFirst));
+}
+
+// A dock marked to show at the next start shows whatever its entry says;
+// a tool window shows only once the main window has started; a palette
+// only once the main window shows.
+TEST_F(TqDockWidgetTest, ShowingWaitsForTheMainWindowAndForcedDocksShow)
+{
+    CTqDockWidgetWin* pPalette = NewPalette(L"Forced", QStringLiteral("Forced"));
+    pPalette->hide();
+    pPalette->SetForceVisibleRestart(true);
+    pPalette->RestoreState(Docked(Qt::RightDockWidgetArea, false));
+    EXPECT_FALSE(pPalette->isHidden()) << "forced visible at restart";
+
+    auto* pWindow = new CTqDockWidgetMac(m_pMainWindow.get());
+    pWindow->setWindowFlags(Qt::Tool);
+    pWindow->SetInternalWidget(NewPanel());
+    QSignalSpy visibility(pWindow, &CTqDockWidgetMac::visibilityChanged);
+    m_pMainWindow->SetInitialized(false);
+    DockWidgetData stored = Docked(-1, true);
+    stored.x = 30;
+    stored.y = 40;
+    stored.w = 200;
+    stored.h = 100;
+    pWindow->RestoreState(stored);
+    EXPECT_TRUE(pWindow->isHidden()) << "shown before start-up ended";
+    EXPECT_EQ(pWindow->size(), QSize(200, 100));
+    m_pMainWindow->SetInitialized(true);
+    pWindow->RestoreState(stored);
+    EXPECT_TRUE(pWindow->isVisible());
+    ASSERT_EQ(visibility.count(), 1);
+    EXPECT_TRUE(visibility.at(0).at(0).toBool());
+    EXPECT_TRUE(pWindow->GetToggleViewAction()->isChecked());
+    const DockWidgetData saved = pWindow->SaveState();
+    EXPECT_TRUE(saved.visible);
+    EXPECT_EQ(QSize(saved.w, saved.h), QSize(200, 100));
+    EXPECT_EQ(saved.dockpos, -1) << "a tool window has no area";
+
+    pPalette->hide();
+    m_pMainWindow->hide();
+    pPalette->show();
+    EXPECT_TRUE(pPalette->isHidden()) << "shown while the main window is hidden";
+}
+
+// Closing the command window asks first, unless LISP closes it; a cancel
+// keeps it open and says nothing, otherwise the command line hears which
+// palette closed, by the panel's title or else the dock's.
+TEST_F(TqDockWidgetTest, ClosingAPaletteAsksForTheCommandWindowAndSaysSo)
+{
+    const QString kQuestion = QStringLiteral(
+        "Closing the command window means you will no longer see command line feedback. \n"
+        "Once closed, pressing Ctrl+9 will display the command window again.\n"
+        "Do you want to proceed?");
+    CTqDockWidgetWin* pCommand = NewPalette(L"CommandWindow", QStringLiteral("Command"));
+
+    size_t before = OutputCount();
+    CTqTestModalAnswers::AnswerButton(QMessageBox::Cancel, QStringLiteral("Close Command Window"));
+    EXPECT_FALSE(pCommand->close());
+    EXPECT_TRUE(pCommand->isVisible());
+    EXPECT_EQ(OutputCount(), before) << "nothing written after a cancel";
+    ASSERT_FALSE(CTqTestModalAnswers::Shown().empty());
+    EXPECT_EQ(CTqTestModalAnswers::Shown().back().text, kQuestion);
+
+    QAction* pToggle = pCommand->GetToggleViewAction();
+    CTqTestModalAnswers::AnswerButton(QMessageBox::Cancel, QStringLiteral("Close Command Window"));
+    pToggle->trigger();
+    EXPECT_TRUE(pCommand->isVisible());
+    EXPECT_TRUE(pToggle->isChecked()) << "the menu must not show a refused close as done";
+    EXPECT_EQ(OutputCount(), before);
+
+    CTqCommandDocument::Of(m_pDocument)->SetLISPActive(true);
+    EXPECT_TRUE(pCommand->close()) << "no question while LISP runs";
+    CTqCommandDocument::Of(m_pDocument)->SetLISPActive(false);
+    ASSERT_EQ(OutputCount(), before + 1);
+    EXPECT_EQ(m_hub.m_output.back().text, QStringLiteral("\"Command\" palette closed "));
+    EXPECT_EQ(m_hub.m_output.back().pDocument, m_pDocument);
+
+    struct Row
+    {
+        const char* panelTitle;
+        const char* expected;
+    };
+    const Row rows[] = {
+        {"Layer Panel", "\"Layer Panel\" palette closed "},
+        {"", "\"Layers\" palette closed "},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.panelTitle);
+        CTqDockWidgetWin* pPalette = NewPalette(L"Layers", QStringLiteral("Layers"),
+                                                NewPanel(QString::fromUtf8(row.panelTitle)));
+        before = OutputCount();
+        EXPECT_TRUE(pPalette->close());
+        ASSERT_EQ(OutputCount(), before + 1);
+        EXPECT_EQ(m_hub.m_output.back().text, QString::fromUtf8(row.expected));
+        EXPECT_TRUE(pPalette->close()) << "closing a hidden palette again";
+        EXPECT_EQ(OutputCount(), before + 1) << "says nothing the second time";
+    }
+}
+
+// A key typed in a floating palette reaches the main window, which becomes
+// the active window first, except from the layer manager, which edits in
+// place.
+TEST_F(TqDockWidgetTest, KeysInAFloatingPaletteGoToTheMainWindow)
+{
+    CTqEventCounter keys(m_pMainWindow.get(), QEvent::KeyPress);
+    for (const bool bLayerManager : {false, true}) {
+        SCOPED_TRACE(bLayerManager ? "layer manager" : "other palette");
+        CTqDockWidgetWin* pPalette =
+            NewPalette(bLayerManager ? L"LayerManager" : L"Blocks", QStringLiteral("Floating"));
+        pPalette->setFloating(true);
+        pPalette->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(pPalette));
+        const int before = keys.m_nEvents;
+
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_F24, Qt::NoModifier);
+        QApplication::sendEvent(pPalette, &press);
+        EXPECT_EQ(keys.m_nEvents, before + 1);
+        if (bLayerManager) {
+            QApplication::processEvents();
+            EXPECT_NE(QApplication::activeWindow(), m_pMainWindow.get());
+        } else {
+            EXPECT_TRUE(QTest::qWaitForWindowActive(m_pMainWindow.get()));
+        }
+
+        pPalette->setFloating(false);
+        QKeyEvent again(QEvent::KeyPress, Qt::Key_F24, Qt::NoModifier);
+        QApplication::sendEvent(pPalette, &again);
+        EXPECT_EQ(keys.m_nEvents, before + 2) << "Qt hands a docked palette's keys up, once";
+    }
+}
+
+// A shortcut typed in a floating palette acts on the drawing: its view
+// becomes the active window and the main window decides the shortcut.
+TEST_F(TqDockWidgetTest, ShortcutsInAFloatingPaletteActOnTheDrawing)
+{
+    QWidget* pView = CTqCommandDocument::Of(m_pDocument)->GetOverallWindow();
+    ASSERT_NE(pView, nullptr);
+    CTqEventCounter overrides(m_pMainWindow.get(), QEvent::ShortcutOverride);
+    pView->window()->show();
+    CTqDockWidgetWin* pPalette = NewPalette(L"Blocks", QStringLiteral("Blocks"));
+    pPalette->setFloating(true);
+    pPalette->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(pPalette));
+
+    QKeyEvent override(QEvent::ShortcutOverride, Qt::Key_F24, Qt::NoModifier);
+    QApplication::sendEvent(pPalette, &override);
+    EXPECT_EQ(overrides.m_nEvents, 1);
+    EXPECT_TRUE(QTest::qWaitForWindowActive(pView->window()));
+}
+
+// Qt floats a palette as soon as it is dragged out of its dock; releasing
+// the button floats it for good and brings it forward, once.
+TEST_F(TqDockWidgetTest, ReleasingAfterDraggingOutFloatsAndActivatesOnce)
+{
+    QWidget* pPanel = NewPanel();
+    CTqDockWidgetWin* pPalette = NewPalette(L"Blocks", QStringLiteral("Blocks"), pPanel);
+    QApplication::processEvents();
+    QTest::mousePress(pPanel, Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
+    pPalette->setFloating(true);
+    m_pMainWindow->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(m_pMainWindow.get()));
+
+    QTest::mouseRelease(pPalette, Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
+    EXPECT_TRUE(pPalette->isFloating());
+    EXPECT_TRUE(QTest::qWaitForWindowActive(pPalette));
+
+    m_pMainWindow->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(m_pMainWindow.get()));
+    QTest::mouseRelease(pPalette, Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
+    QApplication::processEvents();
+    EXPECT_EQ(QApplication::activeWindow(), m_pMainWindow.get()) << "a second release";
+}

@@ -12,6 +12,7 @@
 #include <kit/OdDbHostAppServices.h>
 #include <kit/OdDbLayerTableRecord.h>
 #include <kit/OdDbLine.h>
+#include <kit/OdDbSymbolTable.h>
 #include <kit/OdRxSystemServices.h>
 #include <kit/OdStaticRxObject.h>
 

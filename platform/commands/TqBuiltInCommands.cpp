@@ -1,12 +1,15 @@
 #include "TqBuiltInCommands.h"
 
 #include "TqCloseCommand.h"
+#include "TqCustomizationCommand.h"
 #include "TqDocInitCommand.h"
 #include "TqHelpCommand.h"
 #include "TqLoadScriptCommand.h"
+#include "TqLockInterfaceCommand.h"
 #include "TqNewCommand.h"
 #include "TqOpenCommand.h"
 #include "TqSaveCommand.h"
+#include "TqSetActiveDocumentCommand.h"
 
 #include <kit/OdEdCommandStack.h>
 #include <kit/OdRxObjectImpl.h>
@@ -40,6 +43,10 @@ void TqRegisterBuiltInCommands()
     addOnce<CTqCloseCommand>(pStack, false);
     addOnce<CTqCloseCommand>(pStack, true);
     addOnce<CTqLoadScriptCommand>(pStack);
+    addOnce<CTqSetActiveDocumentCommand>(pStack);
+    addOnce<CTqLockInterfaceCommand>(pStack);
+    addOnce<CTqCustomizationCommand>(pStack, CTqCustomizationCommand::Kind::Toolbars);
+    addOnce<CTqCustomizationCommand>(pStack, CTqCustomizationCommand::Kind::Customize);
 }
 
 void TqUnregisterBuiltInCommands()

@@ -1,0 +1,5 @@
+#include "TqMacStyle.h"
+
+CTqMacStyle::CTqMacStyle() = default;
+
+CTqMacStyle::~CTqMacStyle() = default;

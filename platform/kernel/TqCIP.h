@@ -1,0 +1,19 @@
+#pragma once
+
+class CTqCIPDataStore;
+
+// The usage-data collector. This product collects nothing, so GetTqCIP() is
+// null and every caller copes; a test registers a recording one with
+// SetTqCIP to see what the program would report.
+class CTqCIP
+{
+public:
+    virtual ~CTqCIP();
+
+    // The store entries go to; null when the collector keeps none.
+    virtual CTqCIPDataStore* GetDataStore() = 0;
+};
+
+// Null unless a collector was set; setting does not take ownership.
+void SetTqCIP(CTqCIP* pCollector);
+CTqCIP* GetTqCIP();

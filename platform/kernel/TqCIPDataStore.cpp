@@ -1,0 +1,3 @@
+#include "TqCIPDataStore.h"
+
+CTqCIPDataStore::~CTqCIPDataStore() = default;

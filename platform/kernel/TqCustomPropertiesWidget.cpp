@@ -1,0 +1,3 @@
+#include "TqCustomPropertiesWidget.h"
+
+CTqCustomPropertiesWidget::~CTqCustomPropertiesWidget() = default;

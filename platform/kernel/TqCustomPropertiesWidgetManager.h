@@ -1,0 +1,20 @@
+#pragma once
+
+class CTqCustomPropertiesWidget;
+
+// Where the maker's libraries hand their widgets for the properties palette
+// without knowing the main window. The shell registers one while its main
+// window and palette exist; the widgets are never owned by it.
+class CTqCustomPropertiesWidgetManager
+{
+public:
+    virtual ~CTqCustomPropertiesWidgetManager();
+
+    virtual void addCustomWidget(CTqCustomPropertiesWidget* pWidget) = 0;
+    virtual void removeCustomWidget(CTqCustomPropertiesWidget* pWidget) = 0;
+};
+
+// The registered manager, or null while there is no main window. Setting
+// does not take ownership: the one who registers deletes.
+void SetCustomPropertiesWidgetManager(CTqCustomPropertiesWidgetManager* pManager);
+CTqCustomPropertiesWidgetManager* GetCustomPropertiesWidgetManager();

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "CommonStyle.h"
+
+namespace Qtitan {
+
+// The kit's Office style: a colour theme by number and three switches that
+// say which parts of the interface the style leaves to the base look. The
+// stand-in keeps them for the application style to read; the drawing is
+// the base style's.
+class OfficeStyle : public CommonStyle
+{
+    Q_OBJECT
+public:
+    OfficeStyle();
+    ~OfficeStyle() override;
+
+    int getTheme() const { return m_nTheme; }
+    void setTheme(int theme) { m_nTheme = theme; }
+
+    // Dialogs keep the base look.
+    bool isDialogsIgnored() const { return m_bDialogsIgnored; }
+    void setDialogsIgnored(bool bIgnored) { m_bDialogsIgnored = bIgnored; }
+    // Scroll bars keep the base look.
+    bool isScrollBarsIgnored() const { return m_bScrollBarsIgnored; }
+    void setScrollBarsIgnored(bool bIgnored) { m_bScrollBarsIgnored = bIgnored; }
+    // Title bars of document sub-windows keep the base look.
+    bool isMDIWindowTitleIgnored() const { return m_bMDIWindowTitleIgnored; }
+    void setMDIWindowTitleIgnored(bool bIgnored) { m_bMDIWindowTitleIgnored = bIgnored; }
+
+    SubControl hitTestComplexControl(ComplexControl control,
+                                     const QStyleOptionComplex* pOption, const QPoint& position,
+                                     const QWidget* pWidget = nullptr) const override;
+
+private:
+    int m_nTheme = 0;
+    bool m_bDialogsIgnored = false;
+    bool m_bScrollBarsIgnored = false;
+    bool m_bMDIWindowTitleIgnored = false;
+};
+
+} // namespace Qtitan

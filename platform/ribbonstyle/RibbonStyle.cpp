@@ -1,0 +1,9 @@
+#include "RibbonStyle.h"
+
+namespace Qtitan {
+
+RibbonStyle::RibbonStyle() = default;
+
+RibbonStyle::~RibbonStyle() = default;
+
+} // namespace Qtitan

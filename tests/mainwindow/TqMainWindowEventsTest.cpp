@@ -3,6 +3,8 @@
 #include "support/TqFakeDocumentManager.h"
 #include "support/TqTestModalAnswers.h"
 
+#include <app/TqApplication.h>
+
 #include <commands/TqCommandDocument.h>
 #include <commands/TqCommandLine.h>
 #include <commands/TqCommandWindow.h>
@@ -28,6 +30,7 @@
 #include <QContextMenuEvent>
 #include <QCoreApplication>
 #include <QDockWidget>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QMoveEvent>
 #include <QResizeEvent>
@@ -451,4 +454,54 @@ TEST_F(TqMainWindowEventsTest, OnlyFloatingPalettesHideWithTheApplication)
     EXPECT_EQ(pDock->isVisible(), !pWrapper->IsOnTop());
     m_pMainWindow->hideApplicationWindows(false);
     EXPECT_TRUE(pDock->isVisible());
+}
+
+// The document events reach the service each names: the start-up
+// drawings, a close, the release of a reference kept for another thread.
+// Without a properties palette its events change nothing.
+TEST_F(TqMainWindowEventsTest, DocumentEventsReachTheirServices)
+{
+    const std::size_t startups = CTqApplication::GetStartupRequests().size();
+    QEvent startup(static_cast<QEvent::Type>(1279));
+    Send(startup);
+    ASSERT_EQ(CTqApplication::GetStartupRequests().size(), startups + 1);
+    EXPECT_TRUE(CTqApplication::GetStartupRequests().back().isEmpty())
+        << "a test's application names no drawing";
+
+    CTqDocumentImpl* pOther = Open(false);
+    const OdUInt32 refs = pOther->numRefs();
+    CTqCustomEvent release(1297, pOther, new OdSmartPtr<CTqDocument>(pOther));
+    EXPECT_EQ(pOther->numRefs(), refs + 1);
+    Send(release);
+    EXPECT_EQ(pOther->numRefs(), refs);
+
+    for (const int type : {1268, 1285, 1287, 1288}) {
+        CTqCustomEvent event(type, nullptr);
+        Send(event);
+    }
+    CTqCustomEvent close(1283, pOther);
+    Send(close);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(m_pManager->GetDocumentCount(), 1);
+    EXPECT_EQ(m_pManager->GetActiveDocument(), static_cast<CTqDocument*>(m_pDocument));
+}
+
+// Text from an input method goes to the command line like typing.
+TEST_F(TqMainWindowEventsTest, InputMethodTextGoesToTheCommandLine)
+{
+    m_pWindow->AddPrompt(L"", m_pDocument);
+    CTqEventRecorder line(m_pLine, {QEvent::InputMethod}, false);
+    m_pMainWindow->setAttribute(Qt::WA_InputMethodEnabled, true);
+    QInputMethodEvent input;
+    input.setCommitString(QStringLiteral("z"));
+    Send(input);
+    EXPECT_EQ(line.m_seen.size(), 1u);
+    EXPECT_TRUE(m_pMainWindow->testAttribute(Qt::WA_InputMethodEnabled));
+
+    m_pLine->setEnabled(false);
+    QInputMethodEvent dropped;
+    dropped.setCommitString(QStringLiteral("y"));
+    Send(dropped);
+    m_pLine->setEnabled(true);
+    EXPECT_EQ(line.m_seen.size(), 1u);
 }

@@ -198,6 +198,12 @@ private:
 
     // The window's events (TqMainWindowImplEvents.cpp).
     // The drops and drawing lists (TqMainWindowImplDrop.cpp).
+    // Handles the events that carry drawings to open (a list, a set, the
+    // queue's turn); false for any other event.
+    bool HandleDrawingEvent(QEvent* pEvent);
+    // Opens one drawing by path the way every drop and list does;
+    // passThrough goes on to the drawing's first command.
+    void OpenDrawing(const QString& path, int passThrough);
     // The docks (TqMainWindowImplDocks.cpp).
 public:
     // TODO(document-window manager): goes once the manager decides the

@@ -9,12 +9,17 @@
 #include "TqDockWidgetImpl.h"
 #include "TqOptionToolBar.h"
 #include "app/TqApplication.h"
+#include "app/TqMacStyle.h"
 #include "customization/TqMainWindowLayout.h"
 #include "docwindows/TqDocumentWindow.h"
 #include "docwindows/TqDocumentWindowManager.h"
 #include "docwindows/TqWorkspaceImpl.h"
 #include "documents/TqCustomImageTransformHelperImpl.h"
+#include "input/TqMainSelectionSet.h"
+#include "services/TqCustomPropertiesWidgetManagerImpl.h"
 
+#include <kernel/TqCIP.h>
+#include <kernel/TqCIPDataStore.h>
 #include <kernel/TqCommandWindowBase.h>
 #include <kernel/TqCustomEvent.h>
 #include <kernel/TqDocumentManager.h>
@@ -31,6 +36,7 @@
 
 #include <commandsbase/TqPropertiesWindow.h>
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QDockWidget>
 #include <QKeyEvent>
@@ -82,10 +88,15 @@ int PreferredOptionsToolbarMode(CTqPreferences* pPreferences)
     return pDisplay ? pDisplay->GetOptionsToolbarMode() : 0;
 }
 
-// The colour-theme look of the whole application.
+// The colour-theme look of the whole application; Qt owns the style.
 void InstallApplicationStyle()
 {
-    // MERGE: the application style.
+    auto* pStyle = new CTqMacStyle;
+    pStyle->setTheme(17);
+    pStyle->setDialogsIgnored(true);
+    pStyle->setScrollBarsIgnored(false);
+    pStyle->setMDIWindowTitleIgnored(true);
+    QApplication::setStyle(pStyle);
 }
 
 // The properties palette's services for the commands library: custom
@@ -95,12 +106,22 @@ void RegisterPropertyServices()
 {
     static CTqCustomImageTransformHelperImpl s_imageTransformHelper;
     SetCustomImageTransformHelper(&s_imageTransformHelper);
-    // MERGE: custom properties widget manager.
+    SetCustomPropertiesWidgetManager(new CTqCustomPropertiesWidgetManagerImpl);
 }
 
 void UnregisterPropertyServices()
 {
-    // MERGE: custom properties widget manager.
+    delete GetCustomPropertiesWidgetManager();
+    SetCustomPropertiesWidgetManager(nullptr);
+}
+
+// What the palette lists: the active drawing's main selection.
+std::vector<OdDbObjectId> MainSelectionOf(CTqDocument* pDocument)
+{
+    CTqCommandDocument* pCommandDocument = CTqCommandDocument::Of(pDocument);
+    const CTqSelectionSetImplPrivate* pSelection =
+        pCommandDocument ? pCommandDocument->GetTqMainSelectionSet() : nullptr;
+    return pSelection ? pSelection->GetIdArray() : std::vector<OdDbObjectId>();
 }
 
 // With DEBUGMODE 0x800000 the shared GL context is made current once on a
@@ -118,9 +139,14 @@ void WakeSharedGLContext()
 }
 
 // The usage-data record of the look the user works in.
-void RecordStyleUsage(int /*theme*/)
+void RecordStyleUsage(int theme)
 {
-    // MERGE: usage data.
+    CTqCIP* pCollector = GetTqCIP();
+    CTqCIPDataStore* pStore = pCollector ? pCollector->GetDataStore() : nullptr;
+    if (!pStore)
+        return;
+    pStore->add(L"UserInterface", L"Style", theme > 1 ? L"DARK" : L"LIGHT", 1);
+    pStore->commit();
 }
 
 } // namespace
@@ -153,6 +179,7 @@ CTqMainWindowImpl::CTqMainWindowImpl(QWidget* pParent, Qt::WindowFlags flags)
     m_pCommandWindow = new CTqCommandWindow(false, nullptr);
     m_pPropertiesWindow = new CTqPropertiesWindow(nullptr);
     m_pPropertiesWindow->SetDisabledOnCommand(true);
+    m_pPropertiesWindow->SetSelectionReader(&MainSelectionOf);
     RegisterPropertyServices();
     // TODO(tool matrix): the tool-matrix palette; without it its dock and
     // operations are left out.

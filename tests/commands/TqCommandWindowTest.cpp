@@ -211,7 +211,9 @@ TEST_F(TqCommandWindowTest, ShowingTheWindowTellsTheUpdateManager)
     CTqAutoUpdateManager* pManager = GetTqAutoUpdateManager();
     ASSERT_NE(pManager, nullptr);
     const int before = pManager->shownCount();
+    // The window's docks start hidden until the stored layout shows them.
     m_pMainWindow->show();
+    m_pMainWindow->ShowCommandWindow(true);
     QCoreApplication::sendPostedEvents(pManager);
     EXPECT_EQ(pManager->shownCount(), before + 1);
     m_pMainWindow->hide();

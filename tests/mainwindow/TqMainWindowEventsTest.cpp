@@ -450,8 +450,9 @@ TEST_F(TqMainWindowEventsTest, OnlyFloatingPalettesHideWithTheApplication)
 
     pDock->setFloating(true);
     pDock->show();
+    const bool bOnTop = pWrapper->IsOnTop();
     m_pMainWindow->hideApplicationWindows(true);
-    EXPECT_EQ(pDock->isVisible(), !pWrapper->IsOnTop());
+    EXPECT_EQ(pDock->isVisible(), !bOnTop);
     m_pMainWindow->hideApplicationWindows(false);
     EXPECT_TRUE(pDock->isVisible());
 }

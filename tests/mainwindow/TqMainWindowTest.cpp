@@ -26,6 +26,8 @@
 #include <kit/OdDbDatabase.h>
 #include <kit/OdDbLine.h>
 
+#include "support/TqTestModalAnswers.h"
+
 #include <QApplication>
 #include <QDir>
 #include <QDockWidget>
@@ -195,6 +197,8 @@ TEST_F(TqMainWindowBuildTest, PanelsSitInTheirDocks)
     m_pMainWindow->show();
     m_pMainWindow->ShowCommandWindow(true);
     EXPECT_TRUE(pCommand->GetQWidget()->isVisible());
+    // Closing it asks first, as the user's own close does.
+    CTqTestModalAnswers::AnswerButton(QMessageBox::Ok, QStringLiteral("Close Command Window"));
     m_pMainWindow->ShowCommandWindow(false);
     EXPECT_FALSE(pCommand->GetQWidget()->isVisible());
     m_pMainWindow->ShowCommandWindow(true);

@@ -109,6 +109,14 @@ protected:
         return pPalette;
     }
 
+    // Whether the window becomes the application's active window. (A
+    // floating palette counts as active while the main window is, so
+    // QWidget::isActiveWindow cannot tell them apart.)
+    static bool BecomesActive(QWidget* pWindow)
+    {
+        return QTest::qWaitFor([pWindow] { return QApplication::activeWindow() == pWindow; });
+    }
+
     size_t OutputCount() const { return m_hub.m_output.size(); }
 
     CTqMainWindowLayout m_layout;
@@ -479,7 +487,7 @@ TEST_F(TqDockWidgetTest, KeysInAFloatingPaletteGoToTheMainWindow)
             NewPalette(bLayerManager ? L"LayerManager" : L"Blocks", QStringLiteral("Floating"));
         pPalette->setFloating(true);
         pPalette->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(pPalette));
+        ASSERT_TRUE(BecomesActive(pPalette));
         const int before = keys.m_nEvents;
 
         QKeyEvent press(QEvent::KeyPress, Qt::Key_F24, Qt::NoModifier);
@@ -489,7 +497,7 @@ TEST_F(TqDockWidgetTest, KeysInAFloatingPaletteGoToTheMainWindow)
             QApplication::processEvents();
             EXPECT_NE(QApplication::activeWindow(), m_pMainWindow.get());
         } else {
-            EXPECT_TRUE(QTest::qWaitForWindowActive(m_pMainWindow.get()));
+            EXPECT_TRUE(BecomesActive(m_pMainWindow.get()));
         }
 
         pPalette->setFloating(false);
@@ -510,12 +518,12 @@ TEST_F(TqDockWidgetTest, ShortcutsInAFloatingPaletteActOnTheDrawing)
     CTqDockWidgetWin* pPalette = NewPalette(L"Blocks", QStringLiteral("Blocks"));
     pPalette->setFloating(true);
     pPalette->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(pPalette));
+    ASSERT_TRUE(BecomesActive(pPalette));
 
     QKeyEvent override(QEvent::ShortcutOverride, Qt::Key_F24, Qt::NoModifier);
     QApplication::sendEvent(pPalette, &override);
     EXPECT_EQ(overrides.m_nEvents, 1);
-    EXPECT_TRUE(QTest::qWaitForWindowActive(pView->window()));
+    EXPECT_TRUE(BecomesActive(pView->window()));
 }
 
 // Qt floats a palette as soon as it is dragged out of its dock; releasing
@@ -527,15 +535,18 @@ TEST_F(TqDockWidgetTest, ReleasingAfterDraggingOutFloatsAndActivatesOnce)
     QApplication::processEvents();
     QTest::mousePress(pPanel, Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
     pPalette->setFloating(true);
+    // The platform activates the new floating window on its own; the main
+    // window is made the active one after that.
+    BecomesActive(pPalette);
     m_pMainWindow->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(m_pMainWindow.get()));
+    ASSERT_TRUE(BecomesActive(m_pMainWindow.get()));
 
     QTest::mouseRelease(pPalette, Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
     EXPECT_TRUE(pPalette->isFloating());
-    EXPECT_TRUE(QTest::qWaitForWindowActive(pPalette));
+    EXPECT_TRUE(BecomesActive(pPalette));
 
     m_pMainWindow->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(m_pMainWindow.get()));
+    ASSERT_TRUE(BecomesActive(m_pMainWindow.get()));
     QTest::mouseRelease(pPalette, Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
     QApplication::processEvents();
     EXPECT_EQ(QApplication::activeWindow(), m_pMainWindow.get()) << "a second release";

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "TqWorkspaceImpl.h"
+
 #include <kernel/TqDatabase.h>
 
 #include <kit/OdStaticRxObject.h>
@@ -9,7 +11,6 @@
 
 class CTqDocument;
 class CTqDocumentWindow;
-class CTqWorkspaceImpl;
 class QMainWindow;
 
 // Holds the drawing windows: in the document area (the main window's

@@ -205,14 +205,7 @@ private:
     // passThrough goes on to the drawing's first command.
     void OpenDrawing(const QString& path, int passThrough);
     // The docks (TqMainWindowImplDocks.cpp).
-public:
-    // TODO(document-window manager): goes once the manager decides the
-    // mode; until then a test chooses tool windows for the docks here.
-    void SetTopLevelDocksForTest(bool bTopLevel) { m_bTopLevelDocksForTest = bTopLevel; }
-
-private:
     // Whether the docks are tool windows of their own (each drawing a
     // window) rather than palettes docked in the main window.
     bool IsTopLevelDocks() const;
-    bool m_bTopLevelDocksForTest = false;
 };

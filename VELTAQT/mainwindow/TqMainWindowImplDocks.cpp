@@ -4,6 +4,7 @@
 #include "TqDockWidgetMac.h"
 #include "TqDockWidgetWin.h"
 #include "customization/TqMainWindowLayout.h"
+#include "docwindows/TqDocumentWindowManager.h"
 
 #include <kernel/TqUtils.h>
 
@@ -33,11 +34,8 @@ std::vector<CTqDockWidgetImpl*> DocksOfKind(const QObject* pWindow)
 
 bool CTqMainWindowImpl::IsTopLevelDocks() const
 {
-    // TODO(document-window manager): GetDocumentWindowManager()->IsTopLevelMode()
-    // when there is a manager; until it exists the mode is the test seam's.
-    if (!GetDocumentWindowManager())
-        return m_bTopLevelDocksForTest;
-    return false;
+    // The document mode is fixed when the window is built.
+    return m_pDocumentWindowManager && m_pDocumentWindowManager->IsTopLevelMode();
 }
 
 CTqUIDockWidget* CTqMainWindowImpl::AddDockableWidget(

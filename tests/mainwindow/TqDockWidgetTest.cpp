@@ -1,3 +1,4 @@
+#include "TqTopLevelProfiles.h"
 #include "commands/TqCommandWindowFixture.h"
 #include "support/TqTestModalAnswers.h"
 
@@ -83,7 +84,26 @@ protected:
         CTqUtils::SetDpiFactor(0.0);
         SetTqMainWindowLayout(m_pPreviousLayout);
         m_hub.m_pMainFrame = nullptr;
+        m_pMainWindow.reset();
+        m_hub.m_pProfileManager = &m_profiles;
         TqCommandWindowFixture::TearDown();
+    }
+
+    // A new main window whose docks are palettes in it, or tool windows of
+    // their own (the drawings' windows are then top-level); the mode is
+    // fixed when the window is built.
+    void UseMode(bool bTopLevel)
+    {
+        m_hub.m_pMainFrame = nullptr;
+        m_pMainWindow.reset();
+        m_hub.m_pProfileManager = bTopLevel ? static_cast<CTqProfileManager*>(&m_topLevel)
+                                            : &m_profiles;
+        m_pMainWindow = std::make_unique<CTqMainWindowImpl>();
+        m_pWindow = m_pMainWindow->GetCommandWindow();
+        m_hub.m_pMainFrame = m_pMainWindow.get();
+        m_pMainWindow->resize(1000, 700);
+        m_pMainWindow->show();
+        m_pMainWindow->SetInitialized(true);
     }
 
     // A dock of the window's kind through the main frame, with the given
@@ -121,6 +141,7 @@ protected:
 
     CTqMainWindowLayout m_layout;
     CTqMainWindowLayout* m_pPreviousLayout = nullptr;
+    CTqTopLevelProfiles m_topLevel{CTqString(m_folder.path())};
 };
 
 // Both document modes make docks of their own kind, and everything the main
@@ -129,7 +150,7 @@ TEST_F(TqDockWidgetTest, EachModeMakesItsKindOfDock)
 {
     for (const bool bTopLevel : {false, true}) {
         SCOPED_TRACE(bTopLevel ? "tool windows" : "palettes");
-        m_pMainWindow->SetTopLevelDocksForTest(bTopLevel);
+        UseMode(bTopLevel);
         const size_t before = m_pMainWindow->GetDockWidgetList().size();
         QWidget* pPanel = NewPanel();
         QWidget* pDockWidget = Add(pPanel, L"PropertyPanel");
@@ -153,11 +174,6 @@ TEST_F(TqDockWidgetTest, EachModeMakesItsKindOfDock)
         } else {
             EXPECT_EQ(m_pMainWindow->DockWidgetArea(pDock), Qt::LeftDockWidgetArea);
         }
-        // The other mode's docks are not this window's.
-        m_pMainWindow->SetTopLevelDocksForTest(!bTopLevel);
-        EXPECT_EQ(m_pMainWindow->GetDockWidget(pDockWidget), nullptr);
-        EXPECT_EQ(m_pMainWindow->GetDockWidgetByInternalWidget(pPanel), nullptr);
-        m_pMainWindow->SetTopLevelDocksForTest(bTopLevel);
     }
 }
 
@@ -186,7 +202,7 @@ TEST_F(TqDockWidgetTest, SizesFollowTheArgumentsAndTheScreenScale)
     };
     int number = 0;
     for (const bool bTopLevel : {false, true}) {
-        m_pMainWindow->SetTopLevelDocksForTest(bTopLevel);
+        UseMode(bTopLevel);
         for (const Row& row : rows) {
             SCOPED_TRACE(std::string(row.why) + (bTopLevel ? " (tool window)" : " (palette)"));
             CTqUtils::SetDpiFactor(row.scale);
@@ -209,7 +225,7 @@ TEST_F(TqDockWidgetTest, AddingUnderAnExistingNameReusesTheDock)
 {
     for (const bool bTopLevel : {false, true}) {
         SCOPED_TRACE(bTopLevel ? "tool windows" : "palettes");
-        m_pMainWindow->SetTopLevelDocksForTest(bTopLevel);
+        UseMode(bTopLevel);
         QWidget* pFirst = NewPanel();
         QWidget* pDockWidget = Add(pFirst, L"Layers", true, L"Layers");
         ASSERT_NE(pDockWidget, nullptr);
@@ -272,7 +288,7 @@ TEST_F(TqDockWidgetTest, ViewDockRoundTripsThroughItsHandle)
 {
     for (const bool bTopLevel : {false, true}) {
         SCOPED_TRACE(bTopLevel ? "tool windows" : "palettes");
-        m_pMainWindow->SetTopLevelDocksForTest(bTopLevel);
+        UseMode(bTopLevel);
         auto pPanel = std::make_unique<QWidget>();
         CTqUIBaseView view;
         view.setHandle(pPanel.get());
@@ -490,8 +506,10 @@ TEST_F(TqDockWidgetTest, KeysInAFloatingPaletteGoToTheMainWindow)
         ASSERT_TRUE(BecomesActive(pPalette));
         const int before = keys.m_nEvents;
 
+        // The palette's own key handling; Qt's shortcut override before it
+        // would activate the drawing's window, which lives in the main one.
         QKeyEvent press(QEvent::KeyPress, Qt::Key_F24, Qt::NoModifier);
-        QApplication::sendEvent(pPalette, &press);
+        static_cast<CTqDockWidgetImpl*>(pPalette)->onKeyPressEvent(&press);
         EXPECT_EQ(keys.m_nEvents, before + 1);
         if (bLayerManager) {
             QApplication::processEvents();

@@ -1,3 +1,4 @@
+#include "TqTopLevelProfiles.h"
 #include "commands/TqCommandWindowFixture.h"
 
 #include <commands/TqCommandWindow.h>
@@ -11,8 +12,6 @@
 #include <docwindows/TqWorkspaceImpl.h>
 #include <mainwindow/TqDockWidgetImpl.h>
 #include <mainwindow/TqOptionToolBar.h>
-#include <settings/TqPreferencesImpl.h>
-#include <settings/TqPreferencesSystemImpl.h>
 
 #include <commandsbase/TqPropertiesWindow.h>
 
@@ -91,20 +90,6 @@ std::unique_ptr<CTqResourcesImpl> ResourcesWithSwitchableStyle(const TestFolder&
     file.close();
     return std::make_unique<CTqResourcesImpl>(dir);
 }
-
-// The drawing windows open as windows of their own.
-class CTqTopLevelSystemPreferences : public CTqPreferencesSystemImpl
-{
-public:
-    bool GetTopLevelMode() const override { return true; }
-};
-
-class CTqTopLevelPreferences : public CTqPreferencesImpl
-{
-public:
-    CTqPreferencesSystem* System() override { return &m_system; }
-    CTqTopLevelSystemPreferences m_system;
-};
 
 } // namespace
 
@@ -237,28 +222,14 @@ TEST_F(TqMainWindowBuildTest, OptionsBarModeOneFloatsInItsOwnWindow)
 // and the command window's carries the status bar, made taller for it.
 TEST_F(TqMainWindowBuildTest, TopLevelModePutsTheStatusBarUnderTheCommandWindow)
 {
-    CTqTopLevelPreferences preferences;
-    struct TopLevelProfile : CTqAliasFolderProfile
-    {
-        CTqPreferences* GetPreferences() override { return pPreferences; }
-        CTqPreferences* pPreferences = nullptr;
-    };
-    // The profile keeps its files; only the preferences say top-level.
-    TopLevelProfile profile;
-    profile.m_files.SetAliasPath(CTqString(m_folder.path()));
-    profile.pPreferences = &preferences;
-    struct Profiles : CTqFakeOneProfileManager
-    {
-        CTqProfile* ProfileGetCurrent() override { return pProfile; }
-        CTqProfile* pProfile = nullptr;
-    } profiles;
-    profiles.pProfile = &profile;
+    CTqTopLevelProfiles profiles(CTqString(m_folder.path()));
     m_hub.m_pProfileManager = &profiles;
     Rebuild();
 
     EXPECT_TRUE(m_pMainWindow->GetDocumentWindowManager()->IsTopLevelMode());
     EXPECT_EQ(m_pMainWindow->GetWorkspaceImpl(), nullptr);
-    CTqDockWidgetImpl* pCommand = m_pMainWindow->GetDockWidgetByInternalWidget(m_pWindow);
+    CTqDockWidgetImpl* pCommand =
+        m_pMainWindow->GetDockWidgetByInternalWidget(m_pMainWindow->GetCommandWindow());
     ASSERT_NE(pCommand, nullptr);
     auto* pCommandWindow = qobject_cast<QMainWindow*>(pCommand->GetQWidget());
     ASSERT_NE(pCommandWindow, nullptr) << "a tool window of its own";

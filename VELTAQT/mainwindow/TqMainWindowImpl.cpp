@@ -257,6 +257,7 @@ CTqMainWindowImpl::CTqMainWindowImpl(QWidget* pParent, Qt::WindowFlags flags)
     RecordStyleUsage(theme);
 
     SetTqDocumentModesView(this);
+    ShowModesOf(ACTIVE_DOCUMENT());
     SetTqCommandWindow(m_pCommandWindow);
     // The command window shows the drawing open already, if any.
     m_pCommandWindow->SwitchDocumentContext(ACTIVE_DOCUMENT());

@@ -24,7 +24,9 @@
 #include <kit/OdDbCircle.h>
 #include <kit/OdDbDatabase.h>
 #include <kit/OdDbLine.h>
+#include <kit/OdGsView.h>
 
+#include "support/TqRecordingCIP.h"
 #include "support/TqTestModalAnswers.h"
 
 #include <QApplication>
@@ -137,8 +139,16 @@ TEST_F(TqMainWindowBuildTest, ColourThemeAndStyleSwitchChooseTheLook)
         SetTqResources(pResources.get());
         m_pHost->setCOLORTHEME(c.colorTheme);
         QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+        CTqRecordingCIP usage;
+        SetTqCIP(&usage);
         Rebuild();
+        SetTqCIP(nullptr);
         EXPECT_EQ(m_hub.GetRibbonTheme(), c.theme);
+        // The look is reported once, as the collector's data store counts it.
+        EXPECT_EQ(usage.m_log,
+                  QStringList({c.theme > 1 ? "UserInterface|Style|DARK|1"
+                                           : "UserInterface|Style|LIGHT|1",
+                               "commit"}));
         EXPECT_EQ(QApplication::style()->inherits("CTqMacStyle"), c.theme != 0);
         EXPECT_EQ(m_pMainWindow->styleSheet().contains(QStringLiteral("QMainWindow::separator")),
                   c.theme <= 1);
@@ -277,15 +287,21 @@ TEST_F(TqMainWindowBuildTest, ScreenshotOfTheWindowWithOneDrawing)
         OdDbLinePtr pLine = OdDbLine::createObject();
         pLine->setStartPoint(corners[i]);
         pLine->setEndPoint(corners[(i + 1) % 4]);
-        pLine->setColorIndex(7);
         pModel->appendOdDbEntity(pLine.get());
+        pLine->setColorIndex(7);
     }
     OdDbCirclePtr pCircle = OdDbCircle::createObject();
     pCircle->setCenter(OdGePoint3d(20, 12.5, 0));
     pCircle->setRadius(8);
-    pCircle->setColorIndex(1);
+    // The drawing's current colour is taken at the append; a colour of its
+    // own comes after.
     pModel->appendOdDbEntity(pCircle.get());
+    pCircle->setColorIndex(1);
 
+    CTqPreferencesDisplay* pDisplay = m_profiles.m_aliasProfile.m_preferences.Display();
+    pDisplay->SetTextWinBackgrndColor(0x00FFFFFF);
+    pDisplay->SetTextWinTextColor(0x00000000);
+    m_pWindow->UpdatePreferences();
     m_pMainWindow->resize(1100, 720);
     m_pMainWindow->SetTitleSuffix(L" - [Drawing1.dwg]");
     m_pMainWindow->show();
@@ -295,6 +311,9 @@ TEST_F(TqMainWindowBuildTest, ScreenshotOfTheWindowWithOneDrawing)
     m_pWindow->AddPrompt(L"\nCommand: LINE\nSpecify first point: ", m_pWindow->GetTqDocument());
     for (int i = 0; i < 10; ++i)
         QCoreApplication::processEvents();
+    // The drawing was empty when its view was made: show all of it now.
+    if (OdGsView* pView = static_cast<CTqDocument*>(m_pDocument)->GetActiveTqView())
+        pView->zoomExtents(OdGePoint3d(-2, -2, 0), OdGePoint3d(42, 27, 0));
     if (QWidget* pView = m_pDocument->GetOverallWindow())
         pView->update();
     QCoreApplication::processEvents();

@@ -145,7 +145,7 @@ int TqRunApplication(int argc, char** argv)
         return 0;
     }
 
-    // TODO(main window): the steps from the single-instance hand-over on; this
+    // TODO(application): the steps from the single-instance hand-over on; this
     // build shuts down what was started.
     std::fputs("Plandrel: this build stops after the start-up switches; no main window yet.\n",
                 stderr);

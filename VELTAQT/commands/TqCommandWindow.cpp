@@ -245,7 +245,7 @@ void CTqCommandWindow::AddPrompt(const CTqString& text, const CTqDocument* pDocu
     if (context.IsPostponed())
         return;
     ArrangeCommandWindows();
-    // TODO(main window): the options bar follows the prompt.
+    // TODO(options bar): the options bar follows the prompt.
     if (!bWroteLine && m_nCommandLineHeight == heightBefore)
         m_pInput->update();
     else

@@ -4,7 +4,7 @@
 // default file locations). It counts steps but shows nothing. Finishing
 // switches the display off, so of several builds in a row only the first
 // would show.
-// TODO(main window): the progress dialog.
+// TODO(dialogs): the progress dialog.
 class CTqAppDataManager
 {
 public:

@@ -209,8 +209,6 @@ bool CTqMainWindowImpl::event(QEvent* pEvent)
             pEvent->ignore();
         return true;
     case kRefreshPropertiesEvent:
-        // TODO(main window): the properties palette exists once the docks
-        // are built through the window's own dock operations.
         if (m_pPropertiesWindow)
             m_pPropertiesWindow->ForcedUpdate();
         break;

@@ -23,7 +23,7 @@ class CTqTypedSettings;
 // program-wide variables the kit start reads. Warnings and message texts keep
 // the kit's way, which reaches the program's kit system services; the kit's
 // progress meter serves.
-// TODO(main window): a status-bar progress meter that shows progress.
+// TODO(status bar): a status-bar progress meter that shows progress.
 // The hub creates the one instance at kit start as a reference-counted object
 // (OdRxObjectImpl<CTqHostAppServicesImpl>::createObject) and holds its only
 // reference until kit stop.

@@ -4,7 +4,7 @@
 // documents' windows and command-line outputs, the toolbars, the command
 // window and the status bar's layout buttons. Until one is registered (and
 // in every headless use) there is none, and the setters only store.
-// TODO(main window): the main window registers its implementation and
+// TODO(display preferences): the main window registers its implementation and
 // withdraws it before it goes.
 class CTqPreferenceTargets
 {

@@ -435,11 +435,9 @@ TEST_F(TqMainWindowEventsTest, HiddenWindowsComeBackOnlyIfTheHideTookThem)
 TEST_F(TqMainWindowEventsTest, OnlyFloatingPalettesHideWithTheApplication)
 {
     CTqDockWidgetImpl* pWrapper = m_pMainWindow->GetDockWidgetByInternalWidget(m_pWindow);
-    if (!pWrapper)
-        GTEST_SKIP() << "the command window is in no dock of the window's own kind";
+    ASSERT_NE(pWrapper, nullptr);
     auto* pDock = qobject_cast<QDockWidget*>(pWrapper->GetQWidget());
-    if (!pDock)
-        GTEST_SKIP() << "the docks are windows of their own in this mode";
+    ASSERT_NE(pDock, nullptr) << "a palette in the main window";
     m_pMainWindow->show();
     pDock->setFloating(false);
     pDock->show();

@@ -15,6 +15,7 @@
 
 #include <commandsbase/TqPropertiesWindow.h>
 
+#include <kernel/TqCustomEvent.h>
 #include <kernel/TqDocumentManager.h>
 #include <kernel/TqHostAppServices.h>
 #include <kernel/TqPreferencesDisplay.h>
@@ -30,6 +31,7 @@
 #include "support/TqTestModalAnswers.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QDir>
 #include <QDockWidget>
 #include <QFile>
@@ -37,6 +39,8 @@
 #include <QPointer>
 #include <QStyle>
 #include <QStyleFactory>
+
+#include <cstdint>
 
 using TqMainWindowTest = TqCommandWindowFixture;
 
@@ -322,5 +326,33 @@ TEST_F(TqMainWindowBuildTest, ScreenshotOfTheWindowWithOneDrawing)
     const QString copy = QDir(target).filePath(QStringLiteral("main-window.png"));
     QFile::remove(copy);
     EXPECT_TRUE(QFile::copy(path, copy));
+    m_pMainWindow->hide();
+}
+
+// The program's events for the properties palette reach the window's own:
+// a refresh, and selections beside the drawing's that come and go; the
+// palette also reads the selection again whenever its dock shows.
+TEST_F(TqMainWindowBuildTest, PropertiesPaletteEventsReachThePalette)
+{
+    CTqPropertiesWindow* pPalette = m_pMainWindow->GetPropertiesWindow();
+    ASSERT_NE(pPalette, nullptr);
+    int updates = pPalette->GetUpdateCount();
+    CTqCustomEvent refresh(1268, nullptr);
+    QCoreApplication::sendEvent(m_pMainWindow.get(), &refresh);
+    EXPECT_EQ(pPalette->GetUpdateCount(), ++updates);
+
+    // The sender passes the selection in the document field.
+    auto* pSelection = reinterpret_cast<CTqAdditionalSelection*>(std::uintptr_t(0x1000));
+    CTqCustomEvent add(1287, reinterpret_cast<CTqDocument*>(pSelection));
+    QCoreApplication::sendEvent(m_pMainWindow.get(), &add);
+    ASSERT_EQ(pPalette->GetAdditionalSelections().size(), 1U);
+    EXPECT_EQ(pPalette->GetAdditionalSelections().front(), pSelection);
+    CTqCustomEvent remove(1288, reinterpret_cast<CTqDocument*>(pSelection));
+    QCoreApplication::sendEvent(m_pMainWindow.get(), &remove);
+    EXPECT_TRUE(pPalette->GetAdditionalSelections().empty());
+
+    m_pMainWindow->show();
+    m_pMainWindow->ShowPropertiesWindow(true);
+    EXPECT_GT(pPalette->GetUpdateCount(), updates) << "shown, the palette reads again";
     m_pMainWindow->hide();
 }

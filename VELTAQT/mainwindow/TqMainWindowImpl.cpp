@@ -1,5 +1,6 @@
 #include "TqMainWindowImpl.h"
 
+#include "TqMainWindowServices.h"
 #include "TqMenuBarImpl.h"
 #include "TqStatusBarImpl.h"
 #include "commands/TqCommandDocument.h"
@@ -48,14 +49,6 @@
 #include <algorithm>
 
 namespace {
-
-// The product's program name, the bare title of the window.
-QString ProgramName()
-{
-    CTqSystemServices* pServices = GetTqSystemServices();
-    CTqHostAppServices* pHost = pServices ? pServices->GetHostAppServices() : nullptr;
-    return pHost ? pHost->program().toQString() : QString();
-}
 
 CTqDocumentWindow* ActiveDocumentWindow()
 {
@@ -150,6 +143,8 @@ void RecordStyleUsage(int theme)
 }
 
 } // namespace
+
+using namespace TqMainWindowServices;
 
 CTqMainWindowImpl::CTqMainWindowImpl(QWidget* pParent, Qt::WindowFlags flags)
     : QMainWindow(pParent, flags)

@@ -1,5 +1,6 @@
 #include "TqMainWindowImpl.h"
 
+#include "TqMainWindowServices.h"
 #include "TqOpenDrawingSet.h"
 #include "app/TqStartupSwitches.h"
 #include "commands/TqCommandDocument.h"
@@ -43,12 +44,6 @@ const QString kDroppedGeometry = QStringLiteral("._DROPGEOMETRY");
 // A drag from the design-resource browser that names files to open.
 const QString kDesignResourceFile = QStringLiteral("application/velta.DR.File");
 
-CTqDocumentManager* DocumentManager()
-{
-    CTqSystemServices* pServices = GetTqSystemServices();
-    return pServices ? pServices->GetTqDocumentManager() : nullptr;
-}
-
 // The extensions a drag may bring: drawings, exchange files, scripts,
 // programs and standards. The product's own drawing extension joins them
 // where the product enables it.
@@ -88,17 +83,9 @@ bool IsIdle(const CTqDocument* pDocument)
     return !pCommands || pCommands->IsQuiescent();
 }
 
-// The widget that takes the program's own events: the main frame's, or the
-// window itself before the services know it.
-QWidget* MainFrameWidget(QWidget* pFallback)
-{
-    CTqSystemServices* pServices = GetTqSystemServices();
-    CTqMainFrame* pFrame = pServices ? pServices->GetMainFrame() : nullptr;
-    QWidget* pWidget = pFrame ? pFrame->GetQWidget() : nullptr;
-    return pWidget ? pWidget : pFallback;
-}
-
 } // namespace
+
+using namespace TqMainWindowServices;
 
 void CTqMainWindowImpl::dragEnterEvent(QDragEnterEvent* pEvent)
 {

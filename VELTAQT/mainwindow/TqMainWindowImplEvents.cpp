@@ -1,5 +1,7 @@
 #include "TqMainWindowImpl.h"
 
+#include "TqMainWindowServices.h"
+
 #include "TqDockWidgetImpl.h"
 #include "TqStatusBarImpl.h"
 #include "app/TqApplication.h"
@@ -88,27 +90,6 @@ void ForEachEditorReactor(const std::function<void(CTqEditorReactor*)>& notify)
     }
 }
 
-QString ProgramName()
-{
-    CTqSystemServices* pServices = Services();
-    CTqHostAppServices* pHost = pServices ? pServices->GetHostAppServices() : nullptr;
-    return pHost ? pHost->program().toQString() : QString();
-}
-
-QWidget* MainFrameWidget(QWidget* pFallback)
-{
-    CTqSystemServices* pServices = Services();
-    CTqMainFrame* pFrame = pServices ? pServices->GetMainFrame() : nullptr;
-    QWidget* pWidget = pFrame ? pFrame->GetQWidget() : nullptr;
-    return pWidget ? pWidget : pFallback;
-}
-
-CTqDocumentManager* DocumentManager()
-{
-    CTqSystemServices* pServices = Services();
-    return pServices ? pServices->GetTqDocumentManager() : nullptr;
-}
-
 QWidget* DocumentWindowOf(const CTqDocument* pDocument)
 {
     const CTqCommandDocument* pCommands = CTqCommandDocument::Of(pDocument);
@@ -134,6 +115,8 @@ void SendInterfaceLock(int bit)
 }
 
 } // namespace
+
+using namespace TqMainWindowServices;
 
 bool CTqMainWindowImpl::event(QEvent* pEvent)
 {

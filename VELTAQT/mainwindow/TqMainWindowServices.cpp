@@ -1,0 +1,30 @@
+#include "TqMainWindowServices.h"
+
+#include <kernel/TqHostAppServices.h>
+#include <kernel/TqMainFrame.h>
+#include <kernel/TqSystemServices.h>
+
+namespace TqMainWindowServices {
+
+QString ProgramName()
+{
+    CTqSystemServices* pServices = GetTqSystemServices();
+    CTqHostAppServices* pHost = pServices ? pServices->GetHostAppServices() : nullptr;
+    return pHost ? pHost->program().toQString() : QString();
+}
+
+CTqDocumentManager* DocumentManager()
+{
+    CTqSystemServices* pServices = GetTqSystemServices();
+    return pServices ? pServices->GetTqDocumentManager() : nullptr;
+}
+
+QWidget* MainFrameWidget(QWidget* pFallback)
+{
+    CTqSystemServices* pServices = GetTqSystemServices();
+    CTqMainFrame* pFrame = pServices ? pServices->GetMainFrame() : nullptr;
+    QWidget* pWidget = pFrame ? pFrame->GetQWidget() : nullptr;
+    return pWidget ? pWidget : pFallback;
+}
+
+} // namespace TqMainWindowServices

@@ -99,7 +99,10 @@ void RegisterPropertyServices()
 {
     static CTqCustomImageTransformHelperImpl s_imageTransformHelper;
     SetCustomImageTransformHelper(&s_imageTransformHelper);
-    SetCustomPropertiesWidgetManager(new CTqCustomPropertiesWidgetManagerImpl);
+    // The bridge keeps nothing and always reaches the registered window's
+    // palette, so a second window keeps the one there is.
+    if (!GetCustomPropertiesWidgetManager())
+        SetCustomPropertiesWidgetManager(new CTqCustomPropertiesWidgetManagerImpl);
 }
 
 void UnregisterPropertyServices()
@@ -262,7 +265,9 @@ CTqMainWindowImpl::CTqMainWindowImpl(QWidget* pParent, Qt::WindowFlags flags)
 
 CTqMainWindowImpl::~CTqMainWindowImpl()
 {
-    UnregisterPropertyServices();
+    // The services go with the window the application knows as its own.
+    if (CTqApplication::GetMainFrameImpl() == this)
+        UnregisterPropertyServices();
     // The menu bar outlives the window: the layout lets go of it (unlike
     // setMenuBar, which would delete it) before the children are deleted.
     CTqMenuBarImpl* pMenuBar = CTqMenuBarImpl::GetShared();

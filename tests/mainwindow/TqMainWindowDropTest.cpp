@@ -65,9 +65,8 @@ protected:
     {
         TqCommandWindowFixture::SetUp();
         m_hub.m_pMainFrame = m_pMainWindow.get();
-        // The window takes drops once it is built; said again here so the
-        // tests do not depend on how it was built.
-        m_pMainWindow->setAcceptDrops(true);
+        // The window takes drops from the moment it is built.
+        ASSERT_TRUE(m_pMainWindow->acceptDrops());
         TqRegisterBuiltInCommands();
         m_pResourcesBefore = GetTqResources();
     }

@@ -4,9 +4,13 @@
 #include "mainwindow/TqMainWindowImpl.h"
 #include "settings/TqProfileManagerImpl.h"
 
+#include <kernel/TqCustomEvent.h>
 #include <kernel/TqMainFrame.h>
 
+#include <QWidget>
+
 #include <clocale>
+#include <deque>
 
 CTqApplication::CTqApplication(int& argc, char** argv)
     : QApplication(argc, argv)
@@ -30,9 +34,64 @@ CTqMainWindowImpl* CTqApplication::GetMainFrameImpl()
     return qobject_cast<CTqMainWindowImpl*>(GetTqMainWindow());
 }
 
+namespace {
+
+std::deque<OdResBufPtr>& postedExprs()
+{
+    static std::deque<OdResBufPtr> s_queue;
+    return s_queue;
+}
+
+// Whether the queue filled while no main window could take its event.
+bool s_bPostedExprEventWaits = false;
+
+// The turn of the oldest posted expression, for the main window; false
+// while there is none to take it.
+bool postRunPostedExprEvent()
+{
+    QWidget* pMainWindow = GetTqMainWindow();
+    if (!pMainWindow)
+        return false;
+    CTqApplication::GetTqEventFilter()->Install();
+    QCoreApplication::postEvent(
+        pMainWindow, new QEvent(static_cast<QEvent::Type>(CTqCustomEvent::kRunPostedExpression)));
+    return true;
+}
+
+} // namespace
+
 void CTqApplication::SetMainFrameImpl(CTqMainWindowImpl* pMainWindow)
 {
     SetTqMainWindow(pMainWindow);
+    // Expressions queued before the window existed get their turn now.
+    if (pMainWindow && s_bPostedExprEventWaits && !postedExprs().empty())
+        s_bPostedExprEventWaits = !postRunPostedExprEvent();
+}
+
+void CTqApplication::AppendPostedExpr(const OdResBufPtr& pChain)
+{
+    if (pChain.isNull())
+        return;
+    const bool bWasEmpty = postedExprs().empty();
+    postedExprs().push_back(pChain);
+    // One event per filling of the queue: each later entry runs as the
+    // command before it ends.
+    if (bWasEmpty)
+        s_bPostedExprEventWaits = !postRunPostedExprEvent();
+}
+
+OdResBufPtr CTqApplication::GetPostedExpr()
+{
+    if (postedExprs().empty())
+        return OdResBufPtr();
+    OdResBufPtr pChain = postedExprs().front();
+    postedExprs().pop_front();
+    return pChain;
+}
+
+size_t CTqApplication::GetPostedExprCount()
+{
+    return postedExprs().size();
 }
 
 CTqMainFrame* CTqApplication::GetMainFrame()

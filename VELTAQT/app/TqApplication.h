@@ -2,6 +2,8 @@
 
 #include "TqStartupSwitches.h"
 
+#include <kit/OdResBuf.h>
+
 #include <QApplication>
 #include <QStringList>
 
@@ -38,6 +40,16 @@ public:
     // is kept, in order (GetStartupRequests).
     static void Startup(const QStringList& drawingFiles);
     static std::vector<QStringList>& GetStartupRequests();
+
+    // The posted expressions: command chains that run once the program is
+    // idle, oldest first. Appending to an empty queue posts one event to
+    // the main window, whose turn runs the oldest (the application's event
+    // filter takes it); before there is a main window the event waits for
+    // it to register. GetPostedExpr removes and returns the oldest; null
+    // when none waits.
+    static void AppendPostedExpr(const OdResBufPtr& pChain);
+    static OdResBufPtr GetPostedExpr();
+    static size_t GetPostedExprCount();
 
     // The application event filter. One per process, like the main window,
     // so nested input loops work under a test's plain application object.

@@ -1,5 +1,7 @@
 #include "TqEventFilter.h"
 
+#include "TqApplication.h"
+#include "commands/TqSendCommand.h"
 #include "input/TqModalEventLoop.h"
 
 #include <kernel/TqCustomEvent.h>
@@ -27,14 +29,19 @@ CTqEventFilter::CTqEventFilter() = default;
 
 CTqEventFilter::~CTqEventFilter() = default;
 
+void CTqEventFilter::Install()
+{
+    if (m_bInstalled)
+        return;
+    if (QCoreApplication* pApplication = QCoreApplication::instance()) {
+        pApplication->installEventFilter(this);
+        m_bInstalled = true;
+    }
+}
+
 void CTqEventFilter::RegisterModalLoop(CTqModalEventLoop* pLoop)
 {
-    if (!m_bInstalled) {
-        if (QCoreApplication* pApplication = QCoreApplication::instance()) {
-            pApplication->installEventFilter(this);
-            m_bInstalled = true;
-        }
-    }
+    Install();
     m_loops.push_back(pLoop);
 }
 
@@ -53,8 +60,25 @@ CTqModalEventLoop* CTqEventFilter::GetNewestLoopOf(const CTqDocument* pDocument)
     return it == m_loops.rend() ? nullptr : *it;
 }
 
+// The oldest posted expression runs as typed input of the drawing active
+// now; an event that finds the queue empty (a command's end took the
+// entry) does nothing.
+void CTqEventFilter::RunPostedExpr()
+{
+    const OdResBufPtr pChain = CTqApplication::GetPostedExpr();
+    if (pChain.isNull())
+        return;
+    CTqSystemServices::CTqExpressionParserData data;
+    data.Set(CTqSystemServices::CTqExpressionParserData::kHiddenCommandAllowed);
+    TqSendCommand(true, ACTIVE_DOCUMENT(), &data, pChain);
+}
+
 bool CTqEventFilter::eventFilter(QObject* pObject, QEvent* pEvent)
 {
+    if (pEvent->type() == static_cast<QEvent::Type>(CTqCustomEvent::kRunPostedExpression)) {
+        RunPostedExpr();
+        return true;
+    }
     if (m_loops.empty())
         return false;
     CTqModalEventLoop* pLoop = GetNewestLoopOf(documentOf(pEvent));

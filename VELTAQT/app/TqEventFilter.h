@@ -13,13 +13,18 @@ class CTqModalEventLoop;
 // the active document for every other event. A loop's filter never
 // consumes ordinary events, so the view, the command line and the trackers
 // still see every click and key.
-// TODO(application): the program's own custom events are handled here too.
+// It also gives the posted expressions their turn: the event that says so
+// runs the oldest in the active document.
+// TODO(application): the program's other custom events are handled here too.
 class CTqEventFilter : public QObject
 {
     Q_OBJECT
 public:
     CTqEventFilter();
     ~CTqEventFilter() override;
+
+    // Puts the filter on the running application object, once.
+    void Install();
 
     // A loop registers as it is made and unregisters as it goes (not
     // owned). The first registration installs the filter on the running
@@ -34,6 +39,8 @@ protected:
     bool eventFilter(QObject* pObject, QEvent* pEvent) override;
 
 private:
+    static void RunPostedExpr();
+
     std::vector<CTqModalEventLoop*> m_loops;
     bool m_bInstalled = false;
 };

@@ -7,7 +7,7 @@
 #include "TqSendCommand.h"
 #include "actions/TqActionRecorderImpl.h"
 #include "api/TqApiNotify.h"
-#include "api/TqPostedExpressions.h"
+#include "app/TqApplication.h"
 #include "input/TqUserIOImpl.h"
 
 #include <kernel/TqCommand.h>
@@ -474,7 +474,7 @@ void CTqCommandParser::AfterToken(CTqCommandDocument* pDoc, const CTqCommandToke
             pSet->RemoveInvalid(pSet->GetRemoveFlags(), pUserIO, false);
         return;
     }
-    if (OdResBufPtr pPosted = TqTakePostedExpression()) {
+    if (OdResBufPtr pPosted = CTqApplication::GetPostedExpr()) {
         TqSendCommand(true, tqDocument(pDoc), &hidden, pPosted);
         return;
     }

@@ -144,13 +144,13 @@ public:
     CTqObjectManager* GetObjectManager() override { return m_pObjectManager; }
     bool userBreak() override;
     void SetUserBreak(bool bBreak) override { m_bUserBreak = bBreak; }
-    // TODO(application): the posted-expression queue runs them; until it
-    // exists they are kept, in order, copied.
-    void QueueExpr(const OdResBuf* pExpr) override
-    {
-        m_queuedExprs.push_back(pExpr ? pExpr->cloneChain() : OdResBufPtr());
-    }
-    const std::vector<OdResBufPtr>& GetQueuedExprs() const { return m_queuedExprs; }
+    // Appends a copy of the chain to the application's posted expressions,
+    // which run in order once the program is idle: the first from an event
+    // posted to the main window as the queue fills, each next one as a
+    // command ends. A null chain queues nothing.
+    void QueueExpr(const OdResBuf* pExpr) override;
+    // The same from a (type, value) list ending with 5000 or 0.
+    void QueueExpr(int firstType, ...);
     CTqInferencePointManager* GetInferencePointManager() override { return nullptr; }
     OdCodePageId GetSystemCodepage() override { return m_systemCodePage; }
     void SetSystemCodepage(OdCodePageId codePage) override { m_systemCodePage = codePage; }
@@ -366,7 +366,6 @@ private:
     // TODO(kernel): the kernel's geometry tools.
     CTqGeomUtilsImpl* m_pGeomUtils = nullptr;          // null until the kernel's geometry tools
     bool m_bUserBreak = false;
-    std::vector<OdResBufPtr> m_queuedExprs;
     // TODO(extension interface): the object it hands out.
     CTqKVAPIHelper* m_pKVAPIHelper = nullptr;          // null until the extension interface
     OdCodePageId m_systemCodePage = CP_UNDEFINED;

@@ -20,6 +20,9 @@ public:
     // waits in its nested loop.
     static constexpr int kWaitBegins = 1265;
     static constexpr int kWaitEnds = 1266;
+    // A plain event for the application's event filter: the oldest posted
+    // expression runs.
+    static constexpr int kRunPostedExpression = 1267;
     // For the update manager: the command window became visible.
     static constexpr int kCommandWindowShown = 1269;
     // For the main window: a drawing's external references or underlays

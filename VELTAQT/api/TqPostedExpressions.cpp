@@ -1,6 +1,0 @@
-#include "TqPostedExpressions.h"
-
-OdResBufPtr TqTakePostedExpression()
-{
-    return OdResBufPtr();
-}

@@ -2,8 +2,6 @@
 
 #include "TqHostAppServicesImpl.h"
 #include "TqVersion.h"
-#include "app/TqApplication.h"
-#include "commands/TqSendCommand.h"
 #include "settings/TqPrivateFolder.h"
 #include "settings/TqUserVersions.h"
 
@@ -95,24 +93,6 @@ CTqHostAppServicesImpl* CTqSystemServicesImpl::GetHostAppServicesImpl() const
 bool CTqSystemServicesImpl::ActivateRibbon(bool /*bActivate*/)
 {
     return CTqTestUtils::IsGUIEnabled();
-}
-
-void CTqSystemServicesImpl::QueueExpr(const OdResBuf* pExpr)
-{
-    // A copy: the caller may go on using its chain.
-    if (pExpr)
-        CTqApplication::AppendPostedExpr(pExpr->cloneChain());
-}
-
-void CTqSystemServicesImpl::QueueExpr(int firstType, ...)
-{
-    va_list rest;
-    va_start(rest, firstType);
-    const OdResBufPtr pChain = CreateRbCommandChain(firstType, rest);
-    va_end(rest);
-    // Through the interface, so an override of the chain form sees it.
-    CTqSystemServices* pServices = this;
-    pServices->QueueExpr(pChain.get());
 }
 
 bool CTqSystemServicesImpl::userBreak()

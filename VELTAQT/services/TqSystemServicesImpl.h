@@ -151,6 +151,16 @@ public:
     void QueueExpr(const OdResBuf* pExpr) override;
     // The same from a (type, value) list ending with 5000 or 0.
     void QueueExpr(int firstType, ...);
+    OdResBufPtr SendStringToExecute(const CTqString& text,
+                                    const CTqExpressionParserData* pData) override;
+    OdResBufPtr SendStringToExecute(const CTqExpressionParserData* pData, int firstType,
+                                    ...) override;
+    OdResBufPtr SendStringToExecute(const CTqExpressionParserData* pData, int firstType,
+                                    va_list rest) override;
+    OdResBufPtr SendStringToExecute(const CTqExpressionParserData* pData,
+                                    const OdResBufPtr& pChain) override;
+    OdResBufPtr SendStringToExecute(CTqDocument* pDocument, const CTqExpressionParserData* pData,
+                                    const OdResBufPtr& pChain) override;
     CTqInferencePointManager* GetInferencePointManager() override { return nullptr; }
     OdCodePageId GetSystemCodepage() override { return m_systemCodePage; }
     void SetSystemCodepage(OdCodePageId codePage) override { m_systemCodePage = codePage; }

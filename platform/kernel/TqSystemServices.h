@@ -4,7 +4,9 @@
 #include "TqUserIO.h"
 
 #include <kit/OdCodePageId.h>
+#include <kit/OdResBuf.h>
 
+#include <cstdarg>
 #include <vector>
 
 class CTqActionMacroManager;
@@ -29,7 +31,6 @@ class OdAuditInfo;
 class OdDbDatabase;
 class OdDbHostAppServices;
 class OdDbObjectId;
-class OdResBuf;
 class OdRxObject;
 class OdRxSystemServices;
 class QMimeData;
@@ -54,7 +55,7 @@ public:
             kSuppressCommandOutput = 1,
             kSuppressCommandNames = 2,
             kIgnoreLISP = 3,
-            kUnused = 4,
+            kRawInput = 4,   // read only by the text form of SendStringToExecute
             kDisableHistory = 5,
             kProhibitSelectionSetModifications = 6,
             kIgnoreDoubleQuotes = 7,
@@ -153,6 +154,24 @@ public:
     // Runs the expression (a result-buffer chain; the caller keeps it)
     // once the program is idle.
     virtual void QueueExpr(const OdResBuf* pExpr) = 0;
+
+    // Command input run at once, in the active document (null: the
+    // application without a document) or the one given; each returns the
+    // run's result chain. The text form sends the text as typed input
+    // when pData's raw-input switch is on, else as a menu macro (also
+    // without pData). The list forms take (type, value) pairs ending with
+    // 5000 or 0. The chain forms send raw input.
+    virtual OdResBufPtr SendStringToExecute(const CTqString& text,
+                                            const CTqExpressionParserData* pData) = 0;
+    virtual OdResBufPtr SendStringToExecute(const CTqExpressionParserData* pData, int firstType,
+                                            ...) = 0;
+    virtual OdResBufPtr SendStringToExecute(const CTqExpressionParserData* pData, int firstType,
+                                            va_list rest) = 0;
+    virtual OdResBufPtr SendStringToExecute(const CTqExpressionParserData* pData,
+                                            const OdResBufPtr& pChain) = 0;
+    virtual OdResBufPtr SendStringToExecute(CTqDocument* pDocument,
+                                            const CTqExpressionParserData* pData,
+                                            const OdResBufPtr& pChain) = 0;
 
     // Not handed out through this interface: always null.
     virtual CTqInferencePointManager* GetInferencePointManager() = 0;

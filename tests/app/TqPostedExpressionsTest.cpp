@@ -7,7 +7,12 @@
 
 #include <kernel/TqCustomEvent.h>
 
+#include <kit/OdDbDatabase.h>
+#include <kit/OdEdCommand.h>
+#include <kit/OdEdCommandContext.h>
+#include <kit/OdEdCommandStack.h>
 #include <kit/OdResBuf.h>
+#include <kit/OdRxObjectImpl.h>
 
 #include <QCoreApplication>
 
@@ -32,6 +37,20 @@ protected:
         }
         return false;
     }
+};
+
+// Writes down the drawing each of its runs worked in.
+class CTqWhereCommand : public OdEdCommand
+{
+public:
+    const OdString groupName() const override { return L"TQ_POSTED_TEST"; }
+    const OdString globalName() const override { return L"_WHERE"; }
+    const OdString localName() const override { return L"WHERE"; }
+    void execute(OdEdCommandContext* pContext) override
+    {
+        m_databases.push_back(pContext ? pContext->baseDatabase() : nullptr);
+    }
+    std::vector<OdRxObject*> m_databases;
 };
 
 OdResBufPtr CommandChain(const wchar_t* name)
@@ -133,4 +152,38 @@ TEST(HubQueueExpr, QueuesACopyAndBuildsChainsFromLists)
     EXPECT_EQ(pBuilt->restype(), 5005);
     EXPECT_EQ(pBuilt->getString(), OdString(L"_TWO"));
     EXPECT_TRUE(pBuilt->next().isNull());
+}
+
+// Text sent without settings is a menu macro in the active drawing: its
+// cancels run and then the command. Sent as typed input, the same text is
+// no command at all.
+TEST_F(TqPostedExpressionsTest, TextIsAMenuMacroUnlessItIsTypedInput)
+{
+    CTqSystemServicesImpl hub;
+    hub.SendStringToExecute(L"^C^C_ONE ", nullptr);
+    EXPECT_EQ(m_runs, QStringList({"ONE"}));
+
+    CTqSystemServices::CTqExpressionParserData typed;
+    typed.Set(CTqSystemServices::CTqExpressionParserData::kRawInput);
+    hub.SendStringToExecute(L"^C^C_ONE ", &typed);
+    EXPECT_EQ(m_runs, QStringList({"ONE"})) << "typed, the carets are part of the name";
+}
+
+// A chain for another drawing runs there, not in the active one; the list
+// form builds its chain and runs in the active drawing.
+TEST_F(TqPostedExpressionsTest, ChainsRunInTheDrawingTheyAreSentTo)
+{
+    CTqDocumentImpl* pActive = m_pDocument;
+    CTqDocumentImpl* pOther = Open(false);
+    ASSERT_EQ(ACTIVE_DOCUMENT(), static_cast<CTqDocument*>(pActive));
+    OdSmartPtr<CTqWhereCommand> pWhere = OdRxObjectImpl<CTqWhereCommand>::createObject();
+    odedRegCmds()->addCommand(pWhere);
+
+    CTqSystemServicesImpl hub;
+    hub.SendStringToExecute(pOther, nullptr, CommandChain(L"_WHERE"));
+    hub.SendStringToExecute(nullptr, 5005, L"_WHERE", 5000);
+    odedRegCmds()->removeGroup(L"TQ_POSTED_TEST");
+    const std::vector<OdRxObject*> expected{static_cast<CTqDocument*>(pOther)->baseDatabase(),
+                                            static_cast<CTqDocument*>(pActive)->baseDatabase()};
+    EXPECT_EQ(pWhere->m_databases, expected);
 }

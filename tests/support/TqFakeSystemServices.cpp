@@ -1,5 +1,7 @@
 #include "TqFakeSystemServices.h"
 
+#include <kernel/TqDocumentManager.h>
+
 #include <QDir>
 #include <QFileInfo>
 
@@ -159,4 +161,45 @@ void CTqFakeSystemServices::AddOutputDevice(CTqOutputDevice* pDevice)
 void CTqFakeSystemServices::RemoveOutputDevice(CTqOutputDevice* pDevice)
 {
     m_devices.erase(std::remove(m_devices.begin(), m_devices.end(), pDevice), m_devices.end());
+}
+
+OdResBufPtr CTqFakeSystemServices::SendStringToExecute(const CTqString& text,
+                                                       const CTqExpressionParserData* pData)
+{
+    OdResBufPtr pChain = OdResBuf::newRb(1000);
+    pChain->setString(text);
+    m_sends.push_back({ACTIVE_DOCUMENT(), pChain,
+                       pData && pData->Get(CTqExpressionParserData::kRawInput)});
+    return OdResBufPtr();
+}
+
+OdResBufPtr CTqFakeSystemServices::SendStringToExecute(const CTqExpressionParserData* pData,
+                                                       int firstType, ...)
+{
+    va_list rest;
+    va_start(rest, firstType);
+    OdResBufPtr pResult = SendStringToExecute(pData, firstType, rest);
+    va_end(rest);
+    return pResult;
+}
+
+OdResBufPtr CTqFakeSystemServices::SendStringToExecute(const CTqExpressionParserData*,
+                                                       int firstType, va_list)
+{
+    m_sends.push_back({ACTIVE_DOCUMENT(), OdResBuf::newRb(firstType), true});
+    return OdResBufPtr();
+}
+
+OdResBufPtr CTqFakeSystemServices::SendStringToExecute(const CTqExpressionParserData* pData,
+                                                       const OdResBufPtr& pChain)
+{
+    return SendStringToExecute(ACTIVE_DOCUMENT(), pData, pChain);
+}
+
+OdResBufPtr CTqFakeSystemServices::SendStringToExecute(CTqDocument* pDocument,
+                                                       const CTqExpressionParserData*,
+                                                       const OdResBufPtr& pChain)
+{
+    m_sends.push_back({pDocument, pChain.isNull() ? OdResBufPtr() : pChain->cloneChain(), true});
+    return OdResBufPtr();
 }

@@ -85,6 +85,28 @@ public:
         m_queuedExprs.push_back(pExpr ? pExpr->cloneChain() : OdResBufPtr());
     }
     const std::vector<OdResBufPtr>& GetQueuedExprs() const { return m_queuedExprs; }
+
+    // Sends are written down, not run: the document (the kernel's active
+    // one where the form takes none), a copy of the chain (the text form:
+    // (1000, text)), and whether it was raw input. The list forms keep
+    // only their first type, as a chain of that one type.
+    struct Send
+    {
+        CTqDocument* pDocument;
+        OdResBufPtr pChain;
+        bool bRaw;
+    };
+    OdResBufPtr SendStringToExecute(const CTqString& text,
+                                    const CTqExpressionParserData* pData) override;
+    OdResBufPtr SendStringToExecute(const CTqExpressionParserData* pData, int firstType,
+                                    ...) override;
+    OdResBufPtr SendStringToExecute(const CTqExpressionParserData* pData, int firstType,
+                                    va_list rest) override;
+    OdResBufPtr SendStringToExecute(const CTqExpressionParserData* pData,
+                                    const OdResBufPtr& pChain) override;
+    OdResBufPtr SendStringToExecute(CTqDocument* pDocument, const CTqExpressionParserData* pData,
+                                    const OdResBufPtr& pChain) override;
+    std::vector<Send> m_sends;
     CTqInferencePointManager* GetInferencePointManager() override { return nullptr; }
     OdCodePageId GetSystemCodepage() override { return m_codePage; }
     void SetSystemCodepage(OdCodePageId codePage) override { m_codePage = codePage; }

@@ -22,6 +22,8 @@ CTqApplication::CTqApplication(int& argc, char** argv)
     std::setlocale(LC_CTYPE, "C.UTF-8");
     QCoreApplication::addLibraryPath(QCoreApplication::applicationDirPath());
     CTqProfileManagerImpl::SetApplicationSwitches(&m_switches);
+    // The program's own events go through the application's filter.
+    GetTqEventFilter()->Install();
 }
 
 CTqApplication::~CTqApplication()

@@ -79,6 +79,14 @@ bool CTqEventFilter::eventFilter(QObject* pObject, QEvent* pEvent)
         RunPostedExpr();
         return true;
     }
+    if (pEvent->type() == static_cast<QEvent::Type>(CTqCustomEvent::kExitRequest)) {
+        // Whatever runs is cancelled first; the exit command asks about
+        // unsaved drawings and may be cancelled itself.
+        const CTqSystemServices::CTqExpressionParserData defaults;
+        TqSendCommand(true, ACTIVE_DOCUMENT(), &defaults, TqResult::kCancel, TqResult::kCancel,
+                      OdResBuf::kRtString, L"_EXIT", TqResult::kNone);
+        return true;
+    }
     if (m_loops.empty())
         return false;
     CTqModalEventLoop* pLoop = GetNewestLoopOf(documentOf(pEvent));

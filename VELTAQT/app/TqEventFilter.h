@@ -13,8 +13,9 @@ class CTqModalEventLoop;
 // the active document for every other event. A loop's filter never
 // consumes ordinary events, so the view, the command line and the trackers
 // still see every click and key.
-// It also gives the posted expressions their turn: the event that says so
-// runs the oldest in the active document.
+// It also gives the posted expressions their turn (the event that says so
+// runs the oldest in the active document) and turns the main window's
+// close into the exit command.
 // TODO(application): the program's other custom events are handled here too.
 class CTqEventFilter : public QObject
 {

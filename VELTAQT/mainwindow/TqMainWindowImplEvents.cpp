@@ -47,7 +47,6 @@ namespace {
 constexpr int kRefreshPropertiesEvent = 1268;
 constexpr int kStartupDrawingsEvent = 1279;
 constexpr int kCloseDocumentEvent = 1283;
-constexpr int kExitRequestEvent = 1284;
 constexpr int kRebuildInterfaceEvent = 1285;
 constexpr int kOpenQueuedDrawingsEvent = 1286;
 constexpr int kAddSelectionEvent = 1287;
@@ -328,7 +327,7 @@ void CTqMainWindowImpl::closeEvent(QCloseEvent* pEvent)
     pEvent->ignore();
     if (CTqSystemServices* pServices = Services())
         pServices->SetUserBreak(true);
-    QCoreApplication::postEvent(this, new CTqCustomEvent(kExitRequestEvent, ACTIVE_DOCUMENT()));
+    QCoreApplication::postEvent(this, new CTqCustomEvent(CTqCustomEvent::kExitRequest, ACTIVE_DOCUMENT()));
 }
 
 void CTqMainWindowImpl::changeEvent(QEvent* pEvent)

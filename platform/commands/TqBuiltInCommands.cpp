@@ -1,6 +1,7 @@
 #include "TqBuiltInCommands.h"
 
 #include "TqCloseCommand.h"
+#include "TqExitCommand.h"
 #include "TqCustomizationCommand.h"
 #include "TqDocInitCommand.h"
 #include "TqHelpCommand.h"
@@ -42,6 +43,7 @@ void TqRegisterBuiltInCommands()
     addOnce<CTqSaveCommand>(pStack, CTqSaveCommand::Kind::SaveAll);
     addOnce<CTqCloseCommand>(pStack, false);
     addOnce<CTqCloseCommand>(pStack, true);
+    addOnce<CTqExitCommand>(pStack);
     addOnce<CTqLoadScriptCommand>(pStack);
     addOnce<CTqSetActiveDocumentCommand>(pStack);
     addOnce<CTqLockInterfaceCommand>(pStack);

@@ -23,6 +23,8 @@ public:
     // A plain event for the application's event filter: the oldest posted
     // expression runs.
     static constexpr int kRunPostedExpression = 1267;
+    // From the main window's close: the active drawing is asked to exit.
+    static constexpr int kExitRequest = 1284;
     // For the update manager: the command window became visible.
     static constexpr int kCommandWindowShown = 1269;
     // For the main window: a drawing's external references or underlays

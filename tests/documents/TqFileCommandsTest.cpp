@@ -303,6 +303,36 @@ TEST_F(TqFileCommandsTest, ClosingAChangedDrawingAsksToSaveIt)
     EXPECT_EQ(m_pManager->GetDocumentCount(), 0);
 }
 
+// EXIT asks about every changed drawing first: one cancel keeps them all
+// open, ends the command cancelled and leaves the program running; without
+// a cancel every drawing closes and the program exits with code 0.
+TEST_F(TqFileCommandsTest, ExitClosesEveryDrawingUnlessOneQuestionIsCancelled)
+{
+    CTqDocumentImpl* pFirst = m_pManager->NewDocument(CTqString(), 1, OdString(), CTqString());
+    CTqDocumentImpl* pSecond = m_pManager->NewDocument(CTqString(), 1, OdString(), CTqString());
+    ASSERT_NE(pFirst, nullptr);
+    ASSERT_NE(pSecond, nullptr);
+    AddLine(DatabaseOf(pFirst));
+    AddLine(DatabaseOf(pSecond));
+
+    m_hub.m_answers.push_back(7);   // no, for the first
+    m_hub.m_answers.push_back(2);   // cancel, for the second
+    const OdResBufPtr pResult = TqSendCommand(true, pSecond, nullptr, 5005, L"_EXIT", 5000);
+    QCoreApplication::processEvents();
+    ASSERT_FALSE(pResult.isNull());
+    EXPECT_EQ(pResult->restype(), -5002);
+    EXPECT_EQ(m_pManager->GetDocumentCount(), 2);
+    EXPECT_TRUE(m_hub.m_exitCodes.empty());
+    EXPECT_EQ(m_hub.m_boxes.size(), 2u);
+
+    m_hub.m_answers.push_back(7);
+    m_hub.m_answers.push_back(7);
+    Run(pSecond, L"_EXIT\n");
+    QCoreApplication::processEvents();
+    EXPECT_EQ(m_pManager->GetDocumentCount(), 0);
+    EXPECT_EQ(m_hub.m_exitCodes, std::vector<int>({0}));
+}
+
 // SAVEALL saves every open drawing, asking names only for those that have
 // none.
 TEST_F(TqFileCommandsTest, SaveAllSavesEveryDrawing)

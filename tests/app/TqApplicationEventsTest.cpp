@@ -64,7 +64,7 @@ OdResBufPtr CommandChain(const wchar_t* name)
 
 // The main window over one drawing with the program's commands ONE, TWO
 // and THREE, which write down their runs; the queue empty around each test.
-class TqPostedExpressionsTest : public TqCommandWindowFixture
+class TqApplicationEventsTest : public TqCommandWindowFixture
 {
 protected:
     void SetUp() override
@@ -89,7 +89,7 @@ protected:
 // Three expressions queued in a row post one turn to the main window; they
 // run in the order queued: the first on that turn, each next one as the
 // command before it ends.
-TEST_F(TqPostedExpressionsTest, ThreeQueuedExpressionsPostOneTurnAndRunInOrder)
+TEST_F(TqApplicationEventsTest, ThreeQueuedExpressionsPostOneTurnAndRunInOrder)
 {
     CTqTurnCounter turns;
     for (const wchar_t* name : {L"_ONE", L"_TWO", L"_THREE"})
@@ -110,7 +110,7 @@ TEST_F(TqPostedExpressionsTest, ThreeQueuedExpressionsPostOneTurnAndRunInOrder)
 
 // A turn that finds the queue emptied (a command's end took the entry)
 // does nothing; a null chain queues nothing.
-TEST_F(TqPostedExpressionsTest, ATurnWithNothingQueuedDoesNothing)
+TEST_F(TqApplicationEventsTest, ATurnWithNothingQueuedDoesNothing)
 {
     CTqApplication::AppendPostedExpr(OdResBufPtr());
     EXPECT_EQ(CTqApplication::GetPostedExprCount(), 0U);
@@ -122,7 +122,7 @@ TEST_F(TqPostedExpressionsTest, ATurnWithNothingQueuedDoesNothing)
 
 // Queued before there is a main window, the expression gets its turn once
 // the window registers.
-TEST_F(TqPostedExpressionsTest, QueuedBeforeTheMainWindowRunsOnceItIsThere)
+TEST_F(TqApplicationEventsTest, QueuedBeforeTheMainWindowRunsOnceItIsThere)
 {
     m_pMainWindow.reset();
     CTqTurnCounter turns;
@@ -157,7 +157,7 @@ TEST(HubQueueExpr, QueuesACopyAndBuildsChainsFromLists)
 // Text sent without settings is a menu macro in the active drawing: its
 // cancels run and then the command. Sent as typed input, the same text is
 // no command at all.
-TEST_F(TqPostedExpressionsTest, TextIsAMenuMacroUnlessItIsTypedInput)
+TEST_F(TqApplicationEventsTest, TextIsAMenuMacroUnlessItIsTypedInput)
 {
     CTqSystemServicesImpl hub;
     hub.SendStringToExecute(L"^C^C_ONE ", nullptr);
@@ -171,7 +171,7 @@ TEST_F(TqPostedExpressionsTest, TextIsAMenuMacroUnlessItIsTypedInput)
 
 // A chain for another drawing runs there, not in the active one; the list
 // form builds its chain and runs in the active drawing.
-TEST_F(TqPostedExpressionsTest, ChainsRunInTheDrawingTheyAreSentTo)
+TEST_F(TqApplicationEventsTest, ChainsRunInTheDrawingTheyAreSentTo)
 {
     CTqDocumentImpl* pActive = m_pDocument;
     CTqDocumentImpl* pOther = Open(false);
@@ -186,4 +186,18 @@ TEST_F(TqPostedExpressionsTest, ChainsRunInTheDrawingTheyAreSentTo)
     const std::vector<OdRxObject*> expected{static_cast<CTqDocument*>(pOther)->baseDatabase(),
                                             static_cast<CTqDocument*>(pActive)->baseDatabase()};
     EXPECT_EQ(pWhere->m_databases, expected);
+}
+
+// Closing the main window asks the active drawing to exit: the close is
+// refused, and the application's filter sends the exit command after two
+// cancels, once.
+TEST_F(TqApplicationEventsTest, ClosingTheMainWindowRunsTheExitCommandOnce)
+{
+    AddProgramCommand(L"_EXIT", L"EXIT");
+    m_pMainWindow->show();
+    EXPECT_FALSE(m_pMainWindow->close());
+    EXPECT_TRUE(m_pMainWindow->isVisible());
+    QCoreApplication::sendPostedEvents();
+    EXPECT_EQ(m_runs, QStringList({"EXIT"}));
+    m_pMainWindow->hide();
 }

@@ -37,10 +37,10 @@ OdResBufPtr CTqSystemServicesImpl::SendStringToExecute(const CTqExpressionParser
 {
     va_list rest;
     va_start(rest, firstType);
-    const OdResBufPtr pChain = CreateRbCommandChain(firstType, rest);
-    va_end(rest);
     CTqSystemServices* pServices = this;
-    return pServices->SendStringToExecute(pData, pChain);
+    const OdResBufPtr pResult = pServices->SendStringToExecute(pData, firstType, rest);
+    va_end(rest);
+    return pResult;
 }
 
 OdResBufPtr CTqSystemServicesImpl::SendStringToExecute(const CTqExpressionParserData* pData,

@@ -69,6 +69,17 @@ protected:
 
     QString Path(const char* name) const { return m_dir.filePath(QString::fromUtf8(name)); }
 
+    // Two new drawings, each with a line not yet saved.
+    void TwoChangedDrawings(CTqDocumentImpl*& pFirst, CTqDocumentImpl*& pSecond)
+    {
+        pFirst = m_pManager->NewDocument(CTqString(), 1, OdString(), CTqString());
+        pSecond = m_pManager->NewDocument(CTqString(), 1, OdString(), CTqString());
+        ASSERT_NE(pFirst, nullptr);
+        ASSERT_NE(pSecond, nullptr);
+        AddLine(DatabaseOf(pFirst));
+        AddLine(DatabaseOf(pSecond));
+    }
+
     CTqDocument* Active() { return m_pManager->GetActiveDocument(); }
 
     static CTqDatabaseImpl* DatabaseOf(CTqDocument* pDocument)
@@ -276,12 +287,9 @@ TEST_F(TqFileCommandsTest, WithFiledia0NamesAreTypedAtTheCommandLine)
 // being saved, yes saves it; CLOSEALL stops at the first cancel.
 TEST_F(TqFileCommandsTest, ClosingAChangedDrawingAsksToSaveIt)
 {
-    CTqDocumentImpl* pFirst = m_pManager->NewDocument(CTqString(), 1, OdString(), CTqString());
-    CTqDocumentImpl* pSecond = m_pManager->NewDocument(CTqString(), 1, OdString(), CTqString());
-    ASSERT_NE(pFirst, nullptr);
-    ASSERT_NE(pSecond, nullptr);
-    AddLine(DatabaseOf(pFirst));
-    AddLine(DatabaseOf(pSecond));
+    CTqDocumentImpl* pFirst = nullptr;
+    CTqDocumentImpl* pSecond = nullptr;
+    ASSERT_NO_FATAL_FAILURE(TwoChangedDrawings(pFirst, pSecond));
 
     m_hub.m_answers.push_back(2);   // cancel
     Run(pSecond, L"_CLOSE\n");
@@ -308,12 +316,9 @@ TEST_F(TqFileCommandsTest, ClosingAChangedDrawingAsksToSaveIt)
 // a cancel every drawing closes and the program exits with code 0.
 TEST_F(TqFileCommandsTest, ExitClosesEveryDrawingUnlessOneQuestionIsCancelled)
 {
-    CTqDocumentImpl* pFirst = m_pManager->NewDocument(CTqString(), 1, OdString(), CTqString());
-    CTqDocumentImpl* pSecond = m_pManager->NewDocument(CTqString(), 1, OdString(), CTqString());
-    ASSERT_NE(pFirst, nullptr);
-    ASSERT_NE(pSecond, nullptr);
-    AddLine(DatabaseOf(pFirst));
-    AddLine(DatabaseOf(pSecond));
+    CTqDocumentImpl* pFirst = nullptr;
+    CTqDocumentImpl* pSecond = nullptr;
+    ASSERT_NO_FATAL_FAILURE(TwoChangedDrawings(pFirst, pSecond));
 
     m_hub.m_answers.push_back(7);   // no, for the first
     m_hub.m_answers.push_back(2);   // cancel, for the second

@@ -38,6 +38,22 @@ QString resourcesFolder(int effectiveArgc, char** argv)
                             : named.absolutePath();
 }
 
+// A run that needs no screen gets none: without a display (neither X nor
+// Wayland), and for a batch run with a script ("-b"), Qt's offscreen
+// platform serves, so the start never stops for want of a screen. A
+// platform named in QT_QPA_PLATFORM is kept.
+void chooseHeadlessPlatform(int argc, char** argv)
+{
+    if (!qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        return;
+    bool bHeadless =
+        qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
+    for (int i = 1; i < argc && argv && !bHeadless; ++i)
+        bHeadless = argv[i] && qstricmp(argv[i], "-b") == 0;
+    if (bHeadless)
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+}
+
 } // namespace
 
 void tqQtMesssageHandler(QtMsgType type, const QMessageLogContext&, const QString& text)
@@ -114,6 +130,7 @@ int TqRunApplication(int argc, char** argv)
     QCoreApplication::setAttribute(Qt::AA_EnableHighDpiScaling, true);
     qputenv("QT_AUTO_SCREEN_SCALE_FACTOR", "1");
 
+    chooseHeadlessPlatform(effectiveArgc, effectiveArgv);
     auto pApplication = std::make_unique<CTqApplication>(effectiveArgc, effectiveArgv);
     const CTqStartupSwitches& switches = pApplication->GetStartupSwitches();
 

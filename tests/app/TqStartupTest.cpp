@@ -16,16 +16,21 @@ struct ProgramRun
     QString err;
 };
 
-// Runs the built program as a user would, headless, with "VeltaArgs" set only
-// when asked.
-ProgramRun runPlandrel(const QStringList& arguments, const QString* pVeltaArgs = nullptr)
+// The environment of a headless run: Qt's offscreen platform, "VeltaArgs"
+// set only when asked.
+QProcessEnvironment headlessEnvironment(const QString* pVeltaArgs = nullptr)
 {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert("QT_QPA_PLATFORM", "offscreen");
     environment.remove("VeltaArgs");
     if (pVeltaArgs)
         environment.insert("VeltaArgs", *pVeltaArgs);
+    return environment;
+}
 
+// Runs the built program as a user would, in the environment given.
+ProgramRun runPlandrelIn(const QProcessEnvironment& environment, const QStringList& arguments)
+{
     QProcess process;
     process.setProcessEnvironment(environment);
     process.start(QStringLiteral(TQ_TEST_BIN_DIR "/Plandrel"), arguments);
@@ -40,6 +45,11 @@ ProgramRun runPlandrel(const QStringList& arguments, const QString* pVeltaArgs =
     run.out = QString::fromLocal8Bit(process.readAllStandardOutput());
     run.err = QString::fromLocal8Bit(process.readAllStandardError());
     return run;
+}
+
+ProgramRun runPlandrel(const QStringList& arguments, const QString* pVeltaArgs = nullptr)
+{
+    return runPlandrelIn(headlessEnvironment(pVeltaArgs), arguments);
 }
 
 // The texts come from the build's own version header, so a new version
@@ -57,6 +67,32 @@ TEST(PlandrelStartup, VersionPrintsFourLinesAndEnds)
     EXPECT_EQ(run.exitCode, 0);
     EXPECT_EQ(run.out, kVersionLines);
     EXPECT_EQ(run.err, QString()) << "no window, no warning: the start ends before either";
+}
+
+// Without a display, or for a batch run, the program needs no screen; it
+// keeps a platform that QT_QPA_PLATFORM names.
+TEST(PlandrelStartup, RunsWithoutADisplayWhenThereIsNoneOrForABatch)
+{
+    QProcessEnvironment bare = headlessEnvironment();
+    bare.remove("QT_QPA_PLATFORM");
+    bare.remove("DISPLAY");
+    bare.remove("WAYLAND_DISPLAY");
+    ProgramRun run = runPlandrelIn(bare, {"--version"});
+    EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
+    EXPECT_EQ(run.out, kVersionLines);
+
+    // A display that cannot be reached does not matter to a batch run.
+    QProcessEnvironment unreachable = bare;
+    unreachable.insert("DISPLAY", ":65000");
+    run = runPlandrelIn(unreachable, {"-b", "job.scr", "--version"});
+    EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
+    EXPECT_EQ(run.out, kVersionLines);
+
+    // A named platform stays: one that does not exist ends the start.
+    QProcessEnvironment named = bare;
+    named.insert("QT_QPA_PLATFORM", "no-such-platform");
+    run = runPlandrelIn(named, {"--version"});
+    EXPECT_NE(run.exitCode, 0);
 }
 
 TEST(PlandrelStartup, VersionWithADrawingStillOnlyPrintsTheVersion)

@@ -144,6 +144,9 @@ public:
     CTqObjectManager* GetObjectManager() override { return m_pObjectManager; }
     bool userBreak() override;
     void SetUserBreak(bool bBreak) override { m_bUserBreak = bBreak; }
+    void DisableUI(bool bDisable, bool bIncludeCommandWindow, bool bUnused) override;
+    // How many disables wait for their enable, for the whole program.
+    static unsigned GetDisableUICount();
     // Appends a copy of the chain to the application's posted expressions,
     // which run in order once the program is idle: the first from an event
     // posted to the main window as the queue fills, each next one as a

@@ -1,6 +1,10 @@
 // The hub's message boxes and file dialogs.
 #include "TqSystemServicesImpl.h"
 #include "app/TqApplication.h"
+#include "commands/TqCommandLine.h"
+#include "commands/TqCommandWindow.h"
+#include "mainwindow/TqDockWidgetImpl.h"
+#include "mainwindow/TqMainWindowImpl.h"
 
 #include <kernel/TqDialog.h>
 #include <kernel/TqMainFrame.h>
@@ -158,4 +162,50 @@ void CTqSystemServicesImpl::ReactivateModalDialogs()
 CTqMainFrame* CTqSystemServicesImpl::GetMainFrame()
 {
     return CTqApplication::GetMainFrame();
+}
+
+namespace {
+
+// The disables that wait for their enable; one count for the program.
+unsigned s_nDisableUI = 0;
+
+} // namespace
+
+unsigned CTqSystemServicesImpl::GetDisableUICount()
+{
+    return s_nDisableUI;
+}
+
+void CTqSystemServicesImpl::DisableUI(bool bDisable, bool bIncludeCommandWindow, bool /*bUnused*/)
+{
+    if (!bDisable) {
+        // An enable without a disable has nothing to give back; the count
+        // never wraps, so the next disable still acts.
+        if (s_nDisableUI == 0)
+            return;
+        --s_nDisableUI;
+    }
+    if (s_nDisableUI == 0) {
+        if (CTqMainWindowImpl* pMainWindow = CTqApplication::GetMainFrameImpl()) {
+            for (CTqDockWidgetImpl* pDock : pMainWindow->GetDockWidgetList()) {
+                const bool bCommandWindow =
+                    pDock->GetObjectName().toQString() == QLatin1String("commandwindow");
+                if (bCommandWindow && !bIncludeCommandWindow)
+                    continue;
+                pDock->GetQWidget()->setEnabled(!bDisable);
+                // The floating copy of the command line follows its window.
+                CTqCommandWindow* pWindow = pMainWindow->GetCommandWindow();
+                CTqCommandWindow* pSecond = pWindow ? pWindow->GetSecondCommandWindow() : nullptr;
+                if (bCommandWindow && pSecond)
+                    pSecond->GetCommandLine()->setEnabled(!bDisable);
+            }
+        }
+        // TODO(toolbars): the customisation's toolbars follow.
+        // TODO(customization): the user-interface manager blocks the
+        // application menu's actions (there is no native menu to switch off
+        // on this system).
+        // TODO(document windows): the active drawing's sheet tabs follow.
+    }
+    if (bDisable)
+        ++s_nDisableUI;
 }

@@ -151,6 +151,11 @@ public:
     // with SetUserBreak is answered once.
     virtual bool userBreak() = 0;
     virtual void SetUserBreak(bool bBreak) = 0;
+    // Switches the interface off (bDisable) or on again, nested: the first
+    // disable and the matching last enable act, the calls between only
+    // count; an enable with nothing disabled does nothing. The command
+    // window goes with the rest only with bIncludeCommandWindow.
+    virtual void DisableUI(bool bDisable, bool bIncludeCommandWindow, bool bUnused) = 0;
     // Runs the expression (a result-buffer chain; the caller keeps it)
     // once the program is idle.
     virtual void QueueExpr(const OdResBuf* pExpr) = 0;

@@ -5,6 +5,7 @@
 #include <mainwindow/TqMainWindowImpl.h>
 #include <mainwindow/TqMenuBarImpl.h>
 #include <mainwindow/TqStatusBarImpl.h>
+#include <services/TqSystemServicesImpl.h>
 
 #include <commands/TqCommandDocument.h>
 #include <documents/TqFakeOneProfileManager.h>
@@ -355,4 +356,40 @@ TEST_F(TqMainWindowBuildTest, PropertiesPaletteEventsReachThePalette)
     m_pMainWindow->ShowPropertiesWindow(true);
     EXPECT_GT(pPalette->GetUpdateCount(), updates) << "shown, the palette reads again";
     m_pMainWindow->hide();
+}
+
+// The interface goes off and on again with nested calls: only the first
+// disable and the last enable act; the command window goes along only when
+// asked; an enable with nothing disabled does nothing and leaves the count
+// at zero, so the next disable still acts.
+TEST_F(TqMainWindowBuildTest, DisablingTheInterfaceNestsAndSparesTheCommandWindow)
+{
+    CTqSystemServicesImpl hub;
+    ASSERT_EQ(CTqSystemServicesImpl::GetDisableUICount(), 0U);
+    QWidget* pProperties =
+        m_pMainWindow->GetDockWidgetByInternalWidget(m_pMainWindow->GetPropertiesWindow())
+            ->GetQWidget();
+    QWidget* pCommand = m_pMainWindow->GetDockWidgetByInternalWidget(m_pWindow)->GetQWidget();
+
+    hub.DisableUI(false, true, false);
+    EXPECT_EQ(CTqSystemServicesImpl::GetDisableUICount(), 0U) << "no wrap below zero";
+    EXPECT_TRUE(pProperties->isEnabled());
+
+    hub.DisableUI(true, false, false);
+    EXPECT_FALSE(pProperties->isEnabled());
+    EXPECT_TRUE(pCommand->isEnabled()) << "typing goes on";
+    hub.DisableUI(true, true, false);
+    EXPECT_TRUE(pCommand->isEnabled()) << "a nested disable only counts";
+    hub.DisableUI(false, true, false);
+    EXPECT_FALSE(pProperties->isEnabled()) << "one disable still waits";
+    hub.DisableUI(false, false, false);
+    EXPECT_TRUE(pProperties->isEnabled());
+    EXPECT_EQ(CTqSystemServicesImpl::GetDisableUICount(), 0U);
+
+    hub.DisableUI(true, true, false);
+    EXPECT_FALSE(pCommand->isEnabled());
+    EXPECT_FALSE(pProperties->isEnabled());
+    hub.DisableUI(false, true, false);
+    EXPECT_TRUE(pCommand->isEnabled());
+    EXPECT_TRUE(pProperties->isEnabled());
 }

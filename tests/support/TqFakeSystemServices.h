@@ -78,6 +78,14 @@ public:
     CTqObjectManager* GetObjectManager() override { return nullptr; }
     bool userBreak() override;
     void SetUserBreak(bool bBreak) override { m_bUserBreak = bBreak; }
+    // Written down as "disable" or "enable", with "+command window".
+    void DisableUI(bool bDisable, bool bIncludeCommandWindow, bool) override
+    {
+        m_interfaceSwitches.push_back(
+            QString::fromLatin1(bDisable ? "disable" : "enable")
+            + QString::fromLatin1(bIncludeCommandWindow ? "+command window" : ""));
+    }
+    std::vector<QString> m_interfaceSwitches;
     // TODO(application): the posted-expression queue runs them; until it
     // exists they are kept, in order, copied.
     void QueueExpr(const OdResBuf* pExpr) override

@@ -1,6 +1,7 @@
 #include "TqDockWidgetWin.h"
 
 #include "TqMainWindowImpl.h"
+#include "TqMainWindowServices.h"
 #include "app/TqApplication.h"
 
 #include <commandsbase/TqAutocompleteHandler.h>
@@ -18,11 +19,7 @@ namespace {
 // application's main window; null when there is neither.
 QWidget* MainFrameWidget()
 {
-    CTqSystemServices* pServices = GetTqSystemServices();
-    CTqMainFrame* pFrame = pServices ? pServices->GetMainFrame() : nullptr;
-    if (QWidget* pWidget = pFrame ? pFrame->GetQWidget() : nullptr)
-        return pWidget;
-    return CTqApplication::GetMainFrameImpl();
+    return TqMainWindowServices::MainFrameWidget(CTqApplication::GetMainFrameImpl());
 }
 
 // A floating palette sits above the document windows, where the platform

@@ -52,20 +52,13 @@ namespace {
 
 CTqDocumentWindow* ActiveDocumentWindow()
 {
-    CTqCommandDocument* pDocument = CTqCommandDocument::Of(ACTIVE_DOCUMENT());
-    return pDocument ? qobject_cast<CTqDocumentWindow*>(pDocument->GetDocumentWindow()) : nullptr;
-}
-
-CTqProfile* CurrentProfile()
-{
-    CTqSystemServices* pServices = GetTqSystemServices();
-    CTqProfileManager* pProfiles = pServices ? pServices->GetTqProfileManager() : nullptr;
-    return pProfiles ? pProfiles->ProfileGetCurrent() : nullptr;
+    return qobject_cast<CTqDocumentWindow*>(
+        TqMainWindowServices::DocumentWindowOf(ACTIVE_DOCUMENT()));
 }
 
 CTqPreferences* CurrentPreferences()
 {
-    CTqProfile* pProfile = CurrentProfile();
+    CTqProfile* pProfile = CTqCommandWindow::CurrentProfile();
     return pProfile ? pProfile->GetPreferences() : nullptr;
 }
 
@@ -242,7 +235,7 @@ CTqMainWindowImpl::CTqMainWindowImpl(QWidget* pParent, Qt::WindowFlags flags)
     if (auto* pApplication = qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
         connect(pApplication, &QGuiApplication::applicationStateChanged, this,
                 &CTqMainWindowImpl::onApplicationStateChanged);
-    if (CurrentProfile() && theme <= 1)
+    if (CTqCommandWindow::CurrentProfile() && theme <= 1)
         setStyleSheet(QStringLiteral(
             "QMainWindow::separator { background: rgb( 220, 220, 220); width: 3px; height: 3px; }"));
     setAttribute(Qt::WA_InputMethodEnabled);

@@ -89,12 +89,6 @@ void ForEachEditorReactor(const std::function<void(CTqEditorReactor*)>& notify)
     }
 }
 
-QWidget* DocumentWindowOf(const CTqDocument* pDocument)
-{
-    const CTqCommandDocument* pCommands = CTqCommandDocument::Of(pDocument);
-    return pCommands ? pCommands->GetDocumentWindow() : nullptr;
-}
-
 bool IsArrowKey(int key)
 {
     return key == Qt::Key_Left || key == Qt::Key_Up || key == Qt::Key_Right

@@ -1,5 +1,7 @@
 #include "TqMainWindowServices.h"
 
+#include "commands/TqCommandDocument.h"
+
 #include <kernel/TqHostAppServices.h>
 #include <kernel/TqMainFrame.h>
 #include <kernel/TqSystemServices.h>
@@ -25,6 +27,12 @@ QWidget* MainFrameWidget(QWidget* pFallback)
     CTqMainFrame* pFrame = pServices ? pServices->GetMainFrame() : nullptr;
     QWidget* pWidget = pFrame ? pFrame->GetQWidget() : nullptr;
     return pWidget ? pWidget : pFallback;
+}
+
+QWidget* DocumentWindowOf(const CTqDocument* pDocument)
+{
+    const CTqCommandDocument* pCommands = CTqCommandDocument::Of(pDocument);
+    return pCommands ? pCommands->GetDocumentWindow() : nullptr;
 }
 
 } // namespace TqMainWindowServices

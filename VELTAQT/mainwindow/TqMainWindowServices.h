@@ -2,6 +2,7 @@
 
 #include <QString>
 
+class CTqDocument;
 class CTqDocumentManager;
 class QWidget;
 
@@ -15,5 +16,7 @@ CTqDocumentManager* DocumentManager();
 // The widget of the kernel's main frame, or pFallback while the services
 // know none.
 QWidget* MainFrameWidget(QWidget* pFallback);
+// The document's window; null for a document without one (or null).
+QWidget* DocumentWindowOf(const CTqDocument* pDocument);
 
 } // namespace TqMainWindowServices

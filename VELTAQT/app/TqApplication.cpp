@@ -7,6 +7,7 @@
 #include <kernel/TqCustomEvent.h>
 #include <kernel/TqMainFrame.h>
 
+#include <QTranslator>
 #include <QWidget>
 
 #include <clocale>
@@ -110,6 +111,33 @@ std::vector<QStringList>& CTqApplication::GetStartupRequests()
 {
     static std::vector<QStringList> s_requests;
     return s_requests;
+}
+
+namespace {
+
+std::vector<QTranslator*>& installedTranslators()
+{
+    static std::vector<QTranslator*> s_translators;
+    return s_translators;
+}
+
+} // namespace
+
+void CTqApplication::SetTranslators(const std::vector<QTranslator*>& translators)
+{
+    std::vector<QTranslator*>& installed = installedTranslators();
+    for (QTranslator* pTranslator : installed) {
+        QCoreApplication::removeTranslator(pTranslator);
+        delete pTranslator;
+    }
+    installed = translators;
+    for (QTranslator* pTranslator : installed)
+        QCoreApplication::installTranslator(pTranslator);
+}
+
+const std::vector<QTranslator*>& CTqApplication::GetTranslators()
+{
+    return installedTranslators();
 }
 
 CTqEventFilter* CTqApplication::GetTqEventFilter()

@@ -7,6 +7,8 @@
 #include <QApplication>
 #include <QStringList>
 
+class QTranslator;
+
 #include <vector>
 
 class CTqEventFilter;
@@ -50,6 +52,12 @@ public:
     static void AppendPostedExpr(const OdResBufPtr& pChain);
     static OdResBufPtr GetPostedExpr();
     static size_t GetPostedExprCount();
+
+    // The installed user-interface translators, owned from here on. Each
+    // call removes and deletes the translators installed before and
+    // installs the new ones in order; an empty list leaves none.
+    static void SetTranslators(const std::vector<QTranslator*>& translators);
+    static const std::vector<QTranslator*>& GetTranslators();
 
     // The application event filter. One per process, like the main window,
     // so nested input loops work under a test's plain application object.

@@ -1,23 +1,35 @@
 #pragma once
 
+#include "TqATFBomb.h"
 #include "TqStartupSwitches.h"
 
 #include <kit/OdResBuf.h>
 
+#include <QAbstractNativeEventFilter>
 #include <QApplication>
+#include <QPointer>
 #include <QStringList>
 
-class QTranslator;
-
+#include <functional>
+#include <memory>
 #include <vector>
 
 class CTqEventFilter;
+class CTqExtendedApiModule;
+class CTqLISPModule;
 class CTqMainFrame;
 class CTqMainWindowImpl;
+class CTqMFCUIImpl;
+class CTqSystemServicesImpl;
+class QMainWindow;
+class QTranslator;
 
-// The program's one Qt application object: it carries the start-up switches
-// parsed from the argument vector it was built with.
-class CTqApplication : public QApplication
+// The program's one Qt application object. It owns the services hub and
+// carries the start-up switches parsed from the argument vector it was
+// built with; it guards the delivery of every event (notify), runs the
+// idle work, tells the kit and the hub of the main window, and opens the
+// drawings named at start-up.
+class CTqApplication : public QApplication, public QAbstractNativeEventFilter
 {
     Q_OBJECT
 public:
@@ -25,8 +37,41 @@ public:
     ~CTqApplication() override;
 
     const CTqStartupSwitches& GetStartupSwitches() const { return m_switches; }
+    CTqStartupSwitches& GetStartupSwitches() { return m_switches; }
+    CTqSystemServicesImpl* GetTqSystemServicesImpl() const { return m_pHub.get(); }
     bool IsActiveX() const { return false; }   // never runs as an embedded control
     bool IsAutomation() const { return m_switches.IsAutomation(); }
+
+    // Kit start-up (with the watchdog when the switch asks for it) and the
+    // event filter; kit shut-down.
+    virtual void InitializeDWGDirect(CTqExtendedApiModule* pExtendedApiModule,
+                                     CTqMFCUIImpl* pMFCUIImpl, CTqLISPModule* pLISPModule);
+    virtual void UninitializeDWGDirect();
+    // The hub hears of a new main window before the kit's editor reactors,
+    // and of its end after them.
+    virtual void MainWindowCreated(QMainWindow* pWindow);
+    virtual void MainWindowAboutToDestroy(QMainWindow* pWindow);
+    virtual void ArxDllInitialized();
+    virtual void ArxDllUninitialized();
+    bool nativeEventFilter(const QByteArray& eventType, void* pMessage, long* pResult) override;
+    virtual void OnIdle();
+
+    // Every event goes through here: it keeps the active document alive
+    // while the event is handled, turns a close of the application into the
+    // exit command, and keeps an unexpected error from ending the session
+    // (kit errors pass to the caller).
+    bool notify(QObject* pReceiver, QEvent* pEvent) override;
+    // The work of notify around the delivery itself (deliver), apart so that
+    // a test under a plain application object drives it too.
+    static bool Deliver(QObject* pReceiver, QEvent* pEvent,
+                        const std::function<bool(QObject*, QEvent*)>& deliver);
+
+    // Disarms the start-up watchdog; nothing when none is armed.
+    void StopATFBomb();
+    CTqATFBomb* GetATFBomb() const { return m_pBomb; }
+
+    static void SetIsOutOfMemory(bool bOutOfMemory);
+    static bool IsOutOfMemory();
 
     // The main window, null before it is built and after it is gone. There is
     // one per process, so it is kept apart from the application object (in
@@ -37,11 +82,11 @@ public:
     // The same window as the kernel's main frame.
     static CTqMainFrame* GetMainFrame();
 
-    // Opens the drawings named at start-up.
-    // TODO(application): the start-up opening; until then each call's list
-    // is kept, in order (GetStartupRequests).
+    // Opens the drawings named at start-up, skipping empty names; each one
+    // that cannot be found is reported and the others still open. A new
+    // drawing is made only when none opened and no request to open a file
+    // came from the desktop meanwhile.
     static void Startup(const QStringList& drawingFiles);
-    static std::vector<QStringList>& GetStartupRequests();
 
     // The posted expressions: command chains that run once the program is
     // idle, oldest first. Appending to an empty queue posts one event to
@@ -63,8 +108,19 @@ public:
     // so nested input loops work under a test's plain application object.
     static CTqEventFilter* GetTqEventFilter();
 
+    // A request from the desktop to open a file arrived during start-up;
+    // Startup reads and clears it.
+    static void SetOpenFileOnStartUp(bool bRequested);
+    static bool TakeOpenFileOnStartUp();
+
+private slots:
+    void OnAboutToBlock();
+    void OnAwake();
+
 private:
     CTqStartupSwitches m_switches;
+    std::unique_ptr<CTqSystemServicesImpl> m_pHub;
+    QPointer<CTqATFBomb> m_pBomb;
 };
 
 // The program's application object, or null when the running application

@@ -2,18 +2,55 @@
 
 #include "TqApplication.h"
 #include "TqEnvironmentArgs.h"
+#include "TqExtendedApiModule.h"
+#include "TqGraphicsStartup.h"
 #include "TqVersion.h"
+#include "commands/TqLISPModule.h"
+#include "docwindows/TqDocumentWindowManager.h"
+#include "mainwindow/TqAppDataManager.h"
+#include "mainwindow/TqMainWindowImpl.h"
+#include "mainwindow/TqMFCUIImpl.h"
+#include "services/TqSystemServicesImpl.h"
+#include "settings/TqMigration.h"
+#include "settings/TqSettingsImpl.h"
+#include "settings/TqSystemFilesImpl.h"
 
+#include <commandsbase/TqAutoUpdateManager.h>
+#include <export/TqRenderThreadBase.h>
+#include <kernel/TqAssert.h>
+#include <kernel/TqAssistant.h>
 #include <kernel/TqExecutionContext.h>
 #include <kernel/TqFileLockManager.h>
+#include <kernel/TqHostAppServices.h>
 #include <kernel/TqIncrementalTimerHelper.h>
+#include <kernel/TqIncrementalTimerManager.h>
+#include <kernel/TqKVAPIManager.h>
+#include <kernel/TqLanguageManager.h>
+#include <kernel/TqMainFrame.h>
+#include <kernel/TqMessageBox.h>
+#include <kernel/TqPreferences.h>
+#include <kernel/TqPreferencesSystem.h>
+#include <kernel/TqProfile.h>
+#include <kernel/TqProfileManager.h>
 #include <kernel/TqResourcesImpl.h>
+#include <kernel/TqSettings.h>
 #include <kernel/TqTestUtils.h>
 #include <kernel/TqUtils.h>
 #include <kernel/TqUtilsMacNative.h>
 #include <kernel/TqUtilsResources.h>
+#include <kit/OdError.h>
+#include <renderbase/TqGLContextAllocator.h>
 
+#include <QDialog>
+#include <QDir>
+#include <QFile>
 #include <QFileInfo>
+#include <QGuiApplication>
+#include <QResource>
+#include <QScreen>
+#include <QSplashScreen>
+#include <QSurfaceFormat>
+#include <QTextCodec>
 
 #include <cstdio>
 #include <memory>
@@ -22,6 +59,22 @@
 namespace {
 
 constexpr std::size_t kArenaSize = 0x100000;
+constexpr int kHandOverTimeoutMs = 5000;
+constexpr int kDeepestWriteCheck = 10;
+// The start could not write the user's configuration: the run did nothing.
+constexpr int kConfigurationExitCode = 1;
+
+TqStartupObserver& startupObserver()
+{
+    static TqStartupObserver s_observer;
+    return s_observer;
+}
+
+void reach(const char* step)
+{
+    if (const TqStartupObserver& observer = startupObserver())
+        observer(step);
+}
 
 // The resources sit beside the executable. argv[0] names it unless the
 // program was started through the search path, where only the running
@@ -54,7 +107,291 @@ void chooseHeadlessPlatform(int argc, char** argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
 }
 
+// Whether someone can see and answer the program's windows: not on a
+// platform that draws into memory only.
+bool hasScreenForAPerson()
+{
+    const QString platform = QGuiApplication::platformName();
+    return platform != QLatin1String("offscreen") && platform != QLatin1String("minimal");
+}
+
+// Argument i of the effective vector as text: Qt's decoding when it has
+// one for that position, else the locale's.
+QString argumentText(int i, char** argv)
+{
+    const QStringList arguments = QCoreApplication::arguments();
+    if (i < arguments.size())
+        return arguments.at(i);
+    return QTextCodec::codecForLocale()->toUnicode(argv[i]);
+}
+
+// Hides the splash screen as soon as a dialog shows: the dialog must not
+// open behind it.
+class CTqSplashScreenEventFilter : public QObject
+{
+public:
+    explicit CTqSplashScreenEventFilter(QSplashScreen* pSplash) : m_pSplash(pSplash) {}
+
+    bool eventFilter(QObject* pObject, QEvent* pEvent) override
+    {
+        if (m_pSplash->isVisible() && pEvent->type() == QEvent::Show
+            && QDialog::staticMetaObject.cast(pObject)) {
+            m_pSplash->hide();
+            QCoreApplication::instance()->removeEventFilter(this);
+        }
+        return false;
+    }
+
+private:
+    QSplashScreen* m_pSplash;
+};
+
+void doSplash(QSplashScreen& splash)
+{
+    splash.setPixmap(QPixmap(QStringLiteral(":/images/splash.png")));
+    if (CTqTestUtils::IsGUIEnabled())
+        splash.show();
+    QCoreApplication::processEvents();
+}
+
+CTqPreferencesSystem* systemPreferences(CTqSystemServices* pServices)
+{
+    CTqProfileManager* pProfiles = pServices ? pServices->GetTqProfileManager() : nullptr;
+    CTqProfile* pProfile = pProfiles ? pProfiles->ProfileGetCurrent() : nullptr;
+    return pProfile ? pProfile->GetPreferences()->System() : nullptr;
+}
+
+// The user data root, as the file locations know it.
+QString userDataRoot()
+{
+    return CTqSystemFilesImpl::GetPath(CTqSystemFilesImpl::UserData,
+                                       CTqSystemFilesImpl::NoPathOptions)
+        .toQString();
+}
+
+// "resetprofile": the shipped version's folder of the user's data goes, so
+// the profiles start again from the shipped ones.
+void resetProfileFolder()
+{
+    QFile versionFile(QDir::cleanPath(CTqUtils::applicationDirPath()
+                                      + QStringLiteral("/../Default Files/version.xml")));
+    QMap<QString, QVariant> values;
+    if (versionFile.open(QIODevice::ReadOnly))
+        CTqSettingsImpl::ReadXmlFile(versionFile, values);
+    const QString version = values.value(QStringLiteral("Product/version")).toString();
+    int major = 0, minor = 0, last = 0;
+    const QString root = userDataRoot();
+    if (!CTqMigration::splitVersion(version, major, minor, last) || root.isEmpty()
+        || !QDir(root).exists())
+        return;
+    QDir versionFolder(root + QDir::separator() + version);
+    if (versionFolder.exists())
+        versionFolder.removeRecursively();
+}
+
+// The update check, unless the user's language is one the feed leaves out.
+void startUpdateCheck(CTqSystemServicesImpl* pHub)
+{
+    CTqProfileManager* pProfiles = pHub->GetTqProfileManager();
+    CTqProfile* pProfile = pProfiles ? pProfiles->ProfileGetCurrent() : nullptr;
+    if (!pProfile || !pProfile->GetPreferences()->System()->GetAppCastEnabled())
+        return;
+    QString excluded;
+    if (CTqSettings* pSettings = pProfile->GetSettings()) {
+        const OdResBufPtr pValue =
+            pSettings->Read(CTqString(L"app_cast"), CTqString(L"EXCLUDED_LANGUAGE_CODES"),
+                            static_cast<CTqSettings::ValueType>(4));
+        if (!pValue.isNull())
+            excluded = pValue->getString().toQString();
+    }
+    CTqHostAppServices* pHost = pHub->GetHostAppServices();
+    int language = pHost ? pHost->getLANGUAGE() : 0;
+    if (language == 0)
+        language = CTqLanguageManager::Get() ? CTqLanguageManager::Get()->GetSystemLangId() : 0;
+    if (TqIsLanguageExcluded(excluded, language))
+        return;
+    if (CTqAutoUpdateManager* pUpdates = GetTqAutoUpdateManager())
+        pUpdates->StartAppCast(-1);
+}
+
+// Brings the main window on screen as the switches and the saved state say.
+void showMainWindow(CTqMainWindowImpl* pWindow, const CTqStartupSwitches& switches)
+{
+    CTqDocumentWindowManager* pWindows = pWindow->GetDocumentWindowManager();
+    if (!pWindows || !pWindows->IsTopLevelMode()) {
+        if (CTqTestUtils::IsGUIEnabled()) {
+            // TODO(user-interface manager): its saved window geometry
+            // decides; until it exists there is none.
+            const bool bGeometryEmpty = true;
+            if (bGeometryEmpty) {
+                if (switches.IsMinimized())
+                    pWindow->showMinimized();
+                else
+                    pWindow->showMaximized();
+            } else if (switches.IsHidden()) {
+                pWindow->hide();
+            } else if (switches.IsMinimized()) {
+                pWindow->showMinimized();
+            } else {
+                pWindow->show();
+            }
+        } else {
+            const QList<QScreen*> screens = QGuiApplication::screens();
+            if (!screens.isEmpty()) {
+                const QPoint corner = screens.back()->geometry().topLeft();
+                pWindow->move(corner);
+                pWindow->showMinimized();
+                pWindow->move(corner);
+            } else {
+                pWindow->showMinimized();
+            }
+        }
+    }
+    // On a desktop with a global full-screen mode the window would join it
+    // here; Linux desktops have none to join.
+    pWindow->SetInitialized(true);
+}
+
+// Everything one run of the program makes and takes apart again, in the
+// order it is made. A way out of the start runs the shut-down from the
+// step that matches what exists.
+class CTqRun
+{
+public:
+    CTqRun() : arena(new char[kArenaSize]) {}
+
+    std::unique_ptr<char[]> arena;
+    CTqExtendedApiModule extendedApi;
+    CTqMFCUIImpl mfcui;
+    CTqLISPModule lispModule;
+    std::unique_ptr<CTqIncrementalTimerHelper> pStartupScope;
+    std::unique_ptr<CTqResourcesImpl> pResources;
+    std::unique_ptr<CTqApplication> pApplication;
+    std::unique_ptr<QSplashScreen> pSplash;
+    std::unique_ptr<CTqSplashScreenEventFilter> pSplashFilter;
+    CTqMainWindowImpl* pMainWindow = nullptr;
+
+    // Paths A, B and C: only the application object goes; the rest ends
+    // with the process.
+    int LeaveEarly(const char* path, int code)
+    {
+        reach(path);
+        CTqFileLockManager::Instance()->uninitialize();
+        S7();
+        reach("S13");
+        return code;
+    }
+
+    // From step first on to the last.
+    int ShutDown(int first, int code)
+    {
+        if (first <= 1)
+            S1();
+        if (first <= 2)
+            S2();
+        if (first <= 3)
+            S3();
+        if (first <= 4)
+            S4();
+        S5();
+        S6();
+        S7();
+        S8();
+        S9();
+        S10();
+        S11();
+        reach("S12");   // no crash reporter is installed on this platform
+        reach("S13");
+        return code;
+    }
+
+private:
+    const CTqStartupSwitches& Switches() const { return pApplication->GetStartupSwitches(); }
+
+    void S1()
+    {
+        reach("S1");
+        if (pMainWindow)
+            pMainWindow->hide();
+        CTqAssistant::Instance()->terminate();
+    }
+    void S2()
+    {
+        reach("S2");
+        if (!Switches().IsHidden()) {
+            if (CTqKVAPIManager* pAutomation = GetTqKVAPIManager())
+                pAutomation->Stop();
+        }
+    }
+    void S3()
+    {
+        reach("S3");
+        pApplication->ArxDllUninitialized();
+        extendedApi.Uninitialize();
+        mfcui.Uninitialize();
+    }
+    void S4()
+    {
+        reach("S4");
+        if (pMainWindow) {
+            pApplication->MainWindowAboutToDestroy(pMainWindow);
+            delete pMainWindow;
+            pMainWindow = nullptr;
+        }
+    }
+    void S5()
+    {
+        reach("S5");
+        UseCustomAssert(false);
+        CTqRenderThreadBase::deallocateRenderThreads();
+        pApplication->UninitializeDWGDirect();
+        CTqGLContextAllocator::globalAllocator()->deallocateContexts();
+    }
+    void S6()
+    {
+        reach("S6");
+        pSplashFilter.reset();
+        pSplash.reset();
+    }
+    void S7()
+    {
+        reach("S7");
+        pApplication.reset();
+        pStartupScope.reset();
+    }
+    void S8()
+    {
+        reach("S8");
+        extendedApi.Unload();
+        mfcui.Unload();
+        lispModule.Unload();
+    }
+    void S9()
+    {
+        reach("S9");
+        SetTqResources(nullptr);
+        pResources.reset();
+    }
+    void S10()
+    {
+        reach("S10");
+        TqTestUtilsUninitialize();
+    }
+    void S11()
+    {
+        reach("S11");
+        CTqFileLockManager::Instance()->uninitialize();
+    }
+};
+
 } // namespace
+
+TqStartupObserver TqSetStartupObserver(TqStartupObserver observer)
+{
+    TqStartupObserver previous = std::move(startupObserver());
+    startupObserver() = std::move(observer);
+    return previous;
+}
 
 void tqQtMesssageHandler(QtMsgType type, const QMessageLogContext&, const QString& text)
 {
@@ -73,6 +410,59 @@ void doSmartHeapFix()
 {
 }
 
+QString WriteProtected(QDir folder, int depth)
+{
+    if (depth == kDeepestWriteCheck)
+        return QString();
+    folder.setFilter(QDir::Dirs | QDir::Files | QDir::Drives);
+    const QString base = folder.path();
+    for (const QString& name : folder.entryList()) {
+        const QString path = base + QDir::separator() + name;
+        const QFileInfo info(path);
+        if (!info.isWritable())
+            return path;
+        if (name != QLatin1String(".") && name != QLatin1String("..") && info.isDir()) {
+            const QString found = WriteProtected(QDir(path), depth + 1);
+            if (!found.isEmpty())
+                return found;
+        }
+    }
+    return QString();
+}
+
+bool checkConfigPathIsAccessable(QString& path)
+{
+    const QString root = userDataRoot();
+    QStringList candidates;
+    if (!root.isEmpty()) {
+        const int cut = root.lastIndexOf(QDir::separator());
+        if (cut > 0)
+            candidates << root.left(cut);
+        candidates << root;
+    }
+    for (const QString& candidate : candidates) {
+        const QFileInfo info(candidate);
+        if (info.exists() && (!info.isDir() || !info.isWritable())) {
+            path = info.absoluteFilePath();
+            return false;
+        }
+    }
+    if (root.isEmpty() || !QFileInfo::exists(root))
+        return true;
+    const QString found = WriteProtected(QDir(root), 0);
+    if (found.isEmpty())
+        return true;
+    path = found;
+    return false;
+}
+
+bool TqIsLanguageExcluded(const QString& excludedLanguages, int languageId)
+{
+    if (excludedLanguages.isEmpty())
+        return false;
+    return excludedLanguages.split(QLatin1Char(',')).contains(QString::number(languageId));
+}
+
 int TqRunApplication(int argc, char** argv)
 {
     const QtMessageHandler previousHandler = qInstallMessageHandler(tqQtMesssageHandler);
@@ -82,21 +472,18 @@ int TqRunApplication(int argc, char** argv)
         ~RestoreHandler() { qInstallMessageHandler(handler); }
     } restoreHandler{previousHandler};
 
-    // The arena lives as long as this run: every execution context allocates
-    // from it.
-    std::unique_ptr<char[]> arena(new char[kArenaSize]);
-    CTqExecutionContext::CreateAllocator(arena.get(), kArenaSize);
+    CTqRun run;
+    CTqExecutionContext::CreateAllocator(run.arena.get(), kArenaSize);
     struct ReleaseArena
     {
         char* pBuffer;
         ~ReleaseArena() { CTqExecutionContext::ReleaseAllocator(pBuffer); }
-    } releaseArena{arena.get()};
-
+    } releaseArena{run.arena.get()};
+    // TODO(icon cache): the icon handler is registered here once it exists.
     CTqFileLockManager::Instance()->initialize();
     TqTestUtilsInitialize();
 
-    auto pStartupScope =
-        std::make_unique<CTqIncrementalTimerHelper>("main::startup");
+    run.pStartupScope = std::make_unique<CTqIncrementalTimerHelper>("main::startup");
 
     int effectiveArgc = argc;
     char** effectiveArgv = argv;
@@ -110,19 +497,15 @@ int TqRunApplication(int argc, char** argv)
                                              effectiveArgc, effectiveArgv);
     }
 
-    auto pResources = std::make_unique<CTqResourcesImpl>(resourcesFolder(effectiveArgc, argv));
-    SetTqResources(pResources.get());
-    struct UnregisterResources
-    {
-        ~UnregisterResources() { SetTqResources(nullptr); }
-    } unregisterResources;
+    run.pResources = std::make_unique<CTqResourcesImpl>(resourcesFolder(effectiveArgc, argv));
+    SetTqResources(run.pResources.get());
 
     const QString productName =
-        CTqUtilsResources::resourceStringSimplified(pResources->GetProductName());
+        CTqUtilsResources::resourceStringSimplified(run.pResources->GetProductName());
     const QString organizationDomain =
-        CTqUtilsResources::resourceStringUrl4PList(pResources->GetOrganizationDomain());
+        CTqUtilsResources::resourceStringUrl4PList(run.pResources->GetOrganizationDomain());
     const QString organizationName =
-        CTqUtilsResources::resourceStringSimplified(pResources->GetOrganizationName());
+        CTqUtilsResources::resourceStringSimplified(run.pResources->GetOrganizationName());
     QCoreApplication::setOrganizationName(organizationName);
     QCoreApplication::setOrganizationDomain(organizationDomain);
     QCoreApplication::setApplicationName(productName);
@@ -131,13 +514,18 @@ int TqRunApplication(int argc, char** argv)
     qputenv("QT_AUTO_SCREEN_SCALE_FACTOR", "1");
 
     chooseHeadlessPlatform(effectiveArgc, effectiveArgv);
-    auto pApplication = std::make_unique<CTqApplication>(effectiveArgc, effectiveArgv);
+    run.pApplication = std::make_unique<CTqApplication>(effectiveArgc, effectiveArgv);
+    CTqApplication* pApplication = run.pApplication.get();
     const CTqStartupSwitches& switches = pApplication->GetStartupSwitches();
+    CTqSystemServicesImpl* pHub = pApplication->GetTqSystemServicesImpl();
 
     QCoreApplication::setAttribute(Qt::AA_UseHighDpiPixmaps, true);
     CTqTestUtils::SetApplicationName(QCoreApplication::applicationName());
     CTqTestUtils::SetApplicationFilePath(QCoreApplication::applicationFilePath());
     QCoreApplication::setAttribute(Qt::AA_DontCreateNativeWidgetSiblings, true);
+    // Without a screen nobody answers a box: the boxes answer themselves.
+    if (!hasScreenForAPerson())
+        CTqTestUtils::SetGUIEnabled(false);
 
     if (switches.IsHidden())
         CTqUtilsMacNative::ShowHideThisProcess(false);
@@ -147,28 +535,180 @@ int TqRunApplication(int argc, char** argv)
     SetApplicationDirPath(QCoreApplication::applicationDirPath());
     SetApplicationFilePath(QCoreApplication::applicationFilePath());
 
-    // TODO(kit start-up): the LISP engine's module (CTqLISPModule, the
-    // library beside the executable; optional) is made here, handed to the
-    // system services' InitializeDWGDirect and loaded with the other
-    // application modules once the kit runs.
-
     if (switches.ShowVersionInformation()) {
         std::puts("Version Information:");
         printfVersionInformation();
         std::fflush(stdout);
-        CTqFileLockManager::Instance()->uninitialize();
-        pApplication.reset();
-        pStartupScope.reset();
-        return 0;
+        return run.LeaveEarly("path A", 0);
     }
 
-    // TODO(application): the steps from the single-instance hand-over on; this
-    // build shuts down what was started.
-    std::fputs("Plandrel: this build stops after the start-up switches; no main window yet.\n",
-                stderr);
-    CTqFileLockManager::Instance()->uninitialize();
-    pApplication.reset();
-    pStartupScope.reset();
-    TqTestUtilsUninitialize();
-    return 0;
+    // TODO(single instance): the hand-over to a running instance.
+
+    if (switches.IsPerformanceMonitor())
+        CTqIncrementalTimerManager::enable(true);
+
+    if (switches.IsMigration()) {
+        const QString root = userDataRoot();
+        if (!root.isEmpty()) {
+            QFile marker(root + QDir::separator() + QStringLiteral(".migration"));
+            if (!marker.exists() && marker.open(QIODevice::WriteOnly))
+                marker.close();
+        }
+    }
+
+    if (switches.IsResetProfile())
+        resetProfileFolder();
+
+    {
+        CTqIncrementalTimerHelper scope("main::application.initialize");
+        // TODO(single instance): this instance's message port opens here.
+    }
+
+    QString unwritable;
+    if (!checkConfigPathIsAccessable(unwritable)) {
+        CTqMessageBox::critical(
+            nullptr, QCoreApplication::translate("main", "Configuration path error"),
+            QCoreApplication::translate("main", "Make following folder write enabled:\n")
+                + unwritable,
+            QMessageBox::Abort, QMessageBox::NoButton);
+        return run.LeaveEarly("path C", kConfigurationExitCode);
+    }
+
+    SetIgnoreAll(switches.IsIgnoreAllAsserts());
+    {
+        CTqIncrementalTimerHelper scope("main::registerResource");
+        QResource::registerResource(CTqUtils::applicationDirPath() + QDir::separator()
+                                    + QStringLiteral("resource.rcc"));
+    }
+
+    // TODO(editor reactor): the user-interface translators are installed
+    // here.
+
+    run.pSplash = std::make_unique<QSplashScreen>(QPixmap(), Qt::WindowFlags());
+    run.pSplashFilter = std::make_unique<CTqSplashScreenEventFilter>(run.pSplash.get());
+    pApplication->installEventFilter(run.pSplashFilter.get());
+    if (!switches.IsAutomation() && !switches.IsNoLogo()) {
+        CTqIncrementalTimerHelper scope("main::doSplash");
+        doSplash(*run.pSplash);
+    }
+    if (!switches.IsAutomation()) {
+        {
+            CTqIncrementalTimerHelper scope("main::splash.showMessage");
+            run.pSplash->showMessage(QString(), Qt::AlignLeft | Qt::AlignBottom, Qt::black);
+        }
+        // TODO(dialogs): the application-data progress paints on the splash.
+    }
+
+    {
+        CTqIncrementalTimerHelper scope("main::InitializeDWGDirect");
+        pApplication->InitializeDWGDirect(&run.extendedApi, &run.mfcui, &run.lispModule);
+    }
+    UseCustomAssert(true);
+    {
+        CTqIncrementalTimerHelper scope("main::tqMFCUIImpl, tqExtendedApiImpl");
+        CTqPreferencesSystem* pPreferences = systemPreferences(pHub);
+        if (pPreferences && pPreferences->GetLoadMFCUI())
+            run.mfcui.Load();
+        run.extendedApi.Load();
+        // The LISP engine is optional: without its library no drawing
+        // evaluates LISP, and the start goes on.
+        run.lispModule.Load();
+    }
+    // No crash reporter is installed on this platform: an unexpected error
+    // caught while an event is delivered is reported on standard error.
+
+    if (pHub->IsApplicationExiting()) {
+        reach("path D");
+        return run.ShutDown(5, pHub->GetExitCode());
+    }
+
+    CTqHostAppServices* pHost = pHub->GetHostAppServices();
+    if (pHost) {
+        const int options =
+            TqChooseGLProfile(pHost->getDISPLAYOPTIONS(), switches.GetGLProfileName().toQString());
+        if (options != pHost->getDISPLAYOPTIONS())
+            pHost->setDISPLAYOPTIONS(options);
+        QSurfaceFormat::setDefaultFormat(TqDefaultSurfaceFormat(options));
+    }
+
+    {
+        CTqIncrementalTimerHelper scope("main::pMainWindow");
+        run.pMainWindow = new CTqMainWindowImpl(nullptr, Qt::WindowFlags());
+        if (switches.IsHidden()) {
+            run.pMainWindow->hide();
+            run.pMainWindow->hideApplicationWindows(true);
+        } else {
+            pApplication->MainWindowCreated(run.pMainWindow);
+            // TODO(single instance): second starts reach the window from here.
+        }
+    }
+    {
+        CTqIncrementalTimerHelper scope("main::CTqDriverBlacklist");
+        TqGraphicsDriverContext context;
+        context.pHost = pHost;
+        context.pPreferences = systemPreferences(pHub);
+        context.bIgnoreBlacklist = switches.IsIgnoreBlacklist();
+        context.bAutomation = switches.IsAutomation();
+        context.driverHelpUrl = run.pResources->GetDriverHelpUrl().toQString();
+        TqCheckGraphicsDriver(context);
+    }
+    {
+        CTqIncrementalTimerHelper scope("main::tqMFCUIImpl.Initialize");
+        run.mfcui.Initialize();
+        run.extendedApi.Initialize();
+        pApplication->ArxDllInitialized();
+    }
+
+    if (!switches.IsHidden()) {
+        if (CTqKVAPIManager* pAutomation = GetTqKVAPIManager()) {
+            pAutomation->Start();
+            for (int i = 1; i < effectiveArgc; ++i) {
+                if (argumentText(i, effectiveArgv).compare(QLatin1String("-activex"),
+                                                          Qt::CaseInsensitive) == 0) {
+                    pAutomation->SetControlMode();
+                    break;
+                }
+            }
+        }
+    }
+
+    if (!pApplication->IsActiveX()) {
+        CTqIncrementalTimerHelper scope("main::pMainWindow->show");
+        if (!switches.GetWorkspace().isEmpty() && pHost) {
+            try {
+                pHost->setWSCURRENT(switches.GetWorkspace());
+            } catch (const OdError&) {
+                // An unknown workspace leaves the current one.
+            }
+        }
+        showMainWindow(run.pMainWindow, switches);
+        if (!switches.IsAutomation())
+            run.pSplash->finish(run.pMainWindow);
+    }
+
+    if (!CTqIncrementalTimerManager::isEnabled()) {
+        CTqPreferencesSystem* pPreferences = systemPreferences(pHub);
+        if (pPreferences && pPreferences->GetUsePerformanceMonitor())
+            CTqIncrementalTimerManager::enable(true);
+    }
+
+    QObject::connect(pApplication, &QGuiApplication::lastWindowClosed, pApplication,
+                     &QCoreApplication::quit);
+
+    if (pHub->IsApplicationExiting()) {
+        reach("path E");
+        return run.ShutDown(2, pHub->GetExitCode());
+    }
+
+    if (CTqMainFrame* pFrame = pHub->GetMainFrame()) {
+        if (QWidget* pWindow = pFrame->GetQWidget())
+            QCoreApplication::postEvent(pWindow, new QEvent(static_cast<QEvent::Type>(1279)));
+    }
+
+    startUpdateCheck(pHub);
+    CTqGLContextAllocator::globalAllocator()->reserve(1024, 1024, ~0u);
+
+    const int code = QApplication::exec();
+    reach("path F");
+    return run.ShutDown(1, code);
 }

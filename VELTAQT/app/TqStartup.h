@@ -2,12 +2,25 @@
 
 #include <QtGlobal>
 
+#include <functional>
+
+class QDir;
 class QMessageLogContext;
 class QString;
 
 // The whole run of the program, from the first start-up step to the last
-// shut-down step; main() only calls it. Returns the process's exit code.
+// shut-down step; main() only calls it. Returns the process's exit code:
+// 0 for "--version" and for a start handed over to a running instance, 1
+// when the configuration folder cannot be written, the code the program
+// was ended with when that happened before the event loop, and the event
+// loop's code after a full run.
 int TqRunApplication(int argc, char** argv);
+
+// Told the name of each shut-down step as it runs ("S1" .. "S13") and of
+// the exit path taken ("path A" .. "path F"); for tests that check which
+// steps a way out runs. Returns the previous observer.
+using TqStartupObserver = std::function<void(const char* step)>;
+TqStartupObserver TqSetStartupObserver(TqStartupObserver observer);
 
 // Qt message handler of the program: a fatal message becomes an exception
 // (delivery of the current event fails, the session survives), every other
@@ -20,3 +33,17 @@ void printfVersionInformation();
 // Settings of an outside heap allocator used on another platform; nothing to
 // do on Linux.
 void doSmartHeapFix();
+
+// The first entry below folder (itself and its parent included, at every
+// level visited) that cannot be written, down to depth 10; empty when all
+// can.
+QString WriteProtected(QDir folder, int depth);
+
+// Whether the user data root, its parent and everything below it can be
+// written; otherwise path names the first that cannot. A root that does not
+// exist passes.
+bool checkConfigPathIsAccessable(QString& path);
+
+// Whether the comma-separated list of excluded language ids holds the
+// language: the update check is not made for it.
+bool TqIsLanguageExcluded(const QString& excludedLanguages, int languageId);

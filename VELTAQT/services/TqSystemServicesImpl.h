@@ -137,6 +137,8 @@ public:
     // entered.
     void ExitApplication(int code) override;
     bool IsApplicationExiting() override { return m_bExiting; }
+    // The code the last accepted ExitApplication asked for; 0 before one.
+    int GetExitCode() const { return m_nExitCode; }
     CTqNetworkAccessManager* GetTqNetworkAccessManager() override
     {
         return m_pNetworkAccessManager;
@@ -370,6 +372,7 @@ private:
     // TODO(network): the network access manager.
     CTqNetworkAccessManager* m_pNetworkAccessManager = nullptr;   // null until the network
     bool m_bExiting = false;
+    int m_nExitCode = 0;
     bool m_bFileNameCacheEnabled = true;
     CTqString m_initialDirPath;
     // TODO(kernel): the kernel's object manager.

@@ -25,4 +25,5 @@ void CTqSystemServicesImpl::ExitApplication(int code)
             pApplication, [code] { QCoreApplication::exit(code); }, Qt::QueuedConnection);
     }
     m_bExiting = true;
+    m_nExitCode = code;
 }

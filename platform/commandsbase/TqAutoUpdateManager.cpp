@@ -17,6 +17,11 @@ bool CTqAutoUpdateManager::event(QEvent* pEvent)
     return QObject::event(pEvent);
 }
 
+void CTqAutoUpdateManager::StartAppCast(int /*days*/)
+{
+    ++m_nAppCastRequests;
+}
+
 CTqAutoUpdateManager* GetTqAutoUpdateManager()
 {
     static QPointer<CTqAutoUpdateManager> s_pManager;

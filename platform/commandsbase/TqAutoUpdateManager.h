@@ -13,6 +13,12 @@ class CTqAutoUpdateManager : public QObject
 public:
     explicit CTqAutoUpdateManager(QObject* pParent = nullptr);
 
+    // Asks for the update feed; the interval in days, -1 for the
+    // product's default. Nothing is fetched: this build looks for updates
+    // nowhere (no network access), so the request is only recorded.
+    void StartAppCast(int days);
+    int appCastRequests() const { return m_nAppCastRequests; }
+
     // How often the command window was reported visible, and when last.
     int shownCount() const { return m_nShown; }
     QDateTime lastShown() const { return m_lastShown; }
@@ -22,6 +28,7 @@ protected:
 
 private:
     int m_nShown = 0;
+    int m_nAppCastRequests = 0;
     QDateTime m_lastShown;
 };
 

@@ -1,9 +1,13 @@
 #include "TqMessageBox.h"
 
 #include "TqModalScript.h"
+#include "TqTestUtils.h"
 
 #include <QAbstractButton>
+#include <QPushButton>
 #include <QDialogButtonBox>
+
+#include <cstdio>
 
 CTqMessageBox::CTqMessageBox(QWidget* pParent) : QMessageBox(pParent)
 {
@@ -19,7 +23,30 @@ int CTqMessageBox::exec()
 {
     if (CTqModalScript::Instance().IsScripted())
         return ExecScripted();
+    if (!CTqTestUtils::IsGUIEnabled())
+        return ExecUnattended();
     return QMessageBox::exec();
+}
+
+// Nobody can answer a box on a run without a screen: its text goes to
+// standard error, so the question is not lost, and its default button (else
+// the one Escape presses) answers it.
+int CTqMessageBox::ExecUnattended()
+{
+    if (buttons().isEmpty())
+        addButton(Ok);
+    QString message = windowTitle().isEmpty() ? text() : windowTitle() + QLatin1String(": ") + text();
+    if (!informativeText().isEmpty())
+        message += QLatin1Char('\n') + informativeText();
+    std::fprintf(stderr, "%s\n", message.toLocal8Bit().constData());
+    std::fflush(stderr);
+    QAbstractButton* pPressed = defaultButton();
+    if (!pPressed)
+        pPressed = EscapeButton();
+    if (!pPressed)
+        return -1;
+    pPressed->click();
+    return result();
 }
 
 QDialogButtonBox* CTqMessageBox::GetButtonBox() const

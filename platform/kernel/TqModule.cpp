@@ -62,6 +62,8 @@ void CTqEditorReactor::selectionSetCreated(CTqSelectionSetImplPrivate*) {}
 void CTqEditorReactor::beginSaveEx(OdDbDatabase*, const OdString&, int, int) {}
 void CTqEditorReactor::appActivated() {}
 void CTqEditorReactor::appDeactivated() {}
+void CTqEditorReactor::mainFrameCreated(QMainWindow* /*pWindow*/) {}
+void CTqEditorReactor::mainFrameDestroyed(QMainWindow* /*pWindow*/) {}
 
 void CTqEditorReactor::FireSelectionSetCreated(CTqSelectionSetImplPrivate* pSet)
 {

@@ -94,6 +94,8 @@ public:
 };
 
 // The kernel's editor reactor: the kit's editor notifications and the kernel's own.
+class QMainWindow;
+
 class CTqEditorReactor : public OdEditorReactor
 {
     ODRX_DECLARE_MEMBERS(CTqEditorReactor);
@@ -110,6 +112,9 @@ public:
     // The application became the active one, or stopped being it.
     virtual void appActivated();
     virtual void appDeactivated();
+    // The program's main window was made, or is about to go.
+    virtual void mainFrameCreated(QMainWindow* pWindow);
+    virtual void mainFrameDestroyed(QMainWindow* pWindow);
 
     // Tells selectionSetCreated(pSet) to every kernel reactor of the kit
     // editor, in registration order; a reactor removed by an earlier one

@@ -1,7 +1,9 @@
+#include "support/TestFolder.h"
 #include "support/TqPrinters.h"
 
 #include "TqVersion.h"
 
+#include <QFile>
 #include <QProcess>
 #include <QProcessEnvironment>
 
@@ -109,9 +111,21 @@ TEST(PlandrelStartup, EnvironmentArgumentsReplaceTheCommandLine)
     EXPECT_EQ(run.exitCode, 0);
     EXPECT_EQ(run.out, kVersionLines);
 
-    const QString empty;
-    run = runPlandrel({"--version"}, &empty);
-    EXPECT_EQ(run.exitCode, 0);
+    // With the arguments replaced the program starts for real; a user data
+    // root it cannot use (a file where the folder should be) ends that
+    // start at once, with the configuration error.
+    TestFolder folder;
+    const QString notAFolder = folder.filePath("appdata");
+    QFile file(notAFolder);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.close();
+    QProcessEnvironment environment = headlessEnvironment(nullptr);
+    environment.insert("VeltaArgs", QString());
+    environment.insert("TQ_HALVORNE_APPDATA_DIR", notAFolder);
+    run = runPlandrelIn(environment, {"--version"});
     EXPECT_FALSE(run.out.contains("Version Information"))
         << "an empty VeltaArgs still replaces the arguments";
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_TRUE(run.err.contains("Configuration path error")) << run.err.toStdString();
+    EXPECT_TRUE(run.err.contains(notAFolder)) << run.err.toStdString();
 }

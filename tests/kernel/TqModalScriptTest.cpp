@@ -4,6 +4,7 @@
 
 #include <kernel/TqDialog.h>
 #include <kernel/TqMessageBox.h>
+#include <kernel/TqTestUtils.h>
 #include <kernel/TqModalScript.h>
 
 #include <QApplication>
@@ -172,9 +173,21 @@ TEST(CTqMessageBox, HarnessFailsTheTestForAnUnexpectedBoxAndAnUnusedAnswer)
         "title \"Never shown\") was not used");
 }
 
+// A person is there to answer (the test drives the box as one would).
+class WithScreen
+{
+public:
+    WithScreen() : m_bWas(CTqTestUtils::IsGUIEnabled()) { CTqTestUtils::SetGUIEnabled(true); }
+    ~WithScreen() { CTqTestUtils::SetGUIEnabled(m_bWas); }
+
+private:
+    bool m_bWas;
+};
+
 TEST(CTqMessageBox, UnscriptedExecIsTheRealModalBox)
 {
     Unscripted unscripted;
+    WithScreen screen;
     CTqMessageBox box(QMessageBox::Warning, "Real", "A real box",
                       QMessageBox::Ok | QMessageBox::Cancel);
     bool bWasModal = false;
@@ -186,6 +199,30 @@ TEST(CTqMessageBox, UnscriptedExecIsTheRealModalBox)
     EXPECT_EQ(user.ShownCount(), 1);
     EXPECT_TRUE(bWasModal);
     EXPECT_TRUE(CTqTestModalAnswers::Shown().empty()) << "the script saw nothing";
+}
+
+// A run without a screen cannot wait for an answer: the box says its text
+// on standard error and takes its default button, else the one Escape
+// presses; it never shows.
+TEST(CTqMessageBox, WithoutAScreenTheBoxWritesItsTextAndTakesItsDefault)
+{
+    Unscripted unscripted;
+    ASSERT_FALSE(CTqTestUtils::IsGUIEnabled());
+    CTqTestDriveWhenShown<QMessageBox> user([](QMessageBox& shown) { shown.reject(); });
+
+    testing::internal::CaptureStderr();
+    const auto withDefault = CTqMessageBox::critical(
+        nullptr, "Driver incompatibility", "The driver is old.",
+        QMessageBox::Ignore | QMessageBox::Abort, QMessageBox::Abort);
+    const auto withoutDefault = CTqMessageBox::question(nullptr, "Save", "Save changes?",
+                                                        QMessageBox::Yes | QMessageBox::Cancel);
+    const std::string said = testing::internal::GetCapturedStderr();
+
+    EXPECT_EQ(withDefault, QMessageBox::Abort);
+    EXPECT_EQ(withoutDefault, QMessageBox::Cancel) << "Escape's button when none is the default";
+    EXPECT_NE(said.find("Driver incompatibility: The driver is old.\n"), std::string::npos) << said;
+    EXPECT_NE(said.find("Save: Save changes?\n"), std::string::npos) << said;
+    EXPECT_EQ(user.ShownCount(), 0);
 }
 
 TEST(CTqDialog, ScriptedDialogIsFilledAndClosedThroughItsOwnAccept)

@@ -460,12 +460,20 @@ TEST_F(TqMainWindowEventsTest, OnlyFloatingPalettesHideWithTheApplication)
 // Without a properties palette its events change nothing.
 TEST_F(TqMainWindowEventsTest, DocumentEventsReachTheirServices)
 {
-    const std::size_t startups = CTqApplication::GetStartupRequests().size();
+    // A test's application names no drawing: the start asks for a new one.
+    struct CreateWatch : CTqDocumentManagerReactor
+    {
+        int nStarted = 0;
+        void DocumentCreateStarted(CTqDocument*) override { ++nStarted; }
+    };
+    OdStaticRxObject<CreateWatch> watch;
+    CTqDocumentManager* pManager = GetTqSystemServices()->GetTqDocumentManager();
+    ASSERT_NE(pManager, nullptr);
+    pManager->AddReactor(&watch);
     QEvent startup(static_cast<QEvent::Type>(1279));
     Send(startup);
-    ASSERT_EQ(CTqApplication::GetStartupRequests().size(), startups + 1);
-    EXPECT_TRUE(CTqApplication::GetStartupRequests().back().isEmpty())
-        << "a test's application names no drawing";
+    pManager->RemoveReactor(&watch);
+    EXPECT_EQ(watch.nStarted, 1);
 
     CTqDocumentImpl* pOther = Open(false);
     const OdUInt32 refs = pOther->numRefs();

@@ -1,0 +1,17 @@
+#pragma once
+
+// The assistant that walks a user through a task beside the drawing. It
+// runs while one of its walk-throughs is open and is stopped when the
+// program ends.
+// TODO(assistant): the walk-throughs; until they exist none is ever open.
+class CTqAssistant
+{
+public:
+    static CTqAssistant* Instance();
+
+    bool isRunning() const { return m_bRunning; }
+    void terminate() { m_bRunning = false; }
+
+private:
+    bool m_bRunning = false;
+};

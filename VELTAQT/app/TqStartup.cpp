@@ -247,6 +247,11 @@ void showMainWindow(CTqMainWindowImpl* pWindow, const CTqStartupSwitches& switch
             }
         }
     }
+    // TODO(user-interface manager): the saved layout decides which docks
+    // show; until there is one the command line does, as it must for the
+    // program to be used at all.
+    if (!switches.IsHidden())
+        pWindow->ShowCommandWindow(true);
     // On a desktop with a global full-screen mode the window would join it
     // here; Linux desktops have none to join.
     pWindow->SetInitialized(true);

@@ -2,11 +2,27 @@
 
 #include "TqHostAppServicesImpl.h"
 #include "TqVersion.h"
+#include "customization/TqUIImpl.h"
 #include "settings/TqPrivateFolder.h"
 #include "settings/TqUserVersions.h"
 
+#include <kernel/TqDatabase.h>
+#include <kernel/TqDocument.h>
+#include <kernel/TqFileData.h>
+#include <kernel/TqHelpMacNative.h>
+#include <kernel/TqHostAppServices.h>
+#include <kernel/TqMainFrame.h>
+#include <kernel/TqPreferences.h>
+#include <kernel/TqPreferencesSystem.h>
+#include <kernel/TqProfile.h>
+#include <kernel/TqProfileManager.h>
 #include <kernel/TqResources.h>
+#include <kernel/TqSystemFiles.h>
 #include <kernel/TqTestUtils.h>
+#include <kernel/TqView.h>
+
+#include <kit/OdRxClass.h>
+#include <kit/OdRxDictionary.h>
 
 #include <QDir>
 #include <QFile>
@@ -19,6 +35,9 @@
 
 void (*g_pRegisterCOM)() = nullptr;
 void (*g_pUnRegisterCOM)() = nullptr;
+void* (*g_pGetIApplication)() = nullptr;
+
+void LogDebugMessage(const CTqString& /*text*/) {}
 
 namespace {
 
@@ -27,9 +46,51 @@ namespace {
 const OdChar* const kOpenExtensions[] = {L".dwg", L".dxf", L".dwf", L".dws", L".dwt"};
 constexpr int kNativeFormatFilterIndex = 5;
 
-// OPENFILTERINDEX joins the variable store with the system variables; until
-// then nothing can change it from its initial value.
-constexpr int kInitialOpenFilterIndex = 0;
+// The variable that remembers the folder of each kind of file dialog, by
+// CTqSystemServices::InitialDir; saving shares the open dialog's.
+struct InitialDirVariable
+{
+    OdString (CTqHostAppServices::*get)() const;
+    void (CTqHostAppServices::*set)(OdString);
+};
+
+const InitialDirVariable kInitialDirVariables[] = {
+    {&CTqHostAppServices::getLASTOPENFOLDER, &CTqHostAppServices::setLASTOPENFOLDER},
+    {&CTqHostAppServices::getLASTATTACHFOLDER, &CTqHostAppServices::setLASTATTACHFOLDER},
+    {&CTqHostAppServices::getLASTINSERTFOLDER, &CTqHostAppServices::setLASTINSERTFOLDER},
+    {&CTqHostAppServices::getLASTSHAPEFOLDER, &CTqHostAppServices::setLASTSHAPEFOLDER},
+    {&CTqHostAppServices::getLASTSCRIPTFOLDER, &CTqHostAppServices::setLASTSCRIPTFOLDER},
+    {&CTqHostAppServices::getLASTLISPFOLDER, &CTqHostAppServices::setLASTLISPFOLDER},
+    {&CTqHostAppServices::getLASTOPENFOLDER, &CTqHostAppServices::setLASTOPENFOLDER},
+};
+
+// The row of a kind, or null for a value outside the enumeration.
+const InitialDirVariable* initialDirVariable(int kind)
+{
+    if (kind < 0 || kind >= static_cast<int>(std::size(kInitialDirVariables)))
+        return nullptr;
+    return &kInitialDirVariables[kind];
+}
+
+bool isDrawingFolderKind(int kind)
+{
+    return kind == CTqSystemServices::kOpenDrawingDir
+        || kind == CTqSystemServices::kSaveDrawingDir;
+}
+
+CTqString firstOf(const std::vector<CTqString>& folders)
+{
+    return folders.empty() ? CTqString() : folders.front();
+}
+
+// Where the kit keeps its solid modeller, and the class names of the two
+// modellers it knows.
+constexpr const OdChar* kModelerServiceName = L"OdModelerGeometryCreator";
+constexpr const OdChar* kModelerClassNames[] = {L"OdModelerGeometryCreatorABImpl",
+                                                 L"OdSpaModelerCreatorImpl"};
+constexpr int kOtherModeler = 3;
+
+constexpr int kDotNetNotInstalled = 2;
 
 // The variables the main window's creation announces to the editor's
 // reactors, as if each had just been set.
@@ -95,13 +156,90 @@ bool CTqSystemServicesImpl::ActivateRibbon(bool /*bActivate*/)
     return CTqTestUtils::IsGUIEnabled();
 }
 
+void* CTqSystemServicesImpl::GetIApplication()
+{
+    return g_pGetIApplication ? g_pGetIApplication() : nullptr;
+}
+
+void CTqSystemServicesImpl::Help(const CTqString& /*topic*/)
+{
+    // Topic 0 is the help's index, the general help.
+    NTqHelpMacNative::help_open_id(0, false);
+}
+
+void CTqSystemServicesImpl::ShowPropertiesWindow(bool bShow)
+{
+    if (CTqMainFrame* pMainFrame = GetMainFrame())
+        pMainFrame->ShowPropertiesWindow(bShow);
+}
+
+CTqAPI* CTqSystemServicesImpl::GetTqAPI(CTqDocument* pDocument)
+{
+    return pDocument ? pDocument->GetTqAPI() : &m_systemApi;
+}
+
+CTqExtendedApi* CTqSystemServicesImpl::GetTqExtendedApi()
+{
+    // TODO(start-up): ask m_pExtendedApiModule once its class exists. The
+    // module offers no extended interface on this system, so the answer
+    // stays null either way.
+    return nullptr;
+}
+
+CTqUIImpl* CTqSystemServicesImpl::GetTqUIImpl() const
+{
+    // TODO(customization): the manager the hub owns, once it owns one.
+    return ::GetTqUIImpl();
+}
+
+bool CTqSystemServicesImpl::DotNetInstalled()
+{
+    if (m_nDotNetState == 0)
+        m_nDotNetState = kDotNetNotInstalled;
+    return false;
+}
+
+OdSmartPtr<CTqGeometryClipperImpl> CTqSystemServicesImpl::CreateGeometryClipper()
+{
+    return CTqGeometryClipperImpl::createObject();
+}
+
+OdSmartPtr<CTqBagFiler> CTqSystemServicesImpl::CreateBagFiler(OdDbDatabase* pDatabase,
+                                                              OdDb::DwgVersion version,
+                                                              OdResBuf* pList,
+                                                              bool bIncludeDefaults)
+{
+    const OdSmartPtr<CTqBagFilerImpl> pFiler = CTqBagFilerImpl::createObject();
+    pFiler->init(pDatabase, version, pList);
+    pFiler->setIncludesDefaultValues(bIncludeDefaults);
+    return pFiler;
+}
+
+int CTqSystemServicesImpl::GetModelerManufacture()
+{
+    // TODO(kit): odrxGetModelerGeometryCreatorService, once the kit offers
+    // it, in place of the look-up by the service's name.
+    OdRxDictionary* pRegistry = odrxSysRegistry();
+    const OdRxObjectPtr pService =
+        pRegistry ? pRegistry->getAt(kModelerServiceName) : OdRxObjectPtr();
+    if (pService.isNull())
+        return 0;
+    const OdString className = pService->isA() ? pService->isA()->name() : OdString();
+    for (int i = 0; i < static_cast<int>(std::size(kModelerClassNames)); ++i) {
+        if (className == OdString(kModelerClassNames[i]))
+            return i + 1;
+    }
+    return kOtherModeler;
+}
+
 bool CTqSystemServicesImpl::userBreak()
 {
     if (m_bUserBreak) {
         m_bUserBreak = false;
         return true;
     }
-    // The user-input monitor's own test joins here with it.
+    // TODO(user-input monitor): its UserBreak test answers here; it reports
+    // no break on this system.
     return false;
 }
 
@@ -170,7 +308,116 @@ CTqString CTqSystemServicesImpl::OpenExtensionOfFilterIndex(int index)
 
 CTqString CTqSystemServicesImpl::GetOpenDefaultExtension()
 {
-    return OpenExtensionOfFilterIndex(kInitialOpenFilterIndex);
+    const CTqHostAppServices* pHost = GetHostAppServices();
+    return OpenExtensionOfFilterIndex(pHost ? pHost->getOPENFILTERINDEX() : 0);
+}
+
+// ---------------------------------------------------------------------------
+// The folders file dialogs start in
+
+bool CTqSystemServicesImpl::HasNoFileOfItsOwn(const CTqFileData& fileData)
+{
+    // A drawing made in this run carries no file type until it is saved.
+    return fileData.GetFileName().isEmpty() || fileData.GetFileType() < 0;
+}
+
+bool CTqSystemServicesImpl::IsTemplate(const CTqFileData& fileData)
+{
+    // A template opens as a drawing; only its name tells it apart.
+    return fileData.GetFileType() == CTqFileData::kTemplate
+        || QFileInfo(fileData.GetFileName().toQString())
+                   .suffix()
+                   .compare(QLatin1String("dwt"), Qt::CaseInsensitive)
+               == 0;
+}
+
+CTqString CTqSystemServicesImpl::FirstDrawingsFolder()
+{
+    CTqProfileManager* pProfiles = GetTqProfileManager();
+    CTqProfile* pProfile = pProfiles ? pProfiles->ProfileGetCurrent() : nullptr;
+    CTqSystemFiles* pFiles = pProfile ? pProfile->GetSystemFiles() : nullptr;
+    return pFiles ? firstOf(pFiles->GetDrawingsPath()) : CTqString();
+}
+
+CTqString CTqSystemServicesImpl::FallbackFolder(InitialDir kind)
+{
+    CTqProfileManager* pProfiles = GetTqProfileManager();
+    CTqProfile* pProfile = pProfiles ? pProfiles->ProfileGetCurrent() : nullptr;
+    CTqSystemFiles* pFiles = pProfile ? pProfile->GetSystemFiles() : nullptr;
+    if (!pFiles)
+        return CTqString();
+    switch (kind) {
+    case kOpenDrawingDir:
+    case kInsertBlockDir:
+        return firstOf(pFiles->GetDrawingsPath());
+    case kAttachXrefDir:
+        return pFiles->GetXRefPath();
+    case kShapeFileDir:
+    case kScriptDir:
+    case kLispFileDir:
+        return firstOf(pFiles->GetSupportPath());
+    case kSaveDrawingDir:
+        break;
+    }
+    return CTqString();
+}
+
+void CTqSystemServicesImpl::GetInitialDirPath(InitialDir kind, CTqString& folder,
+                                              const CTqFileData* pFileData)
+{
+    const InitialDirVariable* pVariable = initialDirVariable(kind);
+    if (!pVariable)
+        return;
+    const CTqHostAppServices* pHost = GetHostAppServices();
+    CTqString remembered;
+    if (pHost && pHost->getREMEMBERFOLDERS() == 1 && !m_bInitialDirSet)
+        remembered = CTqString(QDir::currentPath());
+    else if (pHost)
+        remembered = (pHost->*pVariable->get)();
+
+    if (kind != kSaveDrawingDir) {
+        folder = remembered.isEmpty() ? FallbackFolder(kind) : remembered;
+        return;
+    }
+    if (!pFileData)
+        return;
+    const bool bNoFile = HasNoFileOfItsOwn(*pFileData);
+    const bool bTemplate = IsTemplate(*pFileData);
+    if (bNoFile || bTemplate) {
+        CTqProfileManager* pProfiles = GetTqProfileManager();
+        CTqProfile* pProfile = pProfiles ? pProfiles->ProfileGetCurrent() : nullptr;
+        CTqPreferences* pPreferences = pProfile ? pProfile->GetPreferences() : nullptr;
+        CTqPreferencesSystem* pSystem = pPreferences ? pPreferences->System() : nullptr;
+        const bool bDefaultLocation = pSystem && pSystem->GetUseDefaultFileLocationSetting() != 0;
+        folder = bDefaultLocation || m_initialDirPath.isEmpty() || bTemplate
+                     ? FirstDrawingsFolder()
+                     : m_initialDirPath;
+        return;
+    }
+    // The drawing's own folder; saving into it must not fail because it
+    // went away since the drawing was opened.
+    const QString own = QFileInfo(pFileData->GetFileName().toQString()).absolutePath();
+    QDir().mkpath(own);
+    folder = CTqString(own);
+}
+
+void CTqSystemServicesImpl::SetInitialDirPath(InitialDir kind, const CTqString& path)
+{
+    QString folder;
+    if (!path.isEmpty())
+        folder = QDir::toNativeSeparators(QFileInfo(path.toQString()).absolutePath()
+                                          + QLatin1Char('/'));
+    if (const InitialDirVariable* pVariable = initialDirVariable(kind)) {
+        if (isDrawingFolderKind(kind)
+            && QDir(folder).absolutePath() != QDir(m_initialDirPath.toQString()).absolutePath())
+            m_initialDirPath = CTqString(folder);
+        if (CTqHostAppServices* pHost = GetHostAppServices()) {
+            (pHost->*pVariable->set)(OdString(folder));
+            if (kind == kSaveDrawingDir)
+                pHost->setSAVENAME(path);
+        }
+    }
+    m_bInitialDirSet = true;
 }
 
 CTqString CTqSystemServicesImpl::GetCleanFileName(const CTqString& path)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "CODASystemServices.h"
+#include "api/ZPKWrapper.h"
 #include "app/TqEditorReactorImpl.h"
 #include "documents/TqIOImpl.h"
 #include "documents/TqLayoutPaper.h"
@@ -42,6 +43,7 @@ class CTqKitModuleLoader;
 class CTqKVAPIHelper;
 class CTqPreviewDialog;
 class CTqStartupSwitches;
+class CTqUIImpl;
 class OdDbLayoutPaperPE;
 class OdDbTransformOverrule;
 class OdEditorReactor;
@@ -120,6 +122,7 @@ public:
     CTqIO* GetTqIO() override { return m_pIO; }
     CTqApplications* GetTqApplications() override { return m_pApplications; }
     bool ActivateRibbon(bool bActivate) override;
+    void* GetIApplication() override;
     int FileDialog(CTqUserIO::_FileNameRetVal* pRetVal, CTqString* pResult, int nDialogId,
                    CTqUserIO::_FileNameType type, const CTqString& caption,
                    const CTqString& defaultExtension, const CTqString& filter,
@@ -131,6 +134,7 @@ public:
                    const CTqString& initialName, int* pFilterIndex, CTqString* pChosenFilter,
                    CTqUserIO::_FileNameFlags flags, OdCodePageId** ppCodePage) override;
     CTqUI* GetTqUI() override { return m_pUI; }
+    void Help(const CTqString& topic) override;
     // Asks the editor's reactors (beginQuit; a veto sends quitAborted to all
     // and changes nothing), then quitWillStart and ends the event loop with
     // the code. Asked before any loop runs, the loop ends as soon as it is
@@ -143,7 +147,24 @@ public:
     {
         return m_pNetworkAccessManager;
     }
+    OdSmartPtr<CTqGeometryClipperImpl> CreateGeometryClipper() override;
+    // The remembered folder is the kind's variable, or, with REMEMBERFOLDERS
+    // 1 before any folder was remembered in this run, the working folder;
+    // an empty one falls back to the current profile's paths. Saving starts
+    // in the drawing's own folder (made when missing); a drawing without a
+    // file of its own, or a template, starts in the last folder used for
+    // drawings in this run, or in the first drawings folder when none was,
+    // when the template asks for it or the preferences say so.
+    void GetInitialDirPath(InitialDir kind, CTqString& folder,
+                           const CTqFileData* pFileData) override;
+    // Stores the absolute folder of path, with a trailing separator, in the
+    // kind's variable (empty for an empty path); opening and saving also
+    // make it the last folder used for drawings, and saving stores path in
+    // SAVENAME. Any call counts as remembering a folder.
+    void SetInitialDirPath(InitialDir kind, const CTqString& path) override;
     CTqObjectManager* GetObjectManager() override { return m_pObjectManager; }
+    OdSmartPtr<CTqBagFiler> CreateBagFiler(OdDbDatabase* pDatabase, OdDb::DwgVersion version,
+                                           OdResBuf* pList, bool bIncludeDefaults) override;
     bool userBreak() override;
     void SetUserBreak(bool bBreak) override { m_bUserBreak = bBreak; }
     void DisableUI(bool bDisable, bool bIncludeCommandWindow, bool bUnused) override;
@@ -173,6 +194,8 @@ public:
     bool AddOleDataToClipboard(QMimeData* pMimeData, OdDbDatabase* pDatabase, int x,
                                int y) override;
     CTqGeomUtilsImpl* GetGeomUtils() override { return m_pGeomUtils; }
+    // By the class name of the modeller service registered in the kit.
+    int GetModelerManufacture() override;
     bool GetVersion(int* pMajor, int* pMinor, int* pPatch, int* pBuild) override;
     CTqString GetVersion() override;
     void SetOEMVersion(const CTqString& version) override { m_oemVersion = version; }
@@ -184,14 +207,18 @@ public:
     {
         return m_pActionMacroManager;
     }
+    CTqAPI* GetTqAPI(CTqDocument* pDocument) override;
     int GetRibbonTheme() override { return m_nRibbonTheme; }
     void SetRibbonTheme(int style) override { m_nRibbonTheme = style; }
     void AddOutputDevice(CTqOutputDevice* pDevice) override;
     void RemoveOutputDevice(CTqOutputDevice* pDevice) override;
+    void ShowPropertiesWindow(bool bShow) override;
+    CTqExtendedApi* GetTqExtendedApi() override;
     CTqMFCUIImpl* GetTqMFCUIImpl() override { return m_pMFCUIImpl; }
     CTqLISPModule* GetTqLISPModule() override { return m_pLISPModule; }
     CTqApplicationsImpl* GetTqApplicationsImpl() override { return m_pApplicationsImpl; }
     CTqVSTA* GetVSTA() override { return nullptr; }
+    void OnIdle() override { m_documentManager.OnIdle(); }
     void OnDWGDirectInitialized() override;
     void OnDWGDirectUninitialized() override;
     void OnMainFrameCreated() override;
@@ -212,6 +239,10 @@ public:
     // The program's editor with one more reference; null while the kit is
     // stopped.
     CTqEditorPtr GetEditor() const { return m_pEditor; }
+    // The user-interface manager the program registered; null while none is.
+    CTqUIImpl* GetTqUIImpl() const;
+    // No .NET runtime exists on this system; the answer is kept once asked.
+    bool DotNetInstalled();
     CTqHostAppServicesImpl* GetHostAppServicesImpl() const;
     CTqProfileManagerImpl* GetTqProfileManagerImpl() { return &m_profileManager; }
     CTqDocumentManagerImpl* GetTqDocumentManagerImpl() { return &m_documentManager; }
@@ -274,6 +305,11 @@ public:
     static void ParseVersion(const QString& text, int numbers[4]);
     // The open dialog's extension for an OPENFILTERINDEX value.
     static CTqString OpenExtensionOfFilterIndex(int index);
+    // The two questions saving asks of a drawing's file record: whether the
+    // drawing has no file of its own yet (made in this run, still under its
+    // automatic name), and whether it is a template.
+    static bool HasNoFileOfItsOwn(const CTqFileData& fileData);
+    static bool IsTemplate(const CTqFileData& fileData);
 
 protected:
     // Creates the kit host services at kit start; a test derives to set the
@@ -331,6 +367,10 @@ private:
     void EnsureScaleList();
     void ReportKitStartFailure(const OdError& error) const;
     void ReactivateModalDialogs();
+    // The folder a dialog of kinds 0 to 5 falls back to: the first folder of
+    // the profile's path for it; empty without a current profile.
+    CTqString FallbackFolder(InitialDir kind);
+    CTqString FirstDrawingsFolder();
 
     // The members in the order of construction; destruction runs backwards.
     std::map<CTqString, CTqString> m_httpReferences;          // reference → downloaded copy
@@ -393,10 +433,9 @@ private:
     // TODO(macros): the action macro manager.
     CTqActionMacroManager* m_pActionMacroManager = nullptr;   // null until action macros
     bool m_bInitialDirSet = false;
-    int m_nDotNetState = 0;
+    int m_nDotNetState = 0;                            // 0 not yet asked, 2 not installed
     CTqString m_oemVersion;
-    // TODO(extension interface): the object it hands out.
-    OdRxObject* m_pSystemApi = nullptr;                // null until the extension interface
+    CZPKWrapper m_systemApi;                           // for calls without a document
     int m_nRibbonTheme = 0;
     std::vector<CTqOutputDevice*> m_outputDevices;     // registration order; not owned
     // With the document manager while the kit runs, so that no entry
@@ -421,3 +460,9 @@ private:
 // start calls the first and kit stop the second when they are set.
 extern void (*g_pRegisterCOM)();
 extern void (*g_pUnRegisterCOM)();
+// Set by the same module: the automation object it offers, which
+// GetIApplication hands out.
+extern void* (*g_pGetIApplication)();
+
+// Debug messages of the maker's libraries; the program keeps none.
+void LogDebugMessage(const CTqString& text);

@@ -188,8 +188,10 @@ void CTqSystemServicesImpl::DisableUI(bool bDisable, bool bIncludeCommandWindow,
     if (s_nDisableUI == 0) {
         if (CTqMainWindowImpl* pMainWindow = CTqApplication::GetMainFrameImpl()) {
             for (CTqDockWidgetImpl* pDock : pMainWindow->GetDockWidgetList()) {
-                const bool bCommandWindow =
-                    pDock->GetObjectName().toQString() == QLatin1String("commandwindow");
+                const bool bCommandWindow = pDock->GetObjectName().toQString().compare(
+                                                QLatin1String("CommandWindow"),
+                                                Qt::CaseInsensitive)
+                                            == 0;
                 if (bCommandWindow && !bIncludeCommandWindow)
                     continue;
                 pDock->GetQWidget()->setEnabled(!bDisable);

@@ -13,9 +13,16 @@ ODRX_NO_CONS_DEFINE_MEMBERS(CTqLayoutManagerReactor, OdRxObject)
 ODRX_NO_CONS_DEFINE_MEMBERS(CTqCommandContext, OdEdCommandContext)
 ODRX_NO_CONS_DEFINE_MEMBERS(CTqUndoController, OdRxObject)
 ODRX_NO_CONS_DEFINE_MEMBERS(CTqBagFiler, OdRxObject)
-ODRX_NO_CONS_DEFINE_MEMBERS(CTqBagFilerImpl, CTqBagFiler)
+ODRX_DEFINE_MEMBERS(CTqBagFilerImpl, CTqBagFiler)
 ODRX_NO_CONS_DEFINE_MEMBERS(CTqSubentPath, OdRxObject)
 ODRX_NO_CONS_DEFINE_MEMBERS(CTqSubentRxPath, CTqSubentPath)
+
+void CTqBagFilerImpl::init(OdDbDatabase* pDatabase, OdDb::DwgVersion version, OdResBuf* pList)
+{
+    m_pDatabase = pDatabase;
+    m_version = version;
+    m_pList = pList;
+}
 
 void CTqDocumentManagerReactor::DocumentCreateStarted(CTqDocument*) {}
 void CTqDocumentManagerReactor::DocumentCreated(CTqDocument*) {}

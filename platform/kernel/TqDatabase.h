@@ -9,6 +9,7 @@
 #include <kit/OdGePoint2d.h>
 #include <kit/OdGePoint3d.h>
 #include <kit/OdGeVector3d.h>
+#include <kit/OdResBuf.h>
 #include <kit/OdRxObject.h>
 #include <kit/OdString.h>
 
@@ -163,10 +164,28 @@ class CTqBagFiler : public OdRxObject
     ODRX_DECLARE_MEMBERS(CTqBagFiler);
 };
 
-// The kernel's bag filer.
+// The kernel's bag filer, made through its class once registered: bound by
+// init to a drawing, the file version its data follows and the list it
+// fills or reads; whether values equal to their defaults are written too.
+// TODO(kernel): filing objects through it, when a caller files one.
 class CTqBagFilerImpl : public CTqBagFiler
 {
     ODRX_DECLARE_MEMBERS(CTqBagFilerImpl);
+
+public:
+    // pDatabase is not owned; the list is shared with the caller.
+    void init(OdDbDatabase* pDatabase, OdDb::DwgVersion version, OdResBuf* pList);
+    void setIncludesDefaultValues(bool bInclude) { m_bIncludesDefaults = bInclude; }
+    bool includesDefaultValues() const { return m_bIncludesDefaults; }
+    OdDbDatabase* database() const { return m_pDatabase; }
+    OdDb::DwgVersion dwgVersion() const { return m_version; }
+    OdResBuf* list() const { return m_pList.get(); }
+
+private:
+    OdDbDatabase* m_pDatabase = nullptr;
+    OdDb::DwgVersion m_version = OdDb::kDHL_CURRENT;
+    OdResBufPtr m_pList;
+    bool m_bIncludesDefaults = false;
 };
 
 // A path to a sub-entity inside nested blocks.

@@ -9,11 +9,16 @@
 #include <cstdarg>
 #include <vector>
 
+class CTqAPI;
 class CTqActionMacroManager;
 class CTqApplications;
 class CTqApplicationsImpl;
+class CTqBagFiler;
 class CTqDocument;
 class CTqDocumentManager;
+class CTqExtendedApi;
+class CTqFileData;
+class CTqGeometryClipperImpl;
 class CTqGeomUtilsImpl;
 class CTqHostAppServices;
 class CTqInferencePointManager;
@@ -34,6 +39,11 @@ class OdDbObjectId;
 class OdRxObject;
 class OdRxSystemServices;
 class QMimeData;
+
+namespace OdDb
+{
+enum DwgVersion : int;
+}
 
 // The shell's services hub as the kernel and the maker's libraries see it.
 // The shell implements it and registers the one instance with
@@ -72,6 +82,19 @@ public:
 
     private:
         unsigned char m_bytes[kByteCount] = {};
+    };
+
+    // The file dialogs whose starting folder is remembered, each in its own
+    // variable (LASTOPENFOLDER ...); saving shares the open dialog's.
+    enum InitialDir
+    {
+        kOpenDrawingDir = 0,
+        kAttachXrefDir = 1,
+        kInsertBlockDir = 2,
+        kShapeFileDir = 3,
+        kScriptDir = 4,
+        kLispFileDir = 5,
+        kSaveDrawingDir = 6,
     };
 
     virtual ~CTqSystemServices();
@@ -121,6 +144,9 @@ public:
 
     // There is no ribbon: whether the graphical interface is enabled.
     virtual bool ActivateRibbon(bool bActivate) = 0;
+    // The automation object of the module registered in
+    // g_pGetIApplication; null while none is. Opaque to the program.
+    virtual void* GetIApplication() = 0;
 
     // The file dialogs (CTqFileDialog's arguments and status codes). A null
     // output for the name or the names gives -5001 without a dialog.
@@ -138,6 +164,8 @@ public:
                            CTqUserIO::_FileNameFlags flags, OdCodePageId** ppCodePage) = 0;
 
     virtual CTqUI* GetTqUI() = 0;
+    // Opens the program's general help; the topic is not looked at.
+    virtual void Help(const CTqString& topic) = 0;
 
     // Ends the event loop with the code unless an editor reactor vetoes;
     // IsApplicationExiting is true from then on.
@@ -145,7 +173,24 @@ public:
     virtual bool IsApplicationExiting() = 0;
 
     virtual CTqNetworkAccessManager* GetTqNetworkAccessManager() = 0;
+    // A new clipper made through its registered class; OdError
+    // eNotRegistered (255) while the class is not registered.
+    virtual OdSmartPtr<CTqGeometryClipperImpl> CreateGeometryClipper() = 0;
+    // The folder a file dialog of that kind starts in, into folder. For
+    // saving it depends on the drawing's file record (pFileData); without
+    // one, and for a kind not listed, folder is left as it was.
+    virtual void GetInitialDirPath(InitialDir kind, CTqString& folder,
+                                   const CTqFileData* pFileData) = 0;
+    // Remembers the folder of path (the file a dialog of that kind chose)
+    // for the next dialog of the kind.
+    virtual void SetInitialDirPath(InitialDir kind, const CTqString& path) = 0;
     virtual CTqObjectManager* GetObjectManager() = 0;
+    // A new bag filer over the drawing, made through its registered class
+    // like the clipper, set up with the version, the list and whether
+    // default values are written too.
+    virtual OdSmartPtr<CTqBagFiler> CreateBagFiler(OdDbDatabase* pDatabase,
+                                                   OdDb::DwgVersion version, OdResBuf* pList,
+                                                   bool bIncludeDefaults) = 0;
 
     // Whether the user asked to break the running operation; a break set
     // with SetUserBreak is answered once.
@@ -192,6 +237,9 @@ public:
                                        int y) = 0;
 
     virtual CTqGeomUtilsImpl* GetGeomUtils() = 0;
+    // Who made the kit's solid modeller: 0 none, 1 and 2 the two the kit
+    // knows by name, 3 any other.
+    virtual int GetModelerManufacture() = 0;
 
     // The build's version as four numbers (year without the century first);
     // only the outputs given are written. Always true.
@@ -208,6 +256,9 @@ public:
 
     virtual CTqActionMacroManager* GetTqActionMacroManager() = 0;
     virtual const CTqActionMacroManager* GetTqActionMacroManager() const = 0;
+    // The extension-interface object of the document, or the program's own
+    // for calls without one (pDocument null).
+    virtual CTqAPI* GetTqAPI(CTqDocument* pDocument) = 0;
 
     // The stored interface style value.
     virtual int GetRibbonTheme() = 0;
@@ -219,12 +270,21 @@ public:
     virtual void AddOutputDevice(CTqOutputDevice* pDevice) = 0;
     virtual void RemoveOutputDevice(CTqOutputDevice* pDevice) = 0;
 
+    // Shows or hides the main window's properties palette; nothing without
+    // a main window.
+    virtual void ShowPropertiesWindow(bool bShow) = 0;
+    // The extended interface of the extended-interface module; null when
+    // it offers none.
+    virtual CTqExtendedApi* GetTqExtendedApi() = 0;
+
     // The application modules main hands to kit start; not owned.
     virtual CTqMFCUIImpl* GetTqMFCUIImpl() = 0;
     virtual CTqLISPModule* GetTqLISPModule() = 0;
     virtual CTqApplicationsImpl* GetTqApplicationsImpl() = 0;
     // No scripting host exists on this platform: always null.
     virtual CTqVSTA* GetVSTA() = 0;
+    // The program is idle: the documents do their idle work.
+    virtual void OnIdle() = 0;
 
     // The halves of kit start-up and shut-down that the hub runs in between
     // its own steps.

@@ -62,7 +62,8 @@ class CTqGeometryClipper : public OdRxObject
     ODRX_DECLARE_MEMBERS(CTqGeometryClipper);
 };
 
-// The kernel's geometry clipper.
+// The kernel's geometry clipper; made through its class once registered.
+// TODO(kernel): the clipping itself, when a caller clips.
 class CTqGeometryClipperImpl : public CTqGeometryClipper
 {
     ODRX_DECLARE_MEMBERS(CTqGeometryClipperImpl);

@@ -1,9 +1,22 @@
+#include "TqHostAppServicesFixture.h"
+
 #include "support/TestFolder.h"
 #include "support/TqPrinters.h"
 
+#include "documents/TqFakeOneProfileManager.h"
 #include "services/TqSystemServicesImpl.h"
+#include "settings/TqSystemFilesImpl.h"
 
+#include <kernel/TqDatabase.h>
+#include <kernel/TqFileData.h>
+#include <kernel/TqHelpMacNative.h>
+#include <kernel/TqPreferencesSystem.h>
 #include <kernel/TqResourcesImpl.h>
+#include <kernel/TqView.h>
+
+#include <kit/OdError.h>
+#include <kit/OdRxClass.h>
+#include <kit/OdRxDictionary.h>
 
 #include <QDir>
 #include <QFile>
@@ -152,6 +165,368 @@ TEST(HubSmallServices, TheTemporaryFolderMarkNeedsAFolderOfTheUsersOwn)
     EXPECT_FALSE(hub.LockTempFolder(CTqString(root.filePath(QStringLiteral("missing")))));
     EXPECT_TRUE(QDir(real).entryList(pattern, QDir::Files).isEmpty())
         << "a refused folder releases the previous mark and makes none";
+}
+
+// ---------------------------------------------------------------------------
+// The folders file dialogs start in
+
+// A profile with file locations and preferences of its own, nothing stored.
+class FolderProfile : public CTqFakePreferencesOnlyProfile
+{
+public:
+    CTqSystemFiles* GetSystemFiles() override { return &m_files; }
+    CTqSystemFilesImpl m_files;
+};
+
+class FolderProfiles : public CTqFakeOneProfileManager
+{
+public:
+    CTqProfile* ProfileGetCurrent() override { return &m_folderProfile; }
+    FolderProfile m_folderProfile;
+};
+
+// A hub whose variables are those of the test's host services and whose
+// current profile is the test's.
+class FolderHub : public CTqSystemServicesImpl
+{
+public:
+    FolderHub(CTqHostAppServices* pHost, CTqProfileManager* pProfiles)
+        : m_pHost(pHost), m_pProfiles(pProfiles)
+    {
+    }
+    CTqHostAppServices* GetHostAppServices() override { return m_pHost; }
+    CTqProfileManager* GetTqProfileManager() override { return m_pProfiles; }
+
+private:
+    CTqHostAppServices* m_pHost;
+    CTqProfileManager* m_pProfiles;
+};
+
+class InitialFolders : public HostAppServices
+{
+protected:
+    void SetUp() override
+    {
+        HostAppServices::SetUp();
+        CTqSystemFilesImpl& files = m_profiles.m_folderProfile.m_files;
+        files.SetDrawingsPath({CTqString(L"/drawings/one"), CTqString(L"/drawings/two")});
+        files.SetXRefPath(CTqString(L"/references"));
+        files.SetSupportPath({CTqString(L"/support/one"), CTqString(L"/support/two")});
+        m_pHost->setREMEMBERFOLDERS(0);
+        m_pHub = std::make_unique<FolderHub>(m_pHost.get(), &m_profiles);
+    }
+    void TearDown() override
+    {
+        m_pHub.reset();
+        HostAppServices::TearDown();
+    }
+
+    QString Initial(CTqSystemServices::InitialDir kind, const CTqFileData* pFileData = nullptr)
+    {
+        CTqString folder(L"unchanged");
+        m_pHub->GetInitialDirPath(kind, folder, pFileData);
+        return folder.toQString();
+    }
+    void Remember(CTqSystemServices::InitialDir kind, const QString& path)
+    {
+        m_pHub->SetInitialDirPath(kind, CTqString(path));
+    }
+    CTqPreferencesSystem& SystemPreferences()
+    {
+        return *m_profiles.m_folderProfile.GetPreferences()->System();
+    }
+
+    FolderProfiles m_profiles;
+    std::unique_ptr<FolderHub> m_pHub;
+};
+
+using Dir = CTqSystemServices::InitialDir;
+
+TEST_F(InitialFolders, RememberFoldersStartsTheFirstDialogInTheWorkingFolder)
+{
+    m_pHost->setREMEMBERFOLDERS(1);
+    m_pHost->setLASTOPENFOLDER(L"/last/open/");
+    m_pHost->setLASTLISPFOLDER(L"/last/lisp/");
+    EXPECT_EQ(Initial(Dir::kOpenDrawingDir), QDir::currentPath());
+    EXPECT_EQ(Initial(Dir::kLispFileDir), QDir::currentPath());
+
+    // Any remembered folder, of whatever kind, ends the first-dialog rule.
+    Remember(Dir::kScriptDir, QStringLiteral("/scripts/run.scr"));
+    EXPECT_EQ(Initial(Dir::kOpenDrawingDir), QStringLiteral("/last/open/"));
+    EXPECT_EQ(Initial(Dir::kLispFileDir), QStringLiteral("/last/lisp/"));
+}
+
+TEST_F(InitialFolders, WithoutRememberFoldersTheVariableCountsFromTheStart)
+{
+    m_pHost->setLASTOPENFOLDER(L"/last/open/");
+    EXPECT_EQ(Initial(Dir::kOpenDrawingDir), QStringLiteral("/last/open/"));
+}
+
+TEST_F(InitialFolders, EachKindRemembersInItsOwnVariable)
+{
+    struct Row
+    {
+        Dir kind;
+        OdString (CTqHostAppServices::*variable)() const;
+    };
+    const Row rows[] = {
+        {Dir::kOpenDrawingDir, &CTqHostAppServices::getLASTOPENFOLDER},
+        {Dir::kAttachXrefDir, &CTqHostAppServices::getLASTATTACHFOLDER},
+        {Dir::kInsertBlockDir, &CTqHostAppServices::getLASTINSERTFOLDER},
+        {Dir::kShapeFileDir, &CTqHostAppServices::getLASTSHAPEFOLDER},
+        {Dir::kScriptDir, &CTqHostAppServices::getLASTSCRIPTFOLDER},
+        {Dir::kLispFileDir, &CTqHostAppServices::getLASTLISPFOLDER},
+        {Dir::kSaveDrawingDir, &CTqHostAppServices::getLASTOPENFOLDER},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(static_cast<int>(row.kind));
+        Remember(row.kind, QStringLiteral("/d/x/plan.dwg"));
+        EXPECT_EQ(((*m_pHost).*row.variable)().toQString(), QStringLiteral("/d/x/"));
+        // No path, no folder.
+        Remember(row.kind, QString());
+        EXPECT_EQ(((*m_pHost).*row.variable)().toQString(), QString());
+    }
+}
+
+TEST_F(InitialFolders, OpeningAndSavingAlsoSetTheLastDrawingFolderAndSavingTheSaveName)
+{
+    // The last drawing folder shows where a drawing without a file of its
+    // own would be saved.
+    CTqFileData newDrawing(CTqString(L"Drawing1.dwg"));
+    newDrawing.SetFileType(-1);
+
+    Remember(Dir::kInsertBlockDir, QStringLiteral("/blocks/door.dwg"));
+    EXPECT_EQ(Initial(Dir::kSaveDrawingDir, &newDrawing), QStringLiteral("/drawings/one/"))
+        << "inserting a block is no drawing folder";
+    EXPECT_EQ(m_pHost->getLASTOPENFOLDER().toQString(), QString());
+
+    Remember(Dir::kOpenDrawingDir, QStringLiteral("/d/x/plan.dwg"));
+    EXPECT_EQ(m_pHost->getLASTOPENFOLDER().toQString(), QStringLiteral("/d/x/"));
+    EXPECT_EQ(m_pHost->getSAVENAME().toQString(), QString());
+    EXPECT_EQ(Initial(Dir::kSaveDrawingDir, &newDrawing), QStringLiteral("/d/x/"));
+
+    Remember(Dir::kSaveDrawingDir, QStringLiteral("/d/y/plan.dwg"));
+    EXPECT_EQ(m_pHost->getLASTOPENFOLDER().toQString(), QStringLiteral("/d/y/"));
+    EXPECT_EQ(m_pHost->getSAVENAME().toQString(), QStringLiteral("/d/y/plan.dwg"));
+    EXPECT_EQ(Initial(Dir::kSaveDrawingDir, &newDrawing), QStringLiteral("/d/y/"));
+}
+
+TEST_F(InitialFolders, AnEmptyRememberedFolderFallsBackToTheProfilesPaths)
+{
+    struct Row
+    {
+        Dir kind;
+        const char* folder;
+    };
+    const Row rows[] = {
+        {Dir::kOpenDrawingDir, "/drawings/one/"}, {Dir::kAttachXrefDir, "/references/"},
+        {Dir::kInsertBlockDir, "/drawings/one/"}, {Dir::kShapeFileDir, "/support/one/"},
+        {Dir::kScriptDir, "/support/one/"},       {Dir::kLispFileDir, "/support/one/"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(static_cast<int>(row.kind));
+        EXPECT_EQ(Initial(row.kind), QString::fromLatin1(row.folder));
+    }
+
+    // An empty list has no first folder; a kind the program does not know
+    // leaves the caller's folder alone.
+    m_profiles.m_folderProfile.m_files.SetSupportPath({});
+    EXPECT_EQ(Initial(Dir::kScriptDir), QString());
+    EXPECT_EQ(Initial(static_cast<Dir>(7)), QStringLiteral("unchanged"));
+    Remember(static_cast<Dir>(7), QStringLiteral("/d/x/plan.dwg"));
+    EXPECT_EQ(m_pHost->getLASTOPENFOLDER().toQString(), QString());
+}
+
+TEST_F(InitialFolders, SavingStartsInTheDrawingsOwnFolderMadeWhenMissing)
+{
+    TestFolder root;
+    ASSERT_TRUE(root.isValid());
+    const QString gone = root.filePath(QStringLiteral("moved/away"));
+    const CTqFileData opened(CTqString(gone + QStringLiteral("/plan.dwg")));
+
+    m_pHost->setLASTOPENFOLDER(L"/last/open/");
+    EXPECT_EQ(Initial(Dir::kSaveDrawingDir, &opened), gone);
+    EXPECT_TRUE(QFileInfo(gone).isDir());
+    EXPECT_EQ(Initial(Dir::kSaveDrawingDir, nullptr), QStringLiteral("unchanged"));
+}
+
+TEST_F(InitialFolders, ADrawingWithoutAFileOrATemplateSavesToTheDrawingsPathUnlessOneWasUsed)
+{
+    CTqFileData newDrawing(CTqString(L"Drawing1.dwg"));
+    newDrawing.SetFileType(-1);
+    CTqFileData unnamed;
+    const CTqFileData openedTemplate(CTqString(L"/templates/metric.DWT"));
+    CTqFileData savedTemplate(CTqString(L"/templates/metric.tpl"));
+    savedTemplate.SetFileType(CTqFileData::kTemplate);
+
+    struct Row
+    {
+        const char* why;
+        const CTqFileData* pFileData;
+        bool bFolderUsed;
+        int useDefaultLocation;
+        const char* folder;
+    };
+    const Row rows[] = {
+        {"new drawing, no folder used yet", &newDrawing, false, 0, "/drawings/one/"},
+        {"new drawing after a folder was used", &newDrawing, true, 0, "/d/x/"},
+        {"the preferences ask for the drawings path", &newDrawing, true, 1, "/drawings/one/"},
+        {"a record without a name", &unnamed, true, 0, "/d/x/"},
+        {"a template read as a drawing", &openedTemplate, true, 0, "/drawings/one/"},
+        {"a template by its file type", &savedTemplate, true, 0, "/drawings/one/"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.why);
+        FolderHub hub(m_pHost.get(), &m_profiles);
+        SystemPreferences().SetUseDefaultFileLocationSetting(row.useDefaultLocation);
+        if (row.bFolderUsed)
+            hub.SetInitialDirPath(Dir::kOpenDrawingDir, CTqString(L"/d/x/plan.dwg"));
+        CTqString folder(L"unchanged");
+        hub.GetInitialDirPath(Dir::kSaveDrawingDir, folder, row.pFileData);
+        EXPECT_EQ(folder.toQString(), QString::fromLatin1(row.folder));
+    }
+}
+
+TEST_F(InitialFolders, TheOpenDialogsExtensionFollowsOpenFilterIndex)
+{
+    struct Row
+    {
+        int index;
+        const char* extension;
+    };
+    const Row rows[] = {{0, ".dwg"}, {1, ".dxf"}, {4, ".dwt"}, {6, ".dwg"}};
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.index);
+        m_pHost->setOPENFILTERINDEX(row.index);
+        EXPECT_EQ(m_pHub->GetOpenDefaultExtension().toQString(),
+                  QString::fromLatin1(row.extension));
+    }
+}
+
+// ---------------------------------------------------------------------------
+// Objects made through registered classes
+
+class HubFactories : public ::testing::Test
+{
+protected:
+    void SetUp() override { m_kit.Start(&m_kitServices); }
+    void TearDown() override { m_kit.Stop(); }
+
+    void RegisterKernelClasses()
+    {
+        m_kit.Stop();
+        m_kit.Start(&m_kitServices,
+                    {{&CTqGeometryClipper::rxInit, &CTqGeometryClipper::rxUninit},
+                     {&CTqGeometryClipperImpl::rxInit, &CTqGeometryClipperImpl::rxUninit},
+                     {&CTqBagFiler::rxInit, &CTqBagFiler::rxUninit},
+                     {&CTqBagFilerImpl::rxInit, &CTqBagFilerImpl::rxUninit}});
+    }
+
+    OdRxObjectImpl<CODASystemServices> m_kitServices;
+    TqTestKitSession m_kit;
+    CTqSystemServicesImpl m_hub;
+};
+
+TEST_F(HubFactories, AnUnregisteredClassIsTheKitsError255)
+{
+    for (int i = 0; i < 2; ++i) {
+        SCOPED_TRACE(i == 0 ? "clipper" : "bag filer");
+        try {
+            if (i == 0)
+                m_hub.CreateGeometryClipper();
+            else
+                m_hub.CreateBagFiler(nullptr, OdDb::kDHL_1018, nullptr, true);
+            ADD_FAILURE() << "no error";
+        } catch (const OdError& error) {
+            EXPECT_EQ(static_cast<int>(error.code()), 255);
+        }
+    }
+}
+
+TEST_F(HubFactories, RegisteredClassesMakeObjectsSetUpAsAsked)
+{
+    RegisterKernelClasses();
+    const OdSmartPtr<CTqGeometryClipperImpl> pClipper = m_hub.CreateGeometryClipper();
+    ASSERT_FALSE(pClipper.isNull());
+    EXPECT_EQ(pClipper->isA(), CTqGeometryClipperImpl::desc());
+
+    OdResBufPtr pList = OdResBuf::newRb(OdResBuf::kRtInt16);
+    const OdSmartPtr<CTqBagFiler> pFiler =
+        m_hub.CreateBagFiler(nullptr, OdDb::kDHL_1018, pList.get(), true);
+    const OdSmartPtr<CTqBagFilerImpl> pImpl = pFiler;
+    ASSERT_FALSE(pImpl.isNull());
+    EXPECT_EQ(pImpl->dwgVersion(), OdDb::kDHL_1018);
+    EXPECT_EQ(pImpl->list(), pList.get());
+    EXPECT_TRUE(pImpl->includesDefaultValues());
+}
+
+// A service object whose class is made up under a given name.
+class NamedService : public OdRxObject
+{
+public:
+    OdRxClass* isA() const override { return m_pClass; }
+    OdRxClass* m_pClass = nullptr;
+};
+
+TEST_F(HubFactories, TheModellerMakerIsToldByTheServicesClassName)
+{
+    EXPECT_EQ(m_hub.GetModelerManufacture(), 0);
+    struct Row
+    {
+        const OdChar* className;
+        int maker;
+    };
+    const Row rows[] = {{L"OdModelerGeometryCreatorABImpl", 1},
+                        {L"OdSpaModelerCreatorImpl", 2},
+                        {L"SomeOtherModeller", 3}};
+    for (const Row& row : rows) {
+        SCOPED_TRACE(OdString(row.className).toQString().toStdString());
+        OdRxClass* pClass = newOdRxClass(row.className, OdRxObject::desc());
+        OdSmartPtr<NamedService> pService = OdRxObjectImpl<NamedService>::createObject();
+        pService->m_pClass = pClass;
+        odrxSysRegistry()->putAt(L"OdModelerGeometryCreator", pService.get());
+        EXPECT_EQ(m_hub.GetModelerManufacture(), row.maker);
+        odrxSysRegistry()->remove(L"OdModelerGeometryCreator");
+        deleteOdRxClass(pClass);
+    }
+}
+
+// ---------------------------------------------------------------------------
+// Fixed answers and forwards
+
+TEST(HubSmallServices, TheAutomationObjectIsTheRegisteredEntryPoints)
+{
+    CTqSystemServicesImpl hub;
+    EXPECT_EQ(hub.GetIApplication(), nullptr);
+    static int s_automationObject = 0;
+    g_pGetIApplication = [] { return static_cast<void*>(&s_automationObject); };
+    EXPECT_EQ(hub.GetIApplication(), &s_automationObject);
+    g_pGetIApplication = nullptr;
+}
+
+TEST(HubSmallServices, HelpOpensTheIndexWhateverTheTopic)
+{
+    std::vector<std::pair<int, bool>> requests;
+    const NTqHelpMacNative::HelpOpener previous =
+        NTqHelpMacNative::SetHelpOpener([&requests](int topic, bool bTopicOnly) {
+            requests.emplace_back(topic, bTopicOnly);
+            return true;
+        });
+    CTqSystemServicesImpl hub;
+    hub.Help(CTqString(L"LINE"));
+    NTqHelpMacNative::SetHelpOpener(previous);
+    EXPECT_EQ(requests, (std::vector<std::pair<int, bool>>{{0, false}}));
+}
+
+TEST(HubSmallServices, CallsWithoutADocumentGetTheProgramsOwnInterfaceObject)
+{
+    CTqSystemServicesImpl hub;
+    CTqAPI* pApi = hub.GetTqAPI(nullptr);
+    ASSERT_NE(pApi, nullptr);
+    EXPECT_EQ(hub.GetTqAPI(nullptr), pApi);
+    EXPECT_FALSE(hub.DotNetInstalled());
+    EXPECT_FALSE(hub.DotNetInstalled());
+    EXPECT_EQ(hub.GetTqExtendedApi(), nullptr);
 }
 
 } // namespace

@@ -1,6 +1,10 @@
 #include "TqFakeSystemServices.h"
 
+#include <kernel/TqDatabase.h>
+#include <kernel/TqDocument.h>
 #include <kernel/TqDocumentManager.h>
+#include <kernel/TqMainFrame.h>
+#include <kernel/TqView.h>
 
 #include <QDir>
 #include <QFileInfo>
@@ -202,4 +206,50 @@ OdResBufPtr CTqFakeSystemServices::SendStringToExecute(CTqDocument* pDocument,
 {
     m_sends.push_back({pDocument, pChain.isNull() ? OdResBufPtr() : pChain->cloneChain(), true});
     return OdResBufPtr();
+}
+
+OdSmartPtr<CTqGeometryClipperImpl> CTqFakeSystemServices::CreateGeometryClipper()
+{
+    return CTqGeometryClipperImpl::createObject();
+}
+
+void CTqFakeSystemServices::GetInitialDirPath(InitialDir kind, CTqString& folder,
+                                              const CTqFileData* /*pFileData*/)
+{
+    const auto found = m_initialDirs.find(kind);
+    if (found != m_initialDirs.end())
+        folder = CTqString(found->second);
+}
+
+void CTqFakeSystemServices::SetInitialDirPath(InitialDir kind, const CTqString& path)
+{
+    m_initialDirs[kind] = path.isEmpty() ? QString() : QFileInfo(path.toQString()).path();
+}
+
+OdSmartPtr<CTqBagFiler> CTqFakeSystemServices::CreateBagFiler(OdDbDatabase* pDatabase,
+                                                              OdDb::DwgVersion version,
+                                                              OdResBuf* pList,
+                                                              bool bIncludeDefaults)
+{
+    const OdSmartPtr<CTqBagFilerImpl> pFiler = CTqBagFilerImpl::createObject();
+    pFiler->init(pDatabase, version, pList);
+    pFiler->setIncludesDefaultValues(bIncludeDefaults);
+    return pFiler;
+}
+
+CTqAPI* CTqFakeSystemServices::GetTqAPI(CTqDocument* pDocument)
+{
+    return pDocument ? pDocument->GetTqAPI() : nullptr;
+}
+
+void CTqFakeSystemServices::ShowPropertiesWindow(bool bShow)
+{
+    if (m_pMainFrame)
+        m_pMainFrame->ShowPropertiesWindow(bShow);
+}
+
+void CTqFakeSystemServices::OnIdle()
+{
+    if (m_pDocumentManager)
+        m_pDocumentManager->OnIdle();
 }

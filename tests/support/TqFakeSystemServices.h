@@ -55,6 +55,7 @@ public:
     CTqIO* GetTqIO() override { return m_pIO; }
     CTqApplications* GetTqApplications() override { return nullptr; }
     bool ActivateRibbon(bool /*bActivate*/) override { return false; }
+    void* GetIApplication() override { return nullptr; }
 
     // Records "caption|filter" and answers with the next of m_fileAnswers
     // (its names go to the outputs), or -5002 (cancelled) when none is left;
@@ -71,11 +72,24 @@ public:
                    CTqUserIO::_FileNameFlags flags, OdCodePageId** ppCodePage) override;
 
     CTqUI* GetTqUI() override { return nullptr; }
+    // Written down in m_helpTopics.
+    void Help(const CTqString& topic) override { m_helpTopics.push_back(topic.toQString()); }
+    std::vector<QString> m_helpTopics;
     // Records the code and sets the exiting flag; no event loop is touched.
     void ExitApplication(int code) override;
     bool IsApplicationExiting() override { return m_bExiting; }
     CTqNetworkAccessManager* GetTqNetworkAccessManager() override { return nullptr; }
+    // Made through the registered classes, like the program's hub.
+    OdSmartPtr<CTqGeometryClipperImpl> CreateGeometryClipper() override;
+    // The folder last set for the kind (the path's folder), else folder
+    // unchanged.
+    void GetInitialDirPath(InitialDir kind, CTqString& folder,
+                           const CTqFileData* pFileData) override;
+    void SetInitialDirPath(InitialDir kind, const CTqString& path) override;
+    std::map<int, QString> m_initialDirs;
     CTqObjectManager* GetObjectManager() override { return nullptr; }
+    OdSmartPtr<CTqBagFiler> CreateBagFiler(OdDbDatabase* pDatabase, OdDb::DwgVersion version,
+                                           OdResBuf* pList, bool bIncludeDefaults) override;
     bool userBreak() override;
     void SetUserBreak(bool bBreak) override { m_bUserBreak = bBreak; }
     // Written down as "disable" or "enable", with "+command window".
@@ -125,6 +139,7 @@ public:
         return false;
     }
     CTqGeomUtilsImpl* GetGeomUtils() override { return nullptr; }
+    int GetModelerManufacture() override { return 0; }
     // m_version's four numbers.
     bool GetVersion(int* pMajor, int* pMinor, int* pPatch, int* pBuild) override;
     CTqString GetVersion() override;
@@ -134,14 +149,21 @@ public:
     CTqString GetOpenDefaultExtension() override { return m_openDefaultExtension; }
     CTqActionMacroManager* GetTqActionMacroManager() override { return nullptr; }
     const CTqActionMacroManager* GetTqActionMacroManager() const override { return nullptr; }
+    // The document's own; none for calls without a document.
+    CTqAPI* GetTqAPI(CTqDocument* pDocument) override;
     int GetRibbonTheme() override { return m_nRibbonTheme; }
     void SetRibbonTheme(int style) override { m_nRibbonTheme = style; }
     void AddOutputDevice(CTqOutputDevice* pDevice) override;
     void RemoveOutputDevice(CTqOutputDevice* pDevice) override;
+    // Forwarded to m_pMainFrame when there is one.
+    void ShowPropertiesWindow(bool bShow) override;
+    CTqExtendedApi* GetTqExtendedApi() override { return nullptr; }
     CTqMFCUIImpl* GetTqMFCUIImpl() override { return nullptr; }
     CTqLISPModule* GetTqLISPModule() override { return m_pLISPModule; }
     CTqApplicationsImpl* GetTqApplicationsImpl() override { return nullptr; }
     CTqVSTA* GetVSTA() override { return nullptr; }
+    // The document manager's idle work, when the test gave one.
+    void OnIdle() override;
     // The hooks only count their calls.
     void OnDWGDirectInitialized() override { ++m_nHookCalls; }
     void OnDWGDirectUninitialized() override { ++m_nHookCalls; }

@@ -147,9 +147,7 @@ bool CTqApplication::nativeEventFilter(const QByteArray& /*eventType*/, void* /*
 
 void CTqApplication::OnIdle()
 {
-    // TODO(small hub services): through the hub's own idle work.
-    if (CTqDocumentManager* pManager = m_pHub->GetTqDocumentManager())
-        pManager->OnIdle();
+    m_pHub->OnIdle();
 }
 
 void CTqApplication::OnAboutToBlock()

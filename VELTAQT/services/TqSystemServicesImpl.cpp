@@ -2,6 +2,8 @@
 
 #include "TqHostAppServicesImpl.h"
 #include "TqVersion.h"
+#include "app/TqApplication.h"
+#include "app/TqExtendedApiModule.h"
 #include "customization/TqUIImpl.h"
 #include "settings/TqPrivateFolder.h"
 #include "settings/TqUserVersions.h"
@@ -180,10 +182,13 @@ CTqAPI* CTqSystemServicesImpl::GetTqAPI(CTqDocument* pDocument)
 
 CTqExtendedApi* CTqSystemServicesImpl::GetTqExtendedApi()
 {
-    // TODO(start-up): ask m_pExtendedApiModule once its class exists. The
-    // module offers no extended interface on this system, so the answer
-    // stays null either way.
-    return nullptr;
+    return m_pExtendedApiModule ? m_pExtendedApiModule->GetTqExtendedApi() : nullptr;
+}
+
+void CTqSystemServicesImpl::StopATFBomb()
+{
+    if (auto* pApplication = qobject_cast<CTqApplication*>(QCoreApplication::instance()))
+        pApplication->StopATFBomb();
 }
 
 CTqUIImpl* CTqSystemServicesImpl::GetTqUIImpl() const

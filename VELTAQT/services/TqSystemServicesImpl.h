@@ -219,6 +219,7 @@ public:
     CTqApplicationsImpl* GetTqApplicationsImpl() override { return m_pApplicationsImpl; }
     CTqVSTA* GetVSTA() override { return nullptr; }
     void OnIdle() override { m_documentManager.OnIdle(); }
+    void StopATFBomb() override;
     void OnDWGDirectInitialized() override;
     void OnDWGDirectUninitialized() override;
     void OnMainFrameCreated() override;

@@ -285,6 +285,9 @@ public:
     virtual CTqVSTA* GetVSTA() = 0;
     // The program is idle: the documents do their idle work.
     virtual void OnIdle() = 0;
+    // Disarms the start-up watchdog of an automated run; nothing when none
+    // is armed.
+    virtual void StopATFBomb() {}
 
     // The halves of kit start-up and shut-down that the hub runs in between
     // its own steps.

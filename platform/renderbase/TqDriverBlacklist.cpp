@@ -9,6 +9,8 @@
 #include <QOpenGLContext>
 #include <QOpenGLFunctions>
 
+#include <utility>
+
 namespace {
 
 struct Table
@@ -139,8 +141,25 @@ void CTqDriverBlacklist::SetBlackList(const std::vector<CTqEntry>& entries)
     t.entries = entries;
 }
 
+namespace {
+
+std::function<QString()>& descriptionSource()
+{
+    static std::function<QString()> s_source;
+    return s_source;
+}
+
+} // namespace
+
+void CTqDriverBlacklist::SetDriverDescriptionSource(std::function<QString()> source)
+{
+    descriptionSource() = std::move(source);
+}
+
 QString CTqDriverBlacklist::QueryDriverDescription()
 {
+    if (const std::function<QString()>& source = descriptionSource())
+        return source();
     if (!qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
         return QString();
     QOffscreenSurface surface;

@@ -2,6 +2,7 @@
 
 #include <QString>
 
+#include <functional>
 #include <vector>
 
 // The graphics drivers known to draw badly, matched against the OpenGL
@@ -63,6 +64,9 @@ public:
     // The description Qt reports for the current OpenGL driver; empty
     // without a GUI application or without OpenGL.
     static QString QueryDriverDescription();
+    // Lets a test name the driver in place of Qt; an empty one asks Qt
+    // again.
+    static void SetDriverDescriptionSource(std::function<QString()> source);
 
 private:
     const CTqEntry* Match() const;

@@ -14,6 +14,7 @@
 #include <renderbase/TqInputPointManagerImpl.h>
 
 #include <kit/OdResBuf.h>
+#include <kit/OdStaticRxObject.h>
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -270,8 +271,9 @@ TEST_F(TqEventFilterTest, EventsReachOnlyTheNewestLoopOfTheirDocument)
             const bool bTold = docs[i] == row.told;
             EXPECT_EQ(pInput->GetUpdateTrackersCount(), before[i] + (bTold ? 1 : 0))
                 << "document " << i;
-            if (bTold)
+            if (bTold) {
                 EXPECT_EQ(pInput->GetLastUpdateTrackersType(), row.type);
+            }
         }
     }
     EXPECT_TRUE(CTqApplication::GetTqEventFilter()->GetModalLoops().empty());
@@ -374,7 +376,7 @@ TEST_F(TqEventFilterTest, ACursorPositionMovesTheActiveDrawingsTrackers)
 TEST_F(TqEventFilterTest, TheReferenceCheckLooksAtTheActiveDrawing)
 {
     CTqFakeDocumentManager documents;
-    CTqFakeDocument active;
+    OdStaticRxObject<CTqFakeDocument> active;
     const CTqDatabasePtr pDb = NewDatabase();
     active.m_pDatabase = pDb.get();
     CTqDocumentManager* pReal = m_hub.m_pDocumentManager;

@@ -22,7 +22,14 @@
 #include <QMouseEvent>
 
 #include <memory>
+#include <ostream>
 #include <vector>
+
+// A cursor position as "(x, y)" in failure messages.
+static void PrintTo(const QPoint& point, std::ostream* pOut)
+{
+    *pOut << "(" << point.x() << ", " << point.y() << ")";
+}
 
 namespace {
 

@@ -7,16 +7,16 @@
 class CTqDocument;
 class CTqModalEventLoop;
 
-// The application's event filter. While commands wait for input in nested
-// loops, it hands every event to the newest waiting loop of one document:
-// the event's own document for the program's custom events that name one,
-// the active document for every other event. A loop's filter never
-// consumes ordinary events, so the view, the command line and the trackers
-// still see every click and key.
-// It also gives the posted expressions their turn (the event that says so
-// runs the oldest in the active document) and turns the main window's
-// close into the exit command.
-// TODO(application): the program's other custom events are handled here too.
+// The application's event filter, installed on the application object so
+// that it sees every event of the GUI thread first. It hands the input
+// notifications to the input-point manager of their document, runs a few
+// of the program's events itself (the posted expressions, a synthetic
+// cursor move, the exit request, the check for missing references), and,
+// while commands wait for input in nested loops, hands every event to the
+// newest waiting loop of one document: the event's own document for the
+// program's events that name an open one, the active document for every
+// other event. A loop's filter never consumes ordinary events, so the view,
+// the command line and the trackers still see every click and key.
 class CTqEventFilter : public QObject
 {
     Q_OBJECT
@@ -36,11 +36,18 @@ public:
     // The most recently registered loop of pDocument; null for none.
     CTqModalEventLoop* GetNewestLoopOf(const CTqDocument* pDocument) const;
 
+    // Runs the oldest posted expression as typed input of the active
+    // drawing; nothing when none is queued. The others wait for the end of
+    // the command it starts.
+    static void ProcessPosponedExpression();
+
 protected:
     bool eventFilter(QObject* pObject, QEvent* pEvent) override;
 
 private:
-    static void RunPostedExpr();
+    // Gives pEvent to the newest loop of its document and returns that
+    // loop's answer; bDefault when no loop serves the document.
+    bool RouteToModalLoop(QObject* pObject, QEvent* pEvent, bool bDefault);
 
     std::vector<CTqModalEventLoop*> m_loops;
     bool m_bInstalled = false;

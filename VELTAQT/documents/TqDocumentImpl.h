@@ -111,7 +111,7 @@ public:
     CTqString& GetExecutionString() override { return m_executionString; }
     const CTqString& GetExecutionString() const { return m_executionString; }
 
-    bool IsValid() const { return !m_bDestroyed; }
+    bool IsValid() const override { return !m_bDestroyed; }
     bool IsInsideCommand() const { return IsCommandActive(); }
     bool IsInsideModelessOperation() const { return m_bInsideModelessOperation; }
     void SetInsideModelessOperation(bool bInside) { m_bInsideModelessOperation = bInside; }

@@ -128,7 +128,7 @@ public:
     // shown nowhere (no insertion, or all on frozen layers) are loaded on
     // the way. The drawing's DBMOD is what it was before: the check is no
     // change of the drawing.
-    void CheckAndReportXrefFileNotFound(OdSmartPtr<CTqDatabase> pDb);
+    void CheckAndReportXrefFileNotFound(OdSmartPtr<CTqDatabase> pDb) override;
     // Whether a reference below pNode, at any depth, has no file. Every
     // reference is looked at, also after one was loaded.
     bool CheckXRefsFileNotFound(OdSmartPtr<OdDbXrefGraphNode> pNode);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QEvent>
+#include <QPointF>
 
 class CTqDocument;
 
@@ -14,6 +15,8 @@ public:
     // The program's events that concern one document run from here to
     // kLastDocumentEvent.
     static constexpr int kFirstDocumentEvent = 1257;
+    // For the document's input-point manager: ORTHOMODE changed.
+    static constexpr int kOrthoModeChanged = 1257;
     // Command input for the request that waits in the event's document.
     static constexpr int kInputToken = 1264;
     // Given to a document's input-point manager before and after a request
@@ -27,10 +30,21 @@ public:
     static constexpr int kExitRequest = 1284;
     // For the update manager: the command window became visible.
     static constexpr int kCommandWindowShown = 1269;
+    // The cursor stands at the event's point of the active document's view
+    // (a point event): the trackers follow it as if the mouse moved there.
+    static constexpr int kCursorMove = 1275;
+    // For the document's input-point manager: a command or a modeless
+    // operation ended.
+    static constexpr int kCommandEnded = 1292;
     // For the main window: a drawing's external references or underlays
     // were not all found. Data: a heap QString with the message.
     static constexpr int kMissingReferences = 1293;
+    // For the document's input-point manager: a command was cancelled.
+    static constexpr int kCommandCancelled = 1295;
     static constexpr int kLastDocumentEvent = 1297;
+    // The active drawing's external references are looked for, and the
+    // missing ones reported.
+    static constexpr int kCheckMissingReferences = 1304;
 
     static bool IsDocumentEvent(int type)
     {
@@ -42,10 +56,23 @@ public:
     {
     }
 
+    // A point event: in place of data it carries a position in the view,
+    // x then y, in pixels.
+    CTqCustomEvent(int type, CTqDocument* pDocument, double x, double y)
+        : QEvent(static_cast<QEvent::Type>(type)), m_pDocument(pDocument), m_pPayload(nullptr),
+          m_point(x, y), m_bHasPoint(true)
+    {
+    }
+
     CTqDocument* GetDocument() const { return m_pDocument; }
     void* GetPayload() const { return m_pPayload; }
+    bool HasPoint() const { return m_bHasPoint; }
+    // (0, 0) unless it is a point event.
+    const QPointF& GetPoint() const { return m_point; }
 
 private:
     CTqDocument* m_pDocument;
     void* m_pPayload;
+    QPointF m_point;
+    bool m_bHasPoint = false;
 };

@@ -43,6 +43,11 @@ public:
     // measured in it); null while the document shows none.
     virtual OdGsView* GetActiveTqView() const { return nullptr; }
 
+    // False once the document's close has begun: nothing may reach its
+    // engines any more, though the object may still be referenced. A
+    // document that is never closed stays valid.
+    virtual bool IsValid() const { return true; }
+
     // The document number the manager gave it: the smallest number no other
     // open document had; -1 until it is numbered.
     short GetTqNumber() const { return m_nNumber; }

@@ -7,6 +7,7 @@
 
 #include <kit/OdCodePageId.h>
 
+class CTqDatabase;
 class CTqDocument;
 class CTqDocumentImpl;
 class CTqDocumentIterator;
@@ -56,6 +57,10 @@ public:
     // Every open document's command-line output keeps at most lines lines,
     // clamped as a new document clamps the preference.
     virtual void SetOutputMaxLineCount(int lines) = 0;
+    // Looks for the files the drawing's external references and underlays
+    // name and tells the user, once per open, when some are missing. A
+    // null drawing is not looked at.
+    virtual void CheckAndReportXrefFileNotFound(OdSmartPtr<CTqDatabase> pDb) = 0;
 };
 
 // The active document of the hub's document manager; null when there is no

@@ -11,6 +11,7 @@
 #include <kit/OdDbHostAppServices.h>
 #include <kit/OdGsView.h>
 
+#include <QEvent>
 #include <QPoint>
 
 #include <algorithm>
@@ -101,6 +102,8 @@ bool CTqInputPointManagerImpl::UpdateTrackers(QEvent* pEvent)
 {
     if (!pEvent)
         return false;
+    ++m_nUpdateTrackersCount;
+    m_nLastUpdateTrackersType = pEvent->type();
     for (CTqTracker* pTracker : GetTrackers()) {
         // A tracker may take another off the list while it handles the event.
         if (HasTracker(pTracker) && pTracker->TrackEvent(pEvent))
@@ -228,6 +231,7 @@ void CTqInputPointManagerImpl::FinalRelease()
     m_gripPoint.reset();
     m_selectionSets.clear();
     m_bSkipCurrentPoint = false;
+    m_bAbortOperationAllowed = true;
     m_bTrackUcsOverride = false;
     m_otrackCurvesPoint.reset();
     m_otrackCurves.clear();

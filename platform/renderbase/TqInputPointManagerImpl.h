@@ -62,6 +62,17 @@ public:
     // first: trackers read the event through the hit-test information.
     bool UpdateTrackers(QEvent* pEvent);
     void InitializeHitTestInfo(CTqView* pView, const QEvent* pEvent);
+    // What UpdateTrackers was given: the number of events and the type of
+    // the last one (QEvent::None before the first).
+    int GetUpdateTrackersCount() const { return m_nUpdateTrackersCount; }
+    int GetLastUpdateTrackersType() const { return m_nLastUpdateTrackersType; }
+
+    // Whether a user break may abort what the trackers do for an event.
+    // The program turns it off around an update it makes itself (a
+    // synthetic cursor move): the break then waits for an event of the
+    // user's. On from the start.
+    void AllowAbortOperation(bool bAllow) { m_bAbortOperationAllowed = bAllow; }
+    bool IsAbortOperationAllowed() const { return m_bAbortOperationAllowed; }
 
     // The context of the request under way; the engine answers its own.
     virtual CTqInputContext* GetCurrentInputContext() { return &m_baseContext; }
@@ -236,6 +247,9 @@ private:
     std::optional<CTqGripPoint> m_gripPoint;
     std::map<int, CTqSelectionSetImplPrivate*> m_selectionSets;
     bool m_bSkipCurrentPoint = false;
+    bool m_bAbortOperationAllowed = true;
+    int m_nUpdateTrackersCount = 0;
+    int m_nLastUpdateTrackersType = 0;   // QEvent::None
     bool m_bTrackUcsOverride = false;
     std::optional<OdGePoint3d> m_otrackCurvesPoint;
     std::vector<OtrackCurve> m_otrackCurves;

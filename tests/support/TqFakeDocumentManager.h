@@ -61,7 +61,13 @@ public:
     void OnIdle() override {}
     // Its documents keep no command-line output.
     void SetOutputMaxLineCount(int) override {}
+    // Writes the drawing down; looks for nothing.
+    void CheckAndReportXrefFileNotFound(OdSmartPtr<CTqDatabase> pDb) override
+    {
+        m_checkedForReferences.push_back(pDb.get());
+    }
 
     CTqDocument* m_pActiveDocument = nullptr;
     std::vector<CTqDocumentManagerReactor*> m_reactors;   // registered, not told
+    std::vector<CTqDatabase*> m_checkedForReferences;      // not held
 };

@@ -26,6 +26,10 @@
 #include <renderbase/TqDisplayDeviceImpl.h>
 #include <renderbase/TqGsModelImpl.h>
 
+#include <kit/OdDbDgnDefinition.h>
+#include <kit/OdDbDictionary.h>
+#include <kit/OdDbDictionaryIterator.h>
+#include <kit/OdDbProxyEntity.h>
 #include <kit/OdEdCommand.h>
 #include <kit/OdEdCommandContext.h>
 #include <kit/OdError.h>
@@ -189,6 +193,15 @@ void configureThreadPool()
     const OdRxModulePtr pModule = pLinker->loadModule(OD_T("ThreadPool"), true);
     if (auto* pPool = dynamic_cast<OdRxThreadPoolService*>(pModule.get()))
         pPool->configure();
+}
+
+// A DGN underlay's reference. The kit has no class of its own for one
+// and keeps it as read, under its DXF name.
+// TODO(kit): test for OdDbDgnReference once the kit models it.
+bool isDgnReference(const OdDbObject* pObject)
+{
+    const auto* pProxy = dynamic_cast<const OdDbProxyEntity*>(pObject);
+    return pProxy && pProxy->originalDxfName().compare(OD_T("DGNUNDERLAY")) == 0;
 }
 
 // The language a messages record names, from its folder ("/de").
@@ -565,13 +578,34 @@ void CTqEditorReactorImpl::On_LAYLOCKFADECTL_Changed(OdDbDatabase* pDb)
     InvalidateAllViewports(pDb);
 }
 
-void CTqEditorReactorImpl::On_DGNFRAME_Changed(OdDbDatabase* /*pDb*/)
+void CTqEditorReactorImpl::On_DGNFRAME_Changed(OdDbDatabase* pDb)
 {
-    // TODO(kit): DGN underlay references. Each reference of a DGN
-    // definition in the drawing's named-objects dictionary (under
-    // OdDbUnderlayDefinition::dictionaryKey of OdDbDgnDefinition) that opens
-    // for writing is marked changed (assertWriteEnabled), so it is drawn
-    // again with the new frame; the kit has definitions but no references.
+    if (!pDb)
+        return;
+    const OdDbDictionaryPtr pNamedObjects = OdDbDictionary::cast(
+        pDb->getNamedObjectsDictionaryId().openObject(OdDb::kForRead).get());
+    if (pNamedObjects.isNull())
+        return;
+    const OdDbDictionaryPtr pDefinitions = OdDbDictionary::cast(
+        pNamedObjects
+            ->getAt(OdDbUnderlayDefinition::dictionaryKey(OdDbDgnDefinition::desc()),
+                    OdDb::kForRead)
+            .get());
+    if (pDefinitions.isNull() || pDefinitions->numEntries() == 0)
+        return;
+    // Each DGN underlay is drawn again with the new frame setting once its
+    // reference counts as changed.
+    for (OdDbDictionaryIteratorPtr pIt = pDefinitions->newIterator(); !pIt->done();
+         pIt->next()) {
+        const OdDbObjectPtr pDefinition = pIt->getObject();
+        if (pDefinition.isNull())
+            continue;
+        for (const OdDbObjectId& reactorId : pDefinition->getPersistentReactors()) {
+            const OdDbObjectPtr pReference = reactorId.openObject(OdDb::kForWrite);
+            if (isDgnReference(pReference.get()))
+                pReference->assertWriteEnabled();
+        }
+    }
 }
 
 void CTqEditorReactorImpl::On_OLEHIDE_Changed(OdDbDatabase* pDb)

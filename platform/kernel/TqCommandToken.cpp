@@ -98,7 +98,7 @@ OdEdCommandPtr resolve(const OdEdCommandStack* pStack, const OdString& name, boo
 } // namespace
 
 CTqCommandToken::CTqCommandToken(const CTqString& text, const CTqExpressionParser* pParser)
-    : m_text(text)
+    : m_text(text), m_bSystemOutputSuppressed(pParser && pParser->IsSystemOutputSuppressed())
 {
     CTqString name = text;
     name.trimRight(kLineEnds);

@@ -45,6 +45,11 @@ public:
     bool IsPickfirstUsed() const { return m_bPickfirstUsed; }
     void SetPickfirstUsed(bool bUsed) { m_bPickfirstUsed = bUsed; }
 
+    // The first of the send's settings, as the parser had it when the token
+    // was made: the system's output was suppressed, so the command came
+    // from the program (a menu, a button, an add-on) rather than the user.
+    bool IsSystemOutputSuppressed() const { return m_bSystemOutputSuppressed; }
+
 private:
     CTqString m_text;
     CTqString m_name;           // without prefixes
@@ -53,4 +58,5 @@ private:
     bool m_bLISP = false;
     bool m_bSetVar = false;
     bool m_bPickfirstUsed = false;
+    bool m_bSystemOutputSuppressed = false;
 };

@@ -2,6 +2,7 @@
 
 #include "TqString.h"
 
+class OdDbDatabase;
 class QWidget;
 
 // The main window's status bar as the kernel and the maker's libraries see
@@ -17,4 +18,18 @@ public:
     // The bar as a Qt widget, so a caller can repaint it at once while the
     // event loop is busy; null when there is none.
     virtual QWidget* GetQWidget() = 0;
+
+    // What the drafting variables switched, as the editor reactor tells it:
+    // running object snaps (bOn: some snap is set and snapping is not
+    // switched off; bAnySet: OSMODE is not 0), ortho, polar tracking,
+    // object-snap tracking and dynamic input.
+    // TODO(status bar): the buttons and panes that follow them.
+    virtual void OnOSNAPChanged(bool /*bOn*/, bool /*bAnySet*/) {}
+    virtual void OnORTHOChanged(bool /*bOn*/) {}
+    virtual void OnPOLARChanged(bool /*bOn*/) {}
+    virtual void OnENTTRACKChanged(bool /*bOn*/) {}
+    virtual void OnDYNChanged(bool /*bOn*/) {}
+    // Any system variable changed; pDb is null for a program-wide one.
+    // TODO(status bar): the panes that show a variable.
+    virtual void sysVarChanged(OdDbDatabase* /*pDb*/, const CTqString& /*name*/) {}
 };

@@ -17,6 +17,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <iterator>
 
 namespace {
 
@@ -178,6 +179,19 @@ double CTqUtils::getOrientationOf(double angle, bool /*bAngdir*/, double /*angba
 int CTqUtils::ConvertToOSMODE(int mode)
 {
     return mode >= 1 && mode <= 15 ? 1 << (mode - 1) : 0;
+}
+
+CTqString CTqUtils::getBaseString(int number)
+{
+    static const char* const kBaseMessages[] = {
+        QT_TRANSLATE_NOOP("CTqUtils", "Invalid input."),
+        QT_TRANSLATE_NOOP("CTqUtils", "Point or option keyword required."),
+        QT_TRANSLATE_NOOP("CTqUtils", "Requires an integer value."),
+        QT_TRANSLATE_NOOP("CTqUtils", "The command could not be completed."),
+    };
+    if (number < 0 || number >= static_cast<int>(std::size(kBaseMessages)))
+        return CTqString();
+    return CTqString(QCoreApplication::translate("CTqUtils", kBaseMessages[number]));
 }
 
 bool CTqUtils::isDynamicUcsEnabled()

@@ -68,6 +68,10 @@ public:
     // The OSMODE bit of an object-snap mode (1 end point ... 14 parallel,
     // 15 the off bit); 0 for other modes.
     static int ConvertToOSMODE(int mode);
+    // The kernel's base message of that number (0 invalid input, 1 a
+    // point or keyword expected, 2 an integer expected, 3 a command that
+    // failed); empty for any other number.
+    static CTqString getBaseString(int number);
 
     // Whether the coordinate system follows the face under the cursor while
     // drawing; on unless someone switched it off.

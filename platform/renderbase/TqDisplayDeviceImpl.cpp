@@ -147,6 +147,18 @@ bool CTqDisplayDeviceImpl::Redraw()
     return true;
 }
 
+OdDbDatabase* CTqDisplayDeviceImpl::GetDatabase() const
+{
+    return m_pDocument ? m_pDocument->baseDatabase() : nullptr;
+}
+
+void CTqDisplayDeviceImpl::InvalidateAllViewports()
+{
+    ++m_nInvalidations;
+    if (m_pViewWidget)
+        m_pViewWidget->update();
+}
+
 void CTqDisplayDeviceImpl::ReleaseViews()
 {
     m_layoutId = OdDbObjectId();

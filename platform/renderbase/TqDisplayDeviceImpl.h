@@ -13,6 +13,7 @@
 class CTqDeviceReactor;
 class CTqDocument;
 class CTqInputPointManagerImpl;
+class OdDbDatabase;
 
 // The display device of one document: the views that show the document's
 // current layout, and the widget that paints the first of them. It keeps
@@ -33,6 +34,8 @@ public:
     CTqDisplayDeviceImpl& operator=(const CTqDisplayDeviceImpl&) = delete;
 
     CTqDocument* GetDocument() const { return m_pDocument; }
+    // The drawing the device shows: its document's; null without one.
+    OdDbDatabase* GetDatabase() const;
 
     // The window's display context the device draws into; the window owns
     // it. Null (no context yet) is kept as it is.
@@ -64,6 +67,18 @@ public:
     // and the end. False, with nothing told, while updates are off.
     bool Redraw();
     int GetRedrawCount() const { return m_nRedraws; }
+    // Brings the views up to date with the drawing. Nothing is cached, so
+    // this is a redraw: false while updates are off.
+    bool Update() { return Redraw(); }
+    // Every view must be drawn again in full at the next paint (a setting
+    // that changes how everything looks); the widget repaints.
+    void InvalidateAllViewports();
+    int GetInvalidationCount() const { return m_nInvalidations; }
+    // A command or modeless operation ended: the device drops what it
+    // kept only for the command's time. It keeps nothing of the kind yet,
+    // so the call is only counted.
+    void EndOfCommand() { ++m_nCommandEnds; }
+    int GetEndOfCommandCount() const { return m_nCommandEnds; }
 
     // Removes and destroys every view and the view widget, telling the
     // reactors; the layout is no longer shown.
@@ -105,6 +120,8 @@ private:
     QSize m_size;
     int m_nRedraws = 0;
     int m_nShrinks = 0;
+    int m_nInvalidations = 0;
+    int m_nCommandEnds = 0;
     std::vector<OdGsViewPtr> m_views;
     OdGsView* m_pActiveView = nullptr;
     std::vector<CTqDeviceReactor*> m_reactors;

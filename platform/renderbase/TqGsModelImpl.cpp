@@ -11,6 +11,12 @@ void CTqGsModelImpl::Clear(OdDbDatabase* pDb)
         ++m_nClears;
 }
 
+void CTqGsModelImpl::ApplyFIELDDISPLAYChanges(OdGsView* pView)
+{
+    ++m_nFieldDisplayChanges;
+    m_pLastFieldDisplayView = pView;
+}
+
 void CTqGsModelImpl::LayoutSwitched(int, int)
 {
     ++m_nLayoutSwitches;

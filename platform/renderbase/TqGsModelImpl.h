@@ -31,6 +31,13 @@ public:
     void Clear(OdDbDatabase* pDb);
     int GetClearCount() const { return m_nClears; }
 
+    // FIELDDISPLAY changed: the fields shown in pView are drawn again with
+    // or without their background. No primitives are cached, so the call
+    // is counted and the view kept for the caller to see.
+    void ApplyFIELDDISPLAYChanges(OdGsView* pView);
+    int GetFieldDisplayChangeCount() const { return m_nFieldDisplayChanges; }
+    OdGsView* GetLastFieldDisplayView() const { return m_pLastFieldDisplayView; }
+
     // The device switched to another layout.
     void LayoutSwitched(int from, int to);
     int GetLayoutSwitchCount() const { return m_nLayoutSwitches; }
@@ -51,5 +58,7 @@ private:
     int m_nClears = 0;
     int m_nLayoutSwitches = 0;
     int m_nViews = 0;
+    int m_nFieldDisplayChanges = 0;
+    OdGsView* m_pLastFieldDisplayView = nullptr;   // not owned; may be gone
     CTqGsGroupedDataManager m_groupedData;
 };

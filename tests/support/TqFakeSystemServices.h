@@ -140,7 +140,7 @@ public:
     void RemoveOutputDevice(CTqOutputDevice* pDevice) override;
     CTqMFCUIImpl* GetTqMFCUIImpl() override { return nullptr; }
     CTqLISPModule* GetTqLISPModule() override { return m_pLISPModule; }
-    CTqApplicationsImpl* GetTqApplicationsImpl() override { return nullptr; }
+    CTqApplicationsImpl* GetTqApplicationsImpl() override { return m_pApplicationsImpl; }
     CTqVSTA* GetVSTA() override { return nullptr; }
     // The hooks only count their calls.
     void OnDWGDirectInitialized() override { ++m_nHookCalls; }
@@ -175,6 +175,7 @@ public:
     CTqProfileManager* m_pProfileManager = nullptr;
     CTqHostAppServices* m_pHostAppServices = nullptr;
     CTqLISPModule* m_pLISPModule = nullptr;  // documents made meanwhile get their engines here
+    CTqApplicationsImpl* m_pApplicationsImpl = nullptr;   // the add-in list; none by default
     OdRxSystemServices* m_pSystemServices = nullptr;
     OdCodePageId m_codePage = CP_UNDEFINED;
     int m_version[4] = {0, 0, 0, 0};

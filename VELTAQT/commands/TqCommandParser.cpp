@@ -16,6 +16,7 @@
 #include <kernel/TqCommandWindowBase.h>
 #include <kernel/TqHostAppServices.h>
 #include <kernel/TqCustBlockUtils.h>
+#include <kernel/TqDocumentStartup.h>
 #include <kernel/TqExecutionContext.h>
 #include <kernel/TqSystemServices.h>
 #include <kernel/TqUtils.h>
@@ -160,9 +161,13 @@ CTqDocument* tqDocument(CTqCommandDocument* pDoc)
     return CTqCommandDocument::AsTqDocument(pDoc);
 }
 
-// TODO(add-in applications): the document's start-up work after a command
-// flagged for it.
-void executeDocumentStartup(CTqCommandDocument* /*pDoc*/) {}
+// The drawing's start-up after a command flagged for it: the work the
+// program registered, nothing while it registered none.
+void executeDocumentStartup(CTqCommandDocument* pDoc)
+{
+    if (const TqDocumentStartupFunction startup = TqGetDocumentStartup())
+        startup(tqDocument(pDoc));
+}
 
 // Whether the document's command line holds typed text, taken or not: what
 // was typed is on the line already and is not echoed again. No command

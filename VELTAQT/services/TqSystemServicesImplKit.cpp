@@ -9,6 +9,7 @@
 #include "TqRootExtensionImpl.h"
 #include "TqUnixCodePage.h"
 #include "app/TqApplication.h"
+#include "app/TqApplicationsImpl.h"
 #include "app/TqStartupSwitches.h"
 #include "commands/TqCommandsHistoryImpl.h"
 #include "commands/TqExecutionContextImpl.h"
@@ -32,6 +33,7 @@
 #include <kernel/TqCIPVariableRecorder.h>
 #include <kernel/TqDatabase.h>
 #include <kernel/TqDatabaseReactor.h>
+#include <kernel/TqDocumentStartup.h>
 #include <kernel/TqDocument.h>
 #include <kernel/TqFileBuf.h>
 #include <kernel/TqFileData.h>
@@ -563,6 +565,7 @@ void CTqSystemServicesImpl::StartCommands()
     // commands join the command stack with them, so that no command input
     // runs before every module that might answer it has loaded.
     TqRegisterBuiltInCommands();
+    TqSetDocumentStartup(&CTqApplicationsImpl::ExecuteDocumentStartup);
     CTqLispHelperUtils::Set(&CTqLispHelperUtilsImpl::Instance());
     // Every send of command input runs here from now on.
     m_pExecutionContext =
@@ -638,6 +641,7 @@ void CTqSystemServicesImpl::StopCommandsAndProfiles()
 {
     m_pExecutionContext.reset();
     TqUnregisterBuiltInCommands();
+    TqSetDocumentStartup(nullptr);
     CTqLispHelperUtils::Set(nullptr);
     // TODO(main window): the web-widget module goes here.
     // TODO(plot): the plot-settings manager goes here.

@@ -11,6 +11,7 @@
 #include "TqOpenCommand.h"
 #include "TqSaveCommand.h"
 #include "TqSetActiveDocumentCommand.h"
+#include "TqSetVarCommand.h"
 
 #include <kit/OdEdCommandStack.h>
 #include <kit/OdRxObjectImpl.h>
@@ -47,6 +48,7 @@ void TqRegisterBuiltInCommands()
     addOnce<CTqLoadScriptCommand>(pStack);
     addOnce<CTqSetActiveDocumentCommand>(pStack);
     addOnce<CTqLockInterfaceCommand>(pStack);
+    addOnce<CTqSetVarCommand>(pStack);
     addOnce<CTqCustomizationCommand>(pStack, CTqCustomizationCommand::Kind::Toolbars);
     addOnce<CTqCustomizationCommand>(pStack, CTqCustomizationCommand::Kind::Customize);
 }

@@ -64,11 +64,15 @@ private:
 
 constexpr OdInt32 kNoEchoNoHistory = 0x800000;
 constexpr OdInt32 kSilent = 0x10000000;
+// The command parser runs the drawing's start-up once this command ended
+// without a cancel.
+constexpr OdInt32 kDocumentStartup = static_cast<OdInt32>(0x80000000u);
 
 } // namespace
 
 CTqDocInitCommand::CTqDocInitCommand()
-    : CTqBuiltInCommand(OD_T("_DOCINIT"), OD_T("DOCINIT"), kNoEchoNoHistory | kSilent)
+    : CTqBuiltInCommand(OD_T("_DOCINIT"), OD_T("DOCINIT"),
+                        kNoEchoNoHistory | kSilent | kDocumentStartup)
 {
 }
 
@@ -129,7 +133,6 @@ void CTqDocInitCommand::execute(OdEdCommandContext* /*pCmdCtx*/)
         throw OdError(eInvalidInput, OD_T("._DOCINIT: unknown mode"));
     }
 
-    // TODO(add-in applications): their document start-up runs here.
     if (!pDocument->baseDatabase())
         throw OdError(eCantOpenFile, OD_T("the drawing could not be read"));
 }

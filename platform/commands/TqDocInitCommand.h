@@ -14,7 +14,9 @@
 // document (41 and the open modes) or to make it (42, 38, 40). The input
 // that follows the values stays to run in the document. The command ends
 // normally only when the document has a drawing; otherwise it fails, and
-// the open that sent it closes the document it made.
+// the open that sent it closes the document it made. It is flagged as the
+// document's start-up command: when it ends without a cancel, the command
+// parser runs the drawing's start-up.
 class CTqDocInitCommand : public CTqBuiltInCommand
 {
 public:

@@ -17,6 +17,7 @@
 
 #include <vector>
 
+class CTqCommandToken;
 class CTqDatabaseHistory;
 class CTqDatabaseReactor;
 class CTqDocument;
@@ -150,6 +151,12 @@ class CTqLayoutManagerReactor : public OdDbLayoutManagerReactor
 class CTqCommandContext : public OdEdCommandContext
 {
     ODRX_DECLARE_MEMBERS(CTqCommandContext);
+
+public:
+    // The token of the innermost running command, which tells a command
+    // how it was reached (a variable name runs SETVAR); null when no
+    // command runs or the context keeps no tokens.
+    virtual const CTqCommandToken* GetActiveCommandToken() const { return nullptr; }
 };
 
 // Keeps a drawing's undo records.

@@ -160,7 +160,7 @@ public:
     CTqExtendedApi* GetTqExtendedApi() override { return nullptr; }
     CTqMFCUIImpl* GetTqMFCUIImpl() override { return nullptr; }
     CTqLISPModule* GetTqLISPModule() override { return m_pLISPModule; }
-    CTqApplicationsImpl* GetTqApplicationsImpl() override { return nullptr; }
+    CTqApplicationsImpl* GetTqApplicationsImpl() override { return m_pApplicationsImpl; }
     CTqVSTA* GetVSTA() override { return nullptr; }
     // The document manager's idle work, when the test gave one.
     void OnIdle() override;
@@ -197,6 +197,7 @@ public:
     CTqProfileManager* m_pProfileManager = nullptr;
     CTqHostAppServices* m_pHostAppServices = nullptr;
     CTqLISPModule* m_pLISPModule = nullptr;  // documents made meanwhile get their engines here
+    CTqApplicationsImpl* m_pApplicationsImpl = nullptr;   // the add-in list; none by default
     OdRxSystemServices* m_pSystemServices = nullptr;
     OdCodePageId m_codePage = CP_UNDEFINED;
     int m_version[4] = {0, 0, 0, 0};

@@ -1,0 +1,417 @@
+#include "documents/TqDocumentManagerFixture.h"
+#include "support/TestFolder.h"
+#include "support/TqPrinters.h"
+
+#include <app/TqApplicationsImpl.h>
+#include <app/TqStartupSwitches.h>
+#include <commands/TqBuiltInCommands.h>
+#include <commands/TqCommandsHistoryImpl.h>
+#include <commands/TqExecutionContextImpl.h>
+#include <commands/TqLISPKernelImpl.h>
+#include <documents/TqDocumentImpl.h>
+
+#include <kernel/TqDatabase.h>
+#include <kernel/TqDocumentStartup.h>
+#include <kernel/TqLispString.h>
+
+#include <QDir>
+#include <QFile>
+#include <QStringList>
+
+#include <iterator>
+#include <memory>
+
+namespace {
+
+// Writes text to path; false when the file cannot be written.
+bool writeFile(const QString& path, const QByteArray& text)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(text) == text.size();
+}
+
+// Makes folder the current one and puts the old one back.
+class CurrentFolder
+{
+public:
+    explicit CurrentFolder(const QString& folder) : m_previous(QDir::currentPath())
+    {
+        EXPECT_TRUE(QDir::setCurrent(folder));
+    }
+    ~CurrentFolder() { QDir::setCurrent(m_previous); }
+
+private:
+    QString m_previous;
+};
+
+// The drawing start-up as the program runs it: the program's execution
+// context and built-in commands, the start-up registered with the command
+// parser, an add-in list on the hub and start-up switches of the test's
+// own. Files the start-up looks for are found through the hub's file
+// search (m_hub.m_files).
+class TqDocumentStartupTest : public TqDocumentManagerFixture
+{
+protected:
+    void SetUp() override
+    {
+        TqDocumentManagerFixture::SetUp();
+        ASSERT_TRUE(m_folder.isValid());
+        m_pContext = std::make_unique<CTqExecutionContextImpl>(CTqExecutionContext::kApplication);
+        TqRegisterBuiltInCommands();
+        TqSetDocumentStartup(&CTqApplicationsImpl::ExecuteDocumentStartup);
+        CTqApplicationsImpl::SetStartupSwitches(&m_switches);
+        m_hub.m_pApplicationsImpl = &m_list;
+    }
+
+    void TearDown() override
+    {
+        m_hub.m_pApplicationsImpl = nullptr;
+        CTqApplicationsImpl::SetStartupSwitches(nullptr);
+        TqSetDocumentStartup(nullptr);
+        m_pManager->Destroy();
+        TqUnregisterBuiltInCommands();
+        CTqCommandsHistoryImpl::Destroy();
+        m_pContext.reset();
+        TqDocumentManagerFixture::TearDown();
+    }
+
+    // A file of the test folder, made known to the file search under name.
+    QString Provide(const QString& name, const QByteArray& text)
+    {
+        const QString path = m_folder.filePath(name);
+        EXPECT_TRUE(writeFile(path, text)) << path.toStdString();
+        m_hub.m_files[name] = path;
+        return path;
+    }
+
+    // The sends of the start-up script, as "<text>|raw" or "<text>|macro",
+    // then "|" and the number of the document it went to.
+    QStringList ScriptSends() const
+    {
+        QStringList sends;
+        for (const CTqFakeSystemServices::Send& send : m_hub.m_sends) {
+            if (send.pChain.isNull() || send.pChain->restype() != 1000)
+                continue;
+            const QString text = send.pChain->getString().toQString();
+            if (text.startsWith("_LOADSCRIPT"))
+                sends << text + (send.bRaw ? "|raw|" : "|macro|") + Tag(send.pDocument);
+        }
+        return sends;
+    }
+
+    // A LISP variable of the document as a number; -1 when it holds none.
+    static int LispNumber(CTqDocumentImpl* pDocument, const wchar_t* name)
+    {
+        OdResBufPtr pValue;
+        pDocument->GetLISPProcessor()->ExecuteLISP(CTqString(name), pValue, true);
+        if (pValue.isNull())
+            return -1;
+        if (pValue->restype() == OdResBuf::kRtInt16 || pValue->restype() == OdResBuf::kRtInt32)
+            return pValue->getInt32();
+        return -1;
+    }
+
+    static void SetLSPALOAD(CTqDocument* pDocument, const QString& value)
+    {
+        auto* pDb = dynamic_cast<CTqDatabase*>(pDocument->baseDatabase());
+        ASSERT_NE(pDb, nullptr);
+        ASSERT_TRUE(pDb->setLSPALOAD(OdString(value)));
+    }
+
+    TestFolder m_folder;
+    int m_argc = 1;
+    CTqStartupSwitches m_switches{m_argc, nullptr, QStringList{"Plandrel"}};
+    CTqApplicationsImpl m_list;
+    std::unique_ptr<CTqExecutionContextImpl> m_pContext;
+};
+
+} // namespace
+
+// Each drawing's first command ends with its start-up; the start-up script
+// of the command line belongs to the first drawing alone.
+TEST_F(TqDocumentStartupTest, TwoDrawingsRunTheStartupScriptOnlyForTheFirst)
+{
+    const QString script = Provide("begin.scr", "LINE\n");
+    m_switches.SetScript(CTqString(L"begin.scr"));
+
+    CTqDocumentImpl* pFirst = m_pManager->NewDocument(CTqString(), 1, OdString(), CTqString());
+    ASSERT_NE(pFirst, nullptr);
+    EXPECT_EQ(ScriptSends(), QStringList{"_LOADSCRIPT " + script + "\n|raw|" + Tag(pFirst)});
+    EXPECT_TRUE(m_switches.GetScript().isEmpty());
+
+    CTqDocumentImpl* pSecond = m_pManager->NewDocument(CTqString(), 1, OdString(), CTqString());
+    ASSERT_NE(pSecond, nullptr);
+    EXPECT_EQ(ScriptSends().size(), 1);
+}
+
+// A hidden start runs the script and nothing else: no LISP start-up, no
+// modules of "startup.rx", no LSPALOAD file.
+TEST_F(TqDocumentStartupTest, AHiddenStartRunsOnlyTheScript)
+{
+    if (!m_pLISPModule)
+        GTEST_SKIP() << "the LISP engine module is not in this build";
+    const QString script = Provide("begin.scr", "LINE\n");
+    Provide("startup.rx", "mymod\n");
+    m_hub.m_files["mymod.tx"] = "/modules/mymod.tx";
+    const QString lispFile = Provide("drawing.lsp", "(setq lspaloaded 1)\n");
+
+    struct Row
+    {
+        const char* why;
+        bool bHidden;
+    };
+    const Row rows[] = {{"shown", false}, {"hidden", true}};
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.why);
+        CTqStartupSwitches switches(m_argc, nullptr, QStringList{"Plandrel"});
+        if (row.bHidden)
+            switches.SetIsHidden();
+        switches.SetScript(CTqString(L"begin.scr"));
+        CTqApplicationsImpl::SetStartupSwitches(&switches);
+        CTqApplicationsImpl list;
+        m_hub.m_pApplicationsImpl = &list;
+        m_hub.m_sends.clear();
+
+        CTqDocumentImpl* pDocument = Open();
+        OdResBufPtr pIgnored;
+        pDocument->GetLISPProcessor()->ExecuteLISP(
+            CTqString(L"(defun S::STARTUP () (setq startupran 1))"), pIgnored, false);
+        SetLSPALOAD(pDocument, lispFile);
+        CTqApplicationsImpl::ExecuteDocumentStartup(pDocument);
+
+        const bool bAll = !row.bHidden;
+        EXPECT_EQ(ScriptSends(),
+                  QStringList{"_LOADSCRIPT " + script + "\n|raw|" + Tag(pDocument)});
+        EXPECT_EQ(LispNumber(pDocument, L"startupran"), bAll ? 1 : -1);
+        EXPECT_EQ(LispNumber(pDocument, L"lspaloaded"), bAll ? 1 : -1);
+        EXPECT_EQ(list.GetAppCount(), bAll ? 1 : 0);
+        // The start-up's token is gone again.
+        EXPECT_EQ(pDocument->GetCommandStackDepth(), 0u);
+    }
+}
+
+// The drawing's LSPALOAD comes with the drawing: its value is a file name,
+// never LISP text of its own.
+TEST_F(TqDocumentStartupTest, ALSPALOADHoldingAQuoteRunsNoCode)
+{
+    if (!m_pLISPModule)
+        GTEST_SKIP() << "the LISP engine module is not in this build";
+    const QString path = Provide("q\") (setq pwned 1) (\"q.lsp", "(setq loaded 1)\n");
+    CTqDocumentImpl* pDocument = Open();
+    SetLSPALOAD(pDocument, path);
+
+    CTqApplicationsImpl::ExecuteDocumentStartup(pDocument);
+
+    EXPECT_EQ(LispNumber(pDocument, L"pwned"), -1);
+    EXPECT_EQ(LispNumber(pDocument, L"loaded"), 1);
+}
+
+TEST_F(TqDocumentStartupTest, ALSPALOADOutsideTheDrawingsFolderIsNotLoaded)
+{
+    if (!m_pLISPModule)
+        GTEST_SKIP() << "the LISP engine module is not in this build";
+    Provide("near.lsp", "(setq loaded 1)\n");
+    // From the test folder, an engine left to itself would find near.lsp.
+    const CurrentFolder current(m_folder.path());
+    struct Row
+    {
+        const char* why;
+        const char* value;
+    };
+    // The new drawing has no folder yet: no relative name is taken.
+    const Row rows[] = {{"a relative name", "near.lsp"},
+                        {"a name climbing out", "../near.lsp"}};
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.why);
+        m_hub.m_output.clear();
+        CTqDocumentImpl* pDocument = Open();
+        SetLSPALOAD(pDocument, QString::fromUtf8(row.value));
+        CTqApplicationsImpl::ExecuteDocumentStartup(pDocument);
+        EXPECT_EQ(LispNumber(pDocument, L"loaded"), -1);
+        ASSERT_FALSE(m_hub.m_output.empty());
+        EXPECT_TRUE(m_hub.m_output.back().text.contains(QString::fromUtf8(row.value)));
+    }
+}
+
+TEST_F(TqDocumentStartupTest, AnEmptyLSPALOADEvaluatesNothing)
+{
+    CTqDocumentImpl* pDocument = Open();
+    CTqApplicationsImpl::ExecuteDocumentStartup(pDocument);
+    EXPECT_TRUE(m_hub.m_output.empty());
+}
+
+// "startup.rx": one module a line, each searched with ".tx" unless it ends
+// in it, added once under its last name component, not loaded.
+TEST_F(TqDocumentStartupTest, StartupRxAddsEachFoundModuleOnce)
+{
+    Provide("startup.rx", "mymod\nother.TX\nlib.dll\nsub/dir/deep\nmissing\nmymod.tx\n"
+                          "preset\n\n");
+    m_hub.m_files["mymod.tx"] = "/modules/mymod.tx";
+    m_hub.m_files["other.TX"] = "/modules/other.TX";
+    m_hub.m_files["lib.dll.tx"] = "/modules/lib.dll.tx";
+    m_hub.m_files["sub/dir/deep.tx"] = "/modules/sub/dir/deep.tx";
+    m_hub.m_files["preset.tx"] = "/modules/preset.tx";
+    // Saved in the profile before: found by its application name.
+    CTqApplicationsImpl::Record* pPreset = m_list.Add(CTqString(L"/profile/PRESET.tx"));
+
+    m_list.LoadStartupRx(nullptr);
+
+    struct Expected
+    {
+        const char* appName;
+        const char* fileName;
+    };
+    const Expected expected[] = {
+        {"PRESET.TX", "/profile/PRESET.tx"},
+        {"MYMOD.TX", "/modules/mymod.tx"},
+        {"OTHER.TX", "/modules/other.TX"},
+        {"LIB.DLL.TX", "/modules/lib.dll.tx"},
+        {"DEEP.TX", "/modules/sub/dir/deep.tx"},
+    };
+    ASSERT_EQ(m_list.GetAppCount(), static_cast<int>(std::size(expected)));
+    for (int i = 0; i < m_list.GetAppCount(); ++i) {
+        SCOPED_TRACE(expected[i].appName);
+        const CTqApplicationsImpl::Record* pRecord = m_list.GetAppInfo(i);
+        EXPECT_EQ(pRecord->appName.toQString(), QString(expected[i].appName));
+        EXPECT_EQ(pRecord->fileName.toQString(), QString(expected[i].fileName));
+        EXPECT_EQ(pRecord->type, CTqApplicationsImpl::kKitModule);
+        EXPECT_EQ(pRecord->loadReasons, CTqApplicationsImpl::kLoad);
+        EXPECT_EQ(pRecord->status, CTqApplicationsImpl::kNotLoaded);
+    }
+    EXPECT_EQ(m_list.GetAppInfo(0), pPreset);
+    EXPECT_EQ(m_list.GetAppInfo(m_list.GetAppCount()), nullptr);
+    EXPECT_EQ(m_list.GetAppInfo(-1), nullptr);
+
+    // Read again at the next drawing's start: nothing new.
+    m_list.LoadStartupRx(nullptr);
+    EXPECT_EQ(m_list.GetAppCount(), static_cast<int>(std::size(expected)));
+}
+
+TEST_F(TqDocumentStartupTest, AcadRxAddsExtendedInterfaceModulesAlsoWhenHidden)
+{
+    Provide("acad.rx", "ext\nplain.ARX\n");
+    Provide("startup.rx", "mymod\n");
+    m_hub.m_files["ext.arx"] = "/modules/ext.arx";
+    m_hub.m_files["plain.ARX"] = "/modules/plain.ARX";
+    m_hub.m_files["mymod.tx"] = "/modules/mymod.tx";
+    m_switches.SetIsHidden();
+
+    m_list.LoadStartupRx(nullptr);
+    m_list.LoadAcadRx(nullptr);
+
+    ASSERT_EQ(m_list.GetAppCount(), 2);
+    EXPECT_EQ(m_list.GetAppInfo(0)->appName.toQString(), QString("EXT.ARX"));
+    EXPECT_EQ(m_list.GetAppInfo(1)->fileName.toQString(), QString("/modules/plain.ARX"));
+    EXPECT_EQ(m_list.GetAppInfo(1)->type, CTqApplicationsImpl::kExtendedApiModule);
+}
+
+// Kit modules of "startup.rx" get a load attempt in each drawing, which
+// fails: a kit module is never loaded into a drawing. Before the list is
+// initialised nothing is tried.
+TEST_F(TqDocumentStartupTest, KitModulesAreTriedInEachDrawingOnceTheListIsInitialised)
+{
+    Provide("startup.rx", "mymod\n");
+    m_hub.m_files["mymod.tx"] = "/modules/mymod.tx";
+    CTqDocumentImpl* pDocument = Open();
+
+    CTqApplicationsImpl::ExecuteDocumentStartup(pDocument);
+    ASSERT_EQ(m_list.GetAppCount(), 1);
+    const CTqApplicationsImpl::Record* pModule = m_list.GetAppInfo(0);
+    EXPECT_FALSE(m_list.WasLoadTried(pDocument, pModule));
+
+    m_list.Initialize();
+    CTqApplicationsImpl::ExecuteDocumentStartup(pDocument);
+    EXPECT_EQ(m_list.GetAppCount(), 1);
+    EXPECT_EQ(pModule->status, CTqApplicationsImpl::kFailed);
+    EXPECT_TRUE(m_list.WasLoadTried(pDocument, pModule));
+}
+
+TEST_F(TqDocumentStartupTest, FindApplicationByFileNameOrKitModuleName)
+{
+    const CTqApplicationsImpl::Record* pLisp = m_list.Add(CTqString(L"/tmp/My.App.lsp"));
+    const CTqApplicationsImpl::Record* pKit = m_list.Add(CTqString(L"/opt/sample.tx"));
+    const CTqApplicationsImpl::Record* pOther = m_list.Add(CTqString(L"/tmp/readme"));
+    EXPECT_EQ(pLisp->appName.toQString(), QString("MY.APP.LSP"));
+    EXPECT_EQ(pLisp->type, CTqApplicationsImpl::kLispFile);
+    EXPECT_EQ(pOther->appName.toQString(), QString("README"));
+    EXPECT_EQ(pOther->type, CTqApplicationsImpl::kOtherType);
+
+    struct Row
+    {
+        const wchar_t* name;
+        const CTqApplicationsImpl::Record* pFound;
+    };
+    const Row rows[] = {
+        {L"/TMP/MY.APP.LSP", pLisp}, {L"sample", pKit},     {L"SAMPLE.TX", pKit},
+        {L"/opt/sample.tx", pKit},   {L"MY.APP", nullptr},  {L"MY.APP.LSP", nullptr},
+        {L"readme", nullptr},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(QString::fromWCharArray(row.name).toStdString());
+        EXPECT_EQ(m_list.FindApplication(CTqString(row.name)), row.pFound);
+    }
+}
+
+TEST(TqMenuLispPath, IsBesideTheCustomizationFileNamedUpToItsFirstDot)
+{
+    struct Row
+    {
+        const char* customization;
+        const char* menuLisp;
+    };
+    const Row rows[] = {
+        {"/a/b/main.extra.cfg", "/a/b/main.mnl"},
+        {"/a/b/main.cuix", "/a/b/main.mnl"},
+        {"/a/b/noextension", "/a/b/noextension.mnl"},
+        {"rel/menu.cfg", "rel/menu.mnl"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.customization);
+        EXPECT_EQ(CTqApplicationsImpl::MenuLispPath(QString::fromUtf8(row.customization)),
+                  QString::fromUtf8(row.menuLisp));
+    }
+}
+
+// The menu LISP load goes to the document as input, its path a LISP string:
+// a folder whose name holds a quote still loads the file and runs nothing
+// else.
+TEST_F(TqDocumentStartupTest, AMenuLispFileBesideACustomizationFileIsLoaded)
+{
+    if (!m_pLISPModule)
+        GTEST_SKIP() << "the LISP engine module is not in this build";
+    const QString folder = m_folder.filePath("q\") (setq pwned 1) (\"q");
+    ASSERT_TRUE(QDir().mkpath(folder));
+    ASSERT_TRUE(writeFile(folder + "/main.mnl", "(setq mnlloaded 1)\n"));
+    CTqDocumentImpl* pDocument = Open();
+
+    EXPECT_FALSE(CTqApplicationsImpl::SendMenuLispLoad(pDocument, folder + "/other.cfg"));
+    EXPECT_EQ(LispNumber(pDocument, L"mnlloaded"), -1);
+
+    EXPECT_TRUE(CTqApplicationsImpl::SendMenuLispLoad(pDocument, folder + "/main.extra.cfg"));
+    EXPECT_EQ(LispNumber(pDocument, L"mnlloaded"), 1);
+    EXPECT_EQ(LispNumber(pDocument, L"pwned"), -1);
+}
+
+TEST(TqLispStringLiteral, EscapesWhatWouldEndTheString)
+{
+    struct Row
+    {
+        const wchar_t* text;
+        const wchar_t* literal;
+    };
+    const Row rows[] = {
+        {L"plain", L"\"plain\""},
+        {L"", L"\"\""},
+        {L"a\"b", L"\"a\\\"b\""},
+        {L"C:\\dir\\x.lsp", L"\"C:\\\\dir\\\\x.lsp\""},
+        {L"line\nnext\ttab\r", L"\"line\\nnext\\ttab\\r\""},
+        {L"end\\", L"\"end\\\\\""},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(QString::fromWCharArray(row.text).toStdString());
+        EXPECT_EQ(TqLispStringLiteral(CTqString(row.text)).toQString(),
+                  QString::fromWCharArray(row.literal));
+    }
+    EXPECT_EQ(TqLispLoadExpression(CTqString(L"/a/\"b\".lsp")).toQString(),
+              QString::fromWCharArray(L"(load \"/a/\\\"b\\\".lsp\")"));
+}

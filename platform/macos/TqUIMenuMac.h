@@ -1,10 +1,10 @@
 #pragma once
 
+#include <QMenu>
 #include <QObject>
 #include <QPointer>
 
 class QAction;
-class QMenu;
 class QMenuBar;
 
 // The About, Preferences and Quit actions that belong in the application

@@ -4,6 +4,7 @@
 
 #include <app/TqSingleApplication.h>
 #include <app/TqSingleInstanceChannel.h>
+#include <mainwindow/TqMainWindowImpl.h>
 
 #include <macos/TqLocalMessagePort.h>
 

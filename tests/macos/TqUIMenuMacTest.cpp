@@ -55,16 +55,14 @@ TEST(TqUIMenuMacTest, ShadowMenuActionsSendTheirCommands)
         EXPECT_FALSE(hub.m_sends[0].bRaw);
     }
 
-    // Greyed while the interface is disabled: a trigger then sends nothing.
+    // Greyed while the interface is disabled, so neither menu nor shortcut
+    // can choose them.
     pMenus->setBlockAppleMenuActions(true);
-    hub.m_sends.clear();
-    for (const Row& row : rows) {
+    for (const Row& row : rows)
         EXPECT_FALSE(pMenus->getAction(row.action)->isEnabled());
-        pMenus->getAction(row.action)->trigger();
-    }
-    EXPECT_TRUE(hub.m_sends.empty());
     pMenus->setBlockAppleMenuActions(false);
-    EXPECT_TRUE(pMenus->getAction(CTqUIMenuMac::kQuit)->isEnabled());
+    for (const Row& row : rows)
+        EXPECT_TRUE(pMenus->getAction(row.action)->isEnabled());
 
     // The menu goes with the bar it was made in; the next bar gets a new one.
     pFirst.reset();

@@ -43,7 +43,6 @@ constexpr int kOpenExistingDrawing = 32;
 constexpr int kKeepDocumentAliveEvent = 1297;
 
 bool s_bOutOfMemory = false;
-bool s_bOpenFileOnStartUp = false;
 
 // The kit's editor reactors that are the program's kind; others are not
 // told of the main window.
@@ -62,7 +61,7 @@ void forEachEditorReactor(Call call)
 } // namespace
 
 CTqApplication::CTqApplication(int& argc, char** argv)
-    : QApplication(argc, argv)
+    : CTqSingleApplication(QStringLiteral("CAD Application"), argc, argv)
     , m_switches(argc, argv, QStringList())
     , m_pHub(std::make_unique<CTqSystemServicesImpl>())
 {
@@ -323,18 +322,6 @@ CTqMainFrame* CTqApplication::GetMainFrame()
 
 // ---------------------------------------------------------------------------
 // Start-up drawings
-
-void CTqApplication::SetOpenFileOnStartUp(bool bRequested)
-{
-    s_bOpenFileOnStartUp = bRequested;
-}
-
-bool CTqApplication::TakeOpenFileOnStartUp()
-{
-    const bool bRequested = s_bOpenFileOnStartUp;
-    s_bOpenFileOnStartUp = false;
-    return bRequested;
-}
 
 void CTqApplication::Startup(const QStringList& drawingFiles)
 {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "TqATFBomb.h"
+#include "TqSingleApplication.h"
 #include "TqStartupSwitches.h"
 
 #include <kit/OdResBuf.h>
@@ -24,12 +25,13 @@ class CTqSystemServicesImpl;
 class QMainWindow;
 class QTranslator;
 
-// The program's one Qt application object. It owns the services hub and
+// The program's one Qt application object, the single instance of the
+// channel "CAD Application" for its user. It owns the services hub and
 // carries the start-up switches parsed from the argument vector it was
 // built with; it guards the delivery of every event (notify), runs the
 // idle work, tells the kit and the hub of the main window, and opens the
 // drawings named at start-up.
-class CTqApplication : public QApplication, public QAbstractNativeEventFilter
+class CTqApplication : public CTqSingleApplication, public QAbstractNativeEventFilter
 {
     Q_OBJECT
 public:
@@ -107,11 +109,6 @@ public:
     // The application event filter. One per process, like the main window,
     // so nested input loops work under a test's plain application object.
     static CTqEventFilter* GetTqEventFilter();
-
-    // A request from the desktop to open a file arrived during start-up;
-    // Startup reads and clears it.
-    static void SetOpenFileOnStartUp(bool bRequested);
-    static bool TakeOpenFileOnStartUp();
 
 private slots:
     void OnAboutToBlock();

@@ -31,11 +31,7 @@ CTqStartupSwitches* startupSwitches()
     if (s_pSwitches)
         return s_pSwitches;
     CTqApplication* pApplication = GetApp();
-    // TODO(application): a writable accessor of the start-up switches. The
-    // application object holds them as a plain member, so taking its const
-    // view back is sound.
-    return pApplication ? const_cast<CTqStartupSwitches*>(&pApplication->GetStartupSwitches())
-                        : nullptr;
+    return pApplication ? &pApplication->GetStartupSwitches() : nullptr;
 }
 
 bool isHidden()

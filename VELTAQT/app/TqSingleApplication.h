@@ -43,6 +43,7 @@ public:
     // Set by a desktop request to open a file; the start-up reads it once
     // and then opens no new drawing.
     static bool TakeOpenFileOnStartUp();
+    static void SetOpenFileOnStartUp(bool bRequested) { m_bOpenFileOnStartUp = bRequested; }
 
     // What the application does with a desktop request to open a file:
     // the request waits in the channel until it can be delivered.

@@ -23,7 +23,10 @@ bool CTqSingleInstanceChannel::initialize(bool bActivate)
     if (!m_pPort) {
         m_pPort = std::make_unique<CTqLocalMessagePort>();
         connect(m_pPort.get(), &CTqLocalMessagePort::messageReceived, this,
-                [this](quint32 /*messageId*/, const QString& message) { Receive(message); });
+                // A second start that arrives before the main window can
+                // take it waits with the desktop's requests: it was told
+                // its drawings are in good hands, and must not be lost.
+                [this](quint32 /*messageId*/, const QString& message) { QueueMessage(message); });
     }
     if (bActivate) {
         connect(this, &CTqSingleInstanceChannel::messageReceived, this,

@@ -3,7 +3,9 @@
 #include "TqApplication.h"
 #include "TqEnvironmentArgs.h"
 #include "TqExtendedApiModule.h"
+#include "TqEditorReactorImpl.h"
 #include "TqGraphicsStartup.h"
+#include "TqSingleApplication.h"
 #include "TqVersion.h"
 #include "commands/TqLISPModule.h"
 #include "docwindows/TqDocumentWindowManager.h"
@@ -39,6 +41,7 @@
 #include <kernel/TqUtilsMacNative.h>
 #include <kernel/TqUtilsResources.h>
 #include <kit/OdError.h>
+#include <macos/TqUIMenuMacNative.h>
 #include <renderbase/TqGLContextAllocator.h>
 
 #include <QDialog>
@@ -252,8 +255,8 @@ void showMainWindow(CTqMainWindowImpl* pWindow, const CTqStartupSwitches& switch
     // program to be used at all.
     if (!switches.IsHidden())
         pWindow->ShowCommandWindow(true);
-    // On a desktop with a global full-screen mode the window would join it
-    // here; Linux desktops have none to join.
+    if (!switches.IsHidden())
+        CTqUIMenuMacNative::instance()->styleFullscreen(pWindow);
     pWindow->SetInitialized(true);
 }
 
@@ -547,7 +550,23 @@ int TqRunApplication(int argc, char** argv)
         return run.LeaveEarly("path A", 0);
     }
 
-    // TODO(single instance): the hand-over to a running instance.
+    if (!switches.GetDrawingFile().isEmpty()) {
+        // The running instance has another working folder: drawings named
+        // relative to this one are handed over as absolute paths.
+        QStringList drawings;
+        for (const CTqString& name : switches.GetDrawingFiles())
+            drawings << name.toQString();
+        QStringList arguments;
+        for (int i = 0; i < effectiveArgc; ++i) {
+            QString text = argumentText(i, effectiveArgv);
+            if (i > 0 && drawings.contains(text) && QFileInfo(text).isRelative())
+                text = QDir::cleanPath(QFileInfo(text).absoluteFilePath());
+            arguments << text;
+        }
+        if (pApplication->sendMessage(CTqSingleApplication::BuildMessage(arguments),
+                                      kHandOverTimeoutMs))
+            return run.LeaveEarly("path B", 0);
+    }
 
     if (switches.IsPerformanceMonitor())
         CTqIncrementalTimerManager::enable(true);
@@ -566,7 +585,7 @@ int TqRunApplication(int argc, char** argv)
 
     {
         CTqIncrementalTimerHelper scope("main::application.initialize");
-        // TODO(single instance): this instance's message port opens here.
+        pApplication->initialize(false);
     }
 
     QString unwritable;
@@ -586,8 +605,7 @@ int TqRunApplication(int argc, char** argv)
                                     + QStringLiteral("resource.rcc"));
     }
 
-    // TODO(editor reactor): the user-interface translators are installed
-    // here.
+    CTqEditorReactorImpl::LoadTranslators(0);
 
     run.pSplash = std::make_unique<QSplashScreen>(QPixmap(), Qt::WindowFlags());
     run.pSplashFilter = std::make_unique<CTqSplashScreenEventFilter>(run.pSplash.get());
@@ -642,9 +660,14 @@ int TqRunApplication(int argc, char** argv)
         if (switches.IsHidden()) {
             run.pMainWindow->hide();
             run.pMainWindow->hideApplicationWindows(true);
+            CTqUIMenuMacNative::instance()->hideApp(run.pMainWindow);
         } else {
             pApplication->MainWindowCreated(run.pMainWindow);
-            // TODO(single instance): second starts reach the window from here.
+            QObject::connect(pApplication, &CTqSingleApplication::messageReceived,
+                             run.pMainWindow, &CTqMainWindowImpl::handleMessage);
+            pApplication->setActivationWindow(run.pMainWindow);
+            QObject::connect(run.pMainWindow, &CTqMainWindowImpl::needToShow, pApplication,
+                             &CTqSingleApplication::activateWindow);
         }
     }
     {

@@ -15,13 +15,9 @@ public:
     // The program's events that concern one document run from here to
     // kLastDocumentEvent.
     static constexpr int kFirstDocumentEvent = 1257;
-    // For the document's input-point manager: ORTHOMODE changed.
+    // For the document's input-point manager: ORTHOMODE of its drawing
+    // changed. No data.
     static constexpr int kOrthoModeChanged = 1257;
-    // For the event's document's input-point manager: ORTHOMODE of its
-    // drawing changed; a command ended (or a modeless operation did); a
-    // command was cancelled. None carries data.
-    static constexpr int kCommandEnded = 1292;
-    static constexpr int kCommandCancelled = 1295;
     // Command input for the request that waits in the event's document.
     static constexpr int kInputToken = 1264;
     // Given to a document's input-point manager before and after a request

@@ -3,6 +3,7 @@
 
 #include <app/TqApplication.h>
 #include <app/TqEditorReactorImpl.h>
+#include <app/TqEventFilter.h>
 #include <commands/TqScriptEngineImpl.h>
 #include <documents/TqDatabaseImpl.h>
 #include <documents/TqDocumentImpl.h>
@@ -78,10 +79,18 @@ public:
 };
 
 // Stands for the main window: keeps the program's custom events posted to
-// it, with their documents.
+// it, with their documents. It looks at them ahead of the application's
+// event filter (a filter installed later goes first), which would hand
+// them on to the input engine.
 class CTqEventLog : public QWidget
 {
 public:
+    CTqEventLog()
+    {
+        CTqApplication::GetTqEventFilter()->Install();
+        QCoreApplication::instance()->installEventFilter(this);
+    }
+
     struct Entry
     {
         int type;
@@ -102,13 +111,15 @@ public:
     }
 
 protected:
-    bool event(QEvent* pEvent) override
+    bool eventFilter(QObject* pWatched, QEvent* pEvent) override
     {
+        if (pWatched != this)
+            return false;
         if (auto* pCustom = dynamic_cast<CTqCustomEvent*>(pEvent)) {
             m_entries.push_back({pCustom->type(), pCustom->GetDocument()});
             return true;
         }
-        return QWidget::event(pEvent);
+        return false;
     }
 
 private:

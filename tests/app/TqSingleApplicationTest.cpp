@@ -96,6 +96,11 @@ TEST_F(TqSingleInstanceChannelTest, SecondStartHandsItsCommandLineToTheRunningIn
     const QString message = CTqSingleApplication::BuildMessage(
         {"/opt/p/Plandrel", QString::fromUtf8("/home/ø/Grundriß.dxf")});
     EXPECT_TRUE(SendFromOtherThread(second, message));
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(m_received.isEmpty()) << "a message waits until a window can take it";
+    QWidget window;
+    pRunning->setActivationWindow(&window);
+    pRunning->SendMessage();
     EXPECT_EQ(m_received, QStringList({message}));
 
     // Once the running instance is gone, a start goes on by itself.

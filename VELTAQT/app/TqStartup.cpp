@@ -8,6 +8,7 @@
 #include "TqSingleApplication.h"
 #include "TqVersion.h"
 #include "commands/TqLISPModule.h"
+#include "customization/TqUIImpl.h"
 #include "docwindows/TqDocumentWindowManager.h"
 #include "mainwindow/TqAppDataManager.h"
 #include "mainwindow/TqMainWindowImpl.h"
@@ -364,6 +365,7 @@ private:
     void S7()
     {
         reach("S7");
+        CTqSettingsImpl::SetXmlWarningSource({});
         pApplication.reset();
         pStartupScope.reset();
     }
@@ -526,6 +528,9 @@ int TqRunApplication(int argc, char** argv)
     CTqApplication* pApplication = run.pApplication.get();
     const CTqStartupSwitches& switches = pApplication->GetStartupSwitches();
     CTqSystemServicesImpl* pHub = pApplication->GetTqSystemServicesImpl();
+    // Every settings file the program writes warns against editing it by
+    // hand, in the customisation's words.
+    CTqSettingsImpl::SetXmlWarningSource(&CTqUIImpl::GetXMLWarning);
 
     QCoreApplication::setAttribute(Qt::AA_UseHighDpiPixmaps, true);
     CTqTestUtils::SetApplicationName(QCoreApplication::applicationName());

@@ -6,6 +6,24 @@
 #include <QEvent>
 #include <QWidget>
 
+QStringList CTqUIImpl::GetXMLWarning()
+{
+    const char* const sentences[] = {
+        QT_TRANSLATE_NOOP("XML-Warning", "Warning!"),
+        QT_TRANSLATE_NOOP("XML-Warning",
+                          "Manually altering this file can generate unpredictable behavior in the "
+                          "application. You can lose customization and migration functionality."),
+        QT_TRANSLATE_NOOP("XML-Warning",
+                          "If you need to change information in the file, use the appropriate "
+                          "commands and dialog boxes in the software."),
+    };
+    QStringList lines;
+    for (const char* sentence : sentences)
+        lines << QLatin1Char(' ') + QCoreApplication::translate("XML-Warning", sentence)
+                     + QLatin1Char(' ');
+    return lines;
+}
+
 namespace {
 
 CTqUIImpl* s_pUI = nullptr;

@@ -4,6 +4,8 @@
 
 #include <kernel/TqString.h>
 
+#include <QStringList>
+
 #include <memory>
 #include <vector>
 
@@ -22,6 +24,10 @@ class CTqUIImpl
 public:
     // The custom event that makes the main window rebuild its user interface.
     static constexpr int kRebuildEvent = 1285;
+
+    // The three lines every XML file of the program begins with, as
+    // comments: each a blank, a translated sentence and a blank.
+    static QStringList GetXMLWarning();
 
     virtual ~CTqUIImpl();
 

@@ -276,7 +276,8 @@ QString commentText(QString sentence)
     // Two hyphens in a row would end the comment early.
     while (sentence.contains(QLatin1String("--")))
         sentence.replace(QLatin1String("--"), QLatin1String("- -"));
-    return QLatin1Char(' ') + sentence + QLatin1Char(' ');
+    // The lines bring their own framing blanks.
+    return sentence;
 }
 
 // A name without a separator is a profile's folder name, not a path.

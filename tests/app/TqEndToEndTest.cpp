@@ -2,6 +2,7 @@
 #include "support/TqPrinters.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
@@ -173,6 +174,21 @@ TEST(PlandrelEndToEnd, BatchRunOpensChangesSavesAndExits)
     EXPECT_EQ(headerValue(drawing, "ORTHOMODE"), "1");
     EXPECT_EQ(headerValue(drawing, "USERI1"), "42");
     EXPECT_EQ(headerValue(drawing, "TEXTSIZE").toDouble(), 3.5);
+
+    // The settings the run wrote warn against editing them by hand.
+    QDirIterator files(sandbox.Path("appdata"), {"*.xml"}, QDir::Files,
+                       QDirIterator::Subdirectories);
+    int nWritten = 0;
+    while (files.hasNext()) {
+        QFile file(files.next());
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        const QByteArray text = file.readAll();
+        if (!text.contains("<settings"))
+            continue;
+        ++nWritten;
+        EXPECT_TRUE(text.contains("<!-- Warning! -->")) << file.fileName().toStdString();
+    }
+    EXPECT_GT(nWritten, 0) << "the run saved its profile";
 }
 
 // The ways out that the program itself shows: "--version" (A), a user data

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "customization/TqUIImpl.h"
 #include "support/TqPrinters.h"
 
 #include <settings/TqSettingsImpl.h>
@@ -24,15 +25,8 @@
 class SettingsFileTest : public ::testing::Test
 {
 protected:
-    static QStringList Warnings()
-    {
-        return {QStringLiteral("Warning!"),
-                QStringLiteral("Manually altering this file can generate unpredictable behavior "
-                               "in the application. You can lose customization and migration "
-                               "functionality."),
-                QStringLiteral("If you need to change information in the file, use the "
-                               "appropriate commands and dialog boxes in the software.")};
-    }
+    // The customisation's warning lines, as the program writes them.
+    static QStringList Warnings() { return CTqUIImpl::GetXMLWarning(); }
 
     void SetUp() override
     {

@@ -2,24 +2,29 @@
 
 #include <string>
 
+void TqAppendLispString(std::wstring& out, const std::wstring& text)
+{
+    out += L'"';
+    for (const wchar_t c : text) {
+        switch (c) {
+        case L'\\': out += L"\\\\"; break;
+        case L'"': out += L"\\\""; break;
+        case L'\n': out += L"\\n"; break;
+        case L'\r': out += L"\\r"; break;
+        case L'\t': out += L"\\t"; break;
+        case 27: out += L"\\e"; break;
+        default: out += c; break;
+        }
+    }
+    out += L'"';
+}
+
 CTqString TqLispStringLiteral(const CTqString& text)
 {
     const std::wstring& plain = text.toStdWString();
     std::wstring literal;
     literal.reserve(plain.size() + 2);
-    literal += L'"';
-    for (const wchar_t c : plain) {
-        switch (c) {
-        case L'\\': literal += L"\\\\"; break;
-        case L'"': literal += L"\\\""; break;
-        case L'\n': literal += L"\\n"; break;
-        case L'\r': literal += L"\\r"; break;
-        case L'\t': literal += L"\\t"; break;
-        case 27: literal += L"\\e"; break;
-        default: literal += c; break;
-        }
-    }
-    literal += L'"';
+    TqAppendLispString(literal, plain);
     return CTqString(literal);
 }
 

@@ -3,6 +3,8 @@
 #include "TqLispBuiltin.h"
 #include "TqLispError.h"
 
+#include <kernel/TqLispString.h>
+
 #include <cwchar>
 
 namespace {
@@ -13,19 +15,7 @@ constexpr int kMaxPrintDepth = 1000;
 
 void AppendString(std::wstring& out, const std::wstring& text)
 {
-    out += L'"';
-    for (wchar_t c : text) {
-        switch (c) {
-        case L'"': out += L"\\\""; break;
-        case L'\\': out += L"\\\\"; break;
-        case L'\n': out += L"\\n"; break;
-        case L'\t': out += L"\\t"; break;
-        case L'\r': out += L"\\r"; break;
-        case 27: out += L"\\e"; break;
-        default: out += c; break;
-        }
-    }
-    out += L'"';
+    TqAppendLispString(out, text);
 }
 
 void Append(std::wstring& out, const CTqLispValuePtr& pValue, bool bQuoted, int depth)

@@ -21,7 +21,7 @@ bool isLISPGroup(const OdString& groupName)
     const std::wstring& text = groupName.toStdWString();
     for (std::size_t i = 0; i + 4 <= text.size(); ++i) {
         std::size_t j = 0;
-        while (j < 4 && std::towupper(text[i + j]) == kWord[j])
+        while (j < 4 && std::towupper(text[i + j]) == static_cast<std::wint_t>(kWord[j]))
             ++j;
         if (j == 4)
             return true;

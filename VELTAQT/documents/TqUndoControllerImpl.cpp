@@ -42,8 +42,14 @@ void CTqUndoControllerImpl::pushData(OdStreamBuf* pStream, OdUInt32 size, OdUInt
     }
     OdBinaryData& record = m_records.back();
     qToLittleEndian<quint32>(options, record.begin());
-    if (size)
-        pStream->getBytes(record.begin() + 4, size);
+    try {
+        if (size)
+            pStream->getBytes(record.begin() + 4, size);
+    } catch (...) {
+        // A short stream must not leave a record without its options entry.
+        freeBackRecord();
+        throw;
+    }
     m_options.push_back(options);
 }
 
@@ -54,7 +60,9 @@ bool CTqUndoControllerImpl::hasData() const
 
 OdUInt32 CTqUndoControllerImpl::popData(OdStreamBuf* pStream)
 {
-    if (m_bSpill && m_records.empty() && !m_spillFile.IsEmpty()) {
+    // Spilled steps come back even when spilling has been switched off
+    // since: hasData counts them.
+    if (m_records.empty() && !m_spillFile.IsEmpty()) {
         m_spillFile.SetLoadingLimit(m_nMemoryLimit);
         if (m_spillFile.Begin(CTqUndoDiskDumper::kRead)) {
             while (m_spillFile.HasLoadedRecords()) {

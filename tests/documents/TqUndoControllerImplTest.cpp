@@ -156,6 +156,17 @@ TEST_F(TqUndoControllerImplTest, PushCopiesFromTheStreamsCurrentPosition)
     EXPECT_EQ(Pop(), std::make_pair(OdUInt32(0xA1B2C3D4), StepData(6, 'k')));
 }
 
+TEST_F(TqUndoControllerImplTest, ShortStreamLeavesNoStepBehind)
+{
+    Push(StepData(3, 'a'), 1);
+    OdStaticRxObject<MemoryStreamBuf> stream(StepData(4, 'b'));
+    EXPECT_THROW(m_pController->pushData(&stream, 10, 2), OdError);
+
+    EXPECT_EQ(m_pController->GetRecordCount(), 1u);
+    EXPECT_EQ(Options(), (std::vector<OdUInt32>{1}));
+    EXPECT_EQ(m_pController->memoryUsed(), 160u + 7 + 40);
+}
+
 TEST_F(TqUndoControllerImplTest, StepWithoutDataKeepsItsOptions)
 {
     Push(QByteArray(), 5);
@@ -342,6 +353,16 @@ TEST_F(TqUndoControllerImplTest, LoadStoppedByTheLimitKeepsTheRestInTheFile)
     for (const auto& step : PopAll())
         rest.push_back(step.first);
     EXPECT_EQ(rest, (std::vector<OdUInt32>{5, 4, 3, 2, 1}));
+}
+
+TEST_F(TqUndoControllerImplTest, SpilledStepsComeBackAfterSpillingIsSwitchedOff)
+{
+    m_pController->setLimits(0xFFFFFFFF, kThreeSteps);
+    m_pController->setSpillEnabled(true);
+    PushTenByteSteps(1, 4);
+    m_pController->setSpillEnabled(false);
+
+    EXPECT_EQ(PopAll().size(), 4u);
 }
 
 TEST_F(TqUndoControllerImplTest, SpilledRecordLargerThanOneLoadStillComesBack)

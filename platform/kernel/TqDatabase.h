@@ -4,11 +4,13 @@
 #include <kit/OdDbDatabase.h>
 #include <kit/OdDbDate.h>
 #include <kit/OdDbLayoutManagerReactor.h>
+#include <kit/OdDbUndoController.h>
 #include <kit/OdDbObjectId.h>
 #include <kit/OdEdCommandContext.h>
 #include <kit/OdGePoint2d.h>
 #include <kit/OdGePoint3d.h>
 #include <kit/OdGeVector3d.h>
+#include <kit/OdBinaryData.h>
 #include <kit/OdResBuf.h>
 #include <kit/OdRxObject.h>
 #include <kit/OdString.h>
@@ -159,10 +161,24 @@ public:
     virtual const CTqCommandToken* GetActiveCommandToken() const { return nullptr; }
 };
 
-// Keeps a drawing's undo records.
-class CTqUndoController : public OdRxObject
+// Keeps a drawing's undo records. Each record is the step's options value
+// (4 bytes, little-endian) followed by the step's bytes.
+class CTqUndoController : public OdDbUndoController
 {
     ODRX_DECLARE_MEMBERS(CTqUndoController);
+
+public:
+    // The kit's permanent-undo switch, which is global to the kit.
+    virtual void EnablePermanentUndo(bool bEnable) = 0;
+    virtual bool IsPermanentUndoEnabled() const = 0;
+    // Writes the records to folder, one file per record, and reads them
+    // back; a controller that keeps nothing on disk ignores both.
+    virtual void StoreData(const CTqString& folder, CTqDatabase* pDatabase) = 0;
+    virtual void LoadData(const CTqString& folder, CTqDatabase* pDatabase) = 0;
+    // The record index steps back from the newest record held in memory (0
+    // is the newest); an index at or past the count gives an empty record.
+    virtual const OdBinaryData& GetRecordData(OdUInt32 index) const = 0;
+    virtual OdUInt32 GetRecordCount() const = 0;
 };
 
 // Writes and reads object data as result buffers.

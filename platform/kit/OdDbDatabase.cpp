@@ -851,6 +851,8 @@ OdDbDwgFiler* OdDbDatabase::undoFiler()
 
 void OdDbDatabase::closeUndoGroup()
 {
+    // TODO(undo recording): hand the finished group to the host's
+    // OdDbUndoController (pushData) instead of keeping it here.
     if (m_pOpenGroup && !m_pOpenGroup->isEmpty())
         m_undoGroups.push_back(std::move(m_pOpenGroup));
     m_pOpenGroup.reset();

@@ -40,6 +40,7 @@ constexpr ResultText kResultTexts[] = {
     {eDwgNotRecoverable, L"Dwg file not recoverable"},
     {eInvalidSysvarValue, L"Invalid system variable value"},
     {eBuildingFailed, L"Building the object failed"},
+    {eIteratorDone, L"The iterator is past its last entry"},
     {eWriteBlockFailed, L"Write block failed"},
     {eNullExtents, L"Null extents"},
     {eInvalidUndoRecord, L"Invalid undo record"},

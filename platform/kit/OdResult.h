@@ -36,6 +36,7 @@ enum OdResult
     eDwgNotRecoverable = 77,
     eInvalidSysvarValue = 100,
     eBuildingFailed = 126,
+    eIteratorDone = 129,
     eWriteBlockFailed = 209,
     eNullExtents = 212,
     eInvalidUndoRecord = 213,

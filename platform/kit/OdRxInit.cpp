@@ -1,6 +1,8 @@
 #include "OdRxInit.h"
 
 #include "OdDbKitSysVars.h"
+#include "OdDbUndoController.h"
+#include "OdDbUndoControllerRecord.h"
 #include "OdError.h"
 #include "OdFileBuf.h"
 #include "OdResBuf.h"
@@ -41,6 +43,9 @@ const KitClass kKitClasses[] = {
     {&OdRxSystemServices::rxInit, &OdRxSystemServices::rxUninit, &OdRxSystemServices::desc},
     {&OdStreamBuf::rxInit, &OdStreamBuf::rxUninit, &OdStreamBuf::desc},
     {&OdFileBuf::rxInit, &OdFileBuf::rxUninit, &OdFileBuf::desc},
+    {&OdDbUndoController::rxInit, &OdDbUndoController::rxUninit, &OdDbUndoController::desc},
+    {&OdDbUndoControllerRecord::rxInit, &OdDbUndoControllerRecord::rxUninit,
+     &OdDbUndoControllerRecord::desc},
     {&OdResBuf::rxInit, &OdResBuf::rxUninit, &OdResBuf::desc},
     {&OdSysVarInfo::rxInit, &OdSysVarInfo::rxUninit, &OdSysVarInfo::desc},
 };

@@ -65,7 +65,7 @@ const KernelClass kKernelClasses[] = {
     TQ_KERNEL_CLASS(CTqEditor, OdEditorImpl),
     TQ_KERNEL_CLASS(CTqSelectionSetReactor, OdRxObject),
     TQ_KERNEL_CLASS(CTqSelectionSetReactor2, CTqSelectionSetReactor),
-    TQ_KERNEL_CLASS(CTqUndoController, OdRxObject),
+    TQ_KERNEL_CLASS(CTqUndoController, OdDbUndoController),
     TQ_KERNEL_CLASS(CTqGeometryClipper, OdRxObject),
     TQ_KERNEL_CLASS(CTqGeometryClipperImpl, CTqGeometryClipper),
     TQ_KERNEL_CLASS(CTqAppInfo, OdRxObject),

@@ -1,0 +1,5 @@
+#include "OdDbUndoController.h"
+
+#include "OdRxClassMacros.h"
+
+ODRX_NO_CONS_DEFINE_MEMBERS(OdDbUndoController, OdRxObject)

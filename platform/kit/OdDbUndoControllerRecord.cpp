@@ -1,0 +1,5 @@
+#include "OdDbUndoControllerRecord.h"
+
+#include "OdRxClassMacros.h"
+
+ODRX_NO_CONS_DEFINE_MEMBERS(OdDbUndoControllerRecord, OdRxObject)

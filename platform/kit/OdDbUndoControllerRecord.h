@@ -1,0 +1,16 @@
+#pragma once
+
+#include "OdRxObject.h"
+
+class OdDbUndoControllerRecord;
+using OdDbUndoControllerRecordPtr = OdSmartPtr<OdDbUndoControllerRecord>;
+
+// One undo step as an undo controller's record stack shows it: the options
+// value the kit stored with the step.
+class OdDbUndoControllerRecord : public OdRxObject
+{
+    ODRX_DECLARE_MEMBERS(OdDbUndoControllerRecord);
+
+public:
+    virtual OdUInt32 options() const = 0;
+};

@@ -9,7 +9,6 @@
 #include <kit/OdError.h>
 #include <kit/OdRxClassMacros.h>
 #include <kit/OdStreamBuf.h>
-#include <kit/TqDbExtension.h>
 
 #include <QCoreApplication>
 #include <QtEndian>
@@ -20,12 +19,6 @@ namespace
 {
 
 const OdBinaryData kNoRecord;
-
-// The kit's permanent-undo switch; off when the kit has no hook.
-CTqDbExtension* permanentUndoHook()
-{
-    return GetTqDbExtension();
-}
 
 } // namespace
 
@@ -99,18 +92,6 @@ void CTqUndoControllerImpl::clearData()
     m_nMemoryUsed = 160;
 }
 
-void CTqUndoControllerImpl::EnablePermanentUndo(bool bEnable)
-{
-    if (CTqDbExtension* pHook = permanentUndoHook())
-        pHook->EnablePermanentUndo(bEnable);
-}
-
-bool CTqUndoControllerImpl::IsPermanentUndoEnabled() const
-{
-    CTqDbExtension* pHook = permanentUndoHook();
-    return pHook && pHook->IsPermanentUndoEnabled();
-}
-
 void CTqUndoControllerImpl::StoreData(const CTqString&, CTqDatabase*) {}
 void CTqUndoControllerImpl::LoadData(const CTqString&, CTqDatabase*) {}
 
@@ -126,10 +107,6 @@ OdUInt32 CTqUndoControllerImpl::GetRecordCount() const
     return static_cast<OdUInt32>(m_records.size());
 }
 
-void CTqUndoControllerImpl::undoWriteStarted(OdDbDatabase*, OdDbDwgFiler*) {}
-void CTqUndoControllerImpl::undoWriteFinished(OdDbDatabase*, OdDbDwgFiler*) {}
-void CTqUndoControllerImpl::redoWriteStarted(OdDbDatabase*, OdDbDwgFiler*) {}
-void CTqUndoControllerImpl::redoWriteFinished(OdDbDatabase*, OdDbDwgFiler*) {}
 
 bool CTqUndoControllerImpl::pushRecord(OdUInt32 length)
 {

@@ -25,18 +25,11 @@ public:
     OdUInt32 popData(OdStreamBuf* pStream) override;
     OdRxIteratorPtr newRecordStackIterator() const override;
     void clearData() override;
-    void EnablePermanentUndo(bool bEnable) override;
-    bool IsPermanentUndoEnabled() const override;
     // This controller keeps nothing on disk beyond its spill file.
     void StoreData(const CTqString& folder, CTqDatabase* pDatabase) override;
     void LoadData(const CTqString& folder, CTqDatabase* pDatabase) override;
     const OdBinaryData& GetRecordData(OdUInt32 index) const override;
     OdUInt32 GetRecordCount() const override;
-
-    void undoWriteStarted(OdDbDatabase* pDatabase, OdDbDwgFiler* pFiler) override;
-    void undoWriteFinished(OdDbDatabase* pDatabase, OdDbDwgFiler* pFiler) override;
-    void redoWriteStarted(OdDbDatabase* pDatabase, OdDbDwgFiler* pFiler) override;
-    void redoWriteFinished(OdDbDatabase* pDatabase, OdDbDwgFiler* pFiler) override;
 
     // Makes room and appends an empty record of length bytes; false when
     // the record cannot be kept.

@@ -3,7 +3,6 @@
 #include <kit/OdError.h>
 #include <kit/OdRxClassMacros.h>
 #include <kit/OdStreamBuf.h>
-#include <kit/TqDbExtension.h>
 
 #include <QDir>
 #include <QFile>
@@ -84,18 +83,6 @@ void CXeUndoControllerImpl::clearData()
     m_records.clear();
 }
 
-void CXeUndoControllerImpl::EnablePermanentUndo(bool bEnable)
-{
-    if (CTqDbExtension* pHook = GetTqDbExtension())
-        pHook->EnablePermanentUndo(bEnable);
-}
-
-bool CXeUndoControllerImpl::IsPermanentUndoEnabled() const
-{
-    CTqDbExtension* pHook = GetTqDbExtension();
-    return pHook && pHook->IsPermanentUndoEnabled();
-}
-
 void CXeUndoControllerImpl::StoreData(const CTqString& folder, CTqDatabase*)
 {
     const QString path = folder.toQString();
@@ -147,7 +134,3 @@ OdUInt32 CXeUndoControllerImpl::GetRecordCount() const
     return static_cast<OdUInt32>(m_records.size());
 }
 
-void CXeUndoControllerImpl::undoWriteStarted(OdDbDatabase*, OdDbDwgFiler*) {}
-void CXeUndoControllerImpl::undoWriteFinished(OdDbDatabase*, OdDbDwgFiler*) {}
-void CXeUndoControllerImpl::redoWriteStarted(OdDbDatabase*, OdDbDwgFiler*) {}
-void CXeUndoControllerImpl::redoWriteFinished(OdDbDatabase*, OdDbDwgFiler*) {}

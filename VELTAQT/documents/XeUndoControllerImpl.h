@@ -21,8 +21,6 @@ public:
     // This controller offers no walk of its records: null.
     OdRxIteratorPtr newRecordStackIterator() const override;
     void clearData() override;
-    void EnablePermanentUndo(bool bEnable) override;
-    bool IsPermanentUndoEnabled() const override;
     // Replaces folder with one file per record. A folder that is not a safe
     // one to replace (see IsReplaceableFolder) is left alone and nothing is
     // written; so is everything when folder cannot be made.
@@ -32,11 +30,6 @@ public:
     void LoadData(const CTqString& folder, CTqDatabase* pDatabase) override;
     const OdBinaryData& GetRecordData(OdUInt32 index) const override;
     OdUInt32 GetRecordCount() const override;
-
-    void undoWriteStarted(OdDbDatabase* pDatabase, OdDbDwgFiler* pFiler) override;
-    void undoWriteFinished(OdDbDatabase* pDatabase, OdDbDwgFiler* pFiler) override;
-    void redoWriteStarted(OdDbDatabase* pDatabase, OdDbDwgFiler* pFiler) override;
-    void redoWriteFinished(OdDbDatabase* pDatabase, OdDbDwgFiler* pFiler) override;
 
     // Whether StoreData may delete folder with everything in it: not an
     // empty or relative path, a file-system root or the home folder.

@@ -5,6 +5,7 @@
 
 #include <kit/OdError.h>
 #include <kit/OdRxClassMacros.h>
+#include <kit/TqDbExtension.h>
 
 ODRX_NO_CONS_DEFINE_MEMBERS(CTqDatabase, OdDbDatabase)
 ODRX_NO_CONS_DEFINE_MEMBERS(CTqDocumentIterator, OdRxObject)
@@ -54,4 +55,16 @@ CTqDatabasePtr CTqDatabase::LoadFile(const OdString& path, OdCodePageId* pCodePa
         // throws has said it in its error, and no drawing came.
         return CTqDatabasePtr();
     }
+}
+
+void CTqUndoController::EnablePermanentUndo(bool bEnable)
+{
+    if (CTqDbExtension* pHook = GetTqDbExtension())
+        pHook->EnablePermanentUndo(bEnable);
+}
+
+bool CTqUndoController::IsPermanentUndoEnabled() const
+{
+    const CTqDbExtension* pHook = GetTqDbExtension();
+    return pHook && pHook->IsPermanentUndoEnabled();
 }

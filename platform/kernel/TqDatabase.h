@@ -168,9 +168,10 @@ class CTqUndoController : public OdDbUndoController
     ODRX_DECLARE_MEMBERS(CTqUndoController);
 
 public:
-    // The kit's permanent-undo switch, which is global to the kit.
-    virtual void EnablePermanentUndo(bool bEnable) = 0;
-    virtual bool IsPermanentUndoEnabled() const = 0;
+    // The kit's permanent-undo switch, which is global to the kit: off,
+    // and not switched, while the kit has no hook for it.
+    virtual void EnablePermanentUndo(bool bEnable);
+    virtual bool IsPermanentUndoEnabled() const;
     // Writes the records to folder, one file per record, and reads them
     // back; a controller that keeps nothing on disk ignores both.
     virtual void StoreData(const CTqString& folder, CTqDatabase* pDatabase) = 0;

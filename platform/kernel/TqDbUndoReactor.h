@@ -9,8 +9,9 @@ class CTqDbUndoReactor
 public:
     virtual ~CTqDbUndoReactor() = default;
 
-    virtual void undoWriteStarted(OdDbDatabase* pDatabase, OdDbDwgFiler* pFiler) = 0;
-    virtual void undoWriteFinished(OdDbDatabase* pDatabase, OdDbDwgFiler* pFiler) = 0;
-    virtual void redoWriteStarted(OdDbDatabase* pDatabase, OdDbDwgFiler* pFiler) = 0;
-    virtual void redoWriteFinished(OdDbDatabase* pDatabase, OdDbDwgFiler* pFiler) = 0;
+    // Each does nothing unless a reactor needs to hear of it.
+    virtual void undoWriteStarted(OdDbDatabase* /*pDatabase*/, OdDbDwgFiler* /*pFiler*/) {}
+    virtual void undoWriteFinished(OdDbDatabase* /*pDatabase*/, OdDbDwgFiler* /*pFiler*/) {}
+    virtual void redoWriteStarted(OdDbDatabase* /*pDatabase*/, OdDbDwgFiler* /*pFiler*/) {}
+    virtual void redoWriteFinished(OdDbDatabase* /*pDatabase*/, OdDbDwgFiler* /*pFiler*/) {}
 };

@@ -1,6 +1,7 @@
 #include "TqDatabaseImpl.h"
 
 #include "TqDatabaseHistoryImpl.h"
+#include "TqDatabaseImplState.h"
 #include "TqDocumentImpl.h"
 #include "TqRecentlyErasedImpl.h"
 
@@ -301,79 +302,6 @@ void CTqDatabaseImpl::StartUndoRecord(const CTqString& commandName)
     m_lastUndoCommandName = commandName;
 }
 
-namespace {
-
-// A variable taken over from the kit reads through the framework (the
-// kit's getter where it has one)...
-template <int Id, typename T>
-T QuasiValue(const CTqQuasiVariable<Id, T>& variable, const CTqDatabaseImpl* pDb)
-{
-    return CTqVariableImpl::get_impl(variable, pDb);
-}
-
-// ... except DWGTITLED: the kit reads no files and calls every drawing
-// untitled, while the drawing itself knows whether it has a name.
-bool QuasiValue(const CTqQuasiVariable<4481, bool>&, const CTqDatabaseImpl* pDb)
-{
-    return pDb->IsTitled();
-}
-
-// A state variable reads as stored unless the document's state answers it.
-template <int Id, typename T>
-T stateValue(const CTqDatabaseImpl*, const T& stored)
-{
-    return stored;
-}
-
-// CMDACTIVE: 1 a command runs, 2 a transparent one, 4 a script, 8 a
-// modal dialog is open, 32 a LISP expression runs a command.
-template <>
-short stateValue<4124, short>(const CTqDatabaseImpl* pDb, const short&)
-{
-    const CTqDocumentImpl* pDocument = documentOf(pDb);
-    if (!pDocument)
-        return 0;
-    short value = 0;
-    if (!pDocument->IsQuiescent()) {
-        for (unsigned i = 0; i < pDocument->GetCommandStackDepth(); ++i) {
-            const CTqCommandToken* pToken = pDocument->GetCommandToken(i);
-            if (pToken->GetCommand() && !pToken->IsLISPRegisteredCommand()) {
-                value += 1;
-                break;
-            }
-        }
-        if (pDocument->IsTransparentCommandActive())
-            value += 2;
-        if (pDocument->IsScriptActive())
-            value += 4;
-        const CTqExecutionContext* pContext = CTqExecutionContext::GetActiveTqExecutionContext();
-        if (pDocument->IsLISPActive() && pContext
-            && pContext->GetExecutionMode() == CTqExecutionContext::kCommand)
-            value += 32;
-    }
-    if (QApplication::activeModalWidget())
-        value += 8;
-    return value;
-}
-
-// CMDNAMES: the names of the commands running in the document.
-template <>
-OdString stateValue<4125, OdString>(const CTqDatabaseImpl* pDb, const OdString&)
-{
-    const CTqDocumentImpl* pDocument = documentOf(pDb);
-    return pDocument ? OdString(pDocument->get_CMDNAMES()) : OdString();
-}
-
-// PREVCMD: the document's most recent command name.
-template <>
-OdString stateValue<4134, OdString>(const CTqDatabaseImpl* pDb, const OdString&)
-{
-    CTqDocumentImpl* pDocument = documentOf(pDb);
-    return pDocument ? OdString(pDocument->GetLastCommandName(true)) : OdString();
-}
-
-} // namespace
-
 // The wide literal of a variable's name.
 #define TQ_WIDE_NAME(text) L"" text
 
@@ -398,14 +326,22 @@ OdString stateValue<4134, OdString>(const CTqDatabaseImpl* pDb, const OdString&)
         return m_##NAME.m_value;                              \
     }                                                         \
     TQ_DATABASE_SETTER(NAME, text, type, rule)
-// Command and document state: the variables the document's command state
-// answers are computed from it, the others read and set plainly.
-#define TQ_DRAWING_ACCESSORS_state(id, NAME, text, type, rule) \
-    type CTqDatabaseImpl::get##NAME() const                    \
-    {                                                          \
-        return stateValue<id>(this, m_##NAME.m_value);         \
-    }                                                          \
-    TQ_DATABASE_SETTER(NAME, text, type, rule)
+// Command and document state: each variable reads and sets through its
+// hooks (TqDatabaseImplState.h), which compute it from the document, the
+// undo state or the file record where those answer it.
+#define TQ_DRAWING_ACCESSORS_state(id, NAME, text, type, rule)                                \
+    type CTqDatabaseImpl::get##NAME() const                                                   \
+    {                                                                                         \
+        return NTqDrawingState::stateValue<id>(this, m_##NAME.m_value);                       \
+    }                                                                                         \
+    bool CTqDatabaseImpl::set##NAME(type value)                                               \
+    {                                                                                         \
+        const bool bValid = CTqVariableRules::Accepts(value, rule);                           \
+        return NTqDrawingState::stateSet<id>(m_##NAME, std::move(value), this,                \
+                                             TQ_WIDE_NAME(text), bValid,                      \
+                                             &CTqDatabaseReactor::headerSysVar_##NAME##_WillChange, \
+                                             &CTqDatabaseReactor::headerSysVar_##NAME##_Changed);   \
+    }
 // Kept in the drawing's own dictionaries; the stored value is the default.
 #define TQ_DRAWING_ACCESSORS_dictionary(id, NAME, text, type, rule)                      \
     type CTqDatabaseImpl::get##NAME() const                                               \
@@ -421,7 +357,7 @@ OdString stateValue<4134, OdString>(const CTqDatabaseImpl* pDb, const OdString&)
                         imperialDefault, rule, ...)                                   \
     type CTqDatabaseImpl::get##NAME() const                                           \
     {                                                                                 \
-        return QuasiValue(m_##NAME, this);                                            \
+        return NTqDrawingState::QuasiValue(m_##NAME, this);                           \
     }                                                                                 \
     TQ_DATABASE_SETTER(NAME, text, type, (rule))
 #include <TqSysVarTable.inc>

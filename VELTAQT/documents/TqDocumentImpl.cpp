@@ -387,8 +387,10 @@ void CTqDocumentImpl::OnDestroy()
     if (OdDbLayoutManager* pLayouts = programLayoutManager())
         pLayouts->removeReactor(this);
     if (m_pDatabase) {
+        // Without a log folder there is no log file to append to.
         const QString logFile = QDir::toNativeSeparators(m_pDatabase->getLOGFILENAME().toQString());
-        SaveHistory(this, logFile);
+        if (!logFile.isEmpty())
+            SaveHistory(this, logFile);
     }
     CTqCommandsHistoryImpl::Clear();
     // The LISP commands defined in this drawing go with it.

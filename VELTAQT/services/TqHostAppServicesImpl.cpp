@@ -1,4 +1,5 @@
 #include "TqHostAppServicesImpl.h"
+#include "TqHostAppServicesImplState.h"
 
 #include "TqSysVarSignedXML.h"
 
@@ -156,12 +157,23 @@ void CTqHostAppServicesImpl::auditPrintReport(OdAuditInfo* pAuditInfo, const OdS
             throw OdError_InvalidSysvarValue(TQ_WIDE_NAME(NAME));                             \
     }
 
+// The program's own variables read and change through their hooks
+// (TqHostAppServicesImplState.h): the member and the generic change, unless
+// the documents or the active drawing answer the variable.
 #define TQ_HOST_VARIABLE(id, NAME, type, defaultValue, accessors, persistence, ...) \
-    TQ_HOST_ACCESSORS_##accessors(NAME, type, (__VA_ARGS__))
-#define TQ_HOST_ACCESSORS_generated(NAME, type, rule) \
-    TQ_HOST_GETTER(NAME, type)                        \
-    TQ_HOST_SETTER(NAME, type, TQ_HOST_RULE rule, nullptr)
-#define TQ_HOST_ACCESSORS_elsewhere(NAME, type, rule)
+    TQ_HOST_ACCESSORS_##accessors(id, NAME, type, (__VA_ARGS__))
+#define TQ_HOST_ACCESSORS_generated(id, NAME, type, rule)                                     \
+    type CTqHostAppServicesImpl::get##NAME() const                                            \
+    {                                                                                         \
+        return NTqHostState::HostValue<id>(m_##NAME);                                         \
+    }                                                                                         \
+    void CTqHostAppServicesImpl::set##NAME(type value)                                        \
+    {                                                                                         \
+        const bool bValid = CTqVariableRules::Accepts(value, TQ_HOST_RULE rule);              \
+        if (!NTqHostState::HostSet<id>(m_##NAME, std::move(value), TQ_WIDE_NAME(NAME), bValid)) \
+            throw OdError_InvalidSysvarValue(TQ_WIDE_NAME(NAME));                             \
+    }
+#define TQ_HOST_ACCESSORS_elsewhere(id, NAME, type, rule)
 #define TQ_HOST_RULE(...) __VA_ARGS__
 #include <TqHostAppVariables.inc>
 #undef TQ_HOST_ACCESSORS_generated

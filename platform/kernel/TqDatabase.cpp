@@ -3,6 +3,7 @@
 #include "TqHostAppServices.h"
 #include "TqSystemServices.h"
 
+#include <kit/OdDbLayout.h>
 #include <kit/OdError.h>
 #include <kit/OdRxClassMacros.h>
 #include <kit/TqDbExtension.h>
@@ -55,6 +56,20 @@ CTqDatabasePtr CTqDatabase::LoadFile(const OdString& path, OdCodePageId* pCodePa
         // throws has said it in its error, and no drawing came.
         return CTqDatabasePtr();
     }
+}
+
+OdDbObjectId CTqDatabase::GetActiveViewportId(const OdDbObjectId& layoutId) const
+{
+    const OdDbObjectId layout = layoutId.isNull() ? currentLayoutId() : layoutId;
+    const OdDbLayoutPtr pLayout = OdDbLayout::cast(layout.openObject().get());
+    if (pLayout.isNull() || pLayout->getBlockTableRecordId() != getModelSpaceId())
+        return OdDbObjectId();
+    return getActiveViewportId();
+}
+
+OdGsView* CTqDatabase::GetGsView(const OdDbObjectId&) const
+{
+    return nullptr;
 }
 
 void CTqUndoController::EnablePermanentUndo(bool bEnable)

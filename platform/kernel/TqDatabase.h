@@ -25,6 +25,7 @@ class CTqDatabaseReactor;
 class CTqDocument;
 class CTqFileData;
 class CTqUnitsFormatter;
+class OdGsView;
 
 // The kernel's drawing database, and the registration shells of the
 // document classes: kit start registers each class (rxInit) and kit stop
@@ -89,6 +90,14 @@ public:
     // The drawing's named history stacks ("FINDFILEDATA": the file search's
     // cache of the drawing's references).
     virtual CTqDatabaseHistory* GetDatabaseHistory() const = 0;
+
+    // The viewport that takes input in the layout (null: the current one):
+    // the model's active viewport record. A sheet is shown whole, as no
+    // viewport object of its own: null.
+    OdDbObjectId GetActiveViewportId(const OdDbObjectId& layoutId = OdDbObjectId()) const;
+    // The graphics view of the drawing's document that shows the viewport
+    // object; null without a document or when no view shows it.
+    virtual OdGsView* GetGsView(const OdDbObjectId& viewport) const;
 };
 
 using CTqDatabasePtr = OdSmartPtr<CTqDatabase>;

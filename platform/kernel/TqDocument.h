@@ -5,6 +5,8 @@
 #include <kit/OdRxObject.h>
 
 class CTqAPI;
+class CTqActionRecorder;
+class CTqDisplayDeviceImpl;
 class CTqScriptEngine;
 class CTqUserIO;
 class OdDbDatabase;
@@ -42,6 +44,14 @@ public:
     // The view of the document's window that takes input (picks are
     // measured in it); null while the document shows none.
     virtual OdGsView* GetActiveTqView() const { return nullptr; }
+
+    // The document's action recorder; null for a document that records
+    // nothing.
+    virtual CTqActionRecorder* GetActionRecorder() { return nullptr; }
+
+    // The display device that shows the document's drawing; null while it
+    // shows none.
+    virtual CTqDisplayDeviceImpl* GetTqDisplayDevice() const { return nullptr; }
 
     // False once the document's close has begun: nothing may reach its
     // engines any more, though the object may still be referenced. A

@@ -217,6 +217,16 @@ public:
     // switch, whichever road it comes by.
     bool getUSRTIMER() const;
     virtual void setUSRTIMER(bool bOn);
+    // The obsolete DIMFIT, kept as it is given: the kit does not model the
+    // dimension variables that replaced it, so it checks, announces and
+    // records nothing.
+    OdInt16 dimfit() const { return m_dimfit; }
+    void setDimfit(OdInt16 value) { m_dimfit = value; }
+
+private:
+    OdInt16 m_dimfit = 3;
+
+public:
 
     // Layouts. The layout dictionary ("ACAD_LAYOUT" in the named-objects
     // dictionary) holds each layout (OdDbLayout) under its name; an erased

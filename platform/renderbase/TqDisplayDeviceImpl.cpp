@@ -164,6 +164,7 @@ void CTqDisplayDeviceImpl::ReleaseViews()
     m_layoutId = OdDbObjectId();
     m_pViewWidget.reset();
     m_bShowsExtents = false;
+    m_pMaximizedView = nullptr;
     while (!m_views.empty()) {
         // Off the list before anyone hears of it, so no reactor finds it.
         const OdGsViewPtr pView = m_views.back();
@@ -173,6 +174,16 @@ void CTqDisplayDeviceImpl::ReleaseViews()
         Tell([&](CTqDeviceReactor* pReactor) { pReactor->ViewRemoved(pView.get()); });
         Tell([&](CTqDeviceReactor* pReactor) { pReactor->ViewDestroyed(pView.get()); });
     }
+}
+
+bool CTqDisplayDeviceImpl::SetMaximizedView(OdGsView* pView)
+{
+    if (pView
+        && std::none_of(m_views.begin(), m_views.end(),
+                        [pView](const OdGsViewPtr& pOwn) { return pOwn.get() == pView; }))
+        return false;
+    m_pMaximizedView = pView;
+    return true;
 }
 
 OdGsView* CTqDisplayDeviceImpl::GetView(int index) const

@@ -93,6 +93,13 @@ public:
     // The view that takes input; null without views.
     OdGsView* GetActiveView() const { return m_pActiveView; }
 
+    // The view maximised over the device, as a sheet's viewport is while
+    // the user works in it full size; null while none is. Only a view of
+    // this device can be maximised (false, nothing changed, for another);
+    // null restores. Releasing the views restores too.
+    bool SetMaximizedView(OdGsView* pView);
+    OdGsView* GetMaximizedView() const { return m_pMaximizedView; }
+
     // The widget that paints the first view; null without views.
     CTqViewWidget* GetViewWidget() const { return m_pViewWidget.get(); }
     // What the view widget highlights and whose trackers it paints, for
@@ -124,6 +131,7 @@ private:
     int m_nCommandEnds = 0;
     std::vector<OdGsViewPtr> m_views;
     OdGsView* m_pActiveView = nullptr;
+    OdGsView* m_pMaximizedView = nullptr;
     std::vector<CTqDeviceReactor*> m_reactors;
     CTqViewWidget::HighlightTest m_highlightTest;
     CTqInputPointManagerImpl* m_pInputPointManager = nullptr;

@@ -88,7 +88,8 @@ TEST_F(TqDatabaseImplTest, undoGroupingFollowsCommandKindsAndUndoctl)
     for (const UndoGroupingCase& row : kUndoGroupingCases) {
         SCOPED_TRACE(row.label);
         OdSmartPtr<CTqDatabaseImpl> pDb = NewDatabase();
-        ASSERT_TRUE(pDb->setUNDOCTL(row.undoCtl));
+        // Bit 1 keeps undo recording on.
+        ASSERT_TRUE(pDb->setUNDOCTL(row.undoCtl | 1));
         pDb->clearUndo();
         const bool bFirst = CTqString(row.previous).isEmpty();
         if (!bFirst)

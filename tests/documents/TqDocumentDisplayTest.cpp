@@ -1,4 +1,5 @@
 #include "TqDocumentManagerFixture.h"
+#include "TqFakeFileLocationsProfiles.h"
 
 #include "support/TestFolder.h"
 
@@ -26,8 +27,10 @@
 
 #include <QToolButton>
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QScopeGuard>
 #include <QTextDocument>
 
 #include <vector>
@@ -234,19 +237,24 @@ TEST_F(TqDocumentManagerFixture, AnOvergrownScaleListIsResetOnTheFirstAttachOnly
     }
 }
 
-// Closing a document appends its output to the drawing's log file only
-// while LOGFILEMODE is on.
+// Closing a document appends its output to the drawing's log file (in the
+// profile's log folder) only while LOGFILEMODE is on.
 TEST_F(TqDocumentManagerFixture, ClosingWritesTheLogFileOnlyWithLogFileModeOn)
 {
     TestFolder folder;
     ASSERT_TRUE(folder.isValid());
+    ASSERT_TRUE(QDir(folder.path()).mkdir(QStringLiteral("logs")));
     const QString logFile = folder.filePath(QStringLiteral("logs/history.txt"));
+    CTqFakeFileLocationsProfiles profiles;
+    profiles.Files().SetLogFilePath(CTqString(folder.filePath(QStringLiteral("logs"))));
+    m_hub.m_pProfileManager = &profiles;
+    const auto restore = qScopeGuard([this] { m_hub.m_pProfileManager = nullptr; });
 
     for (const short mode : {short(0), short(1)}) {
         SCOPED_TRACE(mode);
         m_pHost->setLOGFILEMODE(mode);
         const CTqDatabasePtr pDb = NewDatabase();
-        ASSERT_TRUE(pDb->setLOGFILENAME(OdString(logFile)));
+        ASSERT_EQ(pDb->getLOGFILENAME(), OdString(logFile));
         CTqDocumentImpl* pDocument = TqMakeTestDocument(*m_pManager, pDb);
         pDocument->GetOutputContent()->setPlainText(
             QStringLiteral("Command: LINE\nmode %1").arg(mode));

@@ -46,7 +46,8 @@ TEST_F(DrawingDefaults, NewDrawingsStartFromTheirUnitSystemsValues)
 
         EXPECT_EQ(pDb->getDIMRAILANGLE(), M_PI / 12.0);
         EXPECT_EQ(pDb->getHPNAME(), OdString(L"ANSI31"));
-        EXPECT_EQ(pDb->getLOGFILENAME(), OdString(L"output.log"));
+        // LOGFILENAME reads the profile's log folder; without one, nothing.
+        EXPECT_EQ(pDb->getLOGFILENAME(), OdString());
         EXPECT_EQ(pDb->getUNDOCTL(), 53);
         EXPECT_EQ(pDb->getHPDRAWORDER(), 3);
         EXPECT_EQ(pDb->getDONUTID(), 0.5);

@@ -388,9 +388,11 @@ TEST_F(VariableChange, EveryBoundOfTheRuleColumnHolds)
         // language handling, not by its range alone.
         if (std::string(row.name) == "LANGUAGE")
             return;
-        // CMDACTIVE reads the document's running commands, not what was
-        // stored.
-        if (std::string(row.name) == "CMDACTIVE")
+        // CMDACTIVE reads the document's running commands, and
+        // ACTRECORDERSTATE the action recorder, not what was stored; DIMFIT
+        // hands every value to the active drawing, whose kit decides.
+        if (std::string(row.name) == "CMDACTIVE" || std::string(row.name) == "ACTRECORDERSTATE"
+            || std::string(row.name) == "DIMFIT")
             return;
         // A throw is a refusal too.
         auto set = [&](T value) {

@@ -1,0 +1,67 @@
+#pragma once
+
+#include "sysvars/TqSysVariable.h"
+#include "sysvars/TqVariableImpl.h"
+
+#include <kit/OdGePoint2d.h>
+#include <kit/OdString.h>
+
+#include <utility>
+
+// The hooks the generated accessors of the host variable store call: an
+// application-wide variable reads its member and changes through the
+// generic steps unless a specialisation below answers it from the
+// documents, the active drawing, its display or its editing histories. The
+// specialisations live in TqHostAppServicesImplState.cpp.
+namespace NTqHostState {
+
+template <int Id, typename T>
+T HostValue(const CTqSysVariable<Id, T>& variable)
+{
+    return variable.m_value;
+}
+
+// False refuses the value; the store's setter then throws with the name.
+template <int Id, typename T>
+bool HostSet(CTqSysVariable<Id, T>& variable, T value, const OdChar* name, bool bValid)
+{
+    return CTqVariableImpl::set_impl(variable, std::move(value), name, bValid, nullptr);
+}
+
+// DIMFIT: the active drawing's, through the kit, which alone decides about
+// the value.
+template <>
+short HostValue<4193, short>(const CTqSysVariable<4193, short>& variable);
+template <>
+bool HostSet<4193, short>(CTqSysVariable<4193, short>& variable, short value, const OdChar* name,
+                          bool bValid);
+// ACTDB: the number of the active document (-1: none); setting activates
+// the document of that number.
+template <>
+short HostValue<4410, short>(const CTqSysVariable<4410, short>& variable);
+template <>
+bool HostSet<4410, short>(CTqSysVariable<4410, short>& variable, short value, const OdChar* name,
+                          bool bValid);
+// REFEDITNAME and BEDITNAME: the names in the active drawing's editing
+// history; REFEDITNAME announces every write, BEDITNAME none.
+template <>
+OdString HostValue<4430, OdString>(const CTqSysVariable<4430, OdString>& variable);
+template <>
+bool HostSet<4430, OdString>(CTqSysVariable<4430, OdString>& variable, OdString value,
+                             const OdChar* name, bool bValid);
+template <>
+OdString HostValue<4431, OdString>(const CTqSysVariable<4431, OdString>& variable);
+template <>
+bool HostSet<4431, OdString>(CTqSysVariable<4431, OdString>& variable, OdString value,
+                             const OdChar* name, bool bValid);
+// SCREENSIZE: the size of the view that shows the active viewport.
+template <>
+OdGePoint2d HostValue<4435, OdGePoint2d>(const CTqSysVariable<4435, OdGePoint2d>& variable);
+// VPMAXIMIZEDSTATE: 1 while the active document shows a viewport maximised.
+template <>
+short HostValue<4441, short>(const CTqSysVariable<4441, short>& variable);
+// ACTRECORDERSTATE: 1 recording, 2 playing a macro back, else 0.
+template <>
+short HostValue<4460, short>(const CTqSysVariable<4460, short>& variable);
+
+} // namespace NTqHostState

@@ -337,10 +337,10 @@ void CTqDatabaseImpl::StartUndoRecord(const CTqString& commandName)
     bool CTqDatabaseImpl::set##NAME(type value)                                               \
     {                                                                                         \
         const bool bValid = CTqVariableRules::Accepts(value, rule);                           \
-        return NTqDrawingState::stateSet<id>(m_##NAME, std::move(value), this,                \
-                                             TQ_WIDE_NAME(text), bValid,                      \
-                                             &CTqDatabaseReactor::headerSysVar_##NAME##_WillChange, \
-                                             &CTqDatabaseReactor::headerSysVar_##NAME##_Changed);   \
+        return NTqDrawingState::stateSet<id>(                                                 \
+            m_##NAME, std::move(value), this, TQ_WIDE_NAME(text), bValid,                     \
+            &CTqDatabaseReactor::headerSysVar_##NAME##_WillChange,                            \
+            &CTqDatabaseReactor::headerSysVar_##NAME##_Changed);                              \
     }
 // Kept in the drawing's own dictionaries; the stored value is the default.
 #define TQ_DRAWING_ACCESSORS_dictionary(id, NAME, text, type, rule)                      \

@@ -367,7 +367,8 @@ TEST_F(TqDatabaseImplStateTest, ModifiedAndErrorNumberAreStoredQuietly)
     };
     for (const Row& row : rows) {
         for (const short value : {short(-7), short(-32768), short(91), short(0)}) {
-            SCOPED_TRACE((QString::fromWCharArray(row.name) + QString::number(value)).toStdString());
+            SCOPED_TRACE(testing::Message() << QString::fromWCharArray(row.name).toStdString()
+                                            << ' ' << value);
             EXPECT_TRUE((pDb.get()->*row.set)(value));
             EXPECT_EQ((pDb.get()->*row.get)(), value);
             EXPECT_EQ(pDb->getSysVar(row.name)->getInt16(), value);
@@ -415,7 +416,8 @@ TEST_F(TqDatabaseImplStateTest, FileVariablesFollowTheDrawingsFile)
     };
     EXPECT_EQ(pDb->getSysVar(L"DWGTITLED")->getInt16(), 0);
     EXPECT_EQ(text(L"DWGPREFIX"), canonicalRoot + QStringLiteral("/drawings/first/"));
-    EXPECT_EQ(text(L"DWGNAME"), QFileInfo(pDb->GetFileData()->GetFileName().toQString()).fileName());
+    const QString newName = pDb->GetFileData()->GetFileName().toQString();
+    EXPECT_EQ(text(L"DWGNAME"), QFileInfo(newName).fileName());
 
     CTqFileData target(CTqString(folder.filePath(QStringLiteral("linked/plans/plan.dxf"))));
     target.SetFileType(CTqFileData::kDxf);

@@ -10,6 +10,8 @@
 #include <settings/TqPreferencesImpl.h>
 #include <settings/TqPreferencesSystemImpl.h>
 
+#include <commandsbase/TqLayoutControl.h>
+
 #include <export/TqLayout.h>
 
 #include <kernel/TqCommandToken.h>
@@ -21,6 +23,7 @@
 #include <kit/OdDbLayerTableRecord.h>
 #include <kit/OdDbLayout.h>
 #include <kit/OdDbMemoryDwgFiler.h>
+#include <kit/OdDbResBufDxfFiler.h>
 #include <kit/OdDbSymbolTable.h>
 #include <kit/OdEdCommandStack.h>
 #include <kit/OdError.h>
@@ -339,6 +342,54 @@ TEST_F(TqDatabaseHeaderTest, paperLimitsFollowThePaperOrFallBack)
     EXPECT_EQ(pDb->getPLIMMAX(), storedMax);
 }
 
+// Gives the layout the print settings of an A4 sheet in millimetres, as a
+// file would: groups of the print-settings subclass ahead of the layout's.
+void GiveA4Paper(OdDbDatabase* pDb, const OdDbObjectId& layoutId)
+{
+    const OdDbLayoutPtr pLayout = OdDbLayout::cast(layoutId.openObject(OdDb::kForWrite).get());
+    OdDbResBufDxfFiler out(pDb);
+    pLayout->dxfOutFields(&out);
+    std::vector<OdResBufPtr> groups;
+    for (OdResBufPtr pGroup = out.result(); !pGroup.isNull(); pGroup = pGroup->next()) {
+        if (pGroup->restype() == 100 && pGroup->getString() == OdString(L"AcDbLayout")) {
+            OdResBufPtr pMarker = OdResBuf::newRb(100);
+            pMarker->setString(L"AcDbPlotSettings");
+            groups.push_back(pMarker);
+            const std::pair<int, double> reals[] = {{40, 5.0},   {41, 10.0}, {42, 5.0},
+                                                    {43, 10.0}, {44, 210.0}, {45, 297.0}};
+            for (const auto& [code, value] : reals) {
+                OdResBufPtr pReal = OdResBuf::newRb(code);
+                pReal->setDouble(value);
+                groups.push_back(pReal);
+            }
+            OdResBufPtr pUnits = OdResBuf::newRb(72);
+            pUnits->setInt16(1);
+            groups.push_back(pUnits);
+        }
+        OdResBufPtr pCopy = OdResBuf::newRb(pGroup->restype());
+        pCopy->copyFrom(pGroup.get());
+        groups.push_back(pCopy);
+    }
+    for (std::size_t i = 0; i + 1 < groups.size(); ++i)
+        groups[i]->setNext(groups[i + 1].get());
+    OdDbResBufDxfFiler in(pDb, groups.front().get());
+    pLayout->dxfInFields(&in);
+}
+
+TEST_F(TqDatabaseHeaderTest, paperLimitsReadTheSheetsStoredPrintSettings)
+{
+    OdSmartPtr<CTqDatabaseImpl> pDb = NewDatabase();
+    const OdDbBlockTableRecordPtr pPaper =
+        OdDbBlockTableRecord::cast(pDb->getPaperSpaceId().openObject().get());
+    ASSERT_FALSE(CTqLayout(pPaper->getLayoutId()).isValid());
+    GiveA4Paper(pDb.get(), pPaper->getLayoutId());
+    ASSERT_TRUE(CTqLayout(pPaper->getLayoutId()).isValid());
+    EXPECT_EQ(pDb->getPLIMMIN(), OdGePoint2d(0.0, 0.0));
+    EXPECT_EQ(pDb->getPLIMMAX(), OdGePoint2d(200.0, 277.0));
+    // Not a layout at all.
+    EXPECT_FALSE(CTqLayout(pDb->getModelSpaceId()).isValid());
+}
+
 // Keeps TILEMODE for the block editor when asked to.
 class CTqTileModeKeeper : public CTqCustBlockUtils
 {
@@ -377,6 +428,8 @@ TEST_F(TqDatabaseHeaderTest, tileModeSwitchesByActivatingTheLayoutUnlessKeptOrEq
     EXPECT_EQ(keeper.m_pAskedDocument, &m_document);
 
     keeper.m_bKeep = false;
+    EXPECT_FALSE(CTqLayoutControl::DoActivate(nullptr, pDb.get(), L"no such sheet", false));
+    EXPECT_EQ(CurrentLayoutName(pDb.get()), OdString(L"Model"));
     pDb->setTILEMODE(false);
     EXPECT_FALSE(pDb->getTILEMODE());
     EXPECT_EQ(CurrentLayoutName(pDb.get()), OdString(L"Layout1"));

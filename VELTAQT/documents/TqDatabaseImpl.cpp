@@ -476,8 +476,8 @@ void CTqDatabaseImpl::applyPartialUndo(OdDbDwgFiler* pFiler, OdRxClass* pClass)
     if (code < kFirstProgramCode || pClass != OdDbDatabase::desc()) {
         pFiler->seek(static_cast<OdInt64>(position), OdDb::kSeekFromStart);
         CTqDatabase::applyPartialUndo(pFiler, pClass);
-        // The kit's record 5 leaves the sub-windows events to handle before
-        // its next record; separate top-level windows handle their own.
+        // After the kit's record 5 pending events are handled before its
+        // next record, unless drawings have top-level windows of their own.
         if (code == kKitEventsCode && !IsTopLevelMode())
             QCoreApplication::processEvents();
         return;

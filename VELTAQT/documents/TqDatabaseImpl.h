@@ -84,7 +84,8 @@ public:
     // The total editing time; the time counted for the active drawing
     // starts again from now.
     bool setTDINDWG(OdDbDate value) override;
-    // The timer restarts from value, with nothing elapsed.
+    // The user timer runs from value: its start becomes value, and the time
+    // elapsed before is dropped.
     bool setTDUSRTIMER(OdDbDate value) override;
     bool setPSTYLEMODE(bool value) override;
     bool setPUCSORG(OdGePoint3d value) override;

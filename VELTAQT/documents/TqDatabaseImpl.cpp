@@ -17,6 +17,10 @@
 #include <kernel/TqIO.h>
 #include <kernel/TqIncrementalTimerHelper.h>
 #include <kernel/TqModule.h>
+#include <kernel/TqPreferences.h>
+#include <kernel/TqPreferencesSystem.h>
+#include <kernel/TqProfile.h>
+#include <kernel/TqProfileManager.h>
 #include <kernel/TqExecutionContext.h>
 #include <kernel/TqFileData.h>
 #include <kernel/TqHostAppServices.h>
@@ -89,7 +93,7 @@ CTqDatabaseImpl::CTqDatabaseImpl()
     SetTitled(true);
 
     OdTimeStamp now(OdTimeStamp::kInitUniversalTime);
-    odDbSetTDUSRTIMER(this, now);
+    odDbSetTDUSRTIMER(*this, now);
     m_timerStart = now;
     m_timerElapsed.setToZero();
 }
@@ -206,16 +210,18 @@ OdTimeStamp CTqDatabaseImpl::getElapsedTime()
 
 void CTqDatabaseImpl::setUSRTIMER(bool bOn)
 {
+    // A second "off" must not move the frozen time, nor a second "on" take
+    // the running time back to the last frozen one.
     if (IsUserTimerOn(this) == bOn)
-        return;   // a second "off" must not move the frozen time
+        return;
+    CTqDatabase::setUSRTIMER(bOn);
     const OdTimeStamp now(OdTimeStamp::kInitUniversalTime);
-    if (bOn)
+    if (bOn) {
+        odDbSetTDUSRTIMER(*this, now);
         m_timerStart = now - m_timerElapsed;
-    else
+    } else {
         m_timerElapsed = now - m_timerStart;
-    const OdResBufPtr pValue = OdResBuf::newRb(OdResBuf::kRtInt16);
-    pValue->setInt16(bOn ? 1 : 0);
-    setHeaderValue(L"USRTIMER", pValue.get());
+    }
 }
 
 void CTqDatabaseImpl::ResetTime()
@@ -224,7 +230,7 @@ void CTqDatabaseImpl::ResetTime()
     if (!pDocument || pDocument->baseDatabase() != this)
         return;
     const OdTimeStamp now(OdTimeStamp::kInitUniversalTime);
-    odDbSetTDUSRTIMER(this, now);
+    odDbSetTDUSRTIMER(*this, now);
     m_timerStart = now;
     m_timerElapsed.setToZero();
 }
@@ -371,6 +377,20 @@ namespace {
 // The first record code of the program's own; the kit's records of the
 // database use the codes below.
 constexpr OdInt16 kFirstProgramCode = 4096;
+// The kit's record after which pending events are handled.
+constexpr OdInt16 kKitEventsCode = 5;
+
+// Whether drawings open as separate top-level windows, by the current
+// profile's system preferences; off without them.
+bool IsTopLevelMode()
+{
+    CTqSystemServices* pServices = GetTqSystemServices();
+    CTqProfileManager* pProfiles = pServices ? pServices->GetTqProfileManager() : nullptr;
+    CTqProfile* pProfile = pProfiles ? pProfiles->ProfileGetCurrent() : nullptr;
+    CTqPreferences* pPreferences = pProfile ? pProfile->GetPreferences() : nullptr;
+    const CTqPreferencesSystem* pSystem = pPreferences ? pPreferences->System() : nullptr;
+    return pSystem && pSystem->GetTopLevelMode();
+}
 
 // A recorded value, read the way it was written.
 template <typename T>
@@ -385,27 +405,74 @@ T ReadValue(OdDbDwgFiler* pFiler)
 
 void CTqDatabaseImpl::applyPartialUndo(OdDbDwgFiler* pFiler, OdRxClass* pClass)
 {
+    // The first command after any undo or redo opens a group of its own.
+    m_lastUndoCommandName = CTqString();
     const OdUInt64 position = pFiler->tell();
     const OdInt16 code = pFiler->rdInt16();
     if (code < kFirstProgramCode || pClass != OdDbDatabase::desc()) {
         pFiler->seek(static_cast<OdInt64>(position), OdDb::kSeekFromStart);
         CTqDatabase::applyPartialUndo(pFiler, pClass);
+        // After the kit's record 5 pending events are handled before its
+        // next record, unless drawings have top-level windows of their own.
+        if (code == kKitEventsCode && !IsTopLevelMode())
+            QCoreApplication::processEvents();
         return;
     }
     if (code == kCommandGroupCode) {
         const CTqString name = pFiler->rdString();
         const bool bUndo = pFiler->rdBool();
-        if (CTqSystemServices* pServices = GetTqSystemServices()) {
+        // Undoing a whole block names no command step by step.
+        const CTqDbExtension* pExtension = GetTqDbExtension();
+        CTqSystemServices* pServices = GetTqSystemServices();
+        if (pServices && !(pExtension && pExtension->IsUndoingBlock(this))) {
             const char* pattern = bUndo ? "\nUndo %1" : "\nRedo %1";
             pServices->Write(CTqString(
-                QCoreApplication::translate("CTqDatabase", pattern).arg(name.toQString())));
+                QCoreApplication::translate("CTqDatabaseImpl", pattern).arg(name.toQString())));
         }
+        assertWriteEnabled(false, true);
         if (OdDbDwgFiler* pReverse = undoFiler())
             WriteCommandRecord(pReverse, name, !bUndo);
         return;
     }
     const CTqVariableImpl::ReplayScope replay(code);
     switch (code) {
+    // The kit header values the drawing records itself.
+    case 4505:
+        setUCSORG(ReadValue<OdGePoint3d>(pFiler));
+        break;
+    case 4506:
+        setUCSXDIR(ReadValue<OdGeVector3d>(pFiler));
+        break;
+    case 4507:
+        setUCSYDIR(ReadValue<OdGeVector3d>(pFiler));
+        break;
+    case 4647:
+        setDWGCODEPAGE(ReadValue<OdCodePageId>(pFiler));
+        break;
+    case 4648:
+        setTDUCREATE(ReadValue<OdDbDate>(pFiler));
+        break;
+    case 4649:
+        setTDUUPDATE(ReadValue<OdDbDate>(pFiler));
+        break;
+    case 4650:
+        setTDINDWG(ReadValue<OdDbDate>(pFiler));
+        break;
+    case 4651:
+        setTDUSRTIMER(ReadValue<OdDbDate>(pFiler));
+        break;
+    case 4652:
+        setPSTYLEMODE(ReadValue<bool>(pFiler));
+        break;
+    case 4653:
+        setPUCSORG(ReadValue<OdGePoint3d>(pFiler));
+        break;
+    case 4654:
+        setPUCSXDIR(ReadValue<OdGeVector3d>(pFiler));
+        break;
+    case 4655:
+        setPUCSYDIR(ReadValue<OdGeVector3d>(pFiler));
+        break;
 #define TQ_REPLAY_DATABASE(id, NAME, type)    \
     case id:                                  \
         set##NAME(ReadValue<type>(pFiler));   \

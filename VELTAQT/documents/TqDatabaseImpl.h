@@ -74,6 +74,55 @@ public:
 #include <TqSysVarTable.inc>
 #undef TQ_DATABASE_ACCESSORS
 
+    // Kit header values recorded for undo (TqDatabaseImplHeader.cpp). Each
+    // recorded setter writes the record of the value it replaces, even an
+    // equal one, then stores through the kit; it returns true. The undo
+    // replay calls the same setter, so it leaves the opposite record.
+    bool setDWGCODEPAGE(OdCodePageId value) override;
+    bool setTDUCREATE(OdDbDate value) override;
+    bool setTDUUPDATE(OdDbDate value) override;
+    // The total editing time; the time counted for the active drawing
+    // starts again from now.
+    bool setTDINDWG(OdDbDate value) override;
+    // The user timer runs from value: its start becomes value, and the time
+    // elapsed before is dropped.
+    bool setTDUSRTIMER(OdDbDate value) override;
+    bool setPSTYLEMODE(bool value) override;
+    bool setPUCSORG(OdGePoint3d value) override;
+    bool setPUCSXDIR(OdGeVector3d value) override;
+    bool setPUCSYDIR(OdGeVector3d value) override;
+    bool setUCSORG(OdGePoint3d value) override;
+    bool setUCSXDIR(OdGeVector3d value) override;
+    bool setUCSYDIR(OdGeVector3d value) override;
+    OdString getUSERS1() const override;
+    bool setUSERS1(const OdString& value) override;
+    OdString getUSERS2() const override;
+    bool setUSERS2(const OdString& value) override;
+    OdString getUSERS3() const override;
+    bool setUSERS3(const OdString& value) override;
+    OdString getUSERS4() const override;
+    bool setUSERS4(const OdString& value) override;
+    OdString getUSERS5() const override;
+    bool setUSERS5(const OdString& value) override;
+    short getBINDTYPE() const override;
+    bool setBINDTYPE(short value) override;
+    // The editing times count for the active document's drawing only:
+    // any other drawing reports a zero date. TDINDWG is the stored total
+    // plus the time since the latest of TDUUPDATE, the user timer's start
+    // and the last store of the total; TDUSRTIMER the time since the
+    // stored timer start.
+    OdDbDate getTDINDWG() const override;
+    OdDbDate getTDUSRTIMER() const override;
+    // The extents of the printable area of the paper-space layout's paper;
+    // the stored limits when that layout cannot tell its paper.
+    OdGePoint2d getPLIMMIN() const override;
+    OdGePoint2d getPLIMMAX() const override;
+    // Switches by making the model layout (true) or the paper-space layout
+    // (false) current, unless the block editor keeps TILEMODE.
+    void setTILEMODE(bool bTiled) override;
+    void setCLAYER(OdDbHardPointerId layerId) override;
+    using CTqDatabase::setCLAYER;
+
     // The input engine's quiet way to remember the last point picked:
     // stored at once, with no check, notice or undo record; setLASTPOINT is
     // the announced and recorded change of the same value.
@@ -140,7 +189,8 @@ public:
     // from the timer's start; while it is off it stays where it stopped.
     OdTimeStamp getElapsedTime();
     // Switches the timer on or off (the kit's USRTIMER); the elapsed time
-    // carries over. Switching to the state it is in changes nothing.
+    // carries over, and switching on restarts TDUSRTIMER. Switching to the
+    // state it is in changes nothing.
     void setUSRTIMER(bool bOn) override;
     // Restarts the timer at now: only for the drawing the user works in (the
     // active document's), as the command that asks for it runs there.
@@ -173,6 +223,8 @@ private:
     // After a save under the name saved gives: the drawing's file record
     // becomes saved, read-only when the file cannot be written.
     void AdoptSavedFile(const CTqFileData& saved);
+    // The stored TDINDWG plus the time counted on top of it until now.
+    OdDbDate TotalEditingTime(const OdDbDate& now) const;
 
 #define TQ_SYSVAR_drawing(id, NAME, text, code, type, ...) \
     OdStaticRxObject<CTqVariable<id, type>> m_##NAME;
@@ -184,6 +236,9 @@ private:
 
     OdTimeStamp m_timerStart;      // universal time
     OdTimeStamp m_timerElapsed;    // a duration; frozen while USRTIMER is off
+    // When the editing time was last stored in TDINDWG (universal time);
+    // the time counted on top of the stored total starts no earlier.
+    OdTimeStamp m_editingCountedFrom;
     std::set<OdDbObjectId> m_blockedPurge;
     std::unique_ptr<CTqUnitsFormatter> m_pUnitsFormatter;
     std::unique_ptr<CTqFileData> m_pFileData;

@@ -77,3 +77,23 @@ OdDbObjectId CTqLayoutControl::FixEmptyLayout(const OdString& layoutName, OdDbDa
         pView->zoomExtents(pViewport.get(), &extents, 1.02);
     return id;
 }
+
+bool CTqLayoutControl::DoActivate(OdDbUserIO* pUserIO, OdDbDatabase* pDb,
+                                  const OdString& layoutName, bool bRegen)
+{
+    static_cast<void>(pUserIO);
+    static_cast<void>(bRegen);
+    if (!pDb)
+        return false;
+    const OdDbObjectId layoutId = pDb->findLayoutNamed(layoutName);
+    const OdDbLayoutPtr pLayout = OdDbLayout::cast(layoutId.openObject().get());
+    if (pLayout.isNull())
+        return false;
+    pDb->setCurrentLayout(layoutId);
+    // The stored value, not the database's setTILEMODE: a host's setter
+    // switches layouts through here.
+    const OdResBufPtr pTiled = OdResBuf::newRb(OdResBuf::kRtInt16);
+    pTiled->setInt16(pLayout->modelType() ? 1 : 0);
+    pDb->setHeaderValue(L"TILEMODE", pTiled.get());
+    return true;
+}

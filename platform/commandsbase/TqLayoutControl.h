@@ -4,6 +4,7 @@
 #include <kit/OdString.h>
 
 class OdDbDatabase;
+class OdDbUserIO;
 
 // How layouts are handled program-wide: whether layouts keep their print
 // settings as print configurations of their own, whom to tell when a
@@ -26,6 +27,16 @@ public:
     // of a twentieth of their size, on, and zoomed to the model extents when
     // the drawing records them; without bCreate the result is null. Null
     // too for no database, no layout of that name, and the model layout.
+    // Makes the layout named layoutName (letter case ignored) current in
+    // pDb, and TILEMODE with it: on for the model layout, off for a sheet.
+    // False, changing nothing, for no database or no such layout. pUserIO is
+    // where a command reports; the switch itself reports nothing. bRegen
+    // asks for the drawing's views to be regenerated.
+    // TODO(views of a sheet): regenerate on bRegen; the views follow CTAB
+    // when they next paint.
+    static bool DoActivate(OdDbUserIO* pUserIO, OdDbDatabase* pDb, const OdString& layoutName,
+                           bool bRegen);
+
     static OdDbObjectId FixEmptyLayout(const OdString& layoutName, OdDbDatabase* pDb,
                                        bool bCreate);
 };

@@ -6,6 +6,11 @@ CTqCustBlockUtils* g_pUtils = nullptr;
 
 } // namespace
 
+bool CTqCustBlockUtils::KeepsVariable(const CTqDocument*, const OdString&) const
+{
+    return false;
+}
+
 CTqCustBlockUtils* CTqCustBlockUtils::Get()
 {
     return g_pUtils;

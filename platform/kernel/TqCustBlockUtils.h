@@ -1,5 +1,7 @@
 #pragma once
 
+#include <kit/OdString.h>
+
 class CTqDocument;
 
 // The block editor's answers about documents, given by the module that
@@ -12,6 +14,10 @@ public:
 
     // Whether the block editor is open in the document.
     virtual bool IsBlockEditorActive(const CTqDocument* pDocument) const = 0;
+    // Whether the block editor keeps the variable of that name as it is in
+    // the document (it answers for the change itself): the caller must not
+    // change it. No by default.
+    virtual bool KeepsVariable(const CTqDocument* pDocument, const OdString& name) const;
 
     static CTqCustBlockUtils* Get();
     // Registers the module's object (not owned); null takes it away.

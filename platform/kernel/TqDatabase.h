@@ -3,6 +3,7 @@
 #include <kit/OdCodePageId.h>
 #include <kit/OdDbDatabase.h>
 #include <kit/OdDbDate.h>
+#include <kit/OdDbHardPointerId.h>
 #include <kit/OdDbLayoutManagerReactor.h>
 #include <kit/OdDbUndoController.h>
 #include <kit/OdDbObjectId.h>
@@ -71,6 +72,41 @@ public:
     // drawing's unit system (MEASUREMENT: 0 imperial, 1 metric; any other
     // value assigns nothing), with no check, event or undo record.
     virtual void SetVariablesDefault() = 0;
+
+    // Kit header values the drawing records for undo itself: each setter
+    // records the value it replaces (the same value included) and stores
+    // the new one through the kit; true. The user strings and BINDTYPE go
+    // through the kit's by-name access, whose checks and undo they keep.
+    virtual bool setDWGCODEPAGE(OdCodePageId value) = 0;
+    virtual bool setTDUCREATE(OdDbDate value) = 0;
+    virtual bool setTDUUPDATE(OdDbDate value) = 0;
+    virtual bool setTDINDWG(OdDbDate value) = 0;
+    virtual bool setTDUSRTIMER(OdDbDate value) = 0;
+    virtual bool setPSTYLEMODE(bool value) = 0;
+    virtual bool setPUCSORG(OdGePoint3d value) = 0;
+    virtual bool setPUCSXDIR(OdGeVector3d value) = 0;
+    virtual bool setPUCSYDIR(OdGeVector3d value) = 0;
+    virtual bool setUCSORG(OdGePoint3d value) = 0;
+    virtual bool setUCSXDIR(OdGeVector3d value) = 0;
+    virtual bool setUCSYDIR(OdGeVector3d value) = 0;
+    virtual OdString getUSERS1() const = 0;
+    virtual bool setUSERS1(const OdString& value) = 0;
+    virtual OdString getUSERS2() const = 0;
+    virtual bool setUSERS2(const OdString& value) = 0;
+    virtual OdString getUSERS3() const = 0;
+    virtual bool setUSERS3(const OdString& value) = 0;
+    virtual OdString getUSERS4() const = 0;
+    virtual bool setUSERS4(const OdString& value) = 0;
+    virtual OdString getUSERS5() const = 0;
+    virtual bool setUSERS5(const OdString& value) = 0;
+    virtual short getBINDTYPE() const = 0;
+    virtual bool setBINDTYPE(short value) = 0;
+    // Makes the layer current unless it is frozen; a frozen layer is
+    // refused with a message, except where no layer was current or the
+    // command that isolates layers undoes its work. The kit's own
+    // setCLAYER(OdDbObjectId) stays the kit's, without this guard.
+    virtual void setCLAYER(OdDbHardPointerId layerId) = 0;
+    using OdDbDatabase::setCLAYER;
     // The CTqDatabaseReactor observers in the order they were added, which
     // the variable changes walk; not owned.
     virtual const std::vector<CTqDatabaseReactor*>& TqReactors() const = 0;

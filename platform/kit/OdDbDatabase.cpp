@@ -245,7 +245,8 @@ void OdDbDatabase::initialize(OdDb::MeasurementValue measurement)
 
     OdTimeStamp now;
     now.getUniversalTime();
-    for (const OdChar* name : {L"TDUCREATE", L"TDUUPDATE"})
+    // The user timer starts with the drawing.
+    for (const OdChar* name : {L"TDUCREATE", L"TDUUPDATE", L"TDUSRTIMER"})
         m_header[headerIndex(name)]->setDouble(now.julianDate());
 
     // The defaults are what a drawing starts from, not a change to undo.
@@ -592,6 +593,71 @@ bool OdDbDatabase::getUSRTIMER() const
 void OdDbDatabase::setUSRTIMER(bool bOn)
 {
     setInt16Header(L"USRTIMER", bOn ? 1 : 0);
+}
+
+namespace {
+
+OdDbDate dateOf(const OdResBufPtr& pValue)
+{
+    OdDbDate date;
+    date.setJulianDate(pValue->getDouble());
+    return date;
+}
+
+OdGeVector3d vectorOf(const OdResBufPtr& pValue)
+{
+    return pValue->getPoint3d().asVector();
+}
+
+} // namespace
+
+OdCodePageId OdDbDatabase::getDWGCODEPAGE() const
+{
+    return static_cast<OdCodePageId>(headerValue(L"DWGCODEPAGE")->getInt16());
+}
+
+OdDbDate OdDbDatabase::getTDUCREATE() const { return dateOf(headerValue(L"TDUCREATE")); }
+OdDbDate OdDbDatabase::getTDUUPDATE() const { return dateOf(headerValue(L"TDUUPDATE")); }
+OdDbDate OdDbDatabase::getTDINDWG() const { return dateOf(headerValue(L"TDINDWG")); }
+OdDbDate OdDbDatabase::getTDUSRTIMER() const { return dateOf(headerValue(L"TDUSRTIMER")); }
+bool OdDbDatabase::getPSTYLEMODE() const { return headerValue(L"PSTYLEMODE")->getBool(); }
+OdGePoint3d OdDbDatabase::getPUCSORG() const { return headerValue(L"PUCSORG")->getPoint3d(); }
+OdGeVector3d OdDbDatabase::getPUCSXDIR() const { return vectorOf(headerValue(L"PUCSXDIR")); }
+OdGeVector3d OdDbDatabase::getPUCSYDIR() const { return vectorOf(headerValue(L"PUCSYDIR")); }
+OdGePoint3d OdDbDatabase::getUCSORG() const { return headerValue(L"UCSORG")->getPoint3d(); }
+OdGeVector3d OdDbDatabase::getUCSXDIR() const { return vectorOf(headerValue(L"UCSXDIR")); }
+OdGeVector3d OdDbDatabase::getUCSYDIR() const { return vectorOf(headerValue(L"UCSYDIR")); }
+OdGePoint2d OdDbDatabase::getPLIMMIN() const { return headerValue(L"PLIMMIN")->getPoint2d(); }
+OdGePoint2d OdDbDatabase::getPLIMMAX() const { return headerValue(L"PLIMMAX")->getPoint2d(); }
+bool OdDbDatabase::getTILEMODE() const { return headerValue(L"TILEMODE")->getBool(); }
+
+void OdDbDatabase::setTILEMODE(bool bTiled)
+{
+    if (getTILEMODE() == bTiled)
+        return;
+    const OdDbBlockTableRecordPtr pBlock = OdDbBlockTableRecord::cast(
+        (bTiled ? getModelSpaceId() : getPaperSpaceId()).openObject().get());
+    if (pBlock.isNull() || pBlock->getLayoutId().isNull())
+        throw OdError(eInvalidInput, OdString(L"TILEMODE"));
+    setCurrentLayout(pBlock->getLayoutId());
+    setInt16Header(L"TILEMODE", bTiled ? 1 : 0);
+}
+
+OdDbObjectId OdDbDatabase::getCLAYER() const
+{
+    return recordIn(kLayerTable, headerValue(L"CLAYER")->getString());
+}
+
+void OdDbDatabase::setCLAYER(const OdDbObjectId& layerId)
+{
+    const OdDbLayerTableRecordPtr pLayer =
+        layerId.database() == this ? OdDbLayerTableRecord::cast(layerId.openObject().get())
+                                   : OdDbLayerTableRecordPtr();
+    if (pLayer.isNull() || pLayer->isErased() || pLayer->ownerId() != getLayerTableId())
+        throw OdError(eInvalidInput, OdString(L"CLAYER"));
+    const OdResBufPtr pValue = OdResBuf::newRb(OdResBuf::kRtString);
+    pValue->setString(pLayer->getName());
+    setHeaderValue(L"CLAYER", pValue.get());
 }
 
 OdDbObjectId OdDbDatabase::getLayoutDictionaryId(bool createIfNotFound)

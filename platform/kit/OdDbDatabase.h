@@ -1,5 +1,6 @@
 #pragma once
 
+#include "OdCodePageId.h"
 #include "OdDbDate.h"
 #include "OdDbHandleMap.h"
 #include "OdDbPendingObjects.h"
@@ -7,6 +8,7 @@
 #include "OdDbObjectId.h"
 #include "OdGePoint2d.h"
 #include "OdGePoint3d.h"
+#include "OdGeVector3d.h"
 #include "OdResBuf.h"
 #include "OdResult.h"
 #include "OdRxObject.h"
@@ -227,6 +229,39 @@ private:
     OdInt16 m_dimfit = 3;
 
 public:
+
+    // Header values a host may record for undo itself: it writes its own
+    // record and stores through the odDbSet functions (OdDbUserTimer.h),
+    // which leave no record of the kit's. Dates are universal time; the
+    // editing times (TDINDWG, TDUSRTIMER) are durations. The virtual ones
+    // are what a by-name read reaches, so a host that keeps a running
+    // clock or a computed value answers there.
+    OdCodePageId getDWGCODEPAGE() const;
+    OdDbDate getTDUCREATE() const;
+    virtual OdDbDate getTDUUPDATE() const;
+    virtual OdDbDate getTDINDWG() const;
+    virtual OdDbDate getTDUSRTIMER() const;
+    bool getPSTYLEMODE() const;
+    OdGePoint3d getPUCSORG() const;
+    OdGeVector3d getPUCSXDIR() const;
+    OdGeVector3d getPUCSYDIR() const;
+    OdGePoint3d getUCSORG() const;
+    OdGeVector3d getUCSXDIR() const;
+    OdGeVector3d getUCSYDIR() const;
+    // The paper limits of the sheet.
+    virtual OdGePoint2d getPLIMMIN() const;
+    virtual OdGePoint2d getPLIMMAX() const;
+    // Whether the model layout is current. The kit's setTILEMODE makes the
+    // model layout (true) or the paper-space block's layout (false) current
+    // and stores the value; the same value changes nothing.
+    bool getTILEMODE() const;
+    virtual void setTILEMODE(bool bTiled);
+    // The current layer, kept by name: null when no layer has that name.
+    // setCLAYER takes any layer of this database that is not erased, frozen
+    // ones included, and throws OdError(eInvalidInput) naming CLAYER for
+    // any other id, the null one included.
+    virtual OdDbObjectId getCLAYER() const;
+    virtual void setCLAYER(const OdDbObjectId& layerId);
 
     // Layouts. The layout dictionary ("ACAD_LAYOUT" in the named-objects
     // dictionary) holds each layout (OdDbLayout) under its name; an erased

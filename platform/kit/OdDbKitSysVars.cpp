@@ -243,6 +243,43 @@ void setUserTimer(OdDbDatabase* pDb, const OdResBuf* pValue)
     needDatabase(pDb, L"USRTIMER")->setUSRTIMER(value == 1);
 }
 
+// The editing times and the paper limits through the database's virtual
+// getters, so a host that keeps the running clock or computes the limits
+// from the sheet's paper answers by name too.
+OdResBufPtr dateValue(const OdDbDate& date)
+{
+    OdResBufPtr pValue = OdResBuf::newRb(OdResBuf::kRtDouble);
+    pValue->setDouble(date.julianDate());
+    return pValue;
+}
+
+OdResBufPtr point2dValue(const OdGePoint2d& point)
+{
+    OdResBufPtr pValue = OdResBuf::newRb(OdResBuf::kRtPoint2d);
+    pValue->setPoint2d(point);
+    return pValue;
+}
+
+OdResBufPtr getTdindwg(const OdDbDatabase* pDb)
+{
+    return dateValue(needDatabase(pDb, L"TDINDWG")->getTDINDWG());
+}
+
+OdResBufPtr getTdusrtimer(const OdDbDatabase* pDb)
+{
+    return dateValue(needDatabase(pDb, L"TDUSRTIMER")->getTDUSRTIMER());
+}
+
+OdResBufPtr getPlimmin(const OdDbDatabase* pDb)
+{
+    return point2dValue(needDatabase(pDb, L"PLIMMIN")->getPLIMMIN());
+}
+
+OdResBufPtr getPlimmax(const OdDbDatabase* pDb)
+{
+    return point2dValue(needDatabase(pDb, L"PLIMMAX")->getPLIMMAX());
+}
+
 // CTAB holds the id of the current layout; by name it reads and writes as
 // the layout's name through its type mapper.
 OdResBufPtr getCtab(const OdDbDatabase* pDb)
@@ -346,6 +383,10 @@ constexpr KitEntry kServedByKit[] = {
     {L"MEASUREMENT", &getHeader<OdDbHeader::indexOf(L"MEASUREMENT")>, &setMeasurement, nullptr},
     {L"USRTIMER", &getHeader<OdDbHeader::indexOf(L"USRTIMER")>, &setUserTimer, nullptr},
     {L"CTAB", &getCtab, &setCtab, &mapCtab},
+    {L"TDINDWG", &getTdindwg, nullptr, nullptr},
+    {L"TDUSRTIMER", &getTdusrtimer, nullptr, nullptr},
+    {L"PLIMMIN", &getPlimmin, &setHeader<OdDbHeader::indexOf(L"PLIMMIN")>, nullptr},
+    {L"PLIMMAX", &getPlimmax, &setHeader<OdDbHeader::indexOf(L"PLIMMAX")>, nullptr},
     {L"DWGNAME", &getDwgName, nullptr, nullptr},
     {L"DWGPREFIX", &getDwgPrefix, nullptr, nullptr},
     {L"DWGTITLED", &getDwgTitled, nullptr, nullptr},

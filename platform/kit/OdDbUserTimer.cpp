@@ -1,30 +1,116 @@
 #include "OdDbUserTimer.h"
 
 #include "OdDbDatabase.h"
-#include "OdError.h"
 #include "OdResBuf.h"
 
-void odDbSetTDUSRTIMER(OdDbDatabase* pDb, const OdDbDate& value)
+namespace {
+
+enum class Kind
 {
-    if (!pDb)
-        throw OdError(eNoDatabase, OdString(L"TDUSRTIMER"));
-    const OdResBufPtr pValue = OdResBuf::newRb(OdResBuf::kRtDouble);
-    pValue->setDouble(value.julianDate());
+    kClock,     // leaves the modified flag as it was
+    kEdit,
+};
+
+void store(OdDbDatabase& db, const OdChar* name, const OdResBufPtr& pValue, Kind kind)
+{
     // Disabling (rather than blocking) undo keeps a caller's own disabling:
-    // it has a state to put back. Neither does the clock count as a change
-    // of the drawing.
-    const bool bWasDisabled = pDb->isUndoRecordingDisabled();
-    const bool bWasModified = pDb->isModified();
+    // it has a state to put back.
+    const bool bWasDisabled = db.isUndoRecordingDisabled();
+    const bool bWasModified = db.isModified();
     const auto restore = [&] {
-        pDb->disableUndoRecording(bWasDisabled);
-        pDb->setModified(bWasModified);
+        db.disableUndoRecording(bWasDisabled);
+        if (kind == Kind::kClock)
+            db.setModified(bWasModified);
     };
-    pDb->disableUndoRecording(true);
+    db.disableUndoRecording(true);
     try {
-        pDb->setHeaderValue(L"TDUSRTIMER", pValue.get());
+        db.setHeaderValue(name, pValue.get());
     } catch (...) {
         restore();
         throw;
     }
     restore();
+}
+
+void storeDate(OdDbDatabase& db, const OdChar* name, const OdDbDate& value)
+{
+    const OdResBufPtr pValue = OdResBuf::newRb(OdResBuf::kRtDouble);
+    pValue->setDouble(value.julianDate());
+    store(db, name, pValue, Kind::kClock);
+}
+
+void storePoint(OdDbDatabase& db, const OdChar* name, const OdGePoint3d& value)
+{
+    const OdResBufPtr pValue = OdResBuf::newRb(OdResBuf::kRtPoint3d);
+    pValue->setPoint3d(value);
+    store(db, name, pValue, Kind::kEdit);
+}
+
+void storeInt16(OdDbDatabase& db, const OdChar* name, OdInt16 value)
+{
+    const OdResBufPtr pValue = OdResBuf::newRb(OdResBuf::kRtInt16);
+    pValue->setInt16(value);
+    store(db, name, pValue, Kind::kEdit);
+}
+
+} // namespace
+
+void odDbSetTDUSRTIMER(OdDbDatabase& db, const OdDbDate& value)
+{
+    storeDate(db, L"TDUSRTIMER", value);
+}
+
+void odDbSetTDUCREATE(OdDbDatabase& db, const OdDbDate& value)
+{
+    storeDate(db, L"TDUCREATE", value);
+}
+
+void odDbSetTDUUPDATE(OdDbDatabase& db, const OdDbDate& value)
+{
+    storeDate(db, L"TDUUPDATE", value);
+}
+
+void odDbSetTDINDWG(OdDbDatabase& db, const OdDbDate& value)
+{
+    storeDate(db, L"TDINDWG", value);
+}
+
+void odDbSetDWGCODEPAGE(OdDbDatabase& db, OdCodePageId value)
+{
+    storeInt16(db, L"DWGCODEPAGE", static_cast<OdInt16>(value));
+}
+
+void odDbSetPSTYLEMODE(OdDbDatabase& db, bool value)
+{
+    storeInt16(db, L"PSTYLEMODE", value ? 1 : 0);
+}
+
+void odDbSetPUCSORG(OdDbDatabase& db, const OdGePoint3d& value)
+{
+    storePoint(db, L"PUCSORG", value);
+}
+
+void odDbSetPUCSXDIR(OdDbDatabase& db, const OdGeVector3d& value)
+{
+    storePoint(db, L"PUCSXDIR", OdGePoint3d(value.x, value.y, value.z));
+}
+
+void odDbSetPUCSYDIR(OdDbDatabase& db, const OdGeVector3d& value)
+{
+    storePoint(db, L"PUCSYDIR", OdGePoint3d(value.x, value.y, value.z));
+}
+
+void odDbSetUCSORG(OdDbDatabase& db, const OdGePoint3d& value)
+{
+    storePoint(db, L"UCSORG", value);
+}
+
+void odDbSetUCSXDIR(OdDbDatabase& db, const OdGeVector3d& value)
+{
+    storePoint(db, L"UCSXDIR", OdGePoint3d(value.x, value.y, value.z));
+}
+
+void odDbSetUCSYDIR(OdDbDatabase& db, const OdGeVector3d& value)
+{
+    storePoint(db, L"UCSYDIR", OdGePoint3d(value.x, value.y, value.z));
 }

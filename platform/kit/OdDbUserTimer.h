@@ -1,12 +1,31 @@
 #pragma once
 
+#include "OdCodePageId.h"
 #include "OdDbDate.h"
+#include "OdGePoint3d.h"
+#include "OdGeVector3d.h"
 
 class OdDbDatabase;
 
-// Stores value as the drawing's TDUSRTIMER (the start of its user timer, as
-// a Julian date). The header value is the drawing's own clock, not an edit:
-// reactors hear of it like any header change, but nothing is recorded for
-// undo and the drawing does not count as modified. Throws
-// OdError(eNoDatabase) for a null database.
-void odDbSetTDUSRTIMER(OdDbDatabase* pDb, const OdDbDate& value);
+// Storing functions of the header values a host records for undo itself:
+// each stores the value as the drawing's header value and records nothing
+// for undo (the host has written its own record of the old value), while
+// the reactors hear of the change like any header change. The dates are
+// the drawing's own clock, not edits: they leave the drawing's modified
+// flag as it was. The others (code page, plot-style mode, coordinate
+// systems) are edits and mark the drawing modified.
+
+// TDUSRTIMER: the start of the drawing's user timer, as a Julian date.
+void odDbSetTDUSRTIMER(OdDbDatabase& db, const OdDbDate& value);
+void odDbSetTDUCREATE(OdDbDatabase& db, const OdDbDate& value);
+void odDbSetTDUUPDATE(OdDbDatabase& db, const OdDbDate& value);
+// TDINDWG: the total editing time, a duration.
+void odDbSetTDINDWG(OdDbDatabase& db, const OdDbDate& value);
+void odDbSetDWGCODEPAGE(OdDbDatabase& db, OdCodePageId value);
+void odDbSetPSTYLEMODE(OdDbDatabase& db, bool value);
+void odDbSetPUCSORG(OdDbDatabase& db, const OdGePoint3d& value);
+void odDbSetPUCSXDIR(OdDbDatabase& db, const OdGeVector3d& value);
+void odDbSetPUCSYDIR(OdDbDatabase& db, const OdGeVector3d& value);
+void odDbSetUCSORG(OdDbDatabase& db, const OdGePoint3d& value);
+void odDbSetUCSXDIR(OdDbDatabase& db, const OdGeVector3d& value);
+void odDbSetUCSYDIR(OdDbDatabase& db, const OdGeVector3d& value);

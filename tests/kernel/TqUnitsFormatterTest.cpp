@@ -5,6 +5,7 @@
 #include <kernel/TqUnitsFormatter.h>
 #include <kernel/TqUtils.h>
 
+#include <kit/OdDbUserTimer.h>
 #include <kit/OdResBuf.h>
 #include <kit/OdRxObjectImpl.h>
 #include <kit/OdRxSystemServices.h>
@@ -51,7 +52,56 @@ public:
     bool LockFile(bool) override { return false; }
     CTqDatabaseHistory* GetDatabaseHistory() const override { return nullptr; }
 
+    // The header values the shell's database records for undo; stored
+    // here through the kit without a record of their own.
+    bool setDWGCODEPAGE(OdCodePageId value) override { return Store(odDbSetDWGCODEPAGE, value); }
+    bool setTDUCREATE(OdDbDate value) override { return Store(odDbSetTDUCREATE, value); }
+    bool setTDUUPDATE(OdDbDate value) override { return Store(odDbSetTDUUPDATE, value); }
+    bool setTDINDWG(OdDbDate value) override { return Store(odDbSetTDINDWG, value); }
+    bool setTDUSRTIMER(OdDbDate value) override { return Store(odDbSetTDUSRTIMER, value); }
+    bool setPSTYLEMODE(bool value) override { return Store(odDbSetPSTYLEMODE, value); }
+    bool setPUCSORG(OdGePoint3d value) override { return Store(odDbSetPUCSORG, value); }
+    bool setPUCSXDIR(OdGeVector3d value) override { return Store(odDbSetPUCSXDIR, value); }
+    bool setPUCSYDIR(OdGeVector3d value) override { return Store(odDbSetPUCSYDIR, value); }
+    bool setUCSORG(OdGePoint3d value) override { return Store(odDbSetUCSORG, value); }
+    bool setUCSXDIR(OdGeVector3d value) override { return Store(odDbSetUCSXDIR, value); }
+    bool setUCSYDIR(OdGeVector3d value) override { return Store(odDbSetUCSYDIR, value); }
+    OdString getUSERS1() const override { return getSysVar(L"USERS1")->getString(); }
+    bool setUSERS1(const OdString& value) override { return SetText(L"USERS1", value); }
+    OdString getUSERS2() const override { return getSysVar(L"USERS2")->getString(); }
+    bool setUSERS2(const OdString& value) override { return SetText(L"USERS2", value); }
+    OdString getUSERS3() const override { return getSysVar(L"USERS3")->getString(); }
+    bool setUSERS3(const OdString& value) override { return SetText(L"USERS3", value); }
+    OdString getUSERS4() const override { return getSysVar(L"USERS4")->getString(); }
+    bool setUSERS4(const OdString& value) override { return SetText(L"USERS4", value); }
+    OdString getUSERS5() const override { return getSysVar(L"USERS5")->getString(); }
+    bool setUSERS5(const OdString& value) override { return SetText(L"USERS5", value); }
+    short getBINDTYPE() const override { return getSysVar(L"BINDTYPE")->getInt16(); }
+    bool setBINDTYPE(short value) override
+    {
+        OdResBufPtr pValue = OdResBuf::newRb(OdResBuf::kRtInt16);
+        pValue->setInt16(value);
+        setSysVar(L"BINDTYPE", pValue.get());
+        return true;
+    }
+    void setCLAYER(OdDbHardPointerId layerId) override { OdDbDatabase::setCLAYER(layerId); }
+    using CTqDatabase::setCLAYER;
+
 private:
+    template <typename StoreFn, typename T>
+    bool Store(StoreFn store, const T& value)
+    {
+        store(*this, value);
+        return true;
+    }
+    bool SetText(const OdChar* name, const OdString& value)
+    {
+        OdResBufPtr pValue = OdResBuf::newRb(OdResBuf::kRtString);
+        pValue->setString(value);
+        setSysVar(name, pValue.get());
+        return true;
+    }
+
     std::vector<CTqDatabaseReactor*> m_reactors;
 };
 

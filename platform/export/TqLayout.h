@@ -1,0 +1,31 @@
+#pragma once
+
+#include <kit/OdDbObjectId.h>
+#include <kit/OdDbPlotSettings.h>
+
+#include <functional>
+
+// A layout as the print engine sees it: the layout object and its print
+// settings, read once when made. It is valid when the id names a layout
+// whose print settings give a paper with an area; a layout that was never
+// set up for printing has none.
+class CTqLayout
+{
+public:
+    explicit CTqLayout(const OdDbObjectId& layoutId);
+
+    bool isValid() const { return m_bValid; }
+    // The layout's print settings; they belong to this object.
+    OdDbPlotSettings* getPlotSettings() { return &m_settings; }
+
+    // How print settings are read from a layout: fills settings and answers
+    // whether the layout is usable. The program reads the layout's stored
+    // print settings; a test puts in its own reader. An empty function
+    // restores the stored settings.
+    using Reader = std::function<bool(const OdDbObjectId& layoutId, OdDbPlotSettings& settings)>;
+    static void SetReader(Reader reader);
+
+private:
+    OdDbPlotSettings m_settings;
+    bool m_bValid = false;
+};

@@ -473,7 +473,7 @@ TEST_F(TqDatabaseHeaderTest, commandRecordsAreSilentWhileABlockIsUndoneButStillR
 TEST_F(TqDatabaseHeaderTest, anyUndoOrRedoMakesTheNextCommandOpenAGroup)
 {
     OdSmartPtr<CTqDatabaseImpl> pDb = NewDatabase();
-    ASSERT_TRUE(pDb->setUNDOCTL(0x10));
+    ASSERT_TRUE(pDb->setUNDOCTL(0x10 | 1));
     pDb->clearUndo();
     pDb->StartUndoRecord(L"LINE");
     pDb->StartUndoRecord(L"INTELLIZOOM");

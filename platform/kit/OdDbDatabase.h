@@ -76,10 +76,10 @@ enum MeasurementValue : int
 // finished undo group goes as bytes to the undo controller the host
 // services give (newUndoController), which keeps the undo steps; the redo
 // groups stay here, and what a redo records goes back to the controller
-// as an undo step. The
-// kit's own records carry OdDbDatabase::desc() and a 16-bit code below
-// kFirstHostUndoCode (header values, the current layout, added objects), or
-// the class of an object followed by its id (OdDbObject::assertWriteEnabled).
+// as an undo step. The kit's own records carry OdDbDatabase::desc() and a
+// 16-bit code below kFirstHostUndoCode (header values, the current layout,
+// added objects), or the class of an object followed by its id
+// (OdDbObject::assertWriteEnabled).
 //
 // Every database has its nine symbol tables and its named-objects
 // dictionary from construction on; initialize() fills them with the default

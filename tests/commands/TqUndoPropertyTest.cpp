@@ -6,6 +6,8 @@
 #include "TqUndoTestDrawing.h"
 #include "support/TqPrinters.h"
 
+#include <documents/TqDatabaseImpl.h>
+
 #include <kit/OdDbBlockTableRecord.h>
 #include <kit/OdDbCircle.h>
 #include <kit/OdDbDatabase.h>
@@ -39,6 +41,8 @@ struct Step
     double real(double from, double to) { return std::uniform_real_distribution<double>(from, to)(random); }
     int integer(int from, int to) { return std::uniform_int_distribution<int>(from, to)(random); }
     OdGePoint3d point() { return OdGePoint3d(real(-100.0, 100.0), real(-100.0, 100.0), 0.0); }
+    // The program's drawing, for its typed setters.
+    CTqDatabaseImpl* drawing() { return dynamic_cast<CTqDatabaseImpl*>(pDb); }
 
     OdDbBlockTableRecordPtr model()
     {
@@ -106,7 +110,9 @@ StepKind SetVariable(const OdChar* name, ValueChoice choice)
     }};
 }
 
-// The kinds of step a run is made of, each one command. A kind is one line.
+// The kinds of step a run is made of, each one command. A kind is one line:
+// {"name", [](Step& step) { step.drawing()->setCIRCLERAD(step.real(1, 2)); }}
+// or SetVariable(name, values).
 std::vector<StepKind> StepKinds()
 {
     return {

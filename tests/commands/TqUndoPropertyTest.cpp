@@ -358,4 +358,16 @@ TEST_F(TqUndoPropertyTest, UndoingEveryStepAndRedoingItMeetsTheDrawingAtEachPoin
     EXPECT_EQ(redoLines.size(), kSteps);
     redoLines.removeAll("\nRedo TSTEP");
     EXPECT_EQ(redoLines, QStringList());
+
+    // What the redo recorded is the undo of the next round.
+    constexpr int kHalf = kSteps / 2;
+    ASSERT_TRUE(isCheckpoint(kHalf));
+    Type((L"_UNDO\n" + std::to_wstring(kSteps - kHalf) + L"\n").c_str());
+    EXPECT_TRUE(Difference(seen[kHalf], Snapshot(Db())).isEmpty())
+        << "undone again to step " << kHalf << ":\n"
+        << Difference(seen[kHalf], Snapshot(Db())).toStdString();
+    Type((L"_UNDO\n" + std::to_wstring(kHalf) + L"\n").c_str());
+    EXPECT_TRUE(Difference(seen[0], Snapshot(Db())).isEmpty())
+        << "undone again to the start:\n" << Difference(seen[0], Snapshot(Db())).toStdString();
+    EXPECT_FALSE(Db()->hasUndo());
 }

@@ -46,6 +46,8 @@
 #include <kit/OdDbViewportTableRecord.h>
 #include <kit/OdGeExtents3d.h>
 #include <kit/OdResBuf.h>
+#include <kit/OdRxClass.h>
+#include <kit/OdRxDictionary.h>
 #include <kit/OdRxObjectImpl.h>
 #include <kit/OdEditorImpl.h>
 #include <kit/OdError.h>
@@ -247,6 +249,24 @@ void CTqHostAppServicesImpl::warning(const OdError& error)
 OdHatchPatternManager* CTqHostAppServicesImpl::patternManager()
 {
     return m_patternManager.get();
+}
+
+OdDbUndoControllerPtr CTqHostAppServicesImpl::newUndoController()
+{
+    const bool bPermanent = (getDEBUGMODE() & kDebugModePermanentUndo) != 0;
+    const OdString className(bPermanent ? L"CXeUndoControllerImpl" : L"CTqUndoControllerImpl");
+    OdRxDictionary* pClasses = odrxClassDictionary();
+    OdRxClass* pClass =
+        pClasses ? dynamic_cast<OdRxClass*>(pClasses->getAt(className).get()) : nullptr;
+    if (!pClass)
+        return OdDbHostAppServices::newUndoController();
+    // create() lets std::bad_alloc through as it comes.
+    const OdRxObjectPtr pObject = pClass->create();
+    auto* pController = dynamic_cast<CTqUndoController*>(pObject.get());
+    if (!pController)
+        throw OdError_NotThatKindOfClass(className, OdString(L"CTqUndoController"));
+    pController->EnablePermanentUndo(bPermanent);
+    return OdDbUndoControllerPtr(pController);
 }
 
 int CTqHostAppServicesImpl::getLANGUAGE() const

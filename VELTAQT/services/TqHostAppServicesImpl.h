@@ -233,6 +233,14 @@ public:
     // services.
     OdHatchPatternManager* patternManager() override;
 
+    // A new drawing's undo controller: with DEBUGMODE bit 0x80000 the
+    // unlimited one with permanent undo switched on, otherwise the limited
+    // one with it off; made through their registered classes. Services
+    // started without the program's documents (no such class registered)
+    // give the kit's own controller.
+    static constexpr int kDebugModePermanentUndo = 0x80000;
+    OdDbUndoControllerPtr newUndoController() override;
+
     // The kit's errors on their way to the user. A drawing with objects of
     // the earlier architectural products (code 447 from "AecBase") gets one
     // plain explanation, and only for the first kind of that report; every

@@ -16,6 +16,8 @@
 #include "commands/TqLispHelperUtilsImpl.h"
 #include "documents/TqDatabaseImpl.h"
 #include "documents/TqDocumentImpl.h"
+#include "documents/TqUndoControllerImpl.h"
+#include "documents/XeUndoControllerImpl.h"
 #include "settings/TqSystemFilesImpl.h"
 #include "settings/TqUserVersions.h"
 #include "sysvars/TqVariableImpl.h"
@@ -138,6 +140,8 @@ const RxClassRow kEditorClasses[] = {
     TQ_RX_CLASS(CTqSelectionSetReactor2),
     TQ_RX_CLASS(CTqFileBuf),
     TQ_RX_CLASS(CTqUndoController),
+    TQ_RX_CLASS(CTqUndoControllerImpl),
+    TQ_RX_CLASS(CXeUndoControllerImpl),
     TQ_RX_CLASS(CTqGeometryClipper),
     TQ_RX_CLASS(CTqGeometryClipperImpl),
     TQ_RX_CLASS(CTqAppInfo),
@@ -200,6 +204,8 @@ const RxClassRow kEditorClassesStop[] = {
     TQ_RX_CLASS(CTqGripMenu),
     TQ_RX_CLASS(CTqGeometryClipperImpl),
     TQ_RX_CLASS(CTqGeometryClipper),
+    TQ_RX_CLASS(CXeUndoControllerImpl),
+    TQ_RX_CLASS(CTqUndoControllerImpl),
     TQ_RX_CLASS(CTqUndoController),
     TQ_RX_CLASS(CTqFileBuf),
     TQ_RX_CLASS(CTqSelectionSetReactor2),

@@ -12,6 +12,7 @@
 #include "TqSaveCommand.h"
 #include "TqSetActiveDocumentCommand.h"
 #include "TqSetVarCommand.h"
+#include "TqUndoCommand.h"
 
 #include <kit/OdEdCommandStack.h>
 #include <kit/OdRxObjectImpl.h>
@@ -49,6 +50,9 @@ void TqRegisterBuiltInCommands()
     addOnce<CTqSetActiveDocumentCommand>(pStack);
     addOnce<CTqLockInterfaceCommand>(pStack);
     addOnce<CTqSetVarCommand>(pStack);
+    addOnce<CTqUndoCommand>(pStack, CTqUndoCommand::Kind::Undo);
+    addOnce<CTqUndoCommand>(pStack, CTqUndoCommand::Kind::U);
+    addOnce<CTqUndoCommand>(pStack, CTqUndoCommand::Kind::Redo);
     addOnce<CTqCustomizationCommand>(pStack, CTqCustomizationCommand::Kind::Toolbars);
     addOnce<CTqCustomizationCommand>(pStack, CTqCustomizationCommand::Kind::Customize);
 }

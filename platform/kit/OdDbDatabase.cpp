@@ -27,17 +27,22 @@
 #include "OdDbViewportTable.h"
 #include "OdDbViewportTableRecord.h"
 #include "OdDbSymbolTableRecord.h"
+#include "OdDbMemoryUndoController.h"
 #include "OdDbUndoFiler.h"
+#include "OdMemoryStreamBuf.h"
 #include "OdEditorImpl.h"
 #include "TqDbExtension.h"
 #include "OdDxfCode.h"
 #include "OdError.h"
 #include "OdRxClassMacros.h"
 #include "OdRxDictionary.h"
+#include "OdRxObjectImpl.h"
+#include "OdStaticRxObject.h"
 #include "OdSysVarInfo.h"
 #include "OdTimeStamp.h"
 
 #include <algorithm>
+#include <exception>
 #include <utility>
 
 ODRX_DEFINE_MEMBERS(OdDbDatabase, OdRxObject)
@@ -59,6 +64,10 @@ static_assert(OdDbHeader::kCount < static_cast<std::size_t>(kUndoCurrentLayout),
               "header positions are undo codes of their own");
 static_assert(kUndoObjectAppended < OdDbDatabase::kFirstHostUndoCode,
               "the kit's codes stay below the host's");
+
+// The options value every undo step is filed with, naming the layout of
+// OdDbUndoFiler::toBytes; a step with another value is none of the kit's.
+constexpr OdUInt32 kUndoStepFormat = 1;
 
 OdSysVarInfoPtr findEntry(const OdString& name)
 {
@@ -917,11 +926,55 @@ OdDbDwgFiler* OdDbDatabase::undoFiler()
 
 void OdDbDatabase::closeUndoGroup()
 {
-    // TODO(undo recording): hand the finished group to the host's
-    // OdDbUndoController (pushData) instead of keeping it here.
     if (m_pOpenGroup && !m_pOpenGroup->isEmpty())
-        m_undoGroups.push_back(std::move(m_pOpenGroup));
+        fileUndoStep(*m_pOpenGroup);
     m_pOpenGroup.reset();
+}
+
+OdDbUndoController* OdDbDatabase::undoController()
+{
+    if (m_pUndoController.isNull()) {
+        OdDbUndoControllerPtr pController =
+            m_pAppServices ? m_pAppServices->newUndoController()
+                           : OdRxObjectImpl<OdDbMemoryUndoController, OdDbUndoController>::createObject();
+        if (pController.isNull())
+            throw OdError(eNotApplicable, OdString(L"the host services gave no undo controller"));
+        m_pUndoController = pController;
+    }
+    return m_pUndoController.get();
+}
+
+void OdDbDatabase::fileUndoStep(const OdDbUndoFiler& group)
+{
+    OdDbUndoController* pController = undoController();
+    OdStaticRxObject<OdMemoryStreamBuf> stream(group.toBytes());
+    pController->pushData(&stream, static_cast<OdUInt32>(stream.length()), kUndoStepFormat);
+    ++m_nUndoSteps;
+}
+
+std::unique_ptr<OdDbUndoFiler> OdDbDatabase::takeUndoStep()
+{
+    if (m_pUndoController.isNull() || !m_pUndoController->hasData())
+        throw OdError(eNothingToUndo);
+    OdStaticRxObject<OdMemoryStreamBuf> stream;
+    const OdUInt32 options = m_pUndoController->popData(&stream);
+    if (m_nUndoSteps > 0)
+        --m_nUndoSteps;
+    if (options != kUndoStepFormat) {
+        OdString text;
+        text.format(L"an undo step of another kind (%u)", options);
+        throw OdError(eInvalidUndoRecord, text);
+    }
+    return OdDbUndoFiler::fromBytes(stream.bytes());
+}
+
+void OdDbDatabase::dropUndoStepsAfter(std::size_t start)
+{
+    while (m_nUndoSteps > start && !m_pUndoController.isNull() && m_pUndoController->hasData()) {
+        OdStaticRxObject<OdMemoryStreamBuf> discarded;
+        m_pUndoController->popData(&discarded);
+        --m_nUndoSteps;
+    }
 }
 
 void OdDbDatabase::startUndoRecord()
@@ -935,7 +988,8 @@ void OdDbDatabase::startUndoRecord()
 
 bool OdDbDatabase::hasUndo() const
 {
-    return !m_undoGroups.empty() || (!m_bReplaying && isUndoBlockStarted());
+    const bool bFiled = !m_pUndoController.isNull() && m_pUndoController->hasData();
+    return bFiled || (!m_bReplaying && isUndoBlockStarted());
 }
 
 bool OdDbDatabase::hasRedo() const
@@ -952,42 +1006,57 @@ void OdDbDatabase::clearUndo()
 {
     if (m_bReplaying)
         throw OdError(eNotApplicable, OdString(L"undo records cannot be dropped during a replay"));
-    m_undoGroups.clear();
+    if (!m_pUndoController.isNull())
+        m_pUndoController->clearData();
+    m_nUndoSteps = 0;
     m_redoGroups.clear();
     m_pOpenGroup.reset();
 }
 
 void OdDbDatabase::undo()
 {
-    replay(m_undoGroups, m_redoGroups, eNothingToUndo);
+    replay(true);
 }
 
 void OdDbDatabase::redo()
 {
-    replay(m_redoGroups, m_undoGroups, eNothingToRedo);
+    replay(false);
 }
 
-void OdDbDatabase::replay(UndoGroups& source, UndoGroups& target, OdResult nothingLeft)
+void OdDbDatabase::replay(bool bUndo)
 {
     if (m_bReplaying)
         throw OdError(eNotApplicable, OdString(L"a replay is running already"));
     // The open group is the newest change: undo takes it first.
     closeUndoGroup();
-    if (source.empty())
-        throw OdError(nothingLeft);
-    std::unique_ptr<OdDbUndoFiler> pGroup = std::move(source.back());
-    source.pop_back();
+    std::unique_ptr<OdDbUndoFiler> pGroup;
+    if (bUndo) {
+        pGroup = takeUndoStep();
+    } else {
+        if (m_redoGroups.empty())
+            throw OdError(eNothingToRedo);
+        pGroup = std::move(m_redoGroups.back());
+        m_redoGroups.pop_back();
+    }
+    // Where a group of each direction goes: undo steps to the controller,
+    // redo groups stay here.
+    const auto file = [this](std::unique_ptr<OdDbUndoFiler> pFiled, bool bAsUndo) {
+        if (bAsUndo)
+            fileUndoStep(*pFiled);
+        else
+            m_redoGroups.push_back(std::move(pFiled));
+    };
 
     // What the replay records goes to its own group, which becomes one of
     // the other direction.
     m_bReplaying = true;
     ++m_nUndoGroupSerial;
     m_pOpenGroup = std::make_unique<OdDbUndoFiler>();
-    const auto finish = [this, &target] {
+    const auto finish = [this, &file, bUndo] {
         m_bReplaying = false;
-        if (!m_pOpenGroup->isEmpty())
-            target.push_back(std::move(m_pOpenGroup));
-        m_pOpenGroup.reset();
+        std::unique_ptr<OdDbUndoFiler> pReverse = std::move(m_pOpenGroup);
+        if (!pReverse->isEmpty())
+            file(std::move(pReverse), !bUndo);
     };
 
     OdUInt32 index = pGroup->numRecords();
@@ -1004,10 +1073,16 @@ void OdDbDatabase::replay(UndoGroups& source, UndoGroups& target, OdResult nothi
         // this one stopped; what was restored so far has its reverse records
         // in the other direction like after a whole replay.
         pGroup->truncate(index);
-        if (!pGroup->isEmpty())
-            source.push_back(std::move(pGroup));
+        const std::exception_ptr failure = std::current_exception();
+        try {
+            if (!pGroup->isEmpty())
+                file(std::move(pGroup), bUndo);
+        } catch (...) {
+            // The record's own error is the one to report; the rest of the
+            // group is lost with the controller's.
+        }
         finish();
-        throw;
+        std::rethrow_exception(failure);
     }
     finish();
 }
@@ -1089,7 +1164,7 @@ void OdDbDatabase::startTransaction()
     // The transaction's changes start a group of their own, so that an
     // abort takes back nothing made before it.
     closeUndoGroup();
-    m_transactions.push_back(m_undoGroups.size());
+    m_transactions.push_back(m_nUndoSteps);
 }
 
 void OdDbDatabase::endTransaction()
@@ -1101,8 +1176,7 @@ void OdDbDatabase::endTransaction()
     if (m_transactions.empty() && m_bUndoDisabled) {
         // Recorded for the transaction only: undo was off meanwhile.
         closeUndoGroup();
-        if (m_undoGroups.size() > start)
-            m_undoGroups.resize(start);
+        dropUndoStepsAfter(start);
     }
 }
 
@@ -1116,7 +1190,8 @@ void OdDbDatabase::abortTransaction()
     const std::size_t redoCount = m_redoGroups.size();
     closeUndoGroup();
     try {
-        while (m_undoGroups.size() > start)
+        // A controller that dropped steps to make room has fewer to give.
+        while (m_nUndoSteps > start && !m_pUndoController.isNull() && m_pUndoController->hasData())
             undo();
     } catch (...) {
         m_transactions.pop_back();

@@ -4,6 +4,7 @@
 #include "OdDbDate.h"
 #include "OdDbHandleMap.h"
 #include "OdDbPendingObjects.h"
+#include "OdDbUndoController.h"
 #include "OdDbObject.h"
 #include "OdDbObjectId.h"
 #include "OdGePoint2d.h"
@@ -73,10 +74,14 @@ enum MeasurementValue : int
 // undo in groups. A record is a class marker written with the undo filer's
 // wrClass, then what its writer puts after it; undo() replays the newest
 // group's records, newest first, each through applyPartialUndo, and what
-// the replay records becomes a redo group (redo the other way round). The
-// kit's own records carry OdDbDatabase::desc() and a 16-bit code below
-// kFirstHostUndoCode (header values, the current layout, added objects), or
-// the class of an object followed by its id (OdDbObject::assertWriteEnabled).
+// the replay records becomes a redo group (redo the other way round). A
+// finished undo group goes as bytes to the undo controller the host
+// services give (newUndoController), which keeps the undo steps; the redo
+// groups stay here, and what a redo records goes back to the controller
+// as an undo step. The kit's own records carry OdDbDatabase::desc() and a
+// 16-bit code below kFirstHostUndoCode (header values, the current layout,
+// added objects), or the class of an object followed by its id
+// (OdDbObject::assertWriteEnabled).
 //
 // Every database has its nine symbol tables and its named-objects
 // dictionary from construction on; initialize() fills them with the default
@@ -322,7 +327,8 @@ public:
     virtual void startUndoRecord();
     bool hasUndo() const;
     bool hasRedo() const;
-    // Drops every group; OdError(eNotApplicable) during a replay.
+    // Drops every group, the controller's steps too (clearData);
+    // OdError(eNotApplicable) during a replay.
     void clearUndo();
     // Replays the newest undo (redo) group, see the class comment. Throws
     // OdError eNothingToUndo (eNothingToRedo) when there is none, and
@@ -330,7 +336,9 @@ public:
     // record stops the replay and reaches the caller: the records replayed
     // before it stay replayed and can be redone (undone), the failing
     // record is dropped, and the records not yet replayed stay the newest
-    // undo (redo) group.
+    // undo (redo) group. A step the controller cannot give back (its
+    // popData throws) or gives back damaged reaches the caller as that
+    // error before anything is replayed; the step is gone.
     void undo();
     void redo();
     // Replays one record, the filer just after its class marker and limited
@@ -413,8 +421,18 @@ private:
     // name or is erased; and building never changes the drawing.
     void buildPending();
     OdDbObject* buildObject(OdUInt64 handle, std::uint32_t number) const;
+    // Files the open group, when it holds a record, with the controller.
     void closeUndoGroup();
-    void replay(UndoGroups& source, UndoGroups& target, OdResult nothingLeft);
+    // The controller, asked of the host services (or made by the kit when
+    // there are none) the first time; kept for the database's life.
+    OdDbUndoController* undoController();
+    // Hands a group to the controller as the newest undo step.
+    void fileUndoStep(const OdDbUndoFiler& group);
+    // Takes the newest undo step back from the controller; see undo().
+    std::unique_ptr<OdDbUndoFiler> takeUndoStep();
+    // Drops the undo steps filed since the database counted start steps.
+    void dropUndoStepsAfter(std::size_t start);
+    void replay(bool bUndo);
     void applyKitUndoRecord(OdDbDwgFiler* pFiler);
     // The record under name in a table; null when none.
     OdDbObjectId recordIn(Table table, const OdString& name) const;
@@ -476,14 +494,19 @@ private:
     OdDbObjectId m_namedObjectsDictionaryId;
     bool m_bModified = false;
 
-    UndoGroups m_undoGroups;                    // oldest first
     UndoGroups m_redoGroups;                    // oldest first
     std::unique_ptr<OdDbUndoFiler> m_pOpenGroup;    // being written; null: none
+    OdDbUndoControllerPtr m_pUndoController;    // null until the first step is filed
+    // The steps filed with the controller and not taken back; a transaction
+    // notes it when it starts. A controller that drops its oldest steps to
+    // make room leaves it too high, which only matters to an abort that
+    // reaches back that far.
+    std::size_t m_nUndoSteps = 0;
     // Counts the groups opened so far; an object remembers the serial of
     // the group that holds its state.
     OdUInt64 m_nUndoGroupSerial = 0;
     bool m_bReplaying = false;
-    // Per open transaction, the number of undo groups when it started.
+    // Per open transaction, the number of undo steps when it started.
     std::vector<std::size_t> m_transactions;
     bool m_bUndoDisabled = false;
     bool m_bUndoBlocked = false;

@@ -1,6 +1,7 @@
 #include "OdDbHostAppServices.h"
 
 #include "OdDbDxfReader.h"
+#include "OdDbMemoryUndoController.h"
 #include "OdDbXRefMan.h"
 #include "OdFileBuf.h"
 #include "OdRxObjectImpl.h"
@@ -85,6 +86,11 @@ OdDbDatabasePtr OdDbHostAppServices::createDatabase(bool createDefault,
     if (createDefault)
         pDb->initialize(measurement);
     return pDb;
+}
+
+OdDbUndoControllerPtr OdDbHostAppServices::newUndoController()
+{
+    return OdRxObjectImpl<OdDbMemoryUndoController, OdDbUndoController>::createObject();
 }
 
 OdHatchPatternManager* OdDbHostAppServices::patternManager()

@@ -5,6 +5,7 @@
 #include "OdDbHostAppVariables.h"
 #include "OdDbLayoutManager.h"
 #include "OdDbPlotSettingsValidator.h"
+#include "OdDbUndoController.h"
 #include "OdDbTypes.h"
 #include "OdaFileModes.h"
 
@@ -69,6 +70,11 @@ public:
     // readFile.
     virtual OdDbDatabasePtr recoverFile(OdStreamBuf* pStreamBuf, OdDbAuditInfo* pAuditInfo = nullptr,
                                         const OdString& password = OdString());
+
+    // The store of a database's undo steps, asked for once by each
+    // database when it first files a step. The kit's own keeps every step
+    // in memory; a host gives its own controller.
+    virtual OdDbUndoControllerPtr newUndoController();
 
     // The kit's hatch patterns, bound to these services; null until a
     // host creates one.

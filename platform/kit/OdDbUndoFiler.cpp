@@ -2,6 +2,7 @@
 
 #include "OdError.h"
 
+
 OdRxClass* OdDbUndoFiler::recordClass(OdUInt32 index) const
 {
     return recordAt(index).pClass.get();
@@ -224,4 +225,52 @@ OdRxClass* OdDbUndoFiler::rdClass()
 {
     throw OdError(eNotApplicable,
                   OdString(L"an undo record holds no class marker of its own"));
+}
+
+std::vector<OdUInt8> OdDbUndoFiler::toBytes() const
+{
+    OdDbMemoryDwgFiler out;
+    out.wrInt32(static_cast<OdInt32>(m_records.size()));
+    const std::vector<OdUInt8>& bytes = m_bytes.bytes();
+    for (std::size_t index = 0; index < m_records.size(); ++index) {
+        const Record& record = m_records[index];
+        const OdUInt64 length = endOf(index) - record.start;
+        out.wrClass(record.pClass.get());
+        out.wrInt64(static_cast<OdInt64>(length));
+        out.wrBytes(bytes.data() + record.start, static_cast<OdUInt32>(length));
+    }
+    return out.bytes();
+}
+
+std::unique_ptr<OdDbUndoFiler> OdDbUndoFiler::fromBytes(const std::vector<OdUInt8>& bytes)
+{
+    const auto damaged = [](const wchar_t* what) {
+        return OdError(eInvalidUndoRecord, OdString(L"a damaged undo step: ") + OdString(what));
+    };
+    OdDbMemoryDwgFiler in(bytes);
+    auto pGroup = std::make_unique<OdDbUndoFiler>();
+    try {
+        const OdInt32 count = in.rdInt32();
+        if (count < 0)
+            throw damaged(L"a negative record count");
+        pGroup->m_records.reserve(static_cast<std::size_t>(count));
+        for (OdInt32 index = 0; index < count; ++index) {
+            OdRxClass* pClass = in.rdClass();
+            if (!pClass)
+                throw damaged(L"a record without a class");
+            const OdInt64 length = in.rdInt64();
+            if (length < 0 || static_cast<OdUInt64>(length) > in.length() - in.tell())
+                throw damaged(L"a record longer than the step");
+            pGroup->m_records.push_back(Record{OdRxClassPtr(pClass), pGroup->m_bytes.length()});
+            pGroup->m_bytes.wrBytes(bytes.data() + in.tell(), static_cast<OdUInt32>(length));
+            in.seek(length, OdDb::kSeekFromCurrent);
+        }
+    } catch (const OdError& error) {
+        if (error.code() == eEndOfFile)
+            throw damaged(L"cut short");
+        throw;
+    }
+    if (in.tell() != in.length())
+        throw damaged(L"bytes after the last record");
+    return pGroup;
 }

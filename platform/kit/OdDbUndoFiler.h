@@ -4,6 +4,7 @@
 #include "OdDbMemoryDwgFiler.h"
 #include "OdRxClass.h"
 
+#include <memory>
 #include <vector>
 
 // One undo group: the records written between two group boundaries of a
@@ -19,10 +20,22 @@
 // seek() count from the start of the open record. Writing into a group
 // that has been opened for reading is refused: its records are being
 // replayed.
+//
+// A finished group travels to the host's undo controller as bytes
+// (toBytes): the number of records, then per record its class by its
+// registered name, its length and its bytes. fromBytes builds the group
+// again, ready to be read; ids inside records keep OdDbMemoryDwgFiler's
+// encoding, so they mean the same in the same process.
 class OdDbUndoFiler : public OdDbDwgFiler
 {
 public:
     OdDbUndoFiler() = default;
+
+    std::vector<OdUInt8> toBytes() const;
+    // OdError(eNotRegistered) naming a record's class when it is no longer
+    // registered, OdError(eInvalidUndoRecord) for bytes that are no group
+    // (cut short, lengths that do not add up, a record without a class).
+    static std::unique_ptr<OdDbUndoFiler> fromBytes(const std::vector<OdUInt8>& bytes);
 
     OdUInt32 numRecords() const { return static_cast<OdUInt32>(m_records.size()); }
     bool isEmpty() const { return m_records.empty(); }

@@ -41,6 +41,7 @@ struct Step
     double real(double from, double to) { return std::uniform_real_distribution<double>(from, to)(random); }
     int integer(int from, int to) { return std::uniform_int_distribution<int>(from, to)(random); }
     OdGePoint3d point() { return OdGePoint3d(real(-100.0, 100.0), real(-100.0, 100.0), 0.0); }
+    OdGeVector3d direction() { return OdGeVector3d(real(-1.0, 1.0), real(-1.0, 1.0), 1.0).normal(); }
     // The program's drawing, for its typed setters.
     CTqDatabaseImpl* drawing() { return dynamic_cast<CTqDatabaseImpl*>(pDb); }
 
@@ -173,6 +174,18 @@ std::vector<StepKind> StepKinds()
         SetVariable(L"USERI1", Integers(-100, 100)),
         SetVariable(L"USERS1", Texts({L"one", L"two", L"three"})),
         SetVariable(L"GRIDMODE", Integers(0, 1)),
+        // The header values the drawing records itself before the kit stores them.
+        {"set PUCSORG", [](Step& step) { step.drawing()->setPUCSORG(step.point()); }},
+        {"set PUCSXDIR", [](Step& step) { step.drawing()->setPUCSXDIR(step.direction()); }},
+        {"set UCSORG", [](Step& step) { step.drawing()->setUCSORG(step.point()); }},
+        {"set UCSYDIR", [](Step& step) { step.drawing()->setUCSYDIR(step.direction()); }},
+        {"set PSTYLEMODE", [](Step& step) { step.drawing()->setPSTYLEMODE(step.integer(0, 1) == 1); }},
+        {"set DWGCODEPAGE",
+         [](Step& step) {
+             step.drawing()->setDWGCODEPAGE(step.integer(0, 1) ? CP_ANSI_1250 : CP_ANSI_1252);
+         }},
+        {"set USERS2", [](Step& step) { step.drawing()->setUSERS2(step.integer(0, 1) ? L"a" : L"b"); }},
+        {"switch TILEMODE", [](Step& step) { step.drawing()->setTILEMODE(!step.pDb->getTILEMODE()); }},
     };
 }
 

@@ -9,7 +9,6 @@
 #include "sysvars/TqVariableImpl.h"
 #include "sysvars/TqVariableRules.h"
 
-#include <kernel/TqCommandToken.h>
 #include <kernel/TqCommandWindowBase.h>
 #include <kernel/TqDocument.h>
 #include <kernel/TqDocumentManager.h>
@@ -21,7 +20,6 @@
 #include <kernel/TqPreferencesSystem.h>
 #include <kernel/TqProfile.h>
 #include <kernel/TqProfileManager.h>
-#include <kernel/TqExecutionContext.h>
 #include <kernel/TqFileData.h>
 #include <kernel/TqHostAppServices.h>
 #include <kernel/TqResBufVariant.h>
@@ -47,7 +45,6 @@
 #include <kit/OdResBuf.h>
 #include <kit/OdRxClassMacros.h>
 
-#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>

@@ -230,11 +230,6 @@ public:
     OdInt16 dimfit() const { return m_dimfit; }
     void setDimfit(OdInt16 value) { m_dimfit = value; }
 
-private:
-    OdInt16 m_dimfit = 3;
-
-public:
-
     // Header values a host may record for undo itself: it writes its own
     // record and stores through the odDbSet functions (OdDbUserTimer.h),
     // which leave no record of the kit's. Dates are universal time; the
@@ -493,6 +488,7 @@ private:
     mutable bool m_bBuilding = false;
     OdDbObjectId m_namedObjectsDictionaryId;
     bool m_bModified = false;
+    OdInt16 m_dimfit = 3;
 
     UndoGroups m_redoGroups;                    // oldest first
     std::unique_ptr<OdDbUndoFiler> m_pOpenGroup;    // being written; null: none

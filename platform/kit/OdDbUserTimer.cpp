@@ -46,6 +46,12 @@ void storePoint(OdDbDatabase& db, const OdChar* name, const OdGePoint3d& value)
     store(db, name, pValue, Kind::kEdit);
 }
 
+// The header keeps directions as points.
+void storeVector(OdDbDatabase& db, const OdChar* name, const OdGeVector3d& value)
+{
+    storePoint(db, name, OdGePoint3d(value.x, value.y, value.z));
+}
+
 void storeInt16(OdDbDatabase& db, const OdChar* name, OdInt16 value)
 {
     const OdResBufPtr pValue = OdResBuf::newRb(OdResBuf::kRtInt16);
@@ -92,12 +98,12 @@ void odDbSetPUCSORG(OdDbDatabase& db, const OdGePoint3d& value)
 
 void odDbSetPUCSXDIR(OdDbDatabase& db, const OdGeVector3d& value)
 {
-    storePoint(db, L"PUCSXDIR", OdGePoint3d(value.x, value.y, value.z));
+    storeVector(db, L"PUCSXDIR", value);
 }
 
 void odDbSetPUCSYDIR(OdDbDatabase& db, const OdGeVector3d& value)
 {
-    storePoint(db, L"PUCSYDIR", OdGePoint3d(value.x, value.y, value.z));
+    storeVector(db, L"PUCSYDIR", value);
 }
 
 void odDbSetUCSORG(OdDbDatabase& db, const OdGePoint3d& value)
@@ -107,10 +113,10 @@ void odDbSetUCSORG(OdDbDatabase& db, const OdGePoint3d& value)
 
 void odDbSetUCSXDIR(OdDbDatabase& db, const OdGeVector3d& value)
 {
-    storePoint(db, L"UCSXDIR", OdGePoint3d(value.x, value.y, value.z));
+    storeVector(db, L"UCSXDIR", value);
 }
 
 void odDbSetUCSYDIR(OdDbDatabase& db, const OdGeVector3d& value)
 {
-    storePoint(db, L"UCSYDIR", OdGePoint3d(value.x, value.y, value.z));
+    storeVector(db, L"UCSYDIR", value);
 }

@@ -46,17 +46,6 @@ protected:
 
 using DictionaryVarTest = KitStarted;
 
-template <typename Call>
-OdResult codeOf(Call call)
-{
-    try {
-        call();
-    } catch (const OdError& error) {
-        return error.code();
-    }
-    return eOk;
-}
-
 } // namespace
 
 TEST_F(DictionaryTest, AnEmptyDatabaseHasItsNamedObjectsDictionary)

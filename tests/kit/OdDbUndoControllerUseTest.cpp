@@ -102,17 +102,6 @@ protected:
     OdDbBlockTableRecordPtr m_pModel;
 };
 
-template <typename Call>
-OdResult codeOf(Call call)
-{
-    try {
-        call();
-    } catch (const OdError& error) {
-        return error.code();
-    }
-    return eOk;
-}
-
 } // namespace
 
 TEST_F(UndoControllerUse, FinishedGroupsTravelThroughTheHostsControllerAndComeBackWhole)

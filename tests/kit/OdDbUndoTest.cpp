@@ -120,17 +120,6 @@ protected:
     OdStaticRxObject<HeaderLog> m_reactor;
 };
 
-template <typename Call>
-OdResult codeOf(Call call)
-{
-    try {
-        call();
-    } catch (const OdError& error) {
-        return error.code();
-    }
-    return eOk;
-}
-
 } // namespace
 
 TEST_F(UndoTest, HeaderChangesAreUndoneAndRedoneAsChangesWithTheirNotifications)

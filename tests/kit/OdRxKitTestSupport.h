@@ -4,6 +4,7 @@
 
 #include <kit/OdDbDatabase.h>
 #include <kit/OdDbHostAppServices.h>
+#include <kit/OdError.h>
 #include <kit/OdResBuf.h>
 #include <kit/OdRxInit.h>
 #include <kit/OdRxObject.h>
@@ -14,6 +15,18 @@
 #include <gtest/gtest.h>
 
 #include <vector>
+
+// The code of the OdError the call throws; eOk when it throws none.
+template <typename Call>
+OdResult codeOf(Call call)
+{
+    try {
+        call();
+    } catch (const OdError& error) {
+        return error.code();
+    }
+    return eOk;
+}
 
 // Services that keep the kit's warnings for the test to read, and can put a
 // message table of their own in front of the kit's texts.

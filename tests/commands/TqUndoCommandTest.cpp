@@ -1,5 +1,5 @@
-#include "TqFunctionCommand.h"
 #include "TqUndoTestDrawing.h"
+#include "support/TqBodyCommand.h"
 #include "support/TqPrinters.h"
 
 #include <commands/TqBuiltInCommands.h>
@@ -8,6 +8,8 @@
 #include <kit/OdDbBlockTableRecord.h>
 #include <kit/OdDbDatabase.h>
 #include <kit/OdDbLine.h>
+#include <kit/OdEdCommandStack.h>
+#include <kit/OdStaticRxObject.h>
 
 #include <QStringList>
 
@@ -23,14 +25,14 @@ protected:
     void SetUp() override
     {
         TqUndoTestDrawing::SetUp();
-        TqAddFunctionCommand(kGroup, L"TLINE", [this](OdEdCommandContext* pCmdCtx) {
-            auto* pDb = dynamic_cast<OdDbDatabase*>(pCmdCtx->baseDatabase());
+        m_line.Init(kGroup, L"_TLINE", [this] {
             const OdDbBlockTableRecordPtr pModel =
-                OdDbBlockTableRecord::cast(pDb->getModelSpaceId().openObject(OdDb::kForWrite).get());
+                OdDbBlockTableRecord::cast(Db()->getModelSpaceId().openObject(OdDb::kForWrite).get());
             const OdDbLinePtr pLine = OdDbLine::createObject();
             pLine->setEndPoint(OdGePoint3d(++m_nLines, 0.0, 0.0));
             pModel->appendOdDbEntity(pLine.get());
         });
+        odedRegCmds()->addCommand(&m_line);
     }
 
     void TearDown() override
@@ -54,6 +56,7 @@ protected:
         return lengths.join(' ');
     }
 
+    OdStaticRxObject<CTqBodyCommand> m_line;
     int m_nLines = 0;
 };
 

@@ -2,8 +2,8 @@
 // the drawing it started from, redoing every step the drawing it ended
 // with, and so at every point between.
 
-#include "TqFunctionCommand.h"
 #include "TqUndoTestDrawing.h"
+#include "support/TqBodyCommand.h"
 #include "support/TqPrinters.h"
 
 #include <documents/TqDatabaseImpl.h>
@@ -15,7 +15,9 @@
 #include <kit/OdDbLine.h>
 #include <kit/OdDbResBufDxfFiler.h>
 #include <kit/OdDxfCode.h>
+#include <kit/OdEdCommandStack.h>
 #include <kit/OdResBuf.h>
+#include <kit/OdStaticRxObject.h>
 
 #include <QByteArray>
 #include <QRegularExpression>
@@ -289,10 +291,11 @@ protected:
     void SetUp() override
     {
         TqUndoTestDrawing::SetUp();
-        TqAddFunctionCommand(kGroup, L"TSTEP", [this](OdEdCommandContext* pCmdCtx) {
-            Step step{dynamic_cast<OdDbDatabase*>(pCmdCtx->baseDatabase()), m_random};
+        m_step.Init(kGroup, L"_TSTEP", [this] {
+            Step step{Db(), m_random};
             m_kinds[m_nextKind].run(step);
         });
+        odedRegCmds()->addCommand(&m_step);
     }
 
     void TearDown() override
@@ -301,6 +304,7 @@ protected:
         TqUndoTestDrawing::TearDown();
     }
 
+    OdStaticRxObject<CTqBodyCommand> m_step;
     std::vector<StepKind> m_kinds = StepKinds();
     std::size_t m_nextKind = 0;
     std::mt19937 m_random;

@@ -4,10 +4,6 @@
 
 #include "TqDatabaseImpl.h"
 
-#include "TqDocumentImpl.h"
-
-#include "commands/TqCommandContextImpl.h"
-
 #include <commandsbase/TqLayoutControl.h>
 
 #include <export/TqLayout.h>
@@ -116,9 +112,8 @@ OdDbLayerTableRecordPtr PickUsableLayer(const OdDbDatabase& db)
 // it runs none.
 OdString RunningCommandName(CTqDocument* pDocument)
 {
-    auto* pDocumentImpl = dynamic_cast<CTqDocumentImpl*>(pDocument);
-    const CTqCommandContextImpl* pContext =
-        pDocumentImpl ? pDocumentImpl->GetTqCommandContext() : nullptr;
+    // A document is its own command context.
+    const auto* pContext = dynamic_cast<const CTqCommandContext*>(pDocument);
     const CTqCommandToken* pToken = pContext ? pContext->GetActiveCommandToken() : nullptr;
     const OdEdCommand* pCommand = pToken ? pToken->GetCommand() : nullptr;
     return pCommand ? pCommand->globalName() : OdString();

@@ -54,8 +54,5 @@ CTqRecordingLISP* TqLISPBridgeFixture::EngineOf(CTqDocumentImpl* pDocument) cons
 
 QStringList TqLISPBridgeFixture::Lines() const
 {
-    QStringList lines;
-    for (const CTqFakeSystemServices::Output& output : m_hub.m_output)
-        lines << output.text;
-    return lines;
+    return m_hub.Texts();
 }

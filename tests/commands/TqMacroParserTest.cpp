@@ -384,10 +384,7 @@ TEST_F(TqMacroParserTest, CtrlOPressesTheOrthoButton)
     Macro(L"^O");
     EXPECT_EQ(header(m_pDb, L"ORTHOMODE"), 0);
     EXPECT_FALSE(pButton->isChecked());
-    QStringList lines;
-    for (const CTqFakeSystemServices::Output& output : m_hub.m_output)
-        lines << output.text;
-    EXPECT_EQ(lines, QStringList({"<Ortho on>", "<Ortho off>"}));
+    EXPECT_EQ(m_hub.Texts(), QStringList({"<Ortho on>", "<Ortho off>"}));
 }
 
 // Text that no blank or Enter completes stays on the command line, shown

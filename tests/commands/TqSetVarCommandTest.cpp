@@ -58,10 +58,7 @@ protected:
 
     QString Lines() const
     {
-        QStringList lines;
-        for (const CTqFakeSystemServices::Output& output : m_hub.m_output)
-            lines << output.text;
-        return lines.join('\n');
+        return m_hub.Texts().join('\n');
     }
 
     // Puts the variable's value back and forgets the output when a row of a

@@ -54,9 +54,5 @@ OdDbDatabase* TqUndoTestDrawing::Db() const
 
 QStringList TqUndoTestDrawing::TakeOutput()
 {
-    QStringList texts;
-    for (const CTqFakeSystemServices::Output& output : m_hub.m_output)
-        texts << output.text;
-    m_hub.m_output.clear();
-    return texts;
+    return m_hub.TakeTexts();
 }

@@ -50,11 +50,7 @@ OdDbObjectPtr TqDatabaseFixture::AddObject(OdDbDatabase* pDb, const OdDbObjectId
 
 QStringList TqDatabaseFixture::TakeOutput()
 {
-    QStringList texts;
-    for (const CTqFakeSystemServices::Output& output : m_hub.m_output)
-        texts << output.text;
-    m_hub.m_output.clear();
-    return texts;
+    return m_hub.TakeTexts();
 }
 
 void TqDatabaseFixture::SetActiveDatabase(OdDbDatabase* pDb)

@@ -178,10 +178,7 @@ protected:
 
     QStringList Lines() const
     {
-        QStringList lines;
-        for (const CTqFakeSystemServices::Output& output : m_hub.m_output)
-            lines << output.text;
-        return lines;
+        return m_hub.Texts();
     }
     QStringList ExactLines() const
     {

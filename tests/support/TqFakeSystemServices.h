@@ -5,6 +5,7 @@
 #include <kit/OdResBuf.h>
 
 #include <QString>
+#include <QStringList>
 
 #include <deque>
 #include <map>
@@ -188,6 +189,20 @@ public:
     std::deque<FileAnswer> m_fileAnswers;
     CTqIO* m_pIO = nullptr;              // the import service; none by default
     std::vector<Output> m_output;
+    // The texts written so far, in order; TakeTexts also forgets them.
+    QStringList Texts() const
+    {
+        QStringList texts;
+        for (const Output& output : m_output)
+            texts << output.text;
+        return texts;
+    }
+    QStringList TakeTexts()
+    {
+        QStringList texts = Texts();
+        m_output.clear();
+        return texts;
+    }
     // Exact output (prompts and echoes): text and document of each call.
     std::vector<std::pair<QString, const CTqDocument*>> m_exactOutput;
     std::vector<int> m_exitCodes;        // ExitApplication calls

@@ -107,7 +107,6 @@ OdUInt32 CTqUndoControllerImpl::GetRecordCount() const
     return static_cast<OdUInt32>(m_records.size());
 }
 
-
 bool CTqUndoControllerImpl::pushRecord(OdUInt32 length)
 {
     if (length >= m_nMemoryLimit)

@@ -214,10 +214,7 @@ OdSmartPtr<CTqBagFiler> CTqSystemServicesImpl::CreateBagFiler(OdDbDatabase* pDat
                                                               OdResBuf* pList,
                                                               bool bIncludeDefaults)
 {
-    const OdSmartPtr<CTqBagFilerImpl> pFiler = CTqBagFilerImpl::createObject();
-    pFiler->init(pDatabase, version, pList);
-    pFiler->setIncludesDefaultValues(bIncludeDefaults);
-    return pFiler;
+    return CTqBagFilerImpl::Create(pDatabase, version, pList, bIncludeDefaults);
 }
 
 int CTqSystemServicesImpl::GetModelerManufacture()

@@ -19,6 +19,16 @@ ODRX_DEFINE_MEMBERS(CTqBagFilerImpl, CTqBagFiler)
 ODRX_NO_CONS_DEFINE_MEMBERS(CTqSubentPath, OdRxObject)
 ODRX_NO_CONS_DEFINE_MEMBERS(CTqSubentRxPath, CTqSubentPath)
 
+OdSmartPtr<CTqBagFilerImpl> CTqBagFilerImpl::Create(OdDbDatabase* pDatabase,
+                                                    OdDb::DwgVersion version, OdResBuf* pList,
+                                                    bool bIncludeDefaults)
+{
+    const OdSmartPtr<CTqBagFilerImpl> pFiler = createObject();
+    pFiler->init(pDatabase, version, pList);
+    pFiler->setIncludesDefaultValues(bIncludeDefaults);
+    return pFiler;
+}
+
 void CTqBagFilerImpl::init(OdDbDatabase* pDatabase, OdDb::DwgVersion version, OdResBuf* pList)
 {
     m_pDatabase = pDatabase;

@@ -242,6 +242,10 @@ class CTqBagFilerImpl : public CTqBagFiler
     ODRX_DECLARE_MEMBERS(CTqBagFilerImpl);
 
 public:
+    // A new filer through the registered class, bound and set as init and
+    // setIncludesDefaultValues do.
+    static OdSmartPtr<CTqBagFilerImpl> Create(OdDbDatabase* pDatabase, OdDb::DwgVersion version,
+                                              OdResBuf* pList, bool bIncludeDefaults);
     // pDatabase is not owned; the list is shared with the caller.
     void init(OdDbDatabase* pDatabase, OdDb::DwgVersion version, OdResBuf* pList);
     void setIncludesDefaultValues(bool bInclude) { m_bIncludesDefaults = bInclude; }

@@ -1,55 +1,42 @@
 #pragma once
 
-#include <kit/OdError.h>
-#include <kit/OdStreamBuf.h>
+#include <kit/OdMemoryStreamBuf.h>
 
 #include <QByteArray>
+#include <QtEndian>
 
-#include <algorithm>
+#include <vector>
 
-// A stream over a byte array, for handing undo data to a controller and
-// taking it back. Reading past the end throws eEndOfFile; writing past the
-// end appends.
-class MemoryStreamBuf : public OdStreamBuf
+// The kit's memory stream, filled from and read as a byte array, for
+// handing undo data to a controller and taking it back.
+class MemoryStreamBuf : public OdMemoryStreamBuf
 {
 public:
     MemoryStreamBuf() = default;
-    explicit MemoryStreamBuf(QByteArray bytes) : m_bytes(std::move(bytes)) {}
-
-    OdUInt64 tell() override { return m_nPosition; }
-    OdUInt64 seek(OdInt64 offset, OdDb::FilerSeekType from) override
+    explicit MemoryStreamBuf(const QByteArray& bytes)
+        : OdMemoryStreamBuf(std::vector<OdUInt8>(bytes.begin(), bytes.end()))
     {
-        OdInt64 base = 0;
-        if (from == OdDb::kSeekFromCurrent)
-            base = static_cast<OdInt64>(m_nPosition);
-        else if (from == OdDb::kSeekFromEnd)
-            base = m_bytes.size();
-        if (base + offset < 0)
-            throw OdError(eInvalidInput);
-        m_nPosition = static_cast<OdUInt64>(base + offset);
-        return m_nPosition;
-    }
-    OdUInt64 length() override { return static_cast<OdUInt64>(m_bytes.size()); }
-    OdUInt8 getByte() override
-    {
-        if (m_nPosition >= length())
-            throw OdError(eEndOfFile);
-        return static_cast<OdUInt8>(m_bytes[static_cast<int>(m_nPosition++)]);
-    }
-    void putByte(OdUInt8 value) override
-    {
-        if (m_nPosition > length())
-            m_bytes.resize(static_cast<int>(m_nPosition));
-        if (m_nPosition == length())
-            m_bytes.append(static_cast<char>(value));
-        else
-            m_bytes[static_cast<int>(m_nPosition)] = static_cast<char>(value);
-        ++m_nPosition;
     }
 
-    const QByteArray& bytes() const { return m_bytes; }
-
-private:
-    QByteArray m_bytes;
-    OdUInt64 m_nPosition = 0;
+    QByteArray bytes() const
+    {
+        const std::vector<OdUInt8>& held = OdMemoryStreamBuf::bytes();
+        return QByteArray(reinterpret_cast<const char*>(held.data()), static_cast<int>(held.size()));
+    }
 };
+
+// Bytes that differ from record to record, so a mixed-up record shows.
+inline QByteArray StepData(int size, char first)
+{
+    QByteArray bytes;
+    for (int i = 0; i < size; ++i)
+        bytes.append(static_cast<char>(first + i));
+    return bytes;
+}
+
+inline QByteArray Le32(quint32 value)
+{
+    char bytes[4];
+    qToLittleEndian<quint32>(value, bytes);
+    return QByteArray(bytes, 4);
+}

@@ -19,20 +19,6 @@
 
 namespace {
 
-QByteArray StepData(int size, char first)
-{
-    QByteArray bytes;
-    for (int i = 0; i < size; ++i)
-        bytes.append(static_cast<char>(first + i));
-    return bytes;
-}
-
-QByteArray Le32(quint32 value)
-{
-    char bytes[4];
-    qToLittleEndian<quint32>(value, bytes);
-    return QByteArray(bytes, 4);
-}
 
 bool WriteFile(const QString& path, const QByteArray& bytes)
 {

@@ -231,10 +231,7 @@ OdSmartPtr<CTqBagFiler> CTqFakeSystemServices::CreateBagFiler(OdDbDatabase* pDat
                                                               OdResBuf* pList,
                                                               bool bIncludeDefaults)
 {
-    const OdSmartPtr<CTqBagFilerImpl> pFiler = CTqBagFilerImpl::createObject();
-    pFiler->init(pDatabase, version, pList);
-    pFiler->setIncludesDefaultValues(bIncludeDefaults);
-    return pFiler;
+    return CTqBagFilerImpl::Create(pDatabase, version, pList, bIncludeDefaults);
 }
 
 CTqAPI* CTqFakeSystemServices::GetTqAPI(CTqDocument* pDocument)

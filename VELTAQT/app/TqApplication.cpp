@@ -1,6 +1,7 @@
 #include "TqApplication.h"
 
 #include "TqATFBomb.h"
+#include "TqBatchJob.h"
 #include "TqEventFilter.h"
 #include "TqMacStyle.h"
 #include "mainwindow/TqMainWindowImpl.h"
@@ -329,8 +330,13 @@ void CTqApplication::Startup(const QStringList& drawingFiles)
     CTqDocumentManager* pManager = pServices ? pServices->GetTqDocumentManager() : nullptr;
     if (!pManager)
         return;
+    CTqApplication* pProgram = GetApp();
+    CTqBatchJob* pJob = pProgram ? pProgram->GetBatchJob() : nullptr;
+    if (pJob && !pJob->TakeScript(pProgram->GetStartupSwitches()))
+        return;
 
     bool bOpened = false;
+    QStringList failed;
     for (const QString& name : drawingFiles) {
         if (name.isEmpty())
             continue;
@@ -342,6 +348,7 @@ void CTqApplication::Startup(const QStringList& drawingFiles)
                 CTqString(QCoreApplication::translate("CTqStartupSwitches", "Cannot find drawing %1.")
                               .arg(name)),
                 CTqString(QCoreApplication::translate("CTqStartupSwitches", "Error")), 0);
+            failed << name;
             continue;
         }
         CTqDocumentRequest request;
@@ -349,10 +356,21 @@ void CTqApplication::Startup(const QStringList& drawingFiles)
         if (pManager->OpenDocument(found, nullptr, reinterpret_cast<unsigned long>(&request),
                                    OdString()))
             bOpened = true;
+        else
+            failed << name;
     }
-    if (TakeOpenFileOnStartUp() || bOpened)
-        return;
+    // A job does not run its script in a blank drawing in place of one it
+    // was given.
+    const bool bJobFails = pJob && pJob->IsHeadless() && !failed.isEmpty();
+    if (!bJobFails && !TakeOpenFileOnStartUp() && !bOpened)
+        NewStartupDrawing(pServices, pManager);
+    if (pJob)
+        pJob->Start(failed);
+}
 
+void CTqApplication::NewStartupDrawing(CTqSystemServices* pServices,
+                                       CTqDocumentManager* pManager)
+{
     QString folder;
     QString file;
     const CTqApplication* pProgram = GetApp();

@@ -15,6 +15,9 @@
 #include <memory>
 #include <vector>
 
+class CTqBatchJob;
+class CTqDocumentManager;
+class CTqSystemServices;
 class CTqEventFilter;
 class CTqExtendedApiModule;
 class CTqLISPModule;
@@ -43,6 +46,9 @@ public:
     CTqSystemServicesImpl* GetTqSystemServicesImpl() const { return m_pHub.get(); }
     bool IsActiveX() const { return false; }   // never runs as an embedded control
     bool IsAutomation() const { return m_switches.IsAutomation(); }
+    // The start's job without a person, when there is one; not owned.
+    CTqBatchJob* GetBatchJob() const { return m_pBatchJob; }
+    void SetBatchJob(CTqBatchJob* pJob) { m_pBatchJob = pJob; }
 
     // Kit start-up (with the watchdog when the switch asks for it) and the
     // event filter; kit shut-down.
@@ -87,7 +93,8 @@ public:
     // Opens the drawings named at start-up, skipping empty names; each one
     // that cannot be found is reported and the others still open. A new
     // drawing is made only when none opened and no request to open a file
-    // came from the desktop meanwhile.
+    // came from the desktop meanwhile. A headless job starts its script
+    // afterwards, and makes no new drawing when a named one failed.
     static void Startup(const QStringList& drawingFiles);
 
     // The posted expressions: command chains that run once the program is
@@ -115,9 +122,14 @@ private slots:
     void OnAwake();
 
 private:
+    // The drawing a start that opened none begins with: from the template
+    // switch, else the profile's last template when AUTONEW is on.
+    static void NewStartupDrawing(CTqSystemServices* pServices, CTqDocumentManager* pManager);
+
     CTqStartupSwitches m_switches;
     std::unique_ptr<CTqSystemServicesImpl> m_pHub;
     QPointer<CTqATFBomb> m_pBomb;
+    CTqBatchJob* m_pBatchJob = nullptr;
 };
 
 // The program's application object, or null when the running application

@@ -1,12 +1,14 @@
 #include "TqStartup.h"
 
 #include "TqApplication.h"
+#include "TqBatchJob.h"
 #include "TqEnvironmentArgs.h"
 #include "TqExtendedApiModule.h"
 #include "TqEditorReactorImpl.h"
 #include "TqGraphicsStartup.h"
 #include "TqSingleApplication.h"
 #include "TqVersion.h"
+#include "commands/TqCommandWindow.h"
 #include "commands/TqLISPModule.h"
 #include "customization/TqUIImpl.h"
 #include "docwindows/TqDocumentWindowManager.h"
@@ -52,6 +54,7 @@
 #include <QGuiApplication>
 #include <QResource>
 #include <QScreen>
+#include <QSet>
 #include <QSplashScreen>
 #include <QSurfaceFormat>
 #include <QTextCodec>
@@ -95,19 +98,23 @@ QString resourcesFolder(int effectiveArgc, char** argv)
                             : named.absolutePath();
 }
 
-// A run that needs no screen gets none: without a display (neither X nor
-// Wayland), and for a batch run with a script ("-b"), Qt's offscreen
-// platform serves, so the start never stops for want of a screen. A
-// platform named in QT_QPA_PLATFORM is kept.
-void chooseHeadlessPlatform(int argc, char** argv)
+bool hasDisplay()
 {
-    if (!qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        return;
-    bool bHeadless =
-        qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
-    for (int i = 1; i < argc && argv && !bHeadless; ++i)
-        bHeadless = argv[i] && qstricmp(argv[i], "-b") == 0;
-    if (bHeadless)
+    return !qEnvironmentVariableIsEmpty("DISPLAY") || !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
+}
+
+// A run without a screen: no display to open windows on, or Qt's offscreen
+// platform asked for. Such a run is a job: it runs its script and ends.
+bool isHeadlessRun()
+{
+    return !hasDisplay() || qgetenv("QT_QPA_PLATFORM") == "offscreen";
+}
+
+// Without a display Qt's offscreen platform serves, so the start never
+// stops for want of a screen. A platform named in QT_QPA_PLATFORM is kept.
+void chooseHeadlessPlatform()
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && !hasDisplay())
         qputenv("QT_QPA_PLATFORM", "offscreen");
 }
 
@@ -119,14 +126,15 @@ bool hasScreenForAPerson()
     return platform != QLatin1String("offscreen") && platform != QLatin1String("minimal");
 }
 
-// Argument i of the effective vector as text: Qt's decoding when it has
-// one for that position, else the locale's.
-QString argumentText(int i, char** argv)
+// The effective vector as text: Qt's decoding where it has one for a
+// position, else the locale's. Read once: Qt decodes the whole list on
+// every call of arguments().
+QStringList argumentTexts(int argc, char** argv)
 {
-    const QStringList arguments = QCoreApplication::arguments();
-    if (i < arguments.size())
-        return arguments.at(i);
-    return QTextCodec::codecForLocale()->toUnicode(argv[i]);
+    QStringList texts = QCoreApplication::arguments().mid(0, argc);
+    for (int i = texts.size(); i < argc; ++i)
+        texts << QTextCodec::codecForLocale()->toUnicode(argv[i]);
+    return texts;
 }
 
 // Hides the splash screen as soon as a dialog shows: the dialog must not
@@ -276,6 +284,7 @@ public:
     std::unique_ptr<CTqIncrementalTimerHelper> pStartupScope;
     std::unique_ptr<CTqResourcesImpl> pResources;
     std::unique_ptr<CTqApplication> pApplication;
+    std::unique_ptr<CTqBatchJob> pBatchJob;
     std::unique_ptr<QSplashScreen> pSplash;
     std::unique_ptr<CTqSplashScreenEventFilter> pSplashFilter;
     CTqMainWindowImpl* pMainWindow = nullptr;
@@ -366,6 +375,10 @@ private:
     {
         reach("S7");
         CTqSettingsImpl::SetXmlWarningSource({});
+        if (pApplication)
+            pApplication->SetBatchJob(nullptr);
+        pBatchJob.reset();
+        CTqCommandWindow::SetHistoryToStandardOutput(false);
         pApplication.reset();
         pStartupScope.reset();
     }
@@ -523,10 +536,18 @@ int TqRunApplication(int argc, char** argv)
     QCoreApplication::setAttribute(Qt::AA_EnableHighDpiScaling, true);
     qputenv("QT_AUTO_SCREEN_SCALE_FACTOR", "1");
 
-    chooseHeadlessPlatform(effectiveArgc, effectiveArgv);
+    const bool bHeadless = isHeadlessRun();
+    chooseHeadlessPlatform();
     run.pApplication = std::make_unique<CTqApplication>(effectiveArgc, effectiveArgv);
     CTqApplication* pApplication = run.pApplication.get();
     const CTqStartupSwitches& switches = pApplication->GetStartupSwitches();
+    if (bHeadless || switches.IsScriptAsked()) {
+        run.pBatchJob = std::make_unique<CTqBatchJob>(bHeadless, switches.IsScriptAsked());
+        pApplication->SetBatchJob(run.pBatchJob.get());
+    }
+    // No window shows the command line: its history goes to standard output.
+    if (bHeadless)
+        CTqCommandWindow::SetHistoryToStandardOutput(true);
     CTqSystemServicesImpl* pHub = pApplication->GetTqSystemServicesImpl();
     // Every settings file the program writes warns against editing it by
     // hand, in the customisation's words.
@@ -536,9 +557,12 @@ int TqRunApplication(int argc, char** argv)
     CTqTestUtils::SetApplicationName(QCoreApplication::applicationName());
     CTqTestUtils::SetApplicationFilePath(QCoreApplication::applicationFilePath());
     QCoreApplication::setAttribute(Qt::AA_DontCreateNativeWidgetSiblings, true);
-    // Without a screen nobody answers a box: the boxes answer themselves.
-    if (!hasScreenForAPerson())
+    // Without a screen nobody answers a box: the boxes answer themselves,
+    // and nothing waits for input.
+    if (!hasScreenForAPerson()) {
         CTqTestUtils::SetGUIEnabled(false);
+        CTqTestUtils::SetUnattended(true);
+    }
 
     if (switches.IsHidden())
         CTqUtilsMacNative::ShowHideThisProcess(false);
@@ -555,18 +579,19 @@ int TqRunApplication(int argc, char** argv)
         return run.LeaveEarly("path A", 0);
     }
 
-    if (!switches.GetDrawingFile().isEmpty()) {
+    // A start with a script of its own runs it itself: handed over, the
+    // script would be lost and its drawings changed in someone else's window.
+    if (!switches.IsScriptAsked() && !switches.GetDrawingFile().isEmpty()) {
         // The running instance has another working folder: drawings named
         // relative to this one are handed over as absolute paths.
-        QStringList drawings;
+        QSet<QString> drawings;
         for (const CTqString& name : switches.GetDrawingFiles())
-            drawings << name.toQString();
-        QStringList arguments;
-        for (int i = 0; i < effectiveArgc; ++i) {
-            QString text = argumentText(i, effectiveArgv);
-            if (i > 0 && drawings.contains(text) && QFileInfo(text).isRelative())
-                text = QDir::cleanPath(QFileInfo(text).absoluteFilePath());
-            arguments << text;
+            drawings.insert(name.toQString());
+        QStringList arguments = argumentTexts(effectiveArgc, effectiveArgv);
+        for (int i = 1; i < arguments.size(); ++i) {
+            const QString& text = arguments.at(i);
+            if (drawings.contains(text) && QFileInfo(text).isRelative())
+                arguments[i] = QDir::cleanPath(QFileInfo(text).absoluteFilePath());
         }
         if (pApplication->sendMessage(CTqSingleApplication::BuildMessage(arguments),
                                       kHandOverTimeoutMs))
@@ -588,7 +613,9 @@ int TqRunApplication(int argc, char** argv)
     if (switches.IsResetProfile())
         resetProfileFolder();
 
-    {
+    // A run without a screen takes no drawings handed over: they would open
+    // where nobody sees them, in a job that is about something else.
+    if (!bHeadless) {
         CTqIncrementalTimerHelper scope("main::application.initialize");
         pApplication->initialize(false);
     }
@@ -695,9 +722,10 @@ int TqRunApplication(int argc, char** argv)
     if (!switches.IsHidden()) {
         if (CTqKVAPIManager* pAutomation = GetTqKVAPIManager()) {
             pAutomation->Start();
-            for (int i = 1; i < effectiveArgc; ++i) {
-                if (argumentText(i, effectiveArgv).compare(QLatin1String("-activex"),
-                                                          Qt::CaseInsensitive) == 0) {
+            const QStringList arguments = argumentTexts(effectiveArgc, effectiveArgv);
+            for (int i = 1; i < arguments.size(); ++i) {
+                if (arguments.at(i).compare(QLatin1String("-activex"), Qt::CaseInsensitive)
+                    == 0) {
                     pAutomation->SetControlMode();
                     break;
                 }
@@ -743,5 +771,5 @@ int TqRunApplication(int argc, char** argv)
 
     const int code = QApplication::exec();
     reach("path F");
-    return run.ShutDown(1, code);
+    return run.ShutDown(1, run.pBatchJob ? run.pBatchJob->ExitCode(code) : code);
 }

@@ -89,6 +89,8 @@ CTqStartupSwitches::CTqStartupSwitches(int& argc, char** argv, const QStringList
             continue;   // a hole in the vector is no argument at all
         const CTqString argument = argumentAt(index, argv, applicationArguments, arguments);
         const Switch mode = GetMode(argument);
+        if (mode == Switch::Script)
+            m_bScriptAsked = true;
         if (pending != Switch::None) {
             // A switch where a value is expected is neither applied nor taken
             // as the value: the pending switch waits for the next argument.

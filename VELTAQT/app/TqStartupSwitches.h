@@ -81,6 +81,9 @@ public:
     bool IsMigration() const { return m_bMigration; }
     bool IsResetProfile() const override { return m_bResetProfile; }
     bool IsATFBombed() const { return m_bATFBomb; }
+    // "-b" or "-m" was given, with a value or not: the start has a script
+    // of its own to run (never checked against the file system).
+    bool IsScriptAsked() const { return m_bScriptAsked; }
     bool IsUseCrashpad() const { return m_bUseCrashpad; }
 
     // Setters store without checks; SetDrawingFile applies a drawing file as
@@ -149,5 +152,6 @@ private:
     bool m_bMigration = false;
     bool m_bResetProfile = false;
     bool m_bATFBomb = false;
+    bool m_bScriptAsked = false;
     bool m_bUseCrashpad = false;
 };

@@ -237,6 +237,10 @@ void CTqCommandParser::ProcessTokenImpl(const OdResBufPtr& pToken, OdResBufPtr& 
     }
 
     CTqCommandDocument* pDoc = Document();
+    // The first parser that takes a token of its own while a script was
+    // just sent is the one that reads the script's lines.
+    if (pDoc && pDoc->IsScriptActive())
+        CTqScriptEngineImpl::ClaimRunParser(this);
     if (pDoc && pDoc->GetCommandStackDepth() == 0 && isResult(pToken, TqResult::kCancel))
         pDoc->EnableMultipleMode(false);
     if (pToken.isNull() || pToken->restype() != OdResBuf::kRtString) {
@@ -364,6 +368,7 @@ void CTqCommandParser::RunCommandToken(CTqCommandDocument* pDoc, const CTqString
             refusal = tr("%1 command not allowed during block editing.\n");
         if (!refusal.isEmpty()) {
             WriteLine(refusal.arg(pCommand->localName().toQString()));
+            EndScript(pDoc, TqScriptEnd::kCommandFailed, text);
             ClearBuffer();
             return;
         }
@@ -457,20 +462,20 @@ void CTqCommandParser::AfterToken(CTqCommandDocument* pDoc, const CTqCommandToke
             pWindow->UpdateCommandLine(true);
     }
 
+    if (CTqScriptEngineImpl::IsRunning()) {
+        // A script loaded while a script runs takes its place: the rest of
+        // the running one goes, and the run that sent it sends the new one
+        // once this stack is back there. A script that loads itself again
+        // so runs for ever in constant space.
+        if (CTqScriptEngineImpl::GetRunParser() == this
+            && (CTqScriptEngineImpl::IsEnding() || !pDoc->GetExpressionToExecute().isNull()))
+            ClearBuffer();
+    } else if (!pDoc->GetExpressionToExecute().isNull()) {
+        RunLoadedScripts(pDoc);
+    }
+
     CTqSystemServices::CTqExpressionParserData hidden;
     hidden.Set(CTqSystemServices::CTqExpressionParserData::kHiddenCommandAllowed);
-    if (OdResBufPtr pScript = pDoc->GetExpressionToExecute()) {
-        pDoc->SetExpressionToExecute(OdResBufPtr());
-        CTqScriptEngineImpl* pEngine = pDoc->GetTqScriptEngine();
-        if (pEngine)
-            pEngine->SetActive(true);
-        TqSendCommand(true, tqDocument(pDoc), &hidden, pScript);
-        if (pEngine)
-            pEngine->SetActive(false);
-        // The script's lines were gathered while it ran; they are shown now.
-        if (CTqCommandWindowBase* pWindow = GetTqCommandWindow())
-            pWindow->EnablePostponedOutput(false);
-    }
 
     if (pDoc->GetCommandStackDepth() != 0) {
         // A command still runs: the selection set it works on drops what
@@ -485,6 +490,38 @@ void CTqCommandParser::AfterToken(CTqCommandDocument* pDoc, const CTqCommandToke
     }
     if (!pDoc->IsScriptActive())
         pUserIO->Fire_BeginQuiescentState();
+}
+
+void CTqCommandParser::RunLoadedScripts(CTqCommandDocument* pDoc)
+{
+    CTqSystemServices::CTqExpressionParserData hidden;
+    hidden.Set(CTqSystemServices::CTqExpressionParserData::kHiddenCommandAllowed);
+    CTqScriptEngineImpl* pEngine = pDoc->GetTqScriptEngine();
+    CTqScriptEngineImpl::BeginRun();
+    while (OdResBufPtr pScript = pDoc->GetExpressionToExecute()) {
+        pDoc->SetExpressionToExecute(OdResBufPtr());
+        // What a failed script loaded before it stopped does not run.
+        if (CTqScriptEngineImpl::IsEnding())
+            break;
+        CTqScriptEngineImpl::ForgetRunParser();
+        if (pEngine)
+            pEngine->SetActive(true);
+        TqSendCommand(true, tqDocument(pDoc), &hidden, pScript);
+        if (pEngine)
+            pEngine->SetActive(false);
+        // The script's lines were gathered while it ran; they are shown now.
+        if (CTqCommandWindowBase* pWindow = GetTqCommandWindow())
+            pWindow->EnablePostponedOutput(false);
+    }
+    CTqScriptEngineImpl::EndRun();
+}
+
+void CTqCommandParser::EndScript(CTqCommandDocument* pDoc, TqScriptEnd end, const CTqString& at)
+{
+    if (!pDoc || !pDoc->IsScriptActive())
+        return;
+    CTqScriptEngineImpl::NoteEnd(end, at);
+    ClearBuffer();
 }
 
 void CTqCommandParser::ExecuteCommand(const CTqCommandToken& token, OdResBufPtr& pResult)
@@ -522,7 +559,10 @@ void CTqCommandParser::ExecuteCommand(const CTqCommandToken& token, OdResBufPtr&
         if (!pDoc)
             return;
         pDoc->EnableMultipleMode(false);
-        if (pDoc->IsScriptActive() || (bAlsoLISP && pDoc->IsLISPActive()))
+        EndScript(pDoc, code == TqResult::kCancel ? TqScriptEnd::kCancelled
+                                                  : TqScriptEnd::kCommandFailed,
+                  token.GetCommandName());
+        if (bAlsoLISP && pDoc->IsLISPActive())
             ClearBuffer();
     };
     {
@@ -538,8 +578,10 @@ void CTqCommandParser::ExecuteCommand(const CTqCommandToken& token, OdResBufPtr&
                         || (pTqCommand && pTqCommand->isUndefined()))
                         pCommand = OdEdCommandPtr();
                 }
-                if (pDoc && pDoc->IsScriptActive())
-                    ClearBuffer();
+                // A script does not go on after a name it did not know, even
+                // when a listener supplied a command for it: the job has not
+                // run as written.
+                EndScript(pDoc, TqScriptEnd::kCommandFailed, token.GetCommandName());
             }
             if (pCommand.isNull()) {
                 CTqCommandsHistoryImpl::SetCurrentCommand(token.GetCommandName());
@@ -593,6 +635,11 @@ void CTqCommandParser::ExecuteLISP(const CTqString& expression, OdResBufPtr& pRe
     CTqCommandsHistoryImpl::SetCurrentCommand(expression);
     pDoc->GetLISPProcessor()->ExecuteLISP(expression, pResult, bWanted);
     CTqCommandsHistoryImpl::SetCurrentCommand(nullptr);
+    if (isResult(pResult, TqResult::kCancel) || isResult(pResult, TqResult::kError))
+        EndScript(pDoc,
+                  isResult(pResult, TqResult::kCancel) ? TqScriptEnd::kCancelled
+                                                       : TqScriptEnd::kCommandFailed,
+                  expression);
     if (isResult(pResult, TqResult::kCancel)) {
         pResult = item(TqResult::kNone);
         Fire_lispCancelled(pContext);

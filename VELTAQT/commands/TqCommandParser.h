@@ -1,6 +1,7 @@
 #pragma once
 
 #include <kernel/TqExpressionParser.h>
+#include <kernel/TqScriptEngine.h>
 
 class CTqCommandToken;
 class CTqDocument;
@@ -50,6 +51,12 @@ private:
     // Steps after a command or a refusal: the prompt, a loaded script, a
     // posted expression or the quiescent state.
     void AfterToken(CTqCommandDocument* pDoc, const CTqCommandToken* pToken);
+    // Runs the script a command of this token loaded, and every script
+    // that one loads in its place, one after the other on this stack.
+    void RunLoadedScripts(CTqCommandDocument* pDoc);
+    // A running script does not go on after what failed or was cancelled
+    // at: the run notes why, and this parser's input goes.
+    void EndScript(CTqCommandDocument* pDoc, TqScriptEnd end, const CTqString& at);
     void RunCommandToken(CTqCommandDocument* pDoc, const CTqString& text,
                          const CTqString& rawText, CTqCommandToken& token, OdResBufPtr& pResult);
     void RunLISPToken(CTqCommandDocument* pDoc, const CTqString& text, const CTqString& rawText,

@@ -43,6 +43,7 @@
 #include <QThread>
 
 #include <algorithm>
+#include <cstdio>
 
 namespace
 {
@@ -80,6 +81,14 @@ void setLastPrompt(const QString& text)
         pHost->setLASTPROMPT(OdString(text));
 }
 
+// Whether line is the idle prompt alone, nothing typed after it.
+bool isIdlePrompt(const QString& line)
+{
+    CTqHostAppServices* pHost = CTqCommandWindow::HostServices();
+    const QString name = pHost ? pHost->getCMDLNTEXT().toQString() : QString();
+    return line.trimmed() == QString(name + QLatin1Char(':')).trimmed();
+}
+
 // One rich-text line as a new block at the end of history.
 void appendLine(QTextDocument* pHistory, const QString& line)
 {
@@ -92,6 +101,8 @@ void appendLine(QTextDocument* pHistory, const QString& line)
 
 
 } // namespace
+
+bool CTqCommandWindow::s_bHistoryToStandardOutput = false;
 
 CTqHostAppServices* CTqCommandWindow::HostServices()
 {
@@ -220,9 +231,20 @@ void CTqCommandWindow::UpdateCommandLine(bool bQuiet)
     m_pInput->UpdateCommandLine(bQuiet);
 }
 
+void CTqCommandWindow::SetHistoryToStandardOutput(bool bOn)
+{
+    s_bHistoryToStandardOutput = bOn;
+}
+
+bool CTqCommandWindow::IsHistoryToStandardOutput()
+{
+    return s_bHistoryToStandardOutput;
+}
+
 void CTqCommandWindow::AddPrompt(const CTqString& text, const CTqDocument* pDocument)
 {
-    if (!pDocument || !CTqTestUtils::IsGUIEnabled() || !IsOnGuiThread())
+    if (!pDocument || !IsOnGuiThread()
+        || (!CTqTestUtils::IsGUIEnabled() && !s_bHistoryToStandardOutput))
         return;
     CTqCommandWindowContext& context = *GetContext(pDocument);
     const CTqString* pLine = context.GetLineData();
@@ -308,6 +330,20 @@ void CTqCommandWindow::WriteToOutput(const CTqString& line, const CTqDocument* p
 {
     if (!pDocument || line.isEmpty())
         return;
+    if (s_bHistoryToStandardOutput && !m_bSecond) {
+        // A caller reading the run's output sees each line as it comes, not
+        // gathered until a repaint that never happens without a screen.
+        const QString plain = lastPromptOf(line);
+        setLastPrompt(plain);
+        // A prompt with nothing after it (the idle prompt, or a request's
+        // prompt that is empty without a GUI) tells a reader nothing.
+        if (plain.endsWith(QLatin1Char(':')) && isIdlePrompt(plain))
+            return;
+        const QByteArray bytes = (plain + QLatin1Char('\n')).toLocal8Bit();
+        std::fwrite(bytes.constData(), 1, static_cast<size_t>(bytes.size()), stdout);
+        std::fflush(stdout);
+        return;
+    }
     CTqCommandWindowContext* pContext = GetContext(pDocument);
     if (pContext->IsPostponed()) {
         pContext->GetPostponedOutput().push_back(line);

@@ -40,6 +40,12 @@ public:
     static CTqProfile* CurrentProfile();
     static bool IsOnGuiThread();
 
+    // A run without a screen has no window to show the history in: every
+    // line the history would get goes to standard output instead, as plain
+    // text, one line at a time, whether or not the GUI is enabled.
+    static void SetHistoryToStandardOutput(bool bOn);
+    static bool IsHistoryToStandardOutput();
+
     // What GetInfo reports to the kernel.
     struct Info
     {
@@ -126,6 +132,8 @@ protected:
     void showEvent(QShowEvent* pEvent) override;
 
 private:
+    static bool s_bHistoryToStandardOutput;
+
     // One walk over text for the document's line; true when a finished
     // line went to the history.
     bool WritePass(const QString& text, const CTqDocument* pDocument,

@@ -19,6 +19,22 @@ CTqHostAppServices* hostServices()
     return pServices ? pServices->GetHostAppServices() : nullptr;
 }
 
+struct ScriptRun
+{
+    bool bRunning = false;
+    bool bEnding = false;
+    TqScriptEnd end = TqScriptEnd::kFinished;
+    CTqString at;
+    bool bParserClaimed = false;
+    CTqExpressionParser* pParser = nullptr;
+};
+
+ScriptRun& scriptRun()
+{
+    static ScriptRun s_run;
+    return s_run;
+}
+
 } // namespace
 
 bool LoadScript(const CTqString& path, OdResBufPtr& pChain)
@@ -67,6 +83,65 @@ void CTqScriptEngineImpl::Restart()
 {
     if (!m_path.isEmpty())
         LoadScript(m_path);
+}
+
+void CTqScriptEngineImpl::StopScript()
+{
+    if (m_bActive)
+        NoteEnd(TqScriptEnd::kFinished, CTqString());
+}
+
+bool CTqScriptEngineImpl::IsRunning()
+{
+    return scriptRun().bRunning;
+}
+
+void CTqScriptEngineImpl::BeginRun()
+{
+    scriptRun() = ScriptRun();
+    scriptRun().bRunning = true;
+}
+
+void CTqScriptEngineImpl::EndRun()
+{
+    const ScriptRun ended = scriptRun();
+    scriptRun() = ScriptRun();
+    TqNotifyScriptEnd(ended.end, ended.at);
+}
+
+void CTqScriptEngineImpl::NoteEnd(TqScriptEnd end, const CTqString& at)
+{
+    ScriptRun& run = scriptRun();
+    if (!run.bRunning || run.bEnding)
+        return;
+    run.bEnding = true;
+    run.end = end;
+    run.at = at;
+}
+
+bool CTqScriptEngineImpl::IsEnding()
+{
+    return scriptRun().bEnding;
+}
+
+CTqExpressionParser* CTqScriptEngineImpl::GetRunParser()
+{
+    return scriptRun().pParser;
+}
+
+void CTqScriptEngineImpl::ClaimRunParser(CTqExpressionParser* pParser)
+{
+    ScriptRun& run = scriptRun();
+    if (run.bRunning && !run.bParserClaimed) {
+        run.bParserClaimed = true;
+        run.pParser = pParser;
+    }
+}
+
+void CTqScriptEngineImpl::ForgetRunParser()
+{
+    scriptRun().bParserClaimed = false;
+    scriptRun().pParser = nullptr;
 }
 
 void CTqScriptEngineImpl::ResetRecentParser()

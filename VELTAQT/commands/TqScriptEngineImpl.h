@@ -6,6 +6,7 @@
 #include <kit/OdResBuf.h>
 
 class CTqDocument;
+class CTqExpressionParser;
 
 // Reads the script file at path into the command input it gives: one raw
 // item per line, the line followed by "\n", in file order, then a 5000
@@ -32,11 +33,31 @@ public:
     void ResumeScript() override {}
     void Restart() override;
     bool IsActive() const override { return m_bActive; }
+    void StopScript() override;
 
     void SetActive(bool bActive) { m_bActive = bActive; }
     // Puts FILEDIA back to the value it had when the engine was made.
     void ResetRecentParser();
     CTqDocument* GetDocument() const { return m_pDocument; }
+
+    // The run of scripts in progress. It is the program's, not a
+    // document's: one runs at a time, a script its lines may go on in
+    // another drawing, and a script that loads another hands the run on.
+    static bool IsRunning();
+    static void BeginRun();
+    // Ends the run and tells the script-end listener how it ended.
+    static void EndRun();
+    // Notes why the running script ends before its input is used up; the
+    // first reason counts. Nothing outside a run.
+    static void NoteEnd(TqScriptEnd end, const CTqString& at);
+    // A reason was noted: the script's parser drops the rest of its input.
+    static bool IsEnding();
+    // The parser that reads the running script's lines: the first that
+    // takes a token of its own once the script was sent. Forgotten with
+    // ForgetRunParser before the next script of the run is sent.
+    static CTqExpressionParser* GetRunParser();
+    static void ClaimRunParser(CTqExpressionParser* pParser);
+    static void ForgetRunParser();
 
 private:
     CTqString m_path;

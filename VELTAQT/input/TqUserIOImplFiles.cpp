@@ -10,6 +10,7 @@
 #include <kernel/TqHistoryArg.h>
 #include <kernel/TqHistoryCommand.h>
 #include <kernel/TqSystemServices.h>
+#include <kernel/TqTestUtils.h>
 
 #include <kit/OdCharMapper.h>
 
@@ -214,6 +215,9 @@ int CTqUserIOImpl::GetFileName(bool& bUseDialog, const CTqString& prompt,
     const RequestScope request(this, kInputFileName);
     Fire_BeginGetFileName();
 
+    // Nobody can answer a dialog: the name is typed, as with FILEDIA 0.
+    if (CTqTestUtils::IsUnattended())
+        bUseDialog = false;
     int code = TqInputResult::kError;
     if (pResult) {
         FileNameScope scope(this);
@@ -259,6 +263,8 @@ int CTqUserIOImpl::GetFileNames(bool& bUseDialog, const CTqString& prompt,
     const RequestScope request(this, kInputFileName);
     Fire_BeginGetFileNames();
 
+    if (CTqTestUtils::IsUnattended())
+        bUseDialog = false;
     int code = TqInputResult::kError;
     if (pResults) {
         FileNameScope scope(this);

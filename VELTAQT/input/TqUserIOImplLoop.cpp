@@ -15,6 +15,7 @@
 #include <kernel/TqHistoryCommand.h>
 #include <kernel/TqModalScript.h>
 #include <kernel/TqSystemServices.h>
+#include <kernel/TqTestUtils.h>
 #include <kernel/TqUtils.h>
 
 #include <renderbase/TqSelectionSetImplPrivate.h>
@@ -134,6 +135,12 @@ void CTqUserIOImpl::MessageLoop(bool bPointOnPress, bool bPointOnRelease, bool b
         }
     }
 
+    // Nobody is there to answer: the request ends as a cancel instead of
+    // waiting for ever, and the script that asked stops there.
+    if (CTqTestUtils::IsUnattended()) {
+        pResult = OdResBuf::newRb(TqInputResult::kCancel);
+        return;
+    }
     WaitScope scope(this, pParser, bIgnoreWhiteSpace);
     if (m_pDocument != ACTIVE_DOCUMENT()) {
         pResult = OdResBuf::newRb(TqInputResult::kCancel);

@@ -1,6 +1,7 @@
 #include "TqExitCommand.h"
 
 #include <kernel/TqDocument.h>
+#include <kernel/TqScriptEngine.h>
 #include <kernel/TqSystemServices.h>
 
 #include <kit/OdError.h>
@@ -20,8 +21,12 @@ void CTqExitCommand::execute(OdEdCommandContext* /*pCmdCtx*/)
         if (SaveChangesBeforeClosing(pDocument.get()) == Answer::Cancelled)
             throw OdEdCancel();
     }
-    for (const OdSmartPtr<CTqDocument>& pDocument : documents)
+    for (const OdSmartPtr<CTqDocument>& pDocument : documents) {
+        // Nothing of a script runs after its EXIT.
+        if (CTqScriptEngine* pEngine = pDocument->GetTqScriptEngine())
+            pEngine->StopScript();
         CloseWhenIdle(pDocument.get());
+    }
     // After the closes, which wait for this command to end.
     QTimer::singleShot(0, [] {
         if (CTqSystemServices* pServices = GetTqSystemServices())

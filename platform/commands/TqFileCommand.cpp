@@ -8,9 +8,13 @@
 #include <kernel/TqFileFormat.h>
 #include <kernel/TqHostAppServices.h>
 #include <kernel/TqSystemServices.h>
+#include <kernel/TqTestUtils.h>
 #include <kernel/TqUserIO.h>
 
+#include <kit/OdError.h>
+
 #include <QCoreApplication>
+#include <QDir>
 #include <QFileInfo>
 #include <QTimer>
 
@@ -116,7 +120,9 @@ bool CTqFileCommand::AskFileName(bool bSave, const QString& caption, const QStri
     // behind the command is no name for the dialog: it goes on as commands.
     CTqDocument* pDocument = CommandDocument();
     CTqHostAppServices* pHost = hostServices();
-    bool bUseDialog = !pHost || pHost->getFILEDIA();
+    // Nobody can answer a dialog in an unattended run: the name is typed.
+    bool bUseDialog = (!pHost || pHost->getFILEDIA())
+                      && !(pDocument && CTqTestUtils::IsUnattended());
     CTqUserIO* pUserIO = pDocument && !bUseDialog ? pDocument->GetTqUserIO() : nullptr;
     const int code =
         pUserIO ? pUserIO->GetFileName(bUseDialog, CTqString(caption), CTqString(initialName),
@@ -133,10 +139,12 @@ bool CTqFileCommand::AskFileName(bool bSave, const QString& caption, const QStri
     return true;
 }
 
-bool CTqFileCommand::SaveDrawing(CTqDatabase* pDb, bool bAskName)
+CTqFileCommand::SaveResult CTqFileCommand::SaveDrawing(CTqDatabase* pDb, bool bAskName)
 {
-    if (!pDb)
-        return false;
+    if (!pDb) {
+        WriteLine(Text("No drawing is open: nothing was saved."));
+        return SaveResult::Failed;
+    }
     CTqFileData* pOwn = pDb->GetFileData();
     bool bSaved = false;
     if (!bAskName && pDb->getDWGTITLED() && !pOwn->IsReadOnly()) {
@@ -145,15 +153,22 @@ bool CTqFileCommand::SaveDrawing(CTqDatabase* pDb, bool bAskName)
         QString path;
         QString chosenFilter;
         if (!AskFileName(true, Text("Save Drawing As"), offeredName(pDb), path, chosenFilter))
-            return false;
+            return SaveResult::Cancelled;
         if (QFileInfo(path).suffix().isEmpty())
             path += QStringLiteral(".dxf");
         const int fileType = fileTypeFor(path, chosenFilter);
         if (fileType < 0) {
             WriteLine(Text("Drawings are not saved as %1 files: choose a DXF, DWG, DWT or DWS "
-                           "name.")
+                           "name. Nothing was saved.")
                           .arg(QFileInfo(path).suffix()));
-            return false;
+            return SaveResult::Failed;
+        }
+        const QFileInfo targetInfo(path);
+        if (!targetInfo.absoluteDir().exists()) {
+            WriteLine(Text("The folder %1 does not exist: %2 was not saved.")
+                          .arg(QDir::toNativeSeparators(targetInfo.absolutePath()),
+                               targetInfo.fileName()));
+            return SaveResult::Failed;
         }
         CTqFileData target{CTqString(path)};
         target.SetFileType(fileType);
@@ -164,9 +179,18 @@ bool CTqFileCommand::SaveDrawing(CTqDatabase* pDb, bool bAskName)
                                  : static_cast<int>(OdDb::kDHL_CURRENT));
         bSaved = pDb->SaveFile(&target, false);
     }
-    if (bSaved)
-        pDb->setDBMOD(0);
-    return bSaved;
+    if (!bSaved)
+        return SaveResult::Failed;
+    pDb->setDBMOD(0);
+    return SaveResult::Saved;
+}
+
+void CTqFileCommand::EndAsSaved(SaveResult result)
+{
+    if (result == SaveResult::Cancelled)
+        throw OdEdCancel();
+    if (result == SaveResult::Failed)
+        throw OdError(eFileWriteError);
 }
 
 CTqFileCommand::Answer CTqFileCommand::SaveChangesBeforeClosing(CTqDocument* pDocument)
@@ -179,12 +203,18 @@ CTqFileCommand::Answer CTqFileCommand::SaveChangesBeforeClosing(CTqDocument* pDo
     if (!pServices)
         return Answer::Cancelled;
     const QString name = QFileInfo(pDb->GetFileData()->GetFileName().toQString()).fileName();
+    // Nobody can answer in an unattended run: what its script did not save
+    // is not saved, rather than saved on a guess.
+    if (CTqTestUtils::IsUnattended()) {
+        WriteLine(Text("The changes to %1 were not saved.").arg(name));
+        return Answer::Discarded;
+    }
     const int reply = pServices->MessageBox(CTqString(Text("Save changes to %1?").arg(name)),
                                             pHost ? CTqString(pHost->program()) : CTqString(),
                                             kYesNoCancelWarning);
     if (reply == kAnswerNo)
         return Answer::Discarded;
-    if (reply == kAnswerYes && SaveDrawing(pDb, false))
+    if (reply == kAnswerYes && SaveDrawing(pDb, false) == SaveResult::Saved)
         return Answer::Saved;
     return Answer::Cancelled;
 }

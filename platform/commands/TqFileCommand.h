@@ -41,9 +41,16 @@ protected:
     // when the user cancelled or gave no name. bSave: a name to write.
     static bool AskFileName(bool bSave, const QString& caption, const QString& initialName,
                             QString& path, QString& chosenFilter);
+    // How a save ended. A failure has been reported to the user already.
+    enum class SaveResult { Saved, Cancelled, Failed };
     // Saves the drawing under its own name, or asks for one when it has
-    // none (or bAskName); true when the drawing is now on disk.
-    static bool SaveDrawing(CTqDatabase* pDb, bool bAskName);
+    // none (or bAskName).
+    static SaveResult SaveDrawing(CTqDatabase* pDb, bool bAskName);
+    // Ends the command as the save ended: nothing when it saved, a cancel
+    // when the user gave no name, a failed command when nothing was written,
+    // so that a script or LISP program that asked does not go on as if the
+    // drawing were on disk.
+    static void EndAsSaved(SaveResult result);
     // Asks whether a changed drawing is saved before it goes; a drawing
     // without changes is Discarded without a question.
     static Answer SaveChangesBeforeClosing(CTqDocument* pDocument);

@@ -1,5 +1,7 @@
 #include "TqOpenCommand.h"
 
+#include <kit/OdError.h>
+
 #include <kernel/TqDocumentManager.h>
 #include <kernel/TqDocumentRequest.h>
 
@@ -23,11 +25,13 @@ void CTqOpenCommand::execute(OdEdCommandContext* /*pCmdCtx*/)
     QString path;
     QString filter;
     if (!AskFileName(false, Text("Select File"), QString(), path, filter))
-        return;
+        throw OdEdCancel();
     // A drawing that cannot be read has been refused in the reader's own
-    // words already.
+    // words already; the command fails, so that a script does not go on
+    // in a drawing it did not open.
     CTqDocumentRequest request;
     request.mode = kOpenRequest;
-    pManager->OpenDocument(CTqString(path), nullptr, reinterpret_cast<unsigned long>(&request),
-                           OdString());
+    if (!pManager->OpenDocument(CTqString(path), nullptr,
+                                reinterpret_cast<unsigned long>(&request), OdString()))
+        throw OdError(eCantOpenFile);
 }

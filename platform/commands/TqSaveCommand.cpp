@@ -30,9 +30,15 @@ CTqSaveCommand::CTqSaveCommand(Kind kind)
 void CTqSaveCommand::execute(OdEdCommandContext* /*pCmdCtx*/)
 {
     if (m_kind != Kind::SaveAll) {
-        SaveDrawing(DatabaseOf(CommandDocument()), m_kind != Kind::QuickSave);
+        EndAsSaved(SaveDrawing(DatabaseOf(CommandDocument()), m_kind != Kind::QuickSave));
         return;
     }
-    for (const OdSmartPtr<CTqDocument>& pDocument : OpenDocuments())
-        SaveDrawing(DatabaseOf(pDocument.get()), false);
+    // Every drawing is tried; the command fails when one was not saved.
+    SaveResult worst = SaveResult::Saved;
+    for (const OdSmartPtr<CTqDocument>& pDocument : OpenDocuments()) {
+        const SaveResult result = SaveDrawing(DatabaseOf(pDocument.get()), false);
+        if (result == SaveResult::Failed || worst == SaveResult::Saved)
+            worst = result;
+    }
+    EndAsSaved(worst);
 }

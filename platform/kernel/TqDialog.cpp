@@ -1,8 +1,11 @@
 #include "TqDialog.h"
 
 #include "TqModalScript.h"
+#include "TqTestUtils.h"
 
 #include <QKeyEvent>
+
+#include <cstdio>
 
 CTqDialog::CTqDialog(QWidget* pParent, bool bHelp, Qt::WindowFlags flags)
     : QDialog(pParent, flags), m_bHelp(bHelp)
@@ -14,7 +17,25 @@ int CTqDialog::exec()
     m_bClosed = false;
     if (CTqModalScript::Instance().IsScripted())
         return ExecScripted();
+    if (!CTqTestUtils::IsGUIEnabled() || CTqTestUtils::IsUnattended())
+        return ExecUnattended();
     return QDialog::exec();
+}
+
+// Nobody can fill in a dialog on a run without a screen or while a job
+// runs: its title goes to standard error, so it is not lost, and it ends
+// as Cancel would end it.
+int CTqDialog::ExecUnattended()
+{
+    const QString title = windowTitle().isEmpty() ? QString::fromLatin1(metaObject()->className())
+                                                  : windowTitle();
+    std::fprintf(stderr, "%s: not shown, nobody can answer it; cancelled.\n",
+                 title.toLocal8Bit().constData());
+    std::fflush(stderr);
+    reject();
+    if (!m_bClosed)
+        done(Rejected);
+    return result();
 }
 
 void CTqDialog::done(int result)

@@ -34,6 +34,7 @@ protected:
 
 private:
     int ExecScripted();
+    int ExecUnattended();
 
     bool m_bHelp;
     bool m_bClosed = false;   // done() ran since the last exec began

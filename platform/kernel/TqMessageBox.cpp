@@ -23,7 +23,7 @@ int CTqMessageBox::exec()
 {
     if (CTqModalScript::Instance().IsScripted())
         return ExecScripted();
-    if (!CTqTestUtils::IsGUIEnabled())
+    if (!CTqTestUtils::IsGUIEnabled() || CTqTestUtils::IsUnattended())
         return ExecUnattended();
     return QMessageBox::exec();
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 class CTqString;
 
 // A document's runner of script files, as the commands that load scripts
@@ -21,4 +23,23 @@ public:
     virtual void Restart() = 0;
     // Whether a script drives the document's input now.
     virtual bool IsActive() const = 0;
+    // Ends the running script once the current command has ended: the rest
+    // of its input is dropped and the script counts as finished (EXIT asks
+    // this, so that nothing of the script runs after it). Nothing when no
+    // script runs.
+    virtual void StopScript() = 0;
 };
+
+// How a run of a script ended.
+enum class TqScriptEnd
+{
+    kFinished,        // its input ran out, or a command stopped it
+    kCommandFailed,   // a command or LISP expression failed; the rest was dropped
+    kCancelled,       // a command was cancelled, or asked for more than the script gave
+};
+
+// The one listener that hears each outermost script run end (the program's
+// batch job), with what the script stopped at when it ended early.
+using TqScriptEndListener = std::function<void(TqScriptEnd end, const CTqString& at)>;
+void TqSetScriptEndListener(TqScriptEndListener listener);
+void TqNotifyScriptEnd(TqScriptEnd end, const CTqString& at);

@@ -11,6 +11,7 @@ std::atomic<bool> s_bGUIEnabled{true};
 std::atomic<bool> s_bCrashReportSilent{false};
 std::atomic<bool> s_bATFMode{false};
 std::atomic<bool> s_bATFMPWorker{false};
+std::atomic<bool> s_bUnattended{false};
 std::atomic<bool> s_bInitialized{false};
 std::atomic<CTqTestUtils*> s_pTestUtils{nullptr};
 
@@ -63,6 +64,8 @@ bool CTqTestUtils::IsATFMode() { return s_bATFMode; }
 void CTqTestUtils::SetATFMode(bool bOn) { s_bATFMode = bOn; }
 bool CTqTestUtils::IsATFMPWorker() { return s_bATFMPWorker; }
 void CTqTestUtils::SetATFMPWorker(bool bOn) { s_bATFMPWorker = bOn; }
+bool CTqTestUtils::IsUnattended() { return s_bUnattended; }
+void CTqTestUtils::SetUnattended(bool bUnattended) { s_bUnattended = bUnattended; }
 
 void TqTestUtilsInitialize()
 {

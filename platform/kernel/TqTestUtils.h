@@ -27,6 +27,12 @@ public:
     static void SetATFMode(bool bOn);
     static bool IsATFMPWorker();
     static void SetATFMPWorker(bool bOn);
+    // Nobody is there to answer: a run without a screen, or a start-up
+    // script while it runs. No dialog shows (each takes its default or
+    // Cancel), file names are typed, and an input request that finds no
+    // queued input cancels its command instead of waiting.
+    static bool IsUnattended();
+    static void SetUnattended(bool bUnattended);
 };
 
 // main brackets the run with these; the switches above keep their values

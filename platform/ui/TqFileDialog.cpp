@@ -1,6 +1,7 @@
 #include "TqFileDialog.h"
 
 #include <kernel/TqModalScript.h>
+#include <kernel/TqTestUtils.h>
 
 #include <QApplication>
 #include <QDir>
@@ -8,6 +9,7 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 
+#include <cstdio>
 #include <map>
 
 namespace {
@@ -151,11 +153,28 @@ QString withDefaultExtension(const Request& request, const QString& name)
     return name + QLatin1Char('.') + extension;
 }
 
+// Nobody can choose a file: the dialog's title goes to standard error, so
+// the request is not lost, and the dialog ends as if closed.
+int runUnattended(const Request& request)
+{
+    const QString title = request.caption.isEmpty() ? QStringLiteral("File dialog")
+                                                    : request.caption;
+    std::fprintf(stderr, "%s: not shown, nobody can answer it; cancelled.\n",
+                 title.toLocal8Bit().constData());
+    std::fflush(stderr);
+    return CTqFileDialog::kCancelled;
+}
+
 // The names chosen, or the status that says why there are none.
 int run(const Request& request, QStringList& names)
 {
-    const int status = CTqModalScript::Instance().IsScripted() ? runScripted(request, names)
-                                                               : runDialog(request, names);
+    int status = CTqFileDialog::kCancelled;
+    if (CTqModalScript::Instance().IsScripted())
+        status = runScripted(request, names);
+    else if (CTqTestUtils::IsUnattended() || !CTqTestUtils::IsGUIEnabled())
+        status = runUnattended(request);
+    else
+        status = runDialog(request, names);
     if (status != CTqFileDialog::kDone)
         return status;
     for (QString& name : names)

@@ -1,162 +1,11 @@
-#include "support/TestFolder.h"
+#include "TqProgramSandbox.h"
 #include "support/TqPrinters.h"
 
 #include <QDir>
 #include <QDirIterator>
-#include <QElapsedTimer>
 #include <QFile>
-#include <QFileInfo>
-#include <QProcess>
-#include <QProcessEnvironment>
-#include <QTextStream>
-#include <QThread>
 
 #include <gtest/gtest.h>
-
-#include <fcntl.h>
-#include <sys/file.h>
-#include <unistd.h>
-
-// The built program run as a user runs it, headless, each run in a
-// sandbox of its own: user data root, home, configuration, data, cache and
-// runtime folders inside the test's temporary folder.
-namespace {
-
-const QString kProgram = QStringLiteral(TQ_TEST_BIN_DIR "/Plandrel");
-const QString kDrawingFixture =
-    QStringLiteral(TQ_TEST_SOURCE_DIR "/tests/kit/fixtures/old/minimal_header.dxf");
-
-struct ProgramRun
-{
-    int exitCode = -1;
-    QString out;
-    QString err;
-};
-
-class Sandbox
-{
-public:
-    Sandbox()
-    {
-        for (const char* name : {"home", "config", "data", "cache", "runtime", "appdata", "work"})
-            QDir().mkpath(m_folder.filePath(name));
-        QFile::setPermissions(m_folder.filePath("runtime"),
-                              QFileDevice::ReadOwner | QFileDevice::WriteOwner
-                                  | QFileDevice::ExeOwner);
-    }
-
-    QString Path(const QString& name) const { return m_folder.filePath(name); }
-
-    QProcessEnvironment Environment() const
-    {
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert("QT_QPA_PLATFORM", "offscreen");
-        environment.remove("VeltaArgs");
-        environment.insert("HOME", Path("home"));
-        environment.insert("XDG_CONFIG_HOME", Path("config"));
-        environment.insert("XDG_DATA_HOME", Path("data"));
-        environment.insert("XDG_CACHE_HOME", Path("cache"));
-        environment.insert("XDG_RUNTIME_DIR", Path("runtime"));
-        environment.insert("TQ_HALVORNE_APPDATA_DIR", Path("appdata"));
-        return environment;
-    }
-
-    void Start(QProcess& process, const QStringList& arguments, const QString& workFolder = {}) const
-    {
-        process.setProcessEnvironment(Environment());
-        process.setWorkingDirectory(workFolder.isEmpty() ? Path("work") : workFolder);
-        process.start(kProgram, arguments);
-    }
-
-    ProgramRun Run(const QStringList& arguments, const QString& workFolder = {}) const
-    {
-        QProcess process;
-        Start(process, arguments, workFolder);
-        return Finish(process);
-    }
-
-    static ProgramRun Finish(QProcess& process)
-    {
-        ProgramRun run;
-        if (!process.waitForFinished(60000)) {
-            process.kill();
-            process.waitForFinished();
-            ADD_FAILURE() << "Plandrel did not finish";
-        } else {
-            run.exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
-        }
-        run.out = QString::fromLocal8Bit(process.readAllStandardOutput());
-        run.err = QString::fromLocal8Bit(process.readAllStandardError());
-        return run;
-    }
-
-    // A file in the work folder with the lines given.
-    QString Write(const QString& name, const QStringList& lines) const
-    {
-        const QString path = QDir(Path("work")).filePath(name);
-        QFile file(path);
-        EXPECT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        QTextStream out(&file);
-        out.setCodec("UTF-8");
-        for (const QString& line : lines)
-            out << line << '\n';
-        return path;
-    }
-
-    QString CopyDrawing(const QString& path) const
-    {
-        QDir().mkpath(QFileInfo(path).absolutePath());
-        EXPECT_TRUE(QFile::copy(kDrawingFixture, path));
-        QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-        return path;
-    }
-
-private:
-    TestFolder m_folder;
-};
-
-// The value of a header variable in a DXF file; empty when absent.
-QString headerValue(const QString& dxfPath, const QString& name)
-{
-    QFile file(dxfPath);
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
-        return QString();
-    QStringList lines;
-    QTextStream in(&file);
-    while (!in.atEnd())
-        lines << in.readLine().trimmed();
-    for (int i = 0; i + 3 < lines.size(); i += 2) {
-        if (lines[i] == "9" && lines[i + 1] == "$" + name)
-            return lines[i + 3];
-    }
-    return QString();
-}
-
-// Whether another process holds the drawing's file lock: the sign that a
-// running instance has the drawing open.
-bool isLockedByAnotherProcess(const QString& path)
-{
-    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0)
-        return false;
-    const bool bLocked = ::flock(fd, LOCK_EX | LOCK_NB) != 0;
-    ::close(fd);
-    return bLocked;
-}
-
-bool waitFor(const std::function<bool()>& condition, int milliseconds)
-{
-    QElapsedTimer timer;
-    timer.start();
-    while (timer.elapsed() < milliseconds) {
-        if (condition())
-            return true;
-        QThread::msleep(20);
-    }
-    return condition();
-}
-
-} // namespace
 
 // A whole job without a screen: open a drawing, change it by command and
 // by LISP, save it and end; the drawing on disk shows every change.
@@ -223,8 +72,10 @@ TEST(PlandrelEndToEnd, ExitPathsEndWithTheirCodes)
 TEST(PlandrelEndToEnd, ASecondStartHandsItsDrawingsToTheRunningInstance)
 {
     Sandbox sandbox;
+    // The running instance has a screen: a run without one takes no
+    // drawings handed over.
     QProcess first;
-    sandbox.Start(first, {});
+    sandbox.Start(first, {}, {}, sandbox.ScreenEnvironment());
     ASSERT_TRUE(first.waitForStarted());
     struct Stop
     {

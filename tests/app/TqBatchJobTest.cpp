@@ -1,0 +1,236 @@
+#include "TqProgramSandbox.h"
+#include "support/TqPrinters.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
+
+// Headless jobs of the built program: "Plandrel -b job.scr drawing.dxf"
+// without a screen ends when its script ends, says what went wrong, exits
+// with a code that tells how it went and never waits for a person.
+namespace {
+
+constexpr int kSucceeded = 0;
+constexpr int kCouldNotStart = 1;
+constexpr int kCommandFailed = 2;
+constexpr int kAbandoned = 3;
+
+// USERI1 as the test drawing holds it before the job.
+const QString kUnchanged = QStringLiteral("unchanged");
+
+struct JobCase
+{
+    const char* why;
+    QStringList script;
+    bool bDrawing;              // the job opens a copy of the test drawing, plan.dxf
+    int exitCode;
+    QStringList outLines;       // lines standard output must hold, whole
+    QString errText;            // text standard error must hold; empty: anything
+    QString useri1;             // USERI1 in plan.dxf afterwards; empty: not looked at
+    QString savedFile;          // a file in the work folder the job must have written
+};
+
+const JobCase kJobCases[] = {
+    {"a script without EXIT ends the run; what it did not save is not saved",
+     {"ORTHOMODE", "1", "(setvar \"USERI1\" 9)", "(princ \"done\")"},
+     true, kSucceeded, {"done"}, {}, kUnchanged, {}},
+    {"what the script saved stays saved; nothing runs after EXIT",
+     {"(setvar \"USERI1\" 42)", "_QSAVE", "_EXIT", "(setvar \"USERI1\" 7)", "_QSAVE"},
+     true, kSucceeded, {}, {}, "42", {}},
+    {"an unknown command stops the script",
+     {"FOOBAR", "(setvar \"USERI1\" 5)", "_QSAVE"},
+     true, kCommandFailed, {"Unrecognized command FOOBAR. Press F1 for help."}, "FOOBAR",
+     kUnchanged, {}},
+    {"an unknown variable stops the script",
+     {"SETVAR", "NOSUCHVAR", "1", "(setvar \"USERI1\" 5)", "_QSAVE"},
+     true, kCommandFailed, {}, {}, kUnchanged, {}},
+    {"a LISP error stops the script",
+     {"(car 1)", "(setvar \"USERI1\" 5)", "_QSAVE"},
+     true, kCommandFailed, {"; error: bad argument type: consp: 1"}, "(car 1)", kUnchanged,
+     {}},
+    {"a request the script does not answer cancels its command",
+     {"(setvar \"USERI1\" 5)", "_QSAVE", "ORTHOMODE"},
+     true, kAbandoned, {}, "ORTHOMODE", "5", {}},
+    {"a command left waiting for LISP's next call is cancelled, not waited for",
+     {"(command \"_SETVAR\")", "(command \"TEXTSIZE\" 7.5)"},
+     true, kAbandoned, {}, {}, {}, {}},
+    {"with FILEDIA 1 the file commands take typed names",
+     {"_SAVEAS", "copy.dxf"}, true, kSucceeded, {}, {}, {}, "copy.dxf"},
+    {"a new drawing's QSAVE takes a typed name",
+     {"(setvar \"USERI1\" 3)", "_QSAVE", "fresh.dxf"}, false, kSucceeded, {}, {}, {},
+     "fresh.dxf"},
+    {"a save to a folder that does not exist fails, and says so",
+     {"_SAVEAS", "missing/x.dxf", "_SAVEAS", "copy.dxf"},
+     true, kCommandFailed, {"The folder " + QStringLiteral("%WORK%") + "/missing does not "
+                            "exist: x.dxf was not saved."}, "SAVEAS", {}, {}},
+    {"a save as DWG fails, and says so",
+     {"_SAVEAS", "out.dwg"}, true, kCommandFailed, {}, "SAVEAS", {}, {}},
+    {"a save as text fails, and says so",
+     {"_SAVEAS", "out.txt"}, true, kCommandFailed,
+     {"Drawings are not saved as txt files: choose a DXF, DWG, DWT or DWS name. Nothing was "
+      "saved."},
+     "SAVEAS", {}, {}},
+};
+
+// Whether lines holds line, whole.
+bool holdsLine(const QStringList& lines, const QString& line)
+{
+    return lines.contains(line);
+}
+
+} // namespace
+
+TEST(PlandrelBatchJob, ScriptsEndTheRunWithTheirExitCode)
+{
+    for (const JobCase& row : kJobCases) {
+        SCOPED_TRACE(row.why);
+        Sandbox sandbox;
+        const QString work = sandbox.Path("work");
+        const QString drawing = sandbox.CopyDrawing(work + "/plan.dxf");
+        const QString useri1Before = headerValue(drawing, "USERI1");
+        const QString script = sandbox.Write("job.scr", row.script);
+        QStringList arguments{"-b", script};
+        if (row.bDrawing)
+            arguments << drawing;
+
+        const ProgramRun run = sandbox.Run(arguments);
+
+        EXPECT_EQ(run.exitCode, row.exitCode) << run.out.toStdString() << run.err.toStdString();
+        const QStringList lines = run.OutLines();
+        for (QString line : row.outLines) {
+            line.replace("%WORK%", work);
+            EXPECT_TRUE(holdsLine(lines, line)) << line.toStdString() << "\nin:\n"
+                                                << run.out.toStdString();
+        }
+        // The idle prompt alone is no line of the output.
+        EXPECT_FALSE(lines.contains(":")) << run.out.toStdString();
+        if (!row.errText.isEmpty())
+            EXPECT_TRUE(run.err.contains(row.errText)) << run.err.toStdString();
+        if (!row.useri1.isEmpty())
+            EXPECT_EQ(headerValue(drawing, "USERI1"),
+                      row.useri1 == kUnchanged ? useri1Before : row.useri1);
+        if (!row.savedFile.isEmpty())
+            EXPECT_TRUE(QFileInfo::exists(work + "/" + row.savedFile)) << run.out.toStdString();
+    }
+}
+
+// A job that cannot run its script ends at once, before the script, says
+// why on standard error, and its script does not run in a blank drawing.
+TEST(PlandrelBatchJob, AJobThatCannotStartEndsBeforeItsScript)
+{
+    struct Case
+    {
+        const char* why;
+        QStringList arguments;   // %SCRIPT% and %WORK% stand for the script and the work folder
+        QString errText;
+    };
+    const Case cases[] = {
+        {"a missing script", {"-b", "nothere.scr", "%WORK%/plan.dxf"},
+         "Cannot find script nothere.scr"},
+        {"-b with no script", {"-b"}, "it has no script to run"},
+        {"no script at all", {"%WORK%/plan.dxf"}, "Nothing to do"},
+        {"a switch it does not know is a drawing", {"--help"}, "--help"},
+        {"a missing drawing", {"-b", "%SCRIPT%", "%WORK%/missing.dxf"},
+         "Cannot find drawing %WORK%/missing.dxf."},
+        {"an empty drawing", {"-b", "%SCRIPT%", "%WORK%/empty.dxf"},
+         "the drawing %WORK%/empty.dxf could not be opened"},
+        {"a drawing that is no drawing", {"-b", "%SCRIPT%", "%WORK%/garbage.dxf"},
+         "the drawing %WORK%/garbage.dxf could not be opened"},
+        {"one good and one bad drawing", {"-b", "%SCRIPT%", "%WORK%/plan.dxf", "%WORK%/garbage.dxf"},
+         "could not be opened"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.why);
+        Sandbox sandbox;
+        const QString work = sandbox.Path("work");
+        sandbox.CopyDrawing(work + "/plan.dxf");
+        sandbox.Write("empty.dxf", {});
+        QFile::resize(work + "/empty.dxf", 0);
+        sandbox.Write("garbage.dxf", {"this is", "no drawing"});
+        const QString script = sandbox.Write("job.scr", {"_SAVEAS", "ran.dxf"});
+        QStringList arguments;
+        for (QString argument : c.arguments)
+            arguments << argument.replace("%SCRIPT%", script).replace("%WORK%", work);
+        QString errText = c.errText;
+        errText.replace("%WORK%", work);
+
+        const ProgramRun run = sandbox.Run(arguments);
+
+        EXPECT_EQ(run.exitCode, kCouldNotStart) << run.err.toStdString();
+        EXPECT_TRUE(run.err.contains(errText)) << run.err.toStdString();
+        EXPECT_FALSE(QFileInfo::exists(work + "/ran.dxf")) << "the script ran";
+    }
+}
+
+// Jobs started at once beside a running instance each do their own work:
+// none is handed to the instance, none touches another's drawing.
+TEST(PlandrelBatchJob, JobsRunBesideEachOtherAndBesideARunningInstance)
+{
+    Sandbox sandbox;
+    QProcess instance;
+    sandbox.Start(instance, {}, {}, sandbox.ScreenEnvironment());
+    ASSERT_TRUE(instance.waitForStarted());
+    struct Stop
+    {
+        QProcess& process;
+        ~Stop()
+        {
+            process.kill();
+            process.waitForFinished();
+        }
+    } stop{instance};
+    ASSERT_TRUE(waitFor(
+        [&] {
+            return !QDir(sandbox.Path("runtime"))
+                        .entryList(QDir::System | QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot)
+                        .isEmpty();
+        },
+        30000))
+        << "the running instance opened no channel";
+
+    constexpr int kJobs = 8;
+    std::vector<std::unique_ptr<QProcess>> jobs;
+    QStringList drawings;
+    for (int i = 0; i < kJobs; ++i) {
+        const QString drawing = sandbox.CopyDrawing(sandbox.Path(QString("work/plan%1.dxf").arg(i)));
+        drawings << drawing;
+        const QString script = sandbox.Write(
+            QString("job%1.scr").arg(i),
+            {QString("(setvar \"USERI1\" %1)").arg(100 + i), "_QSAVE", "_EXIT"});
+        jobs.push_back(std::make_unique<QProcess>());
+        sandbox.Start(*jobs.back(), {"-b", script, drawing});
+    }
+    for (int i = 0; i < kJobs; ++i) {
+        SCOPED_TRACE(i);
+        const ProgramRun run = Sandbox::Finish(*jobs[i]);
+        EXPECT_EQ(run.exitCode, kSucceeded) << run.err.toStdString();
+        EXPECT_EQ(headerValue(drawings[i], "USERI1"), QString::number(100 + i));
+        EXPECT_FALSE(isLockedByAnotherProcess(drawings[i])) << "the instance opened it";
+    }
+    EXPECT_EQ(instance.state(), QProcess::Running);
+}
+
+// A script that loads itself again, the classic way to repeat a job, runs
+// in constant stack until its EXIT, far beyond the depth a nested run of
+// scripts would reach.
+TEST(PlandrelBatchJob, AScriptThatLoadsItselfRepeatsUntilItsExit)
+{
+    Sandbox sandbox;
+    const QString drawing = sandbox.CopyDrawing(sandbox.Path("work/plan.dxf"));
+    const QString script = sandbox.Path("work/again.scr");
+    sandbox.Write("again.scr",
+                  {"(setq n (if n (1+ n) 1))",
+                   "(if (= n 6000) (progn (setvar \"USERI1\" n) (command \"_QSAVE\") "
+                   "(command \"_EXIT\")))",
+                   "_LOADSCRIPT", script});
+
+    const ProgramRun run = sandbox.Run({"-b", script, drawing});
+
+    EXPECT_EQ(run.exitCode, kSucceeded) << run.err.right(2000).toStdString();
+    EXPECT_EQ(headerValue(drawing, "USERI1"), "6000");
+}

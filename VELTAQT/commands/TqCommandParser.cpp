@@ -211,12 +211,11 @@ CTqCommandDocument* CTqCommandParser::Document() const
     return CTqCommandDocument::Of(GetTqDocument());
 }
 
-void CTqCommandParser::ParseString(const CTqString& text, OdResBufPtr& pToken)
+void CTqCommandParser::ParseString(const CTqString& text, int nStart, OdResBufPtr& pToken)
 {
-    CTqString rest = text;
     pToken = textItem(OdResBuf::kRtString,
-                      ExtractToken(rest, IsWhiteSpaceIgnored(), true, IsDoubleQuotesIgnored(),
-                                   true, false));
+                      ExtractToken(text, nStart, IsWhiteSpaceIgnored(), true,
+                                   IsDoubleQuotesIgnored(), true, false));
 }
 
 void CTqCommandParser::ProcessToken(const OdResBufPtr& pToken, OdResBufPtr& pResult)

@@ -43,7 +43,7 @@ public:
     static constexpr unsigned kMaxStackDepth = 11;
 
 protected:
-    void ParseString(const CTqString& text, OdResBufPtr& pToken) override;
+    void ParseString(const CTqString& text, int nStart, OdResBufPtr& pToken) override;
 
 private:
     CTqCommandDocument* Document() const;

@@ -218,8 +218,10 @@ CTqCommandDocument* CTqMacroParser::MacroDocument() const
     return CTqCommandDocument::Of(GetTqDocument());
 }
 
-void CTqMacroParser::ParseString(const CTqString& text, OdResBufPtr& pToken)
+void CTqMacroParser::ParseString(const CTqString& input, int nStart, OdResBufPtr& pToken)
 {
+    // A menu macro is short: its rest is cut as a copy.
+    const CTqString text = input.mid(nStart);
     const QString whole = text.toQString();
     if (whole.contains(QLatin1String("$P")) || whole.contains(QLatin1String("$p"))) {
         pToken = textItem(text);

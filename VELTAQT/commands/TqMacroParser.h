@@ -27,7 +27,7 @@ protected:
     // A text containing "$P" or "$p" is one token as a whole; otherwise
     // text up to a blank, a line feed or a control sequence, and the end of
     // the macro counts as a blank.
-    void ParseString(const CTqString& text, OdResBufPtr& pToken) override;
+    void ParseString(const CTqString& text, int nStart, OdResBufPtr& pToken) override;
     // A text beginning with "$M" is cut at each "$M=" and its pieces are
     // evaluated as DIESEL; true when it was rewritten.
     bool PrepareStringToParse(CTqString& text) override;

@@ -7,14 +7,29 @@
 
 class CTqDocument;
 class CTqExpressionParser;
+class QIODevice;
+class QString;
+
+// The longest script line, in characters, its line end not counted. A
+// longer line refuses the whole script: reading stops there, so neither a
+// huge line nor a source that never ends a line (a device) can hold more
+// than about this much memory before anything runs.
+constexpr int kMaxScriptLineLength = 1048576;
 
 // Reads the script file at path into the command input it gives: one raw
 // item per line, the line followed by "\n", in file order, then a 5000
 // item. Lines starting with ";" are comments and left out; an empty line
 // stays, as an Enter. The text is UTF-8 unless a byte-order mark says
-// UTF-8 or UTF-16 of either byte order. False when the file cannot be
-// opened; a file of comments alone gives true and an empty chain.
-bool LoadScript(const CTqString& path, OdResBufPtr& pChain);
+// UTF-8 or UTF-16 of either byte order. A file of comments alone gives true
+// and an empty chain. False, with pChain null and *pError (when given)
+// saying why for the user, naming the file, when the file is missing, is a
+// folder, cannot be opened or read, or has a line longer than
+// kMaxScriptLineLength.
+bool LoadScript(const CTqString& path, OdResBufPtr& pChain, CTqString* pError = nullptr);
+
+// The same from a device open for reading, read in chunks of a bounded
+// size; name is the file the messages show.
+bool ReadScript(QIODevice& device, const QString& name, OdResBufPtr& pChain, CTqString* pError);
 
 // The script engine of one document. A loaded script waits in the
 // document's command context until the loading command has ended; the
@@ -26,8 +41,8 @@ public:
     // Remembers FILEDIA as it is now, for ResetRecentParser.
     explicit CTqScriptEngineImpl(CTqDocument* pDocument);
 
-    // Keeps path for Restart, also when the file cannot be opened.
-    bool LoadScript(const CTqString& path) override;
+    // Keeps path for Restart, also when the file cannot be loaded.
+    bool LoadScript(const CTqString& path, CTqString* pError = nullptr) override;
     // A running script is not held up: its input is already queued.
     void PauseScript() override {}
     void ResumeScript() override {}

@@ -57,8 +57,14 @@ void CTqLoadScriptCommand::execute(OdEdCommandContext* /*pCmdCtx*/)
     if (code != kNameGiven || name.isEmpty())
         return;
     const CTqString path = resolved(name);
-    if (pEngine->LoadScript(path))
+    CTqString error;
+    if (pEngine->LoadScript(path, &error))
         return;
+    if (!error.isEmpty()) {
+        WriteLine(error.toQString());
+        return;
+    }
+    // An engine that gives no reason.
     const QString shown = path.toQString();
     WriteLine(QFileInfo::exists(shown)
                   ? tr("The script file \"%1\" could not be read; nothing was run.").arg(shown)

@@ -26,19 +26,18 @@ OdResBufPtr singleCopy(const OdResBuf* pItem)
     return pCopy;
 }
 
-// The length of the menu-macro control sequence that starts at text[i]:
+// The length of the menu-macro control sequence that starts at pText[i]:
 // ";" (Enter), a backslash (pause), the escape character, "^" with the
 // character after it, and "*^C" (repeat); 0 when none starts there.
-int macroSymbolLength(const CTqString& text, int i)
+int macroSymbolLength(const OdChar* pText, int nLength, int i)
 {
-    const int nLength = text.getLength();
-    const OdChar ch = text.getAt(i);
+    const OdChar ch = pText[i];
     if (ch == L';' || ch == L'\\' || ch == 0x1B)
         return 1;
     if (ch == L'^' && i + 1 < nLength)
         return 2;
-    if (ch == L'*' && i + 2 < nLength && text.getAt(i + 1) == L'^'
-        && (text.getAt(i + 2) == L'C' || text.getAt(i + 2) == L'c'))
+    if (ch == L'*' && i + 2 < nLength && pText[i + 1] == L'^'
+        && (pText[i + 2] == L'C' || pText[i + 2] == L'c'))
         return 3;
     return 0;
 }
@@ -59,7 +58,9 @@ CTqExpressionParser::~CTqExpressionParser()
 
 OdResBufPtr CTqExpressionParser::GetBuffer() const
 {
-    return m_pBuffer;
+    if (!m_bCutting)
+        return m_pBuffer;
+    return rawItem(m_text.mid(m_nTaken), m_pBuffer->next());
 }
 
 void CTqExpressionParser::SetBuffer(const OdResBufPtr& pChain, bool bAppend)
@@ -71,17 +72,24 @@ void CTqExpressionParser::SetBuffer(const OdResBufPtr& pChain, bool bAppend)
     }
     m_pBuffer = pChain;
     m_bPrepared = false;
+    m_bCutting = false;
+    m_text.empty();
 }
 
 void CTqExpressionParser::ClearBuffer()
 {
-    m_pBuffer.release();
-    m_bPrepared = false;
+    SetBuffer(OdResBufPtr(), false);
 }
 
 bool CTqExpressionParser::IsEmpty() const
 {
-    for (OdResBufPtr pItem = m_pBuffer; !pItem.isNull(); pItem = pItem->next()) {
+    OdResBufPtr pItem = m_pBuffer;
+    if (m_bCutting) {
+        if (m_nTaken < m_text.getLength())
+            return false;
+        pItem = pItem->next();
+    }
+    for (; !pItem.isNull(); pItem = pItem->next()) {
         if (pItem->restype() != kRawText || !pItem->getString().isEmpty())
             return false;
     }
@@ -102,52 +110,58 @@ bool CTqExpressionParser::GetToken(OdResBufPtr& pToken)
     return false;
 }
 
+void CTqExpressionParser::DropFirstItem()
+{
+    m_pBuffer = m_pBuffer->next();
+    m_bPrepared = false;
+    m_bCutting = false;
+    m_text.empty();
+}
+
 bool CTqExpressionParser::TakeOwnToken(OdResBufPtr& pToken)
 {
     while (!m_pBuffer.isNull()) {
         if (m_pBuffer->restype() != kRawText) {
             pToken = singleCopy(m_pBuffer.get());
-            m_pBuffer = m_pBuffer->next();
-            m_bPrepared = false;
+            DropFirstItem();
             return true;
         }
 
-        // The cut text goes into fresh items: the chain a sender handed over
-        // is never changed under its feet.
-        CTqString text = m_pBuffer->getString();
-        if (!m_bPrepared) {
-            m_bPrepared = true;
-            if (PrepareStringToParse(text))
-                m_pBuffer = rawItem(text, m_pBuffer->next());
+        // The text is cut in the parser's own copy: the chain a sender
+        // handed over is never changed under its feet.
+        if (!m_bCutting) {
+            m_text = m_pBuffer->getString();
+            m_nTaken = 0;
+            m_bCutting = true;
+            if (!m_bPrepared) {
+                m_bPrepared = true;
+                PrepareStringToParse(m_text);
+            }
         }
-        if (text.isEmpty()) {
-            m_pBuffer = m_pBuffer->next();
-            m_bPrepared = false;
+        const int nLeft = m_text.getLength() - m_nTaken;
+        if (nLeft <= 0) {
+            DropFirstItem();
             continue;
         }
 
         OdResBufPtr pCut;
-        ParseString(text, pCut);
-        int nTaken = text.getLength();
+        ParseString(m_text, m_nTaken, pCut);
+        int nTaken = nLeft;
         if (pCut.isNull()) {
             // Nothing cut from a text that holds something: the rest is one
             // token, so the run moves on and no input is lost.
             pCut = OdResBuf::newRb(OdResBuf::kRtString);
-            pCut->setString(text);
+            pCut->setString(m_text.mid(m_nTaken));
         } else if (pCut->restype() == OdResBuf::kRtString) {
             // A text token is a prefix of the text; any other kind of token
             // stands for the whole text.
             const int nLength = pCut->getString().getLength();
-            if (nLength > 0 && nLength < nTaken)
+            if (nLength > 0 && nLength < nLeft)
                 nTaken = nLength;
         }
-        const CTqString rest = text.mid(nTaken);
-        if (rest.isEmpty()) {
-            m_pBuffer = m_pBuffer->next();
-            m_bPrepared = false;
-        } else {
-            m_pBuffer = rawItem(rest, m_pBuffer->next());
-        }
+        m_nTaken += nTaken;
+        if (m_nTaken >= m_text.getLength())
+            DropFirstItem();
         pToken = pCut;
         return true;
     }
@@ -159,11 +173,11 @@ bool CTqExpressionParser::PrepareStringToParse(CTqString&)
     return false;
 }
 
-void CTqExpressionParser::ParseString(const CTqString& text, OdResBufPtr& pToken)
+void CTqExpressionParser::ParseString(const CTqString& text, int nStart, OdResBufPtr& pToken)
 {
-    CTqString rest = text;
-    const CTqString token = ExtractToken(rest, IsWhiteSpaceIgnored(), IsMacroSymbolsIgnored(),
-                                         IsDoubleQuotesIgnored(), true, IsLISPIgnored());
+    const CTqString token = ExtractToken(text, nStart, IsWhiteSpaceIgnored(),
+                                         IsMacroSymbolsIgnored(), IsDoubleQuotesIgnored(), true,
+                                         IsLISPIgnored());
     pToken = OdResBuf::newRb(OdResBuf::kRtString);
     pToken->setString(token);
 }
@@ -172,23 +186,42 @@ CTqString CTqExpressionParser::ExtractToken(CTqString& text, bool bIgnoreWhiteSp
                                             bool bIgnoreMacroSymbols, bool bIgnoreDoubleQuotes,
                                             bool bEndOfTextEnds, bool bIgnoreLISP)
 {
+    int nPos = 0;
+    const CTqString token = ExtractToken(text, nPos, bIgnoreWhiteSpace, bIgnoreMacroSymbols,
+                                         bIgnoreDoubleQuotes, bEndOfTextEnds, bIgnoreLISP);
+    if (nPos > 0)
+        text = text.mid(nPos);
+    return token;
+}
+
+CTqString CTqExpressionParser::ExtractToken(const CTqString& text, int& nPos,
+                                            bool bIgnoreWhiteSpace, bool bIgnoreMacroSymbols,
+                                            bool bIgnoreDoubleQuotes, bool bEndOfTextEnds,
+                                            bool bIgnoreLISP)
+{
     const int nLength = text.getLength();
-    const bool bLISP = !bIgnoreLISP && nLength > 0 && text.getAt(0) == L'(';
+    const int nStart = nPos < 0 ? 0 : nPos;
+    if (nStart >= nLength)
+        return CTqString();
+    // Read through the character array: the kit string's getAt checks its
+    // bounds on every call.
+    const OdChar* const pText = text.c_str();
+    const bool bLISP = !bIgnoreLISP && pText[nStart] == L'(';
     int nDepth = 0;               // open LISP parentheses
     bool bInLispString = false;   // inside a string of the LISP expression
     bool bInQuotes = false;       // inside double quotes outside LISP
     int nEnd = -1;                // index of the terminator
-    for (int i = 0; i < nLength && nEnd < 0; ++i) {
-        const OdChar ch = text.getAt(i);
+    for (int i = nStart; i < nLength && nEnd < 0; ++i) {
+        const OdChar ch = pText[i];
         if (ch == L'\n') {
             nEnd = i;
             break;
         }
-        if (bLISP && (nDepth > 0 || i == 0)) {
+        if (bLISP && (nDepth > 0 || i == nStart)) {
             // Inside the expression: only its own strings and parentheses
             // count; a string may hold parentheses and escaped quotes.
             if (bInLispString) {
-                if (ch == L'\\' && i + 1 < nLength && text.getAt(i + 1) != L'\n')
+                if (ch == L'\\' && i + 1 < nLength && pText[i + 1] != L'\n')
                     ++i;
                 else if (ch == L'"')
                     bInLispString = false;
@@ -208,11 +241,11 @@ CTqString CTqExpressionParser::ExtractToken(CTqString& text, bool bIgnoreWhiteSp
         if (bInQuotes)
             continue;
         if (!bIgnoreMacroSymbols) {
-            const int nSymbol = macroSymbolLength(text, i);
+            const int nSymbol = macroSymbolLength(pText, nLength, i);
             if (nSymbol > 0) {
                 // The text before a control sequence is a token of its own,
                 // and so is the sequence.
-                nEnd = (i > 0 ? i : nSymbol) - 1;
+                nEnd = (i > nStart ? i : i + nSymbol) - 1;
                 break;
             }
         }
@@ -220,15 +253,15 @@ CTqString CTqExpressionParser::ExtractToken(CTqString& text, bool bIgnoreWhiteSp
             nEnd = i;
     }
 
-    CTqString token;
     if (nEnd >= 0) {
-        token = text.left(nEnd + 1);
-        text = text.mid(nEnd + 1);
-    } else if (bEndOfTextEnds) {
-        token = text;
-        text = CTqString();
+        nPos = nEnd + 1;
+        return text.mid(nStart, nEnd + 1 - nStart);
     }
-    return token;
+    if (bEndOfTextEnds) {
+        nPos = nLength;
+        return text.mid(nStart);
+    }
+    return CTqString();
 }
 
 void CTqExpressionParser::SetNextParser(CTqExpressionParser* pParser)

@@ -31,7 +31,10 @@ public:
     CTqDocument* GetTqDocument() const { return m_pDocument; }
 
     // The input not yet taken: a chain whose first item may be raw text
-    // that was cut in part. Null when none is left.
+    // that was cut in part. Null when none is left. While a raw item is
+    // being cut, its rest is a fresh item made by this call, in front of the
+    // parser's own items: a caller that changes the first item gives the
+    // chain back with SetBuffer.
     OdResBufPtr GetBuffer() const;
     // Replaces the input with pChain, or with bAppend puts pChain behind
     // what is left.
@@ -64,6 +67,12 @@ public:
     // text also ends a token; without it, text that holds no terminator
     // gives nothing yet and is left as it was.
     static CTqString ExtractToken(CTqString& text, bool bIgnoreWhiteSpace,
+                                  bool bIgnoreMacroSymbols, bool bIgnoreDoubleQuotes,
+                                  bool bEndOfTextEnds, bool bIgnoreLISP);
+    // The same token cut from the text that starts at nPos, which moves past
+    // it; nPos stays when there is none. Nothing is copied but the token,
+    // so cutting a whole line this way costs time linear in its length.
+    static CTqString ExtractToken(const CTqString& text, int& nPos, bool bIgnoreWhiteSpace,
                                   bool bIgnoreMacroSymbols, bool bIgnoreDoubleQuotes,
                                   bool bEndOfTextEnds, bool bIgnoreLISP);
 
@@ -123,18 +132,26 @@ public:
 protected:
     // May rewrite raw text before it is cut; true when it did.
     virtual bool PrepareStringToParse(CTqString& text);
-    // The next token of text as a type 5005 item. Tokens are prefixes of
-    // the text: the parser takes the token's length off the text's front
-    // (all of it when the token is longer, or empty for a non-empty text,
-    // so that a run always moves on). The default cuts with ExtractToken as
-    // the settings say.
-    virtual void ParseString(const CTqString& text, OdResBufPtr& pToken);
+    // The next token of the text that starts at nStart (the part before it
+    // is taken already), as a type 5005 item. Tokens are prefixes of that
+    // text: the parser takes the token's length off its front (all of it
+    // when the token is longer, or empty for a non-empty text, so that a run
+    // always moves on). The default cuts with ExtractToken as the settings
+    // say.
+    virtual void ParseString(const CTqString& text, int nStart, OdResBufPtr& pToken);
 
 private:
     bool TakeOwnToken(OdResBufPtr& pToken);
+    void DropFirstItem();
 
     CTqDocument* m_pDocument;
     OdResBufPtr m_pBuffer;
+    // The raw item being cut is not rewritten after each token (that would
+    // copy the rest of a long line once per token): while m_bCutting, the
+    // first item's text is m_text, of which m_nTaken characters are taken.
+    CTqString m_text;
+    int m_nTaken = 0;
+    bool m_bCutting = false;
     bool m_bPrepared = false;           // the first raw item went through PrepareStringToParse
     bool m_bPaused = false;
     bool m_bProcessing = false;

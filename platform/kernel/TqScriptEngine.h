@@ -14,9 +14,11 @@ public:
 
     // Reads the script at path and leaves it to run after the current
     // command, in place of any script loaded before. False when the file
-    // cannot be opened: then nothing is left to run, and the caller tells
-    // the user.
-    virtual bool LoadScript(const CTqString& path) = 0;
+    // cannot be loaded (missing, unreadable, a line too long): then nothing
+    // is left to run, not even a part of it, and *pError, when given, holds
+    // the reason as the user should read it, naming the file; the caller
+    // tells the user.
+    virtual bool LoadScript(const CTqString& path, CTqString* pError = nullptr) = 0;
     virtual void PauseScript() = 0;
     virtual void ResumeScript() = 0;
     // Loads the script last loaded again; nothing when none was.

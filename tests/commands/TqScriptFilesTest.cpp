@@ -313,6 +313,25 @@ TEST_F(TqScriptFilesTest, AMissingFileIsReportedAndNothingRuns)
     EXPECT_TRUE(m_pDocument->GetExpressionToExecute().isNull());
 }
 
+// A script with a line over the bound is refused whole through the
+// command: the user reads why, not even its first line runs, and a script
+// that was waiting is dropped with it.
+TEST_F(TqScriptFilesTest, AScriptWithATooLongLineRunsNothing)
+{
+    const QString path = Script(
+        "long.scr", "STEP\nSTEP\n" + QByteArray(kMaxScriptLineLength + 1, 'a') + "\nSTEP\n");
+    OdResBufPtr pWaiting = OdResBuf::newRb(1000);
+    pWaiting->setString(L"STEP\n");
+    m_pDocument->SetExpressionToExecute(pWaiting);
+    RunScript(path);
+    EXPECT_TRUE(m_runs.isEmpty());
+    EXPECT_EQ(Lines(), QStringList({"The script file \"" + path
+                                    + "\" was not run: line 3 is longer than 1048576 "
+                                      "characters."}));
+    EXPECT_TRUE(m_pDocument->GetExpressionToExecute().isNull());
+    EXPECT_FALSE(m_pDocument->IsScriptActive());
+}
+
 // With FILEDIA 1 the file dialog asks, unless the name follows the command
 // in its input (a script's or a macro's line).
 TEST_F(TqScriptFilesTest, WithFiledia1TheDialogAsksUnlessTheNameFollows)

@@ -198,10 +198,10 @@ TEST(CTqExpressionParser, AParseStringThatCutsNothingOrTooMuchStillMovesOn)
         bool m_bEmpty = false;
 
     protected:
-        void ParseString(const CTqString& text, OdResBufPtr& pToken) override
+        void ParseString(const CTqString& text, int nStart, OdResBufPtr& pToken) override
         {
             pToken = OdResBuf::newRb(OdResBuf::kRtString);
-            pToken->setString(m_bEmpty ? CTqString() : CTqString(text + L" "));
+            pToken->setString(m_bEmpty ? CTqString() : CTqString(text.mid(nStart) + L" "));
         }
     };
     for (const bool bEmpty : {false, true}) {

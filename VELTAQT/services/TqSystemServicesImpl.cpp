@@ -30,7 +30,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QStringList>
-#include <QTemporaryFile>
 
 #include <algorithm>
 #include <iterator>
@@ -429,25 +428,19 @@ CTqString CTqSystemServicesImpl::GetCleanFileName(const CTqString& path)
 
 bool CTqSystemServicesImpl::LockTempFolder(const CTqString& folder)
 {
-    m_pTempFolderLock.reset();
-    // In a folder someone else controls, the mark would tell them about this
-    // run and could be replaced under it.
+    m_tempFolderLock.Release();
+    // In a folder someone else controls, the lock file would tell them about
+    // this run and could be replaced under it, and the files are not ours
+    // to clean.
     if (CTqPrivateFolder::Inspect(folder.toQString()) != CTqPrivateFolder::Private)
         return false;
-    const QString pattern = QDir::toNativeSeparators(
-        QDir::cleanPath(folder.toQString() + QStringLiteral("/XXXXXX.tmp")));
-    auto pLock = std::make_unique<QTemporaryFile>(pattern);
-    pLock->setAutoRemove(true);
-    // A folder that refuses the file is simply not marked; nothing depends
-    // on the mark but other runs looking for folders in use.
-    if (!pLock->open())
-        return false;
-    // Qt may keep an open temporary file nameless until its name is asked
-    // for; the mark is only seen by others once it has one.
-    if (pLock->fileName().isEmpty())
-        return false;
-    m_pTempFolderLock = std::move(pLock);
-    return true;
+    // Our own lock first: a run starting at the same moment then finds this
+    // run live, whichever of the two cleans first. Nothing depends on the
+    // lock but the cleaning of other runs, so a folder that refuses it is
+    // still cleaned.
+    const bool bLocked = m_tempFolderLock.Acquire(folder.toQString());
+    CTqRunLock::RemoveStale(folder.toQString());
+    return bLocked;
 }
 
 void CTqSystemServicesImpl::RemoveTemporaryFiles()
@@ -455,5 +448,5 @@ void CTqSystemServicesImpl::RemoveTemporaryFiles()
     // A copy the user already deleted is simply not there any more.
     for (const auto& reference : m_httpReferences)
         QFile::remove(reference.second.toQString());
-    m_pTempFolderLock.reset();
+    m_tempFolderLock.Release();
 }

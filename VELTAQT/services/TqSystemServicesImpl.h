@@ -11,6 +11,7 @@
 #include "settings/TqProfileManagerImpl.h"
 #include "settings/TqResolvedFileData.h"
 #include "TqPendingOutput.h"
+#include "TqRunLock.h"
 
 #include <kernel/TqAbstractViewPE.h>
 #include <kernel/TqEditor.h>
@@ -49,7 +50,6 @@ class OdDbTransformOverrule;
 class OdEditorReactor;
 class OdError;
 class OdRxDLinkerReactor;
-class QTemporaryFile;
 
 // The one object through which the program reaches its program-wide
 // services: kit start-up and shut-down, command-line output, message boxes
@@ -287,13 +287,15 @@ public:
     // False for the support files whose absence is normal.
     static bool ShowErrorMessage(const CTqString& name);
     static CTqString GetTempLocation();
-    // Marks the folder as used by this run with an open "XXXXXX.tmp" file in
-    // it, which replaces the previous mark and goes with the hub. A folder
-    // that is not this user's own (a link, another owner's) is not marked:
-    // false then, and also when the file could not be made; the previous
-    // mark is released either way.
+    // Marks the folder as used by this run with a locked lock file of its
+    // own (CTqRunLock), which replaces the previous one and goes with the
+    // hub, then removes the lock files of runs that are gone. A folder that
+    // is not this user's own (a link, another owner's) is neither marked nor
+    // cleaned: false then, and also when the lock could not be had; the
+    // previous lock is released either way.
     bool LockTempFolder(const CTqString& folder) override;
-    // Deletes the downloaded copies of web references and the folder mark.
+    // Deletes the downloaded copies of web references and this run's lock
+    // file.
     void RemoveTemporaryFiles();
 
     // The pieces of MessageBox: the buttons, default button and icon of a
@@ -430,7 +432,7 @@ private:
     OdDbTransformOverrule* m_pRasterImageExplodeOverrule = nullptr;   // null until raster explode
     OdStaticRxObject<CTqTableSelectionOverrule> m_tableSelectionOverrule;
     OdStaticRxObject<CTq3dSolidSelectionOverrule> m_solidSelectionOverrule;
-    std::unique_ptr<QTemporaryFile> m_pTempFolderLock;
+    CTqRunLock m_tempFolderLock;                       // this run's lock in the temporary folder
     // TODO(macros): the action macro manager.
     CTqActionMacroManager* m_pActionMacroManager = nullptr;   // null until action macros
     bool m_bInitialDirSet = false;

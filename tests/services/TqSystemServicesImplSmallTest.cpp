@@ -18,8 +18,10 @@
 #include <kit/OdRxClass.h>
 #include <kit/OdRxDictionary.h>
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 #include <gtest/gtest.h>
 
@@ -128,27 +130,52 @@ TEST(HubSmallServices, AUserBreakIsAnsweredOnce)
     EXPECT_FALSE(hub.userBreak());
 }
 
-TEST(HubSmallServices, TheTemporaryFolderKeepsOneMarkUntilTheHubGoes)
+// The run's own lock file in the temporary folder, by its process id.
+QStringList ownLockFiles(const QString& folder)
+{
+    const QStringList pattern{
+        QStringLiteral("run-%1-*.lock").arg(QCoreApplication::applicationPid())};
+    return QDir(folder).entryList(pattern, QDir::Files | QDir::System | QDir::Hidden);
+}
+
+bool writeEmptyFile(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly);
+}
+
+TEST(HubSmallServices, TheTemporaryFolderHoldsTheRunsLockAndLosesTheFilesOfDeadRuns)
 {
     TestFolder folder;
     ASSERT_TRUE(folder.isValid());
-    const QStringList pattern{QStringLiteral("*.tmp")};
-    {
-        CTqSystemServicesImpl hub;
-        hub.LockTempFolder(CTqString(folder.path()));
-        const QStringList firstMark = QDir(folder.path()).entryList(pattern, QDir::Files);
-        ASSERT_EQ(firstMark.size(), 1);
-        EXPECT_EQ(firstMark[0].size(), 10);   // six random characters and ".tmp"
+    // Nothing holds their locks: their runs are gone.
+    const QString deadRun = folder.filePath(QStringLiteral("run-4242-AbC123.lock"));
+    const QString oldMark = folder.filePath(QStringLiteral("Qx7pZk.tmp"));
+    const QString other = folder.filePath(QStringLiteral("drawing.dxf"));
+    for (const QString& path : {deadRun, oldMark, other})
+        ASSERT_TRUE(writeEmptyFile(path)) << path.toStdString();
 
-        hub.LockTempFolder(CTqString(folder.path()));
-        EXPECT_EQ(QDir(folder.path()).entryList(pattern, QDir::Files).size(), 1);
-    }
-    EXPECT_TRUE(QDir(folder.path()).entryList(pattern, QDir::Files).isEmpty());
+    CTqSystemServicesImpl hub;
+    ASSERT_TRUE(hub.LockTempFolder(CTqString(folder.path())));
+    const QStringList first = ownLockFiles(folder.path());
+    ASSERT_EQ(first.size(), 1);
+    EXPECT_FALSE(QFileInfo::exists(deadRun));
+    EXPECT_FALSE(QFileInfo::exists(oldMark));
+    EXPECT_TRUE(QFileInfo::exists(other));
+
+    ASSERT_TRUE(hub.LockTempFolder(CTqString(folder.path())));
+    const QStringList second = ownLockFiles(folder.path());
+    ASSERT_EQ(second.size(), 1) << "a new lock replaces the run's previous one";
+    EXPECT_NE(second, first);
+
+    hub.RemoveTemporaryFiles();
+    EXPECT_TRUE(ownLockFiles(folder.path()).isEmpty());
+    EXPECT_TRUE(QFileInfo::exists(other));
 }
 
-// A mark in a folder someone else controls would tell them about this run
-// and could be replaced under it.
-TEST(HubSmallServices, TheTemporaryFolderMarkNeedsAFolderOfTheUsersOwn)
+// A lock file in a folder someone else controls would tell them about this
+// run and could be replaced under it, and what is in it is not ours to clean.
+TEST(HubSmallServices, TheTemporaryFolderLockNeedsAFolderOfTheUsersOwn)
 {
     TestFolder root;
     ASSERT_TRUE(root.isValid());
@@ -156,15 +183,17 @@ TEST(HubSmallServices, TheTemporaryFolderMarkNeedsAFolderOfTheUsersOwn)
     const QString link = root.filePath(QStringLiteral("link"));
     ASSERT_TRUE(QDir().mkpath(real));
     ASSERT_TRUE(QFile::link(real, link));
-    const QStringList pattern{QStringLiteral("*.tmp")};
 
     CTqSystemServicesImpl hub;
     ASSERT_TRUE(hub.LockTempFolder(CTqString(real)));
+    const QString deadRun = real + QStringLiteral("/run-4242-AbC123.lock");
+    ASSERT_TRUE(writeEmptyFile(deadRun));
     EXPECT_FALSE(hub.LockTempFolder(CTqString(link)));
     EXPECT_FALSE(hub.LockTempFolder(CTqString(link + QLatin1Char('/'))));
     EXPECT_FALSE(hub.LockTempFolder(CTqString(root.filePath(QStringLiteral("missing")))));
-    EXPECT_TRUE(QDir(real).entryList(pattern, QDir::Files).isEmpty())
-        << "a refused folder releases the previous mark and makes none";
+    EXPECT_TRUE(ownLockFiles(real).isEmpty())
+        << "a refused folder releases the previous lock and makes none";
+    EXPECT_TRUE(QFileInfo::exists(deadRun)) << "a refused folder is not cleaned";
 }
 
 // ---------------------------------------------------------------------------

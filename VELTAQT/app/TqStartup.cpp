@@ -479,6 +479,20 @@ bool checkConfigPathIsAccessable(QString& path)
     return false;
 }
 
+QStringList TqHandOverArguments(int argc, char** argv, const std::vector<CTqString>& drawings)
+{
+    QSet<QString> named;
+    for (const CTqString& name : drawings)
+        named.insert(name.toQString());
+    QStringList arguments = argumentTexts(argc, argv);
+    for (int i = 1; i < arguments.size(); ++i) {
+        const QString& text = arguments.at(i);
+        if (named.contains(text) && QFileInfo(text).isRelative())
+            arguments[i] = QDir::cleanPath(QFileInfo(text).absoluteFilePath());
+    }
+    return arguments;
+}
+
 bool TqIsLanguageExcluded(const QString& excludedLanguages, int languageId)
 {
     if (excludedLanguages.isEmpty())
@@ -584,15 +598,8 @@ int TqRunApplication(int argc, char** argv)
     if (!switches.IsScriptAsked() && !switches.GetDrawingFile().isEmpty()) {
         // The running instance has another working folder: drawings named
         // relative to this one are handed over as absolute paths.
-        QSet<QString> drawings;
-        for (const CTqString& name : switches.GetDrawingFiles())
-            drawings.insert(name.toQString());
-        QStringList arguments = argumentTexts(effectiveArgc, effectiveArgv);
-        for (int i = 1; i < arguments.size(); ++i) {
-            const QString& text = arguments.at(i);
-            if (drawings.contains(text) && QFileInfo(text).isRelative())
-                arguments[i] = QDir::cleanPath(QFileInfo(text).absoluteFilePath());
-        }
+        const QStringList arguments =
+            TqHandOverArguments(effectiveArgc, effectiveArgv, switches.GetDrawingFiles());
         if (pApplication->sendMessage(CTqSingleApplication::BuildMessage(arguments),
                                       kHandOverTimeoutMs))
             return run.LeaveEarly("path B", 0);

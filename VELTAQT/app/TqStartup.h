@@ -2,8 +2,12 @@
 
 #include <QtGlobal>
 
-#include <functional>
+#include <QStringList>
 
+#include <functional>
+#include <vector>
+
+class CTqString;
 class QDir;
 class QMessageLogContext;
 class QString;
@@ -43,6 +47,13 @@ QString WriteProtected(QDir folder, int depth);
 // written; otherwise path names the first that cannot. A root that does not
 // exist passes.
 bool checkConfigPathIsAccessable(QString& path);
+
+// The arguments a start hands over to a running instance: the effective
+// argument vector as text, with the drawings named relative to this start's
+// working folder made absolute (the running instance has another one).
+// Linear in the number of arguments: a file manager may hand over a whole
+// folder of drawings.
+QStringList TqHandOverArguments(int argc, char** argv, const std::vector<CTqString>& drawings);
 
 // Whether the comma-separated list of excluded language ids holds the
 // language: the update check is not made for it.

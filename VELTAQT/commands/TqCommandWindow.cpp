@@ -228,7 +228,16 @@ bool CTqCommandWindow::HasLiteralInput(const CTqDocument* pDocument)
 
 void CTqCommandWindow::UpdateCommandLine(bool bQuiet)
 {
+    if (IsLineUnseen())
+        return;
     m_pInput->UpdateCommandLine(bQuiet);
+}
+
+bool CTqCommandWindow::IsLineUnseen()
+{
+    // Without a GUI, its history on standard output, the window is never
+    // seen: laying its line out for every prompt only costs time.
+    return s_bHistoryToStandardOutput && !CTqTestUtils::IsGUIEnabled();
 }
 
 void CTqCommandWindow::SetHistoryToStandardOutput(bool bOn)
@@ -263,6 +272,8 @@ void CTqCommandWindow::AddPrompt(const CTqString& text, const CTqDocument* pDocu
         }
     }
 
+    if (IsLineUnseen())
+        return;
     UpdateCommandLine(true);
     if (context.IsPostponed())
         return;

@@ -133,6 +133,7 @@ protected:
 
 private:
     static bool s_bHistoryToStandardOutput;
+    static bool IsLineUnseen();
 
     // One walk over text for the document's line; true when a finished
     // line went to the history.

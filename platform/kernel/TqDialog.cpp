@@ -17,13 +17,13 @@ int CTqDialog::exec()
     m_bClosed = false;
     if (CTqModalScript::Instance().IsScripted())
         return ExecScripted();
-    if (!CTqTestUtils::IsGUIEnabled() || CTqTestUtils::IsUnattended())
+    if (CTqTestUtils::IsUnattended())
         return ExecUnattended();
     return QDialog::exec();
 }
 
-// Nobody can fill in a dialog on a run without a screen or while a job
-// runs: its title goes to standard error, so it is not lost, and it ends
+// Nobody can fill in a dialog in an unattended run (no screen, or a job
+// running): its title goes to standard error, so it is not lost, and it ends
 // as Cancel would end it.
 int CTqDialog::ExecUnattended()
 {

@@ -111,21 +111,38 @@ CTqLispValuePtr CTqLispEvaluator::ValueOf(const std::wstring& name) const
     return it == m_symbols.end() ? nullptr : it->second->m_pValue;
 }
 
+namespace {
+
+// The lowest frame address an evaluation on this thread may reach; 0 when
+// the thread's stack cannot be told. Asked once per thread: for the main
+// thread the answer comes from reading the process's memory map, which took
+// longer than a whole short evaluation.
+std::uintptr_t threadStackLimit()
+{
+    thread_local const std::uintptr_t s_limit = [] {
+        std::uintptr_t limit = 0;
+        pthread_attr_t attributes;
+        if (pthread_getattr_np(pthread_self(), &attributes) != 0)
+            return limit;
+        void* pLowest = nullptr;
+        std::size_t size = 0;
+        if (pthread_attr_getstack(&attributes, &pLowest, &size) == 0) {
+            const auto lowest = reinterpret_cast<std::uintptr_t>(pLowest);
+            limit = lowest + std::max<std::uintptr_t>(kMinStackReserve, size / 4);
+        }
+        pthread_attr_destroy(&attributes);
+        return limit;
+    }();
+    return s_limit;
+}
+
+} // namespace
+
 void CTqLispEvaluator::BeginRun()
 {
     // The depth count is left alone: a command sent from inside an
     // evaluation may run a LISP command, which evaluates again on top of it.
-    m_stackLimit = 0;
-    pthread_attr_t attributes;
-    if (pthread_getattr_np(pthread_self(), &attributes) != 0)
-        return;
-    void* pLowest = nullptr;
-    std::size_t size = 0;
-    if (pthread_attr_getstack(&attributes, &pLowest, &size) == 0) {
-        const auto lowest = reinterpret_cast<std::uintptr_t>(pLowest);
-        m_stackLimit = lowest + std::max<std::uintptr_t>(kMinStackReserve, size / 4);
-    }
-    pthread_attr_destroy(&attributes);
+    m_stackLimit = threadStackLimit();
 }
 
 CTqLispValuePtr CTqLispEvaluator::Eval(const CTqLispValuePtr& pExpression)

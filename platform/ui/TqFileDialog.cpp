@@ -171,7 +171,7 @@ int run(const Request& request, QStringList& names)
     int status = CTqFileDialog::kCancelled;
     if (CTqModalScript::Instance().IsScripted())
         status = runScripted(request, names);
-    else if (CTqTestUtils::IsUnattended() || !CTqTestUtils::IsGUIEnabled())
+    else if (CTqTestUtils::IsUnattended())
         status = runUnattended(request);
     else
         status = runDialog(request, names);

@@ -70,6 +70,13 @@ const JobCase kJobCases[] = {
                             "exist: x.dxf was not saved."}, "SAVEAS", {}, {}},
     {"a save as DWG fails, and says so",
      {"_SAVEAS", "out.dwg"}, true, kCommandFailed, {}, "SAVEAS", {}, {}},
+    {"a file dialog asked for is not shown: its command is cancelled",
+     {"_SAVEAS", "~", "_SAVEAS", "copy.dxf"}, true, kAbandoned, {}, "Save Drawing As: not shown",
+     {}, {}},
+    {"SETVAR takes a LISP real for a real variable",
+     {"(command \"SETVAR\" \"TEXTSIZE\" 7.5)", "(command \"USERR1\" 2)",
+      "(princ (getvar \"TEXTSIZE\"))", "_QSAVE"},
+     true, kSucceeded, {"7.5"}, {}, {}, {}},
     {"a save as text fails, and says so",
      {"_SAVEAS", "out.txt"}, true, kCommandFailed,
      {"Drawings are not saved as txt files: choose a DXF, DWG, DWT or DWS name. Nothing was "
@@ -233,4 +240,97 @@ TEST(PlandrelBatchJob, AScriptThatLoadsItselfRepeatsUntilItsExit)
 
     EXPECT_EQ(run.exitCode, kSucceeded) << run.err.right(2000).toStdString();
     EXPECT_EQ(headerValue(drawing, "USERI1"), "6000");
+}
+
+// What reading a script costs follows its size: a line past the bound
+// refuses the script, with its number, before anything of it runs; an
+// endless source is refused as soon as its first line passes the bound; a
+// long line of many expressions runs through.
+TEST(PlandrelBatchJob, ScriptsAreReadInBoundedMemory)
+{
+    Sandbox sandbox;
+    const QString work = sandbox.Path("work");
+    const QString drawing = sandbox.CopyDrawing(work + "/plan.dxf");
+
+    const QString tooLong = sandbox.Write(
+        "long.scr", {"(setvar \"USERI1\" 1)", "_QSAVE", QString(1048577, QLatin1Char('a'))});
+    ProgramRun run = sandbox.Run({"-b", tooLong, drawing});
+    EXPECT_EQ(run.exitCode, kCouldNotStart) << run.err.toStdString();
+    EXPECT_TRUE(run.out.contains(QString("The script file \"%1\" was not run: line 3 is longer "
+                                         "than 1048576 characters.")
+                                     .arg(tooLong)))
+        << run.out.toStdString();
+    EXPECT_EQ(headerValue(drawing, "USERI1"), QString()) << "line 1 ran";
+
+    run = sandbox.Run({"-b", "/dev/zero", drawing});
+    EXPECT_EQ(run.exitCode, kCouldNotStart) << run.err.toStdString();
+    EXPECT_TRUE(run.out.contains("line 1 is longer than 1048576 characters")) << run.out.toStdString();
+
+    // 16,000 expression pairs on one line: each pair counts up once.
+    QString line;
+    for (int i = 0; i < 16000; ++i)
+        line += QStringLiteral("(setq n (1+ n)) (setq m n) ");
+    const QString many = sandbox.Write(
+        "many.scr", {"(setq n 0)", line, "(setvar \"USERI1\" m)", "_QSAVE"});
+    run = sandbox.Run({"-b", many, drawing});
+    EXPECT_EQ(run.exitCode, kSucceeded) << run.err.toStdString();
+    EXPECT_EQ(headerValue(drawing, "USERI1"), "16000");
+}
+
+// A run that was killed leaves its lock file in the program's temporary
+// folder; the next start removes it, and a run that ends cleanly leaves
+// nothing behind.
+TEST(PlandrelBatchJob, AStartRemovesTheTemporaryFilesOfRunsThatAreGone)
+{
+    Sandbox sandbox;
+    const QString drawing = sandbox.CopyDrawing(sandbox.Path("work/plan.dxf"));
+    // The program's temporary folder is "Plandrel_<user>_temp" in TMPDIR.
+    const auto lockFiles = [&] {
+        QStringList found;
+        const QDir tmp(sandbox.Path("tmp"));
+        for (const QString& folder : tmp.entryList({"Plandrel_*_temp"}, QDir::Dirs)) {
+            for (const QString& file :
+                 QDir(tmp.filePath(folder)).entryList({"*.lock", "*.tmp"}, QDir::Files))
+                found << file;
+        }
+        return found;
+    };
+    const QString repeating = sandbox.Path("work/forever.scr");
+    sandbox.Write("forever.scr", {"(setq n (if n (1+ n) 1))", "_LOADSCRIPT", repeating});
+    const QString exit = sandbox.Write("exit.scr", {"_EXIT"});
+    const auto runToItsEnd = [&] {
+        const ProgramRun run = sandbox.Run({"-b", exit, drawing});
+        EXPECT_EQ(run.exitCode, kSucceeded) << run.err.toStdString();
+    };
+    const auto startRepeating = [&](QProcess& process) {
+        process.setStandardOutputFile(QProcess::nullDevice());
+        sandbox.Start(process, {"-b", repeating, drawing});
+        EXPECT_TRUE(process.waitForStarted());
+    };
+
+    QStringList killedFiles;
+    {
+        QProcess killed;
+        startRepeating(killed);
+        ASSERT_TRUE(waitFor([&] { return lockFiles().size() == 1; }, 30000));
+        killedFiles = lockFiles();
+        killed.kill();
+        killed.waitForFinished();
+    }
+    ASSERT_EQ(lockFiles(), killedFiles) << "a killed run leaves its file";
+
+    QProcess live;
+    startRepeating(live);
+    // The live run removes the dead run's file and keeps its own.
+    ASSERT_TRUE(waitFor(
+        [&] { return lockFiles().size() == 1 && lockFiles() != killedFiles; }, 30000))
+        << lockFiles().join(' ').toStdString();
+    const QStringList liveFiles = lockFiles();
+    runToItsEnd();
+    EXPECT_EQ(lockFiles(), liveFiles) << "a start removed the file of a run that lives";
+    live.kill();
+    live.waitForFinished();
+
+    runToItsEnd();
+    EXPECT_EQ(lockFiles(), QStringList());
 }

@@ -73,7 +73,7 @@ TEST(PlandrelStartup, VersionPrintsFourLinesAndEnds)
 
 // Without a display, or for a batch run, the program needs no screen; it
 // keeps a platform that QT_QPA_PLATFORM names.
-TEST(PlandrelStartup, RunsWithoutADisplayWhenThereIsNoneOrForABatch)
+TEST(PlandrelStartup, RunsWithoutADisplayWhenThereIsNone)
 {
     QProcessEnvironment bare = headlessEnvironment();
     bare.remove("QT_QPA_PLATFORM");
@@ -83,12 +83,12 @@ TEST(PlandrelStartup, RunsWithoutADisplayWhenThereIsNoneOrForABatch)
     EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
     EXPECT_EQ(run.out, kVersionLines);
 
-    // A display that cannot be reached does not matter to a batch run.
+    // A script does not take the screen away: with a display named, a
+    // start with "-b" uses it, and one that cannot be reached ends it.
     QProcessEnvironment unreachable = bare;
     unreachable.insert("DISPLAY", ":65000");
     run = runPlandrelIn(unreachable, {"-b", "job.scr", "--version"});
-    EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
-    EXPECT_EQ(run.out, kVersionLines);
+    EXPECT_NE(run.exitCode, 0) << run.out.toStdString();
 
     // A named platform stays: one that does not exist ends the start.
     QProcessEnvironment named = bare;

@@ -14,24 +14,40 @@
 
 namespace {
 
+// An argument vector naming drawings that do not exist, from folder.
+class DrawingArguments
+{
+public:
+    DrawingArguments(int drawings, const std::string& folder)
+    {
+        m_storage.reserve(drawings + 1);
+        m_storage.emplace_back("Plandrel");
+        for (int i = 0; i < drawings; ++i)
+            m_storage.push_back(folder + "drawing " + std::to_string(i) + ".dwg");
+        for (std::string& argument : m_storage)
+            m_argv.push_back(argument.data());
+        m_argv.push_back(nullptr);
+        argc = static_cast<int>(m_storage.size());
+    }
+    char** argv() { return m_argv.data(); }
+    int argc = 0;
+
+private:
+    std::vector<std::string> m_storage;
+    std::vector<char*> m_argv;
+};
+
 void BM_StartupWithDrawings(benchmark::State& state)
 {
     const int drawings = static_cast<int>(state.range(0));
-    std::vector<std::string> storage;
-    storage.reserve(drawings + 1);
-    storage.emplace_back("Plandrel");
-    for (int i = 0; i < drawings; ++i)
-        storage.push_back("/tmp/no such folder/drawing " + std::to_string(i) + ".dwg");
-    std::vector<char*> argv;
-    for (std::string& argument : storage)
-        argv.push_back(argument.data());
-    argv.push_back(nullptr);
-    int argc = static_cast<int>(storage.size());
-    QCoreApplication application(argc, argv.data());
+    DrawingArguments arguments(drawings, "/tmp/no such folder/");
+    int& argc = arguments.argc;
+    char** argv = arguments.argv();
+    QCoreApplication application(argc, argv);
 
     for (auto _ : state) {
         int parsedArgc = argc;
-        CTqStartupSwitches switches(parsedArgc, argv.data(), QStringList());
+        CTqStartupSwitches switches(parsedArgc, argv, QStringList());
         if (static_cast<int>(switches.GetDrawingFiles().size()) != drawings) {
             state.SkipWithError("not every drawing was parsed");
             break;
@@ -46,23 +62,16 @@ BENCHMARK(BM_StartupWithDrawings)->Arg(1000)->Arg(5000)->Arg(20000)->Unit(benchm
 void BM_HandOverArguments(benchmark::State& state)
 {
     const int drawings = static_cast<int>(state.range(0));
-    std::vector<std::string> storage;
-    storage.reserve(drawings + 1);
-    storage.emplace_back("Plandrel");
-    for (int i = 0; i < drawings; ++i)
-        storage.push_back("no such folder/drawing " + std::to_string(i) + ".dwg");
-    std::vector<char*> argv;
-    for (std::string& argument : storage)
-        argv.push_back(argument.data());
-    argv.push_back(nullptr);
-    int argc = static_cast<int>(storage.size());
-    QCoreApplication application(argc, argv.data());
+    DrawingArguments named(drawings, "no such folder/");
+    int& argc = named.argc;
+    char** argv = named.argv();
+    QCoreApplication application(argc, argv);
     int parsedArgc = argc;
-    const CTqStartupSwitches switches(parsedArgc, argv.data(), QStringList());
+    const CTqStartupSwitches switches(parsedArgc, argv, QStringList());
 
     for (auto _ : state) {
         const QStringList arguments =
-            TqHandOverArguments(argc, argv.data(), switches.GetDrawingFiles());
+            TqHandOverArguments(argc, argv, switches.GetDrawingFiles());
         if (arguments.size() != argc) {
             state.SkipWithError("an argument went missing");
             break;

@@ -21,11 +21,6 @@
 
 namespace {
 
-QString tr(const char* text)
-{
-    return QCoreApplication::translate("CTqBatchJob", text);
-}
-
 // The job's own reports go to standard error: standard output carries what
 // the command line shows, for the caller to read and log.
 void report(const QString& text)
@@ -63,9 +58,9 @@ CTqBatchJob::CTqBatchJob(bool bHeadless, bool bScriptAsked, QObject* pParent)
 
 CTqBatchJob::~CTqBatchJob()
 {
+    // Unattended stays: nobody answers the shut-down's questions either.
     if (m_bHeadless)
         TqSetScriptEndListener(nullptr);
-    CTqTestUtils::SetUnattended(false);
 }
 
 bool CTqBatchJob::TakeScript(CTqStartupSwitches& switches)
@@ -87,7 +82,8 @@ bool CTqBatchJob::TakeScript(CTqStartupSwitches& switches)
         for (const CTqString& name : switches.GetDrawingFiles())
             drawings << name.toQString();
         if (!drawings.isEmpty())
-            message += QLatin1Char(' ') + tr("Not opened: %1.").arg(drawings.join(QStringLiteral(", ")));
+            message += QLatin1Char(' ')
+                       + tr("Not opened: %1.").arg(drawings.join(QStringLiteral(", ")));
         Finish(kCouldNotStart, message);
     } else
         Finish(kCouldNotStart, tr("The job did not start: it has no script to run."));

@@ -100,7 +100,8 @@ QString resourcesFolder(int effectiveArgc, char** argv)
 
 bool hasDisplay()
 {
-    return !qEnvironmentVariableIsEmpty("DISPLAY") || !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
+    return !qEnvironmentVariableIsEmpty("DISPLAY")
+           || !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
 }
 
 // A run without a screen: no display to open windows on, or Qt's offscreen

@@ -5,9 +5,10 @@
 class QDialogButtonBox;
 
 // The program's message box. While CTqModalScript is scripted, exec() shows
-// nothing and presses the queued button instead; with the GUI disabled (a
-// run without a screen) it writes its text to standard error and takes its
-// default button; otherwise it is the real modal box. The statics hide QMessageBox's so that every box of the
+// nothing and presses the queued button instead; with the GUI disabled or
+// nobody to answer (a run without a screen, a job's script) it writes its
+// text to standard error and takes its default button; otherwise it is the
+// real modal box. The statics hide QMessageBox's so that every box of the
 // program goes through exec().
 class CTqMessageBox : public QMessageBox
 {

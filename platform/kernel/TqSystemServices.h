@@ -109,9 +109,10 @@ public:
                                int hint) = 0;
     // Whether a file of that name exists or could be created.
     virtual bool IsValidFileName(const CTqString& name) = 0;
-    // Marks the folder as used by this run (an open temporary file in it)
-    // in place of the previous mark; false, and no mark, for a folder that
-    // is not the user's own or that refuses the file.
+    // Marks the folder as used by this run (a lock file in it, locked for
+    // as long as the run lives) in place of the previous mark, and removes
+    // the marks of runs that are gone; false, and no mark, for a folder
+    // that is not the user's own or that refuses the file.
     virtual bool LockTempFolder(const CTqString& folder) = 0;
     // Command-line output of a document (null: the one the command window
     // shows, else the active one): Write without a line break, WriteLine as

@@ -116,13 +116,16 @@ TEST(PlandrelBatchJob, ScriptsEndTheRunWithTheirExitCode)
         }
         // The idle prompt alone is no line of the output.
         EXPECT_FALSE(lines.contains(":")) << run.out.toStdString();
-        if (!row.errText.isEmpty())
+        if (!row.errText.isEmpty()) {
             EXPECT_TRUE(run.err.contains(row.errText)) << run.err.toStdString();
-        if (!row.useri1.isEmpty())
+        }
+        if (!row.useri1.isEmpty()) {
             EXPECT_EQ(headerValue(drawing, "USERI1"),
                       row.useri1 == kUnchanged ? useri1Before : row.useri1);
-        if (!row.savedFile.isEmpty())
+        }
+        if (!row.savedFile.isEmpty()) {
             EXPECT_TRUE(QFileInfo::exists(work + "/" + row.savedFile)) << run.out.toStdString();
+        }
     }
 }
 
@@ -148,8 +151,8 @@ TEST(PlandrelBatchJob, AJobThatCannotStartEndsBeforeItsScript)
          "the drawing %WORK%/empty.dxf could not be opened"},
         {"a drawing that is no drawing", {"-b", "%SCRIPT%", "%WORK%/garbage.dxf"},
          "the drawing %WORK%/garbage.dxf could not be opened"},
-        {"one good and one bad drawing", {"-b", "%SCRIPT%", "%WORK%/plan.dxf", "%WORK%/garbage.dxf"},
-         "could not be opened"},
+        {"one good and one bad drawing",
+         {"-b", "%SCRIPT%", "%WORK%/plan.dxf", "%WORK%/garbage.dxf"}, "could not be opened"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.why);
@@ -179,32 +182,15 @@ TEST(PlandrelBatchJob, AJobThatCannotStartEndsBeforeItsScript)
 TEST(PlandrelBatchJob, JobsRunBesideEachOtherAndBesideARunningInstance)
 {
     Sandbox sandbox;
-    QProcess instance;
-    sandbox.Start(instance, {}, {}, sandbox.ScreenEnvironment());
-    ASSERT_TRUE(instance.waitForStarted());
-    struct Stop
-    {
-        QProcess& process;
-        ~Stop()
-        {
-            process.kill();
-            process.waitForFinished();
-        }
-    } stop{instance};
-    ASSERT_TRUE(waitFor(
-        [&] {
-            return !QDir(sandbox.Path("runtime"))
-                        .entryList(QDir::System | QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot)
-                        .isEmpty();
-        },
-        30000))
-        << "the running instance opened no channel";
+    RunningInstance instance(sandbox);
+    ASSERT_TRUE(instance.WaitUntilListening()) << "the running instance opened no channel";
 
     constexpr int kJobs = 8;
     std::vector<std::unique_ptr<QProcess>> jobs;
     QStringList drawings;
     for (int i = 0; i < kJobs; ++i) {
-        const QString drawing = sandbox.CopyDrawing(sandbox.Path(QString("work/plan%1.dxf").arg(i)));
+        const QString drawing =
+            sandbox.CopyDrawing(sandbox.Path(QString("work/plan%1.dxf").arg(i)));
         drawings << drawing;
         const QString script = sandbox.Write(
             QString("job%1.scr").arg(i),
@@ -219,7 +205,7 @@ TEST(PlandrelBatchJob, JobsRunBesideEachOtherAndBesideARunningInstance)
         EXPECT_EQ(headerValue(drawings[i], "USERI1"), QString::number(100 + i));
         EXPECT_FALSE(isLockedByAnotherProcess(drawings[i])) << "the instance opened it";
     }
-    EXPECT_EQ(instance.state(), QProcess::Running);
+    EXPECT_EQ(instance.Process().state(), QProcess::Running);
 }
 
 // A script that loads itself again, the classic way to repeat a job, runs
@@ -264,7 +250,8 @@ TEST(PlandrelBatchJob, ScriptsAreReadInBoundedMemory)
 
     run = sandbox.Run({"-b", "/dev/zero", drawing});
     EXPECT_EQ(run.exitCode, kCouldNotStart) << run.err.toStdString();
-    EXPECT_TRUE(run.out.contains("line 1 is longer than 1048576 characters")) << run.out.toStdString();
+    EXPECT_TRUE(run.out.contains("line 1 is longer than 1048576 characters"))
+        << run.out.toStdString();
 
     // 16,000 expression pairs on one line: each pair counts up once.
     QString line;

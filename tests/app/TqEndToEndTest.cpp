@@ -74,27 +74,8 @@ TEST(PlandrelEndToEnd, ASecondStartHandsItsDrawingsToTheRunningInstance)
     Sandbox sandbox;
     // The running instance has a screen: a run without one takes no
     // drawings handed over.
-    QProcess first;
-    sandbox.Start(first, {}, {}, sandbox.ScreenEnvironment());
-    ASSERT_TRUE(first.waitForStarted());
-    struct Stop
-    {
-        QProcess& process;
-        ~Stop()
-        {
-            process.kill();
-            process.waitForFinished();
-        }
-    } stop{first};
-    // Ready: its channel is open.
-    ASSERT_TRUE(waitFor(
-        [&] {
-            return !QDir(sandbox.Path("runtime"))
-                        .entryList(QDir::System | QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot)
-                        .isEmpty();
-        },
-        30000))
-        << "the first instance opened no channel";
+    RunningInstance first(sandbox);
+    ASSERT_TRUE(first.WaitUntilListening()) << "the first instance opened no channel";
 
     const QString elsewhere = sandbox.Path("elsewhere");
     const QString drawing = sandbox.CopyDrawing(elsewhere + QString::fromUtf8("/sub/Grundriß ä.dxf"));
@@ -102,7 +83,7 @@ TEST(PlandrelEndToEnd, ASecondStartHandsItsDrawingsToTheRunningInstance)
     EXPECT_EQ(second.exitCode, 0) << second.err.toStdString();
     EXPECT_TRUE(waitFor([&] { return isLockedByAnotherProcess(drawing); }, 30000))
         << "the running instance did not open " << drawing.toStdString();
-    EXPECT_EQ(first.state(), QProcess::Running);
+    EXPECT_EQ(first.Process().state(), QProcess::Running);
 }
 
 // The ways out that only a failure inside the program takes, each with the

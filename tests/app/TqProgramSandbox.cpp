@@ -112,6 +112,27 @@ QString Sandbox::CopyDrawing(const QString& path) const
     return path;
 }
 
+RunningInstance::RunningInstance(const Sandbox& sandbox) : m_sandbox(sandbox)
+{
+    m_sandbox.Start(m_process, {}, {}, m_sandbox.ScreenEnvironment());
+}
+
+RunningInstance::~RunningInstance()
+{
+    m_process.kill();
+    m_process.waitForFinished();
+}
+
+bool RunningInstance::WaitUntilListening()
+{
+    if (!m_process.waitForStarted())
+        return false;
+    // Its channel is a socket in the runtime folder.
+    const QDir runtime(m_sandbox.Path("runtime"));
+    const QDir::Filters any = QDir::System | QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot;
+    return waitFor([&] { return !runtime.entryList(any).isEmpty(); }, 30000);
+}
+
 QString headerValue(const QString& dxfPath, const QString& name)
 {
     QFile file(dxfPath);

@@ -49,6 +49,26 @@ private:
     TestFolder m_folder;
 };
 
+// The program running with a screen in the sandbox, as a user's instance
+// runs beside the starts a test makes; killed when the object goes.
+class RunningInstance
+{
+public:
+    explicit RunningInstance(const Sandbox& sandbox);
+    ~RunningInstance();
+    RunningInstance(const RunningInstance&) = delete;
+    RunningInstance& operator=(const RunningInstance&) = delete;
+
+    // Whether it started and opened its single-instance channel (30 s at
+    // the most).
+    bool WaitUntilListening();
+    QProcess& Process() { return m_process; }
+
+private:
+    const Sandbox& m_sandbox;
+    QProcess m_process;
+};
+
 extern const QString kProgram;
 
 // The value of a header variable in a DXF file; empty when absent.

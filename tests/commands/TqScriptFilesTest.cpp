@@ -13,6 +13,8 @@
 #include <commands/TqBuiltInCommands.h>
 
 #include <kernel/TqExpressionParser.h>
+#include <kernel/TqScriptEngine.h>
+#include <kernel/TqTestUtils.h>
 
 #include <kit/OdEdCommandStack.h>
 #include <kit/OdError.h>
@@ -104,12 +106,24 @@ protected:
         });
         Add(L"_CANCELS", [] { throw OdEdCancel(); });
         Add(L"_FAILS", [] { throw OdError(eInvalidInput); });
+        Add(L"_STOPS", [] { runningDocument()->GetTqScriptEngine()->StopScript(); });
+        TqSetScriptEndListener([this](TqScriptEnd end, const CTqString& at) {
+            m_ends << Ended(end, at.toQString().trimmed());
+        });
     }
 
     void TearDown() override
     {
+        TqSetScriptEndListener(nullptr);
+        CTqTestUtils::SetUnattended(false);
         odedRegCmds()->removeGroup(kGroup);
         TqBuiltInCommandsFixture::TearDown();
+    }
+
+    static QString Ended(TqScriptEnd end, const QString& at)
+    {
+        const char* const names[] = {"finished", "failed", "cancelled"};
+        return QString::fromLatin1(names[static_cast<int>(end)]) + QLatin1Char(':') + at;
     }
 
     void Add(const OdString& global, std::function<void()> body)
@@ -128,11 +142,7 @@ protected:
     // Writes the script's bytes; its path.
     QString Script(const char* name, const QByteArray& bytes)
     {
-        const QString path = m_dir.filePath(QString::fromUtf8(name));
-        QFile file(path);
-        EXPECT_TRUE(file.open(QIODevice::WriteOnly)) << path.toStdString();
-        file.write(bytes);
-        return path;
+        return m_dir.WriteFile(QString::fromUtf8(name), bytes);
     }
 
     // Types LOADSCRIPT with the script's name on the same line.
@@ -147,6 +157,7 @@ protected:
     QStringList m_runs;
     QList<bool> m_scriptActive;
     QList<CTqDocument*> m_where;
+    QStringList m_ends;   // each run's end as the listener heard it
 };
 
 } // namespace
@@ -232,12 +243,24 @@ TEST_F(TqScriptFilesTest, ByteOrderMarksChooseTheEncoding)
 // the script: its later lines do not run, and typing goes on as usual.
 TEST_F(TqScriptFilesTest, ACancelAFailureOrAnUnknownNameDiscardsTheRest)
 {
-    const char* const rows[] = {"CANCELS", "FAILS", "NOSUCH"};
-    for (const char* bad : rows) {
-        SCOPED_TRACE(bad);
+    struct Row
+    {
+        const char* bad;
+        TqScriptEnd end;
+    };
+    const Row rows[] = {
+        {"CANCELS", TqScriptEnd::kCancelled},
+        {"FAILS", TqScriptEnd::kCommandFailed},
+        {"NOSUCH", TqScriptEnd::kCommandFailed},
+        {"(car 1)", TqScriptEnd::kCommandFailed},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.bad);
         m_runs.clear();
-        RunScript(Script("stops.scr", QByteArray("STEP\n") + bad + "\nSTEP\nSTEP\n"));
+        m_ends.clear();
+        RunScript(Script("stops.scr", QByteArray("STEP\n") + row.bad + "\nSTEP\nSTEP\n"));
         EXPECT_EQ(m_runs, QStringList({"STEP"}));
+        EXPECT_EQ(m_ends, QStringList({Ended(row.end, row.bad)}));
         EXPECT_FALSE(m_pDocument->IsScriptActive());
         EXPECT_EQ(m_pDocument->GetCommandStackDepth(), 0u);
         Type("STEP\n");
@@ -370,4 +393,44 @@ TEST_F(TqScriptFilesTest, RestartReadsTheLastScriptAgain)
     // The document was made while FILEDIA was 1 (the fixture set 0 after).
     pEngine->ResetRecentParser();
     EXPECT_TRUE(m_pHost->getFILEDIA());
+}
+
+// A script that loads a script hands the run over: the rest of the first
+// does not run, the second runs in its place, and the run ends once, when
+// the last script ends. A script that loads itself repeats in constant
+// stack until a command stops it.
+TEST_F(TqScriptFilesTest, AScriptLoadedByAScriptTakesItsPlace)
+{
+    const QString second = Script("second.scr", "WHERE\nSTEP\n");
+    RunScript(Script("first.scr", "STEP\n_LOADSCRIPT\n" + second.toUtf8() + "\nSTEP\nSTEP\n"));
+    EXPECT_EQ(m_runs, QStringList({"STEP", "STEP"}));
+    EXPECT_EQ(m_where.size(), 1);
+    EXPECT_EQ(m_ends, QStringList({Ended(TqScriptEnd::kFinished, {})}));
+
+    m_runs.clear();
+    m_ends.clear();
+    const QString loop = m_dir.filePath("loop.scr");
+    Script("loop.scr", "(setq n (if n (1+ n) 1))\n(if (= n 3000) (command \"_STOPS\"))\nSTEP\n"
+                       "_LOADSCRIPT\n" + loop.toUtf8() + "\n");
+    RunScript(loop);
+    EXPECT_EQ(m_runs.size(), 2999) << "nothing ran after the stop";
+    EXPECT_EQ(m_ends, QStringList({Ended(TqScriptEnd::kFinished, {})}));
+    EXPECT_EQ(m_pDocument->GetCommandStackDepth(), 0u);
+    EXPECT_FALSE(m_pDocument->IsScriptActive());
+}
+
+// With nobody to answer, a request the script does not answer cancels its
+// command instead of waiting, and the script ends there as cancelled.
+TEST_F(TqScriptFilesTest, UnattendedARequestWithoutInputCancelsTheScript)
+{
+    // Asks as the kit's commands do: a cancel ends the command.
+    Add(L"_ASKS", [this] {
+        const OdString text = runningDocument()->GetTqUserIOImpl()->getString(L"Name:", 0, OdString(), OdString(), nullptr);
+        m_runs << QStringLiteral("ASKS:") + text.toQString();
+    });
+    CTqTestUtils::SetUnattended(true);
+    RunScript(Script("asks.scr", "STEP\nASKS\n"));
+    EXPECT_EQ(m_runs, QStringList({"STEP"}));
+    EXPECT_EQ(m_ends, QStringList({Ended(TqScriptEnd::kCancelled, "ASKS")}));
+    EXPECT_EQ(m_pDocument->GetCommandStackDepth(), 0u);
 }

@@ -81,11 +81,7 @@ class TqScriptReadingTest : public ::testing::Test
 protected:
     QString Write(const char* name, const QByteArray& bytes)
     {
-        const QString path = m_dir.filePath(QString::fromUtf8(name));
-        QFile file(path);
-        EXPECT_TRUE(file.open(QIODevice::WriteOnly)) << path.toStdString();
-        file.write(bytes);
-        return path;
+        return m_dir.WriteFile(QString::fromUtf8(name), bytes);
     }
 
     TestFolder m_dir;

@@ -1,6 +1,7 @@
 #include "TestFolder.h"
 
 #include <QDir>
+#include <QFile>
 
 #include <gtest/gtest.h>
 
@@ -17,4 +18,13 @@ TestFolder::~TestFolder()
         return;
     m_dir.setAutoRemove(false);
     std::cerr << "Kept the failed test's folder: " << m_dir.path().toStdString() << '\n';
+}
+
+QString TestFolder::WriteFile(const QString& name, const QByteArray& bytes) const
+{
+    const QString path = m_dir.filePath(name);
+    QFile file(path);
+    EXPECT_TRUE(file.open(QIODevice::WriteOnly)) << path.toStdString();
+    file.write(bytes);
+    return path;
 }

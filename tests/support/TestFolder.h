@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 #include <QTemporaryDir>
 
@@ -19,6 +20,8 @@ public:
     bool isValid() const { return m_dir.isValid(); }
     QString path() const { return m_dir.path(); }
     QString filePath(const QString& name) const { return m_dir.filePath(name); }
+    // Writes bytes to the file name in the folder; its path.
+    QString WriteFile(const QString& name, const QByteArray& bytes) const;
 
 private:
     QTemporaryDir m_dir;

@@ -68,6 +68,7 @@ bool CTqBatchJob::TakeScript(CTqStartupSwitches& switches)
     // Looked up now: a missing script is reported by the look-up itself.
     m_script = switches.GetScript().toQString();
     if (!m_bHeadless) {
+        m_bWasUnattended = CTqTestUtils::IsUnattended();
         if (!m_script.isEmpty())
             CTqTestUtils::SetUnattended(true);
         return true;
@@ -85,16 +86,18 @@ bool CTqBatchJob::TakeScript(CTqStartupSwitches& switches)
             message += QLatin1Char(' ')
                        + tr("Not opened: %1.").arg(drawings.join(QStringLiteral(", ")));
         Finish(kCouldNotStart, message);
-    } else
+    } else {
         Finish(kCouldNotStart, tr("The job did not start: it has no script to run."));
+    }
     return false;
 }
 
 void CTqBatchJob::Start(const QStringList& failed)
 {
     if (!m_bHeadless) {
-        // The first drawing's start-up has run the script by now.
-        CTqTestUtils::SetUnattended(false);
+        // The first drawing's start-up has run the script by now; a run
+        // with nobody at its screen stays unattended.
+        CTqTestUtils::SetUnattended(m_bWasUnattended);
         return;
     }
     if (m_bDecided)

@@ -53,6 +53,7 @@ private:
 
     bool m_bHeadless;
     bool m_bScriptAsked;
+    bool m_bWasUnattended = false;   // before a start-up script with a screen
     QString m_script;
     bool m_bScriptEnded = false;
     bool m_bDecided = false;

@@ -245,11 +245,6 @@ void CTqCommandWindow::SetHistoryToStandardOutput(bool bOn)
     s_bHistoryToStandardOutput = bOn;
 }
 
-bool CTqCommandWindow::IsHistoryToStandardOutput()
-{
-    return s_bHistoryToStandardOutput;
-}
-
 void CTqCommandWindow::AddPrompt(const CTqString& text, const CTqDocument* pDocument)
 {
     if (!pDocument || !IsOnGuiThread()

@@ -44,7 +44,6 @@ public:
     // line the history would get goes to standard output instead, as plain
     // text, one line at a time, whether or not the GUI is enabled.
     static void SetHistoryToStandardOutput(bool bOn);
-    static bool IsHistoryToStandardOutput();
 
     // What GetInfo reports to the kernel.
     struct Info

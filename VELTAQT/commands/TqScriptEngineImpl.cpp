@@ -43,8 +43,7 @@ struct ScriptRun
     bool bEnding = false;
     TqScriptEnd end = TqScriptEnd::kFinished;
     CTqString at;
-    bool bParserClaimed = false;
-    CTqExpressionParser* pParser = nullptr;
+    CTqExpressionParser* pParser = nullptr;   // null until claimed
 };
 
 ScriptRun& scriptRun()
@@ -284,15 +283,12 @@ CTqExpressionParser* CTqScriptEngineImpl::GetRunParser()
 void CTqScriptEngineImpl::ClaimRunParser(CTqExpressionParser* pParser)
 {
     ScriptRun& run = scriptRun();
-    if (run.bRunning && !run.bParserClaimed) {
-        run.bParserClaimed = true;
+    if (run.bRunning && !run.pParser)
         run.pParser = pParser;
-    }
 }
 
 void CTqScriptEngineImpl::ForgetRunParser()
 {
-    scriptRun().bParserClaimed = false;
     scriptRun().pParser = nullptr;
 }
 

@@ -6,8 +6,9 @@
 #include <kernel/TqSystemServices.h>
 #include <kernel/TqUserIO.h>
 
+#include <kit/OdError.h>
+
 #include <QCoreApplication>
-#include <QFileInfo>
 
 namespace {
 
@@ -60,13 +61,13 @@ void CTqLoadScriptCommand::execute(OdEdCommandContext* /*pCmdCtx*/)
     CTqString error;
     if (pEngine->LoadScript(path, &error))
         return;
-    if (!error.isEmpty()) {
-        WriteLine(error.toQString());
-        return;
-    }
-    // An engine that gives no reason.
-    const QString shown = path.toQString();
-    WriteLine(QFileInfo::exists(shown)
-                  ? tr("The script file \"%1\" could not be read; nothing was run.").arg(shown)
-                  : tr("The script file \"%1\" was not found; nothing was run.").arg(shown));
+    // The engine says why in its own words; one that gives no reason still
+    // leaves the user told.
+    WriteLine(error.isEmpty()
+                  ? tr("The script file \"%1\" could not be read; nothing was run.")
+                        .arg(path.toQString())
+                  : error.toQString());
+    // The command failed: a script that asked for this one does not go on
+    // as if it had run.
+    throw OdError(eCantOpenFile);
 }

@@ -5,8 +5,6 @@
 
 #include <QKeyEvent>
 
-#include <cstdio>
-
 CTqDialog::CTqDialog(QWidget* pParent, bool bHelp, Qt::WindowFlags flags)
     : QDialog(pParent, flags), m_bHelp(bHelp)
 {
@@ -27,11 +25,9 @@ int CTqDialog::exec()
 // as Cancel would end it.
 int CTqDialog::ExecUnattended()
 {
-    const QString title = windowTitle().isEmpty() ? QString::fromLatin1(metaObject()->className())
-                                                  : windowTitle();
-    std::fprintf(stderr, "%s: not shown, nobody can answer it; cancelled.\n",
-                 title.toLocal8Bit().constData());
-    std::fflush(stderr);
+    CTqTestUtils::ReportNotShown(windowTitle().isEmpty()
+                                     ? QString::fromLatin1(metaObject()->className())
+                                     : windowTitle());
     reject();
     if (!m_bClosed)
         done(Rejected);

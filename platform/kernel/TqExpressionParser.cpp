@@ -71,7 +71,6 @@ void CTqExpressionParser::SetBuffer(const OdResBufPtr& pChain, bool bAppend)
         return;
     }
     m_pBuffer = pChain;
-    m_bPrepared = false;
     m_bCutting = false;
     m_text.empty();
 }
@@ -113,7 +112,6 @@ bool CTqExpressionParser::GetToken(OdResBufPtr& pToken)
 void CTqExpressionParser::DropFirstItem()
 {
     m_pBuffer = m_pBuffer->next();
-    m_bPrepared = false;
     m_bCutting = false;
     m_text.empty();
 }
@@ -133,10 +131,7 @@ bool CTqExpressionParser::TakeOwnToken(OdResBufPtr& pToken)
             m_text = m_pBuffer->getString();
             m_nTaken = 0;
             m_bCutting = true;
-            if (!m_bPrepared) {
-                m_bPrepared = true;
-                PrepareStringToParse(m_text);
-            }
+            PrepareStringToParse(m_text);
         }
         const int nLeft = m_text.getLength() - m_nTaken;
         if (nLeft <= 0) {

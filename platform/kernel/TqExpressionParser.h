@@ -151,8 +151,7 @@ private:
     // first item's text is m_text, of which m_nTaken characters are taken.
     CTqString m_text;
     int m_nTaken = 0;
-    bool m_bCutting = false;
-    bool m_bPrepared = false;           // the first raw item went through PrepareStringToParse
+    bool m_bCutting = false;            // also: m_text went through PrepareStringToParse
     bool m_bPaused = false;
     bool m_bProcessing = false;
     CTqExpressionParser* m_pNextParser = nullptr;     // owned

@@ -4,6 +4,7 @@
 #include <QMutexLocker>
 
 #include <atomic>
+#include <cstdio>
 
 namespace {
 
@@ -66,6 +67,13 @@ bool CTqTestUtils::IsATFMPWorker() { return s_bATFMPWorker; }
 void CTqTestUtils::SetATFMPWorker(bool bOn) { s_bATFMPWorker = bOn; }
 bool CTqTestUtils::IsUnattended() { return s_bUnattended; }
 void CTqTestUtils::SetUnattended(bool bUnattended) { s_bUnattended = bUnattended; }
+
+void CTqTestUtils::ReportNotShown(const QString& title)
+{
+    std::fprintf(stderr, "%s: not shown, nobody can answer it; cancelled.\n",
+                 title.toLocal8Bit().constData());
+    std::fflush(stderr);
+}
 
 void TqTestUtilsInitialize()
 {

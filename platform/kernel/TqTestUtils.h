@@ -33,6 +33,9 @@ public:
     // queued input cancels its command instead of waiting.
     static bool IsUnattended();
     static void SetUnattended(bool bUnattended);
+    // Tells standard error that the dialog titled title was not shown and
+    // ended as cancelled: a dialog nobody answers is not lost without a word.
+    static void ReportNotShown(const QString& title);
 };
 
 // main brackets the run with these; the switches above keep their values

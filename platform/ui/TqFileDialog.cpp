@@ -9,7 +9,6 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 
-#include <cstdio>
 #include <map>
 
 namespace {
@@ -157,11 +156,8 @@ QString withDefaultExtension(const Request& request, const QString& name)
 // the request is not lost, and the dialog ends as if closed.
 int runUnattended(const Request& request)
 {
-    const QString title = request.caption.isEmpty() ? QStringLiteral("File dialog")
-                                                    : request.caption;
-    std::fprintf(stderr, "%s: not shown, nobody can answer it; cancelled.\n",
-                 title.toLocal8Bit().constData());
-    std::fflush(stderr);
+    CTqTestUtils::ReportNotShown(request.caption.isEmpty() ? QStringLiteral("File dialog")
+                                                           : request.caption);
     return CTqFileDialog::kCancelled;
 }
 

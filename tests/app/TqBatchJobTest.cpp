@@ -68,6 +68,9 @@ const JobCase kJobCases[] = {
      {"_SAVEAS", "missing/x.dxf", "_SAVEAS", "copy.dxf"},
      true, kCommandFailed, {"The folder " + QStringLiteral("%WORK%") + "/missing does not "
                             "exist: x.dxf was not saved."}, "SAVEAS", {}, {}},
+    {"a script that loads a missing script fails",
+     {"_LOADSCRIPT", "nothere.scr", "(setvar \"USERI1\" 5)", "_QSAVE"}, true, kCommandFailed,
+     {}, "LOADSCRIPT", kUnchanged, {}},
     {"a save as DWG fails, and says so",
      {"_SAVEAS", "out.dwg"}, true, kCommandFailed, {}, "SAVEAS", {}, {}},
     {"a file dialog asked for is not shown: its command is cancelled",

@@ -169,7 +169,7 @@ void CTqUserIOImpl::SetCurrentPrompt(const CTqString& prompt, bool bShow)
 void CTqUserIOImpl::Write(const CTqString& text) const
 {
     if (CTqSystemServices* pServices = GetTqSystemServices())
-        pServices->Write(text, m_pDocument);
+        pServices->WriteLine(text, m_pDocument);
 }
 
 void CTqUserIOImpl::FinalRelease()

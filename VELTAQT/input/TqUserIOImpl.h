@@ -784,7 +784,8 @@ public:
                                         const CTqKeywordsResolver* pResolver,
                                         const std::vector<int>& indices, CTqString* pOut);
 
-    // Command-line output of the document.
+    // A message of the document's, on a command-line line of its own: it
+    // never joins the prompt or the typed text of the line it interrupts.
     void Write(const CTqString& text) const;
 
     // The selection set the running command works on: the set the

@@ -43,10 +43,18 @@ private:
     CTqKeywordArray m_keywords;
 };
 
-// The prompt as the command line shows it: the kit's text is plain.
-CTqString richPrompt(const OdString& prompt)
+// The prompt line as the command line shows it. The kit's text is plain and
+// carries no line break: written as it comes it would join the line of the
+// answer before it, typed text and all, and the next answer would run into
+// it. Like the engine's own prompts it starts a line and ends in the prompt
+// mark. No text stays no text: the request then words its own prompt.
+CTqString richPrompt(const CTqUserIOImpl* pUserIO, const OdString& prompt)
 {
-    return CTqString(prompt).EncodeHTML();
+    if (prompt.isEmpty())
+        return CTqString();
+    CTqString line(L"\n");
+    pUserIO->FormatOptionsTail(CTqString(prompt).EncodeHTML(), line);
+    return line;
 }
 
 } // namespace
@@ -58,8 +66,8 @@ OdGePoint3d CTqUserIOImpl::getPoint(const OdString& prompt, int /*options*/,
     KitCall call(this, keywords, 0, "getPoint");
     CTqDDPointTracker tracker(pTracker);
     OdGePoint3d result;
-    call.Check(GetPoint(richPrompt(prompt), pDefault, nullptr, result, &tracker, nullptr, false,
-                        nullptr, nullptr));
+    call.Check(GetPoint(richPrompt(this, prompt), pDefault, nullptr, result, &tracker, nullptr,
+                        false, nullptr, nullptr));
     return result;
 }
 
@@ -69,8 +77,8 @@ double CTqUserIOImpl::getAngle(const OdString& prompt, int /*options*/, double d
     KitCall call(this, keywords, 0, "getAngle");
     CTqDDUserTracker tracker(pTracker);
     double result = 0.0;
-    call.Check(GetAngle(richPrompt(prompt), &defaultValue, nullptr, &result, nullptr, &tracker,
-                        nullptr, false, nullptr, nullptr));
+    call.Check(GetAngle(richPrompt(this, prompt), &defaultValue, nullptr, &result, nullptr,
+                        &tracker, nullptr, false, nullptr, nullptr));
     return result;
 }
 
@@ -80,8 +88,8 @@ double CTqUserIOImpl::getDist(const OdString& prompt, int /*options*/, double de
     KitCall call(this, keywords, 0, "getDist");
     CTqDDUserTracker tracker(pTracker);
     double result = 0.0;
-    call.Check(GetDist(richPrompt(prompt), &defaultValue, nullptr, &result, nullptr, &tracker,
-                       nullptr, false, nullptr, nullptr));
+    call.Check(GetDist(richPrompt(this, prompt), &defaultValue, nullptr, &result, nullptr,
+                       &tracker, nullptr, false, nullptr, nullptr));
     return result;
 }
 
@@ -91,7 +99,7 @@ double CTqUserIOImpl::getReal(const OdString& prompt, int /*options*/, double de
     KitCall call(this, keywords, 0, "getReal");
     CTqDDUserTracker tracker(pTracker);
     double result = 0.0;
-    call.Check(GetDouble(richPrompt(prompt), &defaultValue, &result, nullptr, &tracker));
+    call.Check(GetDouble(richPrompt(this, prompt), &defaultValue, &result, nullptr, &tracker));
     return result;
 }
 
@@ -101,7 +109,7 @@ int CTqUserIOImpl::getInt(const OdString& prompt, int /*options*/, int defaultVa
     KitCall call(this, keywords, 0, "getInt");
     CTqDDUserTracker tracker(pTracker);
     int result = 0;
-    call.Check(GetInt(richPrompt(prompt), &defaultValue, &result, nullptr, &tracker));
+    call.Check(GetInt(richPrompt(this, prompt), &defaultValue, &result, nullptr, &tracker));
     return result;
 }
 
@@ -112,8 +120,8 @@ OdString CTqUserIOImpl::getString(const OdString& prompt, int options,
     KitCall call(this, keywords, (options & 2) ? 1 : 0, "getString");
     CTqDDUserTracker tracker(pTracker);
     CTqString result;
-    call.Check(GetString((options & 1) != 0, richPrompt(prompt), CTqString(defaultValue), &result,
-                         &tracker));
+    call.Check(GetString((options & 1) != 0, richPrompt(this, prompt), CTqString(defaultValue),
+                         &result, &tracker));
     return result;
 }
 
@@ -127,7 +135,7 @@ int CTqUserIOImpl::getKeyword(const OdString& prompt, const OdString& keywords,
         defaultValue = listed.GetGlobal(static_cast<std::size_t>(defaultIndex));
     CTqDDUserTracker tracker(pTracker);
     CTqString result;
-    const int code = GetKeyword(richPrompt(prompt), defaultValue, &result, &tracker);
+    const int code = GetKeyword(richPrompt(this, prompt), defaultValue, &result, &tracker);
     // A keyword always leaves by OdEdKeyword, with its index.
     call.Check(code == TqInputResult::kSuccess ? TqInputResult::kText : code);
     if (code == TqInputResult::kSuccess)
@@ -172,7 +180,7 @@ OdDbSelectionSetPtr CTqUserIOImpl::select(const OdString& prompt, int /*options*
     // only receives the ids.
     CTqSelectionSetImplPrivate picked(m_pDocument, CTqSelectionSetImplPrivate::kNoOptions);
     OdGePoint3dArray points;
-    const int code = DoSSGet(kSelectInteractive, &picked, 0x7F1FF, richPrompt(prompt),
+    const int code = DoSSGet(kSelectInteractive, &picked, 0x7F1FF, richPrompt(this, prompt),
                              CTqString(), nullptr, &points, false, 0x79, nullptr);
     if (code != TqInputResult::kNone)
         call.Check(code);

@@ -1,5 +1,7 @@
 #include "TqCommandWindowFixture.h"
+#include "support/TqTestInputAnswers.h"
 
+#include <commands/TqBuiltInCommands.h>
 #include <commands/TqCommandLine.h>
 #include <commands/TqCommandWindow.h>
 #include <commands/TqOutputWindow.h>
@@ -12,6 +14,8 @@
 #include <kernel/TqCustomEvent.h>
 #include <kernel/TqMenu.h>
 #include <kernel/TqPreferences.h>
+
+#include <kit/OdEdCommandStack.h>
 
 #include <QAction>
 #include <QApplication>
@@ -335,4 +339,93 @@ TEST_F(TqCommandWindowTest, TheFloatingWindowSharesTheLineAndTheHistory)
 
     m_pMainWindow.reset();
     EXPECT_TRUE(pSecond.isNull());
+}
+
+// The window over the program's built-in commands, which ask through the
+// kit's user-input interface as an add-on's commands do (the real SETVAR
+// takes the place of the fixture's silent one), with everything written
+// for the command line reaching the window as the program's hub hands it
+// on.
+class TqCommandWindowPromptTest : public TqCommandWindowTest
+{
+protected:
+    void SetUp() override
+    {
+        TqCommandWindowTest::SetUp();
+        m_hub.m_bToCommandWindow = true;
+        odedRegCmds()->removeCmd(kGroup, L"SETVAR");
+        TqRegisterBuiltInCommands();
+        Write(L"");
+    }
+    void TearDown() override
+    {
+        TqUnregisterBuiltInCommands();
+        TqCommandWindowTest::TearDown();
+    }
+    // Types text on the command line and ends it with Enter.
+    void Type(const char* text)
+    {
+        QTest::keyClicks(m_pLine, text);
+        Press(Qt::Key_Return);
+    }
+    bool CursorAtEnd() const { return m_pLine->textCursor().atEnd(); }
+};
+
+// Each answer typed on the command line ends its line in the history right
+// after its prompt, and every prompt starts a line of its own with the
+// cursor after it, where the typed text goes.
+TEST_F(TqCommandWindowPromptTest, EachPromptStartsALineAndItsAnswerFollowsIt)
+{
+    QStringList linesAtWait;
+    QStringList linesTyped;
+    int cursorsAtEnd = 0;
+    for (const char* answer : {"CLAYER", "0"}) {
+        CTqTestInputAnswers::Answer(QStringLiteral("typing ") + answer, [&, answer](CTqDocument*) {
+            linesAtWait << LineText();
+            cursorsAtEnd += CursorAtEnd() ? 1 : 0;
+            QTest::keyClicks(m_pLine, answer);
+            linesTyped << LineText();
+            Press(Qt::Key_Return);
+        });
+    }
+    Type("SETVAR");
+
+    EXPECT_EQ(linesAtWait, QStringList({QStringLiteral("Enter variable name\u00BB "),
+                                        QStringLiteral("Enter new value for CLAYER <0>\u00BB ")}));
+    EXPECT_EQ(cursorsAtEnd, 2);
+    EXPECT_EQ(linesTyped,
+              QStringList({QStringLiteral("Enter variable name\u00BB CLAYER"),
+                           QStringLiteral("Enter new value for CLAYER <0>\u00BB 0")}));
+    EXPECT_EQ(History(m_pDocument),
+              QStringList({QStringLiteral("Command: SETVAR"),
+                           QStringLiteral("Enter variable name\u00BB CLAYER"),
+                           QStringLiteral("Enter new value for CLAYER <0>\u00BB 0")}));
+    EXPECT_EQ(LineText(), QStringLiteral("Command: "));
+    EXPECT_TRUE(CursorAtEnd());
+}
+
+// A command that cannot run inside another one is refused on a line of its
+// own: the refusal is a message, not more text of the prompt's line.
+TEST_F(TqCommandWindowPromptTest, ARefusedTransparentCommandIsSaidOnItsOwnLine)
+{
+    CTqTestInputAnswers::Answer(QStringLiteral("typing USERI1"),
+                                [this](CTqDocument*) { Type("USERI1"); });
+    // A number is asked for now; a name would answer the name's prompt.
+    CTqTestInputAnswers::Answer(QStringLiteral("typing 'MOVE"),
+                                [this](CTqDocument*) { Type("'MOVE"); });
+    CTqTestInputAnswers::Answer(QStringLiteral("Esc"),
+                                [this](CTqDocument*) { Press(Qt::Key_Escape); });
+    Type("SETVAR");
+
+    EXPECT_TRUE(m_runs.isEmpty());
+    EXPECT_EQ(History(m_pDocument),
+              QStringList({QStringLiteral("Command: SETVAR"),
+                           QStringLiteral("Enter variable name\u00BB USERI1"),
+                           QStringLiteral("Enter new value for USERI1 <0>\u00BB 'MOVE"),
+                           QStringLiteral("\u201CCommand cannot be activated while another "
+                                          "command is active\u201D"),
+                           QStringLiteral("Resuming SETVAR command."),
+                           QStringLiteral("Enter new value for USERI1 <0>\u00BB "
+                                          "\u201CCancel\u201D")}));
+    EXPECT_EQ(LineText(), QStringLiteral("Command: "));
 }

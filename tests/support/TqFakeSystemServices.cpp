@@ -1,5 +1,6 @@
 #include "TqFakeSystemServices.h"
 
+#include <kernel/TqCommandWindowBase.h>
 #include <kernel/TqDatabase.h>
 #include <kernel/TqDocument.h>
 #include <kernel/TqDocumentManager.h>
@@ -42,25 +43,49 @@ bool CTqFakeSystemServices::IsValidFileName(const CTqString& name)
     return m_files.count(text) != 0 || (!text.isEmpty() && QFileInfo(text).absoluteDir().exists());
 }
 
+namespace {
+
+void toCommandWindow(const QString& text, const CTqDocument* pDocument)
+{
+    CTqCommandWindowBase* pWindow = GetTqCommandWindow();
+    if (!pWindow)
+        return;
+    pWindow->AddPrompt(CTqString(text), pDocument ? pDocument : pWindow->GetTqDocument());
+}
+
+QString framed(const CTqString& text)
+{
+    return QLatin1Char('\n') + text.toQString() + QLatin1Char('\n');
+}
+
+} // namespace
+
 void CTqFakeSystemServices::Write(const CTqString& text, CTqDocument* pDocument)
 {
     m_output.push_back(Output{text.toQString(), pDocument, false});
+    if (m_bToCommandWindow)
+        toCommandWindow(text.toQString(), pDocument);
 }
 
 void CTqFakeSystemServices::WriteLine(const CTqString& text, CTqDocument* pDocument)
 {
     m_output.push_back(Output{text.toQString(), pDocument, true});
+    if (m_bToCommandWindow)
+        toCommandWindow(framed(text), pDocument);
 }
 
 void CTqFakeSystemServices::ExactWrite(const CTqString& text, const CTqDocument* pDocument)
 {
     m_exactOutput.emplace_back(text.toQString(), pDocument);
+    if (m_bToCommandWindow && pDocument)
+        toCommandWindow(text.toQString(), pDocument);
 }
 
 void CTqFakeSystemServices::ExactWriteLine(const CTqString& text, const CTqDocument* pDocument)
 {
-    m_exactOutput.emplace_back(QLatin1Char('\n') + text.toQString() + QLatin1Char('\n'),
-                               pDocument);
+    m_exactOutput.emplace_back(framed(text), pDocument);
+    if (m_bToCommandWindow && pDocument)
+        toCommandWindow(framed(text), pDocument);
 }
 
 int CTqFakeSystemServices::MessageBox(const CTqString& text, const CTqString& caption,

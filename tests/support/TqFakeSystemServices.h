@@ -43,6 +43,10 @@ public:
     // Recorded in m_exactOutput; the line framed with line feeds.
     void ExactWrite(const CTqString& text, const CTqDocument* pDocument) override;
     void ExactWriteLine(const CTqString& text, const CTqDocument* pDocument) override;
+    // When set, each of the four writes also reaches the registered command
+    // window as the program's hub hands it on: a line framed by line feeds,
+    // a message without document for the window's current one.
+    bool m_bToCommandWindow = false;
     void FlushKeptOutput() override {}
     CTqMainFrame* GetMainFrame() override { return m_pMainFrame; }
     // Records "caption|text|type" and answers with the next of m_answers, or

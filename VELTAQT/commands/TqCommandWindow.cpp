@@ -569,15 +569,11 @@ void CTqCommandWindow::SwitchDocumentContext(const CTqDocument* pDocument)
     if (pDocument == m_pDocument)
         return;
     m_pDocument = pDocument;
-    if (CTqCommandWindowContext* pContext = GetContext()) {
-        if (pContext->IsPostponed())
-            FlushPostponedTexts();
-    }
-    if (m_pSecondWindow)
-        m_pSecondWindow->SwitchDocumentContext(pDocument);
     CTqCommandDocument* pCommands = CTqCommandDocument::Of(pDocument);
     if (!pCommands) {
         m_pDocument = nullptr;
+        if (m_pSecondWindow)
+            m_pSecondWindow->SwitchDocumentContext(nullptr);
         m_pEmptyHistory->clear();
         m_pOutput->setDocument(m_pEmptyHistory);
         setEnabled(false);
@@ -586,6 +582,15 @@ void CTqCommandWindow::SwitchDocumentContext(const CTqDocument* pDocument)
     QTextDocument* pHistory = pCommands->GetOutputContent();
     pHistory->setDefaultFont(font());
     m_pOutput->setDocument(pHistory);
+    // The flush writes into the history the pane shows: the pane shows this
+    // document's first, or the lines gathered for it would land in the
+    // history of the document being left.
+    if (CTqCommandWindowContext* pContext = GetContext()) {
+        if (pContext->IsPostponed())
+            FlushPostponedTexts();
+    }
+    if (m_pSecondWindow)
+        m_pSecondWindow->SwitchDocumentContext(pDocument);
     ScrollOutputToEnd();
     UpdateCommandLine(true);
     m_nCommandLineHeight = -1;

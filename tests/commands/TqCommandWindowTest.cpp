@@ -429,3 +429,21 @@ TEST_F(TqCommandWindowPromptTest, ARefusedTransparentCommandIsSaidOnItsOwnLine)
                                           "\u201CCancel\u201D")}));
     EXPECT_EQ(LineText(), QStringLiteral("Command: "));
 }
+
+// Output gathered for a drawing while another one was shown (a script's,
+// say) reaches that drawing's own history when it comes back into view.
+TEST_F(TqCommandWindowTest, PostponedOutputOfADrawingOutOfViewGoesToItsOwnHistory)
+{
+    Write(L"first's line\n");
+    CTqDocumentImpl* pSecond = Open(true);
+    ASSERT_EQ(m_pWindow->GetTqDocument(), pSecond);
+    m_pWindow->EnablePostponedOutput(true);
+    m_pManager->SetActiveDocument(m_pDocument);
+    Write(L"second's script line\n", pSecond);
+    EXPECT_TRUE(History(pSecond).isEmpty());
+
+    m_pManager->SetActiveDocument(pSecond);
+    EXPECT_EQ(m_pOutput->document(), pSecond->GetOutputContent());
+    EXPECT_EQ(History(pSecond), QStringList({"second's script line"}));
+    EXPECT_EQ(History(m_pDocument), QStringList({"first's line"}));
+}

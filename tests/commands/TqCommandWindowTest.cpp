@@ -7,6 +7,7 @@
 #include <commands/TqOutputWindow.h>
 #include <commands/TqSendCommand.h>
 #include <mainwindow/TqMainWindowImpl.h>
+#include <settings/TqSettingsImpl.h>
 
 #include <commandsbase/TqAutoUpdateManager.h>
 
@@ -31,6 +32,7 @@
 #include <QUrl>
 
 #include <functional>
+#include <optional>
 
 namespace
 {
@@ -446,4 +448,45 @@ TEST_F(TqCommandWindowTest, PostponedOutputOfADrawingOutOfViewGoesToItsOwnHistor
     EXPECT_EQ(m_pOutput->document(), pSecond->GetOutputContent());
     EXPECT_EQ(History(pSecond), QStringList({"second's script line"}));
     EXPECT_EQ(History(m_pDocument), QStringList({"first's line"}));
+}
+
+// The idle prompt is named by CMDLNTEXT, which a profile keeps: the
+// profile the program ships names it "Command"; a name of the user's own,
+// saved in the profile, even an empty one, is what the next load gives.
+TEST_F(TqCommandWindowTest, TheShippedProfileNamesTheIdlePromptAndAUsersOwnNameStays)
+{
+    const QString shipped = QStringLiteral(
+        TQ_TEST_SOURCE_DIR "/VELTAQT/resources/Default Files/Profiles/Default/profile.xml");
+    struct Row
+    {
+        const char* why;
+        std::optional<QString> usersOwn;   // none: the profile as shipped
+        QString line;
+    };
+    const Row rows[] = {
+        {"the shipped profile", std::nullopt, QStringLiteral("Command: ")},
+        {"a name of the user's own", QStringLiteral("Befehl"), QStringLiteral("Befehl: ")},
+        {"an empty name is the user's choice too", QString(), QStringLiteral(": ")},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.why);
+        const QString file = m_folder.filePath(QStringLiteral("profile.xml"));
+        QFile::remove(file);
+        ASSERT_TRUE(QFile::copy(shipped, file));
+        if (row.usersOwn) {
+            CTqSettingsImpl settings(QSettings::UserScope, CTqString(file), false);
+            ASSERT_TRUE(settings.SyncRead());
+            m_pHost->setCMDLNTEXT(OdString(*row.usersOwn));
+            m_pHost->SaveVariables(&settings);
+            ASSERT_TRUE(settings.SyncWrite());
+        }
+        m_pHost->setCMDLNTEXT(L"before the load");
+        CTqSettingsImpl settings(QSettings::UserScope, CTqString(file), false);
+        ASSERT_TRUE(settings.SyncRead());
+        m_pHost->LoadVariables(&settings);
+
+        // A finished line makes the idle drawing show its prompt again.
+        Write(L"\n");
+        EXPECT_EQ(LineText(), row.line);
+    }
 }

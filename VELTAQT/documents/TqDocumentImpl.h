@@ -146,8 +146,21 @@ public:
     // No command runs any more: the layout tabs follow the drawing again.
     void BeginQuiescentState() override;
 
+    // The drawing's reactions that mark it changed in DBMOD, the question
+    // closing asks by: 4 for every header variable, 1 for an object modified
+    // or erased, and 8 besides for a viewport entity. Bits once set stay
+    // until a save or a new attach clears them.
+    void headerSysVarChanged(const OdDbDatabase* pDb, const OdString& name) override;
+    void objectModified(const OdDbDatabase* pDb, const OdDbObject* pObject) override;
+    void objectErased(const OdDbDatabase* pDb, const OdDbObject* pObject, bool erasing) override;
+
     // The most lines the command-line output keeps, clamped to the limits.
     void SetOutputMaxLineCount(int lines);
+
+    // The DBMOD bits the reactions set.
+    static constexpr short kModifiedObject = 1;
+    static constexpr short kModifiedHeader = 4;
+    static constexpr short kModifiedViewport = 8;
 
     CTqDocumentManagerImpl* GetDocumentManager() const { return m_pManager; }
     // The manager is going before the document: nothing is told any more.
@@ -158,6 +171,9 @@ public:
     explicit CTqDocumentImpl(CTqDocumentManagerImpl* pManager);
 
 private:
+    // Adds bit to the attached drawing's DBMOD; nothing for another drawing.
+    void MarkModified(const OdDbDatabase* pDb, short bit);
+
     CTqDocumentManagerImpl* m_pManager;   // the list it belongs to; null once it went
     CZPKWrapper m_zpkWrapper;
     std::unique_ptr<CTqMainSelectionSet> m_pMainSelectionSet;   // while a drawing is attached

@@ -111,6 +111,27 @@ bool HostSet<4410, short>(CTqSysVariable<4410, short>& variable, short value, co
     return true;
 }
 
+// The line echoes what was written; the drawing did not change. Recorded
+// for undo, the prompt that follows U would open an undo step of its own:
+// REDO would find nothing left to redo, and the next U would take back that
+// prompt instead of the command before.
+template <>
+bool HostSet<4420, OdString>(CTqSysVariable<4420, OdString>& variable, OdString value,
+                             const OdChar* name, bool)
+{
+    if (CTqVariableImpl::IsEqual(variable.m_value, value))
+        return true;
+    OdDbDatabase* pDb = activeDrawing();
+    const OdString variableName(name);
+    const OdEditorImplPtr pEditor = odedEditor();
+    if (pEditor)
+        pEditor->fire_sysVarWillChange(pDb, variableName);
+    variable.m_value = std::move(value);
+    if (pEditor)
+        pEditor->fire_sysVarChanged(pDb, variableName);
+    return true;
+}
+
 template <>
 OdString HostValue<4430, OdString>(const CTqSysVariable<4430, OdString>&)
 {

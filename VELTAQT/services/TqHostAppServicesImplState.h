@@ -42,6 +42,11 @@ short HostValue<4410, short>(const CTqSysVariable<4410, short>& variable);
 template <>
 bool HostSet<4410, short>(CTqSysVariable<4410, short>& variable, short value, const OdChar* name,
                           bool bValid);
+// LASTPROMPT: the command line's copy of the last line it wrote; announced,
+// never recorded for undo.
+template <>
+bool HostSet<4420, OdString>(CTqSysVariable<4420, OdString>& variable, OdString value,
+                             const OdChar* name, bool bValid);
 // REFEDITNAME and BEDITNAME: the names in the active drawing's editing
 // history; REFEDITNAME announces every write, BEDITNAME none.
 template <>

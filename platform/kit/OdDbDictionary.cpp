@@ -76,11 +76,13 @@ OdDbObjectId OdDbDictionary::setAt(const OdString& name, OdDbObject* pObject)
     const int index = find(name);
     if (index < 0) {
         m_entries.push_back(Entry{name, id});
+        notifyModified();
         return id;
     }
     Entry& entry = m_entries[static_cast<std::size_t>(index)];
     const OdDbObjectId replaced = entry.id;
     entry.id = id;
+    notifyModified();
     if (replaced != id && !has(replaced)) {
         const OdDbObjectPtr pReplaced = replaced.openObject(OdDb::kForWrite);
         if (pReplaced && pReplaced->ownerId() == objectId())
@@ -105,6 +107,7 @@ OdDbObjectId OdDbDictionary::remove(const OdString& name)
     assertWriteEnabled();
     const OdDbObjectId id = m_entries[static_cast<std::size_t>(index)].id;
     m_entries.erase(m_entries.begin() + index);
+    notifyModified();
     return id;
 }
 
@@ -121,6 +124,7 @@ bool OdDbDictionary::setName(const OdString& oldName, const OdString& newName)
         return true;
     assertWriteEnabled();
     entry.name = newName;
+    notifyModified();
     return true;
 }
 

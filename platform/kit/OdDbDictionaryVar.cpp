@@ -26,16 +26,14 @@ void OdDbDictionaryVar::setSchema(OdInt16 schema)
 {
     if (schema == m_nSchema)
         return;
-    assertWriteEnabled();
-    m_nSchema = schema;
+    setField(m_nSchema, schema);
 }
 
 void OdDbDictionaryVar::setValue(const OdString& value)
 {
     if (value == m_value)
         return;
-    assertWriteEnabled();
-    m_value = value;
+    setField(m_value, value);
 }
 
 void OdDbDictionaryVar::setValue(double value)

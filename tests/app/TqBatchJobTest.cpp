@@ -80,6 +80,9 @@ const JobCase kJobCases[] = {
      {"(command \"SETVAR\" \"TEXTSIZE\" 7.5)", "(command \"USERR1\" 2)",
       "(princ (getvar \"TEXTSIZE\"))", "_QSAVE"},
      true, kSucceeded, {"7.5"}, {}, {}, {}},
+    {"REDO right after U takes the undo back",
+     {"SETVAR", "TEXTSIZE", "7", "U", "REDO", "(princ (getvar \"TEXTSIZE\"))"},
+     true, kSucceeded, {"Redo SETVAR", "7.0"}, {}, {}, {}},
     {"a save as text fails, and says so",
      {"_SAVEAS", "out.txt"}, true, kCommandFailed,
      {"Drawings are not saved as txt files: choose a DXF, DWG, DWT or DWS name. Nothing was "

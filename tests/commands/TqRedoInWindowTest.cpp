@@ -10,8 +10,6 @@
 #include <documents/XeUndoControllerImpl.h>
 #include <mainwindow/TqMainWindowImpl.h>
 
-#include <kernel/TqCommandWindowBase.h>
-
 #include <kit/OdDbDatabase.h>
 #include <kit/OdEdCommandStack.h>
 #include <kit/OdEditorImpl.h>
@@ -20,41 +18,6 @@
 #include <QTest>
 
 namespace {
-
-// The test hub that also hands every text to the command window, as the
-// program's hub does: the window writes the prompts and echoes the user
-// sees, and so LASTPROMPT.
-class CTqWindowWritingHub : public CTqFakeSystemServices
-{
-public:
-    void Write(const CTqString& text, CTqDocument* pDocument = nullptr) override
-    {
-        CTqFakeSystemServices::Write(text, pDocument);
-        ToWindow(text, pDocument);
-    }
-    void WriteLine(const CTqString& text, CTqDocument* pDocument = nullptr) override
-    {
-        CTqFakeSystemServices::WriteLine(text, pDocument);
-        ToWindow(CTqString(QLatin1Char('\n') + text.toQString() + QLatin1Char('\n')), pDocument);
-    }
-    void ExactWrite(const CTqString& text, const CTqDocument* pDocument) override
-    {
-        CTqFakeSystemServices::ExactWrite(text, pDocument);
-        ToWindow(text, pDocument);
-    }
-    void ExactWriteLine(const CTqString& text, const CTqDocument* pDocument) override
-    {
-        CTqFakeSystemServices::ExactWriteLine(text, pDocument);
-        ToWindow(CTqString(QLatin1Char('\n') + text.toQString() + QLatin1Char('\n')), pDocument);
-    }
-
-private:
-    static void ToWindow(const CTqString& text, const CTqDocument* pDocument)
-    {
-        if (CTqCommandWindowBase* pWindow = GetTqCommandWindow())
-            pWindow->AddPrompt(text, pDocument ? pDocument : pWindow->GetTqDocument());
-    }
-};
 
 // The main window's command line over a drawing that undoes as in the
 // program: the built-in SETVAR, U and REDO, the program's undo controllers
@@ -67,11 +30,9 @@ protected:
     void SetUp() override
     {
         TqCommandWindowFixture::SetUp();
-        m_windowHub.m_pHostAppServices = m_hub.m_pHostAppServices;
-        m_windowHub.m_pDocumentManager = m_hub.m_pDocumentManager;
-        m_windowHub.m_pProfileManager = m_hub.m_pProfileManager;
-        m_windowHub.m_pLISPModule = m_hub.m_pLISPModule;
-        SetTqSystemServices(&m_windowHub);
+        // The window writes every prompt and echo the user sees, and so
+        // LASTPROMPT, as with the program's hub.
+        m_hub.m_bToCommandWindow = true;
         // The fixture's SETVAR does nothing: the program's takes its place.
         odedRegCmds()->removeCmd(kGroup, L"SETVAR");
         CTqUndoController::rxInit();
@@ -90,7 +51,6 @@ protected:
         CXeUndoControllerImpl::rxUninit();
         CTqUndoControllerImpl::rxUninit();
         CTqUndoController::rxUninit();
-        SetTqSystemServices(&m_hub);
         TqCommandWindowFixture::TearDown();
     }
 
@@ -116,7 +76,6 @@ protected:
         return pDocument->baseDatabase()->getSysVar(L"TEXTSIZE")->getDouble();
     }
 
-    CTqWindowWritingHub m_windowHub;
     OdStaticRxObject<CTqEditorReactorImpl> m_reactor;
 };
 

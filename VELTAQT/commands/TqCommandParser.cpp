@@ -161,6 +161,13 @@ CTqDocument* tqDocument(CTqCommandDocument* pDoc)
     return CTqCommandDocument::AsTqDocument(pDoc);
 }
 
+// Writes to the document's line past the parser's own suppression.
+void writeToDocument(CTqCommandDocument* pDoc, const CTqString& text)
+{
+    if (CTqSystemServices* pServices = GetTqSystemServices())
+        pServices->ExactWrite(text, tqDocument(pDoc));
+}
+
 // The drawing's start-up after a command flagged for it: the work the
 // program registered, nothing while it registered none.
 void executeDocumentStartup(CTqCommandDocument* pDoc)
@@ -455,6 +462,10 @@ void CTqCommandParser::AfterToken(CTqCommandDocument* pDoc, const CTqCommandToke
     if (!bQuietPrompt || pDoc->GetCommandStackDepth() == 0) {
         if (!pUserIO->GetCurrentPrompt().isEmpty() && pDoc->GetCommandStackDepth() != 0)
             ExactWrite(pUserIO->GetCurrentPrompt());
+        else if (hasFlag(pCommand, kDocumentStartup) && pDoc->GetCommandStackDepth() == 0)
+            // A drawing's first command says nothing, but the drawing's
+            // line still opens on the idle prompt, as after any command.
+            writeToDocument(pDoc, CTqString(OD_T("\n")));
         else
             ExactWrite(CTqString(OD_T("\n")));
         if (CTqCommandWindowBase* pWindow = GetTqCommandWindow())

@@ -33,6 +33,7 @@ public:
     const OdString groupName() const override { return m_group; }
     const OdString globalName() const override { return m_global; }
     const OdString localName() const override { return m_local; }
+    OdInt32 flags() const override { return m_flags; }
     void execute(OdEdCommandContext*) override
     {
         *m_pLog << m_local.toQString();
@@ -41,6 +42,7 @@ public:
     }
 
     std::function<void()> m_onRun;
+    OdInt32 m_flags = 0;
 
 private:
     OdString m_group;

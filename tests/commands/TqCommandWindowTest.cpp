@@ -490,3 +490,23 @@ TEST_F(TqCommandWindowTest, TheShippedProfileNamesTheIdlePromptAndAUsersOwnNameS
         EXPECT_EQ(LineText(), row.line);
     }
 }
+
+// A drawing's first command is silent, as is the start-up after it; the
+// drawing's line still opens on the idle prompt, so the user sees where to
+// type.
+TEST_F(TqCommandWindowTest, ANewDrawingsLineOpensOnTheIdlePrompt)
+{
+    m_hub.m_bToCommandWindow = true;
+    CTqLoggedCommand* pFirst = AddProgramCommand(L"_DOCINIT", L"DOCINIT");
+    const OdInt32 kNoEchoNoHistory = 0x800000;
+    const OdInt32 kSilent = 0x10000000;
+    const auto kDocumentStartup = static_cast<OdInt32>(0x80000000u);
+    pFirst->m_flags = kNoEchoNoHistory | kSilent | kDocumentStartup;
+    ASSERT_EQ(LineText(), QString());
+
+    TqSendCommand(true, m_pDocument, nullptr, 1000, L"._DOCINIT\n", 5000);
+
+    EXPECT_EQ(m_runs, QStringList({"DOCINIT"}));
+    EXPECT_EQ(LineText(), QStringLiteral("Command: "));
+    EXPECT_TRUE(History(m_pDocument).isEmpty());
+}

@@ -71,6 +71,10 @@ constexpr int kDeepestWriteCheck = 10;
 // The start could not write the user's configuration: the run did nothing.
 constexpr int kConfigurationExitCode = 1;
 
+// The main window's geometry in the current profile's settings.
+const CTqString kWindowGroup(L"window");
+const CTqString kGeometryKey(L"geometry");
+
 TqStartupObserver& startupObserver()
 {
     static TqStartupObserver s_observer;
@@ -227,49 +231,6 @@ void startUpdateCheck(CTqSystemServicesImpl* pHub)
         pUpdates->StartAppCast(-1);
 }
 
-// Brings the main window on screen as the switches and the saved state say.
-void showMainWindow(CTqMainWindowImpl* pWindow, const CTqStartupSwitches& switches)
-{
-    CTqDocumentWindowManager* pWindows = pWindow->GetDocumentWindowManager();
-    if (!pWindows || !pWindows->IsTopLevelMode()) {
-        if (CTqTestUtils::IsGUIEnabled()) {
-            // TODO(user-interface manager): its saved window geometry
-            // decides; until it exists there is none.
-            const bool bGeometryEmpty = true;
-            if (bGeometryEmpty) {
-                if (switches.IsMinimized())
-                    pWindow->showMinimized();
-                else
-                    pWindow->showMaximized();
-            } else if (switches.IsHidden()) {
-                pWindow->hide();
-            } else if (switches.IsMinimized()) {
-                pWindow->showMinimized();
-            } else {
-                pWindow->show();
-            }
-        } else {
-            const QList<QScreen*> screens = QGuiApplication::screens();
-            if (!screens.isEmpty()) {
-                const QPoint corner = screens.back()->geometry().topLeft();
-                pWindow->move(corner);
-                pWindow->showMinimized();
-                pWindow->move(corner);
-            } else {
-                pWindow->showMinimized();
-            }
-        }
-    }
-    // TODO(user-interface manager): the saved layout decides which docks
-    // show; until there is one the command line does, as it must for the
-    // program to be used at all.
-    if (!switches.IsHidden())
-        pWindow->ShowCommandWindow(true);
-    if (!switches.IsHidden())
-        CTqUIMenuMacNative::instance()->styleFullscreen(pWindow);
-    pWindow->SetInitialized(true);
-}
-
 // Everything one run of the program makes and takes apart again, in the
 // order it is made. A way out of the start runs the shut-down from the
 // step that matches what exists.
@@ -409,6 +370,57 @@ private:
 };
 
 } // namespace
+
+QByteArray TqSavedMainWindowGeometry()
+{
+    CTqSettingsImpl* pSettings = GetSettingsImpl();
+    return pSettings ? pSettings->Read<QByteArray>(kWindowGroup, kGeometryKey) : QByteArray();
+}
+
+void TqShowMainWindow(CTqMainWindowImpl* pWindow, const CTqStartupSwitches& switches)
+{
+    CTqDocumentWindowManager* pWindows = pWindow->GetDocumentWindowManager();
+    // A hidden start shows no window until something asks for one: the
+    // window is made and left unshown. Hiding the process, as another system
+    // can, hides nothing here.
+    if (!switches.IsHidden() && (!pWindows || !pWindows->IsTopLevelMode())) {
+        if (CTqTestUtils::IsGUIEnabled()) {
+            // TODO(user-interface manager): its layout applies the saved
+            // geometry when a profile loads; until then the start does.
+            const QByteArray geometry = TqSavedMainWindowGeometry();
+            if (geometry.isEmpty()) {
+                if (switches.IsMinimized())
+                    pWindow->showMinimized();
+                else
+                    pWindow->showMaximized();
+            } else {
+                pWindow->restoreGeometry(geometry);
+                if (switches.IsMinimized())
+                    pWindow->showMinimized();
+                else
+                    pWindow->show();
+            }
+        } else {
+            const QList<QScreen*> screens = QGuiApplication::screens();
+            if (!screens.isEmpty()) {
+                const QPoint corner = screens.back()->geometry().topLeft();
+                pWindow->move(corner);
+                pWindow->showMinimized();
+                pWindow->move(corner);
+            } else {
+                pWindow->showMinimized();
+            }
+        }
+    }
+    // TODO(user-interface manager): the saved layout decides which docks
+    // show; until there is one the command line does, as it must for the
+    // program to be used at all.
+    if (!switches.IsHidden())
+        pWindow->ShowCommandWindow(true);
+    if (!switches.IsHidden())
+        CTqUIMenuMacNative::instance()->styleFullscreen(pWindow);
+    pWindow->SetInitialized(true);
+}
 
 TqStartupObserver TqSetStartupObserver(TqStartupObserver observer)
 {
@@ -650,7 +662,8 @@ int TqRunApplication(int argc, char** argv)
     run.pSplash = std::make_unique<QSplashScreen>(QPixmap(), Qt::WindowFlags());
     run.pSplashFilter = std::make_unique<CTqSplashScreenEventFilter>(run.pSplash.get());
     pApplication->installEventFilter(run.pSplashFilter.get());
-    if (!switches.IsAutomation() && !switches.IsNoLogo()) {
+    // A hidden start shows no window, the splash neither.
+    if (!switches.IsAutomation() && !switches.IsNoLogo() && !switches.IsHidden()) {
         CTqIncrementalTimerHelper scope("main::doSplash");
         doSplash(*run.pSplash);
     }
@@ -750,9 +763,11 @@ int TqRunApplication(int argc, char** argv)
                 // An unknown workspace leaves the current one.
             }
         }
-        showMainWindow(run.pMainWindow, switches);
+        TqShowMainWindow(run.pMainWindow, switches);
+        // The splash goes when the main window is on screen; a hidden one
+        // never is, and the splash would wait for it.
         if (!switches.IsAutomation())
-            run.pSplash->finish(run.pMainWindow);
+            run.pSplash->finish(switches.IsHidden() ? nullptr : run.pMainWindow);
     }
 
     if (!CTqIncrementalTimerManager::isEnabled()) {
@@ -777,6 +792,7 @@ int TqRunApplication(int argc, char** argv)
     startUpdateCheck(pHub);
     CTqGLContextAllocator::globalAllocator()->reserve(1024, 1024, ~0u);
 
+    reach("loop");
     const int code = QApplication::exec();
     reach("path F");
     return run.ShutDown(1, run.pBatchJob ? run.pBatchJob->ExitCode(code) : code);

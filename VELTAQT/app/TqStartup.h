@@ -7,7 +7,10 @@
 #include <functional>
 #include <vector>
 
+class CTqMainWindowImpl;
+class CTqStartupSwitches;
 class CTqString;
+class QByteArray;
 class QDir;
 class QMessageLogContext;
 class QString;
@@ -20,9 +23,10 @@ class QString;
 // loop's code after a full run.
 int TqRunApplication(int argc, char** argv);
 
-// Told the name of each shut-down step as it runs ("S1" .. "S13") and of
-// the exit path taken ("path A" .. "path F"); for tests that check which
-// steps a way out runs. Returns the previous observer.
+// Told the name of each shut-down step as it runs ("S1" .. "S13"), of the
+// exit path taken ("path A" .. "path F") and "loop" as the event loop is
+// about to run; for tests that check which steps a way out runs, or look
+// at the program once it is up. Returns the previous observer.
 using TqStartupObserver = std::function<void(const char* step)>;
 TqStartupObserver TqSetStartupObserver(TqStartupObserver observer);
 
@@ -30,6 +34,15 @@ TqStartupObserver TqSetStartupObserver(TqStartupObserver observer);
 // (delivery of the current event fails, the session survives), every other
 // message is dropped.
 void tqQtMesssageHandler(QtMsgType type, const QMessageLogContext& context, const QString& text);
+
+// The main window's geometry saved in the current profile's settings;
+// empty when none was saved (or there is no profile).
+QByteArray TqSavedMainWindowGeometry();
+
+// Brings the main window on screen at the end of the start, as the switches
+// and the saved geometry say: a hidden start leaves it, and every other
+// window, unshown. Marks the window initialised.
+void TqShowMainWindow(CTqMainWindowImpl* pWindow, const CTqStartupSwitches& switches);
 
 // The three version lines of this build on standard output.
 void printfVersionInformation();

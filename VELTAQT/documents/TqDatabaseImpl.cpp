@@ -703,6 +703,19 @@ bool writeKitFile(OdDbDatabase* pDb, int fileType, int version, const SavePaths&
     return bWritten;
 }
 
+// Why the kit could not write, in the user's terms. The kit names the file
+// it writes, the temporary one, which the user never chose: the target
+// stands in its place. Where the kit says no more than the file's name, its
+// description of the error is the reason.
+QString kitFailure(const OdError& error, const SavePaths& paths)
+{
+    QString reason = error.context().toQString();
+    reason.replace(paths.temporary, paths.target);
+    if (reason.isEmpty() || reason == paths.target)
+        return error.description().toQString();
+    return reason;
+}
+
 // Writes the drawing in the target's format into the temporary file; false
 // with the reason in failure. A kit error is a failure like any other.
 bool writeTemporaryFile(CTqDatabaseImpl* pDb, int fileType, int version, const SavePaths& paths,
@@ -742,8 +755,7 @@ bool writeTemporaryFile(CTqDatabaseImpl* pDb, int fileType, int version, const S
             failure = saveText("this format cannot be written");
     } catch (const OdError& error) {
         bWritten = false;
-        failure = error.context().isEmpty() ? error.description().toQString()
-                                            : error.context().toQString();
+        failure = kitFailure(error, paths);
     }
     return bWritten;
 }

@@ -389,8 +389,13 @@ void CTqMainWindowImpl::OnActiveDocumentChanged(QWidget* pActivated)
     const CTqCommandDocument* pCommands = CTqCommandDocument::Of(pActive);
     if (pCommands && !pCommands->IsQuiescent())
         return;
+    // The switch is the program's, not the user's: the drawing's command
+    // line shows none of it. Its echo and answers alone would not be
+    // enough: the command's prompts would stay on the line, begun and never
+    // ended, and what the user types there later would be added to them.
     CTqSystemServices::CTqExpressionParserData data;
     data.Set(CTqSystemServices::CTqExpressionParserData::kSuppressSystemOutput);
+    data.Set(CTqSystemServices::CTqExpressionParserData::kSuppressCommandOutput);
     const CTqString number(QString::number(pFound->GetTqNumber()));
     TqSendCommand(true, pActive, &data, TqResult::kCancel, TqResult::kCancel,
                   OdResBuf::kRtString, L"_SETACTIVEDOCUMENT", OdResBuf::kRtString, L"_NU",

@@ -28,8 +28,13 @@ constexpr int kAnswerNo = 7;
 // The code of a file-name request that gave a name.
 constexpr int kNameGiven = 5100;
 
-const char* const kSaveFilter = "DXF (*.dxf);;Binary DXF (*.dxf);;Drawing (*.dwg);;"
-                                "Drawing Template (*.dwt);;Drawing Standards (*.dws)";
+// The kit reads and writes drawings as DXF only, as text or binary, both
+// under the ".dxf" suffix: the dialogs offer nothing else. Which of the two
+// a save writes is the filter chosen.
+const char* const kDxfFilter =
+    QT_TRANSLATE_NOOP("CTqFileCommand", "Drawing Exchange Format (*.dxf)");
+const char* const kBinaryDxfFilter =
+    QT_TRANSLATE_NOOP("CTqFileCommand", "Binary Drawing Exchange Format (*.dxf)");
 
 CTqHostAppServices* hostServices()
 {
@@ -37,16 +42,16 @@ CTqHostAppServices* hostServices()
     return pServices ? pServices->GetHostAppServices() : nullptr;
 }
 
-// The file type a name is saved as, by its suffix and, for DXF, by the
-// filter chosen; -1 for a suffix no drawing is written as.
+// The file type a name is saved as: DXF, binary when that filter was
+// chosen; -1 for a suffix the kit writes no drawing as (DWG and its
+// template and standards forms among them).
 int fileTypeFor(const QString& path, const QString& chosenFilter)
 {
     const CTqFileFormat* pFormat = TqFileFormatForSuffix(QFileInfo(path).suffix());
-    if (!pFormat || pFormat->saveType == CTqFileFormat::kNotWritten)
+    if (!pFormat || pFormat->saveType != CTqFileData::kDxf)
         return -1;
-    if (pFormat->saveType == CTqFileData::kDxf && chosenFilter.startsWith(QLatin1String("Binary")))
-        return CTqFileData::kBinaryDxf;
-    return pFormat->saveType;
+    const QString binary = QCoreApplication::translate("CTqFileCommand", kBinaryDxfFilter);
+    return chosenFilter == binary ? CTqFileData::kBinaryDxf : CTqFileData::kDxf;
 }
 
 // The name offered when a drawing is saved under a new name: its own, as
@@ -109,9 +114,10 @@ bool CTqFileCommand::AskFileName(bool bSave, const QString& caption, const QStri
         return false;
     const CTqUserIO::_FileNameType type =
         bSave ? CTqUserIO::kFileNameSave : CTqUserIO::kFileNameOpen;
-    const CTqString filter(bSave ? QString::fromLatin1(kSaveFilter)
-                                 : Text("Drawing Files (*.dxf *.dwg *.dwt *.dws);;DXF (*.dxf);;"
-                                        "Drawing (*.dwg);;All Files (*)"));
+    QString filters = Text(kDxfFilter);
+    if (bSave)
+        filters += QStringLiteral(";;") + Text(kBinaryDxfFilter);
+    const CTqString filter(filters);
     CTqUserIO::_FileNameRetVal answer = CTqUserIO::kFileNameNone;
     CTqString result;
     CTqString chosen;
@@ -158,9 +164,11 @@ CTqFileCommand::SaveResult CTqFileCommand::SaveDrawing(CTqDatabase* pDb, bool bA
             path += QStringLiteral(".dxf");
         const int fileType = fileTypeFor(path, chosenFilter);
         if (fileType < 0) {
-            WriteLine(Text("Drawings are not saved as %1 files: choose a DXF, DWG, DWT or DWS "
-                           "name. Nothing was saved.")
-                          .arg(QFileInfo(path).suffix()));
+            const QFileInfo named(path);
+            WriteLine(Text("%1 files cannot be written: %2. Drawings are saved as DXF (.dxf); "
+                           "nothing was saved.")
+                          .arg(named.suffix().toUpper(),
+                               QDir::toNativeSeparators(named.absoluteFilePath())));
             return SaveResult::Failed;
         }
         const QFileInfo targetInfo(path);

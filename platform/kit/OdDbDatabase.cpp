@@ -480,14 +480,22 @@ void OdDbDatabase::writeFile(OdStreamBuf* pStreamBuf, OdDb::SaveType fileType,
     static_cast<void>(saveThumbnailImage);
     if (!pStreamBuf)
         throw OdError(eInvalidInput, OdString(L"no stream to write the drawing to"));
+    // A host that writes into a file of its own choosing (a temporary one,
+    // say) names the drawing's real file through the hook, and may fire the
+    // save events itself. A refusal names that file: the stream's is one
+    // the user never chose.
+    CTqDbExtension* pHook = GetTqDbExtension();
+    const OdString actualName = pHook && !pHook->ActualWriteFileName().isEmpty()
+                                    ? pHook->ActualWriteFileName()
+                                    : pStreamBuf->fileName();
     if (fileType == OdDb::kDwg) {
         throw OdError(eUnsupportedFileFormat,
-                      OdString(L"DWG files cannot be written: ") + pStreamBuf->fileName());
+                      OdString(L"DWG files cannot be written: ") + actualName);
     }
     if (fileType != OdDb::kDxf && fileType != OdDb::kDxb) {
         OdString text;
         text.format(L"files of save type %d cannot be written: ", static_cast<int>(fileType));
-        throw OdError(eUnsupportedFileFormat, text + pStreamBuf->fileName());
+        throw OdError(eUnsupportedFileFormat, text + actualName);
     }
     static const struct
     {
@@ -508,13 +516,6 @@ void OdDbDatabase::writeFile(OdStreamBuf* pStreamBuf, OdDb::SaveType fileType,
         text.format(L"DXF files of version %d cannot be written", static_cast<int>(fileVersion));
         throw OdError(eUnsupportedDwgVersion, text);
     }
-    // A host that writes into a file of its own choosing (a temporary one,
-    // say) names the drawing's real file through the hook, and may fire the
-    // save events itself.
-    CTqDbExtension* pHook = GetTqDbExtension();
-    const OdString actualName = pHook && !pHook->ActualWriteFileName().isEmpty()
-                                    ? pHook->ActualWriteFileName()
-                                    : pStreamBuf->fileName();
     const OdEditorImplPtr pEditor =
         pHook && pHook->SuppressWriteFileEvents() ? OdEditorImplPtr() : odedEditor();
     if (!pEditor.isNull())

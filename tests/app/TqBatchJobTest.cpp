@@ -72,7 +72,10 @@ const JobCase kJobCases[] = {
      {"_LOADSCRIPT", "nothere.scr", "(setvar \"USERI1\" 5)", "_QSAVE"}, true, kCommandFailed,
      {}, "LOADSCRIPT", kUnchanged, {}},
     {"a save as DWG fails, and says so",
-     {"_SAVEAS", "out.dwg"}, true, kCommandFailed, {}, "SAVEAS", {}, {}},
+     {"_SAVEAS", "out.dwg"}, true, kCommandFailed,
+     {"DWG files cannot be written: " + QStringLiteral("%WORK%") + "/out.dwg. Drawings are "
+      "saved as DXF (.dxf); nothing was saved."},
+     "SAVEAS", {}, {}},
     {"a file dialog asked for is not shown: its command is cancelled",
      {"_SAVEAS", "~", "_SAVEAS", "copy.dxf"}, true, kAbandoned, {}, "Save Drawing As: not shown",
      {}, {}},
@@ -85,8 +88,8 @@ const JobCase kJobCases[] = {
      true, kSucceeded, {"Redo SETVAR", "7.0"}, {}, {}, {}},
     {"a save as text fails, and says so",
      {"_SAVEAS", "out.txt"}, true, kCommandFailed,
-     {"Drawings are not saved as txt files: choose a DXF, DWG, DWT or DWS name. Nothing was "
-      "saved."},
+     {"TXT files cannot be written: " + QStringLiteral("%WORK%") + "/out.txt. Drawings are "
+      "saved as DXF (.dxf); nothing was saved."},
      "SAVEAS", {}, {}},
 };
 

@@ -219,7 +219,7 @@ TEST_F(TqFileCommandsTest, SaveAsMovesTheDrawingAndRefusesNamesItCannotWrite)
     EXPECT_EQ(pDb->GetFileData()->GetFileName().toQString(), Path("first.dxf"));
     bool bSaid = false;
     for (const auto& output : m_hub.m_output)
-        bSaid = bSaid || output.text.contains("could not be saved");
+        bSaid = bSaid || output.text.contains("cannot be written");
     EXPECT_TRUE(bSaid);
 
     m_hub.m_output.clear();
@@ -231,7 +231,8 @@ TEST_F(TqFileCommandsTest, SaveAsMovesTheDrawingAndRefusesNamesItCannotWrite)
 
     // Binary DXF when the filter chosen says so.
     AnswerFile(Path("second.dxf"));
-    m_hub.m_fileAnswers.back().chosenFilter = QStringLiteral("Binary DXF (*.dxf)");
+    m_hub.m_fileAnswers.back().chosenFilter =
+        QStringLiteral("Binary Drawing Exchange Format (*.dxf)");
     Run(pDocument, L"_SAVEAS\n");
     EXPECT_EQ(pDb->GetFileData()->GetFileName().toQString(), Path("second.dxf"));
     EXPECT_EQ(pDb->GetFileData()->GetFileType(), CTqFileData::kBinaryDxf);

@@ -7,6 +7,8 @@
 #include <kernel/TqMainFrame.h>
 #include <kernel/TqView.h>
 
+#include <ui/TqFileDialog.h>
+
 #include <QDir>
 #include <QFileInfo>
 
@@ -101,15 +103,20 @@ int CTqFakeSystemServices::MessageBox(const CTqString& text, const CTqString& ca
 }
 
 int CTqFakeSystemServices::FileDialog(CTqUserIO::_FileNameRetVal* pRetVal, CTqString* pResult,
-                                      int /*nDialogId*/, CTqUserIO::_FileNameType /*type*/,
+                                      int nDialogId, CTqUserIO::_FileNameType type,
                                       const CTqString& caption,
-                                      const CTqString& /*defaultExtension*/,
-                                      const CTqString& filter,
-                                      const CTqString& /*initialName*/, int* /*pFilterIndex*/,
-                                      CTqString* pChosenFilter,
-                                      CTqUserIO::_FileNameFlags /*flags*/,
-                                      OdCodePageId** /*ppCodePage*/)
+                                      const CTqString& defaultExtension,
+                                      const CTqString& filter, const CTqString& initialName,
+                                      int* pFilterIndex, CTqString* pChosenFilter,
+                                      CTqUserIO::_FileNameFlags flags,
+                                      OdCodePageId** ppCodePage)
 {
+    if (m_bProgramFileDialogs) {
+        m_fileDialogs.push_back(caption.toQString() + "|" + filter.toQString());
+        return CTqFileDialog::GetFileName(pRetVal, pResult, nDialogId, type, caption,
+                                          defaultExtension, filter, initialName, pFilterIndex,
+                                          pChosenFilter, flags, ppCodePage);
+    }
     if (!pResult)
         return kFileDialogError;
     std::vector<CTqString> names;

@@ -64,7 +64,8 @@ public:
 
     // Records "caption|filter" and answers with the next of m_fileAnswers
     // (its names go to the outputs), or -5002 (cancelled) when none is left;
-    // a null output gives -5001.
+    // a null output gives -5001. With m_bProgramFileDialogs the one-name
+    // request is the program's own file dialog instead, for a test to drive.
     int FileDialog(CTqUserIO::_FileNameRetVal* pRetVal, CTqString* pResult, int nDialogId,
                    CTqUserIO::_FileNameType type, const CTqString& caption,
                    const CTqString& defaultExtension, const CTqString& filter,
@@ -191,6 +192,7 @@ public:
     std::deque<int> m_answers;
     std::vector<QString> m_fileDialogs;  // "caption|filter" per dialog shown
     std::deque<FileAnswer> m_fileAnswers;
+    bool m_bProgramFileDialogs = false;
     CTqIO* m_pIO = nullptr;              // the import service; none by default
     std::vector<Output> m_output;
     // The texts written so far, in order; TakeTexts also forgets them.

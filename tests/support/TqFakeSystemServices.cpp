@@ -1,5 +1,6 @@
 #include "TqFakeSystemServices.h"
 
+#include <kernel/TqCommandWindowBase.h>
 #include <kernel/TqDatabase.h>
 #include <kernel/TqDocument.h>
 #include <kernel/TqDocumentManager.h>
@@ -14,6 +15,12 @@
 namespace {
 
 constexpr int kFileDialogError = -5001;
+
+void toCommandWindow(const QString& text, const CTqDocument* pDocument)
+{
+    if (CTqCommandWindowBase* pWindow = GetTqCommandWindow())
+        pWindow->AddPrompt(CTqString(text), pDocument ? pDocument : pWindow->GetTqDocument());
+}
 
 } // namespace
 
@@ -45,22 +52,30 @@ bool CTqFakeSystemServices::IsValidFileName(const CTqString& name)
 void CTqFakeSystemServices::Write(const CTqString& text, CTqDocument* pDocument)
 {
     m_output.push_back(Output{text.toQString(), pDocument, false});
+    if (m_bToCommandWindow)
+        toCommandWindow(text.toQString(), pDocument);
 }
 
 void CTqFakeSystemServices::WriteLine(const CTqString& text, CTqDocument* pDocument)
 {
     m_output.push_back(Output{text.toQString(), pDocument, true});
+    if (m_bToCommandWindow)
+        toCommandWindow(QLatin1Char('\n') + text.toQString() + QLatin1Char('\n'), pDocument);
 }
 
 void CTqFakeSystemServices::ExactWrite(const CTqString& text, const CTqDocument* pDocument)
 {
     m_exactOutput.emplace_back(text.toQString(), pDocument);
+    if (m_bToCommandWindow)
+        toCommandWindow(text.toQString(), pDocument);
 }
 
 void CTqFakeSystemServices::ExactWriteLine(const CTqString& text, const CTqDocument* pDocument)
 {
     m_exactOutput.emplace_back(QLatin1Char('\n') + text.toQString() + QLatin1Char('\n'),
                                pDocument);
+    if (m_bToCommandWindow)
+        toCommandWindow(m_exactOutput.back().first, pDocument);
 }
 
 int CTqFakeSystemServices::MessageBox(const CTqString& text, const CTqString& caption,

@@ -205,6 +205,9 @@ public:
     }
     // Exact output (prompts and echoes): text and document of each call.
     std::vector<std::pair<QString, const CTqDocument*>> m_exactOutput;
+    // Output also reaches the command window, as the program's hub sends
+    // it, for a test that reads the window's history.
+    bool m_bToCommandWindow = false;
     std::vector<int> m_exitCodes;        // ExitApplication calls
     std::vector<CTqOutputDevice*> m_devices;
     CTqMainFrame* m_pMainFrame = nullptr;

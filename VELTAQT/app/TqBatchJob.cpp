@@ -6,6 +6,7 @@
 #include <kernel/TqDocument.h>
 #include <kernel/TqDocumentManager.h>
 #include <kernel/TqFileData.h>
+#include <kernel/TqScriptEngine.h>
 #include <kernel/TqString.h>
 #include <kernel/TqSystemServices.h>
 #include <kernel/TqTestUtils.h>
@@ -14,10 +15,16 @@
 
 #include <QCoreApplication>
 #include <QFileInfo>
+#include <QSocketNotifier>
 #include <QTimer>
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <vector>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace {
 
@@ -34,6 +41,22 @@ CTqDocumentManager* documentManager()
 {
     CTqSystemServices* pServices = GetTqSystemServices();
     return pServices ? pServices->GetTqDocumentManager() : nullptr;
+}
+
+// The pipe from the signal handler to the event loop: [0] read, [1] write.
+int s_signalPipe[2] = {-1, -1};
+
+// Only what is safe in a signal handler: the signal's number goes down the
+// pipe. The handler is reset as it runs (SA_RESETHAND), so a second signal
+// ends a job at once that is stuck where nothing takes the first.
+void onStopSignal(int number)
+{
+    const int savedErrno = errno;
+    const auto byte = static_cast<unsigned char>(number);
+    if (::write(s_signalPipe[1], &byte, 1) < 0) {
+        // A full pipe already holds a signal for the loop to take.
+    }
+    errno = savedErrno;
 }
 
 QString fileNameOf(const CTqDocument* pDocument)
@@ -54,13 +77,82 @@ CTqBatchJob::CTqBatchJob(bool bHeadless, bool bScriptAsked, QObject* pParent)
     TqSetScriptEndListener([this](TqScriptEnd end, const CTqString& at) {
         OnScriptEnd(end, at.toQString());
     });
+    WatchStopSignals();
 }
 
 CTqBatchJob::~CTqBatchJob()
 {
     // Unattended stays: nobody answers the shut-down's questions either.
-    if (m_bHeadless)
+    if (m_bHeadless) {
         TqSetScriptEndListener(nullptr);
+        UnwatchStopSignals();
+    }
+}
+
+void CTqBatchJob::WatchStopSignals()
+{
+    if (::pipe2(s_signalPipe, O_CLOEXEC | O_NONBLOCK) != 0) {
+        report(tr("SIGINT and SIGTERM will end this job at once, without closing its drawings: "
+                  "no pipe for them (%1).")
+                   .arg(QString::fromLocal8Bit(std::strerror(errno))));
+        s_signalPipe[0] = s_signalPipe[1] = -1;
+        return;
+    }
+    m_pSignalNotifier = new QSocketNotifier(s_signalPipe[0], QSocketNotifier::Read, this);
+    connect(m_pSignalNotifier, &QSocketNotifier::activated, this, [this] {
+        unsigned char byte = 0;
+        while (::read(s_signalPipe[0], &byte, 1) == 1)
+            OnStopSignal(byte);
+    });
+    struct sigaction action = {};
+    action.sa_handler = onStopSignal;
+    sigemptyset(&action.sa_mask);
+    action.sa_flags = SA_RESTART | SA_RESETHAND;
+    ::sigaction(SIGINT, &action, &m_oldInterrupt);
+    ::sigaction(SIGTERM, &action, &m_oldTerminate);
+}
+
+void CTqBatchJob::UnwatchStopSignals()
+{
+    if (!m_pSignalNotifier)
+        return;
+    // The handlers go before the pipe they write to.
+    ::sigaction(SIGINT, &m_oldInterrupt, nullptr);
+    ::sigaction(SIGTERM, &m_oldTerminate, nullptr);
+    delete m_pSignalNotifier;
+    m_pSignalNotifier = nullptr;
+    ::close(s_signalPipe[0]);
+    ::close(s_signalPipe[1]);
+    s_signalPipe[0] = s_signalPipe[1] = -1;
+}
+
+void CTqBatchJob::OnStopSignal(int number)
+{
+    if (m_nStopSignal != 0)
+        return;
+    m_nStopSignal = number;
+    if (!m_bScriptRunning) {
+        Finish(kAbandoned, StopMessage());
+        return;
+    }
+    // The script ends where it is: a LISP evaluation takes the break as the
+    // user's Esc, and no line of the script runs after the current one. Its
+    // end then finishes the job.
+    if (CTqSystemServices* pServices = GetTqSystemServices())
+        pServices->SetUserBreak(true);
+    if (CTqDocumentManager* pManager = documentManager()) {
+        for (unsigned short index = 0; index < pManager->GetDocumentCount(); ++index) {
+            if (CTqScriptEngine* pEngine = pManager->GetDocumentByIndex(index)->GetTqScriptEngine())
+                pEngine->StopScript();
+        }
+    }
+}
+
+QString CTqBatchJob::StopMessage() const
+{
+    const QString name = m_nStopSignal == SIGINT ? QStringLiteral("SIGINT")
+                                                 : QStringLiteral("SIGTERM");
+    return tr("The job was stopped by %1: the rest of its script was not run.").arg(name);
 }
 
 bool CTqBatchJob::TakeScript(CTqStartupSwitches& switches)
@@ -125,8 +217,10 @@ void CTqBatchJob::Start(const QStringList& failed)
     data.Set(Data::kSuppressCommandNames);
     data.Set(Data::kSuppressSystemOutput);
     data.Set(Data::kDisableHistory);
+    m_bScriptRunning = true;
     pServices->SendStringToExecute(
         CTqString(QStringLiteral("_LOADSCRIPT ") + m_script + QLatin1Char('\n')), &data);
+    m_bScriptRunning = false;
     // The script ran while it was sent; a script that could not be read
     // never began, and its reason has been written already.
     if (!m_bScriptEnded)
@@ -144,6 +238,10 @@ void CTqBatchJob::OnScriptEnd(TqScriptEnd end, const QString& at)
     if (m_bScriptEnded)
         return;
     m_bScriptEnded = true;
+    if (m_nStopSignal != 0) {
+        Finish(kAbandoned, StopMessage());
+        return;
+    }
     switch (end) {
     case TqScriptEnd::kFinished:
         Finish(kSucceeded, QString());

@@ -5,12 +5,16 @@
 #include <QObject>
 #include <QStringList>
 
+#include <csignal>
+
 class CTqStartupSwitches;
+class QSocketNotifier;
 
 // The start's script when nobody is there to answer. A run without a screen
 // is a job: its script's end (or a failure before it starts) ends the run,
-// its drawings close unsaved and the exit code says how it went. With a
-// screen, the start-up script of "-b" runs unattended and the program stays.
+// its drawings close unsaved and the exit code says how it went; SIGINT and
+// SIGTERM end it the same way. With a screen, the start-up script of "-b"
+// runs unattended and the program stays.
 class CTqBatchJob : public QObject
 {
     Q_OBJECT
@@ -21,7 +25,7 @@ public:
         kSucceeded = 0,       // the script ran to its end (or to EXIT)
         kCouldNotStart = 1,   // no script, or it or a drawing could not be read
         kCommandFailed = 2,   // a command of the script failed; the rest did not run
-        kAbandoned = 3,       // a command was cancelled or its input ran out
+        kAbandoned = 3,       // a command was cancelled, its input ran out, or a signal came
     };
 
     // bHeadless: the run has no screen (no display, or the offscreen
@@ -45,6 +49,12 @@ public:
     int ExitCode(int loopCode) const;
 
 private:
+    // SIGINT and SIGTERM reach the event loop through a pipe; a running LISP
+    // evaluation lets the loop's events through often enough to be ended.
+    void WatchStopSignals();
+    void UnwatchStopSignals();
+    void OnStopSignal(int number);
+    QString StopMessage() const;
     void OnScriptEnd(TqScriptEnd end, const QString& at);
     // Reports why (when there is a message), closes every drawing without
     // saving, once the stack that decided is back in the event loop, and
@@ -55,7 +65,12 @@ private:
     bool m_bScriptAsked;
     bool m_bWasUnattended = false;   // before a start-up script with a screen
     QString m_script;
+    bool m_bScriptRunning = false;
     bool m_bScriptEnded = false;
     bool m_bDecided = false;
     int m_nExitCode = kSucceeded;
+    int m_nStopSignal = 0;                        // the signal that ended the job; 0: none
+    QSocketNotifier* m_pSignalNotifier = nullptr; // child
+    struct sigaction m_oldInterrupt = {};
+    struct sigaction m_oldTerminate = {};
 };

@@ -88,6 +88,13 @@ CTqString trimEnd(const CTqString& text)
     return end == whole.size() ? text : CTqString(whole.substr(0, end));
 }
 
+// "!" before an expression asks the command line for its value; the
+// dialect itself has no such prefix.
+CTqString withoutValuePrefix(const CTqString& expression)
+{
+    return expression.getAt(0) == L'!' ? expression.mid(1) : expression;
+}
+
 bool equalsNoCase(const OdString& text, const OdChar* other)
 {
     return text.iCompare(other) == 0;
@@ -643,8 +650,18 @@ void CTqCommandParser::ExecuteLISP(const CTqString& expression, OdResBufPtr& pRe
     if (pExecution)
         pExecution->SetExecutionMode(CTqExecutionContext::kLISP);
     CTqCommandsHistoryImpl::SetCurrentCommand(expression);
-    pDoc->GetLISPProcessor()->ExecuteLISP(expression, pResult, bWanted);
+    // An expression the user typed at the idle prompt, echoed there, shows
+    // its value on a line of its own; one of a script, a menu macro (only
+    // raw input ignores macro symbols) or an answer to a prompt does not.
+    const bool bShowValue = !bWanted && IsMacroSymbolsIgnored() && !IsCommandNamesSuppressed()
+                            && !IsSystemOutputSuppressed() && !pDoc->IsScriptActive()
+                            && pDoc->GetCommandStackDepth() == 1;
+    CTqString printed;
+    pDoc->GetLISPProcessor()->ExecuteLISP(withoutValuePrefix(expression), pResult, bWanted,
+                                          bShowValue ? &printed : nullptr);
     CTqCommandsHistoryImpl::SetCurrentCommand(nullptr);
+    if (!printed.isEmpty())
+        WriteLine(printed);
     if (isResult(pResult, TqResult::kCancel) || isResult(pResult, TqResult::kError))
         EndScript(pDoc,
                   isResult(pResult, TqResult::kCancel) ? TqScriptEnd::kCancelled

@@ -2,6 +2,7 @@
 
 #include "TqLISPCommand.h"
 #include "TqLISPModule.h"
+#include "TqLispBusyFilter.h"
 
 #include <kernel/TqCommand.h>
 #include <kernel/TqDatabase.h>
@@ -13,6 +14,7 @@
 #include <kit/OdEdCommandStack.h>
 
 #include <QCoreApplication>
+#include <QThread>
 
 namespace {
 
@@ -45,6 +47,27 @@ private:
     CTqLispHelperUtils* m_pUtils = nullptr;
     bool m_bWasActive = false;
 };
+
+// An evaluation of any document's engine; evaluations nest when LISP sends
+// a command that evaluates again. What the user asked for while they ran
+// (closing the window) waits for the outermost one to end.
+class CTqEvaluationScope
+{
+public:
+    CTqEvaluationScope() { ++s_nRunning; }
+    ~CTqEvaluationScope()
+    {
+        if (--s_nRunning == 0)
+            CTqLispBusyFilter::ReleaseHeld();
+    }
+    CTqEvaluationScope(const CTqEvaluationScope&) = delete;
+    CTqEvaluationScope& operator=(const CTqEvaluationScope&) = delete;
+
+private:
+    static int s_nRunning;
+};
+
+int CTqEvaluationScope::s_nRunning = 0;
 
 CTqString upper(const wchar_t* name)
 {
@@ -100,6 +123,7 @@ void CTqLISPKernelImpl::RunStartup()
     if (!m_pEngine)
         return;
     const CTqLispEnabledScope scope(m_pDocument);
+    const CTqEvaluationScope evaluation;
     m_pEngine->RunStartup();
 }
 
@@ -112,11 +136,16 @@ void CTqLISPKernelImpl::UninitializeLISP()
 }
 
 void CTqLISPKernelImpl::ExecuteLISP(const CTqString& expression, OdResBufPtr& pResult,
-                                    bool bWanted)
+                                    bool bWanted, CTqString* pPrinted)
 {
     if (!m_pEngine)
         return;
-    const int code = m_pEngine->Evaluate(expression, pResult, bWanted);
+    int code = 0;
+    {
+        const CTqEvaluationScope evaluation;
+        code = pPrinted && !bWanted ? m_pEngine->EvaluatePrinted(expression, pResult, *pPrinted)
+                                    : m_pEngine->Evaluate(expression, pResult, bWanted);
+    }
     const int resultType = pResult.isNull() ? 0 : pResult->restype();
     // An engine that reports the end only by its code still leaves the
     // marker the command parser reads.
@@ -131,6 +160,17 @@ void CTqLISPKernelImpl::ExecuteLISP(const CTqString& expression, OdResBufPtr& pR
     } else {
         m_nLastOutcome = 5100;
     }
+}
+
+bool CTqLISPKernelImpl::PollUserBreak()
+{
+    const QCoreApplication* pApplication = QCoreApplication::instance();
+    if (pApplication && QThread::currentThread() == pApplication->thread()) {
+        const CTqLispBusyFilter filter;
+        QCoreApplication::processEvents();
+    }
+    CTqSystemServices* pServices = GetTqSystemServices();
+    return pServices && pServices->userBreak();
 }
 
 CTqLISPCommand* CTqLISPKernelImpl::FindLISPCommand(const CTqString& name) const

@@ -32,8 +32,11 @@ public:
     void UninitializeLISP();
     // Evaluates expression in the engine; pResult gets the value when
     // bWanted, and a -5001 or -5002 item when the evaluation failed or was
-    // cancelled. Without an engine pResult is left as it is.
-    void ExecuteLISP(const CTqString& expression, OdResBufPtr& pResult, bool bWanted);
+    // cancelled. Without an engine pResult is left as it is. With pPrinted
+    // (and no value wanted) the value comes back as the engine prints it:
+    // empty for the quiet value and after a failure or a cancel.
+    void ExecuteLISP(const CTqString& expression, OdResBufPtr& pResult, bool bWanted,
+                     CTqString* pPrinted = nullptr);
     // How the last evaluation ended: 5100, -5001 failed or -5002 cancelled.
     // The command parser turns a cancelled evaluation into a plain end, so a
     // command defined in LISP reads its own outcome here.
@@ -59,6 +62,10 @@ public:
     void SetZVERRNO(short value) override;
     CTqLISP* GetTqLisp() override { return m_pEngine; }
     CTqAPI* GetTqAPI() override { return m_pApi; }
+    // Lets the pending events through, the user's input held off but for
+    // Esc and Ctrl+C, which break the evaluation off; then asks the system
+    // services whether the user broke it off.
+    bool PollUserBreak() override;
 
 private:
     CTqDocument* m_pDocument;                // not owned

@@ -8,7 +8,8 @@ class CTqLISPKernel;
 
 // One LISP engine instance, made for one document by the LISP module
 // ("CreateTqLISP") and given back to it ("DeleteTqLISP"). The program calls
-// Initialize, RunStartup, Evaluate any number of times, then Shutdown.
+// Initialize, RunStartup, Evaluate or EvaluatePrinted any number of times,
+// then Shutdown.
 class CTqLISP
 {
 public:
@@ -26,6 +27,13 @@ public:
     // error, -20 cancelled, -5001 when the engine cannot evaluate (not
     // initialised).
     virtual int Evaluate(const CTqString& text, OdResBufPtr& pResult, bool bWanted) = 0;
+    // Evaluates as Evaluate does without a wanted value, and gives the value
+    // of the last expression as the dialect prints it with prin1: what the
+    // command line shows for an expression typed there. printed is empty
+    // for the quiet value of (princ) and when the evaluation failed or was
+    // cancelled.
+    virtual int EvaluatePrinted(const CTqString& text, OdResBufPtr& pResult,
+                                CTqString& printed) = 0;
     virtual void Shutdown() = 0;
 };
 

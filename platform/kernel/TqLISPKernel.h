@@ -29,4 +29,9 @@ public:
     virtual void SetZVERRNO(short value) = 0;
     virtual CTqLISP* GetTqLisp() = 0;
     virtual CTqAPI* GetTqAPI() = 0;
+    // Asked every few thousand steps while the engine evaluates, so that an
+    // endless loop can be broken off: the program lets its pending events
+    // through and answers whether the user asked for a break. True ends the
+    // evaluation as cancelled.
+    virtual bool PollUserBreak() = 0;
 };

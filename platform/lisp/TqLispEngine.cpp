@@ -2,6 +2,7 @@
 
 #include "TqLispConversion.h"
 #include "TqLispError.h"
+#include "TqLispPrinter.h"
 
 #include <kernel/TqAPI.h>
 #include <kernel/TqLISPKernel.h>
@@ -50,6 +51,26 @@ int CTqLispEngine::Evaluate(const CTqString& text, OdResBufPtr& pResult, bool bW
                 pResult = TqLispToResBuf(pValue, m_pEvaluator->T());
         },
         pResult);
+}
+
+int CTqLispEngine::EvaluatePrinted(const CTqString& text, OdResBufPtr& pResult,
+                                   CTqString& printed)
+{
+    printed = CTqString();
+    if (!m_pEvaluator)
+        return kRtError;
+    const std::wstring source(text.c_str());
+    std::wstring value;
+    const int code = Run(
+        [this, &source, &value] {
+            // Printed inside the run: a value too deep to print is an error
+            // like any other.
+            value = TqLispText(m_pEvaluator->EvalText(source), true);
+        },
+        pResult);
+    if (code == 0)
+        printed = CTqString(value);
+    return code;
 }
 
 void CTqLispEngine::Shutdown()

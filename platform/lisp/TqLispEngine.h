@@ -20,6 +20,8 @@ public:
     void Initialize(CTqLISPKernel* pKernel) override;
     void RunStartup() override;
     int Evaluate(const CTqString& text, OdResBufPtr& pResult, bool bWanted) override;
+    int EvaluatePrinted(const CTqString& text, OdResBufPtr& pResult,
+                        CTqString& printed) override;
     void Shutdown() override;
 
 private:

@@ -161,7 +161,15 @@ CTqLispValuePtr CTqLispEvaluator::Eval(const CTqLispValuePtr& pExpression)
     const auto frame = reinterpret_cast<std::uintptr_t>(__builtin_frame_address(0));
     if (depth.Value() > kMaxEvalDepth || frame < m_stackLimit)
         throw CTqLispError(kStackOverflow);
+    Step();
     return EvalCall(pExpression);
+}
+
+void CTqLispEvaluator::Poll()
+{
+    m_nUntilPoll = kPollSteps;
+    if (m_pKernel && m_pKernel->PollUserBreak())
+        throw CTqLispError::Cancel();
 }
 
 CTqLispValuePtr CTqLispEvaluator::EvalCall(const CTqLispValuePtr& pForm)
@@ -418,8 +426,10 @@ CTqLispValuePtr CTqLispEvaluator::While(const CTqLispValuePtr& pArgs)
 {
     const CTqLispArgs items = FormArgs(pArgs, 1, kAny);
     CTqLispValuePtr pValue;
-    while (Eval(items[0]))
+    while (Eval(items[0])) {
+        Step();
         pValue = EvalBody(pArgs->m_pCdr);
+    }
     return pValue;
 }
 
@@ -428,8 +438,10 @@ CTqLispValuePtr CTqLispEvaluator::Repeat(const CTqLispValuePtr& pArgs)
     const CTqLispArgs items = FormArgs(pArgs, 1, kAny);
     const std::int32_t count = TqLispInteger(Eval(items[0]));
     CTqLispValuePtr pValue;
-    for (std::int32_t i = 0; i < count; ++i)
+    for (std::int32_t i = 0; i < count; ++i) {
+        Step();
         pValue = EvalBody(pArgs->m_pCdr);
+    }
     return pValue;
 }
 
@@ -442,6 +454,7 @@ CTqLispValuePtr CTqLispEvaluator::Foreach(const CTqLispValuePtr& pArgs)
     bindings.Bind(pSymbol, pSymbol->m_pValue);
     CTqLispValuePtr pValue;
     for (const CTqLispValuePtr& pItem : list) {
+        Step();
         pSymbol->m_pValue = pItem;
         pValue = EvalBody(pArgs->m_pCdr->m_pCdr);
     }

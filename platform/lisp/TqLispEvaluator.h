@@ -41,6 +41,17 @@ public:
     // be read.
     bool LoadFile(const std::wstring& name, CTqLispValuePtr& pValue);
 
+    // One step of an evaluation: a call, or a turn of a loop. Every
+    // kPollSteps steps the kernel may break the evaluation off (the user's
+    // Esc), which ends it as cancelled; so an endless loop stays stoppable
+    // while a step costs a count.
+    void Step()
+    {
+        if (--m_nUntilPoll <= 0)
+            Poll();
+    }
+    static constexpr int kPollSteps = 4096;
+
     CTqLISPKernel* Kernel() const { return m_pKernel; }
     // The document's extension interface; an error when there is none.
     CTqAPI& Api() const;
@@ -50,6 +61,7 @@ private:
     using SpecialForm = CTqLispValuePtr (CTqLispEvaluator::*)(const CTqLispValuePtr& pArgs);
     static const std::unordered_map<std::wstring, SpecialForm>& SpecialForms();
 
+    void Poll();
     CTqLispValuePtr EvalCall(const CTqLispValuePtr& pForm);
     CTqLispValuePtr Call(const CTqLispValuePtr& pFunction, const CTqLispArgs& args);
     CTqLispValuePtr CallUser(const CTqLispValuePtr& pFunction, const CTqLispArgs& args);
@@ -74,5 +86,6 @@ private:
     CTqLispValuePtr m_pT;
     std::vector<std::wstring> m_loadFolders;   // of the files being loaded, innermost last
     int m_nDepth = 0;
+    int m_nUntilPoll = kPollSteps;
     std::uintptr_t m_stackLimit = 0;           // the lowest frame address allowed
 };

@@ -2,6 +2,7 @@
 #include "support/TqPrinters.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 
@@ -9,6 +10,8 @@
 
 #include <memory>
 #include <vector>
+
+#include <signal.h>
 
 // Headless jobs of the built program: "Plandrel -b job.scr drawing.dxf"
 // without a screen ends when its script ends, says what went wrong, exits
@@ -329,4 +332,55 @@ TEST(PlandrelBatchJob, AStartRemovesTheTemporaryFilesOfRunsThatAreGone)
 
     runToItsEnd();
     EXPECT_EQ(lockFiles(), QStringList());
+}
+
+// SIGTERM or SIGINT ends a job cleanly, here while its script runs a LISP
+// loop that never ends: the drawing is closed without saving what the
+// script changed, the run's files go, and the exit code says the job was
+// abandoned.
+TEST(PlandrelBatchJob, ASignalEndsTheJobWithoutSavingItsDrawings)
+{
+    for (const int number : {SIGTERM, SIGINT}) {
+        SCOPED_TRACE(number == SIGTERM ? "SIGTERM" : "SIGINT");
+        Sandbox sandbox;
+        const QString drawing = sandbox.CopyDrawing(sandbox.Path("work/plan.dxf"));
+        QFile original(drawing);
+        ASSERT_TRUE(original.open(QIODevice::ReadOnly));
+        const QByteArray before = original.readAll();
+        original.close();
+        const QString script = sandbox.Write(
+            "forever.scr", {"(setvar \"USERI1\" 9)", "(princ \"looping\")", "(while T (setq n 1))"});
+        QProcess process;
+        sandbox.Start(process, {"-b", script, drawing});
+        ASSERT_TRUE(process.waitForStarted());
+
+        // The loop runs once the line before it has come out.
+        QByteArray out;
+        QElapsedTimer waited;
+        waited.start();
+        while (!out.contains("looping\n") && waited.elapsed() < 30000
+               && process.state() == QProcess::Running) {
+            process.waitForReadyRead(1000);
+            out += process.readAllStandardOutput();
+        }
+        ASSERT_TRUE(out.contains("looping\n")) << out.toStdString();
+        ASSERT_EQ(::kill(static_cast<pid_t>(process.processId()), number), 0);
+
+        const ProgramRun run = Sandbox::Finish(process);
+
+        EXPECT_EQ(run.exitCode, kAbandoned) << run.err.toStdString();
+        EXPECT_TRUE(run.err.contains("The job was stopped by SIG")) << run.err.toStdString();
+        QFile after(drawing);
+        ASSERT_TRUE(after.open(QIODevice::ReadOnly));
+        EXPECT_EQ(after.readAll(), before);
+        EXPECT_FALSE(isLockedByAnotherProcess(drawing));
+        QStringList runFiles;
+        const QDir tmp(sandbox.Path("tmp"));
+        for (const QString& folder : tmp.entryList({"Plandrel_*_temp"}, QDir::Dirs)) {
+            for (const QString& file :
+                 QDir(tmp.filePath(folder)).entryList({"*.lock", "*.tmp"}, QDir::Files))
+                runFiles << file;
+        }
+        EXPECT_EQ(runFiles, QStringList());
+    }
 }

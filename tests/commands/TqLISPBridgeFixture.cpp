@@ -16,6 +16,15 @@ int CTqRecordingLISP::Evaluate(const CTqString& text, OdResBufPtr& pResult, bool
     return m_evaluation ? m_evaluation(text, pResult, bWanted) : 0;
 }
 
+int CTqRecordingLISP::EvaluatePrinted(const CTqString& text, OdResBufPtr& pResult,
+                                      CTqString& printed)
+{
+    m_calls << QStringLiteral("evaluate:") + text.toQString() + QStringLiteral("(printed)");
+    const int code = m_evaluation ? m_evaluation(text, pResult, false) : 0;
+    printed = code == 0 ? m_printed : CTqString();
+    return code;
+}
+
 CTqLISP* CTqRecordingLISPModule::CreateTqLISP()
 {
     m_engines.push_back(std::make_unique<CTqRecordingLISP>());

@@ -24,11 +24,16 @@ public:
     void Initialize(CTqLISPKernel* pKernel) override;
     void RunStartup() override { m_calls << QStringLiteral("startup"); }
     int Evaluate(const CTqString& text, OdResBufPtr& pResult, bool bWanted) override;
+    // Written down as "evaluate:<text>(printed)"; prints m_printed when the
+    // evaluation succeeds.
+    int EvaluatePrinted(const CTqString& text, OdResBufPtr& pResult,
+                        CTqString& printed) override;
     void Shutdown() override { m_calls << QStringLiteral("shutdown"); }
 
     CTqLISPKernel* m_pKernel = nullptr;
     QStringList m_calls;            // "evaluate:<text>" with "(wanted)" when a value is wanted
     Evaluation m_evaluation;
+    CTqString m_printed;
 };
 
 // A module handing out recording engines, opening no library: the paths it

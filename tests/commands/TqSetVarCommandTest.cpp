@@ -197,7 +197,8 @@ TEST_F(TqSetVarCommandTest, AVariableTakesTheValueOfItsKind)
         const Restore restore(this, row.variable);
         EXPECT_NE(Type(row.typed), TqResult::kError);
         EXPECT_EQ(Value(row.variable), QString::fromUtf8(row.expected));
-        EXPECT_EQ(Lines(), QString());
+        // Nothing but, for a typed expression, its value: (command) gives nil.
+        EXPECT_EQ(Lines(), row.bLISP ? QStringLiteral("nil") : QString());
         EXPECT_EQ(m_pDocument->GetCommandStackDepth(), 0u);
     }
 }

@@ -33,3 +33,9 @@ void* CTqFakeLispKernel::LoadLib(const wchar_t*)
 {
     return nullptr;
 }
+
+bool CTqFakeLispKernel::PollUserBreak()
+{
+    ++m_nPolls;
+    return m_nPolls == m_nBreakAtPoll;
+}

@@ -22,8 +22,12 @@ public:
     void SetZVERRNO(short value) override { m_nErrno = value; }
     CTqLISP* GetTqLisp() override { return nullptr; }
     CTqAPI* GetTqAPI() override { return &m_api; }
+    // Counts the polls; answers a break at poll m_nBreakAtPoll (0: never).
+    bool PollUserBreak() override;
 
     CTqFakeLispAPI m_api;
+    int m_nPolls = 0;
+    int m_nBreakAtPoll = 0;
     std::vector<std::wstring> m_registered;   // names as the engine gave them
     short m_nErrno = 0;
 };

@@ -79,14 +79,14 @@ void CTqFakeSystemServices::WriteLine(const CTqString& text, CTqDocument* pDocum
 void CTqFakeSystemServices::ExactWrite(const CTqString& text, const CTqDocument* pDocument)
 {
     m_exactOutput.emplace_back(text.toQString(), pDocument);
-    if (m_bToCommandWindow && pDocument)
+    if (m_bToCommandWindow)
         toCommandWindow(text.toQString(), pDocument);
 }
 
 void CTqFakeSystemServices::ExactWriteLine(const CTqString& text, const CTqDocument* pDocument)
 {
     m_exactOutput.emplace_back(framed(text), pDocument);
-    if (m_bToCommandWindow && pDocument)
+    if (m_bToCommandWindow)
         toCommandWindow(framed(text), pDocument);
 }
 

@@ -2,6 +2,7 @@
 
 #include <commands/TqBuiltInCommands.h>
 #include <commands/TqCommandsHistoryImpl.h>
+#include <commands/TqSendCommand.h>
 
 #include <QCoreApplication>
 
@@ -22,4 +23,18 @@ void TqBuiltInCommandsFixture::TearDown()
     CTqCommandsHistoryImpl::Destroy();
     m_pContext.reset();
     TqDocumentManagerFixture::TearDown();
+}
+
+void TqBuiltInCommandsFixture::Run(CTqDocument* pDocument, const wchar_t* text)
+{
+    TqSendCommand(true, pDocument, nullptr, 1000, text, 5000);
+    QCoreApplication::processEvents();
+}
+
+void TqBuiltInCommandsFixture::AnswerFile(const QString& path)
+{
+    CTqFakeSystemServices::FileAnswer answer;
+    answer.status = 5100;
+    answer.fileNames = {path};
+    m_hub.m_fileAnswers.push_back(answer);
 }

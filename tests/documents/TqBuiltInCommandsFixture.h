@@ -5,6 +5,10 @@
 
 #include <commands/TqExecutionContextImpl.h>
 
+class CTqDocument;
+
+#include <QString>
+
 #include <memory>
 
 // Documents with command input running through the program's execution
@@ -15,6 +19,13 @@ class TqBuiltInCommandsFixture : public TqDocumentManagerFixture
 protected:
     void SetUp() override;
     void TearDown() override;
+
+    // Runs a command line as typed in the document (null: none open), then
+    // lets the program reach its idle time.
+    void Run(CTqDocument* pDocument, const wchar_t* text);
+    // The next file dialog answers with the path.
+    void AnswerFile(const QString& path);
+    QString Path(const char* name) const { return m_dir.filePath(QString::fromUtf8(name)); }
 
     TestFolder m_dir;
     std::unique_ptr<CTqExecutionContextImpl> m_pContext;

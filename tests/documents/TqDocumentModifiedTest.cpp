@@ -24,24 +24,6 @@ namespace {
 class TqDocumentModifiedTest : public TqBuiltInCommandsFixture
 {
 protected:
-    // Runs a command line as typed in the document, then lets the program
-    // reach its idle time.
-    void Run(CTqDocument* pDocument, const wchar_t* text)
-    {
-        TqSendCommand(true, pDocument, nullptr, 1000, text, 5000);
-        QCoreApplication::processEvents();
-    }
-
-    void AnswerFile(const QString& path)
-    {
-        CTqFakeSystemServices::FileAnswer answer;
-        answer.status = 5100;
-        answer.fileNames = {path};
-        m_hub.m_fileAnswers.push_back(answer);
-    }
-
-    QString Path(const char* name) const { return m_dir.filePath(QString::fromUtf8(name)); }
-
     static CTqDatabaseImpl* DatabaseOf(CTqDocument* pDocument)
     {
         return pDocument ? static_cast<CTqDatabaseImpl*>(pDocument->baseDatabase()) : nullptr;

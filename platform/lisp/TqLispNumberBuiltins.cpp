@@ -11,14 +11,16 @@
 
 namespace {
 
+// Checks every argument, not only those up to the first real: the folds
+// read each one as a number after this.
 bool AllIntegers(const CTqLispArgs& args)
 {
+    bool bIntegers = true;
     for (const CTqLispValuePtr& pArg : args) {
         TqLispNumber(pArg);
-        if (pArg->m_kind != CTqLispValue::Kind::Integer)
-            return false;
+        bIntegers = bIntegers && pArg->m_kind == CTqLispValue::Kind::Integer;
     }
-    return true;
+    return bIntegers;
 }
 
 CTqLispValuePtr Wrap(long long value)

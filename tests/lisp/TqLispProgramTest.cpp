@@ -195,6 +195,12 @@ TEST_P(TqLispErrorTest, ReportsTheLineAndEndsTheEvaluation)
 const TqLispErrorCase kErrors[] = {
     {L"(foo 1)", L"no function definition: FOO"},
     {L"(+ 1 \"a\")", L"bad argument type: numberp: \"a\""},
+    // A real first must not spare the rest from the check.
+    {L"(+ 1.5 unsetSymbol)", L"bad argument type: numberp: nil"},
+    {L"(+ 1.5 \"a\")", L"bad argument type: numberp: \"a\""},
+    {L"(* 2.0 3 nil)", L"bad argument type: numberp: nil"},
+    {L"(max 1.0 nil)", L"bad argument type: numberp: nil"},
+    {L"(min 2 1.0 '(1))", L"bad argument type: numberp: (1)"},
     {L"(car 5)", L"bad argument type: consp: 5"},
     {L"(strcat \"a\" 1)", L"bad argument type: stringp: 1"},
     {L"(length '(1 . 2))", L"bad argument type: listp: (1 . 2)"},

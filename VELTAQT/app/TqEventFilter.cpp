@@ -104,6 +104,9 @@ void moveCursor(QEvent* pEvent)
     const auto* pCustom = dynamic_cast<const CTqCustomEvent*>(pEvent);
     if (!pCustom || !pCustom->HasPoint())
         return;
+    // A point that is no place (NaN, infinite) has no pixel to move to.
+    if (!std::isfinite(pCustom->GetPoint().x()) || !std::isfinite(pCustom->GetPoint().y()))
+        return;
     CTqInputPointManagerImpl* pManager = inputPointManagerOf(ACTIVE_DOCUMENT());
     if (!pManager)
         return;

@@ -21,8 +21,10 @@
 #include <QMenu>
 #include <QMouseEvent>
 
+#include <limits>
 #include <memory>
 #include <ostream>
+#include <utility>
 #include <vector>
 
 // A cursor position as "(x, y)" in failure messages.
@@ -366,10 +368,19 @@ TEST_F(TqEventFilterTest, ACursorPositionMovesTheActiveDrawingsTrackers)
     EXPECT_TRUE(tracker.m_bPlain) << "no button, no modifier";
     EXPECT_TRUE(other.m_positions.isEmpty());
 
-    // Without a point, or without an active drawing, nothing moves.
+    // Without a point, with a point that is no place, or without an active
+    // drawing, nothing moves.
     tracker.m_positions.clear();
     CTqCustomEvent noPoint(CTqCustomEvent::kCursorMove, m_pFirst);
     EXPECT_FALSE(Filter(&watched, &noPoint));
+    const double kNaN = std::numeric_limits<double>::quiet_NaN();
+    const double kInfinity = std::numeric_limits<double>::infinity();
+    for (const auto& [x, y] : {std::pair{kNaN, 1.0}, std::pair{1.0, kNaN}, std::pair{kInfinity, 1.0},
+                               std::pair{1.0, -kInfinity}}) {
+        CTqCustomEvent nowhere(CTqCustomEvent::kCursorMove, m_pFirst, x, y);
+        EXPECT_FALSE(Filter(&watched, &nowhere));
+    }
+    EXPECT_TRUE(tracker.m_positions.isEmpty());
     m_pManager->CloseDocument(m_pFirst);
     m_pManager->CloseDocument(m_pSecond);
     ASSERT_EQ(ACTIVE_DOCUMENT(), nullptr);

@@ -238,6 +238,15 @@ class CTqRun
 {
 public:
     CTqRun() : arena(new char[kArenaSize]) {}
+    // The early ways out skip the shut-down step that unregisters the
+    // resources: they must not stay registered once they are gone.
+    ~CTqRun()
+    {
+        if (pResources && GetTqResources() == pResources.get())
+            SetTqResources(nullptr);
+    }
+    CTqRun(const CTqRun&) = delete;
+    CTqRun& operator=(const CTqRun&) = delete;
 
     std::unique_ptr<char[]> arena;
     CTqExtendedApiModule extendedApi;

@@ -117,3 +117,19 @@ TEST(PlandrelEndToEnd, FailuresBeforeTheLoopTakeTheirWayOut)
         EXPECT_EQ(lines.back(), QString("exit %1").arg(c.code)) << c.failure;
     }
 }
+
+// A way out before the loop ends the run's resources as the full shut-down
+// does: nothing stays registered that points at them once they are gone.
+TEST(PlandrelEndToEnd, AnEarlyWayOutLeavesNoResourcesRegistered)
+{
+    Sandbox sandbox;
+    QProcess process;
+    process.setProcessEnvironment(sandbox.Environment());
+    process.setWorkingDirectory(sandbox.Path("work"));
+    process.start(QStringLiteral(TQ_TEST_BIN_DIR "/TqRunDriver"), {"W", "--version"});
+    const ProgramRun run = Sandbox::Finish(process);
+    ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+    const QStringList lines = run.out.split('\n', Qt::SkipEmptyParts);
+    EXPECT_TRUE(lines.contains("path A")) << run.out.toStdString();
+    EXPECT_TRUE(lines.contains("resources: none")) << run.out.toStdString();
+}

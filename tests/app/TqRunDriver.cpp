@@ -6,10 +6,12 @@
 //   E  the graphics driver is listed and the warning is answered Abort;
 //   W  the start with the switches that follow: once it has made its
 //      drawing, the line "visible:" lists the classes of the windows on
-//      screen ("none" for none), and the run ends.
+//      screen ("none" for none), and the run ends; after it, the line
+//      "resources:" tells whether the run left its resources registered.
 #include "app/TqStartup.h"
 
 #include <kernel/TqDocumentManager.h>
+#include <kernel/TqResources.h>
 #include <kernel/TqSystemServices.h>
 #include <kit/OdRxModuleRegistry.h>
 #include <renderbase/TqDriverBlacklist.h>
@@ -86,6 +88,8 @@ int main(int argc, char** argv)
     if (std::strcmp(argv[1], "W") == 0)
         arguments.insert(arguments.end(), argv + 2, argv + argc);
     const int code = TqRunApplication(static_cast<int>(arguments.size()), arguments.data());
+    if (std::strcmp(argv[1], "W") == 0)
+        std::printf("resources: %s\n", GetTqResources() ? "registered" : "none");
     std::printf("exit %d\n", code);
     return 0;
 }

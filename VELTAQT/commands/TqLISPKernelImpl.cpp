@@ -116,8 +116,7 @@ void CTqLISPKernelImpl::InitializeLISP(CTqAPI* pApi)
     m_pEngine->Initialize(this);
 }
 
-// TODO(document start-up): the document's start-up work calls it once the
-// new drawing is ready.
+// The document's start-up work calls it once the new drawing is ready.
 void CTqLISPKernelImpl::RunStartup()
 {
     if (!m_pEngine)

@@ -649,7 +649,7 @@ void CTqSystemServicesImpl::StopCommandsAndProfiles()
     TqUnregisterBuiltInCommands();
     TqSetDocumentStartup(nullptr);
     CTqLispHelperUtils::Set(nullptr);
-    // TODO(main window): the web-widget module goes here.
+    // TODO(web-widget manager): its module is unloaded here.
     // TODO(plot): the plot-settings manager goes here.
     // TODO(macros): the action macros go here.
     // TODO(input engine): the mouse-hook command goes here.

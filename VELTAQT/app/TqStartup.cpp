@@ -81,6 +81,18 @@ TqStartupObserver& startupObserver()
     return s_observer;
 }
 
+TqWritableProbe& writableProbe()
+{
+    static TqWritableProbe s_probe;
+    return s_probe;
+}
+
+bool isWritable(const QFileInfo& entry)
+{
+    const TqWritableProbe& probe = writableProbe();
+    return probe ? probe(entry) : entry.isWritable();
+}
+
 void reach(const char* step)
 {
     if (const TqStartupObserver& observer = startupObserver())
@@ -464,7 +476,7 @@ QString WriteProtected(QDir folder, int depth)
     for (const QString& name : folder.entryList()) {
         const QString path = base + QDir::separator() + name;
         const QFileInfo info(path);
-        if (!info.isWritable())
+        if (!isWritable(info))
             return path;
         if (name != QLatin1String(".") && name != QLatin1String("..") && info.isDir()) {
             const QString found = WriteProtected(QDir(path), depth + 1);
@@ -473,6 +485,13 @@ QString WriteProtected(QDir folder, int depth)
         }
     }
     return QString();
+}
+
+TqWritableProbe TqSetWritableProbe(TqWritableProbe probe)
+{
+    TqWritableProbe previous = std::move(writableProbe());
+    writableProbe() = std::move(probe);
+    return previous;
 }
 
 bool checkConfigPathIsAccessable(QString& path)

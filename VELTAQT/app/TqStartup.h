@@ -12,6 +12,7 @@ class CTqStartupSwitches;
 class CTqString;
 class QByteArray;
 class QDir;
+class QFileInfo;
 class QMessageLogContext;
 class QString;
 
@@ -55,6 +56,12 @@ void doSmartHeapFix();
 // level visited) that cannot be written, down to depth 10; empty when all
 // can.
 QString WriteProtected(QDir folder, int depth);
+// Whether WriteProtected may take an entry as writable; by default the file
+// system's answer. For tests that need a protected entry where no file
+// system would refuse one (a test run as root may write anything). An empty
+// function restores the default; returns the previous probe.
+using TqWritableProbe = std::function<bool(const QFileInfo& entry)>;
+TqWritableProbe TqSetWritableProbe(TqWritableProbe probe);
 
 // Whether the user data root, its parent and everything below it can be
 // written; otherwise path names the first that cannot. A root that does not

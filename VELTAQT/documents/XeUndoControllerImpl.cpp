@@ -1,12 +1,16 @@
 #include "XeUndoControllerImpl.h"
 
+#include <kernel/TqSystemServices.h>
+
 #include <kit/OdError.h>
 #include <kit/OdRxClassMacros.h>
 #include <kit/OdStreamBuf.h>
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QTemporaryDir>
 #include <QtEndian>
 
 ODRX_DEFINE_MEMBERS(CXeUndoControllerImpl, CTqUndoController)
@@ -15,6 +19,72 @@ namespace
 {
 
 const OdBinaryData kNoRecord;
+
+QString tr(const char* text)
+{
+    return QCoreApplication::translate("CXeUndoControllerImpl", text);
+}
+
+bool writeWholeFile(const QString& path, const QByteArray& bytes, QString& error)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+        error = file.errorString();
+        return false;
+    }
+    // A short write, or one the disk refuses only when the buffer is
+    // flushed or the file closed, leaves a record the reader would take
+    // for a whole one.
+    if (file.write(bytes) != bytes.size() || !file.flush()) {
+        error = file.errorString();
+        return false;
+    }
+    file.close();
+    if (file.error() != QFileDevice::NoError) {
+        error = file.errorString();
+        return false;
+    }
+    return true;
+}
+
+bool renameFolder(const QString& from, const QString& to)
+{
+    return !QFileInfo::exists(to) && QDir().rename(from, to);
+}
+
+CXeUndoControllerImpl::FileOperations& fileOperations()
+{
+    static CXeUndoControllerImpl::FileOperations s_operations;
+    return s_operations;
+}
+
+bool writeRecordFile(const QString& path, const QByteArray& bytes, QString& error)
+{
+    const auto& write = fileOperations().write;
+    return write ? write(path, bytes, error) : writeWholeFile(path, bytes, error);
+}
+
+bool moveFolder(const QString& from, const QString& to)
+{
+    const auto& rename = fileOperations().rename;
+    return rename ? rename(from, to) : renameFolder(from, to);
+}
+
+// A name beside path that nothing uses yet, for the old history while the
+// new one moves in.
+QString unusedSibling(const QString& path, const QString& suffix)
+{
+    for (int n = 1;; ++n) {
+        const QString candidate = path + suffix + QString::number(n);
+        if (!QFileInfo::exists(candidate))
+            return candidate;
+    }
+}
+
+QString native(const QString& path)
+{
+    return QDir::toNativeSeparators(path);
+}
 
 QString recordFileName(const QString& folder, int number)
 {
@@ -83,26 +153,94 @@ void CXeUndoControllerImpl::clearData()
     m_records.clear();
 }
 
-void CXeUndoControllerImpl::StoreData(const CTqString& folder, CTqDatabase*)
+void CXeUndoControllerImpl::StoreData(const CTqString& folder, CTqDatabase* pDatabase)
 {
-    const QString path = folder.toQString();
-    if (!IsReplaceableFolder(path))
+    QString error;
+    if (Store(folder.toQString(), &error))
         return;
-    QDir dir(path);
-    if (dir.exists())
-        dir.removeRecursively();
-    if (!QDir().mkpath(path))
+    CTqSystemServices* pServices = GetTqSystemServices();
+    if (!pServices)
         return;
+    // The line must not become an undo step of the drawing it is about.
+    const bool bWasDisabled = pDatabase && pDatabase->isUndoRecordingDisabled();
+    if (pDatabase)
+        pDatabase->disableUndoRecording(true);
+    try {
+        pServices->WriteLine(CTqString(
+            tr("The undo history was not stored in %1: %2").arg(native(folder.toQString()), error)));
+    } catch (...) {
+        if (pDatabase)
+            pDatabase->disableUndoRecording(bWasDisabled);
+        throw;
+    }
+    if (pDatabase)
+        pDatabase->disableUndoRecording(bWasDisabled);
+}
+
+bool CXeUndoControllerImpl::Store(const QString& folder, QString* pError) const
+{
+    const auto fail = [pError](const QString& why) {
+        if (pError)
+            *pError = why;
+        return false;
+    };
+    if (!IsReplaceableFolder(folder))
+        return fail(tr("it is not a folder that may be replaced"));
+    const QString path = QDir::cleanPath(folder);
+    const QFileInfo target(path);
+    if (target.exists() && !target.isDir())
+        return fail(tr("a file of that name is in the way"));
+    const QString parent = target.absolutePath();
+    if (!QDir().mkpath(parent))
+        return fail(tr("the folder %1 could not be made").arg(native(parent)));
+
+    // Beside the target, so the switch is a rename within one file system.
+    QTemporaryDir staging(path + QStringLiteral(".new-XXXXXX"));
+    if (!staging.isValid())
+        return fail(tr("no folder could be made beside it: %1").arg(staging.errorString()));
     int number = 1;
     for (const OdBinaryData& record : m_records) {
-        QFile file(recordFileName(path, number));
-        if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
-            return;
-        file.write(reinterpret_cast<const char*>(record.begin()),
-                   static_cast<qint64>(record.size()));
-        file.close();
+        const QString file = recordFileName(staging.path(), number);
+        // A view of the record, not a copy: a step may be large.
+        const QByteArray bytes = QByteArray::fromRawData(
+            reinterpret_cast<const char*>(record.begin()), static_cast<int>(record.size()));
+        QString why;
+        if (!writeRecordFile(file, bytes, why)) {
+            return fail(tr("step %1 could not be written (%2); the previous history was kept")
+                            .arg(number)
+                            .arg(why));
+        }
         ++number;
     }
+
+    QString aside;
+    if (target.exists()) {
+        aside = unusedSibling(path, QStringLiteral(".old-"));
+        if (!moveFolder(path, aside))
+            return fail(tr("the previous history could not be moved aside; it was kept"));
+    }
+    if (!moveFolder(staging.path(), path)) {
+        if (aside.isEmpty())
+            return fail(tr("the new history could not be moved into place"));
+        if (!moveFolder(aside, path)) {
+            return fail(tr("the new history could not be moved into place; the previous one "
+                           "is in %1")
+                            .arg(native(aside)));
+        }
+        return fail(tr("the new history could not be moved into place; the previous history "
+                       "was kept"));
+    }
+    staging.setAutoRemove(false);
+    // The new history is complete in its place; an old one that will not go
+    // costs disk space, not steps.
+    if (!aside.isEmpty())
+        QDir(aside).removeRecursively();
+    return true;
+}
+
+void CXeUndoControllerImpl::SetFileOperations(FileOperations operations)
+{
+    fileOperations() = std::move(operations);
 }
 
 void CXeUndoControllerImpl::LoadData(const CTqString& folder, CTqDatabase*)

@@ -65,6 +65,7 @@ struct ManagerSeams
     QString sharedDataRoot = QStringLiteral("/usr/local/share");
     CTqProfileManagerImpl::ProblemReporter reporter;
     CTqProfileManagerImpl::FileOwnerReader ownerOf;
+    CTqProfileManagerImpl::FileRenamer rename;
 };
 
 ManagerSeams& seams()
@@ -489,9 +490,19 @@ void CTqProfileManagerImpl::RetireFolder(const QString& oldFolder, const QString
     const QString oldPath = profiles + separator() + oldFolder + separator();
     const QString newPath = profiles + separator() + newFolder + separator();
     const QString copyName = s_Paths.profileBase + s_Paths.copySuffix + s_Paths.extension;
-    // The baseline goes with the profile, so a reset still finds it.
-    if (!QFile::exists(newPath + copyName))
-        QFile::rename(oldPath + copyName, newPath + copyName);
+    // The baseline goes with the profile, so a reset still finds it. Where
+    // it cannot go, it is the only one left: the old folder keeps it.
+    if (QFile::exists(oldPath + copyName) && !QFile::exists(newPath + copyName)) {
+        const bool bMoved = seams().rename
+                                ? seams().rename(oldPath + copyName, newPath + copyName)
+                                : QFile::rename(oldPath + copyName, newPath + copyName);
+        if (!bMoved) {
+            report(tr("The reset copy of the profile could not be moved to \"%1\"; the "
+                      "folder \"%2\" was kept with it.")
+                       .arg(native(newPath), native(oldPath)));
+            return;
+        }
+    }
     QFile::remove(oldPath + s_Paths.profileBase + s_Paths.extension);
     QFile::remove(oldPath + copyName);
     QDir(profiles).rmdir(oldFolder);
@@ -860,6 +871,11 @@ void CTqProfileManagerImpl::ReportProblem(const QString& problem)
 void CTqProfileManagerImpl::SetFileOwnerReader(FileOwnerReader reader)
 {
     seams().ownerOf = std::move(reader);
+}
+
+void CTqProfileManagerImpl::SetFileRenamer(FileRenamer renamer)
+{
+    seams().rename = std::move(renamer);
 }
 
 // ------------------------------------------------------ versions and backup

@@ -193,6 +193,10 @@ public:
     // empty function restores the file system's answer.
     using FileOwnerReader = std::function<uint(const QFileInfo&)>;
     static void SetFileOwnerReader(FileOwnerReader reader);
+    // Moves a profile file to a name that does not exist yet; an empty
+    // function restores the file system's rename.
+    using FileRenamer = std::function<bool(const QString& from, const QString& to)>;
+    static void SetFileRenamer(FileRenamer renamer);
 
 private:
     using ProfileList = std::vector<std::unique_ptr<CTqProfileImpl>>;
@@ -208,7 +212,8 @@ private:
     int IndexOfExactName(const CTqString& name) const;
     // After a copy, import or rename onto a profile whose name changed only
     // in case: the old spelling's folder, when it is a folder of its own, is
-    // emptied and removed (its baseline moves to the new folder).
+    // emptied and removed (its baseline moves to the new folder). When the
+    // baseline cannot move, the old folder stays whole and that is reported.
     void RetireFolder(const QString& oldFolder, const QString& newFolder);
     // Keeps the settings store's current settings and the file locations'
     // fixed settings pointing at the objects the two profiles hold now.

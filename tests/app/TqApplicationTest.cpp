@@ -219,19 +219,47 @@ TEST(TqGraphicsStartup, TheProfileFollowsTheSwitchAndTheDriver)
 
 // The configuration check walks the user data root down to depth 10; "."
 // and ".." count at every level it visits. (A root it cannot use is shown
-// through the program itself: the user data root is fixed at start.)
+// through the program itself: the user data root is fixed at start.) A
+// protected entry is made by the probe: a test run as root may write
+// anything the file system holds.
 TEST(TqStartupConfigurationCheck, WalksEveryLevelDownToDepthTen)
 {
     TestFolder folder;
-    QString nine = folder.filePath("appdata");
+    const QString root = folder.filePath("appdata");
+    QString nine = root;   // its entries are looked at from depth 9
     for (int i = 0; i < 9; ++i)
         nine += "/d" + QString::number(i);
-    ASSERT_TRUE(QDir().mkpath(nine));
-    QFile file(nine + "/deep.txt");
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.close();
-    EXPECT_EQ(WriteProtected(QDir(folder.filePath("appdata")), 0), QString());
+    const QString ten = nine + "/d9";   // its entries would be at depth 10
+    ASSERT_TRUE(QDir().mkpath(ten));
+    for (const QString& path : {nine + "/deep.txt", ten + "/deeper.txt"}) {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    }
+    EXPECT_EQ(WriteProtected(QDir(root), 0), QString());
     EXPECT_EQ(WriteProtected(QDir(folder.path()), 10), QString()) << "depth 10 looks no further";
+
+    const struct
+    {
+        const char* why;
+        QString protectedEntry;
+        QString found;
+    } cases[] = {
+        {"the root's parent, at depth 0", root + "/..", root + "/.."},
+        {"a file at depth 9", nine + "/deep.txt", nine + "/deep.txt"},
+        {"a folder at depth 9", ten, ten},
+        {"the folder itself at depth 9", nine + "/.", nine + "/."},
+        {"a file at depth 10", ten + "/deeper.txt", QString()},
+        {"the folder itself at depth 10", ten + "/.", QString()},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.why);
+        const TqWritableProbe previous =
+            TqSetWritableProbe([&c](const QFileInfo& entry) {
+                return QDir::fromNativeSeparators(entry.filePath()) != c.protectedEntry;
+            });
+        EXPECT_EQ(QDir::fromNativeSeparators(WriteProtected(QDir(root), 0)), c.found);
+        TqSetWritableProbe(previous);
+    }
 }
 
 TEST(TqStartupUpdateCheck, AnExcludedLanguageSkipsTheCheck)

@@ -14,6 +14,7 @@
 #include <QFile>
 #include <QtEndian>
 
+#include <functional>
 #include <utility>
 #include <vector>
 
@@ -68,6 +69,7 @@ protected:
 
     void TearDown() override
     {
+        CXeUndoControllerImpl::SetFileOperations({});
         m_pController.release();
         TqDatabaseFixture::TearDown();
     }
@@ -160,6 +162,101 @@ TEST_F(XeUndoControllerImplTest, StoreReplacesTheFolderWithOneFilePerStep)
     EXPECT_EQ(ReadFile(folder + "/3.und"), Le32(9));
     // Storing does not use the steps up.
     EXPECT_EQ(m_pController->GetRecordCount(), 3u);
+    // The folder the new history was written in took the old one's place,
+    // and the old one is gone.
+    EXPECT_EQ(Entries(m_folder.path()), QStringList{"undo"});
+    EXPECT_TRUE(TakeOutput().isEmpty());
+}
+
+// A store that fails anywhere, from the first file to the switch of the
+// folders, keeps the previous history readable where it was and says so.
+TEST_F(XeUndoControllerImplTest, AFailedStoreKeepsThePreviousHistory)
+{
+    const QString folder = m_folder.filePath("undo");
+    const auto isNewFolder = [](const QString& path) { return path.contains(".new-"); };
+    const struct
+    {
+        const char* why;
+        std::function<bool(const QString& path)> failWrite;
+        std::function<bool(const QString& from, const QString& to)> failRename;
+    } cases[] = {
+        {"the first step's file cannot be made",
+         [](const QString& path) { return path.endsWith("/1.und"); }, nullptr},
+        {"the disk fills up at the second step",
+         [](const QString& path) { return path.endsWith("/2.und"); }, nullptr},
+        {"the previous history cannot move aside", nullptr,
+         [folder](const QString& from, const QString&) { return from == folder; }},
+        {"the new history cannot move in", nullptr,
+         [isNewFolder](const QString& from, const QString&) { return isNewFolder(from); }},
+    };
+    PushThreeSteps(m_pController.get());
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.why);
+        ASSERT_TRUE(QDir(folder).removeRecursively());
+        ASSERT_TRUE(QDir().mkpath(folder));
+        ASSERT_TRUE(WriteFile(folder + "/1.und", Le32(1) + "old one"));
+        ASSERT_TRUE(WriteFile(folder + "/2.und", Le32(2) + "old two"));
+        CXeUndoControllerImpl::FileOperations operations;
+        if (c.failWrite) {
+            operations.write = [&c](const QString& path, const QByteArray& bytes,
+                                    QString& error) {
+                if (!c.failWrite(path)) {
+                    QFile file(path);
+                    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+                }
+                QFile file(path);   // half a record, as a full disk leaves it
+                file.open(QIODevice::WriteOnly);
+                file.write(bytes.left(2));
+                error = "No space left on device";
+                return false;
+            };
+        }
+        if (c.failRename) {
+            operations.rename = [&c](const QString& from, const QString& to) {
+                return !c.failRename(from, to) && QDir().rename(from, to);
+            };
+        }
+        CXeUndoControllerImpl::SetFileOperations(operations);
+
+        m_pController->StoreData(CTqString(folder), nullptr);
+
+        EXPECT_EQ(Entries(folder), (QStringList{"1.und", "2.und"}));
+        EXPECT_EQ(ReadFile(folder + "/1.und"), Le32(1) + "old one");
+        EXPECT_EQ(ReadFile(folder + "/2.und"), Le32(2) + "old two");
+        EXPECT_EQ(Entries(m_folder.path()), QStringList{"undo"}) << "nothing half-written left";
+        const QStringList output = TakeOutput();
+        ASSERT_EQ(output.size(), 1);
+        EXPECT_TRUE(output[0].contains("not stored")) << output[0].toStdString();
+        EXPECT_TRUE(output[0].contains(QDir::toNativeSeparators(folder)))
+            << output[0].toStdString();
+    }
+
+    // Neither the new history nor the old one can take the folder's place:
+    // the old one stays in the folder it was moved to, and the line names it.
+    CXeUndoControllerImpl::FileOperations operations;
+    operations.rename = [folder](const QString& from, const QString& to) {
+        return to != folder && QDir().rename(from, to);
+    };
+    CXeUndoControllerImpl::SetFileOperations(operations);
+    QString error;
+    EXPECT_FALSE(m_pController->Store(folder, &error));
+    const QStringList left = Entries(m_folder.path());
+    ASSERT_EQ(left.size(), 1);
+    const QString aside = m_folder.filePath(left[0]);
+    EXPECT_EQ(ReadFile(aside + "/1.und"), Le32(1) + "old one");
+    EXPECT_TRUE(error.contains(QDir::toNativeSeparators(aside))) << error.toStdString();
+
+    // A first store that fails leaves no folder behind.
+    CXeUndoControllerImpl::SetFileOperations({});
+    ASSERT_TRUE(QDir(aside).removeRecursively());
+    operations = {};
+    operations.write = [](const QString&, const QByteArray&, QString& error) {
+        error = "No space left on device";
+        return false;
+    };
+    CXeUndoControllerImpl::SetFileOperations(operations);
+    EXPECT_FALSE(m_pController->Store(folder, &error));
+    EXPECT_TRUE(Entries(m_folder.path()).isEmpty());
 }
 
 TEST_F(XeUndoControllerImplTest, StoreMakesMissingParentsAndStopsWhenItCannot)

@@ -192,6 +192,7 @@ void ProfileManagerFixture::TearDown()
     CTqProfileManagerImpl::SetSharedDataRoot(QStringLiteral("/usr/local/share"));
     CTqProfileManagerImpl::SetProblemReporter(nullptr);
     CTqProfileManagerImpl::SetFileOwnerReader(nullptr);
+    CTqProfileManagerImpl::SetFileRenamer(nullptr);
     CTqSettingsImpl::SetProblemReporter(nullptr);
     CTqTestUtils::SetATFMode(false);
     CTqTestUtils::SetATFMPWorker(false);

@@ -419,6 +419,35 @@ TEST_F(ProfileOperations, AnotherSpellingOfAnExistingProfileLeavesOneFolder)
     EXPECT_EQ(names, (QStringList{"HOME", "Work"}));
 }
 
+// The baseline of a profile whose folder gives way to another spelling is
+// its only reset copy: when it cannot move, the old folder keeps it.
+TEST_F(ProfileOperations, ABaselineThatCannotMoveStaysInTheOldFolder)
+{
+    const QString baseline = ProfilesFolder() + "/Home/profile_copy.xml";
+    QFile file(baseline);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray before = file.readAll();
+    file.close();
+    ASSERT_FALSE(before.isEmpty());
+    QStringList renames;
+    CTqProfileManagerImpl::SetFileRenamer([&renames](const QString& from, const QString&) {
+        renames.append(from);
+        return false;
+    });
+
+    EXPECT_EQ(Manager().ProfileCopy(CTqString("home"), CTqString("Work"), CTqString()), 0);
+
+    EXPECT_EQ(renames, QStringList{baseline}) << "the baseline is moved, not copied";
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), before);
+    EXPECT_TRUE(QFileInfo::exists(ProfilesFolder() + "/Home/profile.xml"));
+    EXPECT_EQ(FoldersOf(ProfilesFolder()), (QStringList{"Home", "Work", "home"}));
+    ASSERT_EQ(m_problems.size(), 1) << m_problems.join("\n").toStdString();
+    EXPECT_TRUE(m_problems[0].contains("reset copy")) << m_problems[0].toStdString();
+    EXPECT_TRUE(m_problems[0].contains(QDir::toNativeSeparators(ProfilesFolder() + "/Home")))
+        << m_problems[0].toStdString();
+}
+
 TEST_F(ProfileOperations, ResetBringsBackTheBaselineAndWritesIt)
 {
     SetMaxArray(Profile("Home"), 777);

@@ -5,6 +5,7 @@
 #include "TqOutputWindow.h"
 #include "TqSendCommand.h"
 #include "settings/TqPreferencesImpl.h"
+#include "settings/TqProfileAliases.h"
 
 #include <commandsbase/TqAutocompleteContainer.h>
 #include <commandsbase/TqAutocompleteHandler.h>
@@ -35,8 +36,6 @@
 #include <QCoreApplication>
 #include <QCursor>
 #include <QDir>
-#include <QDomDocument>
-#include <QFile>
 #include <QFocusEvent>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
@@ -118,13 +117,23 @@ std::vector<QString> gatherCompletionNames()
     }
     CTqProfile* pProfile = CTqCommandWindow::CurrentProfile();
     if (CTqSystemFiles* pFiles = pProfile ? pProfile->GetSystemFiles() : nullptr) {
-        QFile file(pFiles->GetAliasPath().toQString() + QDir::separator()
-                   + QLatin1String(kAliasFileName));
-        QDomDocument xml;
-        if (file.open(QIODevice::ReadOnly) && xml.setContent(&file)) {
-            for (QDomElement record = xml.documentElement().firstChildElement("record");
-                 !record.isNull(); record = record.nextSiblingElement("record"))
-                names.push_back(record.attribute("alias").toUpper());
+        const QString path = QDir::toNativeSeparators(pFiles->GetAliasPath().toQString()
+                                                      + QDir::separator()
+                                                      + QLatin1String(kAliasFileName));
+        // The profile's reader bounds the nesting: the file is the user's,
+        // and a deep one must not take the program's stack with it.
+        CTqProfileAliases::Table aliases;
+        QString error;
+        if (CTqProfileAliases::ReadFile(path, aliases, &error)) {
+            for (const auto& alias : aliases)
+                names.push_back(alias.first.toQString());
+        } else if (!error.isEmpty()) {
+            if (CTqSystemServices* pServices = GetTqSystemServices()) {
+                pServices->WriteLine(CTqString(
+                    QCoreApplication::translate("CTqCommandLine",
+                                                "The alias file \"%1\" was not read: %2.")
+                        .arg(path, error)));
+            }
         }
     }
     std::sort(names.begin(), names.end());

@@ -43,6 +43,7 @@
 #include <kit/OdTimeStamp.h>
 #include <kit/OdRxObjectImpl.h>
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -695,6 +696,24 @@ OdResBufPtr CTqDocumentManagerImpl::SendDocumentStart(CTqDocument* pDocument,
     return TqSendCommand(true, pDocument, &data, pValues);
 }
 
+bool CTqDocumentManagerImpl::IsOpenableFile(const CTqString& path)
+{
+    // Reading a pipe or a device waits until someone writes to it, and the
+    // program with it. A missing file is the reader's to report.
+    const QFileInfo file(path.toQString());
+    if (!file.exists() || file.isFile())
+        return true;
+    if (CTqSystemServices* pServices = GetTqSystemServices()) {
+        pServices->MessageBox(
+            CTqString(QCoreApplication::translate(
+                          "CTqDocumentManager",
+                          "\"%1\" is not a drawing file: only a regular file can be opened.")
+                          .arg(QDir::toNativeSeparators(file.filePath()))),
+            CTqString(QCoreApplication::translate("CTqDocumentManager", "Open Drawing")), 0);
+    }
+    return false;
+}
+
 CTqDocument* CTqDocumentManagerImpl::OpenDocument(const CTqString& path, OdCodePageId* pCodePage,
                                                   unsigned long modeOrRequest,
                                                   const OdString& password)
@@ -702,6 +721,8 @@ CTqDocument* CTqDocumentManagerImpl::OpenDocument(const CTqString& path, OdCodeP
     m_bXrefReportPosted = false;
     CTqDocumentRequest request;
     if (!decodeRequest(modeOrRequest, 3, request))
+        return nullptr;
+    if (!IsOpenableFile(path))
         return nullptr;
     int mode = request.mode;
     if (mode == kReadIntoDocument)

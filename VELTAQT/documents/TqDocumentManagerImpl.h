@@ -140,6 +140,10 @@ private:
     // The document's first command, "._DOCINIT", with its values; the
     // answer of the run.
     OdResBufPtr SendDocumentStart(CTqDocument* pDocument, const OdResBufPtr& pValues);
+    // False, with a box naming it, when path is something other than a
+    // regular file (a pipe, a device, a folder); true when it is one or is
+    // missing.
+    static bool IsOpenableFile(const CTqString& path);
     // Reads the drawing at path into the request's document (the call back
     // of the document's first command).
     CTqDocument* ReadIntoDocument(const CTqString& path, OdCodePageId* pCodePage,

@@ -35,6 +35,10 @@ constexpr int kOpenDrawingListEvent = 1278;
 // turn.
 constexpr int kOpenQueuedDrawingsEvent = 1286;
 
+// The most drawings one hand-over from a second start opens; far more than
+// anyone selects to open at once.
+constexpr int kMaxHandedOverDrawings = 1000;
+
 // An open request of an existing drawing, as every road here opens it.
 constexpr int kOpenExistingDrawing = 32;
 
@@ -191,6 +195,23 @@ void CTqMainWindowImpl::handleMessage(const QString& message, bool& result)
         drawings << name.toQString();
     if (drawings.isEmpty() || drawings.first().isEmpty())
         return;
+    // Every name costs a search and, when missing, a box the user must close:
+    // a sender must not be able to keep the program busy for as long as it
+    // likes. The rest is refused at once, in one message.
+    if (drawings.size() > kMaxHandedOverDrawings) {
+        const int refused = drawings.size() - kMaxHandedOverDrawings;
+        drawings.erase(drawings.begin() + kMaxHandedOverDrawings, drawings.end());
+        if (CTqSystemServices* pServices = GetTqSystemServices()) {
+            pServices->MessageBox(
+                CTqString(QCoreApplication::translate(
+                              "CTqStartupSwitches",
+                              "%1 more drawings were handed over; they are not opened: "
+                              "one hand-over opens at most %2.")
+                              .arg(refused)
+                              .arg(kMaxHandedOverDrawings)),
+                CTqString(QCoreApplication::translate("CTqStartupSwitches", "Error")), 0);
+        }
+    }
 
     CTqDocument* pActive = ACTIVE_DOCUMENT();
     TqSendCommand(true, pActive, nullptr, TqResult::kCancel, TqResult::kNone);

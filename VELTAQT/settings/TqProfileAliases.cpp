@@ -91,7 +91,11 @@ CTqString CTqProfileAliases::Resolve(const CTqString& text) const
     return text;
 }
 
-bool CTqProfileAliases::LoadFile(const QString& path, Table& table, QString* pError)
+namespace {
+
+// Parses the alias file at path into document; false when it could not be
+// read, is malformed or nests too deep (only the last sets *pError).
+bool parseAliasFile(const QString& path, QDomDocument& document, QString* pError)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
@@ -104,10 +108,27 @@ bool CTqProfileAliases::LoadFile(const QString& path, Table& table, QString* pEr
         return false;
     if (pError)
         pError->clear();    // a malformed file adds nothing and is not reported
-    QDomDocument document;
-    if (!document.setContent(bytes, true))
-        return false;
+    return document.setContent(bytes, true);
+}
 
+void addRecords(const QDomDocument& document, CTqProfileAliases::Table& table)
+{
+    const QDomElement root = document.documentElement();
+    for (QDomElement record = root.firstChildElement(); !record.isNull();
+         record = record.nextSiblingElement()) {
+        if (record.tagName() != kRecord)
+            continue;
+        table[upperCased(record.attribute(kAlias))] = upperCased(record.attribute(kCommand));
+    }
+}
+
+} // namespace
+
+bool CTqProfileAliases::LoadFile(const QString& path, Table& table, QString* pError)
+{
+    QDomDocument document;
+    if (!parseAliasFile(path, document, pError))
+        return false;
     // Copies are made only of a document that parsed: a copy of a damaged
     // file would be empty and, never overwritten, would stand for the file's
     // first state for good.
@@ -117,13 +138,15 @@ bool CTqProfileAliases::LoadFile(const QString& path, Table& table, QString* pEr
         writeCopyOnce(document, stem + QStringLiteral(".bak"));
         writeCopyOnce(document, stem + QStringLiteral(".original"));
     }
+    addRecords(document, table);
+    return true;
+}
 
-    const QDomElement root = document.documentElement();
-    for (QDomElement record = root.firstChildElement(); !record.isNull();
-         record = record.nextSiblingElement()) {
-        if (record.tagName() != kRecord)
-            continue;
-        table[upperCased(record.attribute(kAlias))] = upperCased(record.attribute(kCommand));
-    }
+bool CTqProfileAliases::ReadFile(const QString& path, Table& table, QString* pError)
+{
+    QDomDocument document;
+    if (!parseAliasFile(path, document, pError))
+        return false;
+    addRecords(document, table);
     return true;
 }

@@ -34,6 +34,8 @@ public:
     // A file nested deeper than the settings store's bound is refused before
     // it is parsed, with *pError saying so.
     static bool LoadFile(const QString& path, Table& table, QString* pError = nullptr);
+    // As LoadFile, for a reader that only looks: no copies are made.
+    static bool ReadFile(const QString& path, Table& table, QString* pError = nullptr);
 
 private:
     Table m_table;

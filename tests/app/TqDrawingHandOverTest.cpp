@@ -17,7 +17,12 @@
 
 #include <QApplication>
 #include <QCoreApplication>
+#include <QFile>
 #include <QTest>
+
+#include <algorithm>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -126,4 +131,73 @@ TEST_F(TqDrawingHandOverTest, TheDrawingThatWasActiveIsLeftIdle)
     QTest::keyClick(m_pLine, Qt::Key_Return);
     EXPECT_EQ(pWhere->m_databases, std::vector<OdRxObject*>{pHanded->baseDatabase()});
     EXPECT_TRUE(pOld->IsQuiescent());
+}
+
+namespace {
+
+// The hand-over of a second start naming the drawings.
+QString HandOverOf(const QStringList& drawings)
+{
+    QString message = QStringLiteral("\"/opt/plandrel/Plandrel\" ");
+    for (const QString& drawing : drawings)
+        message += QStringLiteral("\"%1\" ").arg(drawing);
+    return message;
+}
+
+int BoxesContaining(const std::vector<QString>& boxes, const QString& text)
+{
+    return static_cast<int>(std::count_if(boxes.begin(), boxes.end(), [&text](const QString& box) {
+        return box.contains(text);
+    }));
+}
+
+} // namespace
+
+// An ordinary hand-over opens what it finds and tells of each name it
+// cannot find; a flood of names is cut at a thousand, the rest refused in
+// one box, so that no sender keeps the program busy.
+TEST_F(TqDrawingHandOverTest, AHandOverOpensAtMostAThousandDrawings)
+{
+    const QString handed = Drawing("handed.dxf");
+    const QString cannotFind = QStringLiteral("Cannot find drawing");
+    bool bTaken = false;
+    m_pMainWindow->handleMessage(
+        HandOverOf({QStringLiteral("missing-1.dxf"), handed, QStringLiteral("missing-2.dxf")}),
+        bTaken);
+    ASSERT_TRUE(bTaken);
+    EXPECT_NE(m_pManager->GetDocumentByFileName(CTqString(handed)), nullptr);
+    EXPECT_EQ(BoxesContaining(m_hub.m_boxes, cannotFind), 2);
+    EXPECT_EQ(m_hub.m_boxes.size(), 2u);
+
+    m_hub.m_boxes.clear();
+    const int lookupsBefore = m_hub.m_nLookups;
+    QStringList flood;
+    for (int i = 0; i < 1500; ++i)
+        flood << QStringLiteral("missing-%1.dxf").arg(i);
+    m_pMainWindow->handleMessage(HandOverOf(flood), bTaken);
+    ASSERT_TRUE(bTaken);
+    EXPECT_EQ(m_hub.m_nLookups - lookupsBefore, 1000);
+    EXPECT_EQ(BoxesContaining(m_hub.m_boxes, cannotFind), 1000);
+    EXPECT_EQ(BoxesContaining(m_hub.m_boxes, QStringLiteral("missing-999.dxf")), 1);
+    EXPECT_EQ(BoxesContaining(m_hub.m_boxes, QStringLiteral("missing-1000.dxf")), 0);
+    ASSERT_EQ(m_hub.m_boxes.size(), 1001u);
+    EXPECT_EQ(BoxesContaining(m_hub.m_boxes, QStringLiteral("500 more drawings")), 1);
+}
+
+// A handed-over name that is a pipe is refused with a box naming it
+// instead of waiting for a writer; the drawing that was active stays so.
+TEST_F(TqDrawingHandOverTest, ANameThatIsNoRegularFileIsRefused)
+{
+    CTqDocument* pBefore = m_pDocument;
+    const QString pipe = m_folder.filePath(QStringLiteral("pipe.dxf"));
+    ASSERT_EQ(mkfifo(QFile::encodeName(pipe).constData(), 0600), 0) << pipe.toStdString();
+    m_hub.m_files[pipe] = pipe;
+    m_hub.m_boxes.clear();
+
+    bool bTaken = false;
+    m_pMainWindow->handleMessage(HandOverOf({pipe}), bTaken);
+    EXPECT_EQ(m_pManager->GetDocumentByFileName(CTqString(pipe)), nullptr);
+    EXPECT_EQ(ACTIVE_DOCUMENT(), pBefore);
+    ASSERT_EQ(m_hub.m_boxes.size(), 1u);
+    EXPECT_TRUE(m_hub.m_boxes.front().contains(pipe)) << m_hub.m_boxes.front().toStdString();
 }

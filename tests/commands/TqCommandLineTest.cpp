@@ -158,6 +158,29 @@ TEST_F(TqCommandLineTest, TheNameListIsBuiltOnceAndAMissingAliasFileAddsNothing)
     EXPECT_EQ(Tabs(1), QStringList({"LIMITS"})) << "a broken file adds nothing";
 }
 
+// An alias file nested far deeper than any the program writes is refused
+// in one line naming it, not parsed on the stack; Tab still offers the
+// commands.
+TEST_F(TqCommandLineTest, ADeeplyNestedAliasFileIsRefusedAndCommandsStillComplete)
+{
+    constexpr int kLevels = 50000;
+    WriteAliasFile(QStringLiteral("<aliases>")
+                   + QStringLiteral("<record alias=\"LA\">").repeated(kLevels)
+                   + QStringLiteral("</record>").repeated(kLevels)
+                   + QStringLiteral("</aliases>"));
+    const std::size_t before = m_hub.m_output.size();
+    EXPECT_EQ(Tabs(5), QStringList({"LIMITS", "LINETYPE", "LIST", "MOVE", "LIMITS"}));
+
+    QStringList refusals;
+    for (std::size_t i = before; i < m_hub.m_output.size(); ++i) {
+        if (m_hub.m_output[i].text.contains(QStringLiteral("alias.xml")))
+            refusals << m_hub.m_output[i].text;
+    }
+    ASSERT_EQ(refusals.size(), 1) << refusals.join('\n').toStdString();
+    EXPECT_TRUE(refusals.front().contains(QStringLiteral("nested deeper than")))
+        << refusals.front().toStdString();
+}
+
 // Keys on the line and on the history pane, each row from a line showing
 // the prompt: the typed input and where the cursor is afterwards.
 TEST_F(TqCommandLineTest, KeysKeepToTheTypedInput)

@@ -29,6 +29,8 @@
 #include <memory>
 #include <utility>
 
+#include <sys/stat.h>
+
 namespace {
 
 // A command that writes down the drawing it runs in.
@@ -264,6 +266,33 @@ TEST_F(TqFileCommandsTest, WithFiledia0NamesAreTypedAtTheCommandLine)
     EXPECT_TRUE(QFileInfo(Path("same line.dxf")).isFile());
     EXPECT_EQ(m_hub.m_fileDialogs.size(), 1u);
     m_pHost->setFILEDIA(true);
+}
+
+// A typed name that is a pipe is refused with a box naming it: reading it
+// would wait for a writer that never comes. The drawing typed in stays
+// active and the program goes on.
+TEST_F(TqFileCommandsTest, OpenRefusesANameThatIsNoRegularFile)
+{
+    CTqDocumentImpl* pDocument = m_pManager->NewDocument(CTqString(), 1, OdString(), CTqString());
+    ASSERT_NE(pDocument, nullptr);
+    const QString pipe = Path("pipe.dxf");
+    ASSERT_EQ(mkfifo(QFile::encodeName(pipe).constData(), 0600), 0) << pipe.toStdString();
+    m_hub.m_boxes.clear();
+    m_pHost->setFILEDIA(false);
+    CTqTestInputAnswers::Answer("typing the pipe's name", [pipe](CTqDocument* pTyped) {
+        CTqSystemServices::CTqExpressionParserData data;
+        data.Set(CTqSystemServices::CTqExpressionParserData::kIgnoreWhiteSpace);
+        TqSendCommand(true, pTyped, &data, 1000, (pipe + "\n").toStdWString().c_str(), 5000);
+    });
+    Run(pDocument, L"_OPEN\n");
+    m_pHost->setFILEDIA(true);
+
+    EXPECT_EQ(Active(), pDocument);
+    EXPECT_EQ(m_pManager->GetDocumentByFileName(CTqString(pipe)), nullptr);
+    ASSERT_EQ(m_hub.m_boxes.size(), 1u);
+    EXPECT_TRUE(m_hub.m_boxes.front().contains(pipe)) << m_hub.m_boxes.front().toStdString();
+    EXPECT_TRUE(m_hub.m_boxes.front().contains("not a drawing file"))
+        << m_hub.m_boxes.front().toStdString();
 }
 
 // Closing a changed drawing asks first: cancel keeps it, no keeps it from

@@ -59,6 +59,23 @@ void forEachEditorReactor(Call call)
     }
 }
 
+// A kit error out of an event handler must not go on into Qt's event
+// dispatch, which cannot carry exceptions. A command waiting in a nested
+// loop takes it, as if its own wait had raised it: a cancel still ends
+// that command. With nothing waiting, the user hears of it and the
+// session goes on.
+void endWaitOrReport(std::exception_ptr pError, const QString& what)
+{
+    QCoreApplication* pApplication = QCoreApplication::instance();
+    if (pApplication && QThread::currentThread() == pApplication->thread()
+        && CTqApplication::GetTqEventFilter()->EndInnermostWaitWith(pError))
+        return;
+    if (CTqSystemServices* pServices = GetTqSystemServices())
+        pServices->WriteLine(CTqString(what));
+    else
+        qWarning("%s", qUtf8Printable(what));
+}
+
 } // namespace
 
 CTqApplication::CTqApplication(int& argc, char** argv)
@@ -214,8 +231,16 @@ bool CTqApplication::Deliver(QObject* pReceiver, QEvent* pEvent,
             break;
         }
         return deliver(pReceiver, pEvent);
-    } catch (const OdError&) {
-        throw;
+    } catch (const OdError& error) {
+        // The context names the object the error is about, when there is one.
+        QString what = error.description().toQString();
+        if (!error.context().isEmpty())
+            what += QStringLiteral(" (%1)").arg(error.context().toQString());
+        endWaitOrReport(std::current_exception(),
+                        QCoreApplication::translate("CTqApplication", "Error: %1").arg(what));
+    } catch (const OdEdCancel&) {
+        endWaitOrReport(std::current_exception(),
+                        QCoreApplication::translate("CTqApplication", "*Cancel*"));
     } catch (const std::exception& error) {
         const CTqApplication* pProgram = GetApp();
         if (!pProgram || !pProgram->GetStartupSwitches().IsUseCrashpad())

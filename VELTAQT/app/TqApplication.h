@@ -66,8 +66,10 @@ public:
 
     // Every event goes through here: it keeps the active document alive
     // while the event is handled, turns a close of the application into the
-    // exit command, and keeps an unexpected error from ending the session
-    // (kit errors pass to the caller).
+    // exit command, and keeps any error from ending the session: a kit
+    // error ends the innermost waiting command or is written to the command
+    // line; another error makes a crash report. Either way the event counts
+    // as not handled.
     bool notify(QObject* pReceiver, QEvent* pEvent) override;
     // The work of notify around the delivery itself (deliver), apart so that
     // a test under a plain application object drives it too.

@@ -231,6 +231,13 @@ bool CTqEventFilter::eventFilter(QObject* pObject, QEvent* pEvent)
     return RouteToModalLoop(pObject, pEvent, false);
 }
 
+bool CTqEventFilter::EndInnermostWaitWith(std::exception_ptr pError)
+{
+    // Loops register as they are made on the waiting command's stack, so
+    // the last one is the loop whose exec the error is unwinding through.
+    return !m_loops.empty() && m_loops.back()->EndWithError(std::move(pError));
+}
+
 bool CTqEventFilter::RouteToModalLoop(QObject* pObject, QEvent* pEvent, bool bDefault)
 {
     if (m_loops.empty())

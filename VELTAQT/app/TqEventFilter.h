@@ -2,6 +2,7 @@
 
 #include <QObject>
 
+#include <exception>
 #include <vector>
 
 class CTqDocument;
@@ -35,6 +36,11 @@ public:
     const std::vector<CTqModalEventLoop*>& GetModalLoops() const { return m_loops; }
     // The most recently registered loop of pDocument; null for none.
     CTqModalEventLoop* GetNewestLoopOf(const CTqDocument* pDocument) const;
+    // Ends the innermost waiting loop with a kit error raised while an
+    // event was handled in it: the loop raises it again in the command
+    // that waits, so the error never crosses Qt's event dispatch. False
+    // when no loop waits for an answer.
+    bool EndInnermostWaitWith(std::exception_ptr pError);
 
     // Runs the oldest posted expression as typed input of the active
     // drawing; nothing when none is queued. The others wait for the end of

@@ -95,6 +95,17 @@ std::exception_ptr CTqModalEventLoop::TakeError()
     return pError;
 }
 
+bool CTqModalEventLoop::EndWithError(std::exception_ptr pError)
+{
+    if (m_bDone || !pError)
+        return false;
+    SetResultType(TqInputResult::kError);
+    m_bDone = true;
+    m_pError = std::move(pError);
+    exit(0);
+    return true;
+}
+
 void CTqModalEventLoop::Wait(const QString& prompt)
 {
     m_prompt = prompt;

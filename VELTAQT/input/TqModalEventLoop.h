@@ -35,6 +35,11 @@ public:
     // -5001 and the error is to be raised again once the loop has returned
     // (it must not pass through Qt's event dispatch). Null for none.
     std::exception_ptr TakeError();
+    // A kit error raised by some other handler of an event delivered while
+    // the loop waits: it ends the wait like an error of the loop's own and
+    // is raised again where the loop returns. False when the loop had its
+    // answer already; the error is then the caller's to report.
+    bool EndWithError(std::exception_ptr pError);
 
     bool eventFilter(QObject* pObject, QEvent* pEvent) override;
 

@@ -869,6 +869,9 @@ private:
     // The waits of a request: the nested loop itself, between the steps
     // MessageLoop takes before and after it.
     void RunModalLoop(bool bPointOnPress, bool bPointOnRelease, OdResBufPtr& pResult);
+    // Hands the trackers the wait's begin or end event (1265, 1266), seen
+    // in the active view.
+    void TellTrackers(int eventType);
 
     struct TempTrackers
     {

@@ -8,6 +8,7 @@
 #include <kernel/TqCommandWindowBase.h>
 #include <kernel/TqCustomEvent.h>
 #include <kernel/TqDatabase.h>
+#include <kernel/TqDocument.h>
 #include <kernel/TqDocumentManager.h>
 #include <kernel/TqExecutionContext.h>
 #include <kernel/TqExpressionParser.h>
@@ -148,20 +149,31 @@ void CTqUserIOImpl::MessageLoop(bool bPointOnPress, bool bPointOnRelease, bool b
     }
     scope.ShowActiveDocument();
     scope.ShowTrackers(pTracker, pExtra);
-    // TODO(rendering): the primary point follows the cursor in the active
-    // view; there are no views yet.
+    // The wait starts from where the cursor is, not from the last answer.
+    if (m_pDocument->GetActiveTqView())
+        SetPrimaryPoint(DevicePointToWorld(GetHitTestInfoImpl()->GetDevicePoint()), false);
     scope.AllowSelectionAbort();
 
-    CTqCustomEvent begins(CTqCustomEvent::kWaitBegins, m_pDocument);
-    InitializeHitTestInfo(nullptr, &begins);
-    UpdateTrackers(&begins);
-    RunModalLoop(bPointOnPress, bPointOnRelease, pResult);
-    CTqCustomEvent ends(CTqCustomEvent::kWaitEnds, m_pDocument);
-    InitializeHitTestInfo(nullptr, &ends);
-    UpdateTrackers(&ends);
+    TellTrackers(CTqCustomEvent::kWaitBegins);
+    try {
+        RunModalLoop(bPointOnPress, bPointOnRelease, pResult);
+    } catch (...) {
+        // A tracker that saw the wait begin must see it end, or it keeps
+        // drawing for a wait that is gone.
+        TellTrackers(CTqCustomEvent::kWaitEnds);
+        throw;
+    }
+    TellTrackers(CTqCustomEvent::kWaitEnds);
     // TODO(macros): the action recorder neither records nor plays yet; a
     // cancel will stop the macro it plays, and the result's type is the
     // command's primary interaction result while it records.
+}
+
+void CTqUserIOImpl::TellTrackers(int eventType)
+{
+    CTqCustomEvent event(eventType, m_pDocument);
+    InitializeHitTestInfo(m_pDocument->GetActiveTqView(), &event);
+    UpdateTrackers(&event);
 }
 
 void CTqUserIOImpl::RunModalLoop(bool bPointOnPress, bool bPointOnRelease, OdResBufPtr& pResult)

@@ -6,7 +6,7 @@
 
 CTqHitTestInfoImpl::CTqHitTestInfoImpl(CTqInputPointManagerImpl* pManager) : m_pManager(pManager) {}
 
-void CTqHitTestInfoImpl::Initialize(CTqView* pView, const QEvent* pEvent)
+void CTqHitTestInfoImpl::Initialize(OdGsView* pView, const QEvent* pEvent)
 {
     m_pView = pView;
     m_kind = Kind::None;

@@ -5,7 +5,7 @@
 
 class CTqDocument;
 class CTqInputPointManagerImpl;
-class CTqView;
+class OdGsView;
 class QEvent;
 
 // What the input-point manager learnt of the event it handles last: the
@@ -26,8 +26,9 @@ public:
     CTqDocument* GetDocument() const { return m_pDocument; }
 
     // Reads pEvent (null: no event, every query false) seen in pView.
-    void Initialize(CTqView* pView, const QEvent* pEvent);
-    CTqView* GetView() const { return m_pView; }
+    void Initialize(OdGsView* pView, const QEvent* pEvent);
+    // The view the event happened in; null when it came from none.
+    OdGsView* GetView() const { return m_pView; }
     // The event's position in the view's device (pixel) coordinates; the
     // last one known for events that carry none (keys).
     QPoint GetDevicePoint() const { return m_devicePoint; }
@@ -77,7 +78,7 @@ private:
 
     CTqInputPointManagerImpl* m_pManager;   // the owner
     CTqDocument* m_pDocument = nullptr;
-    CTqView* m_pView = nullptr;
+    OdGsView* m_pView = nullptr;           // the document's, not owned
     Kind m_kind = Kind::None;
     Qt::MouseButton m_button = Qt::NoButton;
     Qt::MouseButtons m_buttons;

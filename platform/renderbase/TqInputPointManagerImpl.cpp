@@ -112,7 +112,7 @@ bool CTqInputPointManagerImpl::UpdateTrackers(QEvent* pEvent)
     return false;
 }
 
-void CTqInputPointManagerImpl::InitializeHitTestInfo(CTqView* pView, const QEvent* pEvent)
+void CTqInputPointManagerImpl::InitializeHitTestInfo(OdGsView* pView, const QEvent* pEvent)
 {
     m_hitTestInfo.Initialize(pView, pEvent);
 }

@@ -20,7 +20,7 @@ class CTqExpressionParser;
 class CTqInputContextReactor;
 class CTqSelectionSetImplPrivate;
 class CTqTracker;
-class CTqView;
+class OdGsView;
 class QEvent;
 
 // The per-document part of the input engine that follows the cursor: the
@@ -61,7 +61,7 @@ public:
     // does not handle it again. Call InitializeHitTestInfo with the event
     // first: trackers read the event through the hit-test information.
     bool UpdateTrackers(QEvent* pEvent);
-    void InitializeHitTestInfo(CTqView* pView, const QEvent* pEvent);
+    void InitializeHitTestInfo(OdGsView* pView, const QEvent* pEvent);
     // What UpdateTrackers was given: the number of events and the type of
     // the last one (QEvent::None before the first).
     int GetUpdateTrackersCount() const { return m_nUpdateTrackersCount; }

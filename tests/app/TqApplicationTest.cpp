@@ -100,18 +100,29 @@ TEST_F(TqApplicationTest, CloseOfTheApplicationSendsTheExitCommandOnceAndIsDeliv
     EXPECT_EQ(nDelivered, 2);
 }
 
-// A kit error passes to the caller untouched; any other error is reported
-// as a crash and the event counts as not handled; an object of another
-// thread gets nothing.
-TEST_F(TqApplicationTest, ForeignErrorsAreReportedKitErrorsPassAndOtherThreadsAreRefused)
+// No error leaves the delivery into Qt's event dispatch: with no command
+// waiting, a kit error or a cancel is written to the command line, makes
+// no crash report and the event counts as not handled; any other error is
+// reported as a crash; an object of another thread gets nothing.
+TEST_F(TqApplicationTest, ErrorsStopAtTheDeliveryAndOtherThreadsAreRefused)
 {
     QObject receiver;
     QEvent event(QEvent::User);
-    EXPECT_THROW(Deliver(&receiver, &event,
-                         [](QObject*, QEvent*) -> bool { throw OdError(eInvalidInput); }),
-                 OdError);
-
     const int reports = CTqCrashHandler::instance()->reportCount();
+    bool bDelivered = true;
+    EXPECT_NO_THROW(bDelivered = Deliver(&receiver, &event, [](QObject*, QEvent*) -> bool {
+        throw OdError(eInvalidInput, OdString(L"the layer is locked"));
+    }));
+    EXPECT_FALSE(bDelivered);
+    EXPECT_NO_THROW(bDelivered = Deliver(&receiver, &event,
+                                         [](QObject*, QEvent*) -> bool { throw OdEdCancel(); }));
+    EXPECT_FALSE(bDelivered);
+    const QStringList lines = m_hub.TakeTexts();
+    ASSERT_EQ(lines.size(), 2) << lines.join('|').toStdString();
+    EXPECT_TRUE(lines[0].contains("the layer is locked")) << lines[0].toStdString();
+    EXPECT_TRUE(lines[1].contains("Cancel")) << lines[1].toStdString();
+    EXPECT_EQ(CTqCrashHandler::instance()->reportCount(), reports);
+
     testing::internal::CaptureStderr();
     EXPECT_FALSE(Deliver(&receiver, &event, [](QObject*, QEvent*) -> bool {
         throw std::runtime_error("index out of range");

@@ -81,6 +81,27 @@ public:
     }
 };
 
+// A tracker that writes down the begin and end events of waits, each with
+// the view the hit-test information names for it.
+class CTqWaitWatcher : public CTqTracker
+{
+public:
+    explicit CTqWaitWatcher(CTqUserIOImpl* pUserIO)
+        : CTqTracker(QStringLiteral("watcher")), m_pUserIO(pUserIO)
+    {
+    }
+    bool TrackEvent(QEvent* pEvent) override
+    {
+        const int type = pEvent->type();
+        if (type == CTqCustomEvent::kWaitBegins || type == CTqCustomEvent::kWaitEnds)
+            m_seen.push_back({type, m_pUserIO->GetHitTestInfoImpl()->GetView()});
+        return false;
+    }
+
+    CTqUserIOImpl* m_pUserIO;
+    std::vector<std::pair<int, const OdGsView*>> m_seen;
+};
+
 // A parser with no input of its own that answers with the token.
 class CTqFakeExpressionParserForWait : public CTqExpressionParser
 {
@@ -454,6 +475,7 @@ TEST_F(TqInputWaitTest, AnErrorInTheWaitRestoresWhatTheWaitChanged)
     m_pUserIO->SetParameterParser(&parser);
     CTqNamedTracker outer(QStringLiteral("outer"));
     CTqFailingTracker failing;
+    CTqWaitWatcher watcher(m_pUserIO);
     m_pUserIO->PushTrackers(&outer, nullptr);
 
     QWidget* pWindow = m_pDocument->GetOverallWindow();
@@ -463,12 +485,17 @@ TEST_F(TqInputWaitTest, AnErrorInTheWaitRestoresWhatTheWaitChanged)
         QTest::mouseRelease(pWindow, Qt::LeftButton, Qt::NoModifier, QPoint(1, 1));
     });
     OdResBufPtr pResult;
-    const std::vector<CTqTracker*> extra{&failing};
+    const std::vector<CTqTracker*> extra{&watcher, &failing};
     EXPECT_THROW(m_pUserIO->MessageLoop(false, true, true, nullptr, pResult, &extra, false),
                  OdError);
 
     EXPECT_TRUE(bShownDuringWait);
     EXPECT_EQ(answerOf(pResult).type, -5001);
+    const OdGsView* pView = m_pDocument->GetActiveTqView();
+    EXPECT_EQ(watcher.m_seen, (std::vector<std::pair<int, const OdGsView*>>{
+                                  {CTqCustomEvent::kWaitBegins, pView},
+                                  {CTqCustomEvent::kWaitEnds, pView}}))
+        << "a tracker that saw the wait begin sees it end";
     EXPECT_FALSE(parser.IsWhiteSpaceIgnored());
     EXPECT_EQ(window.GetTqDocument(), nullptr);
     EXPECT_FALSE(m_pUserIO->HasTracker(&failing));
@@ -478,6 +505,90 @@ TEST_F(TqInputWaitTest, AnErrorInTheWaitRestoresWhatTheWaitChanged)
     m_pUserIO->PopTrackers(&outer, nullptr);
     m_pUserIO->SetParameterParser(nullptr);
     SetTqCommandWindow(nullptr);
+}
+
+// A wait starts from the drawing point under the cursor in the active
+// view, not from the point the request began with, and the trackers are
+// told of its begin and end as events of that view.
+TEST_F(TqInputWaitTest, AWaitStartsAtTheCursorOfTheActiveView)
+{
+    OdGsView* pView = m_pDocument->GetActiveTqView();
+    ASSERT_NE(pView, nullptr);
+    pView->onSize(300, 200);
+    pView->setView(OdGePoint3d(100, 50, 0), 40);
+    const QPoint cursor(30, 170);
+    QMouseEvent move(QEvent::MouseMove, cursor, Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    m_pUserIO->InitializeHitTestInfo(pView, &move);
+    OdGePoint3d expected(cursor.x(), cursor.y(), 0);
+    expected.transformBy(pView->deviceToWorldMatrix());
+
+    CTqWaitWatcher watcher(m_pUserIO);
+    Add(L"_WATCHED", 0, [&] { m_answers.push_back(Ask(L"Point:", &watcher)); });
+    OdGePoint3d atWait;
+    CTqTestInputAnswers::Answer("look, then type", [&](CTqDocument* pDocument) {
+        atWait = m_pUserIO->GetPrimaryPoint();
+        TqSendCommand(true, pDocument, nullptr, 1000, L"x\n", 5000);
+    });
+    Type(L"WATCHED\n");
+
+    EXPECT_EQ(atWait, expected);
+    EXPECT_EQ(watcher.m_seen, (std::vector<std::pair<int, const OdGsView*>>{
+                                  {CTqCustomEvent::kWaitBegins, pView},
+                                  {CTqCustomEvent::kWaitEnds, pView}}));
+}
+
+// A kit error that another handler raises while a command waits (a cancel
+// from a dialog, a failed variable) ends that command's wait and comes out
+// of it, as an error of the wait itself would, instead of crossing Qt's
+// event dispatch; nothing else reports it.
+TEST_F(TqInputWaitTest, AKitErrorOfAnotherHandlerEndsTheWaitingCommand)
+{
+    struct Row
+    {
+        const char* why;
+        std::function<void()> raise;
+        std::function<bool(std::exception_ptr)> isIt;
+    };
+    const auto is = [](auto tag) {
+        return [](std::exception_ptr pError) {
+            try {
+                std::rethrow_exception(pError);
+            } catch (const decltype(tag)&) {
+                return true;
+            } catch (...) {
+                return false;
+            }
+        };
+    };
+    const Row rows[] = {
+        {"a cancel", [] { throw OdEdCancel(); }, is(OdEdCancel())},
+        {"an error", [] { throw OdError(eInvalidInput); }, is(OdError(eInvalidInput))},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.why);
+        bool bDelivered = true;
+        CTqTestInputAnswers::Answer("a handler fails", [&](CTqDocument*) {
+            QObject receiver;
+            QEvent event(QEvent::User);
+            bDelivered = CTqApplication::Deliver(&receiver, &event, [&](QObject*, QEvent*) -> bool {
+                row.raise();
+                return true;
+            });
+        });
+        OdResBufPtr pResult;
+        std::exception_ptr pRaised;
+        try {
+            m_pUserIO->MessageLoop(true, false, false, nullptr, pResult, nullptr, false);
+        } catch (...) {
+            pRaised = std::current_exception();
+        }
+        ASSERT_TRUE(pRaised) << "the wait ended without the error";
+        EXPECT_TRUE(row.isIt(pRaised));
+        EXPECT_FALSE(bDelivered);
+        EXPECT_EQ(answerOf(pResult).type, -5001);
+        EXPECT_TRUE(Lines().isEmpty()) << Lines().join('|').toStdString();
+        EXPECT_TRUE(CTqApplication::GetTqEventFilter()->GetModalLoops().empty());
+    }
 }
 
 // A text that fits several keywords is asked about until one keyword, no

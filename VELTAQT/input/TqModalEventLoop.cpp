@@ -9,6 +9,7 @@
 #include <commandsbase/TqCursor.h>
 #include <kernel/TqCommandToken.h>
 #include <kernel/TqCustomEvent.h>
+#include <kernel/TqDocument.h>
 #include <kernel/TqDocumentManager.h>
 #include <kernel/TqExpressionParser.h>
 #include <kernel/TqHostAppServices.h>
@@ -226,7 +227,7 @@ void CTqModalEventLoop::TakePoint(CTqDocument* pDocument, QEvent* pEvent)
     CTqInputPointManagerImpl* pManager = pCommandDocument->GetTqInputPointManager();
     if (!pManager)
         return;
-    pManager->InitializeHitTestInfo(nullptr, pEvent);
+    pManager->InitializeHitTestInfo(pDocument->GetActiveTqView(), pEvent);
     pManager->UpdateTrackers(pEvent);
     m_pResult = OdResBuf::newRb(OdResBuf::kRtPoint3d);
     m_pResult->setPoint3d(CTqCursor::GetFinalPoint(pManager));

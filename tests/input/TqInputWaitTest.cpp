@@ -93,7 +93,8 @@ public:
     bool TrackEvent(QEvent* pEvent) override
     {
         const int type = pEvent->type();
-        if (type == CTqCustomEvent::kWaitBegins || type == CTqCustomEvent::kWaitEnds)
+        if (type == CTqCustomEvent::kWaitBegins || type == CTqCustomEvent::kWaitEnds
+            || type == QEvent::MouseButtonPress)
             m_seen.push_back({type, m_pUserIO->GetHitTestInfoImpl()->GetView()});
         return false;
     }
@@ -351,6 +352,16 @@ TEST_F(TqInputWaitTest, ClicksInTheDrawingWindowGivePoints)
     });
     ASSERT_EQ(answerOf(pResult).type, OdResBuf::kRtPoint3d);
     EXPECT_EQ(pResult->getPoint3d(), worldAt(12, 34));
+
+    // The trackers see the click hit-tested in the view it was made in.
+    CTqWaitWatcher watcher(m_pUserIO);
+    CTqTestInputAnswers::Answer("click", [&](CTqDocument*) { press(Qt::LeftButton, QPoint(3, 4)); });
+    m_pUserIO->MessageLoop(true, false, false, &watcher, pResult, nullptr, false);
+    const OdGsView* pView = m_pDocument->GetActiveTqView();
+    EXPECT_EQ(watcher.m_seen, (std::vector<std::pair<int, const OdGsView*>>{
+                                  {CTqCustomEvent::kWaitBegins, pView},
+                                  {QEvent::MouseButtonPress, pView},
+                                  {CTqCustomEvent::kWaitEnds, pView}}));
 
     pHost->setTOUCHSCREENMODE(true);
     pResult = waitOnce(true, false, [&] {

@@ -31,9 +31,13 @@ if(TQ_SANITIZE)
     add_link_options(${tqSanitizerFlags})
     # halt_on_error makes undefined behaviour fail the run instead of printing
     # a line nobody reads; the suppressions name only Qt's and the system's
-    # own leaks, each with its reason.
+    # own leaks, each with its reason. intercept_tls_get_addr=0 stops the leak
+    # checker from following the dynamic thread-local blocks of loaded
+    # modules: with this glibc it reads a bogus block range there and its
+    # tracer crashes at exit ("Tracer caught signal 11") in every program that
+    # loads Qt's plugins.
     set(TQ_SANITIZER_ENVIRONMENT
-        "ASAN_OPTIONS=detect_leaks=1:strict_init_order=1:detect_stack_use_after_return=1:allocator_may_return_null=1"
+        "ASAN_OPTIONS=detect_leaks=1:strict_init_order=1:detect_stack_use_after_return=1:allocator_may_return_null=1:intercept_tls_get_addr=0"
         "LSAN_OPTIONS=suppressions=${CMAKE_CURRENT_LIST_DIR}/lsan.supp:print_suppressions=0"
         "UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1")
     # Runs a program the build or the tests start with the options above.

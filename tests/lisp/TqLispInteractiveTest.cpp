@@ -46,7 +46,8 @@ TEST_F(TqLispInteractiveTest, ABreakAtAPollCancelsAnyLongEvaluation)
         L"(while T)",
         L"(repeat 2000000000)",
         L"(foreach i (progn (setq l nil) (repeat 50000 (setq l (cons 1 l))) l) i)",
-        L"(defun spin (n) (if (< n 100000) (spin (1+ n)))) (spin 0)",
+        // Calls alone, shallow enough that no build's stack guard comes first.
+        L"(defun fib (n) (if (< n 2) n (+ (fib (- n 1)) (fib (- n 2))))) (fib 40)",
         L"(mapcar '(lambda (i) (repeat 10 (setq x i))) (progn (setq l nil) "
         L"(repeat 10000 (setq l (cons 1 l))) l))",
     };
@@ -61,7 +62,7 @@ TEST_F(TqLispInteractiveTest, ABreakAtAPollCancelsAnyLongEvaluation)
         EXPECT_EQ(m_kernel.m_nPolls, 2);
         m_kernel.m_nBreakAtPoll = 0;
         EXPECT_EQ(Printed(L"(list before after)"), L"(7 nil)");
-        Eval(L"(setq before nil spin nil)");
+        Eval(L"(setq before nil fib nil)");
     }
 }
 

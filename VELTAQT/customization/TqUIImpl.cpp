@@ -1,5 +1,7 @@
 #include "TqUIImpl.h"
 
+#include "TqMainWindowLayout.h"
+
 #include <kernel/TqMainFrame.h>
 
 #include <QCoreApplication>
@@ -34,6 +36,8 @@ CTqUIImpl::~CTqUIImpl()
 {
     if (s_pUI == this)
         s_pUI = nullptr;
+    if (GetTqUI() == this)
+        SetTqUI(nullptr);
 }
 
 bool CTqUIImpl::HasWorkspace(const CTqString&) const
@@ -52,14 +56,22 @@ CTqString CTqUIImpl::GetCurrentWorkspaceName() const
 }
 
 void CTqUIImpl::ResetWorkspace(const CTqString&) {}
-void CTqUIImpl::Load(CTqSettingsImpl*) {}
-void CTqUIImpl::Save(CTqSettingsImpl*) {}
-void CTqUIImpl::LoadToolBarLayout(CTqSettingsImpl*, const CTqString&) {}
-void CTqUIImpl::SaveToolBarLayout(CTqSettingsImpl*, const CTqString&) {}
+void CTqUIImpl::Load(CTqSettings*) {}
+void CTqUIImpl::Save(CTqSettings*) {}
+void CTqUIImpl::LoadToolBarLayout(CTqSettings*, const CTqString&) {}
+void CTqUIImpl::SaveToolBarLayout(CTqSettings*, const CTqString&) {}
 void CTqUIImpl::CreateShortcutsForWidget(QWidget*) {}
 
 void CTqUIImpl::RestoreState() {}
-void CTqUIImpl::SaveState(CTqSettingsImpl*) {}
+void CTqUIImpl::SaveState(CTqSettings*) {}
+
+void CTqUIImpl::TakeLayoutFromWorkspace()
+{
+    if (CTqMainWindowLayout* pLayout = tqMainWindowLayout()) {
+        pLayout->getFromWorkspace(CTqMainWindowLayout::kToolBars, true);
+        pLayout->getFromWorkspace(CTqMainWindowLayout::kDocks, false);
+    }
+}
 
 void CTqUIImpl::Update(bool bFull)
 {
@@ -103,4 +115,5 @@ CTqUIImpl* GetTqUIImpl()
 void SetTqUIImpl(CTqUIImpl* pUI)
 {
     s_pUI = pUI;
+    SetTqUI(pUI);
 }

@@ -3,13 +3,14 @@
 #include "TqUIGroupImpl.h"
 
 #include <kernel/TqString.h>
+#include <kernel/TqUI.h>
 
 #include <QStringList>
 
 #include <memory>
 #include <vector>
 
-class CTqSettingsImpl;
+class CTqSettings;
 class CTqUIMenuItem;
 class QWidget;
 
@@ -19,51 +20,42 @@ class QWidget;
 // so loading and saving a profile leave the screen alone; a full rebuild
 // request is still posted to the main window when there is one.
 // TODO(customization): load the customisation and its workspaces.
-class CTqUIImpl
+class CTqUIImpl : public CTqUI
 {
 public:
-    // The custom event that makes the main window rebuild its user interface.
-    static constexpr int kRebuildEvent = 1285;
-
     // The three lines every XML file of the program begins with, as
     // comments: each a blank, a translated sentence and a blank.
     static QStringList GetXMLWarning();
 
-    virtual ~CTqUIImpl();
+    ~CTqUIImpl() override;
 
-    virtual bool HasWorkspace(const CTqString& name) const;
-    virtual bool HasCurrentWorkspace() const;
-    virtual CTqString GetCurrentWorkspaceName() const;
-    // Makes the named workspace current and rebuilds the screen from it.
-    virtual void ResetWorkspace(const CTqString& name);
+    bool HasWorkspace(const CTqString& name) const override;
+    bool HasCurrentWorkspace() const override;
+    CTqString GetCurrentWorkspaceName() const override;
+    void ResetWorkspace(const CTqString& name) override;
 
-    // The customisation's part of a profile's settings.
-    virtual void Load(CTqSettingsImpl* pSettings);
-    virtual void Save(CTqSettingsImpl* pSettings);
-    virtual void LoadToolBarLayout(CTqSettingsImpl* pSettings, const CTqString& menuFile);
-    virtual void SaveToolBarLayout(CTqSettingsImpl* pSettings, const CTqString& menuFile);
-    virtual void RestoreState();
-    virtual void SaveState(CTqSettingsImpl* pSettings);
+    void Load(CTqSettings* pSettings) override;
+    void Save(CTqSettings* pSettings) override;
+    void LoadToolBarLayout(CTqSettings* pSettings, const CTqString& menuFile) override;
+    void SaveToolBarLayout(CTqSettings* pSettings, const CTqString& menuFile) override;
+    void RestoreState() override;
+    void SaveState(CTqSettings* pSettings) override;
+    // Asks the registered main-window layout (tqMainWindowLayout), if any.
+    void TakeLayoutFromWorkspace() override;
 
-    // Asks the main window to rebuild later (event kRebuildEvent posted, one
-    // pending at most); full also reloads the customisation files.
-    virtual void Update(bool bFull);
-    virtual void SetCleanScreenState(bool bOn);
-    // Gives pWidget the customisation's keyboard shortcuts, so they work
-    // while it has the focus.
+    void Update(bool bFull) override;
+    void SetCleanScreenState(bool bOn) override;
     // TODO(UI manager): the shortcuts come from the loaded customisation;
     // until it is loaded there are none to give.
-    virtual void CreateShortcutsForWidget(QWidget* pWidget);
+    void CreateShortcutsForWidget(QWidget* pWidget) override;
 
     bool IsFullRebuildPending() const { return m_bFullRebuild; }
     bool IsCleanScreen() const { return m_bCleanScreen; }
 
-    // The menu bound to a menu section ("$P0=" in a menu macro). Only
-    // section 0, the cursor menu, binds anything: other sections answer
-    // null and ignore a binding. The item is the customisation's (not
-    // owned); null unbinds.
-    CTqUIMenuItem* GetMenuSectionItem(int section) const;
-    void SetMenuSectionItem(int section, CTqUIMenuItem* pItem);
+    // Only section 0, the cursor menu, binds anything: other sections
+    // answer null and ignore a binding.
+    CTqUIMenuItem* GetMenuSectionItem(int section) const override;
+    void SetMenuSectionItem(int section, CTqUIMenuItem* pItem) override;
 
     // The customisation groups, in the order they are searched.
     // TODO(customization): the groups of the loaded customisation files;
@@ -79,6 +71,8 @@ private:
 };
 
 // The registered user-interface manager, or null before it exists (and in
-// headless tests that register none). Not owned.
+// headless tests that register none). Not owned. Setting it also registers
+// it with the kernel (SetTqUI), where the subsystems below reach it; it
+// leaves both when it is destroyed.
 CTqUIImpl* GetTqUIImpl();
 void SetTqUIImpl(CTqUIImpl* pUI);

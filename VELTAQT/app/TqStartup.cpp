@@ -22,6 +22,7 @@
 
 #include <commandsbase/TqAutoUpdateManager.h>
 #include <export/TqRenderThreadBase.h>
+#include <kernel/TqAppDataProgress.h>
 #include <kernel/TqAssert.h>
 #include <kernel/TqAssistant.h>
 #include <kernel/TqExecutionContext.h>
@@ -358,6 +359,7 @@ private:
     {
         reach("S7");
         CTqSettingsImpl::SetXmlWarningSource({});
+        SetTqAppDataProgress(nullptr);
         if (pApplication)
             pApplication->SetBatchJob(nullptr);
         pBatchJob.reset();
@@ -607,6 +609,8 @@ int TqRunApplication(int argc, char** argv)
     // Every settings file the program writes warns against editing it by
     // hand, in the customisation's words.
     CTqSettingsImpl::SetXmlWarningSource(&CTqUIImpl::GetXMLWarning);
+    // Building the user's default file locations reports its steps here.
+    SetTqAppDataProgress(CTqAppDataManager::get());
 
     QCoreApplication::setAttribute(Qt::AA_UseHighDpiPixmaps, true);
     CTqTestUtils::SetApplicationName(QCoreApplication::applicationName());

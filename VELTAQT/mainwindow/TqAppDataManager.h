@@ -1,19 +1,21 @@
 #pragma once
 
+#include <kernel/TqAppDataProgress.h>
+
 // The progress of a long preparation of the user's data (building the
 // default file locations). It counts steps but shows nothing. Finishing
 // switches the display off, so of several builds in a row only the first
 // would show.
 // TODO(dialogs): the progress dialog.
-class CTqAppDataManager
+class CTqAppDataManager : public CTqAppDataProgress
 {
 public:
     static CTqAppDataManager* get();
 
-    void setSteps(int steps);
-    void startManager();
-    void updateProgressbar();   // one step further, never past the last
-    void finishManager();
+    void setSteps(int steps) override;
+    void startManager() override;
+    void updateProgressbar() override;   // one step further, never past the last
+    void finishManager() override;
 
     void setDisplayEnabled(bool bEnabled) { m_bDisplay = bEnabled; }
     bool isDisplayEnabled() const { return m_bDisplay; }

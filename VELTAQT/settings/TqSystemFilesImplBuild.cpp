@@ -7,8 +7,8 @@
 #include "TqMigration.h"
 #include "TqNativePath.h"
 #include "TqUserVersions.h"
-#include "mainwindow/TqAppDataManager.h"
 
+#include <kernel/TqAppDataProgress.h>
 #include <kernel/TqHostAppServices.h>
 #include <kernel/TqLanguageManager.h>
 #include <kernel/TqResources.h>
@@ -193,10 +193,15 @@ void CTqSystemFilesImpl::BuildPaths()
     }
 
     const bool bPrintSettingsFolder = IsPrintSettingsFolderKept();
-    CTqAppDataManager* pProgress = CTqAppDataManager::get();
-    pProgress->setSteps(bPrintSettingsFolder ? 29 : 28);
-    pProgress->startManager();
-    const auto stepDone = [pProgress]() { pProgress->updateProgressbar(); };
+    CTqAppDataProgress* pProgress = GetTqAppDataProgress();
+    if (pProgress) {
+        pProgress->setSteps(bPrintSettingsFolder ? 29 : 28);
+        pProgress->startManager();
+    }
+    const auto stepDone = [pProgress]() {
+        if (pProgress)
+            pProgress->updateProgressbar();
+    };
 
     const CTqMigrationSettings choices = CTqMigration::GetMigrationSettings();
     const bool bSystemFolders = choices.GetSystemFolders();
@@ -432,7 +437,8 @@ void CTqSystemFilesImpl::BuildPaths()
         stepDone();
     }
 
-    pProgress->finishManager();
+    if (pProgress)
+        pProgress->finishManager();
 }
 
 void CTqSystemFilesImpl::BuildLanguageTable(FolderRow row, bool usePrevious,

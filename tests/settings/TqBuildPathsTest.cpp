@@ -7,6 +7,7 @@
 #include <settings/TqUserVersions.h>
 
 #include <export/TqPlotSettingsBase.h>
+#include <kernel/TqAppDataProgress.h>
 #include <kernel/TqUtils.h>
 
 #include <QDir>
@@ -94,6 +95,31 @@ std::map<std::string, QString> snapshot(const Files& files)
     text("temporary xrefs (XLOADPATH)", files.GetTempXRefPath());
     return texts;
 }
+
+// What the build tells the progress it finds registered.
+class RecordingProgress : public CTqAppDataProgress
+{
+public:
+    void setSteps(int steps) override { m_log.append(QStringLiteral("steps %1").arg(steps)); }
+    void startManager() override { m_log.append(QStringLiteral("start")); }
+    void updateProgressbar() override { ++m_nUpdates; }
+    void finishManager() override
+    {
+        m_log.append(QStringLiteral("finish after %1").arg(m_nUpdates));
+    }
+
+    QStringList m_log;
+    int m_nUpdates = 0;
+};
+
+// Registers the progress for one test, and leaves none behind.
+class RegisteredProgress
+{
+public:
+    RegisteredProgress() { SetTqAppDataProgress(&m_progress); }
+    ~RegisteredProgress() { SetTqAppDataProgress(nullptr); }
+    RecordingProgress m_progress;
+};
 
 class BuildPaths : public BuildPathsFixture
 {
@@ -464,4 +490,39 @@ TEST_F(BuildPaths, PostBuildPathsTakesTheShippedFontMap)
     ASSERT_EQ(files.GetFontFileMap(), CTqString("fonts.fmp"));
     files.PostBuildPaths();
     EXPECT_EQ(files.GetFontFileMap(), CTqString(Shipped("../Fonts/fonts.fmp")));
+}
+
+// The build reaches the progress through the kernel; with none registered
+// (every other test here) it builds all the same.
+TEST_F(BuildPaths, EachStepIsReportedToTheRegisteredProgress)
+{
+    ASSERT_EQ(GetTqAppDataProgress(), nullptr) << "nothing registers one outside the start-up";
+    const struct
+    {
+        const char* why;
+        int storageType;
+        int steps;
+    } rows[] = {
+        {"the print settings folder is one step more", CTqPlotSettingsBase::kFolderStorage, 29},
+        {"no print settings folder", 0, 28},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.why);
+        CTqPlotSettingsBase::SetDefaultStorageType(row.storageType);
+        RegisteredProgress registered;
+        Files files;
+        files.BuildPaths();
+        EXPECT_EQ(registered.m_progress.m_log,
+                  QStringList({QStringLiteral("steps %1").arg(row.steps), "start",
+                               QStringLiteral("finish after %1").arg(row.steps)}));
+    }
+
+    // Without a version folder nothing is built, and no progress starts.
+    CTqUserVersions::Reset();
+    SetApplicationDirPath(Root() + QStringLiteral("/no-such-install/bin"));
+    RegisteredProgress registered;
+    Files files;
+    files.BuildPaths();
+    EXPECT_TRUE(registered.m_progress.m_log.isEmpty())
+        << registered.m_progress.m_log.join(',').toStdString();
 }

@@ -1,9 +1,6 @@
 #include "TqMainWindowLayout.h"
 
-#include "app/TqApplication.h"
-#include "mainwindow/TqDockWidgetImpl.h"
-#include "mainwindow/TqMainWindowImpl.h"
-
+#include <QMainWindow>
 #include <QWidget>
 
 #include <algorithm>
@@ -34,30 +31,30 @@ void CTqMainWindowLayout::setDockWidgetData(const CTqString& name, const DockWid
     m_docks[name.toQString().toLower()] = data;
 }
 
-bool CTqMainWindowLayout::applyTo(QMainWindow* pWindow, int mode, CTqDockWidgetImpl* pDock)
+bool CTqMainWindowLayout::applyTo(QMainWindow* pWindow, int mode, CTqMainFrame::CTqDock* pDock)
 {
     if (!(mode & kDocks))
         return true;
-    CTqMainWindowImpl* pMainWindow = qobject_cast<CTqMainWindowImpl*>(pWindow);
+    CTqMainFrame* pMainWindow = dynamic_cast<CTqMainFrame*>(pWindow);
     if (!pMainWindow)
-        pMainWindow = CTqApplication::GetMainFrameImpl();
+        pMainWindow = dynamic_cast<CTqMainFrame*>(GetTqMainWindow());
     if (!pMainWindow)
         return true;
 
-    std::vector<CTqDockWidgetImpl*> docks = pMainWindow->GetDockWidgetList();
-    const auto tabIndex = [this](CTqDockWidgetImpl* pCandidate) {
+    std::vector<CTqMainFrame::CTqDock*> docks = pMainWindow->GetDocks();
+    const auto tabIndex = [this](CTqMainFrame::CTqDock* pCandidate) {
         const DockWidgetData* pData = dockWidgetData(pCandidate->GetObjectName());
         return pData && pData->docktabindex != -1 ? pData->docktabindex : INT_MAX;
     };
     std::stable_sort(docks.begin(), docks.end(),
-                     [&](CTqDockWidgetImpl* pLeft, CTqDockWidgetImpl* pRight) {
+                     [&](CTqMainFrame::CTqDock* pLeft, CTqMainFrame::CTqDock* pRight) {
                          return tabIndex(pLeft) < tabIndex(pRight);
                      });
 
     // One per area: a later dock of the same area replaces an earlier one.
-    std::map<int, CTqDockWidgetImpl*> onTop;
-    std::map<int, CTqDockWidgetImpl*> forced;
-    for (CTqDockWidgetImpl* pCandidate : docks) {
+    std::map<int, CTqMainFrame::CTqDock*> onTop;
+    std::map<int, CTqMainFrame::CTqDock*> forced;
+    for (CTqMainFrame::CTqDock* pCandidate : docks) {
         const DockWidgetData* pData = dockWidgetData(pCandidate->GetObjectName());
         if (!pData)
             continue;

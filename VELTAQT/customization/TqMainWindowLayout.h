@@ -1,14 +1,13 @@
 #pragma once
 
-#include "mainwindow/DockWidgetData.h"
-
+#include <kernel/DockWidgetData.h>
+#include <kernel/TqMainFrame.h>
 #include <kernel/TqString.h>
 
 #include <QString>
 
 #include <map>
 
-class CTqDockWidgetImpl;
 class QMainWindow;
 
 // The stored arrangement of the main window's toolbars and docks. So far
@@ -35,14 +34,15 @@ public:
     const DockWidgetData* dockWidgetData(const CTqString& name) const;
     void setDockWidgetData(const CTqString& name, const DockWidgetData& data);
 
-    // Puts the stored arrangement onto the window. With kDocks, every dock
+    // Puts the stored arrangement onto the window (the registered main
+    // window when pWindow is no CTqMainFrame). With kDocks, every dock
     // of the window that has an entry restores itself from it (only pDock
     // when one is given), in the order of their stored tab indexes so that
     // each tab group is rebuilt in its stored order; then the dock forced
     // visible at restart, else the one stored as on top, is raised in each
     // area. Always true.
     // TODO(main-window layout): the toolbars and the window's geometry.
-    bool applyTo(QMainWindow* pWindow, int mode, CTqDockWidgetImpl* pDock = nullptr);
+    bool applyTo(QMainWindow* pWindow, int mode, CTqMainFrame::CTqDock* pDock = nullptr);
 
 private:
     std::map<QString, DockWidgetData> m_docks;   // by lower-cased name

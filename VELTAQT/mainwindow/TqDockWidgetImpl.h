@@ -1,7 +1,7 @@
 #pragma once
 
-#include "DockWidgetData.h"
-
+#include <kernel/DockWidgetData.h>
+#include <kernel/TqMainFrame.h>
 #include <kernel/TqString.h>
 
 #include <QIcon>
@@ -18,15 +18,15 @@ class QWidget;
 // sub-windows of the document area, or a tool window of its own
 // (CTqDockWidgetMac) while each drawing is a window. The main window makes
 // the kind of its document mode and keeps it.
-class CTqDockWidgetImpl
+class CTqDockWidgetImpl : public CTqMainFrame::CTqDock
 {
 public:
-    virtual ~CTqDockWidgetImpl();
+    ~CTqDockWidgetImpl() override;
 
     virtual DockWidgetData SaveState() = 0;
-    virtual void RestoreState(const DockWidgetData& data) = 0;
+    void RestoreState(const DockWidgetData& data) override = 0;
     // The dock as a widget: the palette, or the tool window.
-    virtual QWidget* GetQWidget() = 0;
+    QWidget* GetQWidget() override = 0;
     // The panel the dock holds.
     virtual void SetInternalWidget(QWidget* pWidget) = 0;
     virtual QWidget* GetInternalWidget() = 0;
@@ -48,10 +48,10 @@ public:
 
     // The dock's name in lower case: the key of its entry in the stored
     // layout. SetObjectName gives the dock's widget the name as it is.
-    const CTqString& GetObjectName() const { return m_objectName; }
+    const CTqString& GetObjectName() const override { return m_objectName; }
     void SetObjectName(const CTqString& name);
     void SetForceVisibleRestart(bool bForce) { m_bForceVisibleRestart = bForce; }
-    bool GetForceVisibleRestart() const { return m_bForceVisibleRestart; }
+    bool GetForceVisibleRestart() const override { return m_bForceVisibleRestart; }
     void SetVisibleOnNoDocument(bool bVisible) { m_bVisibleOnNoDocument = bVisible; }
     bool GetVisibleOnNoDocument() const { return m_bVisibleOnNoDocument; }
 

@@ -90,6 +90,8 @@ public:
 
     // Every dock of the window's kind, at any depth, in Qt's child order.
     virtual std::vector<CTqDockWidgetImpl*> GetDockWidgetList() const;
+    // GetDockWidgetList, as the stored layout restores them.
+    std::vector<CTqDock*> GetDocks() const override;
     // True while the left button drags a separator between docks.
     virtual bool IsSeparatorMoving() const { return m_bSeparatorMoving; }
 

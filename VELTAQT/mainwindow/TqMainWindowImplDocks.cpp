@@ -165,6 +165,12 @@ std::vector<CTqDockWidgetImpl*> CTqMainWindowImpl::GetDockWidgetList() const
     return DocksOfKind<CTqDockWidgetWin>(this);
 }
 
+std::vector<CTqMainFrame::CTqDock*> CTqMainWindowImpl::GetDocks() const
+{
+    const std::vector<CTqDockWidgetImpl*> docks = GetDockWidgetList();
+    return std::vector<CTqDock*>(docks.begin(), docks.end());
+}
+
 CTqDockWidgetImpl* CTqMainWindowImpl::GetDockWidget(QWidget* pWidget) const
 {
     if (IsTopLevelDocks())

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "DockWidgetData.h"
+#include <kernel/DockWidgetData.h>
 
 #include <QDockWidget>
 #include <QIcon>

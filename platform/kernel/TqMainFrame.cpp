@@ -5,6 +5,8 @@
 
 CTqMainFrame::CTqToolBars::~CTqToolBars() = default;
 
+CTqMainFrame::CTqDock::~CTqDock() = default;
+
 CTqMainFrame::~CTqMainFrame() = default;
 
 QMenuBar* CTqMainFrame::GetMenuBar()
@@ -100,6 +102,11 @@ void CTqMainFrame::SetTitleSuffix(const CTqString&) {}
 CTqMainFrame::CTqToolBars* CTqMainFrame::GetToolBars()
 {
     return nullptr;
+}
+
+std::vector<CTqMainFrame::CTqDock*> CTqMainFrame::GetDocks() const
+{
+    return {};
 }
 
 namespace {

@@ -4,6 +4,9 @@
 
 #include <QtGlobal>
 
+#include <vector>
+
+struct DockWidgetData;
 class CTqStatusBar;
 class CTqUIBaseView;
 class CTqUIDockWidget;
@@ -39,6 +42,21 @@ public:
         virtual void SetVisible(CTqUIToolbarItemCollection* pItems, bool bVisible) = 0;
         virtual void SaveState(CTqUIToolbarItem* pItem) = 0;
         virtual ~CTqToolBars();
+    };
+
+    // A dock of the window as its stored layout restores it.
+    class CTqDock
+    {
+    public:
+        // The dock's name in lower case: the key of its entry in the stored
+        // layout.
+        virtual const CTqString& GetObjectName() const = 0;
+        virtual void RestoreState(const DockWidgetData& data) = 0;
+        // Whether the dock is shown at every start, whatever was stored.
+        virtual bool GetForceVisibleRestart() const = 0;
+        // The dock as a widget.
+        virtual QWidget* GetQWidget() = 0;
+        virtual ~CTqDock();
     };
 
     virtual ~CTqMainFrame();
@@ -88,6 +106,8 @@ public:
     virtual void hideApplicationWindows(bool bHide);
     virtual void SetTitleSuffix(const CTqString& suffix);
     virtual CTqToolBars* GetToolBars();
+    // The window's docks; none for a frame that keeps none.
+    virtual std::vector<CTqDock*> GetDocks() const;
 };
 
 // The program's main window as the main window registers itself; null

@@ -133,3 +133,21 @@ TEST(PlandrelEndToEnd, AnEarlyWayOutLeavesNoResourcesRegistered)
     EXPECT_TRUE(lines.contains("path A")) << run.out.toStdString();
     EXPECT_TRUE(lines.contains("resources: none")) << run.out.toStdString();
 }
+
+// The first start builds the user's default files and reports each step of
+// it to the progress the start-up registered; the shut-down removes it.
+TEST(PlandrelEndToEnd, TheFirstStartReportsItsUserDataBuildToItsProgress)
+{
+    Sandbox sandbox;
+    QProcess process;
+    process.setProcessEnvironment(sandbox.ScreenEnvironment());
+    process.setWorkingDirectory(sandbox.Path("work"));
+    process.start(QStringLiteral(TQ_TEST_BIN_DIR "/TqRunDriver"), {"W"});
+    const ProgramRun run = Sandbox::Finish(process);
+    ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+    const QStringList lines = run.OutLines();
+    EXPECT_TRUE(lines.contains("user data progress: registered, 29 of 29 steps"))
+        << run.out.toStdString();
+    EXPECT_TRUE(lines.contains("progress: none")) << run.out.toStdString();
+    EXPECT_EQ(lines.back(), "exit 0") << run.out.toStdString();
+}

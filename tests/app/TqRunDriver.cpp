@@ -6,10 +6,14 @@
 //   E  the graphics driver is listed and the warning is answered Abort;
 //   W  the start with the switches that follow: once it has made its
 //      drawing, the line "visible:" lists the classes of the windows on
-//      screen ("none" for none), and the run ends; after it, the line
-//      "resources:" tells whether the run left its resources registered.
+//      screen ("none" for none) and the line "user data progress:" what the
+//      build of the user's default files reported, and the run ends; after
+//      it, the lines "resources:" and "progress:" tell whether the run left
+//      its resources and its progress registered.
 #include "app/TqStartup.h"
+#include "mainwindow/TqAppDataManager.h"
 
+#include <kernel/TqAppDataProgress.h>
 #include <kernel/TqDocumentManager.h>
 #include <kernel/TqResources.h>
 #include <kernel/TqSystemServices.h>
@@ -55,6 +59,10 @@ void reportWindowsOnceStarted()
         std::printf("drawing: %s\n", hasActiveDrawing() ? "yes" : "no");
         std::printf("visible: %s\n",
                     shown.isEmpty() ? "none" : shown.join(QLatin1Char(' ')).toLatin1().data());
+        const CTqAppDataManager* pProgress = CTqAppDataManager::get();
+        std::printf("user data progress: %s, %d of %d steps\n",
+                    GetTqAppDataProgress() == pProgress ? "registered" : "not registered",
+                    pProgress->currentStep(), pProgress->steps());
         QCoreApplication::exit(0);
     });
     pPoll->start(20);
@@ -88,8 +96,10 @@ int main(int argc, char** argv)
     if (std::strcmp(argv[1], "W") == 0)
         arguments.insert(arguments.end(), argv + 2, argv + argc);
     const int code = TqRunApplication(static_cast<int>(arguments.size()), arguments.data());
-    if (std::strcmp(argv[1], "W") == 0)
+    if (std::strcmp(argv[1], "W") == 0) {
         std::printf("resources: %s\n", GetTqResources() ? "registered" : "none");
+        std::printf("progress: %s\n", GetTqAppDataProgress() ? "registered" : "none");
+    }
     std::printf("exit %d\n", code);
     return 0;
 }

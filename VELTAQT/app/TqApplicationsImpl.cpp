@@ -1,7 +1,7 @@
 #include "TqApplicationsImpl.h"
 
 #include "TqApplication.h"
-#include "TqStartupSwitches.h"
+#include "mainwindow/TqStartupSwitches.h"
 
 #include "commands/TqCommandDocument.h"
 #include "commands/TqLISPKernelImpl.h"

@@ -3,7 +3,7 @@
 // argument vector, and the start-up switches parse that same vector, as the
 // program does. The drawings do not exist, so no working folder is set.
 #include <app/TqStartup.h>
-#include <app/TqStartupSwitches.h>
+#include <mainwindow/TqStartupSwitches.h>
 
 #include <QCoreApplication>
 

@@ -3,7 +3,7 @@
 #include "TqATFBomb.h"
 #include "TqBatchJob.h"
 #include "TqEventFilter.h"
-#include "TqMacStyle.h"
+#include "mainwindow/TqMacStyle.h"
 #include "mainwindow/TqMainWindowImpl.h"
 #include "services/TqSystemServicesImpl.h"
 #include "settings/TqProfileManagerImpl.h"
@@ -19,6 +19,7 @@
 #include <kernel/TqHelp.h>
 #include <kernel/TqHostAppServices.h>
 #include <kernel/TqMainFrame.h>
+#include <kernel/TqMainWindowHooks.h>
 #include <kernel/TqModule.h>
 #include <kernel/TqProfileManager.h>
 #include <kit/OdEditorImpl.h>
@@ -93,12 +94,14 @@ CTqApplication::CTqApplication(int& argc, char** argv)
     QCoreApplication::addLibraryPath(QCoreApplication::applicationDirPath());
     QApplication::setStyle(new CTqMacStyle);
     CTqProfileManagerImpl::SetApplicationSwitches(&m_switches);
+    TqSetStartupDrawings(&CTqApplication::OpenStartupDrawings);
 }
 
 CTqApplication::~CTqApplication()
 {
     while (!GetPostedExpr().isNull()) {
     }
+    TqSetStartupDrawings(nullptr);
     CTqProfileManagerImpl::SetApplicationSwitches(nullptr);
     m_pHub.reset();
 }
@@ -278,7 +281,7 @@ bool CTqApplication::IsOutOfMemory()
 
 CTqMainWindowImpl* CTqApplication::GetMainFrameImpl()
 {
-    return qobject_cast<CTqMainWindowImpl*>(GetTqMainWindow());
+    return CTqMainWindowImpl::GetRegistered();
 }
 
 namespace {
@@ -305,14 +308,19 @@ bool postRunPostedExprEvent()
     return true;
 }
 
+// Expressions queued before the window existed get their turn once one
+// registers, whoever registers it.
+void onMainWindowRegistered(QWidget*)
+{
+    if (s_bPostedExprEventWaits && !postedExprs().empty())
+        s_bPostedExprEventWaits = !postRunPostedExprEvent();
+}
+
 } // namespace
 
 void CTqApplication::SetMainFrameImpl(CTqMainWindowImpl* pMainWindow)
 {
-    SetTqMainWindow(pMainWindow);
-    // Expressions queued before the window existed get their turn now.
-    if (pMainWindow && s_bPostedExprEventWaits && !postedExprs().empty())
-        s_bPostedExprEventWaits = !postRunPostedExprEvent();
+    CTqMainWindowImpl::Register(pMainWindow);
 }
 
 void CTqApplication::AppendPostedExpr(const OdResBufPtr& pChain)
@@ -325,6 +333,8 @@ void CTqApplication::AppendPostedExpr(const OdResBufPtr& pChain)
     // command before it ends.
     if (bWasEmpty)
         s_bPostedExprEventWaits = !postRunPostedExprEvent();
+    if (s_bPostedExprEventWaits)
+        TqSetMainWindowListener(&onMainWindowRegistered);
 }
 
 OdResBufPtr CTqApplication::GetPostedExpr()
@@ -391,6 +401,16 @@ void CTqApplication::Startup(const QStringList& drawingFiles)
         NewStartupDrawing(pServices, pManager);
     if (pJob)
         pJob->Start(failed);
+}
+
+void CTqApplication::OpenStartupDrawings()
+{
+    QStringList drawings;
+    if (const CTqApplication* pProgram = GetApp()) {
+        for (const CTqString& name : pProgram->GetStartupSwitches().GetDrawingFiles())
+            drawings << name.toQString();
+    }
+    Startup(drawings);
 }
 
 void CTqApplication::NewStartupDrawing(CTqSystemServices* pServices,

@@ -2,7 +2,7 @@
 
 #include "TqATFBomb.h"
 #include "TqSingleApplication.h"
-#include "TqStartupSwitches.h"
+#include "mainwindow/TqStartupSwitches.h"
 
 #include <kit/OdResBuf.h>
 
@@ -84,9 +84,9 @@ public:
     static bool IsOutOfMemory();
 
     // The main window, null before it is built and after it is gone. There is
-    // one per process, so it is kept apart from the application object (in
-    // the kernel's GetTqMainWindow) and a headless test can register one
-    // without building the application.
+    // one per process, so it is kept apart from the application object (the
+    // main window's class keeps it, in the kernel's GetTqMainWindow) and a
+    // headless test can register one without building the application.
     static CTqMainWindowImpl* GetMainFrameImpl();
     static void SetMainFrameImpl(CTqMainWindowImpl* pMainWindow);
     // The same window as the kernel's main frame.
@@ -98,6 +98,10 @@ public:
     // came from the desktop meanwhile. A headless job starts its script
     // afterwards, and makes no new drawing when a named one failed.
     static void Startup(const QStringList& drawingFiles);
+    // Startup with the drawings of this program's command line (none under
+    // another application object); the main window runs it through the
+    // kernel (TqGetStartupDrawings) while this object is registered there.
+    static void OpenStartupDrawings();
 
     // The posted expressions: command chains that run once the program is
     // idle, oldest first. Appending to an empty queue posts one event to

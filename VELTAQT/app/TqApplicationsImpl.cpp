@@ -1,11 +1,11 @@
 #include "TqApplicationsImpl.h"
 
 #include "TqApplication.h"
-#include "TqStartupSwitches.h"
 
 #include "commands/TqCommandDocument.h"
 #include "commands/TqLISPKernelImpl.h"
 #include "commands/TqSendCommand.h"
+#include "mainwindow/TqStartupSwitches.h"
 
 #include <kernel/TqCommandToken.h>
 #include <kernel/TqDatabase.h>

@@ -1,6 +1,6 @@
 #include "TqBatchJob.h"
 
-#include "TqStartupSwitches.h"
+#include "mainwindow/TqStartupSwitches.h"
 
 #include <kernel/TqDatabase.h>
 #include <kernel/TqDocument.h>

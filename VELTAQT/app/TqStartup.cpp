@@ -11,20 +11,24 @@
 #include "commands/TqCommandWindow.h"
 #include "commands/TqLISPModule.h"
 #include "customization/TqUIImpl.h"
+#include "documents/TqCustomImageTransformHelperImpl.h"
 #include "docwindows/TqDocumentWindowManager.h"
 #include "mainwindow/TqAppDataManager.h"
 #include "mainwindow/TqMainWindowImpl.h"
 #include "mainwindow/TqMFCUIImpl.h"
+#include "services/TqCustomPropertiesWidgetManagerImpl.h"
 #include "services/TqSystemServicesImpl.h"
 #include "settings/TqMigration.h"
 #include "settings/TqSettingsImpl.h"
 #include "settings/TqSystemFilesImpl.h"
 
 #include <commandsbase/TqAutoUpdateManager.h>
+#include <commandsbase/TqCustomImageTransformHelper.h>
 #include <export/TqRenderThreadBase.h>
 #include <kernel/TqAppDataProgress.h>
 #include <kernel/TqAssert.h>
 #include <kernel/TqAssistant.h>
+#include <kernel/TqCustomPropertiesWidgetManager.h>
 #include <kernel/TqExecutionContext.h>
 #include <kernel/TqFileLockManager.h>
 #include <kernel/TqHostAppServices.h>
@@ -65,6 +69,26 @@
 #include <stdexcept>
 
 namespace {
+
+// The properties palette's services for the commands library, from the
+// main window's start to its end: custom widgets go to the registered
+// window's palette. The image-transform helper is one for the program,
+// made with the first window and kept.
+void RegisterPropertyServices()
+{
+    static CTqCustomImageTransformHelperImpl s_imageTransformHelper;
+    SetCustomImageTransformHelper(&s_imageTransformHelper);
+    // The bridge keeps nothing and always reaches the registered window's
+    // palette, so a second window keeps the one there is.
+    if (!GetCustomPropertiesWidgetManager())
+        SetCustomPropertiesWidgetManager(new CTqCustomPropertiesWidgetManagerImpl);
+}
+
+void UnregisterPropertyServices()
+{
+    delete GetCustomPropertiesWidgetManager();
+    SetCustomPropertiesWidgetManager(nullptr);
+}
 
 constexpr std::size_t kArenaSize = 0x100000;
 constexpr int kHandOverTimeoutMs = 5000;
@@ -337,6 +361,8 @@ private:
         reach("S4");
         if (pMainWindow) {
             pApplication->MainWindowAboutToDestroy(pMainWindow);
+            if (CTqMainWindowImpl::GetRegistered() == pMainWindow)
+                UnregisterPropertyServices();
             delete pMainWindow;
             pMainWindow = nullptr;
         }
@@ -742,6 +768,7 @@ int TqRunApplication(int argc, char** argv)
     {
         CTqIncrementalTimerHelper scope("main::pMainWindow");
         run.pMainWindow = new CTqMainWindowImpl(nullptr, Qt::WindowFlags());
+        RegisterPropertyServices();
         if (switches.IsHidden()) {
             run.pMainWindow->hide();
             run.pMainWindow->hideApplicationWindows(true);

@@ -5,12 +5,12 @@
 
 #include <kernel/TqString.h>
 
-class CTqActionRecorderImpl;
+class CTqActionRecorder;
 class CTqDocument;
 class CTqInputPointManagerImpl;
 class CTqLISPKernelImpl;
 class CTqMainSelectionSet;
-class CTqScriptEngineImpl;
+class CTqScriptEngine;
 class CTqUserIOImpl;
 class QTextDocument;
 class QWidget;
@@ -37,8 +37,8 @@ public:
     virtual CTqUserIOImpl* GetTqUserIOImpl() = 0;
     virtual CTqInputPointManagerImpl* GetTqInputPointManager() = 0;
     virtual CTqLISPKernelImpl* GetLISPProcessor() = 0;
-    virtual CTqScriptEngineImpl* GetTqScriptEngine() const = 0;
-    virtual CTqActionRecorderImpl* GetActionRecorder() = 0;
+    virtual CTqScriptEngine* GetTqScriptEngine() const = 0;
+    virtual CTqActionRecorder* GetActionRecorder() = 0;
     // The document's main selection set (the one a menu's first cancel
     // clears); null while it has none.
     virtual CTqMainSelectionSet* GetTqMainSelectionSet() const = 0;

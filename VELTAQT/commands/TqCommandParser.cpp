@@ -513,7 +513,7 @@ void CTqCommandParser::RunLoadedScripts(CTqCommandDocument* pDoc)
 {
     CTqSystemServices::CTqExpressionParserData hidden;
     hidden.Set(CTqSystemServices::CTqExpressionParserData::kHiddenCommandAllowed);
-    CTqScriptEngineImpl* pEngine = pDoc->GetTqScriptEngine();
+    CTqScriptEngine* pEngine = pDoc->GetTqScriptEngine();
     CTqScriptEngineImpl::BeginRun();
     while (OdResBufPtr pScript = pDoc->GetExpressionToExecute()) {
         pDoc->SetExpressionToExecute(OdResBufPtr());

@@ -14,7 +14,7 @@ OdResBufPtr resultOfType(int type)
     return OdResBuf::newRb(type);
 }
 
-CTqScriptEngineImpl* scriptEngineOf(CTqDocument* pDocument)
+CTqScriptEngine* scriptEngineOf(CTqDocument* pDocument)
 {
     CTqCommandDocument* pCommandDocument = CTqCommandDocument::Of(pDocument);
     return pCommandDocument ? pCommandDocument->GetTqScriptEngine() : nullptr;
@@ -22,7 +22,7 @@ CTqScriptEngineImpl* scriptEngineOf(CTqDocument* pDocument)
 
 bool isScriptRunning(CTqDocument* pDocument)
 {
-    CTqScriptEngineImpl* pEngine = scriptEngineOf(pDocument);
+    CTqScriptEngine* pEngine = scriptEngineOf(pDocument);
     return pEngine && pEngine->IsActive();
 }
 
@@ -31,7 +31,7 @@ bool isScriptRunning(CTqDocument* pDocument)
 // them, and they go into none of its histories.
 OdResBufPtr sendScriptRest(CTqDocument* pDocument, const OdResBufPtr& pRest)
 {
-    CTqScriptEngineImpl* pEngine = scriptEngineOf(pDocument);
+    CTqScriptEngine* pEngine = scriptEngineOf(pDocument);
     const bool bWasActive = pEngine && pEngine->IsActive();
     if (pEngine)
         pEngine->SetActive(true);

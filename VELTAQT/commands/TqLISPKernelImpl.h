@@ -26,10 +26,10 @@ public:
 
     // Keeps pApi and asks the program's LISP module for an engine, which is
     // initialised with this bridge.
-    void InitializeLISP(CTqAPI* pApi);
+    void InitializeLISP(CTqAPI* pApi) override;
     // The engine's start-up work for a new drawing.
     void RunStartup();
-    void UninitializeLISP();
+    void UninitializeLISP() override;
     // Evaluates expression in the engine; pResult gets the value when
     // bWanted, and a -5001 or -5002 item when the evaluation failed or was
     // cancelled. Without an engine pResult is left as it is. With pPrinted

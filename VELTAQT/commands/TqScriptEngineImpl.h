@@ -50,7 +50,7 @@ public:
     bool IsActive() const override { return m_bActive; }
     void StopScript() override;
 
-    void SetActive(bool bActive) { m_bActive = bActive; }
+    void SetActive(bool bActive) override { m_bActive = bActive; }
     // Puts FILEDIA back to the value it had when the engine was made.
     void ResetRecentParser();
     CTqDocument* GetDocument() const { return m_pDocument; }

@@ -6,7 +6,7 @@
 #include "TqRecentlyErasedImpl.h"
 
 #include "sysvars/TqDictionaryVariables.h"
-#include "sysvars/TqVariableImpl.h"
+#include "sysvars/TqVariableFramework.h"
 #include "sysvars/TqVariableRules.h"
 
 #include <kernel/TqCommandWindowBase.h>
@@ -85,7 +85,7 @@ CTqDatabaseImpl::CTqDatabaseImpl()
     m_pRecentlyErased->SetDatabase(this);
     m_pHistory = std::make_unique<CTqDatabaseHistoryImpl>(this);
     m_pCloudReactor = std::make_unique<CTqCloudReactor>(this);
-    CTqVariableImpl::SetVariablesDefault(this);
+    CTqVariableFramework::SetVariablesDefault(this);
     // Titled until the document manager makes it a new unnamed drawing.
     SetTitled(true);
 
@@ -315,10 +315,10 @@ void CTqDatabaseImpl::StartUndoRecord(const CTqString& commandName)
     bool CTqDatabaseImpl::set##NAME(type value)                                             \
     {                                                                                       \
         const bool bValid = CTqVariableRules::Accepts(value, rule);                         \
-        return CTqVariableImpl::set_impl(m_##NAME, std::move(value), this, TQ_WIDE_NAME(text), \
-                                         bValid,                                            \
-                                         &CTqDatabaseReactor::headerSysVar_##NAME##_WillChange, \
-                                         &CTqDatabaseReactor::headerSysVar_##NAME##_Changed);   \
+        return CTqVariableFramework::set_impl(                                              \
+            m_##NAME, std::move(value), this, TQ_WIDE_NAME(text), bValid,                   \
+            &CTqDatabaseReactor::headerSysVar_##NAME##_WillChange,                          \
+            &CTqDatabaseReactor::headerSysVar_##NAME##_Changed);                            \
     }
 #define TQ_SYSVAR_drawing(id, NAME, text, code, type, readOnly, family, metricDefault,      \
                           imperialDefault, rule, persistence, converter, special, owner)     \
@@ -431,7 +431,7 @@ void CTqDatabaseImpl::applyPartialUndo(OdDbDwgFiler* pFiler, OdRxClass* pClass)
             WriteCommandRecord(pReverse, name, !bUndo);
         return;
     }
-    const CTqVariableImpl::ReplayScope replay(code);
+    const CTqVariableFramework::ReplayScope replay(code);
     switch (code) {
     // The kit header values the drawing records itself.
     case 4505:
@@ -476,7 +476,8 @@ void CTqDatabaseImpl::applyPartialUndo(OdDbDwgFiler* pFiler, OdRxClass* pClass)
         break;
 #define TQ_REPLAY_HOST(id, NAME, type, Class)                                      \
     case id:                                                                       \
-        (CTqVariableImpl::HostAppServices().*(&Class::set##NAME))(ReadValue<type>(pFiler)); \
+        (CTqVariableFramework::HostAppServices().*(&Class::set##NAME))(            \
+            ReadValue<type>(pFiler));                                              \
         break;
 #define TQ_SYSVAR_drawing(id, NAME, text, code, type, ...) TQ_REPLAY_DATABASE(id, NAME, type)
     // The read-only taken-over variables are the kit's to restore.

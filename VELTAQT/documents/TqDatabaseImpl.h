@@ -47,8 +47,8 @@ public:
 // A per-drawing getter returns the stored value and its setter stores; a
 // taken-over variable reads and writes through the kit's functions where the
 // kit has them, else the stored value. Reading and setting through the
-// framework's generic steps (CTqVariableImpl::set_impl, get_impl) keeps the
-// place where checks, events and undo of a change belong in one spot.
+// framework's generic steps (CTqVariableFramework::set_impl, get_impl) keeps
+// the place where checks, events and undo of a change belong in one spot.
 //
 // Besides the variables a drawing keeps here what the program needs of it
 // from one command to the next: its file record, a units formatter, the
@@ -218,7 +218,7 @@ public:
     const std::vector<CTqDatabaseReactor*>& TqReactors() const override { return m_tqReactors; }
 
 private:
-    friend class CTqVariableImpl;
+    friend class CTqVariableFramework;
 
     // After a save under the name saved gives: the drawing's file record
     // becomes saved, read-only when the file cannot be written.

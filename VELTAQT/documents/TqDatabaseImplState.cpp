@@ -61,7 +61,7 @@ template <int Id>
 bool kitSwitch(const CTqQuasiVariable<Id, bool>& variable, const CTqDatabaseImpl* pDb)
 {
     try {
-        return CTqVariableImpl::get_impl(variable, pDb);
+        return CTqVariableFramework::get_impl(variable, pDb);
     } catch (const OdError&) {
         return false;
     }
@@ -159,7 +159,7 @@ bool stateSet<4122, short>(CTqVariable<4122, short>& variable, short value, CTqD
                            CTqDatabaseReactor::VariableNotification changed)
 {
     pDb->disableUndoRecording((value & kUndoEnabledBit) == 0);
-    return CTqVariableImpl::set_impl(variable, value, pDb, name, bValid, willChange, changed);
+    return CTqVariableFramework::set_impl(variable, value, pDb, name, bValid, willChange, changed);
 }
 
 template <>
@@ -169,7 +169,7 @@ bool stateSet<4126, short>(CTqVariable<4126, short>& variable, short value, CTqD
                            CTqDatabaseReactor::VariableNotification changed)
 {
     const bool bAccepted =
-        CTqVariableImpl::set_impl(variable, value, pDb, name, bValid, willChange, changed);
+        CTqVariableFramework::set_impl(variable, value, pDb, name, bValid, willChange, changed);
     // A dialog answered with cancel ends the repetition it belonged to.
     if (value == 0) {
         if (CTqDocumentImpl* pDocument = documentOf(pDb))

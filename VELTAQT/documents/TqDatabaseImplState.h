@@ -2,7 +2,7 @@
 
 #include "TqDatabaseImpl.h"
 
-#include "sysvars/TqVariableImpl.h"
+#include "sysvars/TqVariableFramework.h"
 
 #include <kernel/TqDatabaseReactor.h>
 
@@ -50,8 +50,8 @@ bool stateSet(CTqVariable<Id, T>& variable, T value, CTqDatabaseImpl* pDb, const
               bool bValid, CTqDatabaseReactor::VariableNotification willChange,
               CTqDatabaseReactor::VariableNotification changed)
 {
-    return CTqVariableImpl::set_impl(variable, std::move(value), pDb, name, bValid, willChange,
-                                     changed);
+    return CTqVariableFramework::set_impl(variable, std::move(value), pDb, name, bValid,
+                                          willChange, changed);
 }
 
 // UNDOCTL: bit 1 switches the drawing's undo recording, changed or not.
@@ -83,7 +83,7 @@ bool stateSet<4138, short>(CTqVariable<4138, short>& variable, short value, CTqD
 template <int Id, typename T>
 T QuasiValue(const CTqQuasiVariable<Id, T>& variable, const CTqDatabaseImpl* pDb)
 {
-    return CTqVariableImpl::get_impl(variable, pDb);
+    return CTqVariableFramework::get_impl(variable, pDb);
 }
 
 // ... except those the drawing's own file record and title answer:

@@ -6,7 +6,9 @@
 #include "TqDocumentModesView.h"
 #include "TqRefEditHistory.h"
 #include "TqWorkingSelectionSet.h"
-#include "commands/TqScriptEngineImpl.h"
+#include "actions/TqActionRecorderFactory.h"
+#include "commands/TqLISPKernelFactory.h"
+#include "commands/TqScriptEngineFactory.h"
 #include "docwindows/TqDocumentWindow.h"
 #include "input/TqMainSelectionSet.h"
 
@@ -186,12 +188,15 @@ OdSmartPtr<CTqDocumentImpl> CTqDocumentImpl::Create(CTqDocumentManagerImpl* pMan
 }
 
 CTqDocumentImpl::CTqDocumentImpl(CTqDocumentManagerImpl* pManager)
-    : m_pManager(pManager), m_userIO(this), m_lisp(this), m_mainTracker(this)
+    : m_pManager(pManager)
+    , m_userIO(this)
+    , m_pLisp(CreateTqLISPKernel(this))
+    , m_mainTracker(this)
 {
-    m_pScriptEngine = std::make_unique<CTqScriptEngineImpl>(this);
+    m_pScriptEngine = CreateTqScriptEngine(this);
     m_pWindow = new CTqDocumentWindow(this);
     m_zpkWrapper.SetDatabase(this);
-    m_actionRecorder.SetDocument(this);
+    m_pActionRecorder = CreateTqActionRecorder(this);
     m_outputContent.setMaximumBlockCount(ClampOutputLines(preferredOutputLines()));
     // The windows of documents closed before go now, outside any of their
     // own event handlers.
@@ -204,7 +209,7 @@ CTqDocumentImpl::~CTqDocumentImpl()
     // without OnDestroy (the manager's own end) must not stay in its list.
     if (OdDbLayoutManager* pLayouts = programLayoutManager())
         pLayouts->removeReactor(this);
-    m_lisp.UninitializeLISP();
+    m_pLisp->UninitializeLISP();
     m_pScriptEngine.reset();
     if (m_pWindow) {
         // A late event of the window must not reach this document.
@@ -214,6 +219,11 @@ CTqDocumentImpl::~CTqDocumentImpl()
     }
     if (m_pDatabase)
         DetachDatabase();
+}
+
+CTqLISPKernelImpl* CTqDocumentImpl::GetLISPProcessor()
+{
+    return TqLISPKernelImplOf(m_pLisp.get());
 }
 
 OdDbDatabase* CTqDocumentImpl::baseDatabase() const
@@ -301,7 +311,7 @@ void CTqDocumentImpl::AttachDatabase(const CTqDatabasePtr& pDb)
     // The LISP processor starts with the first drawing only: a later one
     // keeps the definitions made so far.
     if (!bHadDatabase)
-        m_lisp.InitializeLISP(&m_zpkWrapper);
+        m_pLisp->InitializeLISP(&m_zpkWrapper);
     if (!m_pDatabase)
         return;
 

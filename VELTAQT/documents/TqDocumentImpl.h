@@ -1,18 +1,18 @@
 #pragma once
 
 #include "TqBEditUIReactor.h"
-#include "actions/TqActionRecorderImpl.h"
 #include "api/ZPKWrapper.h"
 #include "commands/TqCommandDocument.h"
-#include "commands/TqLISPKernelImpl.h"
-#include "commands/TqScriptEngineImpl.h"
 #include "input/TqMainTracker.h"
 #include "input/TqUserIOImpl.h"
 
+#include <kernel/TqActionRecorder.h>
 #include <kernel/TqDatabase.h>
 #include <kernel/TqDatabaseReactor.h>
 #include <kernel/TqDeviceReactor.h>
 #include <kernel/TqDocument.h>
+#include <kernel/TqLISPKernel.h>
+#include <kernel/TqScriptEngine.h>
 #include <kernel/TqString.h>
 
 #include <QTextDocument>
@@ -20,6 +20,7 @@
 #include <memory>
 
 class CTqDocumentManagerImpl;
+class CTqLISPKernelImpl;
 class CTqDisplayDeviceImpl;
 class CTqDocumentWindow;
 class CTqMainSelectionSet;
@@ -93,10 +94,10 @@ public:
     CTqInputPointManagerImpl* GetTqInputPointManager() override { return &m_userIO; }
     CTqMainSelectionSet* GetTqMainSelectionSet() const override { return m_pMainSelectionSet.get(); }
     CTqWorkingSelectionSet* GetTqWorkingSelectionSet() const { return m_pWorkingSelectionSet.get(); }
-    CTqLISPKernelImpl* GetLISPProcessor() override { return &m_lisp; }
+    CTqLISPKernelImpl* GetLISPProcessor() override;
     // Both the kernel's and the command side's engine.
-    CTqScriptEngineImpl* GetTqScriptEngine() const override { return m_pScriptEngine.get(); }
-    CTqActionRecorderImpl* GetActionRecorder() override { return &m_actionRecorder; }
+    CTqScriptEngine* GetTqScriptEngine() const override { return m_pScriptEngine.get(); }
+    CTqActionRecorder* GetActionRecorder() override { return m_pActionRecorder.get(); }
     CTqMainTracker* GetMainTracker() { return &m_mainTracker; }
     CTqCommandContextImpl* GetTqCommandContext() { return this; }
     CTqDocument* GetTqDocument() override { return this; }
@@ -180,15 +181,15 @@ private:
     std::unique_ptr<CTqWorkingSelectionSet> m_pWorkingSelectionSet;   // the same
     CTqDocumentWindow* m_pWindow = nullptr;   // handed to Qt (deleteLater) at destruction
     CTqUserIOImpl m_userIO;
-    CTqLISPKernelImpl m_lisp;
+    std::unique_ptr<CTqLISPKernel> m_pLisp;
     bool m_bDestroyed = false;
     bool m_bInsideModelessOperation = false;
     CTqMainTracker m_mainTracker;
     CTqBEditUIReactor m_bEditUIReactor;
-    std::unique_ptr<CTqScriptEngineImpl> m_pScriptEngine;
+    std::unique_ptr<CTqScriptEngine> m_pScriptEngine;
     QTextDocument m_outputContent;
     CTqString m_executionString;
-    CTqActionRecorderImpl m_actionRecorder;
+    std::unique_ptr<CTqActionRecorder> m_pActionRecorder;
     CTqDatabasePtr m_pDatabase;
     std::unique_ptr<CTqDisplayDeviceImpl> m_pDisplayDevice;   // while a drawing is attached
 };

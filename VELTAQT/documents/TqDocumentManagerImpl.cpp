@@ -4,7 +4,6 @@
 #include "TqDocumentImpl.h"
 #include "TqDocumentIteratorImpl.h"
 #include "api/TqApiNotify.h"
-#include "commands/TqScriptEngineImpl.h"
 #include "commands/TqSendCommand.h"
 #include "input/TqUserIOImpl.h"
 
@@ -779,7 +778,7 @@ CTqDocument* CTqDocumentManagerImpl::OpenDocument(const CTqString& path, OdCodeP
         // the new one, after its first command.
         auto* pPreviousImpl = dynamic_cast<CTqDocumentImpl*>(pPrevious);
         CTqExpressionParser* pPending =
-            pPreviousImpl ? pPreviousImpl->GetTqUserIOImpl()->GetParameterParser()
+            pPreviousImpl ? pPreviousImpl->GetTqInputPointManager()->GetParameterParser()
                           : CTqExpressionParser::GetStaticExpressionParser();
         if (pPending) {
             if (const OdResBufPtr pRest = pPending->GetBuffer())

@@ -33,6 +33,7 @@ public:
     bool IsTopLevelMode() const { return m_bTopLevelMode; }
     // The document area; null in top-level mode.
     CTqWorkspaceImpl* GetWorkspace() const { return m_pWorkspace; }
+    QWidget* GetWorkspaceWidget() const { return m_pWorkspace; }
 
     // Places a document's window: a sub-window of the area, or a window
     // of its own.

@@ -1,7 +1,6 @@
 #include "TqDockWidgetImpl.h"
 
 #include "TqMainWindowImpl.h"
-#include "app/TqApplication.h"
 #include "commands/TqCommandDocument.h"
 #include "commands/TqCommandWindow.h"
 
@@ -111,7 +110,7 @@ void CTqDockWidgetImpl::onKeyPressEvent(QKeyEvent* pEvent)
     // its window active: it edits names in place.
     if (!IsFloating(GetQWidget()))
         return;
-    CTqMainWindowImpl* pMainWindow = CTqApplication::GetMainFrameImpl();
+    CTqMainWindowImpl* pMainWindow = CTqMainWindowImpl::GetRegistered();
     if (!pMainWindow)
         return;
     if (!NameIs(m_objectName, "LayerManager"))
@@ -129,7 +128,7 @@ bool CTqDockWidgetImpl::onEvent(QEvent* pEvent)
     case QEvent::ShortcutOverride: {
         if (!IsFloating(GetQWidget()))
             return false;
-        CTqMainWindowImpl* pMainWindow = CTqApplication::GetMainFrameImpl();
+        CTqMainWindowImpl* pMainWindow = CTqMainWindowImpl::GetRegistered();
         if (!pMainWindow)
             return false;
         // A shortcut acts on the window the user works in: the command line
@@ -167,7 +166,7 @@ void CTqDockWidgetImpl::OnVisibilityChanged(bool bVisible)
     }
     if (!NameIs(m_objectName, "PropertyWindow"))
         return;
-    CTqMainWindowImpl* pMainWindow = CTqApplication::GetMainFrameImpl();
+    CTqMainWindowImpl* pMainWindow = CTqMainWindowImpl::GetRegistered();
     if (CTqPropertiesWindow* pProperties =
             pMainWindow ? pMainWindow->GetPropertiesWindow() : nullptr)
         pProperties->UpdateProperties();

@@ -1,7 +1,6 @@
 #include "TqDockWidgetMac.h"
 
 #include "TqMainWindowImpl.h"
-#include "app/TqApplication.h"
 
 #include <QAction>
 #include <QMoveEvent>
@@ -64,7 +63,7 @@ QWidget* CTqDockWidgetMac::GetInternalWidget()
 void CTqDockWidgetMac::setVisible(bool bVisible)
 {
     if (bVisible) {
-        CTqMainWindowImpl* pMainWindow = CTqApplication::GetMainFrameImpl();
+        CTqMainWindowImpl* pMainWindow = CTqMainWindowImpl::GetRegistered();
         if (!pMainWindow || !pMainWindow->GetInitialized())
             return;
     }

@@ -2,7 +2,6 @@
 
 #include "TqMainWindowImpl.h"
 #include "TqMainWindowServices.h"
-#include "app/TqApplication.h"
 
 #include <commandsbase/TqAutocompleteHandler.h>
 
@@ -19,7 +18,7 @@ namespace {
 // application's main window; null when there is neither.
 QWidget* MainFrameWidget()
 {
-    return TqMainWindowServices::MainFrameWidget(CTqApplication::GetMainFrameImpl());
+    return TqMainWindowServices::MainFrameWidget(CTqMainWindowImpl::GetRegistered());
 }
 
 // A floating palette sits above the document windows, where the platform
@@ -111,7 +110,7 @@ void CTqDockWidgetWin::setVisible(bool bVisible)
 {
     // The dock layout is being dragged apart: Qt shows and hides docks on
     // the way, which must not count as the user's choice.
-    CTqMainWindowImpl* pMainWindow = CTqApplication::GetMainFrameImpl();
+    CTqMainWindowImpl* pMainWindow = CTqMainWindowImpl::GetRegistered();
     if (pMainWindow && pMainWindow->IsSeparatorMoving())
         return;
     // A palette shown before the main window would flash up on its own.

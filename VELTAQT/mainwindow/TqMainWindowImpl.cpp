@@ -9,15 +9,11 @@
 #include "commands/TqOutputWindow.h"
 #include "TqDockWidgetImpl.h"
 #include "TqOptionToolBar.h"
-#include "app/TqApplication.h"
-#include "app/TqMacStyle.h"
+#include "TqMacStyle.h"
 #include "customization/TqMainWindowLayout.h"
 #include "docwindows/TqDocumentWindow.h"
 #include "docwindows/TqDocumentWindowManager.h"
-#include "docwindows/TqWorkspaceImpl.h"
-#include "documents/TqCustomImageTransformHelperImpl.h"
 #include "input/TqMainSelectionSet.h"
-#include "services/TqCustomPropertiesWidgetManagerImpl.h"
 
 #include <kernel/TqCIP.h>
 #include <kernel/TqCIPDataStore.h>
@@ -85,25 +81,6 @@ void InstallApplicationStyle()
     QApplication::setStyle(pStyle);
 }
 
-// The properties palette's services for the commands library: custom
-// widgets go to this window's palette. The image-transform helper is one
-// for the program, made by the first window and kept.
-void RegisterPropertyServices()
-{
-    static CTqCustomImageTransformHelperImpl s_imageTransformHelper;
-    SetCustomImageTransformHelper(&s_imageTransformHelper);
-    // The bridge keeps nothing and always reaches the registered window's
-    // palette, so a second window keeps the one there is.
-    if (!GetCustomPropertiesWidgetManager())
-        SetCustomPropertiesWidgetManager(new CTqCustomPropertiesWidgetManagerImpl);
-}
-
-void UnregisterPropertyServices()
-{
-    delete GetCustomPropertiesWidgetManager();
-    SetCustomPropertiesWidgetManager(nullptr);
-}
-
 // What the palette lists: the active drawing's main selection.
 std::vector<OdDbObjectId> MainSelectionOf(CTqDocument* pDocument)
 {
@@ -159,7 +136,7 @@ CTqMainWindowImpl::CTqMainWindowImpl(QWidget* pParent, Qt::WindowFlags flags)
     if (theme != 0)
         InstallApplicationStyle();
 
-    CTqApplication::SetMainFrameImpl(this);
+    Register(this);
     m_bInitialized = false;
 
     const bool bTopLevel = PreferredTopLevelMode(pPreferences);
@@ -171,7 +148,6 @@ CTqMainWindowImpl::CTqMainWindowImpl(QWidget* pParent, Qt::WindowFlags flags)
     m_pPropertiesWindow = new CTqPropertiesWindow(nullptr);
     m_pPropertiesWindow->SetDisabledOnCommand(true);
     m_pPropertiesWindow->SetSelectionReader(&MainSelectionOf);
-    RegisterPropertyServices();
     // TODO(tool matrix): the tool-matrix palette; without it its dock and
     // operations are left out.
 
@@ -256,11 +232,18 @@ CTqMainWindowImpl::CTqMainWindowImpl(QWidget* pParent, Qt::WindowFlags flags)
         pServices->FlushKeptOutput();
 }
 
+CTqMainWindowImpl* CTqMainWindowImpl::GetRegistered()
+{
+    return qobject_cast<CTqMainWindowImpl*>(GetTqMainWindow());
+}
+
+void CTqMainWindowImpl::Register(CTqMainWindowImpl* pMainWindow)
+{
+    SetTqMainWindow(pMainWindow);
+}
+
 CTqMainWindowImpl::~CTqMainWindowImpl()
 {
-    // The services go with the window the application knows as its own.
-    if (CTqApplication::GetMainFrameImpl() == this)
-        UnregisterPropertyServices();
     // The menu bar outlives the window: the layout lets go of it (unlike
     // setMenuBar, which would delete it) before the children are deleted.
     CTqMenuBarImpl* pMenuBar = CTqMenuBarImpl::GetShared();
@@ -272,8 +255,8 @@ CTqMainWindowImpl::~CTqMainWindowImpl()
         SetTqCommandWindow(nullptr);
     if (GetTqDocumentModesView() == this)
         SetTqDocumentModesView(nullptr);
-    if (CTqApplication::GetMainFrameImpl() == this)
-        CTqApplication::SetMainFrameImpl(nullptr);
+    if (GetRegistered() == this)
+        Register(nullptr);
     // The documents' windows leave the area before Qt deletes it.
     delete m_pDocumentWindowManager;
     m_pDocumentWindowManager = nullptr;
@@ -301,7 +284,7 @@ quint64 CTqMainWindowImpl::GetWindowHandle() const
 
 QWidget* CTqMainWindowImpl::GetWorkspace()
 {
-    return GetWorkspaceImpl();
+    return m_pDocumentWindowManager ? m_pDocumentWindowManager->GetWorkspaceWidget() : nullptr;
 }
 
 CTqWorkspaceImpl* CTqMainWindowImpl::GetWorkspaceImpl() const

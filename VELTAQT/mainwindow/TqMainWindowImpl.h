@@ -35,6 +35,13 @@ public:
     explicit CTqMainWindowImpl(QWidget* pParent = nullptr, Qt::WindowFlags flags = {});
     ~CTqMainWindowImpl() override;
 
+    // The program's main window: the one registered in the kernel
+    // (GetTqMainWindow) when it is of this class, else null. A window
+    // registers itself when it is built and goes when it is destroyed;
+    // Register puts another in its place (null: none).
+    static CTqMainWindowImpl* GetRegistered();
+    static void Register(CTqMainWindowImpl* pMainWindow);
+
     // CTqMainFrame
     CTqStatusBar* GetStatusBar() override;
     QMenuBar* GetMenuBar() override;

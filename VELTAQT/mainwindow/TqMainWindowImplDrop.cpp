@@ -2,7 +2,7 @@
 
 #include "TqMainWindowServices.h"
 #include "TqOpenDrawingSet.h"
-#include "app/TqStartupSwitches.h"
+#include "TqStartupSwitches.h"
 #include "commands/TqCommandDocument.h"
 #include "commands/TqSendCommand.h"
 #include "docwindows/TqDocumentWindow.h"

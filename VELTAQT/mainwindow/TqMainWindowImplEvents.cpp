@@ -4,7 +4,6 @@
 
 #include "TqDockWidgetImpl.h"
 #include "TqStatusBarImpl.h"
-#include "app/TqApplication.h"
 #include "commands/TqCommandDocument.h"
 #include "commands/TqCommandWindow.h"
 #include "commands/TqSendCommand.h"
@@ -16,6 +15,7 @@
 #include <kernel/TqDocument.h>
 #include <kernel/TqDocumentManager.h>
 #include <kernel/TqHostAppServices.h>
+#include <kernel/TqMainWindowHooks.h>
 #include <kernel/TqMessageBox.h>
 #include <kernel/TqModule.h>
 #include <kernel/TqSystemServices.h>
@@ -188,15 +188,12 @@ bool CTqMainWindowImpl::event(QEvent* pEvent)
         if (m_pPropertiesWindow)
             m_pPropertiesWindow->ForcedUpdate();
         break;
-    case kStartupDrawingsEvent: {
-        QStringList drawings;
-        if (const CTqApplication* pApp = GetApp()) {
-            for (const CTqString& name : pApp->GetStartupSwitches().GetDrawingFiles())
-                drawings << name.toQString();
-        }
-        CTqApplication::Startup(drawings);
+    case kStartupDrawingsEvent:
+        // The application knows what its start names; without one
+        // registered, nothing opens.
+        if (const TqStartupDrawingsFunction openStartupDrawings = TqGetStartupDrawings())
+            openStartupDrawings();
         break;
-    }
     case kCloseDocumentEvent:
         if (CTqDocumentManager* pManager = DocumentManager(); pManager && pCustom)
             pManager->CloseDocument(pCustom->GetDocument());

@@ -10,7 +10,7 @@
 #include "TqUnixCodePage.h"
 #include "app/TqApplication.h"
 #include "app/TqApplicationsImpl.h"
-#include "app/TqStartupSwitches.h"
+#include "mainwindow/TqStartupSwitches.h"
 #include "commands/TqCommandsHistoryImpl.h"
 #include "commands/TqExecutionContextImpl.h"
 #include "commands/TqLispHelperUtilsImpl.h"

@@ -18,7 +18,8 @@ public:
     static void Add(bool bReadOnly, OdRxDictionaryPtr pDictionary, OdSysVarInfoPtr& pInfo,
                     const CTqString& name)
     {
-        CTqVariableImpl::TakeOverEntry(pDictionary.get(), pInfo, name, s_oldGetFn, s_oldSetFn);
+        CTqVariableFramework::TakeOverEntry(pDictionary.get(), pInfo, name, s_oldGetFn,
+                                            s_oldSetFn);
         CTqVariable<Id, T>::Add(bReadOnly, pDictionary, pInfo, name);
     }
 

@@ -17,22 +17,23 @@ public:
     static void Add(bool bReadOnly, OdRxDictionaryPtr pDictionary, OdSysVarInfoPtr& pInfo,
                     const CTqString& name)
     {
-        CTqVariableImpl::AddEntry(bReadOnly, pDictionary.get(), pInfo, name, &Get, &Set);
+        CTqVariableFramework::AddEntry(bReadOnly, pDictionary.get(), pInfo, name, &Get, &Set);
     }
 
     static OdResBufPtr Get(const OdDbDatabase* /*pDb*/)
     {
-        const CTqHostAppServices& services = CTqVariableImpl::HostAppServices();
-        return CTqResBufVariant(CTqVariableImpl::VariantValue((services.*s_getFn)())).GetResBuf();
+        const CTqHostAppServices& services = CTqVariableFramework::HostAppServices();
+        return CTqResBufVariant(CTqVariableFramework::VariantValue((services.*s_getFn)()))
+            .GetResBuf();
     }
 
     // A setter that refuses the value throws OdError_InvalidSysvarValue
     // with the variable's name; it reaches the by-name caller unchanged.
     static void Set(OdDbDatabase* pDb, const OdResBuf* pValue)
     {
-        CTqHostAppServices& services = CTqVariableImpl::HostAppServices();
-        const T value =
-            CTqVariableImpl::Convert<T>(pValue, CTqVariableImpl::ProgramDatabaseOrNull(pDb));
+        CTqHostAppServices& services = CTqVariableFramework::HostAppServices();
+        const T value = CTqVariableFramework::Convert<T>(
+            pValue, CTqVariableFramework::ProgramDatabaseOrNull(pDb));
         (services.*s_setFn)(value);
     }
 

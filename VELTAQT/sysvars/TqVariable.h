@@ -1,6 +1,6 @@
 #pragma once
 
-#include "TqVariableImpl.h"
+#include "TqVariableFramework.h"
 
 #include <kernel/TqDatabase.h>
 #include <kernel/TqResBufVariant.h>
@@ -35,15 +35,16 @@ public:
     static void Add(bool bReadOnly, OdRxDictionaryPtr pDictionary, OdSysVarInfoPtr& pInfo,
                     const CTqString& name)
     {
-        CTqVariableImpl::AddEntry(bReadOnly, pDictionary.get(), pInfo, name, &Get, &Set);
+        CTqVariableFramework::AddEntry(bReadOnly, pDictionary.get(), pInfo, name, &Get, &Set);
         s_name = name;
     }
 
     // The value in pDb, which must be a program database.
     static OdResBufPtr Get(const OdDbDatabase* pDb)
     {
-        const CTqDatabase& database = CTqVariableImpl::ProgramDatabase(pDb);
-        return CTqResBufVariant(CTqVariableImpl::VariantValue((database.*s_getFn)())).GetResBuf();
+        const CTqDatabase& database = CTqVariableFramework::ProgramDatabase(pDb);
+        return CTqResBufVariant(CTqVariableFramework::VariantValue((database.*s_getFn)()))
+            .GetResBuf();
     }
 
     // Converts pValue and hands it to the typed setter of pDb. The
@@ -52,8 +53,8 @@ public:
     // so a script learns that its value was not taken.
     static void Set(OdDbDatabase* pDb, const OdResBuf* pValue)
     {
-        CTqDatabase& database = CTqVariableImpl::ProgramDatabase(pDb);
-        const T value = CTqVariableImpl::Convert<T>(pValue, &database);
+        CTqDatabase& database = CTqVariableFramework::ProgramDatabase(pDb);
+        const T value = CTqVariableFramework::Convert<T>(pValue, &database);
         if (!(database.*s_setFn)(value))
             throw OdError_InvalidSysvarValue(s_name);
     }

@@ -1,3 +1,7 @@
 #include "TqLISPKernel.h"
 
 CTqLISPKernel::~CTqLISPKernel() = default;
+
+void CTqLISPKernel::InitializeLISP(CTqAPI*) {}
+
+void CTqLISPKernel::UninitializeLISP() {}

@@ -12,6 +12,13 @@ class CTqLISPKernel
 public:
     virtual ~CTqLISPKernel();
 
+    // The document's side: starts the engine with the document's
+    // extension-interface object once the document has its first drawing,
+    // and shuts it down for good. A bridge without an engine of its own
+    // does nothing.
+    virtual void InitializeLISP(CTqAPI* pApi);
+    virtual void UninitializeLISP();
+
     // 1 found (state 1 defines the command again, 0 undefines it, other
     // states change nothing), -1 not found.
     virtual int ZVCO_SetCommandState(const wchar_t* name, short state) = 0;

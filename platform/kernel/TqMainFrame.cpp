@@ -1,5 +1,7 @@
 #include "TqMainFrame.h"
 
+#include "TqMainWindowHooks.h"
+
 #include <QPointer>
 #include <QWidget>
 
@@ -123,4 +125,6 @@ QWidget* GetTqMainWindow()
 void SetTqMainWindow(QWidget* pWindow)
 {
     s_pMainWindow = pWindow;
+    if (const TqMainWindowListener listener = TqGetMainWindowListener(); listener && pWindow)
+        listener(pWindow);
 }

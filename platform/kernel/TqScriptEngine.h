@@ -23,8 +23,11 @@ public:
     virtual void ResumeScript() = 0;
     // Loads the script last loaded again; nothing when none was.
     virtual void Restart() = 0;
-    // Whether a script drives the document's input now.
+    // Whether a script drives the document's input now; the command side
+    // marks it while a script's input runs, and a switch of drawings
+    // carries it over to the drawing the rest goes on in.
     virtual bool IsActive() const = 0;
+    virtual void SetActive(bool bActive) = 0;
     // Ends the running script once the current command has ended: the rest
     // of its input is dropped and the script counts as finished (EXIT asks
     // this, so that nothing of the script runs after it). Nothing when no

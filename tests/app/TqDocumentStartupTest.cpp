@@ -3,7 +3,7 @@
 #include "support/TqPrinters.h"
 
 #include <app/TqApplicationsImpl.h>
-#include <app/TqStartupSwitches.h>
+#include <mainwindow/TqStartupSwitches.h>
 #include <commands/TqBuiltInCommands.h>
 #include <commands/TqCommandsHistoryImpl.h>
 #include <commands/TqExecutionContextImpl.h>

@@ -2,7 +2,7 @@
 #include "commands/TqCommandWindowFixture.h"
 
 #include <app/TqStartup.h>
-#include <app/TqStartupSwitches.h>
+#include <mainwindow/TqStartupSwitches.h>
 #include <mainwindow/TqMainWindowImpl.h>
 #include <settings/TqSettingsImpl.h>
 

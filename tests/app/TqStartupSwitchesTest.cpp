@@ -2,7 +2,7 @@
 #include "support/TqFakeSystemServices.h"
 #include "support/TqPrinters.h"
 
-#include <app/TqStartupSwitches.h>
+#include <mainwindow/TqStartupSwitches.h>
 
 #include <kernel/TqSystemServices.h>
 #include <kernel/TqUtils.h>

@@ -378,7 +378,8 @@ TEST_F(TqScriptFilesTest, WithFiledia1TheDialogAsksUnlessTheNameFollows)
 // what it was when the document was made.
 TEST_F(TqScriptFilesTest, RestartReadsTheLastScriptAgain)
 {
-    CTqScriptEngineImpl* pEngine = m_pDocument->GetTqScriptEngine();
+    // The engine the document made is the command side's own.
+    auto* pEngine = static_cast<CTqScriptEngineImpl*>(m_pDocument->GetTqScriptEngine());
     pEngine->Restart();
     EXPECT_TRUE(m_pDocument->GetExpressionToExecute().isNull());
 

@@ -2,6 +2,7 @@
 
 #include "support/TqFakeDocument.h"
 
+#include <commands/TqLISPKernelImpl.h>
 #include <documents/TqDocumentImpl.h>
 #include <documents/TqDocumentManagerImpl.h>
 #include <input/TqMainSelectionSet.h>

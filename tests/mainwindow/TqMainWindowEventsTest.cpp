@@ -17,6 +17,7 @@
 
 #include <kernel/TqCustomEvent.h>
 #include <kernel/TqHostAppServices.h>
+#include <kernel/TqMainWindowHooks.h>
 #include <kernel/TqModule.h>
 #include <kernel/TqUtils.h>
 
@@ -461,6 +462,8 @@ TEST_F(TqMainWindowEventsTest, OnlyFloatingPalettesHideWithTheApplication)
 TEST_F(TqMainWindowEventsTest, DocumentEventsReachTheirServices)
 {
     // A test's application names no drawing: the start asks for a new one.
+    // The window only runs what the application registered; with nothing
+    // registered the start opens nothing.
     struct CreateWatch : CTqDocumentManagerReactor
     {
         int nStarted = 0;
@@ -471,7 +474,12 @@ TEST_F(TqMainWindowEventsTest, DocumentEventsReachTheirServices)
     ASSERT_NE(pManager, nullptr);
     pManager->AddReactor(&watch);
     QEvent startup(static_cast<QEvent::Type>(1279));
+    ASSERT_EQ(TqGetStartupDrawings(), nullptr);
     Send(startup);
+    EXPECT_EQ(watch.nStarted, 0);
+    TqSetStartupDrawings(&CTqApplication::OpenStartupDrawings);
+    Send(startup);
+    TqSetStartupDrawings(nullptr);
     pManager->RemoveReactor(&watch);
     EXPECT_EQ(watch.nStarted, 1);
 

@@ -3,7 +3,7 @@
 #include "support/TqFakeOutputDevice.h"
 #include "support/TqTestModalAnswers.h"
 
-#include "app/TqStartupSwitches.h"
+#include "mainwindow/TqStartupSwitches.h"
 #include "documents/TqIOImpl.h"
 #include "services/TqRootExtensionImpl.h"
 #include "services/TqHostAppServicesImpl.h"

@@ -5,7 +5,7 @@
 #include "support/TqFakeSystemServices.h"
 #include "support/TqTestKitSession.h"
 
-#include <app/TqStartupSwitches.h>
+#include <mainwindow/TqStartupSwitches.h>
 #include <customization/TqUIImpl.h>
 #include <services/CODASystemServices.h>
 #include <services/TqHostAppServicesImpl.h>

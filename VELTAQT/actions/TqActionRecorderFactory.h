@@ -1,0 +1,10 @@
+#pragma once
+
+#include <memory>
+
+class CTqActionRecorder;
+class CTqDocument;
+
+// The action recorder of pDocument, which knows its document from the
+// start; the document owns it through the kernel's interface.
+std::unique_ptr<CTqActionRecorder> CreateTqActionRecorder(CTqDocument* pDocument);

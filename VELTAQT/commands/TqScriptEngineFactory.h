@@ -1,0 +1,10 @@
+#pragma once
+
+#include <memory>
+
+class CTqDocument;
+class CTqScriptEngine;
+
+// The script engine of pDocument; the document owns it through the
+// kernel's interface.
+std::unique_ptr<CTqScriptEngine> CreateTqScriptEngine(CTqDocument* pDocument);

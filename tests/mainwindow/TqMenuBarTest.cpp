@@ -1,4 +1,4 @@
-#include "TqCommandWindowFixture.h"
+#include "support/TqCommandWindowFixture.h"
 
 #include <mainwindow/TqMFCUIImpl.h>
 #include <mainwindow/TqMainWindowImpl.h>

@@ -1,4 +1,4 @@
-#include "TqBuildPathsFixture.h"
+#include "support/TqBuildPathsFixture.h"
 
 #include <mainwindow/TqAppDataManager.h>
 #include <settings/TqFileLocationVariables.h>

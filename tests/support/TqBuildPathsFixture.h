@@ -1,6 +1,6 @@
 #pragma once
 
-#include "TqTemporaryUserFoldersFixture.h"
+#include "support/TqTemporaryUserFoldersFixture.h"
 
 #include <kernel/TqLanguageManager.h>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "TqDocumentManagerFixture.h"
+#include "support/TqDocumentManagerFixture.h"
 #include "support/TestFolder.h"
 
 #include <commands/TqExecutionContextImpl.h>

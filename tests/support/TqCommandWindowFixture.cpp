@@ -1,9 +1,11 @@
-#include "TqCommandWindowFixture.h"
+#include "support/TqCommandWindowFixture.h"
 
 #include <commands/TqCommandLine.h>
 #include <commands/TqCommandWindow.h>
 #include <commands/TqCommandsHistoryImpl.h>
 #include <commands/TqOutputWindow.h>
+#include <app/TqApplication.h>
+#include <app/TqStartup.h>
 #include <mainwindow/TqMainWindowImpl.h>
 
 #include <commandsbase/TqAutocompleteHandler.h>
@@ -15,6 +17,10 @@
 
 #include <QFile>
 #include <QTextDocument>
+
+TqCommandWindowFixture::TqCommandWindowFixture() = default;
+
+TqCommandWindowFixture::~TqCommandWindowFixture() = default;
 
 void TqCommandWindowFixture::SetUp()
 {
@@ -85,4 +91,59 @@ void TqCommandWindowFixture::WriteAliasFile(const QString& text)
     QFile file(m_folder.filePath(QStringLiteral("alias.xml")));
     ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
     file.write(text.toUtf8());
+}
+
+QMainWindow* TqCommandWindowFixture::MainWindow() const
+{
+    return m_pMainWindow.get();
+}
+
+CTqMainFrame* TqCommandWindowFixture::MainFrame() const
+{
+    return m_pMainWindow.get();
+}
+
+void TqCommandWindowFixture::NewMainWindow()
+{
+    m_pMainWindow = std::make_unique<CTqMainWindowImpl>();
+}
+
+void TqCommandWindowFixture::DestroyMainWindow()
+{
+    m_pMainWindow.reset();
+}
+
+int TqCommandWindowFixture::MainWindowInputEvents() const
+{
+    return m_pMainWindow->GetInputEventCount();
+}
+
+CTqPropertiesWindow* TqCommandWindowFixture::PropertiesWindow() const
+{
+    return m_pMainWindow->GetPropertiesWindow();
+}
+
+void TqCommandWindowFixture::HandleInstanceMessage(const QString& message, bool& bTaken)
+{
+    m_pMainWindow->handleMessage(message, bTaken);
+}
+
+void TqCommandWindowFixture::ShowMainWindow(const CTqStartupSwitches& switches)
+{
+    TqShowMainWindow(m_pMainWindow.get(), switches);
+}
+
+bool TqCommandWindowFixture::HasApplicationMainFrame()
+{
+    return CTqApplication::GetMainFrameImpl() != nullptr;
+}
+
+bool TqCommandWindowFixture::IsApplicationMainFrame() const
+{
+    return CTqApplication::GetMainFrameImpl() == m_pMainWindow.get();
+}
+
+void TqCommandWindowFixture::SetApplicationMainFrame(bool bFixturesWindow)
+{
+    CTqApplication::SetMainFrameImpl(bFixturesWindow ? m_pMainWindow.get() : nullptr);
 }

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "TqCommandsFixture.h"
-#include "documents/TqFakeOneProfileManager.h"
+#include "support/TqCommandsFixture.h"
+#include "support/TqFakeOneProfileManager.h"
 #include "support/TestFolder.h"
 
 #include <commands/TqExecutionContextImpl.h>
@@ -15,8 +15,12 @@
 
 class CTqCommandLine;
 class CTqCommandWindow;
+class CTqMainFrame;
 class CTqMainWindowImpl;
 class CTqOutputWindow;
+class CTqPropertiesWindow;
+class CTqStartupSwitches;
+class QMainWindow;
 
 // A program command that writes down each run in a log the test reads.
 class CTqLoggedCommand : public CTqCommand
@@ -78,6 +82,10 @@ class TqCommandWindowFixture : public TqCommandsFixture
 protected:
     static constexpr const OdChar* kProgramGroup = L"TQ_WINDOW_TEST_COMMANDS";
 
+    // Out of line: a test need not see the main window's class.
+    TqCommandWindowFixture();
+    ~TqCommandWindowFixture() override;
+
     void SetUp() override;
     void TearDown() override;
 
@@ -88,6 +96,28 @@ protected:
     QString LineText() const;
     QString LastPrompt() const;
     void WriteAliasFile(const QString& text);
+
+    // The main window, as Qt and as the kernel see it; null once destroyed.
+    QMainWindow* MainWindow() const;
+    CTqMainFrame* MainFrame() const;
+    // A new main window in place of the fixture's (or of none), and the
+    // window destroyed early, as a test of the program's end wants it.
+    void NewMainWindow();
+    void DestroyMainWindow();
+    // The input events the main window handed on to the active document.
+    int MainWindowInputEvents() const;
+    // The window's properties palette; null when it has none.
+    CTqPropertiesWindow* PropertiesWindow() const;
+    // A message from another start of the program, as the single-instance
+    // port delivers it to the main window; bTaken says whether it was used.
+    void HandleInstanceMessage(const QString& message, bool& bTaken);
+    // Shows the main window as the program's start does with these switches.
+    void ShowMainWindow(const CTqStartupSwitches& switches);
+    // The application's own main frame: whether it has one, whether it is
+    // the fixture's window, and making it the fixture's (or none).
+    static bool HasApplicationMainFrame();
+    bool IsApplicationMainFrame() const;
+    void SetApplicationMainFrame(bool bFixturesWindow);
 
     TestFolder m_folder;
     bool m_bGuiWasEnabled = false;

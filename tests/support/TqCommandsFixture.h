@@ -1,6 +1,6 @@
 #pragma once
 
-#include "documents/TqDocumentManagerFixture.h"
+#include "support/TqDocumentManagerFixture.h"
 #include "support/TqPrinters.h"
 
 #include <kernel/TqCommandToken.h>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "TqTestDocumentsHarness.h"
+#include "support/TqTestDocumentsHarness.h"
 
 #include <documents/TqDatabaseImpl.h>
 #include <documents/TqDocumentManagerImpl.h>

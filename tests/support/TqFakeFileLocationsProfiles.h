@@ -1,6 +1,6 @@
 #pragma once
 
-#include "TqFakeOneProfileManager.h"
+#include "support/TqFakeOneProfileManager.h"
 
 #include <settings/TqFileLocationVariables.h>
 #include <settings/TqSystemFilesImpl.h>

@@ -1,10 +1,9 @@
 #pragma once
 
-#include "documents/TqDocumentManagerFixture.h"
+#include "support/TqDocumentManagerFixture.h"
 #include "support/TqTestInputAnswers.h"
+#include "support/TqProgramContext.h"
 
-#include <commands/TqCommandsHistoryImpl.h>
-#include <commands/TqExecutionContextImpl.h>
 #include <commands/TqSendCommand.h>
 #include <documents/TqDocumentImpl.h>
 #include <input/TqUserIOImpl.h>
@@ -69,7 +68,7 @@ protected:
     void SetUp() override
     {
         TqDocumentManagerFixture::SetUp();
-        m_pContext = std::make_unique<CTqExecutionContextImpl>(CTqExecutionContext::kApplication);
+        m_pContext = std::make_unique<TqProgramContext>();
         m_pDocument = Open();
         m_pUserIO = m_pDocument->GetTqUserIOImpl();
         m_pDb = dynamic_cast<CTqDatabase*>(m_pDocument->baseDatabase());
@@ -80,7 +79,6 @@ protected:
     void TearDown() override
     {
         odedRegCmds()->removeGroup(L"TQ_POINT_INPUT_TESTS");
-        CTqCommandsHistoryImpl::Destroy();
         m_pContext.reset();
         TqDocumentManagerFixture::TearDown();
     }
@@ -148,7 +146,7 @@ protected:
         m_pDb->setHeaderValue(L"LIMCHECK", pValue.get());
     }
 
-    std::unique_ptr<CTqExecutionContextImpl> m_pContext;
+    std::unique_ptr<TqProgramContext> m_pContext;
     CTqDocumentImpl* m_pDocument = nullptr;
     CTqUserIOImpl* m_pUserIO = nullptr;
     CTqDatabase* m_pDb = nullptr;

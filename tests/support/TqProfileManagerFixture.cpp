@@ -1,4 +1,4 @@
-#include "TqProfileManagerFixture.h"
+#include "support/TqProfileManagerFixture.h"
 
 
 #include <settings/TqProfileImpl.h>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "TqBuildPathsFixture.h"
+#include "support/TqBuildPathsFixture.h"
 
 #include "support/TqFakeSystemServices.h"
 #include "support/TqTestKitSession.h"

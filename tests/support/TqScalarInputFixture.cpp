@@ -1,8 +1,8 @@
-#include "TqScalarInputFixture.h"
+#include "support/TqScalarInputFixture.h"
 
 #include "support/TqTestInputAnswers.h"
+#include "support/TqProgramContext.h"
 
-#include <commands/TqCommandsHistoryImpl.h>
 #include <commands/TqSendCommand.h>
 #include <documents/TqDocumentImpl.h>
 #include <input/TqUserIOImpl.h>
@@ -119,7 +119,7 @@ OdResBufPtr SentNil()
 void TqScalarInputFixture::SetUp()
 {
     TqDocumentManagerFixture::SetUp();
-    m_pContext = std::make_unique<CTqExecutionContextImpl>(CTqExecutionContext::kApplication);
+    m_pContext = std::make_unique<TqProgramContext>();
     m_pDocument = Open();
     m_pUserIO = m_pDocument->GetTqUserIOImpl();
     OdSmartPtr<CTqRequestCommand> pCommand = OdRxObjectImpl<CTqRequestCommand>::createObject();
@@ -136,7 +136,6 @@ void TqScalarInputFixture::SetUp()
 void TqScalarInputFixture::TearDown()
 {
     odedRegCmds()->removeGroup(kGroup);
-    CTqCommandsHistoryImpl::Destroy();
     m_pContext.reset();
     TqDocumentManagerFixture::TearDown();
 }

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "documents/TqDocumentManagerFixture.h"
+#include "support/TqDocumentManagerFixture.h"
+#include "support/TqProgramContext.h"
 
-#include <commands/TqExecutionContextImpl.h>
 
 #include <kit/OdResBuf.h>
 
@@ -62,7 +62,7 @@ protected:
     // Keywords Yes and No, or none, with the initget flags.
     void Restrict(int flags, bool bKeywords);
 
-    std::unique_ptr<CTqExecutionContextImpl> m_pContext;
+    std::unique_ptr<TqProgramContext> m_pContext;
     CTqDocumentImpl* m_pDocument = nullptr;
     CTqUserIOImpl* m_pUserIO = nullptr;
 

@@ -1,4 +1,4 @@
-#include "TqTemporaryUserFoldersFixture.h"
+#include "support/TqTemporaryUserFoldersFixture.h"
 
 #include <settings/TqFileLocationVariables.h>
 #include <settings/TqSystemFilesImpl.h>

@@ -1,4 +1,4 @@
-#include "TqTestDocumentsHarness.h"
+#include "support/TqTestDocumentsHarness.h"
 
 #include "support/TqTestDrawingClasses.h"
 

@@ -1,9 +1,8 @@
 #pragma once
 
-#include "commands/TqCommandWindowFixture.h"
+#include "support/TqCommandWindowFixture.h"
 
-#include <settings/TqPreferencesImpl.h>
-#include <settings/TqPreferencesSystemImpl.h>
+#include "support/TqTopLevelPreferences.h"
 
 // A profile manager whose one profile says that drawings open as windows
 // of their own (top-level mode); otherwise the fixture's profile, with the
@@ -18,22 +17,12 @@ public:
     CTqProfile* ProfileGetCurrent() override { return &m_profile; }
 
 private:
-    class SystemPreferences : public CTqPreferencesSystemImpl
-    {
-    public:
-        bool GetTopLevelMode() const override { return true; }
-    };
-    class Preferences : public CTqPreferencesImpl
-    {
-    public:
-        CTqPreferencesSystem* System() override { return &m_system; }
-        SystemPreferences m_system;
-    };
     class Profile : public CTqAliasFolderProfile
     {
     public:
+        Profile() { m_preferences.m_system.m_bTopLevel = true; }
         CTqPreferences* GetPreferences() override { return &m_preferences; }
-        Preferences m_preferences;
+        CTqTopLevelPreferences m_preferences;
     };
     Profile m_profile;
 };

@@ -1,8 +1,8 @@
-#include "TqTypedInputFixture.h"
+#include "support/TqTypedInputFixture.h"
 
 #include "support/TqTestInputAnswers.h"
+#include "support/TqProgramContext.h"
 
-#include <commands/TqCommandsHistoryImpl.h>
 #include <commands/TqSendCommand.h>
 
 #include <kernel/TqHostAppServices.h>
@@ -34,7 +34,7 @@ public:
 void TqTypedInputFixture::SetUp()
 {
     TqDocumentManagerFixture::SetUp();
-    m_pContext = std::make_unique<CTqExecutionContextImpl>(CTqExecutionContext::kApplication);
+    m_pContext = std::make_unique<TqProgramContext>();
     m_pDocument = Open();
     m_pUserIO = m_pDocument->GetTqUserIOImpl();
     m_pDb = dynamic_cast<CTqDatabase*>(m_pDocument->baseDatabase());
@@ -44,7 +44,6 @@ void TqTypedInputFixture::SetUp()
 void TqTypedInputFixture::TearDown()
 {
     odedRegCmds()->removeGroup(kGroup);
-    CTqCommandsHistoryImpl::Destroy();
     m_pContext.reset();
     TqDocumentManagerFixture::TearDown();
 }

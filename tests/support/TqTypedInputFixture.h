@@ -1,8 +1,8 @@
 #pragma once
 
-#include "documents/TqDocumentManagerFixture.h"
+#include "support/TqDocumentManagerFixture.h"
+#include "support/TqProgramContext.h"
 
-#include <commands/TqExecutionContextImpl.h>
 #include <documents/TqDocumentImpl.h>
 #include <input/TqUserIOImpl.h>
 
@@ -123,7 +123,7 @@ protected:
     // feed: the refusals.
     QStringList Refusals() const;
 
-    std::unique_ptr<CTqExecutionContextImpl> m_pContext;
+    std::unique_ptr<TqProgramContext> m_pContext;
     CTqDocumentImpl* m_pDocument = nullptr;
     CTqUserIOImpl* m_pUserIO = nullptr;
     CTqDatabase* m_pDb = nullptr;

@@ -1,4 +1,4 @@
-#include "TqUndoTestDrawing.h"
+#include "support/TqUndoTestDrawing.h"
 
 #include <commands/TqBuiltInCommands.h>
 #include <commands/TqCommandsHistoryImpl.h>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "documents/TqDocumentManagerFixture.h"
+#include "support/TqDocumentManagerFixture.h"
 
 #include <app/TqEditorReactorImpl.h>
 #include <commands/TqExecutionContextImpl.h>

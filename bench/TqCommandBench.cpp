@@ -4,7 +4,7 @@
 // unstacked, with the document told it is idle again. Every run keeps a
 // record in the program-wide command tree (nothing is capped); the memory
 // kept per command is reported beside the rate.
-#include "documents/TqTestDocumentsHarness.h"
+#include "support/TqTestDocumentsHarness.h"
 
 #include <commands/TqCommandsHistoryImpl.h>
 #include <commands/TqExecutionContextImpl.h>

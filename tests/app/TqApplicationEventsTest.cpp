@@ -1,11 +1,11 @@
-#include "commands/TqCommandWindowFixture.h"
+#include "support/TqCommandWindowFixture.h"
+#include "support/TqProgramServices.h"
 
 #include <app/TqApplication.h>
 #include <app/TqEventFilter.h>
-#include <mainwindow/TqMainWindowImpl.h>
-#include <services/TqSystemServicesImpl.h>
 
 #include <kernel/TqCustomEvent.h>
+#include <kernel/TqSystemServices.h>
 
 #include <kit/OdDbDatabase.h>
 #include <kit/OdEdCommand.h>
@@ -15,6 +15,7 @@
 #include <kit/OdRxObjectImpl.h>
 
 #include <QCoreApplication>
+#include <QMainWindow>
 
 namespace {
 
@@ -97,7 +98,7 @@ TEST_F(TqApplicationEventsTest, ThreeQueuedExpressionsPostOneTurnAndRunInOrder)
     EXPECT_TRUE(m_runs.isEmpty()) << "nothing runs before the program is idle";
     QCoreApplication::sendPostedEvents();
     EXPECT_EQ(turns.m_nTurns, 1);
-    EXPECT_EQ(turns.m_pReceiver, m_pMainWindow.get());
+    EXPECT_EQ(turns.m_pReceiver, MainWindow());
     EXPECT_EQ(m_runs, QStringList({"ONE", "TWO", "THREE"}));
     EXPECT_EQ(CTqApplication::GetPostedExprCount(), 0U);
 
@@ -124,34 +125,17 @@ TEST_F(TqApplicationEventsTest, ATurnWithNothingQueuedDoesNothing)
 // the window registers.
 TEST_F(TqApplicationEventsTest, QueuedBeforeTheMainWindowRunsOnceItIsThere)
 {
-    m_pMainWindow.reset();
+    DestroyMainWindow();
     CTqTurnCounter turns;
     CTqApplication::AppendPostedExpr(CommandChain(L"_TWO"));
     QCoreApplication::sendPostedEvents();
     EXPECT_EQ(turns.m_nTurns, 0);
     EXPECT_EQ(CTqApplication::GetPostedExprCount(), 1U);
 
-    m_pMainWindow = std::make_unique<CTqMainWindowImpl>();
+    NewMainWindow();
     QCoreApplication::sendPostedEvents();
     EXPECT_EQ(turns.m_nTurns, 1);
     EXPECT_EQ(m_runs, QStringList({"TWO"}));
-}
-
-// The hub's queue keeps a copy of the caller's chain, and its list form
-// builds the chain from (type, value) pairs.
-TEST(HubQueueExpr, QueuesACopyAndBuildsChainsFromLists)
-{
-    CTqSystemServicesImpl hub;
-    OdResBufPtr pMine = CommandChain(L"_ONE");
-    hub.QueueExpr(pMine.get());
-    pMine->setString(L"_CHANGED");
-    hub.QueueExpr(5005, L"_TWO", 5000);
-    ASSERT_EQ(CTqApplication::GetPostedExprCount(), 2U);
-    EXPECT_EQ(CTqApplication::GetPostedExpr()->getString(), OdString(L"_ONE"));
-    const OdResBufPtr pBuilt = CTqApplication::GetPostedExpr();
-    EXPECT_EQ(pBuilt->restype(), 5005);
-    EXPECT_EQ(pBuilt->getString(), OdString(L"_TWO"));
-    EXPECT_TRUE(pBuilt->next().isNull());
 }
 
 // Text sent without settings is a menu macro in the active drawing: its
@@ -159,7 +143,8 @@ TEST(HubQueueExpr, QueuesACopyAndBuildsChainsFromLists)
 // no command at all.
 TEST_F(TqApplicationEventsTest, TextIsAMenuMacroUnlessItIsTypedInput)
 {
-    CTqSystemServicesImpl hub;
+    TqProgramServices services;
+    CTqSystemServices& hub = *services.Get();
     hub.SendStringToExecute(L"^C^C_ONE ", nullptr);
     EXPECT_EQ(m_runs, QStringList({"ONE"}));
 
@@ -173,13 +158,14 @@ TEST_F(TqApplicationEventsTest, TextIsAMenuMacroUnlessItIsTypedInput)
 // form builds its chain and runs in the active drawing.
 TEST_F(TqApplicationEventsTest, ChainsRunInTheDrawingTheyAreSentTo)
 {
-    CTqDocumentImpl* pActive = m_pDocument;
-    CTqDocumentImpl* pOther = Open(false);
+    CTqDocument* pActive = m_pDocument;
+    CTqDocument* pOther = Open(false);
     ASSERT_EQ(ACTIVE_DOCUMENT(), static_cast<CTqDocument*>(pActive));
     OdSmartPtr<CTqWhereCommand> pWhere = OdRxObjectImpl<CTqWhereCommand>::createObject();
     odedRegCmds()->addCommand(pWhere);
 
-    CTqSystemServicesImpl hub;
+    TqProgramServices services;
+    CTqSystemServices& hub = *services.Get();
     hub.SendStringToExecute(pOther, nullptr, CommandChain(L"_WHERE"));
     hub.SendStringToExecute(nullptr, 5005, L"_WHERE", 5000);
     odedRegCmds()->removeGroup(L"TQ_POSTED_TEST");
@@ -194,10 +180,10 @@ TEST_F(TqApplicationEventsTest, ChainsRunInTheDrawingTheyAreSentTo)
 TEST_F(TqApplicationEventsTest, ClosingTheMainWindowRunsTheExitCommandOnce)
 {
     AddProgramCommand(L"_EXIT", L"EXIT");
-    m_pMainWindow->show();
-    EXPECT_FALSE(m_pMainWindow->close());
-    EXPECT_TRUE(m_pMainWindow->isVisible());
+    MainWindow()->show();
+    EXPECT_FALSE(MainWindow()->close());
+    EXPECT_TRUE(MainWindow()->isVisible());
     QCoreApplication::sendPostedEvents();
     EXPECT_EQ(m_runs, QStringList({"EXIT"}));
-    m_pMainWindow->hide();
+    MainWindow()->hide();
 }

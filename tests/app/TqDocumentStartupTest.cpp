@@ -1,16 +1,16 @@
-#include "documents/TqDocumentManagerFixture.h"
+#include "support/TqDocumentManagerFixture.h"
 #include "support/TestFolder.h"
+#include "support/TqDocumentParts.h"
 #include "support/TqPrinters.h"
+#include "support/TqProgramContext.h"
 
 #include <app/TqApplicationsImpl.h>
 #include <mainwindow/TqStartupSwitches.h>
 #include <commands/TqBuiltInCommands.h>
-#include <commands/TqCommandsHistoryImpl.h>
-#include <commands/TqExecutionContextImpl.h>
-#include <commands/TqLISPKernelImpl.h>
-#include <documents/TqDocumentImpl.h>
+#include <commands/TqCommandDocument.h>
 
 #include <kernel/TqDatabase.h>
+#include <kernel/TqDocument.h>
 #include <kernel/TqDocumentStartup.h>
 #include <kernel/TqLispString.h>
 
@@ -56,7 +56,7 @@ protected:
     {
         TqDocumentManagerFixture::SetUp();
         ASSERT_TRUE(m_folder.isValid());
-        m_pContext = std::make_unique<CTqExecutionContextImpl>(CTqExecutionContext::kApplication);
+        m_pContext = std::make_unique<TqProgramContext>();
         TqRegisterBuiltInCommands();
         TqSetDocumentStartup(&CTqApplicationsImpl::ExecuteDocumentStartup);
         CTqApplicationsImpl::SetStartupSwitches(&m_switches);
@@ -70,7 +70,6 @@ protected:
         TqSetDocumentStartup(nullptr);
         m_pManager->Destroy();
         TqUnregisterBuiltInCommands();
-        CTqCommandsHistoryImpl::Destroy();
         m_pContext.reset();
         TqDocumentManagerFixture::TearDown();
     }
@@ -100,10 +99,10 @@ protected:
     }
 
     // A LISP variable of the document as a number; -1 when it holds none.
-    static int LispNumber(CTqDocumentImpl* pDocument, const wchar_t* name)
+    static int LispNumber(CTqDocument* pDocument, const wchar_t* name)
     {
         OdResBufPtr pValue;
-        pDocument->GetLISPProcessor()->ExecuteLISP(CTqString(name), pValue, true);
+        TqExecuteLISP(pDocument, CTqString(name), pValue, true);
         if (pValue.isNull())
             return -1;
         if (pValue->restype() == OdResBuf::kRtInt16 || pValue->restype() == OdResBuf::kRtInt32)
@@ -122,7 +121,7 @@ protected:
     int m_argc = 1;
     CTqStartupSwitches m_switches{m_argc, nullptr, QStringList{"Plandrel"}};
     CTqApplicationsImpl m_list;
-    std::unique_ptr<CTqExecutionContextImpl> m_pContext;
+    std::unique_ptr<TqProgramContext> m_pContext;
 };
 
 } // namespace
@@ -134,12 +133,12 @@ TEST_F(TqDocumentStartupTest, TwoDrawingsRunTheStartupScriptOnlyForTheFirst)
     const QString script = Provide("begin.scr", "LINE\n");
     m_switches.SetScript(CTqString(L"begin.scr"));
 
-    CTqDocumentImpl* pFirst = m_pManager->NewDocument(CTqString(), 1, OdString(), CTqString());
+    CTqDocument* pFirst = m_pManager->NewDocument(CTqString(), 1, OdString(), CTqString());
     ASSERT_NE(pFirst, nullptr);
     EXPECT_EQ(ScriptSends(), QStringList{"_LOADSCRIPT " + script + "\n|raw|" + Tag(pFirst)});
     EXPECT_TRUE(m_switches.GetScript().isEmpty());
 
-    CTqDocumentImpl* pSecond = m_pManager->NewDocument(CTqString(), 1, OdString(), CTqString());
+    CTqDocument* pSecond = m_pManager->NewDocument(CTqString(), 1, OdString(), CTqString());
     ASSERT_NE(pSecond, nullptr);
     EXPECT_EQ(ScriptSends().size(), 1);
 }
@@ -172,10 +171,10 @@ TEST_F(TqDocumentStartupTest, AHiddenStartRunsOnlyTheScript)
         m_hub.m_pApplicationsImpl = &list;
         m_hub.m_sends.clear();
 
-        CTqDocumentImpl* pDocument = Open();
+        CTqDocument* pDocument = Open();
         OdResBufPtr pIgnored;
-        pDocument->GetLISPProcessor()->ExecuteLISP(
-            CTqString(L"(defun S::STARTUP () (setq startupran 1))"), pIgnored, false);
+        TqExecuteLISP(pDocument, CTqString(L"(defun S::STARTUP () (setq startupran 1))"),
+                      pIgnored, false);
         SetLSPALOAD(pDocument, lispFile);
         CTqApplicationsImpl::ExecuteDocumentStartup(pDocument);
 
@@ -186,7 +185,7 @@ TEST_F(TqDocumentStartupTest, AHiddenStartRunsOnlyTheScript)
         EXPECT_EQ(LispNumber(pDocument, L"lspaloaded"), bAll ? 1 : -1);
         EXPECT_EQ(list.GetAppCount(), bAll ? 1 : 0);
         // The start-up's token is gone again.
-        EXPECT_EQ(pDocument->GetCommandStackDepth(), 0u);
+        EXPECT_EQ(CTqCommandDocument::Of(pDocument)->GetCommandStackDepth(), 0u);
     }
 }
 
@@ -197,7 +196,7 @@ TEST_F(TqDocumentStartupTest, ALSPALOADHoldingAQuoteRunsNoCode)
     if (!m_pLISPModule)
         GTEST_SKIP() << "the LISP engine module is not in this build";
     const QString path = Provide("q\") (setq pwned 1) (\"q.lsp", "(setq loaded 1)\n");
-    CTqDocumentImpl* pDocument = Open();
+    CTqDocument* pDocument = Open();
     SetLSPALOAD(pDocument, path);
 
     CTqApplicationsImpl::ExecuteDocumentStartup(pDocument);
@@ -224,7 +223,7 @@ TEST_F(TqDocumentStartupTest, ALSPALOADOutsideTheDrawingsFolderIsNotLoaded)
     for (const Row& row : rows) {
         SCOPED_TRACE(row.why);
         m_hub.m_output.clear();
-        CTqDocumentImpl* pDocument = Open();
+        CTqDocument* pDocument = Open();
         SetLSPALOAD(pDocument, QString::fromUtf8(row.value));
         CTqApplicationsImpl::ExecuteDocumentStartup(pDocument);
         EXPECT_EQ(LispNumber(pDocument, L"loaded"), -1);
@@ -235,7 +234,7 @@ TEST_F(TqDocumentStartupTest, ALSPALOADOutsideTheDrawingsFolderIsNotLoaded)
 
 TEST_F(TqDocumentStartupTest, AnEmptyLSPALOADEvaluatesNothing)
 {
-    CTqDocumentImpl* pDocument = Open();
+    CTqDocument* pDocument = Open();
     CTqApplicationsImpl::ExecuteDocumentStartup(pDocument);
     EXPECT_TRUE(m_hub.m_output.empty());
 }
@@ -312,7 +311,7 @@ TEST_F(TqDocumentStartupTest, KitModulesAreTriedInEachDrawingOnceTheListIsInitia
 {
     Provide("startup.rx", "mymod\n");
     m_hub.m_files["mymod.tx"] = "/modules/mymod.tx";
-    CTqDocumentImpl* pDocument = Open();
+    CTqDocument* pDocument = Open();
 
     CTqApplicationsImpl::ExecuteDocumentStartup(pDocument);
     ASSERT_EQ(m_list.GetAppCount(), 1);
@@ -382,7 +381,7 @@ TEST_F(TqDocumentStartupTest, AMenuLispFileBesideACustomizationFileIsLoaded)
     const QString folder = m_folder.filePath("q\") (setq pwned 1) (\"q");
     ASSERT_TRUE(QDir().mkpath(folder));
     ASSERT_TRUE(writeFile(folder + "/main.mnl", "(setq mnlloaded 1)\n"));
-    CTqDocumentImpl* pDocument = Open();
+    CTqDocument* pDocument = Open();
 
     EXPECT_FALSE(CTqApplicationsImpl::SendMenuLispLoad(pDocument, folder + "/other.cfg"));
     EXPECT_EQ(LispNumber(pDocument, L"mnlloaded"), -1);

@@ -1,10 +1,8 @@
-#include "commands/TqCommandWindowFixture.h"
+#include "support/TqCommandWindowFixture.h"
 
 #include <commands/TqBuiltInCommands.h>
 #include <commands/TqCommandDocument.h>
 #include <commands/TqCommandLine.h>
-#include <input/TqUserIOImpl.h>
-#include <mainwindow/TqMainWindowImpl.h>
 
 #include <kernel/TqDocumentManager.h>
 
@@ -18,6 +16,7 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QFile>
+#include <QMainWindow>
 #include <QTest>
 
 #include <algorithm>
@@ -51,12 +50,12 @@ protected:
     void SetUp() override
     {
         TqCommandWindowFixture::SetUp();
-        m_hub.m_pMainFrame = m_pMainWindow.get();
+        m_hub.m_pMainFrame = MainFrame();
         TqRegisterBuiltInCommands();
         // The drawings' windows take turns in the window's area, as they
         // do on screen.
-        m_pMainWindow->show();
-        QApplication::setActiveWindow(m_pMainWindow.get());
+        MainWindow()->show();
+        QApplication::setActiveWindow(MainWindow());
     }
 
     void TearDown() override
@@ -64,8 +63,8 @@ protected:
         odedRegCmds()->removeGroup(L"TQ_HAND_OVER_TEST");
         QCoreApplication::processEvents();
         m_hub.m_pMainFrame = nullptr;
-        m_pMainWindow->hide();
-        m_pMainWindow.reset();
+        MainWindow()->hide();
+        DestroyMainWindow();
         m_pManager->Destroy();
         TqUnregisterBuiltInCommands();
         TqCommandWindowFixture::TearDown();
@@ -110,7 +109,7 @@ TEST_F(TqDrawingHandOverTest, TheDrawingThatWasActiveIsLeftIdle)
     const QString writtenBefore = WrittenTo(pBefore);
 
     bool bTaken = false;
-    m_pMainWindow->handleMessage(
+    HandleInstanceMessage(
         QStringLiteral("\"/opt/plandrel/Plandrel\" \"%1\" ").arg(handed), bTaken);
     ASSERT_TRUE(bTaken);
 
@@ -161,7 +160,7 @@ TEST_F(TqDrawingHandOverTest, AHandOverOpensAtMostAThousandDrawings)
     const QString handed = Drawing("handed.dxf");
     const QString cannotFind = QStringLiteral("Cannot find drawing");
     bool bTaken = false;
-    m_pMainWindow->handleMessage(
+    HandleInstanceMessage(
         HandOverOf({QStringLiteral("missing-1.dxf"), handed, QStringLiteral("missing-2.dxf")}),
         bTaken);
     ASSERT_TRUE(bTaken);
@@ -174,7 +173,7 @@ TEST_F(TqDrawingHandOverTest, AHandOverOpensAtMostAThousandDrawings)
     QStringList flood;
     for (int i = 0; i < 1500; ++i)
         flood << QStringLiteral("missing-%1.dxf").arg(i);
-    m_pMainWindow->handleMessage(HandOverOf(flood), bTaken);
+    HandleInstanceMessage(HandOverOf(flood), bTaken);
     ASSERT_TRUE(bTaken);
     EXPECT_EQ(m_hub.m_nLookups - lookupsBefore, 1000);
     EXPECT_EQ(BoxesContaining(m_hub.m_boxes, cannotFind), 1000);
@@ -195,7 +194,7 @@ TEST_F(TqDrawingHandOverTest, ANameThatIsNoRegularFileIsRefused)
     m_hub.m_boxes.clear();
 
     bool bTaken = false;
-    m_pMainWindow->handleMessage(HandOverOf({pipe}), bTaken);
+    HandleInstanceMessage(HandOverOf({pipe}), bTaken);
     EXPECT_EQ(m_pManager->GetDocumentByFileName(CTqString(pipe)), nullptr);
     EXPECT_EQ(ACTIVE_DOCUMENT(), pBefore);
     ASSERT_EQ(m_hub.m_boxes.size(), 1u);

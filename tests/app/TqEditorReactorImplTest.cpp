@@ -1,15 +1,15 @@
-#include "commands/TqCommandsFixture.h"
+#include "support/TqCommandsFixture.h"
 #include "support/TestFolder.h"
+#include "support/TqDrawingParts.h"
 
 #include <app/TqApplication.h>
 #include <app/TqEditorReactorImpl.h>
 #include <app/TqEventFilter.h>
-#include <commands/TqScriptEngineImpl.h>
-#include <documents/TqDatabaseImpl.h>
-#include <documents/TqDocumentImpl.h>
 #include <input/TqMainSelectionSet.h>
 
 #include <kernel/TqCustomEvent.h>
+#include <kernel/TqDatabase.h>
+#include <kernel/TqDocument.h>
 #include <kernel/TqHostAppServices.h>
 #include <kernel/TqLanguageManager.h>
 #include <kernel/TqMainFrame.h>
@@ -198,10 +198,7 @@ protected:
         TqCommandsFixture::TearDown();
     }
 
-    CTqDatabaseImpl* Drawing() const
-    {
-        return dynamic_cast<CTqDatabaseImpl*>(DrawingOf(m_pDocument));
-    }
+    CTqDatabase* Drawing() const { return dynamic_cast<CTqDatabase*>(DrawingOf(m_pDocument)); }
     CTqDisplayDeviceImpl* Display() const { return m_pDocument->GetTqDisplayDevice(); }
     CTqInputPointManagerImpl* Input() const { return m_pDocument->GetTqInputPointManager(); }
     QStringList& StatusBarCalls() { return m_frame.m_statusBar.m_calls; }
@@ -213,7 +210,7 @@ protected:
 
 TEST_F(TqEditorReactorImplTest, OrthoAndPolarTrackingNeverStayOnTogetherInAnyDrawing)
 {
-    CTqDocumentImpl* pOther = Open(false);
+    CTqDocument* pOther = Open(false);
     ASSERT_NE(pOther, m_pDocument);
     CTqHostAppServices* pHost = m_hub.GetHostAppServices();
 
@@ -307,12 +304,12 @@ TEST_F(TqEditorReactorImplTest, UndoRecordIsNamedAfterTheTypedVariableOrTheComma
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(CTqString(row.token).toQString().toStdString());
-        Drawing()->StartUndoRecord(CTqString(L"BEFORE"));
+        TqStartUndoRecord(Drawing(), CTqString(L"BEFORE"));
         const CTqCommandToken token = Token(row.token);
         m_pDocument->PushToken(token);
         m_reactor.commandWillStart(Command(row.command).get(), m_pDocument);
         m_pDocument->PopToken();
-        EXPECT_EQ(Drawing()->LastUndoCommandName().toQString(), QString(row.record));
+        EXPECT_EQ(TqLastUndoCommandName(Drawing()).toQString(), QString(row.record));
     }
 }
 
@@ -320,24 +317,24 @@ TEST_F(TqEditorReactorImplTest, NoUndoRecordInsideATransparentCommandOrForAMarke
 {
     AddCommand(kGroup, L"NOUNDO", L"NOUNDO", CTqEditorReactorImpl::kNoUndoMarker);
 
-    Drawing()->StartUndoRecord(CTqString(L"BEFORE"));
+    TqStartUndoRecord(Drawing(), CTqString(L"BEFORE"));
     m_pDocument->PushToken(Token(L"LINE "));
     m_pDocument->PushToken(Token(L"'ZOOM "));
     m_reactor.commandWillStart(Command(L"ZOOM").get(), m_pDocument);
-    EXPECT_EQ(Drawing()->LastUndoCommandName().toQString(), QString("BEFORE"));
+    EXPECT_EQ(TqLastUndoCommandName(Drawing()).toQString(), QString("BEFORE"));
     m_pDocument->PopToken();
     m_pDocument->PopToken();
 
     m_pDocument->PushToken(Token(L"NOUNDO "));
     m_reactor.commandWillStart(Command(L"NOUNDO").get(), m_pDocument);
-    EXPECT_EQ(Drawing()->LastUndoCommandName().toQString(), QString("BEFORE"));
+    EXPECT_EQ(TqLastUndoCommandName(Drawing()).toQString(), QString("BEFORE"));
     m_pDocument->PopToken();
 
     // The same command alone opens its record: the marks above made the
     // difference.
     m_pDocument->PushToken(Token(L"ZOOM "));
     m_reactor.commandWillStart(Command(L"ZOOM").get(), m_pDocument);
-    EXPECT_EQ(Drawing()->LastUndoCommandName().toQString(), QString("ZOOM"));
+    EXPECT_EQ(TqLastUndoCommandName(Drawing()).toQString(), QString("ZOOM"));
     m_pDocument->PopToken();
 }
 
@@ -463,7 +460,7 @@ TEST_F(TqEditorReactorImplTest, DisplayVariablesRedrawTheActiveDrawingInFull)
         {OD_T("XDWGFADECTL"), 1},         {OD_T("FIELDDISPLAY"), 1},
         {OD_T("xfadectl"), 0},            {OD_T("GRIDMODE"), 0},
     };
-    CTqGsModelImpl* pModel = Drawing()->GetTqGsModel();
+    CTqGsModelImpl* pModel = TqGsModelOf(Drawing());
     ASSERT_NE(pModel, nullptr);
     for (const Row& row : rows) {
         SCOPED_TRACE(CTqString(row.name).toQString().toStdString());
@@ -531,7 +528,7 @@ TEST_F(TqEditorReactorImplTest, MultiThreadingSwitchedOnConfiguresTheThreadPool)
 
 TEST_F(TqEditorReactorImplTest, NestedAttachesKeepTheOutermostRootUntilTheLastEnds)
 {
-    CTqDocumentImpl* pOther = Open(false);
+    CTqDocument* pOther = Open(false);
     OdDbDatabase* pRoot = Drawing();
     OdDbDatabase* pNested = DrawingOf(pOther);
 

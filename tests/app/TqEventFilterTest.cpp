@@ -1,13 +1,14 @@
-#include "documents/TqDocumentManagerFixture.h"
+#include "support/TqDocumentManagerFixture.h"
 #include "support/TqFakeDocument.h"
 #include "support/TqFakeDocumentManager.h"
 
 #include <app/TqApplication.h>
 #include <app/TqEventFilter.h>
-#include <documents/TqDocumentImpl.h>
+#include <commands/TqCommandDocument.h>
 #include <input/TqModalEventLoop.h>
 
 #include <kernel/TqCustomEvent.h>
+#include <kernel/TqDocument.h>
 #include <kernel/TqExecutionContext.h>
 #include <kernel/TqExpressionParser.h>
 #include <kernel/TqTracker.h>
@@ -193,12 +194,12 @@ protected:
     }
     static CTqInputPointManagerImpl* Input(CTqDocument* pDocument)
     {
-        return static_cast<CTqDocumentImpl*>(pDocument)->GetTqInputPointManager();
+        return CTqCommandDocument::Of(pDocument)->GetTqInputPointManager();
     }
 
-    CTqDocumentImpl* m_pFirst = nullptr;
-    CTqDocumentImpl* m_pSecond = nullptr;
-    OdSmartPtr<CTqDocumentImpl> m_pClosed;
+    CTqDocument* m_pFirst = nullptr;
+    CTqDocument* m_pSecond = nullptr;
+    OdSmartPtr<CTqDocument> m_pClosed;
     CTqRecordingContext m_context;
     CTqExecutionContext* m_pSavedContext = nullptr;
 };

@@ -1,10 +1,10 @@
 #include "TqProgramSandbox.h"
-#include "commands/TqCommandWindowFixture.h"
+#include "support/TqCommandWindowFixture.h"
+#include "support/TqSettingsFile.h"
 
 #include <app/TqStartup.h>
 #include <mainwindow/TqStartupSwitches.h>
-#include <mainwindow/TqMainWindowImpl.h>
-#include <settings/TqSettingsImpl.h>
+#include <settings/TqTypedSettings.h>
 
 #include <QApplication>
 #include <QMainWindow>
@@ -67,13 +67,13 @@ protected:
     void SetUp() override
     {
         TqCommandWindowFixture::SetUp();
-        m_pSettingsBefore = GetSettingsImpl();
+        m_pSettingsBefore = TqCurrentSettings();
     }
 
     void TearDown() override
     {
-        SetCurrentSettingsImpl(m_pSettingsBefore);
-        m_pMainWindow->hide();
+        TqSetCurrentSettings(m_pSettingsBefore);
+        MainWindow()->hide();
         TqCommandWindowFixture::TearDown();
     }
 
@@ -81,16 +81,12 @@ protected:
     // the geometry given, or none when it is empty.
     void StartWithSavedGeometry(const QByteArray& geometry)
     {
-        const CTqString file(m_folder.filePath(QStringLiteral("settings.xml")));
-        {
-            CTqSettingsImpl saved(QSettings::UserScope, file, false);
-            if (!geometry.isEmpty())
-                saved.Write(CTqString(L"window"), CTqString(L"geometry"), geometry);
-            ASSERT_TRUE(saved.SyncWrite()) << saved.LastError().toStdString();
-        }
-        m_pSettings = std::make_unique<CTqSettingsImpl>(QSettings::UserScope, file, false);
-        ASSERT_TRUE(m_pSettings->SyncRead()) << m_pSettings->LastError().toStdString();
-        SetCurrentSettingsImpl(m_pSettings.get());
+        const std::unique_ptr<CTqTypedSettings> pSaved =
+            TqNewSettingsFile(m_folder.filePath(QStringLiteral("settings.xml")));
+        if (!geometry.isEmpty())
+            pSaved->Write(CTqString(L"window"), CTqString(L"geometry"), geometry);
+        m_pSettings = TqReloadedSettings(*pSaved);
+        TqSetCurrentSettings(m_pSettings.get());
     }
 
     // The geometry of a window as the user left it: normal, 640 by 480.
@@ -108,8 +104,8 @@ protected:
                                                     QStringList{"Plandrel"} + arguments);
     }
 
-    CTqSettingsImpl* m_pSettingsBefore = nullptr;
-    std::unique_ptr<CTqSettingsImpl> m_pSettings;
+    CTqTypedSettings* m_pSettingsBefore = nullptr;
+    std::unique_ptr<CTqTypedSettings> m_pSettings;
 };
 
 // Without a saved geometry the window comes up maximised; with one it comes
@@ -134,16 +130,16 @@ TEST_F(TqShowMainWindowTest, TheSavedGeometryDecidesHowAStartShowsTheWindow)
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.why);
-        m_pMainWindow->hide();
-        m_pMainWindow->setWindowState(Qt::WindowNoState);
+        MainWindow()->hide();
+        MainWindow()->setWindowState(Qt::WindowNoState);
         StartWithSavedGeometry(row.bSaved ? left : QByteArray());
         EXPECT_EQ(TqSavedMainWindowGeometry(), row.bSaved ? left : QByteArray());
 
-        TqShowMainWindow(m_pMainWindow.get(), *Switches(row.switches));
-        EXPECT_EQ(m_pMainWindow->isVisible(), row.bVisible);
-        EXPECT_EQ(m_pMainWindow->isMaximized(), row.bMaximized);
+        ShowMainWindow(*Switches(row.switches));
+        EXPECT_EQ(MainWindow()->isVisible(), row.bVisible);
+        EXPECT_EQ(MainWindow()->isMaximized(), row.bMaximized);
         if (row.bVisible && row.bSaved) {
-            EXPECT_EQ(m_pMainWindow->size(), QSize(640, 480));
+            EXPECT_EQ(MainWindow()->size(), QSize(640, 480));
         }
         if (!row.bVisible) {
             EXPECT_EQ(visibleTopLevelWidgets(), QStringList());

@@ -1,10 +1,9 @@
-#include "commands/TqCommandWindowFixture.h"
+#include "support/TqCommandWindowFixture.h"
 #include "support/TestFolder.h"
 #include "support/TqPrinters.h"
 
 #include <app/TqSingleApplication.h>
 #include <app/TqSingleInstanceChannel.h>
-#include <mainwindow/TqMainWindowImpl.h>
 
 #include <macos/TqLocalMessagePort.h>
 

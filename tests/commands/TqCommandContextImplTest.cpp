@@ -1,4 +1,4 @@
-#include "TqCommandsFixture.h"
+#include "support/TqCommandsFixture.h"
 
 #include <commands/TqCommandContextImpl.h>
 #include <commands/TqLispHelperUtilsImpl.h>

@@ -1,26 +1,28 @@
-#include "documents/TqDocumentManagerFixture.h"
+#include "support/TqDocumentManagerFixture.h"
+#include "support/TqDocumentParts.h"
 #include "support/TqLineOnlyCommandWindow.h"
 #include "support/TqPrinters.h"
 #include "support/TqScopedCommandWindow.h"
+#include "support/TqScopedMainWindow.h"
 
 #include <commands/TqCommandParser.h>
 #include <commands/TqCommandsHistoryImpl.h>
 #include <commands/TqExecutionContextImpl.h>
 #include <commands/TqSendCommand.h>
-#include <documents/TqDatabaseImpl.h>
 #include <documents/TqRefEditHistory.h>
 #include <input/TqMainSelectionSet.h>
-#include <input/TqUserIOImpl.h>
-#include <mainwindow/TqMainWindowImpl.h>
 
 #include <commands/TqBuiltInCommands.h>
 
+#include <kernel/TqDatabase.h>
 #include <kernel/TqCommand.h>
 #include <kernel/TqCommandWindowBase.h>
 #include <kernel/TqCustBlockUtils.h>
 #include <kernel/TqDatabaseHistory.h>
 #include <kernel/TqExpressionParser.h>
 #include <kernel/TqHelpMacNative.h>
+
+#include <renderbase/TqSelectionSetImplPrivate.h>
 
 #include <kit/OdDbBlockTableRecord.h>
 #include <kit/OdDbLine.h>
@@ -308,22 +310,19 @@ TEST_F(TqCommandDispatchTest, AQuotedCommandInsideAnotherRunsOnlyWhenItMayRunTra
 // A transparent command leaves the interrupted prompt as it found it.
 TEST_F(TqCommandDispatchTest, ATransparentCommandRestoresTheInterruptedPrompt)
 {
-    CTqUserIOImpl* pUserIO = m_pDocument->GetTqUserIOImpl();
     Add(L"_TRANSP", L"TRANSP", 0x1, [&](OdEdCommandContext*) {
-        pUserIO->Initget(1, {CTqString(L"_All")}, {CTqString(L"All")});
-        pUserIO->SetCurrentPrompt(CTqString(L"Zoom factor:"), false);
+        TqSetRequestState(m_pDocument, {1, {CTqString(L"_All")}, {CTqString(L"All")},
+                                        CTqString(L"Zoom factor:")});
     });
     Add(L"_OUTER", L"OUTER", 0, [&](OdEdCommandContext*) {
-        // Keywords come first: setting them empties the prompt.
-        pUserIO->Initget(4, {CTqString(L"_Undo")}, {CTqString(L"Undo")});
-        pUserIO->SetCurrentPrompt(CTqString(L"Next point:"), false);
+        TqSetRequestState(m_pDocument, {4, {CTqString(L"_Undo")}, {CTqString(L"Undo")},
+                                        CTqString(L"Next point:")});
         Type(L"'TRANSP\n");
-        EXPECT_EQ(pUserIO->GetCurrentPrompt(), CTqString(L"Next point:"));
-        EXPECT_EQ(pUserIO->GetInitGetFlags(), 4);
-        EXPECT_EQ(pUserIO->GetKeywordsResolver()->GetKeywords(),
-                  std::vector<CTqString>({CTqString(L"_Undo")}));
-        EXPECT_EQ(pUserIO->GetKeywordsResolver()->GetKeywordsLocal(),
-                  std::vector<CTqString>({CTqString(L"Undo")}));
+        const TqRequestState after = TqRequestStateOf(m_pDocument);
+        EXPECT_EQ(after.prompt, CTqString(L"Next point:"));
+        EXPECT_EQ(after.initget, 4);
+        EXPECT_EQ(after.keywords, std::vector<CTqString>({CTqString(L"_Undo")}));
+        EXPECT_EQ(after.localKeywords, std::vector<CTqString>({CTqString(L"Undo")}));
     });
     Type(L"OUTER\n");
     EXPECT_EQ(Lines(), QStringList({"Resuming OUTER command."}));
@@ -336,7 +335,7 @@ TEST_F(TqCommandDispatchTest, ReferenceEditingRefusesItsCommandsAndTheRestOfTheI
     AddCounter(L"NOREF", 0x20000000);
     AddCounter(L"RUNME");
     const CTqDocument* pBase = m_pDocument;
-    auto* pDb = static_cast<CTqDatabaseImpl*>(pBase->baseDatabase());
+    auto* pDb = static_cast<CTqDatabase*>(pBase->baseDatabase());
     auto* pRefEdit =
         dynamic_cast<CTqRefEditHistory*>(pDb->GetDatabaseHistory()->Get(CTqString(L"REFEDIT")));
     ASSERT_NE(pRefEdit, nullptr);
@@ -590,7 +589,7 @@ TEST_F(TqCommandDispatchTest, AScriptFollowsTheDrawingItSwitchedTo)
 // the loading command starts) and shown once its last line has run.
 TEST_F(TqCommandDispatchTest, AScriptsGatheredOutputIsShownOnceTheScriptHasRun)
 {
-    CTqMainWindowImpl mainWindow;
+    TqScopedMainWindow mainWindow;
     AddCounter(L"STEP");
     Add(L"_PARKSCRIPT", L"PARKSCRIPT", 0, [&](OdEdCommandContext*) {
         OdResBufPtr pScript = OdResBuf::newRb(1000);
@@ -637,12 +636,11 @@ TEST_F(TqCommandDispatchTest, ACommandsSelectionLosesWhatANestedCommandErased)
     const wchar_t* nestedCommands[] = {L"ERASEIT\n", L"'ERASEIT\n"};
     for (const wchar_t* nested : nestedCommands) {
         SCOPED_TRACE(QString::fromWCharArray(nested).toStdString());
-        CTqUserIOImpl* pUserIO = m_pDocument->GetTqUserIOImpl();
         const OdDbObjectId kept = addLine();
         doomed = addLine();
         std::vector<OdDbObjectId> afterNested;
         Add(L"_BUILD", L"BUILD", 0, [&](OdEdCommandContext*) {
-            CTqSelectionSetImplPrivate* pSet = pUserIO->GetTqCurrentSelectionSet();
+            CTqSelectionSetImplPrivate* pSet = TqCurrentSelectionSet(m_pDocument);
             ASSERT_NE(pSet, nullptr);
             pSet->Append(kept, true);
             pSet->Append(doomed, true);
@@ -737,7 +735,7 @@ TEST(TqCommandChain, AnUnknownTypeSendsNothing)
 // was not typed there (a macro, a script) is echoed.
 TEST_F(TqCommandDispatchTest, ATypedCommandNameIsEchoedOnce)
 {
-    CTqMainWindowImpl mainWindow;
+    TqScopedMainWindow mainWindow;
     LineCommandWindow commandWindow;
     commandWindow.m_pShown = m_pDocument;
     CTqScopedCommandWindow registration(&commandWindow);
@@ -784,7 +782,7 @@ TEST_F(TqCommandDispatchTest, FlushingMovesTheTypedTextOfThatDocumentOnly)
     // No command window: nothing to move, and nothing breaks.
     EXPECT_EQ(CTqCommandParser::FlushInputToken(m_pDocument), CTqString());
 
-    CTqMainWindowImpl mainWindow;
+    TqScopedMainWindow mainWindow;
     LineCommandWindow commandWindow;
     CTqScopedCommandWindow registration(&commandWindow);
     CTqString* pLine = commandWindow.GetContext(m_pDocument)->GetLineData();

@@ -1,9 +1,8 @@
-#include "TqCommandWindowFixture.h"
+#include "support/TqCommandWindowFixture.h"
 
 #include <commands/TqCommandLine.h>
 #include <commands/TqCommandWindow.h>
 #include <commands/TqOutputWindow.h>
-#include <mainwindow/TqMainWindowImpl.h>
 
 #include <kernel/TqCommandWindowContext.h>
 
@@ -11,6 +10,7 @@
 #include <QClipboard>
 #include <QDir>
 #include <QKeyEvent>
+#include <QMainWindow>
 #include <QMimeData>
 #include <QScrollBar>
 #include <QTest>
@@ -315,8 +315,8 @@ TEST_F(TqCommandLineTest, PageUpDoesNotScrollTheHistoryPane)
 {
     for (int i = 0; i < 200; ++i)
         m_pWindow->AddPrompt(CTqString(QStringLiteral("line %1\n").arg(i)), m_pDocument);
-    m_pMainWindow->resize(600, 400);
-    m_pMainWindow->show();
+    MainWindow()->resize(600, 400);
+    MainWindow()->show();
     QScrollBar* pBar = m_pOutput->verticalScrollBar();
     ASSERT_GT(pBar->maximum(), 0);
     pBar->setValue(pBar->maximum());
@@ -324,7 +324,7 @@ TEST_F(TqCommandLineTest, PageUpDoesNotScrollTheHistoryPane)
     for (const int key : {Qt::Key_PageUp, Qt::Key_Up, Qt::Key_Home})
         Press(m_pOutput, key);
     EXPECT_EQ(pBar->value(), value);
-    m_pMainWindow->hide();
+    MainWindow()->hide();
 }
 
 // A pane shows as many whole lines as fit its height.

@@ -1,4 +1,5 @@
-#include "TqCommandWindowFixture.h"
+#include "support/TqCommandWindowFixture.h"
+#include "support/TqSettingsFile.h"
 #include "support/TqTestInputAnswers.h"
 
 #include <commands/TqBuiltInCommands.h>
@@ -6,13 +7,13 @@
 #include <commands/TqCommandWindow.h>
 #include <commands/TqOutputWindow.h>
 #include <commands/TqSendCommand.h>
-#include <mainwindow/TqMainWindowImpl.h>
-#include <settings/TqSettingsImpl.h>
+#include <settings/TqTypedSettings.h>
 
 #include <commandsbase/TqAutoUpdateManager.h>
 
 #include <kernel/TqCommandWindowContext.h>
 #include <kernel/TqCustomEvent.h>
+#include <kernel/TqMainFrame.h>
 #include <kernel/TqMenu.h>
 #include <kernel/TqPreferences.h>
 
@@ -25,6 +26,7 @@
 #include <QDir>
 #include <QFile>
 #include <QKeyEvent>
+#include <QMainWindow>
 #include <QMimeData>
 #include <QPointer>
 #include <QTest>
@@ -200,14 +202,14 @@ TEST_F(TqCommandWindowTest, TheMainWindowHoldsTheCommandWindow)
 {
     EXPECT_EQ(GetTqCommandWindow(), static_cast<CTqCommandWindowBase*>(m_pWindow));
     QTest::keyClicks(m_pLine, "LIS");
-    EXPECT_EQ(m_pMainWindow->GetInput(), CTqString(L"LIS"));
-    EXPECT_FALSE(m_pMainWindow->IsTextWindowVisible());
+    EXPECT_EQ(MainFrame()->GetInput(), CTqString(L"LIS"));
+    EXPECT_FALSE(MainFrame()->IsTextWindowVisible());
 
     CTqCustomEvent input(CTqCustomEvent::kInputToken, m_pDocument);
-    EXPECT_TRUE(QCoreApplication::sendEvent(m_pMainWindow->GetQWidget(), &input));
-    EXPECT_EQ(m_pMainWindow->GetInputEventCount(), 1);
+    EXPECT_TRUE(QCoreApplication::sendEvent(MainFrame()->GetQWidget(), &input));
+    EXPECT_EQ(MainWindowInputEvents(), 1);
 
-    m_pMainWindow.reset();
+    DestroyMainWindow();
     EXPECT_EQ(GetTqCommandWindow(), nullptr);
 }
 
@@ -218,11 +220,11 @@ TEST_F(TqCommandWindowTest, ShowingTheWindowTellsTheUpdateManager)
     ASSERT_NE(pManager, nullptr);
     const int before = pManager->shownCount();
     // The window's docks start hidden until the stored layout shows them.
-    m_pMainWindow->show();
-    m_pMainWindow->ShowCommandWindow(true);
+    MainWindow()->show();
+    MainFrame()->ShowCommandWindow(true);
     QCoreApplication::sendPostedEvents(pManager);
     EXPECT_EQ(pManager->shownCount(), before + 1);
-    m_pMainWindow->hide();
+    MainWindow()->hide();
 }
 
 // Pictures of the command window with a few lines of history, in the light
@@ -259,8 +261,8 @@ TEST_F(TqCommandWindowTest, ScreenshotsOfTheWindowInBothSchemes)
     Press(Qt::Key_Return);
     Write(L"");
     QTest::keyClicks(m_pLine, "LIS");
-    m_pMainWindow->resize(720, 260);
-    m_pMainWindow->show();
+    MainWindow()->resize(720, 260);
+    MainWindow()->show();
     struct Scheme
     {
         const char* file;
@@ -279,7 +281,7 @@ TEST_F(TqCommandWindowTest, ScreenshotsOfTheWindowInBothSchemes)
         EXPECT_TRUE(QFile::copy(path, copy));
     }
     m_hub.SetRibbonTheme(0);
-    m_pMainWindow->hide();
+    MainWindow()->hide();
 }
 
 // The context menu offers a paste only of text: files dragged onto the
@@ -288,7 +290,7 @@ TEST_F(TqCommandWindowTest, TheContextMenuPastesTextButNotFiles)
 {
     const auto pasteEnabled = [this] {
         emit m_pOutput->customContextMenuRequested(QPoint(1, 1));
-        const QList<CTqMenu*> menus = m_pMainWindow->findChildren<CTqMenu*>();
+        const QList<CTqMenu*> menus = MainWindow()->findChildren<CTqMenu*>();
         EXPECT_FALSE(menus.isEmpty());
         bool bEnabled = false;
         QStringList texts;
@@ -327,7 +329,7 @@ TEST_F(TqCommandWindowTest, TheFloatingWindowSharesTheLineAndTheHistory)
 
     // Typed in the floating window, the text is the drawing's input.
     QTest::keyClicks(pSecond->GetCommandLine(), "LIS");
-    EXPECT_EQ(m_pMainWindow->GetInput(), CTqString(L"LIS"));
+    EXPECT_EQ(MainFrame()->GetInput(), CTqString(L"LIS"));
     Write(L"\n");
     EXPECT_EQ(History(m_pDocument), QStringList({"Command: LIS"}));
     EXPECT_EQ(pSecond->GetCommandLine()->toPlainText(), QStringLiteral("Command: "));
@@ -339,7 +341,7 @@ TEST_F(TqCommandWindowTest, TheFloatingWindowSharesTheLineAndTheHistory)
     m_pWindow->ShowSecondWindow(false);
     EXPECT_FALSE(pSecond->isVisible());
 
-    m_pMainWindow.reset();
+    DestroyMainWindow();
     EXPECT_TRUE(pSecond.isNull());
 }
 
@@ -474,16 +476,16 @@ TEST_F(TqCommandWindowTest, TheShippedProfileNamesTheIdlePromptAndAUsersOwnNameS
         QFile::remove(file);
         ASSERT_TRUE(QFile::copy(shipped, file));
         if (row.usersOwn) {
-            CTqSettingsImpl settings(QSettings::UserScope, CTqString(file), false);
-            ASSERT_TRUE(settings.SyncRead());
+            const std::unique_ptr<CTqTypedSettings> pSettings = TqNewSettingsFile(file);
+            ASSERT_TRUE(TqReadSettings(*pSettings));
             m_pHost->setCMDLNTEXT(OdString(*row.usersOwn));
-            m_pHost->SaveVariables(&settings);
-            ASSERT_TRUE(settings.SyncWrite());
+            m_pHost->SaveVariables(pSettings.get());
+            ASSERT_TRUE(TqWriteSettings(*pSettings));
         }
         m_pHost->setCMDLNTEXT(L"before the load");
-        CTqSettingsImpl settings(QSettings::UserScope, CTqString(file), false);
-        ASSERT_TRUE(settings.SyncRead());
-        m_pHost->LoadVariables(&settings);
+        const std::unique_ptr<CTqTypedSettings> pSettings = TqNewSettingsFile(file);
+        ASSERT_TRUE(TqReadSettings(*pSettings));
+        m_pHost->LoadVariables(pSettings.get());
 
         // A finished line makes the idle drawing show its prompt again.
         Write(L"\n");

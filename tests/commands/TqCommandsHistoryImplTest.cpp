@@ -1,4 +1,4 @@
-#include "TqCommandsFixture.h"
+#include "support/TqCommandsFixture.h"
 
 #include <commands/TqCommandsHistoryImpl.h>
 

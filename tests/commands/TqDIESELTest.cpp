@@ -1,4 +1,4 @@
-#include "TqCommandsFixture.h"
+#include "support/TqCommandsFixture.h"
 
 #include <api/ZPKWrapper.h>
 #include <commands/TqDIESELParser.h>

@@ -1,12 +1,10 @@
-#include "TqCommandWindowFixture.h"
+#include "support/TqCommandWindowFixture.h"
 #include "support/TqTestInputAnswers.h"
 
 #include <app/TqApplication.h>
 #include <commands/TqCommandLine.h>
 #include <commands/TqCommandWindow.h>
 #include <commands/TqSendCommand.h>
-#include <mainwindow/TqMainWindowImpl.h>
-#include <documents/TqDocumentImpl.h>
 
 #include <commands/TqBuiltInCommands.h>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "TqCommandsFixture.h"
+#include "support/TqCommandsFixture.h"
 
 #include <commands/TqExecutionContextImpl.h>
 #include <commands/TqLISPModule.h>

@@ -3,8 +3,8 @@
 #include <commands/TqLISPCommand.h>
 #include <commands/TqLISPKernelImpl.h>
 #include <commands/TqSendCommand.h>
-#include <documents/TqDatabaseImpl.h>
 
+#include <kernel/TqDatabase.h>
 #include <kernel/TqCommand.h>
 #include <kernel/TqHelpMacNative.h>
 
@@ -149,7 +149,7 @@ TEST_F(TqLISPBridgeFixture, ErrorNumberIsTheDrawingsOr74WithoutOne)
     CTqLISPKernelImpl* pBridge = m_pDocument->GetLISPProcessor();
     pBridge->SetZVERRNO(7);
     EXPECT_EQ(pBridge->GetZVERRNO(), 7);
-    EXPECT_EQ(static_cast<CTqDatabaseImpl*>(m_pDocument->baseDatabase())->getERRNO(), 7);
+    EXPECT_EQ(static_cast<CTqDatabase*>(m_pDocument->baseDatabase())->getERRNO(), 7);
 }
 
 // A LISP command runs by evaluating its call through the parser that runs

@@ -1,13 +1,14 @@
-#include "documents/TqDocumentManagerFixture.h"
+#include "support/TqDocumentManagerFixture.h"
 #include "support/TestFolder.h"
 #include "support/TqBodyCommand.h"
 
+#include <commands/TqCommandDocument.h>
 #include <commands/TqCommandsHistoryImpl.h>
 #include <commands/TqExecutionContextImpl.h>
 #include <commands/TqSendCommand.h>
-#include <documents/TqDocumentImpl.h>
 
 #include <kernel/TqCommand.h>
+#include <kernel/TqDocument.h>
 
 #include <kit/OdDbDatabase.h>
 #include <kit/OdEdCommandStack.h>
@@ -86,7 +87,7 @@ protected:
     }
 
     std::unique_ptr<CTqExecutionContextImpl> m_pContext;
-    CTqDocumentImpl* m_pDocument = nullptr;
+    CTqDocument* m_pDocument = nullptr;
     int m_nRecorded = 0;
     TestFolder m_folder;
 };
@@ -133,7 +134,7 @@ TEST_F(TqLISPDrawingTest, DefiningACommandAgainInOtherCaseReplacesIt)
 
 TEST_F(TqLISPDrawingTest, ACommandDefinedInAnotherDrawingIsUnrecognized)
 {
-    CTqDocumentImpl* pOther = Open(false);
+    CTqDocument* pOther = Open(false);
     Type("(defun C:THEIRS () (setvar \"USERI1\" 7) (princ))", pOther);
     Output();
 
@@ -158,7 +159,7 @@ TEST_F(TqLISPDrawingTest, ACancelledOrFailedCommandEndsTheLISPCommandThatSentIt)
     EXPECT_EQ(UserInteger(L"USERI1"), 0);
     EXPECT_EQ(Type("broken"), -5001);
     EXPECT_EQ(UserInteger(L"USERI1"), 0);
-    EXPECT_EQ(m_pDocument->GetCommandStackDepth(), 0u);
+    EXPECT_EQ(CTqCommandDocument::Of(m_pDocument)->GetCommandStackDepth(), 0u);
 
     // The command line goes on taking commands.
     EXPECT_EQ(Type("_REC"), 5000);
@@ -182,7 +183,7 @@ TEST_F(TqLISPDrawingTest, AnErrorInsideLISPIsReportedAndTheCommandLineGoesOn)
         Output();
         Type(row.typed);
         EXPECT_TRUE(Output().contains(row.error));
-        EXPECT_EQ(m_pDocument->GetCommandStackDepth(), 0u);
+        EXPECT_EQ(CTqCommandDocument::Of(m_pDocument)->GetCommandStackDepth(), 0u);
         const int before = m_nRecorded;
         EXPECT_EQ(Type("_REC"), 5000);
         EXPECT_EQ(m_nRecorded, before + 1);

@@ -1,20 +1,16 @@
-#include "documents/TqDocumentManagerFixture.h"
+#include "support/TqDocumentManagerFixture.h"
 #include "support/TqBodyCommand.h"
 #include "support/TqLineOnlyCommandWindow.h"
 #include "support/TqPrinters.h"
 #include "support/TqScopedCommandWindow.h"
+#include "support/TqScopedMainWindow.h"
+#include "support/TqScopedTestMenus.h"
 
 #include <commands/TqBuiltInCommands.h>
 #include <commands/TqCommandsHistoryImpl.h>
 #include <commands/TqExecutionContextImpl.h>
 #include <commands/TqSendCommand.h>
-#include <customization/TqMenuImpl.h>
-#include <customization/TqUIGroupImpl.h>
-#include <customization/TqUIImpl.h>
-#include <customization/TqUIMenuItemImpl.h>
 #include <input/TqMainSelectionSet.h>
-#include <mainwindow/TqMainWindowImpl.h>
-#include <mainwindow/TqStatusBarImpl.h>
 
 #include <kit/OdDbBlockTableRecord.h>
 #include <kit/OdDbLine.h>
@@ -71,7 +67,7 @@ protected:
         m_pDb = static_cast<const CTqDocument*>(m_pDocument)->baseDatabase();
         AddRecorder(L"REC");
         AddRecorder(L"OTHER");
-        CTqMenuImpl::ClearPoppedUp();
+        TqScopedTestMenus::ClearPoppedUp();
     }
 
     void TearDown() override
@@ -336,15 +332,10 @@ TEST_F(TqMacroParserTest, CtrlVCyclesTheModelViewportsThenTheSheetViewports)
 // "$P0=alias" binds the cursor menu to a group's menu; "$P0=*" pops it up.
 TEST_F(TqMacroParserTest, MenuSectionsBindAndPopUpTheGroupsMenus)
 {
-    CTqMainWindowImpl mainWindow;
-    CTqUIImpl ui;
-    SetTqUIImpl(&ui);
-    CTqUIGroupImpl* pFirst = ui.AddGroup(std::make_unique<CTqUIGroupImpl>(CTqString(L"FIRST")));
-    CTqUIGroupImpl* pSecond = ui.AddGroup(std::make_unique<CTqUIGroupImpl>(CTqString(L"SECOND")));
-    CTqUIMenuItemImpl* pSnaps = pFirst->AddMenuItem(std::make_unique<CTqUIMenuItemImpl>(
-        CTqString(L"Snaps"), std::vector<CTqString>{CTqString(L"POP0")}));
-    CTqUIMenuItemImpl* pOther = pSecond->AddMenuItem(std::make_unique<CTqUIMenuItemImpl>(
-        CTqString(L"Other"), std::vector<CTqString>{CTqString(L"POP0"), CTqString(L"POP9")}));
+    TqScopedMainWindow mainWindow;
+    TqScopedTestMenus menus;
+    CTqUIMenuItem* pSnaps = menus.Snaps();
+    CTqUIMenuItem* pOther = menus.Other();
 
     struct Row
     {
@@ -362,21 +353,20 @@ TEST_F(TqMacroParserTest, MenuSectionsBindAndPopUpTheGroupsMenus)
     for (const Row& row : rows) {
         SCOPED_TRACE(QString::fromWCharArray(row.macro).toStdString());
         EXPECT_EQ(Macro(row.macro)->restype(), TqResult::kNone);
-        EXPECT_EQ(ui.GetMenuSectionItem(0), row.bound);
+        EXPECT_EQ(menus.MenuSectionItem(0), row.bound);
     }
-    EXPECT_EQ(ui.GetMenuSectionItem(1), nullptr);
+    EXPECT_EQ(menus.MenuSectionItem(1), nullptr);
 
     Macro(L"$P0=POP9 $P0=*");
-    ASSERT_EQ(CTqMenuImpl::GetPoppedUp().size(), 1u);
-    EXPECT_EQ(CTqMenuImpl::GetPoppedUp()[0].name, QStringLiteral("Other"));
+    ASSERT_EQ(TqScopedTestMenus::PoppedUp().size(), 1);
+    EXPECT_EQ(TqScopedTestMenus::PoppedUp()[0], QStringLiteral("Other"));
     EXPECT_TRUE(m_runs.isEmpty());
-    SetTqUIImpl(nullptr);
 }
 
 TEST_F(TqMacroParserTest, CtrlOPressesTheOrthoButton)
 {
-    CTqMainWindowImpl mainWindow;
-    QToolButton* pButton = mainWindow.GetStatusBarImpl()->GetModeButton(QStringLiteral("ORTHO"));
+    TqScopedMainWindow mainWindow;
+    QToolButton* pButton = mainWindow.ModeButton(QStringLiteral("ORTHO"));
     ASSERT_NE(pButton, nullptr);
     Macro(L"^O");
     EXPECT_EQ(header(m_pDb, L"ORTHOMODE"), 1);
@@ -391,7 +381,7 @@ TEST_F(TqMacroParserTest, CtrlOPressesTheOrthoButton)
 // but not run, and a backspace takes back what is shown last.
 TEST_F(TqMacroParserTest, UnfinishedTextStaysOnTheCommandLine)
 {
-    CTqMainWindowImpl mainWindow;
+    TqScopedMainWindow mainWindow;
     CTqMacroLineWindow window;
     window.m_pShown = m_pDocument;
     const CTqScopedCommandWindow registration(&window);

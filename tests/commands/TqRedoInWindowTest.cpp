@@ -1,19 +1,16 @@
-#include "TqCommandWindowFixture.h"
+#include "support/TqCommandWindowFixture.h"
+#include "support/TqProgramEditorReactor.h"
+#include "support/TqProgramUndo.h"
 #include "support/TqTestInputAnswers.h"
 
-#include <app/TqEditorReactorImpl.h>
 #include <commands/TqBuiltInCommands.h>
 #include <commands/TqCommandLine.h>
 #include <commands/TqCommandWindow.h>
-#include <documents/TqDocumentImpl.h>
-#include <documents/TqUndoControllerImpl.h>
-#include <documents/XeUndoControllerImpl.h>
-#include <mainwindow/TqMainWindowImpl.h>
 
 #include <kit/OdDbDatabase.h>
 #include <kit/OdEdCommandStack.h>
 #include <kit/OdEditorImpl.h>
-#include <kit/OdStaticRxObject.h>
+#include <kit/OdEditorReactor.h>
 
 #include <QTest>
 
@@ -35,22 +32,18 @@ protected:
         m_hub.m_bToCommandWindow = true;
         // The fixture's SETVAR does nothing: the program's takes its place.
         odedRegCmds()->removeCmd(kGroup, L"SETVAR");
-        CTqUndoController::rxInit();
-        CTqUndoControllerImpl::rxInit();
-        CXeUndoControllerImpl::rxInit();
+        TqRegisterProgramUndoControllers();
         TqRegisterBuiltInCommands();
-        odedEditor()->addReactor(&m_reactor);
+        odedEditor()->addReactor(m_reactor.Get());
     }
 
     void TearDown() override
     {
         // The drawings, with their controllers, go before the classes do.
         m_pManager->Destroy();
-        odedEditor()->removeReactor(&m_reactor);
+        odedEditor()->removeReactor(m_reactor.Get());
         TqUnregisterBuiltInCommands();
-        CXeUndoControllerImpl::rxUninit();
-        CTqUndoControllerImpl::rxUninit();
-        CTqUndoController::rxUninit();
+        TqUnregisterProgramUndoControllers();
         TqCommandWindowFixture::TearDown();
     }
 
@@ -76,7 +69,7 @@ protected:
         return pDocument->baseDatabase()->getSysVar(L"TEXTSIZE")->getDouble();
     }
 
-    OdStaticRxObject<CTqEditorReactorImpl> m_reactor;
+    TqProgramEditorReactor m_reactor;
 };
 
 } // namespace

@@ -1,11 +1,11 @@
-#include "documents/TqBuiltInCommandsFixture.h"
+#include "support/TqBuiltInCommandsFixture.h"
+#include "support/TqFailingSaveOpener.h"
 #include "support/TqTestDriveWhenShown.h"
 
 #include <commands/TqSendCommand.h>
-#include <documents/TqDatabaseImpl.h>
-#include <documents/TqDocumentImpl.h>
-#include <documents/TqDocumentManagerImpl.h>
 
+#include <kernel/TqDatabase.h>
+#include <kernel/TqDocument.h>
 #include <kernel/TqFileData.h>
 #include <kernel/TqModalScript.h>
 
@@ -34,45 +34,6 @@ namespace {
 const QString kDxfFilter = QStringLiteral("Drawing Exchange Format (*.dxf)");
 const QString kBinaryDxfFilter = QStringLiteral("Binary Drawing Exchange Format (*.dxf)");
 
-// A file that takes the first bytes written to it and then fails as a full
-// disk does: the kit's file reports the write error naming the file.
-class CTqFullDiskFile : public OdFileBuf
-{
-public:
-    void putBytes(const void* buffer, OdUInt32 count) override
-    {
-        if (m_nRoom < count)
-            throw OdError(eFileWriteError, fileName());
-        m_nRoom -= count;
-        OdFileBuf::putBytes(buffer, count);
-    }
-
-private:
-    OdUInt32 m_nRoom = 64;
-};
-
-// Makes the save's file as a failing file system does, in one of two ways.
-class CTqFailingSaveOpener : public CTqSaveFileOpener
-{
-public:
-    enum class Failure { kCannotMake, kDiskFull };
-    explicit CTqFailingSaveOpener(Failure failure) : m_failure(failure) {}
-
-    OdSmartPtr<OdStreamBuf> Open(const OdString& path) override
-    {
-        if (m_failure == Failure::kCannotMake)
-            throw OdError(eCantOpenFile, OdString(L"cannot open for writing: ") + path);
-        OdSmartPtr<CTqFullDiskFile> pFile = OdRxObjectImpl<CTqFullDiskFile>::createObject();
-        if (!pFile->open(path, Oda::kFileRead | Oda::kFileWrite, Oda::kShareDenyNo,
-                         Oda::kCreateAlways))
-            throw OdError(eCantOpenFile, path);
-        return pFile;
-    }
-
-private:
-    Failure m_failure;
-};
-
 } // namespace
 
 // One new drawing with a change not yet saved, the file commands running,
@@ -85,7 +46,7 @@ protected:
         TqBuiltInCommandsFixture::SetUp();
         m_pDocument = m_pManager->NewDocument(CTqString(), 1, OdString(), CTqString());
         ASSERT_NE(m_pDocument, nullptr);
-        m_pDb = static_cast<CTqDatabaseImpl*>(m_pDocument->baseDatabase());
+        m_pDb = static_cast<CTqDatabase*>(m_pDocument->baseDatabase());
         OdDbLinePtr pLine = OdDbLine::createObject();
         pLine->setEndPoint(OdGePoint3d(3.0, 4.0, 0.0));
         OdDbBlockTableRecordPtr pModel = m_pDb->getModelSpaceId().safeOpenObject(OdDb::kForWrite);
@@ -95,7 +56,7 @@ protected:
 
     void TearDown() override
     {
-        CTqDatabaseImpl::SetSaveFileOpener(nullptr);
+        TqSetSaveFileOpener(nullptr);
         TqBuiltInCommandsFixture::TearDown();
     }
 
@@ -109,8 +70,8 @@ protected:
 
     QString Output() const { return m_hub.Texts().join('\n'); }
 
-    CTqDocumentImpl* m_pDocument = nullptr;
-    CTqDatabaseImpl* m_pDb = nullptr;
+    CTqDocument* m_pDocument = nullptr;
+    CTqDatabase* m_pDb = nullptr;
 };
 
 // The program's own file dialog, shown for the test to drive like a user:
@@ -271,7 +232,7 @@ TEST_F(TqSaveAsFormatsTest, AFailedWriteNamesTheChosenFileNeverTheTemporaryOne)
     struct Row
     {
         const char* why;
-        CTqSaveFileOpener* pOpener;
+        CTqFailingSaveOpener* pOpener;
         int fileType;
         const char* reason;
     };
@@ -284,7 +245,7 @@ TEST_F(TqSaveAsFormatsTest, AFailedWriteNamesTheChosenFileNeverTheTemporaryOne)
     for (const Row& row : rows) {
         SCOPED_TRACE(row.why);
         const QString path = Path("plan.dxf");
-        CTqDatabaseImpl::SetSaveFileOpener(row.pOpener);
+        TqSetSaveFileOpener(row.pOpener);
         m_hub.m_output.clear();
         CTqFileData target{CTqString(path)};
         target.SetFileType(row.fileType);

@@ -1,20 +1,22 @@
-#include "documents/TqBuiltInCommandsFixture.h"
+#include "support/TqBuiltInCommandsFixture.h"
 #include "support/TqBodyCommand.h"
+#include "support/TqDocumentParts.h"
 #include "support/TqPrinters.h"
 #include "support/TqTestInputAnswers.h"
 
+#include <commands/TqCommandDocument.h>
 #include <commands/TqCommandsHistoryImpl.h>
 #include <commands/TqExecutionContextImpl.h>
 #include <commands/TqScriptEngineImpl.h>
 #include <commands/TqSendCommand.h>
-#include <documents/TqDocumentImpl.h>
-#include <input/TqUserIOImpl.h>
 
 #include <commands/TqBuiltInCommands.h>
 
+#include <kernel/TqDocument.h>
 #include <kernel/TqExpressionParser.h>
 #include <kernel/TqScriptEngine.h>
 #include <kernel/TqTestUtils.h>
+#include <kernel/TqUserIO.h>
 
 #include <kit/OdEdCommandStack.h>
 #include <kit/OdError.h>
@@ -75,10 +77,10 @@ QByteArray encoded(const QByteArray& mark, const char* codec, const QString& tex
 }
 
 // The document whose input runs the current command.
-CTqDocumentImpl* runningDocument()
+CTqDocument* runningDocument()
 {
     CTqExpressionParser* pParser = CTqExpressionParser::GetStaticExpressionParser();
-    return pParser ? dynamic_cast<CTqDocumentImpl*>(pParser->GetTqDocument()) : nullptr;
+    return pParser ? pParser->GetTqDocument() : nullptr;
 }
 
 // One drawing open and active, the program's commands with LOADSCRIPT,
@@ -96,12 +98,12 @@ protected:
         m_pHost->setFILEDIA(false);
         Add(L"_STEP", [this] {
             m_runs << QStringLiteral("STEP");
-            m_scriptActive << runningDocument()->IsScriptActive();
+            m_scriptActive << CTqCommandDocument::Of(runningDocument())->IsScriptActive();
         });
         Add(L"_WHERE", [this] { m_where << runningDocument(); });
         Add(L"_ASK", [this] {
             CTqString text;
-            runningDocument()->GetTqUserIOImpl()->GetString(true, L"Name:", L"dflt", &text);
+            TqGetString(runningDocument(), true, L"Name:", L"dflt", &text);
             m_runs << QStringLiteral("ASK:") + text.toQString();
         });
         Add(L"_CANCELS", [] { throw OdEdCancel(); });
@@ -153,7 +155,10 @@ protected:
         return m_hub.Texts();
     }
 
-    CTqDocumentImpl* m_pDocument = nullptr;
+    // The drawing's command side: its context, histories and script engine.
+    CTqCommandDocument* Commands() const { return CTqCommandDocument::Of(m_pDocument); }
+
+    CTqDocument* m_pDocument = nullptr;
     QStringList m_runs;
     QList<bool> m_scriptActive;
     QList<CTqDocument*> m_where;
@@ -176,9 +181,9 @@ TEST_F(TqScriptFilesTest, AScriptsLinesRunInOrderAfterTheLoadingCommand)
     EXPECT_EQ(m_runs, QStringList({"STEP"}));
     EXPECT_EQ(m_scriptActive, QList<bool>({true}));
     EXPECT_EQ(m_where, QList<CTqDocument*>({m_pDocument}));
-    EXPECT_FALSE(m_pDocument->IsScriptActive());
-    EXPECT_TRUE(m_pDocument->GetExpressionToExecute().isNull());
-    EXPECT_EQ(m_pDocument->GetCommandStackDepth(), 0u);
+    EXPECT_FALSE(Commands()->IsScriptActive());
+    EXPECT_TRUE(Commands()->GetExpressionToExecute().isNull());
+    EXPECT_EQ(Commands()->GetCommandStackDepth(), 0u);
 }
 
 // An empty line is an Enter: at a prompt it takes the default, at the
@@ -200,9 +205,9 @@ TEST_F(TqScriptFilesTest, AFileOfCommentsOnlyRunsNothing)
 
     OdResBufPtr pWaiting = OdResBuf::newRb(1000);
     pWaiting->setString(L"STEP\n");
-    m_pDocument->SetExpressionToExecute(pWaiting);
-    ASSERT_TRUE(m_pDocument->GetTqScriptEngine()->LoadScript(CTqString(path)));
-    EXPECT_TRUE(m_pDocument->GetExpressionToExecute().isNull());
+    Commands()->SetExpressionToExecute(pWaiting);
+    ASSERT_TRUE(Commands()->GetTqScriptEngine()->LoadScript(CTqString(path)));
+    EXPECT_TRUE(Commands()->GetExpressionToExecute().isNull());
 
     RunScript(path);
     EXPECT_TRUE(m_runs.isEmpty());
@@ -261,8 +266,8 @@ TEST_F(TqScriptFilesTest, ACancelAFailureOrAnUnknownNameDiscardsTheRest)
         RunScript(Script("stops.scr", QByteArray("STEP\n") + row.bad + "\nSTEP\nSTEP\n"));
         EXPECT_EQ(m_runs, QStringList({"STEP"}));
         EXPECT_EQ(m_ends, QStringList({Ended(row.end, row.bad)}));
-        EXPECT_FALSE(m_pDocument->IsScriptActive());
-        EXPECT_EQ(m_pDocument->GetCommandStackDepth(), 0u);
+        EXPECT_FALSE(Commands()->IsScriptActive());
+        EXPECT_EQ(Commands()->GetCommandStackDepth(), 0u);
         Type("STEP\n");
         EXPECT_EQ(m_runs, QStringList({"STEP", "STEP"}));
     }
@@ -282,7 +287,7 @@ TEST_F(TqScriptFilesTest, TheRestOfTheScriptGoesOnInTheDrawingMadeActive)
     EXPECT_EQ(m_where, QList<CTqDocument*>({m_pDocument, pNew}));
     EXPECT_EQ(m_runs, QStringList({"STEP"}));
     EXPECT_EQ(m_scriptActive, QList<bool>({true}));
-    EXPECT_FALSE(m_pDocument->IsScriptActive());
+    EXPECT_FALSE(Commands()->IsScriptActive());
     EXPECT_FALSE(pNew->GetTqScriptEngine()->IsActive());
 }
 
@@ -292,14 +297,14 @@ TEST_F(TqScriptFilesTest, ScriptInputIsNotRecordedInTheHistories)
 {
     const auto names = [this] {
         QStringList list;
-        for (const CTqString& name : m_pDocument->GetCommandNames().GetValues())
+        for (const CTqString& name : Commands()->GetCommandNames().GetValues())
             list << name.toQString();
         return list;
     };
     const auto answers = [this] {
         QStringList list;
         for (const OdResBufPtr& pAnswer :
-             m_pDocument->GetParamHistory(CTqCommandsHistoryImpl::kString).GetValues())
+             Commands()->GetParamHistory(CTqCommandsHistoryImpl::kString).GetValues())
             list << pAnswer->getString().toQString();
         return list;
     };
@@ -328,12 +333,12 @@ TEST_F(TqScriptFilesTest, AMissingFileIsReportedAndNothingRuns)
     });
     Type("_LOADSCRIPT\n");
     EXPECT_EQ(CTqTestInputAnswers::PendingCount(), 0);
-    EXPECT_TRUE(m_pDocument->GetExpressionToExecute().isNull());
+    EXPECT_TRUE(Commands()->GetExpressionToExecute().isNull());
     EXPECT_EQ(Lines(), QStringList({"The script file \"" + missing
                                     + "\" was not found; nothing was run."}));
 
-    EXPECT_FALSE(m_pDocument->GetTqScriptEngine()->LoadScript(CTqString(missing)));
-    EXPECT_TRUE(m_pDocument->GetExpressionToExecute().isNull());
+    EXPECT_FALSE(Commands()->GetTqScriptEngine()->LoadScript(CTqString(missing)));
+    EXPECT_TRUE(Commands()->GetExpressionToExecute().isNull());
 }
 
 // A script with a line over the bound is refused whole through the
@@ -345,14 +350,14 @@ TEST_F(TqScriptFilesTest, AScriptWithATooLongLineRunsNothing)
         "long.scr", "STEP\nSTEP\n" + QByteArray(kMaxScriptLineLength + 1, 'a') + "\nSTEP\n");
     OdResBufPtr pWaiting = OdResBuf::newRb(1000);
     pWaiting->setString(L"STEP\n");
-    m_pDocument->SetExpressionToExecute(pWaiting);
+    Commands()->SetExpressionToExecute(pWaiting);
     RunScript(path);
     EXPECT_TRUE(m_runs.isEmpty());
     EXPECT_EQ(Lines(), QStringList({"The script file \"" + path
                                     + "\" was not run: line 3 is longer than 1048576 "
                                       "characters."}));
-    EXPECT_TRUE(m_pDocument->GetExpressionToExecute().isNull());
-    EXPECT_FALSE(m_pDocument->IsScriptActive());
+    EXPECT_TRUE(Commands()->GetExpressionToExecute().isNull());
+    EXPECT_FALSE(Commands()->IsScriptActive());
 }
 
 // With FILEDIA 1 the file dialog asks, unless the name follows the command
@@ -379,16 +384,16 @@ TEST_F(TqScriptFilesTest, WithFiledia1TheDialogAsksUnlessTheNameFollows)
 TEST_F(TqScriptFilesTest, RestartReadsTheLastScriptAgain)
 {
     // The engine the document made is the command side's own.
-    auto* pEngine = static_cast<CTqScriptEngineImpl*>(m_pDocument->GetTqScriptEngine());
+    auto* pEngine = static_cast<CTqScriptEngineImpl*>(Commands()->GetTqScriptEngine());
     pEngine->Restart();
-    EXPECT_TRUE(m_pDocument->GetExpressionToExecute().isNull());
+    EXPECT_TRUE(Commands()->GetExpressionToExecute().isNull());
 
     const QString path = Script("again.scr", "STEP\n");
     ASSERT_TRUE(pEngine->LoadScript(CTqString(path)));
-    m_pDocument->SetExpressionToExecute(OdResBufPtr());
+    Commands()->SetExpressionToExecute(OdResBufPtr());
     Script("again.scr", "WHERE\n");
     pEngine->Restart();
-    EXPECT_EQ(itemsOf(m_pDocument->GetExpressionToExecute()),
+    EXPECT_EQ(itemsOf(Commands()->GetExpressionToExecute()),
               QStringList({"1000:WHERE|", "5000"}));
 
     // The document was made while FILEDIA was 1 (the fixture set 0 after).
@@ -416,8 +421,8 @@ TEST_F(TqScriptFilesTest, AScriptLoadedByAScriptTakesItsPlace)
     RunScript(loop);
     EXPECT_EQ(m_runs.size(), 2999) << "nothing ran after the stop";
     EXPECT_EQ(m_ends, QStringList({Ended(TqScriptEnd::kFinished, {})}));
-    EXPECT_EQ(m_pDocument->GetCommandStackDepth(), 0u);
-    EXPECT_FALSE(m_pDocument->IsScriptActive());
+    EXPECT_EQ(Commands()->GetCommandStackDepth(), 0u);
+    EXPECT_FALSE(Commands()->IsScriptActive());
 }
 
 // With nobody to answer, a request the script does not answer cancels its
@@ -426,12 +431,12 @@ TEST_F(TqScriptFilesTest, UnattendedARequestWithoutInputCancelsTheScript)
 {
     // Asks as the kit's commands do: a cancel ends the command.
     Add(L"_ASKS", [this] {
-        const OdString text = runningDocument()->GetTqUserIOImpl()->getString(L"Name:", 0, OdString(), OdString(), nullptr);
+        const OdString text = runningDocument()->GetTqUserIO()->getString(L"Name:", 0, OdString(), OdString(), nullptr);
         m_runs << QStringLiteral("ASKS:") + text.toQString();
     });
     CTqTestUtils::SetUnattended(true);
     RunScript(Script("asks.scr", "STEP\nASKS\n"));
     EXPECT_EQ(m_runs, QStringList({"STEP"}));
     EXPECT_EQ(m_ends, QStringList({Ended(TqScriptEnd::kCancelled, "ASKS")}));
-    EXPECT_EQ(m_pDocument->GetCommandStackDepth(), 0u);
+    EXPECT_EQ(Commands()->GetCommandStackDepth(), 0u);
 }

@@ -1,4 +1,4 @@
-#include "documents/TqDocumentManagerFixture.h"
+#include "support/TqDocumentManagerFixture.h"
 #include "support/TqPrinters.h"
 
 #include <commands/TqBuiltInCommands.h>

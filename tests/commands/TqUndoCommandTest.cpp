@@ -1,4 +1,4 @@
-#include "TqUndoTestDrawing.h"
+#include "support/TqUndoTestDrawing.h"
 #include "support/TqBodyCommand.h"
 #include "support/TqPrinters.h"
 

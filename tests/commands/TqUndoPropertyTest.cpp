@@ -2,11 +2,12 @@
 // the drawing it started from, redoing every step the drawing it ended
 // with, and so at every point between.
 
-#include "TqUndoTestDrawing.h"
+#include "support/TqUndoTestDrawing.h"
 #include "support/TqBodyCommand.h"
 #include "support/TqPrinters.h"
 
-#include <documents/TqDatabaseImpl.h>
+
+#include <kernel/TqDatabase.h>
 
 #include <kit/OdDbBlockTableRecord.h>
 #include <kit/OdDbCircle.h>
@@ -45,7 +46,7 @@ struct Step
     OdGePoint3d point() { return OdGePoint3d(real(-100.0, 100.0), real(-100.0, 100.0), 0.0); }
     OdGeVector3d direction() { return OdGeVector3d(real(-1.0, 1.0), real(-1.0, 1.0), 1.0).normal(); }
     // The program's drawing, for its typed setters.
-    CTqDatabaseImpl* drawing() { return dynamic_cast<CTqDatabaseImpl*>(pDb); }
+    CTqDatabase* drawing() { return dynamic_cast<CTqDatabase*>(pDb); }
 
     OdDbBlockTableRecordPtr model()
     {

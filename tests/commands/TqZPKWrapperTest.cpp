@@ -3,8 +3,8 @@
 #include <api/TqApiResBufs.h>
 #include <api/ZPKWrapper.h>
 #include <commands/TqSendCommand.h>
-#include <input/TqUserIOImpl.h>
 
+#include "support/TqDocumentParts.h"
 #include "support/TqTestInputAnswers.h"
 
 #include <kit/OdEdCommandStack.h>
@@ -93,13 +93,7 @@ protected:
     // One raw input request of a running command.
     OdResBufPtr Ask(const OdChar* prompt)
     {
-        CTqUserIOImpl* pUserIO = m_pDocument->GetTqUserIOImpl();
-        pUserIO->BeginInput();
-        pUserIO->SetCurrentPrompt(prompt, false);
-        OdResBufPtr pResult;
-        pUserIO->GetInput(nullptr, prompt, true, false, false, nullptr, pResult);
-        pUserIO->EndInput();
-        return pResult;
+        return TqAskRawInput(m_pDocument, prompt);
     }
 
     CZPKWrapper& Api() { return *m_pDocument->GetZPKWrapper(); }

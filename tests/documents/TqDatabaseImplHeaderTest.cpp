@@ -1,14 +1,12 @@
 #include "support/TestFolder.h"
 #include "support/TqBodyCommand.h"
-#include "TqDatabaseFixture.h"
-#include "TqDocumentManagerFixture.h"
-#include "TqFakeOneProfileManager.h"
+#include "support/TqDatabaseFixture.h"
+#include "support/TqDocumentManagerFixture.h"
+#include "support/TqFakeOneProfileManager.h"
+#include "support/TqTopLevelPreferences.h"
 
-#include <commands/TqCommandContextImpl.h>
 #include <documents/TqDatabaseImpl.h>
 #include <documents/TqDocumentImpl.h>
-#include <settings/TqPreferencesImpl.h>
-#include <settings/TqPreferencesSystemImpl.h>
 
 #include <commandsbase/TqLayoutControl.h>
 
@@ -496,20 +494,6 @@ public:
     int m_nCount = 0;
 };
 
-class CTqTopLevelSystem : public CTqPreferencesSystemImpl
-{
-public:
-    bool GetTopLevelMode() const override { return m_bTopLevel; }
-    bool m_bTopLevel = false;
-};
-
-class CTqTopLevelPreferences : public CTqPreferencesImpl
-{
-public:
-    CTqPreferencesSystem* System() override { return &m_system; }
-    CTqTopLevelSystem m_system;
-};
-
 class CTqTopLevelProfile : public CTqFakePreferencesOnlyProfile
 {
 public:
@@ -732,7 +716,7 @@ TEST_F(TqCurrentLayerTest, aFrozenLayerBecomesCurrentOnlyWhereAllowed)
         CTqDocumentManager* pManager = m_hub.m_pDocumentManager;
         if (!row.bActive)
             m_hub.m_pDocumentManager = nullptr;
-        CTqCommandContextImpl* pContext = pDocument->GetTqCommandContext();
+        auto* pContext = pDocument->GetTqCommandContext();
         if (row.command != Command::kNone) {
             pContext->PushToken(CTqCommandToken(
                 row.command == Command::kUnisolate ? L"_UNISOLATELAYER" : L"_LINE", nullptr));

@@ -1,13 +1,12 @@
-#include "TqDocumentManagerFixture.h"
-#include "TqFakeFileLocationsProfiles.h"
+#include "support/TqDocumentManagerFixture.h"
+#include "support/TqFakeFileLocationsProfiles.h"
 
 #include "support/TestFolder.h"
 #include "support/TqTestDocuments.h"
+#include "support/TqDocumentParts.h"
+#include "support/TqProgramContext.h"
 
 #include <commands/TqBuiltInCommands.h>
-#include <commands/TqCommandsHistoryImpl.h>
-#include <commands/TqExecutionContextImpl.h>
-#include <commands/TqScriptEngineImpl.h>
 #include <commands/TqSendCommand.h>
 #include <documents/TqDatabaseImpl.h>
 #include <documents/TqDocumentImpl.h>
@@ -100,7 +99,7 @@ protected:
     void SetUp() override
     {
         TqDocumentManagerFixture::SetUp();
-        m_pContext = std::make_unique<CTqExecutionContextImpl>(CTqExecutionContext::kApplication);
+        m_pContext = std::make_unique<TqProgramContext>();
         TqRegisterBuiltInCommands();
         m_pDocument = Open();
         const CTqDocument* pBase = m_pDocument;
@@ -125,7 +124,6 @@ protected:
         odedRegCmds()->removeGroup(kGroup);
         odedRegCmds()->removeGroup(m_lispGroup);
         TqUnregisterBuiltInCommands();
-        CTqCommandsHistoryImpl::Destroy();
         m_pContext.reset();
         TqDocumentManagerFixture::TearDown();
     }
@@ -163,7 +161,7 @@ protected:
         return m_seen;
     }
 
-    std::unique_ptr<CTqExecutionContextImpl> m_pContext;
+    std::unique_ptr<TqProgramContext> m_pContext;
     CTqDocumentImpl* m_pDocument = nullptr;
     CTqDatabaseImpl* m_pDb = nullptr;
     OdString m_lispGroup;
@@ -209,7 +207,7 @@ TEST_F(TqDatabaseImplStateTest, CommandStateFollowsWhatRunsInTheDocument)
          3, "OUTER'TRANSP"},
         {"a script drives the command",
          [this] {
-             m_inside = [this] { m_pDocument->GetTqScriptEngine()->SetActive(true); };
+             m_inside = [this] { TqSetScriptActive(m_pDocument, true); };
              return ReadWhileRunning(L"OUTER\n");
          },
          1 + 4, "OUTER"},
@@ -242,7 +240,7 @@ TEST_F(TqDatabaseImplStateTest, CommandStateFollowsWhatRunsInTheDocument)
         m_inside = nullptr;
         m_nested.clear();
         m_pDocument->SetLISPActive(false);
-        m_pDocument->GetTqScriptEngine()->SetActive(false);
+        TqSetScriptActive(m_pDocument, false);
         pContext->SetExecutionMode(modeBefore);
         EXPECT_EQ(state.active, row.active);
         EXPECT_EQ(state.names, QString::fromUtf8(row.names));

@@ -1,13 +1,13 @@
 #include "support/TestFolder.h"
 #include "support/TqScopedCommandWindow.h"
-#include "TqDatabaseFixture.h"
+#include "support/TqScopedMainWindow.h"
+#include "support/TqDatabaseFixture.h"
 
 #include <documents/TqDatabaseImpl.h>
 
 #include <documents/TqCustomImageTransformHelperImpl.h>
 
 #include <app/TqApplication.h>
-#include <mainwindow/TqMainWindowImpl.h>
 
 #include <commandsbase/TqCustomImageTransformCalculator.h>
 
@@ -372,7 +372,7 @@ TEST_F(TqDatabaseUndoOutputTest, outputIsPostponedWhileANewUndoGroupOpens)
          {true}},
         {"a pan joining the zoom's group opens none", false, L"INTELLIZOOM", L"PAN", {}, {}},
     };
-    CTqMainWindowImpl mainWindow;
+    TqScopedMainWindow mainWindow;
     SwitchRecordingCommandWindow commandWindow;
     const CTqScopedCommandWindow registration(&commandWindow);
     for (const Row& row : rows) {
@@ -403,7 +403,7 @@ TEST_F(TqDatabaseUndoOutputTest, withoutACommandWindowShowingADrawingTheGroupSti
         pDb->StartUndoRecord(L"LINE");
         EXPECT_EQ(pDb->m_nGroupsStarted, 1);
     }
-    CTqMainWindowImpl mainWindow;
+    TqScopedMainWindow mainWindow;
     {
         OdSmartPtr<UndoGroupWatchingDatabase> pDb = NewWatchedDatabase();
         pDb->StartUndoRecord(L"LINE");

@@ -1,7 +1,8 @@
-#include "TqDocumentManagerFixture.h"
-#include "TqFakeFileLocationsProfiles.h"
+#include "support/TqDocumentManagerFixture.h"
+#include "support/TqFakeFileLocationsProfiles.h"
 
 #include "support/TestFolder.h"
+#include "support/TqScopedMainWindow.h"
 
 #include <documents/TqDatabaseImpl.h>
 #include <documents/TqDocumentImpl.h>
@@ -18,13 +19,12 @@
 #include <kernel/TqMainFrame.h>
 #include <kernel/TqUnitsFormatter.h>
 
-#include <mainwindow/TqMainWindowImpl.h>
-#include <mainwindow/TqStatusBarImpl.h>
 
 #include <kit/OdDbDatabase.h>
 #include <kit/OdGsView.h>
 #include <kit/OdResBuf.h>
 
+#include <QMainWindow>
 #include <QToolButton>
 
 #include <QDir>
@@ -166,26 +166,24 @@ TEST_F(TqDocumentManagerFixture, ADrawingFindsTheViewOfAViewportThroughItsDocume
 // and again when no command runs any more.
 TEST_F(TqDocumentManagerFixture, TheModeButtonsFollowTheDrawing)
 {
-    CTqMainWindowImpl window;
-    CTqStatusBarImpl* pBar = window.GetStatusBarImpl();
-    ASSERT_NE(pBar, nullptr);
+    TqScopedMainWindow window;
     for (const char* name : {"GRID", "SNAP", "LWT", "MODEL"}) {
-        ASSERT_NE(pBar->GetModeButton(QLatin1String(name)), nullptr) << name;
-        EXPECT_FALSE(pBar->GetModeButton(QLatin1String(name))->isEnabled()) << name;
+        ASSERT_NE(window.ModeButton(QLatin1String(name)), nullptr) << name;
+        EXPECT_FALSE(window.ModeButton(QLatin1String(name))->isEnabled()) << name;
     }
 
     CTqDocumentImpl* pDocument = Open();
-    EXPECT_TRUE(pBar->GetModeButton(QStringLiteral("MODEL"))->isChecked());
-    EXPECT_FALSE(pBar->GetModeButton(QStringLiteral("LWT"))->isChecked());
-    EXPECT_TRUE(pBar->GetModeButton(QStringLiteral("LWT"))->isEnabled());
+    EXPECT_TRUE(window.ModeButton(QStringLiteral("MODEL"))->isChecked());
+    EXPECT_FALSE(window.ModeButton(QStringLiteral("LWT"))->isChecked());
+    EXPECT_TRUE(window.ModeButton(QStringLiteral("LWT"))->isEnabled());
 
     OdResBufPtr pOn = OdResBuf::newRb(OdResBuf::kRtInt16);
     pOn->setInt16(1);
     static_cast<const CTqDocument*>(pDocument)->baseDatabase()->setSysVar(OD_T("LWDISPLAY"),
                                                                          pOn.get());
-    EXPECT_FALSE(pBar->GetModeButton(QStringLiteral("LWT"))->isChecked());
+    EXPECT_FALSE(window.ModeButton(QStringLiteral("LWT"))->isChecked());
     pDocument->BeginQuiescentState();
-    EXPECT_TRUE(pBar->GetModeButton(QStringLiteral("LWT"))->isChecked());
+    EXPECT_TRUE(window.ModeButton(QStringLiteral("LWT"))->isChecked());
 }
 
 // A main window that went is told nothing any more: a drawing opened after
@@ -193,9 +191,9 @@ TEST_F(TqDocumentManagerFixture, TheModeButtonsFollowTheDrawing)
 TEST_F(TqDocumentManagerFixture, AMainWindowThatWentIsToldNothing)
 {
     {
-        CTqMainWindowImpl window;
-        EXPECT_EQ(GetTqMainWindow(), &window);
-        EXPECT_EQ(GetTqDocumentModesView(), &window);
+        TqScopedMainWindow window;
+        EXPECT_EQ(GetTqMainWindow(), window.Widget());
+        EXPECT_EQ(GetTqDocumentModesView(), window.ModesView());
     }
     EXPECT_EQ(GetTqMainWindow(), nullptr);
     EXPECT_EQ(GetTqDocumentModesView(), nullptr);

@@ -1,4 +1,4 @@
-#include "TqBuiltInCommandsFixture.h"
+#include "support/TqBuiltInCommandsFixture.h"
 
 #include <commands/TqSendCommand.h>
 #include <documents/TqDatabaseImpl.h>

@@ -1,8 +1,6 @@
-#include "TqBuiltInCommandsFixture.h"
+#include "support/TqBuiltInCommandsFixture.h"
 
 #include <commands/TqBuiltInCommands.h>
-#include <commands/TqCommandsHistoryImpl.h>
-#include <commands/TqExecutionContextImpl.h>
 #include <commands/TqSendCommand.h>
 #include <documents/TqDatabaseImpl.h>
 #include <documents/TqDocumentImpl.h>

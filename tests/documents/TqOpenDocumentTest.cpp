@@ -1,10 +1,10 @@
-#include "TqDocumentManagerFixture.h"
-#include "TqFakeOneProfileManager.h"
+#include "support/TqDocumentManagerFixture.h"
+#include "support/TqFakeOneProfileManager.h"
 
 #include "support/TestFolder.h"
+#include "support/TqEnteredTexts.h"
+#include "support/TqProgramContext.h"
 
-#include <commands/TqCommandsHistoryImpl.h>
-#include <commands/TqExecutionContextImpl.h>
 #include <documents/TqDatabaseImpl.h>
 #include <documents/TqDocumentImpl.h>
 #include <documents/TqDocumentManagerImpl.h>
@@ -56,7 +56,7 @@ protected:
     void SetUp() override
     {
         TqDocumentManagerFixture::SetUp();
-        m_pContext = std::make_unique<CTqExecutionContextImpl>(CTqExecutionContext::kApplication);
+        m_pContext = std::make_unique<TqProgramContext>();
         TqRegisterBuiltInCommands();
         m_reactor = std::make_unique<CTqRecordingReactor>(&m_log, QString());
         m_pManager->AddReactor(m_reactor.get());
@@ -67,7 +67,6 @@ protected:
         m_pManager->RemoveReactor(m_reactor.get());
         m_pManager->Destroy();
         TqUnregisterBuiltInCommands();
-        CTqCommandsHistoryImpl::Destroy();
         m_pContext.reset();
         TqDocumentManagerFixture::TearDown();
     }
@@ -85,7 +84,7 @@ protected:
         return static_cast<const CTqDatabaseImpl*>(pDocument->baseDatabase());
     }
 
-    std::unique_ptr<CTqExecutionContextImpl> m_pContext;
+    std::unique_ptr<TqProgramContext> m_pContext;
     std::unique_ptr<CTqRecordingReactor> m_reactor;
 };
 
@@ -189,20 +188,10 @@ TEST_F(TqOpenDocumentTest, APasswordLeavesNoTrace)
         EXPECT_FALSE(output.text.contains(secret)) << output.text.toStdString();
     auto* pImpl = dynamic_cast<CTqDocumentImpl*>(pDocument);
     ASSERT_NE(pImpl, nullptr);
-    for (const CTqString& name : pImpl->GetCommandNames().GetValues())
-        EXPECT_FALSE(name.toQString().contains(secret));
-    for (int kind = 0; kind < CTqCommandsHistoryImpl::kParamKindCount; ++kind) {
-        const auto& history =
-            pImpl->GetParamHistory(static_cast<CTqCommandsHistoryImpl::ParamKind>(kind));
-        for (const OdResBufPtr& pValue : history.GetValues()) {
-            if (pValue->restype() == OdResBuf::kRtString) {
-                EXPECT_FALSE(pValue->getString().toQString().contains(secret));
-            }
-        }
-    }
+    for (const QString& text : TqEnteredTexts(pImpl))
+        EXPECT_FALSE(text.contains(secret)) << text.toStdString();
     // The records of the commands run, with every argument below them.
-    std::vector<const CTqHistoryObject*> records(CTqCommandsHistoryImpl::GetHistoryImpl().begin(),
-                                                 CTqCommandsHistoryImpl::GetHistoryImpl().end());
+    std::vector<const CTqHistoryObject*> records = TqProgramContext::CommandRecords();
     EXPECT_FALSE(records.empty());
     for (std::size_t i = 0; i < records.size(); ++i) {
         for (std::size_t child = 0; child < records[i]->GetChildCount(); ++child)

@@ -1,4 +1,4 @@
-#include "TqDatabaseFixture.h"
+#include "support/TqDatabaseFixture.h"
 
 #include <documents/TqRecentlyErasedImpl.h>
 

@@ -1,11 +1,10 @@
-#include "TqDocumentManagerFixture.h"
+#include "support/TqDocumentManagerFixture.h"
 
 #include "support/OtherSessionLock.h"
 #include "support/TestFolder.h"
+#include "support/TqProgramContext.h"
 
 #include <commands/TqBuiltInCommands.h>
-#include <commands/TqCommandsHistoryImpl.h>
-#include <commands/TqExecutionContextImpl.h>
 #include <commands/TqSendCommand.h>
 #include <documents/TqDatabaseImpl.h>
 
@@ -115,7 +114,7 @@ protected:
         TqDocumentManagerFixture::SetUp();
         ASSERT_TRUE(m_folder.isValid());
         CTqFileLockManager::Instance()->initialize();
-        m_pContext = std::make_unique<CTqExecutionContextImpl>(CTqExecutionContext::kApplication);
+        m_pContext = std::make_unique<TqProgramContext>();
         TqRegisterBuiltInCommands();
     }
 
@@ -126,7 +125,6 @@ protected:
         m_pDb.release();
         m_pManager->Destroy();
         TqUnregisterBuiltInCommands();
-        CTqCommandsHistoryImpl::Destroy();
         m_pContext.reset();
         CTqFileLockManager::Instance()->uninitialize();
         TqDocumentManagerFixture::TearDown();
@@ -186,7 +184,7 @@ protected:
 
     TestFolder m_folder;
     CTqDatabasePtr m_pDb;
-    std::unique_ptr<CTqExecutionContextImpl> m_pContext;
+    std::unique_ptr<TqProgramContext> m_pContext;
 };
 
 TEST_F(TqSaveFileTest, ANewFileIsWrittenWithoutBackupAndTheDrawingBelongsToIt)

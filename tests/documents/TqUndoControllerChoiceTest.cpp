@@ -1,4 +1,4 @@
-#include "TqDatabaseFixture.h"
+#include "support/TqDatabaseFixture.h"
 #include "support/TqPrinters.h"
 
 #include <documents/TqUndoControllerImpl.h>

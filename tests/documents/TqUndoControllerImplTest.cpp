@@ -1,5 +1,5 @@
 #include "MemoryStreamBuf.h"
-#include "TqDatabaseFixture.h"
+#include "support/TqDatabaseFixture.h"
 #include "support/TestFolder.h"
 
 #include <documents/TqUndoControllerImpl.h>

@@ -1,4 +1,4 @@
-#include "TqDocumentManagerFixture.h"
+#include "support/TqDocumentManagerFixture.h"
 
 #include <documents/TqDocumentImpl.h>
 #include <documents/TqWorkingSelectionSet.h>

@@ -1,17 +1,15 @@
-#include "TqDocumentManagerFixture.h"
-#include "TqFakeOneProfileManager.h"
+#include "support/TqDocumentManagerFixture.h"
+#include "support/TqFakeOneProfileManager.h"
 
 #include "support/TestFolder.h"
 #include "support/TqTestModalAnswers.h"
+#include "support/TqProgramContext.h"
+#include "support/TqScopedMainWindow.h"
 
 #include <kernel/TqCustomEvent.h>
-#include <commands/TqCommandsHistoryImpl.h>
-#include <commands/TqExecutionContextImpl.h>
 #include <documents/TqDatabaseImpl.h>
 #include <documents/TqDocumentImpl.h>
 #include <documents/TqDocumentManagerImpl.h>
-#include <mainwindow/TqMainWindowImpl.h>
-#include <settings/TqPreferencesImpl.h>
 
 #include <commands/TqBuiltInCommands.h>
 
@@ -30,6 +28,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QMainWindow>
 
 #include <memory>
 
@@ -37,15 +36,16 @@ namespace {
 
 const char* const kReportText = "One or more externally referenced documents could not be loaded.";
 
-// Counts the reports it receives, then handles them as the program does.
-class CTqTestCountingMainWindow : public CTqMainWindowImpl
+// Counts the reports the main window receives; the window handles them as
+// the program does.
+class CTqReportCounter : public QObject
 {
 public:
-    bool event(QEvent* pEvent) override
+    bool eventFilter(QObject*, QEvent* pEvent) override
     {
         if (pEvent->type() == static_cast<QEvent::Type>(CTqCustomEvent::kMissingReferences))
             ++m_nReports;
-        return CTqMainWindowImpl::event(pEvent);
+        return false;
     }
 
     int m_nReports = 0;
@@ -61,10 +61,11 @@ protected:
     {
         TqDocumentManagerFixture::SetUp();
         ASSERT_TRUE(m_folder.isValid());
-        m_pContext = std::make_unique<CTqExecutionContextImpl>(CTqExecutionContext::kApplication);
+        m_pContext = std::make_unique<TqProgramContext>();
         TqRegisterBuiltInCommands();
         m_hub.m_pProfileManager = &m_profiles;
-        m_pWindow = std::make_unique<CTqTestCountingMainWindow>();
+        m_pWindow = std::make_unique<TqScopedMainWindow>();
+        m_pWindow->Widget()->installEventFilter(&m_reports);
     }
 
     void TearDown() override
@@ -74,7 +75,6 @@ protected:
         m_pManager->Destroy();
         m_hub.m_pProfileManager = nullptr;
         TqUnregisterBuiltInCommands();
-        CTqCommandsHistoryImpl::Destroy();
         m_pContext.reset();
         TqDocumentManagerFixture::TearDown();
     }
@@ -177,9 +177,10 @@ protected:
     }
 
     TestFolder m_folder;
-    std::unique_ptr<CTqExecutionContextImpl> m_pContext;
+    std::unique_ptr<TqProgramContext> m_pContext;
     CTqFakeOneProfileManager m_profiles;
-    std::unique_ptr<CTqTestCountingMainWindow> m_pWindow;
+    CTqReportCounter m_reports;
+    std::unique_ptr<TqScopedMainWindow> m_pWindow;
 };
 
 } // namespace
@@ -197,7 +198,7 @@ TEST_F(TqXrefReportTest, ShownReferencesThatAreFoundAreNotReported)
     CTqDocument* pDocument = Open("host.dxf");
     ASSERT_NE(pDocument, nullptr);
     QCoreApplication::sendPostedEvents();
-    EXPECT_EQ(m_pWindow->m_nReports, 0);
+    EXPECT_EQ(m_reports.m_nReports, 0);
     EXPECT_NE(Block(DatabaseOf(pDocument), L"WALLS")->xrefDatabase(), nullptr);
     EXPECT_EQ(DatabaseOf(pDocument)->getDBMOD(), 0);
 }
@@ -215,7 +216,7 @@ TEST_F(TqXrefReportTest, EverythingMissingInOneOpenGivesOneInformationBox)
     ASSERT_NE(Open("host.dxf"), nullptr);
     QCoreApplication::sendPostedEvents();
 
-    EXPECT_EQ(m_pWindow->m_nReports, 1);
+    EXPECT_EQ(m_reports.m_nReports, 1);
     ASSERT_EQ(ReportBoxes(), 1);
     const CTqModalScript::CTqBox& box = CTqTestModalAnswers::Shown().back();
     EXPECT_EQ(box.title, m_pHost->program().toQString());
@@ -224,7 +225,7 @@ TEST_F(TqXrefReportTest, EverythingMissingInOneOpenGivesOneInformationBox)
     CTqTestModalAnswers::AnswerButton(QMessageBox::Ok, QString(), QString::fromUtf8(kReportText));
     ASSERT_NE(Open("host.dxf", 2), nullptr);
     QCoreApplication::sendPostedEvents();
-    EXPECT_EQ(m_pWindow->m_nReports, 2);
+    EXPECT_EQ(m_reports.m_nReports, 2);
 }
 
 TEST_F(TqXrefReportTest, WithTheReportSwitchedOffNothingIsLookedAtOrLoaded)
@@ -240,7 +241,7 @@ TEST_F(TqXrefReportTest, WithTheReportSwitchedOffNothingIsLookedAtOrLoaded)
     m_pManager->CheckAndReportXrefFileNotFound(pHost);
     QCoreApplication::sendPostedEvents();
 
-    EXPECT_EQ(m_pWindow->m_nReports, 0);
+    EXPECT_EQ(m_reports.m_nReports, 0);
     EXPECT_EQ(Block(pHost.get(), L"FROZEN")->xrefDatabase(true), nullptr) << "nothing loaded";
     EXPECT_EQ(m_hub.m_nLookups, 0) << "no underlay looked for";
 
@@ -267,7 +268,7 @@ TEST_F(TqXrefReportTest, AReferenceOnFrozenLayersIsLoadedAndTheRestIsStillChecke
     CTqTestModalAnswers::AnswerButton(QMessageBox::Ok, QString(), QString::fromUtf8(kReportText));
     m_pManager->CheckAndReportXrefFileNotFound(pUnsaved);
     QCoreApplication::sendPostedEvents();
-    EXPECT_EQ(m_pWindow->m_nReports, 1);
+    EXPECT_EQ(m_reports.m_nReports, 1);
     EXPECT_NE(Block(pUnsaved.get(), L"FROZEN")->xrefDatabase(), nullptr);
 
     const CTqDatabasePtr pHost = NewDatabase();
@@ -289,14 +290,14 @@ TEST_F(TqXrefReportTest, AReferenceOnFrozenLayersIsLoadedAndTheRestIsStillChecke
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.why);
-        const int before = m_pWindow->m_nReports;
+        const int before = m_reports.m_nReports;
         if (row.reports)
             CTqTestModalAnswers::AnswerButton(QMessageBox::Ok, QString(),
                                               QString::fromUtf8(kReportText));
         CTqDocument* pDocument = Open(row.drawing);
         ASSERT_NE(pDocument, nullptr);
         QCoreApplication::sendPostedEvents();
-        EXPECT_EQ(m_pWindow->m_nReports - before, row.reports);
+        EXPECT_EQ(m_reports.m_nReports - before, row.reports);
         CTqDatabaseImpl* pDb = DatabaseOf(pDocument);
         ASSERT_NE(pDb, nullptr);
         EXPECT_NE(Block(pDb, L"FROZEN")->xrefDatabase(), nullptr);
@@ -327,7 +328,7 @@ TEST_F(TqXrefReportTest, AnUnderlayFoundThroughTheSearchPathsIsPresent)
 
     m_pManager->CheckAndReportXrefFileNotFound(pHost);
     QCoreApplication::sendPostedEvents();
-    EXPECT_EQ(m_pWindow->m_nReports, 0);
+    EXPECT_EQ(m_reports.m_nReports, 0);
     EXPECT_GE(m_hub.m_nLookups, 1);
 
     // A search path that names a file no longer there finds nothing.
@@ -335,13 +336,13 @@ TEST_F(TqXrefReportTest, AnUnderlayFoundThroughTheSearchPathsIsPresent)
     CTqTestModalAnswers::AnswerButton(QMessageBox::Ok, QString(), QString::fromUtf8(kReportText));
     m_pManager->CheckAndReportXrefFileNotFound(pHost);
     QCoreApplication::sendPostedEvents();
-    EXPECT_EQ(m_pWindow->m_nReports, 1);
+    EXPECT_EQ(m_reports.m_nReports, 1);
 }
 
 TEST_F(TqXrefReportTest, TheMainWindowShowsAPostedReportOnceAndTakesItsText)
 {
     CTqTestModalAnswers::AnswerButton(QMessageBox::Ok, QString(), QStringLiteral("some text"));
-    QCoreApplication::postEvent(m_pWindow.get(),
+    QCoreApplication::postEvent(m_pWindow->Widget(),
                                 new CTqCustomEvent(CTqCustomEvent::kMissingReferences, nullptr,
                                                    new QString(QStringLiteral("some text"))));
     QCoreApplication::sendPostedEvents();

@@ -1,4 +1,4 @@
-#include "TqDocumentManagerFixture.h"
+#include "support/TqDocumentManagerFixture.h"
 #include "support/TqFakeDocument.h"
 
 #include <documents/TqXrefSymbolsReactor.h>

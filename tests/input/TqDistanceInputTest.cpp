@@ -1,4 +1,4 @@
-#include "TqTypedInputFixture.h"
+#include "support/TqTypedInputFixture.h"
 
 #include "support/TqPrinters.h"
 #include "support/TqTestInputAnswers.h"

@@ -1,14 +1,13 @@
-#include "documents/TqDocumentManagerFixture.h"
+#include "support/TqDocumentManagerFixture.h"
 #include "support/TqBodyCommand.h"
 #include "support/TqPrinters.h"
 #include "support/TqTestInputAnswers.h"
+#include "support/TqProgramContext.h"
 
-#include <commands/TqCommandsHistoryImpl.h>
-#include <commands/TqExecutionContextImpl.h>
 #include <commands/TqSendCommand.h>
-#include <documents/TqDocumentImpl.h>
 #include <input/TqUserIOImpl.h>
 
+#include <kernel/TqDocument.h>
 #include <kernel/TqExpressionParser.h>
 #include <kernel/TqTestUtils.h>
 #include <kernel/TqUtils.h>
@@ -40,9 +39,10 @@ protected:
         TqDocumentManagerFixture::SetUp();
         m_bGuiWasEnabled = CTqTestUtils::IsGUIEnabled();
         CTqTestUtils::SetGUIEnabled(true);
-        m_pContext = std::make_unique<CTqExecutionContextImpl>(CTqExecutionContext::kApplication);
+        m_pContext = std::make_unique<TqProgramContext>();
         m_pDocument = Open();
-        m_pUserIO = m_pDocument->GetTqUserIOImpl();
+        m_pUserIO = dynamic_cast<CTqUserIOImpl*>(m_pDocument->GetTqUserIO());
+        ASSERT_NE(m_pUserIO, nullptr);
         Add(L"_FNAME", [this] {
             m_name = CTqString(L"untouched");
             m_code = m_pUserIO->GetFileName(
@@ -66,7 +66,6 @@ protected:
     void TearDown() override
     {
         odedRegCmds()->removeGroup(kGroup);
-        CTqCommandsHistoryImpl::Destroy();
         m_pContext.reset();
         CTqTestUtils::SetGUIEnabled(m_bGuiWasEnabled);
         TqDocumentManagerFixture::TearDown();
@@ -157,8 +156,8 @@ protected:
     }
 
     bool m_bGuiWasEnabled = false;
-    std::unique_ptr<CTqExecutionContextImpl> m_pContext;
-    CTqDocumentImpl* m_pDocument = nullptr;
+    std::unique_ptr<TqProgramContext> m_pContext;
+    CTqDocument* m_pDocument = nullptr;
     CTqUserIOImpl* m_pUserIO = nullptr;
 
     // The commands' settings and results.

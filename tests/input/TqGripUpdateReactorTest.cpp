@@ -1,10 +1,11 @@
-#include "documents/TqDocumentManagerFixture.h"
+#include "support/TqDocumentManagerFixture.h"
 
-#include <documents/TqDocumentImpl.h>
+#include <commands/TqCommandDocument.h>
 #include <input/TqGripUpdateReactorImpl.h>
 #include <input/TqMainSelectionSet.h>
 
 #include <kernel/TqCommand.h>
+#include <kernel/TqDocument.h>
 #include <kernel/TqExpressionParser.h>
 
 #include <kit/OdDbBlockTableRecord.h>
@@ -50,7 +51,9 @@ protected:
     {
         TqDocumentManagerFixture::SetUp();
         m_pDocument = TqMakeTestDocument(*m_pManager, NewDatabase());
-        m_pSet = m_pDocument->GetTqMainSelectionSet();
+        m_pCommands = CTqCommandDocument::Of(m_pDocument);
+        ASSERT_NE(m_pCommands, nullptr);
+        m_pSet = m_pCommands->GetTqMainSelectionSet();
         ASSERT_NE(m_pSet, nullptr);
         addCommand(kGroup, L"_PLAIN", 0);
         addCommand(kGroup, L"_KEEPS", OdEdCommand::kKeepsPickfirst);
@@ -60,9 +63,9 @@ protected:
     }
     void TearDown() override
     {
-        while (m_pDocument->GetCommandStackDepth() > 0)
-            m_pDocument->PopToken();
-        m_pDocument->SetLISPActive(false);
+        while (m_pCommands->GetCommandStackDepth() > 0)
+            m_pCommands->PopToken();
+        m_pCommands->SetLISPActive(false);
         odedRegCmds()->removeGroup(kGroup);
         odedRegCmds()->removeGroup(m_lispGroup);
         m_pParser.reset();
@@ -77,7 +80,8 @@ protected:
         return pSpace->appendOdDbEntity(OdDbLine::createObject().get());
     }
 
-    CTqDocumentImpl* m_pDocument = nullptr;
+    CTqDocument* m_pDocument = nullptr;
+    CTqCommandDocument* m_pCommands = nullptr;   // the same document
     CTqMainSelectionSet* m_pSet = nullptr;
     OdString m_lispGroup;
     std::unique_ptr<DocumentParser> m_pParser;
@@ -114,18 +118,18 @@ TEST_F(GripUpdateReactor, EmptiesTheMainSetOnlyAfterACommandThatTookIt)
         m_pSet->Append(line, true);
         m_pSet->SetRemoveMode(true);
         for (const wchar_t* text : row.stack)
-            m_pDocument->PushToken(CTqCommandToken(text, m_pParser.get()));
-        m_pDocument->SetLISPActive(row.bLispActive);
-        CTqCommandToken* pToken = m_pDocument->GetActiveCommandToken();
+            m_pCommands->PushToken(CTqCommandToken(text, m_pParser.get()));
+        m_pCommands->SetLISPActive(row.bLispActive);
+        CTqCommandToken* pToken = m_pCommands->GetActiveCommandToken();
         ASSERT_NE(pToken->GetCommand(), nullptr);
         pToken->SetPickfirstUsed(row.bTookPickfirst);
 
-        reactor.commandEnded(pToken->GetCommand(), m_pDocument);
+        reactor.commandEnded(pToken->GetCommand(), m_pCommands);
 
         EXPECT_EQ(m_pSet->IsEmpty(), row.bEmptied);
         EXPECT_FALSE(m_pSet->IsRemoveMode()) << "adding again after every command";
-        while (m_pDocument->GetCommandStackDepth() > 0)
-            m_pDocument->PopToken();
+        while (m_pCommands->GetCommandStackDepth() > 0)
+            m_pCommands->PopToken();
         m_pSet->Clear();
     }
 }
@@ -136,12 +140,12 @@ TEST_F(GripUpdateReactor, TidiesTheActiveDocumentWhenTheContextIsNone)
 {
     OdStaticRxObject<CTqGripUpdateReactorImpl> reactor;
     m_pSet->Append(AddLine(), true);
-    m_pDocument->PushToken(CTqCommandToken(L"PLAIN", m_pParser.get()));
-    m_pDocument->GetActiveCommandToken()->SetPickfirstUsed(true);
+    m_pCommands->PushToken(CTqCommandToken(L"PLAIN", m_pParser.get()));
+    m_pCommands->GetActiveCommandToken()->SetPickfirstUsed(true);
     m_pSet->SetRemoveMode(true);
 
     m_pManager->SetActiveDocument(m_pDocument);
-    reactor.commandEnded(m_pDocument->GetActiveCommandToken()->GetCommand(), nullptr);
+    reactor.commandEnded(m_pCommands->GetActiveCommandToken()->GetCommand(), nullptr);
     EXPECT_TRUE(m_pSet->IsEmpty());
     EXPECT_FALSE(m_pSet->IsRemoveMode());
 }
@@ -154,7 +158,7 @@ TEST_F(GripUpdateReactor, RemovingTheHotGripsEntityClearsTheHotGrip)
     const OdDbObjectId other = AddLine();
     m_pSet->Append(gripped, true);
     m_pSet->Append(other, true);
-    CTqInputPointManagerImpl* pInput = m_pDocument->GetTqInputPointManager();
+    CTqInputPointManagerImpl* pInput = m_pCommands->GetTqInputPointManager();
     const CTqGripPoint grip{gripped, 1, OdGePoint3d(1.0, 2.0, 0.0)};
     pInput->SetGripPoint(&grip);
 

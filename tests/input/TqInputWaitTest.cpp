@@ -1,17 +1,17 @@
-#include "documents/TqDocumentManagerFixture.h"
+#include "support/TqDocumentManagerFixture.h"
 #include "support/TqLineOnlyCommandWindow.h"
 #include "support/TqPrinters.h"
 #include "support/TqTestInputAnswers.h"
+#include "support/TqProgramContext.h"
 
 #include <app/TqApplication.h>
 #include <app/TqEventFilter.h>
-#include <commands/TqCommandsHistoryImpl.h>
-#include <commands/TqExecutionContextImpl.h>
+#include <commands/TqCommandDocument.h>
 #include <commands/TqSendCommand.h>
-#include <documents/TqDocumentImpl.h>
 #include <input/TqModalEventLoop.h>
 #include <input/TqUserIOImpl.h>
 
+#include <kernel/TqDocument.h>
 #include <kernel/TqCommandWindowBase.h>
 #include <kernel/TqCustomEvent.h>
 #include <kernel/TqExpressionParser.h>
@@ -145,9 +145,10 @@ protected:
     void SetUp() override
     {
         TqDocumentManagerFixture::SetUp();
-        m_pContext = std::make_unique<CTqExecutionContextImpl>(CTqExecutionContext::kApplication);
+        m_pContext = std::make_unique<TqProgramContext>();
         m_pDocument = Open();
-        m_pUserIO = m_pDocument->GetTqUserIOImpl();
+        m_pUserIO = dynamic_cast<CTqUserIOImpl*>(m_pDocument->GetTqUserIO());
+        ASSERT_NE(m_pUserIO, nullptr);
         // ASK waits for one answer in a request of its own.
         Add(L"_ASK", 0, [this] { m_answers.push_back(Ask(L"Value:", nullptr)); });
     }
@@ -155,7 +156,6 @@ protected:
     void TearDown() override
     {
         odedRegCmds()->removeGroup(kGroup);
-        CTqCommandsHistoryImpl::Destroy();
         m_pContext.reset();
         TqDocumentManagerFixture::TearDown();
     }
@@ -210,8 +210,8 @@ protected:
         return lines;
     }
 
-    std::unique_ptr<CTqExecutionContextImpl> m_pContext;
-    CTqDocumentImpl* m_pDocument = nullptr;
+    std::unique_ptr<TqProgramContext> m_pContext;
+    CTqDocument* m_pDocument = nullptr;
     CTqUserIOImpl* m_pUserIO = nullptr;
     std::vector<Answer> m_answers;
 };
@@ -233,7 +233,7 @@ TEST_F(TqInputWaitTest, AnAnswerComesQueuedTypedAheadOrTypedWhileWaiting)
     EXPECT_EQ(m_answers.back(), (Answer{OdResBuf::kRtString, "ahead\n"}));
     EXPECT_TRUE(CTqTestInputAnswers::Prompts().isEmpty()) << "queued input needs no wait";
     // The command's record keeps the answer.
-    const CTqHistoryObject* pRecord = CTqCommandsHistoryImpl::GetHistoryImpl().back();
+    const CTqHistoryObject* pRecord = TqProgramContext::CommandRecords().back();
     ASSERT_EQ(pRecord->GetChildCount(), 1u);
     const auto* pArg = dynamic_cast<const CTqHistoryArg*>(pRecord->GetChild(0));
     ASSERT_NE(pArg, nullptr);
@@ -255,7 +255,7 @@ TEST_F(TqInputWaitTest, AnAnswerComesQueuedTypedAheadOrTypedWhileWaiting)
 
     EXPECT_FALSE(m_pUserIO->IsPending());
     EXPECT_EQ(m_pUserIO->GetInputContextCount(), 1);
-    EXPECT_EQ(m_pContext->GetStackDepth(), 0u);
+    EXPECT_EQ(m_pContext->StackDepth(), 0u);
     EXPECT_TRUE(CTqApplication::GetTqEventFilter()->GetModalLoops().empty());
 }
 
@@ -273,7 +273,7 @@ TEST_F(TqInputWaitTest, AWaitingRequestIsPendingInTheContextItBeganIn)
     EXPECT_FALSE(m_pUserIO->IsPending());
     Type(L"ASK\n");
     EXPECT_TRUE(bPending);
-    EXPECT_EQ(pLast, m_pContext.get());
+    EXPECT_EQ(pLast, m_pContext->get());
     EXPECT_FALSE(m_pUserIO->IsPending());
 }
 
@@ -306,9 +306,9 @@ TEST_F(TqInputWaitTest, EscCancelsAndTheStackReturnsToItsBase)
     m_hub.m_bExiting = true;
     Type(L"ASK\n");
     m_hub.m_bExiting = false;
-    CTqDocumentImpl* pOther = Open(false);
+    CTqDocument* pOther = Open(false);
     OdResBufPtr pResult;
-    pOther->GetTqUserIOImpl()->MessageLoop(true, false, false, nullptr, pResult, nullptr, false);
+    dynamic_cast<CTqUserIOImpl*>(pOther->GetTqUserIO())->MessageLoop(true, false, false, nullptr, pResult, nullptr, false);
     ASSERT_EQ(m_answers.size(), 2u);
     EXPECT_EQ(m_answers.back().type, -5002) << "the program exits";
     EXPECT_EQ(answerOf(pResult).type, -5002) << "not the active drawing";
@@ -321,7 +321,7 @@ TEST_F(TqInputWaitTest, EscCancelsAndTheStackReturnsToItsBase)
 // nothing, and a point the manager is told to skip is no answer.
 TEST_F(TqInputWaitTest, ClicksInTheDrawingWindowGivePoints)
 {
-    QWidget* pWindow = m_pDocument->GetOverallWindow();
+    QWidget* pWindow = CTqCommandDocument::Of(m_pDocument)->GetOverallWindow();
     ASSERT_NE(pWindow, nullptr);
     pWindow->window()->resize(200, 100);
     pWindow->resize(200, 100);
@@ -470,7 +470,7 @@ TEST_F(TqInputWaitTest, ACommandThatCancelsLikeCommandsReplacesTheWaitingOne)
     EXPECT_EQ(m_answers[0].type, -5002) << "DRAW was cancelled";
     EXPECT_EQ(m_answers[1], (Answer{OdResBuf::kRtString, "1,1\n"}));
     EXPECT_EQ(CTqTestInputAnswers::Prompts(), QStringList({"Draw to:", "Draw to:", "Sketch to:"}));
-    EXPECT_EQ(m_pDocument->GetCommandStackDepth(), 0u);
+    EXPECT_EQ(CTqCommandDocument::Of(m_pDocument)->GetCommandStackDepth(), 0u);
 }
 
 // An error raised while the loop runs ends the wait and comes out of it
@@ -489,7 +489,7 @@ TEST_F(TqInputWaitTest, AnErrorInTheWaitRestoresWhatTheWaitChanged)
     CTqWaitWatcher watcher(m_pUserIO);
     m_pUserIO->PushTrackers(&outer, nullptr);
 
-    QWidget* pWindow = m_pDocument->GetOverallWindow();
+    QWidget* pWindow = CTqCommandDocument::Of(m_pDocument)->GetOverallWindow();
     bool bShownDuringWait = false;
     CTqTestInputAnswers::Answer("a failing click", [&](CTqDocument*) {
         bShownDuringWait = window.GetTqDocument() == m_pDocument && parser.IsWhiteSpaceIgnored();
@@ -724,7 +724,7 @@ TEST_F(TqInputWaitTest, AWaitNothingAnswersFailsWithItsPrompt)
 // active one.
 TEST_F(TqInputWaitTest, EventsReachTheNewestLoopOfTheirDocument)
 {
-    CTqDocumentImpl* pOther = Open(false);
+    CTqDocument* pOther = Open(false);
     CTqFakeExpressionParserForWait answers(m_pDocument);
     OdResBufPtr pQueued = OdResBuf::newRb(OdResBuf::kRtString);
     pQueued->setString(L"for the active drawing");

@@ -1,9 +1,8 @@
-#include "TqTypedInputFixture.h"
+#include "support/TqTypedInputFixture.h"
 #include "support/TqTestInputAnswers.h"
 
 #include <commands/TqSendCommand.h>
 
-#include <documents/TqDocumentImpl.h>
 
 #include <kit/OdDbUserIO.h>
 #include <kit/OdEdPointTracker.h>

@@ -1,8 +1,7 @@
-#include "TqScalarInputFixture.h"
+#include "support/TqScalarInputFixture.h"
 #include "support/TqPrinters.h"
 #include "support/TqTestInputAnswers.h"
 
-#include <documents/TqDocumentImpl.h>
 #include <input/TqUserIOImpl.h>
 
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "TqPointInputFixture.h"
+#include "support/TqPointInputFixture.h"
 
 #include "support/TqPrinters.h"
 

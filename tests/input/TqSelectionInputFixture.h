@@ -1,6 +1,6 @@
 #pragma once
 
-#include "TqTypedInputFixture.h"
+#include "support/TqTypedInputFixture.h"
 
 #include <kit/OdDbObjectId.h>
 #include <kit/OdDbSelectionSet.h>

@@ -1,10 +1,9 @@
-#include "TqScalarInputFixture.h"
+#include "support/TqScalarInputFixture.h"
 #include "support/TqPrinters.h"
 #include "support/TqTestInputAnswers.h"
 
 #include <app/TqApplication.h>
 #include <app/TqEventFilter.h>
-#include <documents/TqDocumentImpl.h>
 #include <input/TqUserIOImpl.h>
 
 #include <kernel/TqCustomEvent.h>

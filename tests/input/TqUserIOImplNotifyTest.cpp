@@ -1,7 +1,6 @@
-#include "documents/TqDocumentManagerFixture.h"
+#include "support/TqDocumentManagerFixture.h"
 #include "support/TqPrinters.h"
 
-#include <documents/TqDocumentImpl.h>
 #include <input/TqUserIOImpl.h>
 
 #include <kernel/TqInputContextReactorExtended.h>

@@ -1,11 +1,11 @@
-#include "documents/TqDocumentManagerFixture.h"
+#include "support/TqDocumentManagerFixture.h"
+#include "support/TqProgramContext.h"
 #include "support/TqLineOnlyCommandWindow.h"
 #include "support/TqPrinters.h"
 
-#include <commands/TqExecutionContextImpl.h>
-#include <documents/TqDocumentImpl.h>
 #include <input/TqUserIOImpl.h>
 
+#include <kernel/TqDocument.h>
 #include <kernel/TqCommandWindowBase.h>
 #include <kernel/TqExpressionParser.h>
 #include <kernel/TqTestUtils.h>
@@ -35,7 +35,8 @@ protected:
         m_bGuiWasEnabled = CTqTestUtils::IsGUIEnabled();
         CTqTestUtils::SetGUIEnabled(true);
         m_pDocument = Open();
-        m_pUserIO = m_pDocument->GetTqUserIOImpl();
+        m_pUserIO = dynamic_cast<CTqUserIOImpl*>(m_pDocument->GetTqUserIO());
+        ASSERT_NE(m_pUserIO, nullptr);
     }
     void TearDown() override
     {
@@ -58,7 +59,7 @@ protected:
     }
 
     bool m_bGuiWasEnabled = false;
-    CTqDocumentImpl* m_pDocument = nullptr;
+    CTqDocument* m_pDocument = nullptr;
     CTqUserIOImpl* m_pUserIO = nullptr;
 };
 
@@ -188,7 +189,8 @@ TEST_F(PromptTexts, WhileLispEvaluatesThePromptContinuesItsOutput)
 {
     CTqLineOnlyCommandWindow window;
     SetTqCommandWindow(&window);
-    CTqExecutionContextImpl context(CTqExecutionContext::kApplication);
+    const std::unique_ptr<CTqExecutionContext> pContext = TqProgramContext::NewApplicationContext();
+    CTqExecutionContext& context = *pContext;
     context.SetExecutionMode(CTqExecutionContext::kLISP);
     CTqIdleParser parser(m_pDocument, OdResBufPtr());
     parser.SetExecutionContext(&context);

@@ -1,5 +1,5 @@
-#include "TqTopLevelProfiles.h"
-#include "commands/TqCommandWindowFixture.h"
+#include "support/TqTopLevelProfiles.h"
+#include "support/TqCommandWindowFixture.h"
 #include "support/TqTestModalAnswers.h"
 
 #include <commands/TqCommandDocument.h>

@@ -1,9 +1,8 @@
-#include "commands/TqCommandWindowFixture.h"
+#include "support/TqCommandWindowFixture.h"
 #include "support/TqBodyCommand.h"
 
 #include <commands/TqBuiltInCommands.h>
 #include <commands/TqSendCommand.h>
-#include <documents/TqDocumentManagerImpl.h>
 #include <mainwindow/TqMainWindowImpl.h>
 #include <mainwindow/TqOpenDrawingSet.h>
 

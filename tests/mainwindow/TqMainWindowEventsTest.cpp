@@ -1,5 +1,6 @@
-#include "commands/TqCommandWindowFixture.h"
+#include "support/TqCommandWindowFixture.h"
 #include "support/TqBodyCommand.h"
+#include "support/TqDocumentParts.h"
 #include "support/TqFakeDocumentManager.h"
 #include "support/TqTestModalAnswers.h"
 
@@ -9,13 +10,12 @@
 #include <commands/TqCommandLine.h>
 #include <commands/TqCommandWindow.h>
 #include <commands/TqSendCommand.h>
-#include <documents/TqDocumentImpl.h>
-#include <input/TqUserIOImpl.h>
 #include <mainwindow/TqDockWidgetImpl.h>
 #include <mainwindow/TqMainWindowImpl.h>
 #include <mainwindow/TqStatusBarImpl.h>
 
 #include <kernel/TqCustomEvent.h>
+#include <kernel/TqDocument.h>
 #include <kernel/TqHostAppServices.h>
 #include <kernel/TqMainWindowHooks.h>
 #include <kernel/TqModule.h>
@@ -129,15 +129,14 @@ protected:
         const QString name = global.mid(1).toQString();
         pCommand->Init(kCaughtGroup, global, [this, name, reads] {
             QStringList run{name};
-            CTqUserIOImpl* pIO = CTqCommandDocument::Of(ACTIVE_DOCUMENT())->GetTqUserIOImpl();
             for (const QChar kind : reads) {
                 if (kind == QLatin1Char('s')) {
                     CTqString text;
-                    pIO->GetString(false, L"Text", CTqString(), &text);
+                    TqGetString(ACTIVE_DOCUMENT(), false, L"Text", CTqString(), &text);
                     run << text.toQString();
                 } else {
                     int number = -1;
-                    pIO->GetInt(L"Number", nullptr, &number);
+                    TqGetInt(ACTIVE_DOCUMENT(), L"Number", &number);
                     run << QString::number(number);
                 }
             }
@@ -295,7 +294,7 @@ TEST_F(TqMainWindowEventsTest, CloseAndExitEndsTheProgramOnlyWithoutDrawings)
     EXPECT_TRUE(m_hub.GetQueuedExprs().empty());
 
     m_hub.m_exitCodes.clear();
-    CTqDocumentImpl* pOther = Open(false);
+    CTqDocument* pOther = Open(false);
     ASSERT_EQ(m_pManager->GetDocumentCount(), 2);
     CTqCustomEvent closeOther(1296, pOther);
     Send(closeOther);
@@ -315,7 +314,7 @@ TEST_F(TqMainWindowEventsTest, CloseAndExitEndsTheProgramOnlyWithoutDrawings)
 TEST_F(TqMainWindowEventsTest, ActivatingADrawingsWindowSwitchesOnlyWhenIdle)
 {
     Catch(L"_SETACTIVEDOCUMENT", "ss");
-    CTqDocumentImpl* pOther = Open(false);
+    CTqDocument* pOther = Open(false);
     QWidget stranger;
 
     m_pMainWindow->OnActiveDocumentChanged(nullptr);
@@ -325,13 +324,13 @@ TEST_F(TqMainWindowEventsTest, ActivatingADrawingsWindowSwitchesOnlyWhenIdle)
 
     OdSmartPtr<CTqBodyCommand> pBusy = OdRxObjectImpl<CTqBodyCommand>::createObject();
     pBusy->Init(kCaughtGroup, L"_BUSY", [&] {
-        m_pMainWindow->OnActiveDocumentChanged(pOther->GetDocumentWindow());
+        m_pMainWindow->OnActiveDocumentChanged(CTqCommandDocument::Of(pOther)->GetDocumentWindow());
     });
     odedRegCmds()->addCommand(pBusy);
     TqSendCommand(true, m_pDocument, nullptr, 5005, L"_BUSY", 5000);
     EXPECT_TRUE(m_sent.isEmpty()) << m_sent.join('|').toStdString();
 
-    m_pMainWindow->OnActiveDocumentChanged(pOther->GetDocumentWindow());
+    m_pMainWindow->OnActiveDocumentChanged(CTqCommandDocument::Of(pOther)->GetDocumentWindow());
     EXPECT_EQ(m_sent, QStringList({QStringLiteral("SETACTIVEDOCUMENT _NU %1")
                                        .arg(pOther->GetTqNumber())}));
 }
@@ -483,7 +482,7 @@ TEST_F(TqMainWindowEventsTest, DocumentEventsReachTheirServices)
     pManager->RemoveReactor(&watch);
     EXPECT_EQ(watch.nStarted, 1);
 
-    CTqDocumentImpl* pOther = Open(false);
+    CTqDocument* pOther = Open(false);
     const OdUInt32 refs = pOther->numRefs();
     CTqCustomEvent release(1297, pOther, new OdSmartPtr<CTqDocument>(pOther));
     EXPECT_EQ(pOther->numRefs(), refs + 1);

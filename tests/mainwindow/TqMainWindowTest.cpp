@@ -1,16 +1,16 @@
-#include "TqTopLevelProfiles.h"
-#include "commands/TqCommandWindowFixture.h"
+#include "support/TqTopLevelProfiles.h"
+#include "support/TqCommandWindowFixture.h"
+#include "support/TqFakeOneProfileManager.h"
+#include "support/TqMainWindowParts.h"
+#include "support/TqProgramServices.h"
 
 #include <commands/TqCommandWindow.h>
 #include <mainwindow/TqMainWindowImpl.h>
 #include <mainwindow/TqMenuBarImpl.h>
 #include <mainwindow/TqStatusBarImpl.h>
-#include <services/TqSystemServicesImpl.h>
 
 #include <commands/TqCommandDocument.h>
-#include <documents/TqFakeOneProfileManager.h>
 #include <docwindows/TqDocumentWindowManager.h>
-#include <docwindows/TqWorkspaceImpl.h>
 #include <mainwindow/TqDockWidgetImpl.h>
 #include <mainwindow/TqOptionToolBar.h>
 
@@ -21,6 +21,7 @@
 #include <kernel/TqHostAppServices.h>
 #include <kernel/TqPreferencesDisplay.h>
 #include <kernel/TqResourcesImpl.h>
+#include <kernel/TqSystemServices.h>
 
 #include <kit/OdDbBlockTableRecord.h>
 #include <kit/OdDbCircle.h>
@@ -36,6 +37,7 @@
 #include <QDir>
 #include <QDockWidget>
 #include <QFile>
+#include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPointer>
 #include <QStyle>
@@ -265,7 +267,8 @@ TEST_F(TqMainWindowBuildTest, DrawingWindowsLiveInTheDocumentArea)
     ASSERT_NE(pDocument, nullptr);
     QPointer<QWidget> pWindow = pDocument->GetDocumentWindow();
     ASSERT_FALSE(pWindow.isNull());
-    CTqWorkspaceImpl* pArea = m_pMainWindow->GetWorkspaceImpl();
+    QMdiArea* pArea = TqWorkspaceOf(m_pMainWindow.get());
+    ASSERT_NE(pArea, nullptr);
     ASSERT_EQ(pArea->subWindowList().size(), 1);
     EXPECT_EQ(pArea->subWindowList().front()->widget(), pWindow.data());
 
@@ -364,15 +367,16 @@ TEST_F(TqMainWindowBuildTest, PropertiesPaletteEventsReachThePalette)
 // at zero, so the next disable still acts.
 TEST_F(TqMainWindowBuildTest, DisablingTheInterfaceNestsAndSparesTheCommandWindow)
 {
-    CTqSystemServicesImpl hub;
-    ASSERT_EQ(CTqSystemServicesImpl::GetDisableUICount(), 0U);
+    TqProgramServices services;
+    CTqSystemServices& hub = *services.Get();
+    ASSERT_EQ(TqProgramServices::DisableUICount(), 0U);
     QWidget* pProperties =
         m_pMainWindow->GetDockWidgetByInternalWidget(m_pMainWindow->GetPropertiesWindow())
             ->GetQWidget();
     QWidget* pCommand = m_pMainWindow->GetDockWidgetByInternalWidget(m_pWindow)->GetQWidget();
 
     hub.DisableUI(false, true, false);
-    EXPECT_EQ(CTqSystemServicesImpl::GetDisableUICount(), 0U) << "no wrap below zero";
+    EXPECT_EQ(TqProgramServices::DisableUICount(), 0U) << "no wrap below zero";
     EXPECT_TRUE(pProperties->isEnabled());
 
     hub.DisableUI(true, false, false);
@@ -384,7 +388,7 @@ TEST_F(TqMainWindowBuildTest, DisablingTheInterfaceNestsAndSparesTheCommandWindo
     EXPECT_FALSE(pProperties->isEnabled()) << "one disable still waits";
     hub.DisableUI(false, false, false);
     EXPECT_TRUE(pProperties->isEnabled());
-    EXPECT_EQ(CTqSystemServicesImpl::GetDisableUICount(), 0U);
+    EXPECT_EQ(TqProgramServices::DisableUICount(), 0U);
 
     hub.DisableUI(true, true, false);
     EXPECT_FALSE(pCommand->isEnabled());

@@ -1,7 +1,6 @@
-#include "commands/TqCommandWindowFixture.h"
+#include "support/TqCommandWindowFixture.h"
 
 #include <app/TqApplication.h>
-#include <mainwindow/TqMainWindowImpl.h>
 #include <services/TqCustomPropertiesWidgetManagerImpl.h>
 
 #include <commandsbase/TqPropertiesWindow.h>
@@ -35,8 +34,8 @@ protected:
     void SetUp() override
     {
         TqCommandWindowFixture::SetUp();
-        if (!CTqApplication::GetMainFrameImpl()) {
-            CTqApplication::SetMainFrameImpl(m_pMainWindow.get());
+        if (!HasApplicationMainFrame()) {
+            SetApplicationMainFrame(true);
             m_bRegisteredWindow = true;
         }
         if (!GetCustomPropertiesWidgetManager()) {
@@ -50,7 +49,7 @@ protected:
         if (m_pOwnBridge)
             SetCustomPropertiesWidgetManager(nullptr);
         if (m_bRegisteredWindow)
-            CTqApplication::SetMainFrameImpl(nullptr);
+            SetApplicationMainFrame(false);
         TqCommandWindowFixture::TearDown();
     }
 
@@ -65,10 +64,10 @@ protected:
 // nowhere to show it, and nothing breaks.
 TEST_F(CustomPropertiesBridge, AWidgetAddedThroughTheKernelShowsInThePalette)
 {
-    ASSERT_EQ(CTqApplication::GetMainFrameImpl(), m_pMainWindow.get());
+    ASSERT_TRUE(IsApplicationMainFrame());
     CTqCustomPropertiesWidgetManager* pManager = GetCustomPropertiesWidgetManager();
     ASSERT_NE(pManager, nullptr);
-    CTqPropertiesWindow* pPalette = m_pMainWindow->GetPropertiesWindow();
+    CTqPropertiesWindow* pPalette = PropertiesWindow();
 
     CLabelWidget custom;
     pManager->addCustomWidget(&custom);

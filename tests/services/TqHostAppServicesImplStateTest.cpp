@@ -1,15 +1,15 @@
-#include "documents/TqDocumentManagerFixture.h"
+#include "support/TqDocumentManagerFixture.h"
 #include "support/TqFakeDocument.h"
 #include "support/TqFakeDocumentManager.h"
 #include "support/TqTestDocuments.h"
 
-#include <documents/TqDatabaseImpl.h>
-#include <documents/TqDocumentImpl.h>
 #include <documents/TqRefEditHistory.h>
 #include <services/TqHostAppServicesImpl.h>
 
 #include <renderbase/TqDisplayDeviceImpl.h>
 
+#include <kernel/TqDatabase.h>
+#include <kernel/TqDocument.h>
 #include <kernel/TqActionRecorder.h>
 #include <kernel/TqCustBlockUtils.h>
 #include <kernel/TqDatabaseHistory.h>
@@ -94,7 +94,7 @@ protected:
 
     static CTqRefEditHistory* History(CTqDocument* pDocument, const wchar_t* name)
     {
-        auto* pDb = static_cast<CTqDatabaseImpl*>(pDocument->baseDatabase());
+        auto* pDb = static_cast<CTqDatabase*>(pDocument->baseDatabase());
         return dynamic_cast<CTqRefEditHistory*>(pDb->GetDatabaseHistory()->Get(CTqString(name)));
     }
 
@@ -110,8 +110,8 @@ TEST_F(TqHostStateVariables, ActiveDocumentNumberSwitchesDocuments)
     EXPECT_EQ(m_pHost->getACTDB(), -1);
     EXPECT_EQ(RefusedName([this] { m_pHost->setACTDB(0); }), OdString(L"ACTDB"));
 
-    CTqDocumentImpl* pFirst = Open();
-    CTqDocumentImpl* pSecond = Open();
+    CTqDocument* pFirst = Open();
+    CTqDocument* pSecond = Open();
     const short first = pFirst->GetTqNumber();
     const short second = pSecond->GetTqNumber();
     ASSERT_NE(first, second);
@@ -196,7 +196,7 @@ TEST_F(TqHostStateVariables, RecorderStateFollowsTheActiveDocumentsRecorder)
 // the program, unannounced, and reads back as the kit keeps it.
 TEST_F(TqHostStateVariables, DimensionFitGoesToTheActiveDrawing)
 {
-    CTqDocumentImpl* pDocument = Open();
+    CTqDocument* pDocument = Open();
     OdDbDatabase* pDb = static_cast<CTqDocument*>(pDocument)->baseDatabase();
     for (const short value : {short(9), short(-1), short(2)}) {
         SCOPED_TRACE(value);
@@ -221,7 +221,7 @@ TEST_F(TqHostStateVariables, DimensionFitGoesToTheActiveDrawing)
 // it the block-edit name has a history of its own.
 TEST_F(TqHostStateVariables, EditNamesLiveInTheActiveDrawingsHistories)
 {
-    CTqDocumentImpl* pDocument = Open();
+    CTqDocument* pDocument = Open();
     const QString tag = Tag(pDocument);
     CTqRefEditHistory* pRefEdit = History(pDocument, L"REFEDIT");
     CTqRefEditHistory* pBEdit = History(pDocument, L"BEDIT");
@@ -273,7 +273,7 @@ TEST_F(TqHostStateVariables, WithoutADrawingTheViewAndEditStateIsEmpty)
 // is the size of the view that shows the active viewport.
 TEST_F(TqHostStateVariables, ViewStateComesFromTheActiveDocumentsDevice)
 {
-    CTqDocumentImpl* pDocument = Open();
+    CTqDocument* pDocument = Open();
     CTqDisplayDeviceImpl* pDevice = pDocument->GetTqDisplayDevice();
     ASSERT_NE(pDevice, nullptr);
     ASSERT_NE(pDevice->GetActiveView(), nullptr);
@@ -293,8 +293,8 @@ TEST_F(TqHostStateVariables, ViewStateComesFromTheActiveDocumentsDevice)
 // The device's maximised view is one of its own views, and goes with them.
 TEST_F(TqHostStateVariables, OnlyADevicesOwnViewIsMaximised)
 {
-    CTqDocumentImpl* pDocument = Open();
-    CTqDocumentImpl* pOther = Open();
+    CTqDocument* pDocument = Open();
+    CTqDocument* pOther = Open();
     CTqDisplayDeviceImpl* pDevice = pDocument->GetTqDisplayDevice();
     OdGsView* pOwn = pDevice->GetActiveView();
     EXPECT_FALSE(pDevice->SetMaximizedView(pOther->GetTqDisplayDevice()->GetActiveView()));

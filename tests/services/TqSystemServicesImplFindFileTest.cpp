@@ -1,14 +1,13 @@
 #include "support/TestFolder.h"
 #include "support/TqPrinters.h"
 #include "support/TqFakeOutputDevice.h"
+#include "support/TqProgramVariables.h"
 #include "support/TqTestDrawingClasses.h"
 
-#include "documents/TqDatabaseImpl.h"
 #include "documents/TqFindFileDatabaseCache.h"
 #include "services/CODASystemServices.h"
 #include "services/TqHostAppServicesImpl.h"
 #include "services/TqSystemServicesImpl.h"
-#include "sysvars/TqVariableImpl.h"
 
 #include <kernel/TqDatabase.h>
 #include <kernel/TqDatabaseHistory.h>
@@ -223,7 +222,7 @@ protected:
         FileSearch::SetUp();
         m_kit.Start(&m_kitServices, TqTestDrawingClasses());
         m_pHost = OdRxObjectImpl<CTqHostAppServicesImpl>::createObject();
-        CTqVariableImpl::Initialize();
+        TqRegisterProgramVariables();
         m_pDb = m_pHost->createDatabase(true, OdDb::kEnglish);
         ASSERT_FALSE(m_pDb.isNull());
     }
@@ -236,7 +235,7 @@ protected:
         FileSearch::TearDown();
     }
 
-    CTqDatabaseImpl* Db() { return static_cast<CTqDatabaseImpl*>(m_pDb.get()); }
+    CTqDatabase* Db() { return static_cast<CTqDatabase*>(m_pDb.get()); }
 
     OdRxObjectImpl<CODASystemServices> m_kitServices;
     TqTestKitSession m_kit;

@@ -1,20 +1,19 @@
 #include "support/TestFolder.h"
-#include "support/TqPrinters.h"
 #include "support/TqFakeOutputDevice.h"
+#include "support/TqPrinters.h"
+#include "support/TqProgramEditorReactor.h"
+#include "support/TqProgramIO.h"
+#include "support/TqSettingsFile.h"
+#include "support/TqSettingsParts.h"
 #include "support/TqTestModalAnswers.h"
 
 #include "mainwindow/TqStartupSwitches.h"
-#include "documents/TqIOImpl.h"
 #include "services/TqRootExtensionImpl.h"
 #include "services/TqHostAppServicesImpl.h"
 #include "services/TqSystemServicesImpl.h"
-#include "settings/TqProfileImpl.h"
-#include "settings/TqProfileManagerImpl.h"
-#include "settings/TqSettingsImpl.h"
-#include "settings/TqSystemFilesImpl.h"
+#include "settings/TqTypedSettings.h"
 #include "settings/TqUserVersions.h"
 
-#include <input/TqGripUpdateReactorImpl.h>
 #include <commandsbase/TqLayoutControl.h>
 #include <commandsbase/TqScaleList.h>
 #include <commandsbase/TqSetVarValidator.h>
@@ -27,7 +26,10 @@
 #include <kernel/TqDatabase.h>
 #include <kernel/TqDocument.h>
 #include <kernel/TqEditor.h>
+#include <kernel/TqIO.h>
 #include <kernel/TqModule.h>
+#include <kernel/TqProfile.h>
+#include <kernel/TqProfileManager.h>
 #include <kernel/TqResourcesImpl.h>
 #include <kernel/TqSHXUtils.h>
 #include <kernel/TqSystemServices.h>
@@ -309,7 +311,7 @@ TEST_F(KitStartStop, NormalStartRegistersTheProgramAndStopUndoesItInOrder)
 
     // The kit's switches and the program's classes, protocols and services.
     EXPECT_FALSE(oddbGetEnableMergeMTextFragments());
-    EXPECT_EQ(odGetAssertFunc(), &AssertFunc);
+    EXPECT_EQ(odGetAssertFunc(), TqProgramAssertFunc());
     EXPECT_TRUE(OdRxOverrule::isOverruling());
     EXPECT_NE(CTqDocument::desc(), nullptr);
     EXPECT_NE(CTqGiXForm::desc(), nullptr);
@@ -334,9 +336,7 @@ TEST_F(KitStartStop, NormalStartRegistersTheProgramAndStopUndoesItInOrder)
         const std::vector<OdEditorReactorPtr> reactors = pEditor->reactors();
         EXPECT_EQ(std::count_if(reactors.begin(), reactors.end(),
                                 [](const OdEditorReactorPtr& pReactor) {
-                                    return dynamic_cast<CTqGripUpdateReactorImpl*>(
-                                               pReactor.get())
-                                           != nullptr;
+                                    return TqIsGripUpdateReactor(pReactor.get());
                                 }),
                   1);
     }
@@ -757,37 +757,35 @@ TEST_F(KitStartStop, TheProfilesComeUpWithTheKitAndAreSavedAtItsStop)
 
     Start();
 
-    CTqProfileManagerImpl* pManager = m_hub.GetTqProfileManagerImpl();
+    CTqProfileManager* pManager = TqAsProfileManager(m_hub.GetTqProfileManagerImpl());
     EXPECT_EQ(m_hub.GetTqProfileManager(), pManager);
-    EXPECT_EQ(pManager->GetUserVersion(), CTqString(QStringLiteral("26.0.1")));
-    CTqProfileImpl* pCurrent = pManager->GetCurrentProfile();
+    EXPECT_EQ(TqUserVersion(pManager), CTqString(QStringLiteral("26.0.1")));
+    CTqProfile* pCurrent = TqLoadedProfile(pManager);
     ASSERT_NE(pCurrent, nullptr);
     EXPECT_EQ(pCurrent->GetName(), CTqString(QStringLiteral("Work")));
-    EXPECT_EQ(GetSettingsImpl(), pCurrent->GetSettingsImpl());
+    EXPECT_EQ(TqCurrentSettings(), TqSettingsOf(pCurrent));
     EXPECT_EQ(m_hub.GetHostAppServicesImpl()->getZOOMFACTOR(), 77);
-    const QString profiles = QDir(CTqSystemFilesImpl::GetPath(CTqSystemFilesImpl::UserData,
-                                                             CTqSystemFilesImpl::WithVersion)
-                                      .toQString())
-                                 .filePath(QStringLiteral("Profiles"));
+    const QString profiles =
+        QDir(TqUserDataVersionFolder().toQString()).filePath(QStringLiteral("Profiles"));
     EXPECT_TRUE(QFileInfo::exists(profiles + QStringLiteral("/Work/profile_copy.xml")));
     m_hub.GetHostAppServicesImpl()->setZOOMFACTOR(42);
 
     m_hub.UninitializeDWGDirect();
 
-    EXPECT_EQ(pManager->GetCurrentProfile(), nullptr);
-    CTqSettingsImpl fixed(QSettings::UserScope,
-                          CTqString(profiles + QStringLiteral("/profile_fixed.xml")), false);
-    fixed.SyncRead();
-    EXPECT_EQ(fixed.Read<QString>(CTqString(QStringLiteral("variables")),
+    EXPECT_EQ(TqLoadedProfile(pManager), nullptr);
+    const std::unique_ptr<CTqTypedSettings> pFixed =
+        TqNewSettingsFile(profiles + QStringLiteral("/profile_fixed.xml"));
+    TqReadSettings(*pFixed);
+    EXPECT_EQ(pFixed->Read<QString>(CTqString(QStringLiteral("variables")),
                                   CTqString(QStringLiteral("CPROFILE"))),
               QStringLiteral("Work"));
-    CTqSettingsImpl work(QSettings::UserScope,
-                         CTqString(profiles + QStringLiteral("/Work/profile.xml")), false);
-    work.SyncRead();
-    EXPECT_EQ(work.Read<int>(CTqString(QStringLiteral("variables")),
+    const std::unique_ptr<CTqTypedSettings> pWork =
+        TqNewSettingsFile(profiles + QStringLiteral("/Work/profile.xml"));
+    TqReadSettings(*pWork);
+    EXPECT_EQ(pWork->Read<int>(CTqString(QStringLiteral("variables")),
                              CTqString(QStringLiteral("ZOOMFACTOR"))),
               42);
-    EXPECT_EQ(work.Read<int>(CTqString(QStringLiteral("preferences_system")),
+    EXPECT_EQ(pWork->Read<int>(CTqString(QStringLiteral("preferences_system")),
                              CTqString(QStringLiteral("SavedSystemLanguage"))),
               static_cast<int>(QLocale::system().language()));
     CTqUserVersions::Reset();
@@ -805,7 +803,7 @@ public:
 
     QString At(const QString& event) const { return m_states.value(event); }
 
-    const CTqIOImpl* m_pIO = nullptr;
+    const CTqIO* m_pIO = nullptr;
 
 private:
     void Record(const char* event, OdRxModule* pModule)
@@ -817,7 +815,7 @@ private:
             state << QStringLiteral("db");
         if (GetTqRootExtension())
             state << QStringLiteral("root");
-        if (m_pIO && m_pIO->IsDWFLoaded())
+        if (m_pIO && TqIsDWFLoaded(m_pIO))
             state << QStringLiteral("dwf");
         m_states.insert(QStringLiteral("%1 %2").arg(QLatin1String(event),
                                                      pModule->moduleName().toQString()),
@@ -834,8 +832,8 @@ TEST_F(KitStartStop, StartAndStopKeepTheirOrderAroundTheModules)
 {
     const OdSmartPtr<StateAtModuleEvents> pWatch =
         OdRxObjectImpl<StateAtModuleEvents>::createObject();
-    pWatch->m_pIO = dynamic_cast<const CTqIOImpl*>(m_hub.GetTqIO());
-    ASSERT_NE(pWatch->m_pIO, nullptr);
+    pWatch->m_pIO = m_hub.GetTqIO();
+    ASSERT_TRUE(TqIsProgramIO(pWatch->m_pIO));
     m_hub.m_pLinkerWatch = pWatch.get();
 
     Start();
@@ -845,7 +843,7 @@ TEST_F(KitStartStop, StartAndStopKeepTheirOrderAroundTheModules)
 
     // A DWF read of the session opened the library.
     SetApplicationDirPath(QStringLiteral(TQ_TEST_BIN_DIR));
-    ASSERT_TRUE(dynamic_cast<CTqIOImpl*>(m_hub.GetTqIO())->LoadDWF());
+    ASSERT_TRUE(TqLoadDWF(m_hub.GetTqIO()));
     SetApplicationDirPath(m_appDir.path());
 
     m_hub.UninitializeDWGDirect();

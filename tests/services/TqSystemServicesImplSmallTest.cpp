@@ -3,15 +3,16 @@
 #include "support/TestFolder.h"
 #include "support/TqPrinters.h"
 
-#include "documents/TqFakeOneProfileManager.h"
+#include "support/TqFakeFileLocationsProfiles.h"
+#include "support/TqFakeOneProfileManager.h"
 #include "services/TqSystemServicesImpl.h"
-#include "settings/TqSystemFilesImpl.h"
 
 #include <kernel/TqDatabase.h>
 #include <kernel/TqFileData.h>
 #include <kernel/TqHelpMacNative.h>
 #include <kernel/TqPreferencesSystem.h>
 #include <kernel/TqResourcesImpl.h>
+#include <kernel/TqSystemFiles.h>
 #include <kernel/TqView.h>
 
 #include <kit/OdError.h>
@@ -199,19 +200,11 @@ TEST(HubSmallServices, TheTemporaryFolderLockNeedsAFolderOfTheUsersOwn)
 // ---------------------------------------------------------------------------
 // The folders file dialogs start in
 
-// A profile with file locations and preferences of its own, nothing stored.
-class FolderProfile : public CTqFakePreferencesOnlyProfile
-{
-public:
-    CTqSystemFiles* GetSystemFiles() override { return &m_files; }
-    CTqSystemFilesImpl m_files;
-};
-
 class FolderProfiles : public CTqFakeOneProfileManager
 {
 public:
     CTqProfile* ProfileGetCurrent() override { return &m_folderProfile; }
-    FolderProfile m_folderProfile;
+    CTqFakeFileLocationsProfile m_folderProfile;   // file locations of its own
 };
 
 // A hub whose variables are those of the test's host services and whose
@@ -237,7 +230,7 @@ protected:
     void SetUp() override
     {
         HostAppServices::SetUp();
-        CTqSystemFilesImpl& files = m_profiles.m_folderProfile.m_files;
+        CTqSystemFiles& files = *m_profiles.m_folderProfile.GetSystemFiles();
         files.SetDrawingsPath({CTqString(L"/drawings/one"), CTqString(L"/drawings/two")});
         files.SetXRefPath(CTqString(L"/references"));
         files.SetSupportPath({CTqString(L"/support/one"), CTqString(L"/support/two")});
@@ -359,7 +352,7 @@ TEST_F(InitialFolders, AnEmptyRememberedFolderFallsBackToTheProfilesPaths)
 
     // An empty list has no first folder; a kind the program does not know
     // leaves the caller's folder alone.
-    m_profiles.m_folderProfile.m_files.SetSupportPath({});
+    m_profiles.m_folderProfile.GetSystemFiles()->SetSupportPath({});
     EXPECT_EQ(Initial(Dir::kScriptDir), QString());
     EXPECT_EQ(Initial(static_cast<Dir>(7)), QStringLiteral("unchanged"));
     Remember(static_cast<Dir>(7), QStringLiteral("/d/x/plan.dwg"));

@@ -5,15 +5,14 @@
 // back.
 #include "support/TqFakeSystemServices.h"
 #include "support/TqPrinters.h"
+#include "support/TqProgramVariables.h"
+#include "support/TqSettingsFile.h"
 #include "support/TqTestDrawingClasses.h"
 
-#include <documents/TqDatabaseImpl.h>
 #include <services/CODASystemServices.h>
 #include <services/TqHostAppServicesImpl.h>
 #include <settings/TqFileLocationVariables.h>
-#include <settings/TqSettingsImpl.h>
-#include <settings/TqSystemFilesImpl.h>
-#include <sysvars/TqVariableImpl.h>
+#include <settings/TqTypedSettings.h>
 #include <sysvars/TqVariablesConversion.h>
 
 #include <kernel/TqDatabase.h>
@@ -165,14 +164,14 @@ protected:
         ASSERT_TRUE(m_folder.isValid());
         ASSERT_TRUE(QDir().mkpath(AppFolder() + QStringLiteral("/bin")));
         SetApplicationDirPath(AppFolder() + QStringLiteral("/bin"));
-        CTqSystemFilesImpl::UpdateSystemPaths();
+        TqUpdatePathTokens();
         CTqFileLocationVariables::Reset();
 
         m_kit.Start(&m_kitServices, TqTestDrawingClasses());
         m_pHost = OdRxObjectImpl<Host>::createObject();
         m_hub.m_pHostAppServices = m_pHost.get();
         SetTqSystemServices(&m_hub);
-        CTqVariableImpl::Initialize();
+        TqRegisterProgramVariables();
         odedEditor()->addReactor(&m_changes);
         Host::SetMeasurementSystemSource([this] { return m_measurement; });
     }
@@ -186,7 +185,7 @@ protected:
         m_pHost.release();
         m_kit.Stop();
         CTqFileLocationVariables::Reset();
-        CTqSystemFilesImpl::ClearSystemPaths();
+        TqClearPathTokens();
         SetApplicationDirPath(QString());
         if (HasFailure()) {
             m_folder.setAutoRemove(false);
@@ -197,20 +196,15 @@ protected:
 
     QString AppFolder() const { return m_folder.filePath(QStringLiteral("app")); }
 
-    std::unique_ptr<CTqSettingsImpl> NewSettings(const QString& fileName)
+    std::unique_ptr<CTqTypedSettings> NewSettings(const QString& fileName)
     {
-        return std::make_unique<CTqSettingsImpl>(QSettings::UserScope,
-                                                 CTqString(m_folder.filePath(fileName)), false);
+        return TqNewSettingsFile(m_folder.filePath(fileName));
     }
 
     // The settings as the next start of the program reads them.
-    std::unique_ptr<CTqSettingsImpl> Reloaded(CTqSettingsImpl& settings)
+    std::unique_ptr<CTqTypedSettings> Reloaded(CTqTypedSettings& settings)
     {
-        EXPECT_TRUE(settings.SyncWrite()) << settings.LastError().toStdString();
-        auto pLoaded = std::make_unique<CTqSettingsImpl>(QSettings::UserScope,
-                                                         CTqString(settings.FileName()), false);
-        EXPECT_TRUE(pLoaded->SyncRead()) << pLoaded->LastError().toStdString();
-        return pLoaded;
+        return TqReloadedSettings(settings);
     }
 
     // New host services in place of the old, as after a restart.
@@ -245,7 +239,7 @@ protected:
 // and comes back into fresh services.
 TEST_F(VariablePersistence, EverySavedValueComesBackThroughTheFile)
 {
-    const std::unique_ptr<CTqSettingsImpl> pSettings = NewSettings("profile.xml");
+    const std::unique_ptr<CTqTypedSettings> pSettings = NewSettings("profile.xml");
     pSettings->Write<int>(kGroup, L"EXPERT", 3);
     pSettings->Write<QString>(kGroup, L"WSCURRENT", QStringLiteral("Drafting"));
     pSettings->Write<QString>(kGroup, L"NOTAVARIABLE", QStringLiteral("kept"));
@@ -295,7 +289,7 @@ TEST_F(VariablePersistence, EverySavedValueComesBackThroughTheFile)
     EXPECT_FALSE(pSettings->HasKey(kGroup, L"ACADVER"));
     EXPECT_EQ(pSettings->Read<int>(kGroup, L"EXPERT"), 3);
 
-    const std::unique_ptr<CTqSettingsImpl> pFile = Reloaded(*pSettings);
+    const std::unique_ptr<CTqTypedSettings> pFile = Reloaded(*pSettings);
     const QString storedFolder = pFile->Read<QVariant>(kGroup, L"SAVEFILEPATH").toString();
     EXPECT_TRUE(storedFolder.contains(QLatin1String("%TQ_APPLICATION_PATH%")))
         << storedFolder.toStdString();
@@ -338,7 +332,7 @@ TEST_F(VariablePersistence, WithoutTheGroupEveryVariableTakesItsDefault)
     host.LoadVariables(nullptr);   // not a profile's settings: nothing happens
     EXPECT_EQ(host.getZOOMFACTOR(), 75);
 
-    const std::unique_ptr<CTqSettingsImpl> pSettings = NewSettings("empty.xml");
+    const std::unique_ptr<CTqTypedSettings> pSettings = NewSettings("empty.xml");
     m_changes.m_names.clear();
     host.LoadVariables(pSettings.get());
     EXPECT_EQ(m_changes.m_names, (std::vector<std::string>{"ATTREQ", "PICKBOX"}));
@@ -380,8 +374,8 @@ TEST_F(VariablePersistence, ARefusedValueFallsBackToItsDefaultAndTheLoadGoesOn)
     host.setAPERTURE(20);
     const OdDbDatabasePtr pDb = host.createDatabase(true, OdDb::kMetric);
 
-    const std::unique_ptr<CTqSettingsImpl> pSettings = NewSettings("profile.xml");
-    CTqSettingsImpl& settings = *pSettings;
+    const std::unique_ptr<CTqTypedSettings> pSettings = NewSettings("profile.xml");
+    CTqTypedSettings& settings = *pSettings;
     settings.Write<QString>(kGroup, L"ACADVER", QStringLiteral("99.0"));
     settings.Write<QString>(kGroup, L"CPROFILE", QStringLiteral("Someone else"));
     settings.Write<short>(kGroup, L"ZOOMFACTOR", 5000);
@@ -451,9 +445,9 @@ TEST_F(VariablePersistence, TheFirstRunChoosesTheTemplateByMeasurementSystem)
     for (const Case& row : cases) {
         SCOPED_TRACE(row.why);
         m_measurement = row.system;
-        const std::unique_ptr<CTqSettingsImpl> pSettings =
+        const std::unique_ptr<CTqTypedSettings> pSettings =
             NewSettings(QStringLiteral("profile%1.xml").arg(++n));
-        CTqSettingsImpl& settings = *pSettings;
+        CTqTypedSettings& settings = *pSettings;
         settings.Write<QString>(kGroup, L"ZVTEMPLATE", QStringLiteral("group.dwt"));
         settings.Write<bool>(kGroup, L"firstrun", true);
         // Spelled as the open/save preferences write them.

@@ -1,4 +1,4 @@
-#include "TqBuildPathsFixture.h"
+#include "support/TqBuildPathsFixture.h"
 #include "support/TqPrinters.h"
 
 #include <settings/TqFileLocationVariables.h>

@@ -1,12 +1,12 @@
-#include "TqBuildPathsFixture.h"
+#include "support/TqBuildPathsFixture.h"
 #include "support/TestFolder.h"
 #include "support/TqFakeSystemServices.h"
 #include "support/TqPrinters.h"
+#include "support/TqRecordingUI.h"
+#include "support/TqScopedMainWindow.h"
 
 #include <app/TqApplication.h>
 #include <customization/TqMainWindowLayout.h>
-#include <customization/TqUIImpl.h>
-#include <mainwindow/TqMainWindowImpl.h>
 #include <settings/TqPreferencesImpl.h>
 #include <settings/TqPreferencesSystemImpl.h>
 #include <settings/TqProfileImpl.h>
@@ -22,6 +22,7 @@
 #include <QEvent>
 #include <QFile>
 #include <QFileInfo>
+#include <QMainWindow>
 #include <QString>
 #include <QStringList>
 
@@ -33,48 +34,6 @@ CTqString Text(const char* text)
 {
     return CTqString(QString::fromUtf8(text));
 }
-
-// The user-interface manager as far as a profile drives it: every call is
-// written to the shared log. It knows the workspaces "Drafting" and "Other",
-// "Other" being current.
-class RecordingUI : public CTqUIImpl
-{
-public:
-    explicit RecordingUI(QStringList& log) : m_log(log) {}
-
-    bool HasWorkspace(const CTqString& name) const override
-    {
-        return name.toQString() == QLatin1String("Drafting")
-            || name.toQString() == QLatin1String("Other");
-    }
-    bool HasCurrentWorkspace() const override { return true; }
-    CTqString GetCurrentWorkspaceName() const override { return m_current; }
-    void ResetWorkspace(const CTqString& name) override
-    {
-        m_log << QStringLiteral("ResetWorkspace ") + name.toQString();
-        m_current = name;
-    }
-    void Load(CTqSettings*) override { m_log << QStringLiteral("Load"); }
-    void Save(CTqSettings*) override { m_log << QStringLiteral("Save"); }
-    void LoadToolBarLayout(CTqSettings*, const CTqString&) override
-    {
-        m_log << QStringLiteral("LoadToolBarLayout");
-    }
-    void SaveToolBarLayout(CTqSettings*, const CTqString&) override
-    {
-        m_log << QStringLiteral("SaveToolBarLayout");
-    }
-    void RestoreState() override { m_log << QStringLiteral("RestoreState"); }
-    void SaveState(CTqSettings*) override { m_log << QStringLiteral("SaveState"); }
-    void SetCleanScreenState(bool bOn) override
-    {
-        m_log << QStringLiteral("SetCleanScreenState %1").arg(bOn);
-    }
-
-private:
-    QStringList& m_log;
-    CTqString m_current = Text("Other");
-};
 
 class RecordingLayout : public CTqMainWindowLayout
 {
@@ -89,15 +48,16 @@ private:
     QStringList& m_log;
 };
 
-class RecordingMainWindow : public CTqMainWindowImpl
+// Writes down each rebuild the main window is asked for.
+class RebuildLog : public QObject
 {
 public:
-    explicit RecordingMainWindow(QStringList& log) : m_log(log) {}
-    bool event(QEvent* pEvent) override
+    explicit RebuildLog(QStringList& log) : m_log(log) {}
+    bool eventFilter(QObject*, QEvent* pEvent) override
     {
-        if (pEvent->type() == CTqUIImpl::kRebuildEvent)
+        if (pEvent->type() == CTqRecordingUI::kRebuildEvent)
             m_log << QStringLiteral("event 1285");
-        return CTqMainWindowImpl::event(pEvent);
+        return false;
     }
 
 private:
@@ -137,7 +97,7 @@ public:
     ~NoCurrentProfileAtExit()
     {
         m_manager.ProfileSetCurrent(static_cast<CTqProfileImpl*>(nullptr));
-        SetTqUIImpl(nullptr);
+        TqSetUI(nullptr);
     }
 
 private:
@@ -181,7 +141,7 @@ protected:
             else if (m_pManager->GetCurrentProfile())
                 m_pManager->ProfileSetCurrent(static_cast<CTqProfileImpl*>(nullptr));
         }
-        SetTqUIImpl(nullptr);
+        TqSetUI(nullptr);
         SetTqMainWindowLayout(nullptr);
         CTqApplication::SetMainFrameImpl(nullptr);
         CTqTestUtils::SetATFMPWorker(false);
@@ -546,12 +506,14 @@ TEST_F(ProfileImplTest, WorkerProcessWritesNothing)
 TEST_F(ProfileImplTest, TheCurrentProfileDrivesTheUserInterfaceInOrder)
 {
     QStringList log;
-    RecordingUI ui(log);
+    CTqRecordingUI ui(log);
     RecordingLayout layout(log);
-    RecordingMainWindow window(log);
-    SetTqUIImpl(&ui);
+    TqScopedMainWindow window;
+    RebuildLog rebuilds(log);
+    window.Widget()->installEventFilter(&rebuilds);
+    TqSetUI(&ui);
     SetTqMainWindowLayout(&layout);
-    CTqApplication::SetMainFrameImpl(&window);
+    window.MakeApplicationMainFrame();
 
     CTqProfileImpl other(Text("Other"), false);
     other.BeginLoad(0);
@@ -600,24 +562,24 @@ TEST_F(ProfileImplTest, TheCurrentProfileDrivesTheUserInterfaceInOrder)
     EXPECT_EQ(log, QStringList({"SaveState", "Save", "SaveToolBarLayout"}));
 
     log.clear();
-    SetTqUIImpl(nullptr);
+    TqSetUI(nullptr);
     profile.BeginLoad(CTqProfileImpl::kLayoutFromWorkspace);
     EXPECT_TRUE(log.isEmpty()) << log.join(QLatin1Char(',')).toStdString();
 }
 
 // The profiles reach the user-interface manager through the kernel, where
-// SetTqUIImpl registers it: a manager that is gone must not be reached there.
+// the manager registers itself: a manager that is gone must not be reached there.
 TEST_F(ProfileImplTest, OnlyALivingUserInterfaceIsReached)
 {
     ASSERT_EQ(GetTqUI(), nullptr);
     QStringList log;
     {
-        RecordingUI ui(log);
-        SetTqUIImpl(&ui);
+        CTqRecordingUI ui(log);
+        TqSetUI(&ui);
         EXPECT_EQ(GetTqUI(), &ui);
-        SetTqUIImpl(nullptr);
+        TqSetUI(nullptr);
         EXPECT_EQ(GetTqUI(), nullptr) << "unregistered by hand";
-        SetTqUIImpl(&ui);
+        TqSetUI(&ui);
     }
     EXPECT_EQ(GetTqUI(), nullptr) << "unregistered by its end";
     EXPECT_EQ(GetTqUIImpl(), nullptr);

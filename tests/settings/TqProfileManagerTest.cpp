@@ -1,4 +1,4 @@
-#include "TqProfileManagerFixture.h"
+#include "support/TqProfileManagerFixture.h"
 
 #include "support/TestFolder.h"
 #include "support/TqPrinters.h"

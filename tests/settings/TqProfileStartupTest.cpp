@@ -1,4 +1,4 @@
-#include "TqProfileManagerFixture.h"
+#include "support/TqProfileManagerFixture.h"
 
 #include "support/TqPrinters.h"
 #include "support/TqTestModalAnswers.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "customization/TqUIImpl.h"
+#include "support/TqCustomizationWarning.h"
 #include "support/TqPrinters.h"
 
 #include <settings/TqSettingsImpl.h>
@@ -26,7 +26,7 @@ class SettingsFileTest : public ::testing::Test
 {
 protected:
     // The customisation's warning lines, as the program writes them.
-    static QStringList Warnings() { return CTqUIImpl::GetXMLWarning(); }
+    static QStringList Warnings() { return TqCustomizationWarning(); }
 
     void SetUp() override
     {

@@ -1,4 +1,4 @@
-#include "TqTemporaryUserFoldersFixture.h"
+#include "support/TqTemporaryUserFoldersFixture.h"
 #include "support/TestFolder.h"
 #include "support/TqPrinters.h"
 

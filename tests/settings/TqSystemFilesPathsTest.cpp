@@ -1,4 +1,4 @@
-#include "TqTemporaryUserFoldersFixture.h"
+#include "support/TqTemporaryUserFoldersFixture.h"
 #include "support/TqPrinters.h"
 
 #include <settings/TqSystemFilesImpl.h>

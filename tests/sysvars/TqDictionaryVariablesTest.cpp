@@ -1,4 +1,4 @@
-#include "TqVariableFixture.h"
+#include "support/TqVariableFixture.h"
 
 #include "support/TqPrinters.h"
 

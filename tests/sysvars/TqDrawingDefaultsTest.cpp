@@ -1,13 +1,14 @@
-#include "TqVariableFixture.h"
+#include "support/TqVariableFixture.h"
 
 #include "support/TqPrinters.h"
+#include "support/TqProgramEditorReactor.h"
 
-#include <app/TqEditorReactorImpl.h>
 #include <sysvars/TqVariableImpl.h>
 
 #include <kernel/TqDatabaseReactor.h>
 
 #include <kit/OdDbDatabase.h>
+#include <kit/OdEditorReactor.h>
 #include <kit/OdResBuf.h>
 #include <kit/OdRxDictionary.h>
 #include <kit/OdStaticRxObject.h>
@@ -131,14 +132,14 @@ TEST_F(DrawingDefaults, AnOpenedDrawingStartsFromTheFilesUnitSystem)
     pDb->setCIRCLERAD(5.0);
     pDb->setMEASUREMENT(OdDb::kMetric);     // as read from the file
 
-    OdStaticRxObject<CTqEditorReactorImpl> reactor;
-    reactor.dwgFileOpened(pDb.get(), L"/drawings/metric.dwg");
+    TqProgramEditorReactor reactor;
+    reactor.Get()->dwgFileOpened(pDb.get(), L"/drawings/metric.dwg");
 
     EXPECT_EQ(pDb->getCIRCLERAD(), 0.0);
     EXPECT_EQ(pDb->getNUDGEOFFSET(), 2.5);
     // A drawing the program did not make has no per-drawing values to reset.
     const OdDbDatabasePtr pForeign = OdRxObjectImpl<OdDbDatabase>::createObject();
-    reactor.dwgFileOpened(pForeign.get(), L"/drawings/other.dwg");
+    reactor.Get()->dwgFileOpened(pForeign.get(), L"/drawings/other.dwg");
 }
 
 } // namespace

@@ -1,4 +1,4 @@
-#include "TqVariableFixture.h"
+#include "support/TqVariableFixture.h"
 
 #include "support/TestFolder.h"
 #include "support/TqFakeDocument.h"

@@ -1,0 +1,40 @@
+#include "support/TqBuiltInCommandsFixture.h"
+
+#include <commands/TqBuiltInCommands.h>
+#include <commands/TqCommandsHistoryImpl.h>
+#include <commands/TqSendCommand.h>
+
+#include <QCoreApplication>
+
+void TqBuiltInCommandsFixture::SetUp()
+{
+    TqDocumentManagerFixture::SetUp();
+    ASSERT_TRUE(m_dir.isValid());
+    m_pContext = std::make_unique<CTqExecutionContextImpl>(CTqExecutionContext::kApplication);
+    TqRegisterBuiltInCommands();
+}
+
+void TqBuiltInCommandsFixture::TearDown()
+{
+    // Closes asked for by the commands are carried out first.
+    QCoreApplication::processEvents();
+    m_pManager->Destroy();
+    TqUnregisterBuiltInCommands();
+    CTqCommandsHistoryImpl::Destroy();
+    m_pContext.reset();
+    TqDocumentManagerFixture::TearDown();
+}
+
+void TqBuiltInCommandsFixture::Run(CTqDocument* pDocument, const wchar_t* text)
+{
+    TqSendCommand(true, pDocument, nullptr, 1000, text, 5000);
+    QCoreApplication::processEvents();
+}
+
+void TqBuiltInCommandsFixture::AnswerFile(const QString& path)
+{
+    CTqFakeSystemServices::FileAnswer answer;
+    answer.status = 5100;
+    answer.fileNames = {path};
+    m_hub.m_fileAnswers.push_back(answer);
+}

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "support/TqDocumentManagerFixture.h"
+#include "support/TestFolder.h"
+
+#include <commands/TqExecutionContextImpl.h>
+
+class CTqDocument;
+
+#include <QString>
+
+#include <memory>
+
+// Documents with command input running through the program's execution
+// context, the program's built-in commands registered, and a folder of the
+// test's own. The documents are closed before the commands go.
+class TqBuiltInCommandsFixture : public TqDocumentManagerFixture
+{
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    // Runs a command line as typed in the document (null: none open), then
+    // lets the program reach its idle time.
+    void Run(CTqDocument* pDocument, const wchar_t* text);
+    // The next file dialog answers with the path.
+    void AnswerFile(const QString& path);
+    QString Path(const char* name) const { return m_dir.filePath(QString::fromUtf8(name)); }
+
+    TestFolder m_dir;
+    std::unique_ptr<CTqExecutionContextImpl> m_pContext;
+};

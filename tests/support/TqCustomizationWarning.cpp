@@ -1,0 +1,8 @@
+#include "support/TqCustomizationWarning.h"
+
+#include <customization/TqUIImpl.h>
+
+QStringList TqCustomizationWarning()
+{
+    return CTqUIImpl::GetXMLWarning();
+}

@@ -1,0 +1,8 @@
+#include "support/TqProgramVariables.h"
+
+#include <sysvars/TqVariableImpl.h>
+
+void TqRegisterProgramVariables()
+{
+    CTqVariableImpl::Initialize();
+}

@@ -54,6 +54,11 @@ CTqString CTqMainFrame::GetInput() const
 
 void CTqMainFrame::SetInput(const CTqString&) {}
 void CTqMainFrame::ShowPropertiesWindow(bool) {}
+
+CTqPropertiesWindow* CTqMainFrame::GetPropertiesWindow() const
+{
+    return nullptr;
+}
 void CTqMainFrame::ShowCommandWindow(bool) {}
 void CTqMainFrame::ShowMatrixToolbarWindow(bool) {}
 
@@ -116,4 +121,9 @@ QWidget* GetTqMainWindow()
 void SetTqMainWindow(QWidget* pWindow)
 {
     s_pMainWindow = pWindow;
+}
+
+CTqMainFrame* GetTqMainFrame()
+{
+    return dynamic_cast<CTqMainFrame*>(GetTqMainWindow());
 }

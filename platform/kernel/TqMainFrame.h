@@ -4,6 +4,7 @@
 
 #include <QtGlobal>
 
+class CTqPropertiesWindow;
 class CTqStatusBar;
 class CTqUIBaseView;
 class CTqUIDockWidget;
@@ -64,6 +65,9 @@ public:
     virtual CTqString GetInput() const;
     virtual void SetInput(const CTqString& text);
     virtual void ShowPropertiesWindow(bool bShow);
+    // The properties palette, where custom property widgets go; null while
+    // the window has none.
+    virtual CTqPropertiesWindow* GetPropertiesWindow() const;
     virtual void ShowCommandWindow(bool bShow);
     virtual void ShowMatrixToolbarWindow(bool bShow);
     virtual bool IsTextWindowVisible() const;
@@ -96,3 +100,6 @@ public:
 // window post their notices to it here, not through the window's class.
 QWidget* GetTqMainWindow();
 void SetTqMainWindow(QWidget* pWindow);
+// The same window as the kernel's main frame; null while there is none, or
+// while the registered window is not a main frame.
+CTqMainFrame* GetTqMainFrame();

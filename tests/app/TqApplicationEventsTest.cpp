@@ -2,6 +2,7 @@
 
 #include <app/TqApplication.h>
 #include <app/TqEventFilter.h>
+#include <app/TqSystemServicesAssembly.h>
 #include <mainwindow/TqMainWindowImpl.h>
 #include <services/TqSystemServicesImpl.h>
 
@@ -141,7 +142,7 @@ TEST_F(TqApplicationEventsTest, QueuedBeforeTheMainWindowRunsOnceItIsThere)
 // builds the chain from (type, value) pairs.
 TEST(HubQueueExpr, QueuesACopyAndBuildsChainsFromLists)
 {
-    CTqSystemServicesImpl hub;
+    CTqSystemServicesImpl hub{TqMakeSystemServicesParts()};
     OdResBufPtr pMine = CommandChain(L"_ONE");
     hub.QueueExpr(pMine.get());
     pMine->setString(L"_CHANGED");

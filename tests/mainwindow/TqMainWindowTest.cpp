@@ -1,6 +1,7 @@
 #include "TqTopLevelProfiles.h"
 #include "commands/TqCommandWindowFixture.h"
 
+#include <app/TqSystemServicesAssembly.h>
 #include <commands/TqCommandWindow.h>
 #include <mainwindow/TqMainWindowImpl.h>
 #include <mainwindow/TqMenuBarImpl.h>
@@ -364,7 +365,7 @@ TEST_F(TqMainWindowBuildTest, PropertiesPaletteEventsReachThePalette)
 // at zero, so the next disable still acts.
 TEST_F(TqMainWindowBuildTest, DisablingTheInterfaceNestsAndSparesTheCommandWindow)
 {
-    CTqSystemServicesImpl hub;
+    CTqSystemServicesImpl hub{TqMakeSystemServicesParts()};
     ASSERT_EQ(CTqSystemServicesImpl::GetDisableUICount(), 0U);
     QWidget* pProperties =
         m_pMainWindow->GetDockWidgetByInternalWidget(m_pMainWindow->GetPropertiesWindow())

@@ -3,6 +3,7 @@
 #include "support/TqFakeOutputDevice.h"
 #include "support/TqTestDrawingClasses.h"
 
+#include "app/TqSystemServicesAssembly.h"
 #include "documents/TqDatabaseImpl.h"
 #include "documents/TqFindFileDatabaseCache.h"
 #include "services/CODASystemServices.h"
@@ -66,7 +67,7 @@ protected:
     }
 
     TestFolder m_folder;
-    CTqSystemServicesImpl m_hub;
+    CTqSystemServicesImpl m_hub{TqMakeSystemServicesParts()};
     CTqFakeOutputDevice m_output;
 };
 

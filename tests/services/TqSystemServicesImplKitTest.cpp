@@ -4,6 +4,8 @@
 #include "support/TqTestModalAnswers.h"
 
 #include "app/TqStartupSwitches.h"
+#include "app/TqSystemServicesAssembly.h"
+#include "documents/TqDocumentManagerImpl.h"
 #include "documents/TqIOImpl.h"
 #include "services/TqRootExtensionImpl.h"
 #include "services/TqHostAppServicesImpl.h"
@@ -80,6 +82,8 @@ namespace {
 class TestHub : public CTqSystemServicesImpl
 {
 public:
+    TestHub() : CTqSystemServicesImpl(TqMakeSystemServicesParts()) {}
+
     int m_nDebugMode2 = 0;
     bool m_bFailCreatingHostServices = false;
     short m_nRenderEngine = 0;           // what the start must replace
@@ -980,7 +984,7 @@ TEST(SystemServicesConstruction, PrintConfigurationsFollowTheSettingsStorage)
     for (const int storage : {CTqPlotSettingsBase::kFolderStorage, 0, 3}) {
         SCOPED_TRACE(storage);
         CTqPlotSettingsBase::SetDefaultStorageType(storage);
-        CTqSystemServicesImpl hub;
+        CTqSystemServicesImpl hub{TqMakeSystemServicesParts()};
         EXPECT_EQ(CTqLayoutControl::IsFeaturePrintConfigurations(),
                   storage == CTqPlotSettingsBase::kFolderStorage);
     }

@@ -3,6 +3,8 @@
 #include "TqATFBomb.h"
 #include "TqBatchJob.h"
 #include "TqEventFilter.h"
+#include "TqExtendedApiModule.h"
+#include "TqSystemServicesAssembly.h"
 #include "mainwindow/TqMacStyle.h"
 #include "mainwindow/TqMainWindowImpl.h"
 #include "services/TqSystemServicesImpl.h"
@@ -82,7 +84,7 @@ void endWaitOrReport(std::exception_ptr pError, const QString& what)
 CTqApplication::CTqApplication(int& argc, char** argv)
     : CTqSingleApplication(QStringLiteral("CAD Application"), argc, argv)
     , m_switches(argc, argv, QStringList())
-    , m_pHub(std::make_unique<CTqSystemServicesImpl>())
+    , m_pHub(std::make_unique<CTqSystemServicesImpl>(TqMakeSystemServicesParts()))
 {
     // Numbers are read and written the same way whatever the user's locale;
     // characters use a Unicode locale so wide conversions never fail. glibc
@@ -116,7 +118,9 @@ void CTqApplication::InitializeDWGDirect(CTqExtendedApiModule* pExtendedApiModul
         m_pBomb = new CTqATFBomb;
         m_pBomb->start(QThread::InheritPriority);
     }
-    m_pHub->InitializeDWGDirect(pExtendedApiModule, pMFCUIImpl, pLISPModule);
+    m_pHub->InitializeDWGDirect(
+        pExtendedApiModule ? pExtendedApiModule->GetTqExtendedApi() : nullptr, pMFCUIImpl,
+        pLISPModule);
     GetTqEventFilter()->Install();
 }
 

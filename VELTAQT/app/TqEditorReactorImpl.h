@@ -49,7 +49,7 @@ public:
     void endAttach(OdDbDatabase* pToDb) override;
     // The root while an attach is under way, else null (also when the root
     // is not a program drawing). Not owned.
-    CTqDatabase* GetXrefRootDatabase() const { return m_pXrefRoot; }
+    CTqDatabase* GetXrefRootDatabase() const override { return m_pXrefRoot; }
 
     // A modeless dialog works in the active drawing between these two; its
     // end is treated as the end of a command.

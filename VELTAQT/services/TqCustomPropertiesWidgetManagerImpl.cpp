@@ -1,16 +1,15 @@
 #include "TqCustomPropertiesWidgetManagerImpl.h"
 
-#include "app/TqApplication.h"
-#include "mainwindow/TqMainWindowImpl.h"
-
 #include <commandsbase/TqPropertiesWindow.h>
+
+#include <kernel/TqMainFrame.h>
 
 namespace {
 
 CTqPropertiesWindow* CurrentPalette()
 {
-    CTqMainWindowImpl* pMainWindow = CTqApplication::GetMainFrameImpl();
-    return pMainWindow ? pMainWindow->GetPropertiesWindow() : nullptr;
+    const CTqMainFrame* pMainFrame = GetTqMainFrame();
+    return pMainFrame ? pMainFrame->GetPropertiesWindow() : nullptr;
 }
 
 } // namespace

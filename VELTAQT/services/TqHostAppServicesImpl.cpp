@@ -3,7 +3,6 @@
 
 #include "TqSysVarSignedXML.h"
 
-#include "documents/TqDatabaseImpl.h"
 #include "settings/TqFileLocationVariables.h"
 #include "settings/TqTypedSettings.h"
 #include "sysvars/TqVariableImpl.h"
@@ -66,6 +65,9 @@
 #include <utility>
 
 namespace {
+
+// The name the documents register the program's drawing class under.
+constexpr const OdChar* kProgramDatabaseClass = L"CTqDatabaseImpl";
 
 // The architectural objects' module, and the kind of its report that says a
 // drawing holds objects of its earlier versions.
@@ -211,10 +213,14 @@ void CTqHostAppServicesImpl::SetVariablesDefault()
 
 OdRxClass* CTqHostAppServicesImpl::databaseClass() const
 {
-    // The class is registered for as long as the kit runs; a test that
-    // makes the services without the hub's start still gets a database.
-    if (OdRxClass* pClass = CTqDatabaseImpl::desc())
-        return pClass;
+    // The program's drawing class, by the name it is registered under for
+    // as long as the kit runs (the documents own it); a test that makes the
+    // services without the hub's start still gets a database.
+    if (OdRxDictionary* pClasses = odrxClassDictionary()) {
+        const OdRxClassPtr pClass = OdRxClass::cast(pClasses->getAt(kProgramDatabaseClass).get());
+        if (!pClass.isNull())
+            return pClass.get();
+    }
     return OdDbHostAppServices::databaseClass();
 }
 

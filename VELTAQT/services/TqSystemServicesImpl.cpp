@@ -2,14 +2,12 @@
 
 #include "TqHostAppServicesImpl.h"
 #include "TqVersion.h"
-#include "app/TqApplication.h"
-#include "app/TqExtendedApiModule.h"
-#include "customization/TqUIImpl.h"
 #include "settings/TqPrivateFolder.h"
 #include "settings/TqUserVersions.h"
 
 #include <kernel/TqDatabase.h>
 #include <kernel/TqDocument.h>
+#include <kernel/TqDocumentManager.h>
 #include <kernel/TqFileData.h>
 #include <kernel/TqHelpMacNative.h>
 #include <kernel/TqHostAppServices.h>
@@ -105,7 +103,8 @@ constexpr const OdChar* kLockUiVariable = L"LOCKUI";
 
 void CTqSystemServicesImpl::OnMainFrameCreated()
 {
-    m_profileManager.OnMainFrameCreated();
+    if (m_parts.pProfileManager)
+        m_parts.pProfileManager->OnMainFrameCreated();
     // The document windows' settings, the
     // customisation with its menus, toolbars and layouts, and the main
     // window's state come here with the main window and the user-interface
@@ -124,8 +123,10 @@ void CTqSystemServicesImpl::OnMainFrameAboutToDestroy()
 {
     // The document windows' settings are saved here with the document
     // windows, and the customisation after the profile manager's hook.
-    m_documentManager.Destroy();
-    m_profileManager.OnMainFrameAboutToDestroy();
+    if (m_parts.pDocumentManager)
+        m_parts.pDocumentManager->Destroy();
+    if (m_parts.pProfileManager)
+        m_parts.pProfileManager->OnMainFrameAboutToDestroy();
 }
 
 void CTqSystemServicesImpl::OnArxDllInitialized()
@@ -181,19 +182,25 @@ CTqAPI* CTqSystemServicesImpl::GetTqAPI(CTqDocument* pDocument)
 
 CTqExtendedApi* CTqSystemServicesImpl::GetTqExtendedApi()
 {
-    return m_pExtendedApiModule ? m_pExtendedApiModule->GetTqExtendedApi() : nullptr;
+    return m_pExtendedApi;
 }
 
 void CTqSystemServicesImpl::StopATFBomb()
 {
-    if (auto* pApplication = qobject_cast<CTqApplication*>(QCoreApplication::instance()))
-        pApplication->StopATFBomb();
+    if (m_parts.stopStartupWatchdog)
+        m_parts.stopStartupWatchdog();
+}
+
+void CTqSystemServicesImpl::OnIdle()
+{
+    if (m_parts.pDocumentManager)
+        m_parts.pDocumentManager->OnIdle();
 }
 
 CTqUIImpl* CTqSystemServicesImpl::GetTqUIImpl() const
 {
     // TODO(customization): the manager the hub owns, once it owns one.
-    return ::GetTqUIImpl();
+    return m_parts.userInterface ? m_parts.userInterface() : nullptr;
 }
 
 bool CTqSystemServicesImpl::DotNetInstalled()

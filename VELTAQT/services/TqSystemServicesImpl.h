@@ -1,17 +1,13 @@
 #pragma once
 
 #include "CODASystemServices.h"
-#include "api/ZPKWrapper.h"
-#include "app/TqEditorReactorImpl.h"
-#include "documents/TqIOImpl.h"
-#include "documents/TqLayoutPaper.h"
-#include "documents/TqDocumentManagerImpl.h"
-#include "documents/TqXrefSymbolsReactor.h"
-#include "input/TqGripUpdateReactorImpl.h"
-#include "settings/TqProfileManagerImpl.h"
-#include "settings/TqResolvedFileData.h"
 #include "TqPendingOutput.h"
 #include "TqRunLock.h"
+#include "TqSystemServicesParts.h"
+#include "api/ZPKWrapper.h"
+#include "documents/TqLayoutPaper.h"
+#include "documents/TqXrefSymbolsReactor.h"
+#include "settings/TqResolvedFileData.h"
 
 #include <kernel/TqAbstractViewPE.h>
 #include <kernel/TqEditor.h>
@@ -33,17 +29,17 @@
 #include <vector>
 
 class CTqDatabase;
+class CTqDocumentManagerImpl;
 class CTqDocumentManagerReactor;
 class CTqExecutionContext;
-class CTqExtendedApiModule;
 class CTqHostAppServicesImpl;
 class CTqDbExtensionImpl;
 class CTqRootExtensionImpl;
-class CTqExecutionContextImpl;
 class CTqKitModuleLoader;
 class CTqKVAPIHelper;
 class CTqPreviewDialog;
-class CTqStartupSwitches;
+class CTqProfileManagerImpl;
+class CTqProfileSwitches;
 class CTqUIImpl;
 class OdDbLayoutPaperPE;
 class OdDbTransformOverrule;
@@ -59,9 +55,11 @@ class OdRxDLinkerReactor;
 // application object holds it for the whole run; it registers itself with
 // the kernel (SetTqSystemServices) while the drawing kit runs.
 //
-// Objects whose subsystem is not built yet are null pointers here; every
-// step that needs one is skipped while it is null, and every accessor hands
-// out null, so callers cope with a hub that lacks them.
+// The subsystems it holds and the application's hooks come from the
+// program's assembly (CTqSystemServicesParts). Objects whose subsystem is not
+// built yet, or that the assembly did not hand over, are null pointers here;
+// every step that needs one is skipped while it is null, and every accessor
+// hands out null, so callers cope with a hub that lacks them.
 class CTqSystemServicesImpl : public CTqSystemServices
 {
     Q_DECLARE_TR_FUNCTIONS(CTqSystemServicesImpl)
@@ -72,26 +70,31 @@ public:
     // The general error code of the file dialogs (a null output).
     static constexpr int kFileDialogError = -5001;
 
+    // A hub without parts: no document or profile manager, no import
+    // service, no reactors of its own and no application to reach.
     CTqSystemServicesImpl();
+    explicit CTqSystemServicesImpl(CTqSystemServicesParts parts);
     ~CTqSystemServicesImpl() override;
 
     CTqSystemServicesImpl(const CTqSystemServicesImpl&) = delete;
     CTqSystemServicesImpl& operator=(const CTqSystemServicesImpl&) = delete;
 
     // Kit start-up and shut-down. Starts nest: only the first start works and
-    // only the matching last stop undoes it; every start stores the modules
-    // it is handed (not owned). A kit error during the first start is shown
-    // and ends the program (ExitApplication(kFatalExitCode)); the start still
-    // counts, so the matching stop shuts the kit down in order. A stop
-    // without a start does nothing.
-    void InitializeDWGDirect(CTqExtendedApiModule* pExtendedApiModule,
-                             CTqMFCUIImpl* pMFCUIImpl, CTqLISPModule* pLISPModule);
+    // only the matching last stop undoes it; every start stores the extended
+    // interface and the modules it is handed (not owned). A kit error during
+    // the first start is shown and ends the program
+    // (ExitApplication(kFatalExitCode)); the start still counts, so the
+    // matching stop shuts the kit down in order. A stop without a start does
+    // nothing.
+    void InitializeDWGDirect(CTqExtendedApi* pExtendedApi, CTqMFCUIImpl* pMFCUIImpl,
+                             CTqLISPModule* pLISPModule);
     void UninitializeDWGDirect();
     bool IsKitStarted() const { return m_nKitStartDepth != 0; }
 
-    // The start-up switches the kit start obeys (hidden start); by default
-    // those of the program's application object, none without one.
-    void SetStartupSwitches(const CTqStartupSwitches* pSwitches)
+    // The start-up switches the kit start obeys (hidden start) and hands to
+    // the profiles; by default those of the program's application object,
+    // none without one.
+    void SetStartupSwitches(const CTqProfileSwitches* pSwitches)
     {
         m_pStartupSwitches = pSwitches;
     }
@@ -115,11 +118,11 @@ public:
     void WriteLine(const CTqString& text, CTqDocument* pDocument = nullptr) override;
     CTqMainFrame* GetMainFrame() override;
     int MessageBox(const CTqString& text, const CTqString& caption, unsigned int type) override;
-    CTqDocumentManager* GetTqDocumentManager() override { return &m_documentManager; }
+    CTqDocumentManager* GetTqDocumentManager() override { return m_parts.pDocumentManager.get(); }
     CTqHostAppServices* GetHostAppServices() override;
     OdRxSystemServices* GetSystemServices() override { return &m_systemServices; }
-    CTqProfileManager* GetTqProfileManager() override { return &m_profileManager; }
-    CTqIO* GetTqIO() override { return m_pIO; }
+    CTqProfileManager* GetTqProfileManager() override { return m_parts.pProfileManager.get(); }
+    CTqIO* GetTqIO() override { return m_parts.pIO.get(); }
     CTqApplications* GetTqApplications() override { return m_pApplications; }
     bool ActivateRibbon(bool bActivate) override;
     void* GetIApplication() override;
@@ -218,7 +221,7 @@ public:
     CTqLISPModule* GetTqLISPModule() override { return m_pLISPModule; }
     CTqApplicationsImpl* GetTqApplicationsImpl() override { return m_pApplicationsImpl; }
     CTqVSTA* GetVSTA() override { return nullptr; }
-    void OnIdle() override { m_documentManager.OnIdle(); }
+    void OnIdle() override;
     void StopATFBomb() override;
     void OnDWGDirectInitialized() override;
     void OnDWGDirectUninitialized() override;
@@ -245,8 +248,8 @@ public:
     // No .NET runtime exists on this system; the answer is kept once asked.
     bool DotNetInstalled();
     CTqHostAppServicesImpl* GetHostAppServicesImpl() const;
-    CTqProfileManagerImpl* GetTqProfileManagerImpl() { return &m_profileManager; }
-    CTqDocumentManagerImpl* GetTqDocumentManagerImpl() { return &m_documentManager; }
+    CTqProfileManagerImpl* GetTqProfileManagerImpl() { return m_parts.pProfileManagerImpl; }
+    CTqDocumentManagerImpl* GetTqDocumentManagerImpl() { return m_parts.pDocumentManagerImpl; }
 
     // The file-name part of the cleaned path, in upper case.
     static CTqString GetCleanFileName(const CTqString& path);
@@ -341,7 +344,7 @@ private:
     void Output(CTqPendingOutput::Kind kind, const CTqString& text, const CTqDocument* pDocument);
     void ToCommandWindow(const CTqString& text, const CTqDocument* pDocument);
     void WriteQueued(const CTqPendingOutput::Entry& entry);
-    const CTqStartupSwitches* StartupSwitches() const;
+    const CTqProfileSwitches* StartupSwitches() const;
     CTqKitModuleLoader& ModuleLoader();
     // The steps of the kit start after odInitialize, in their order
     // (TqSystemServicesImplKit.cpp), and those of the kit stop.
@@ -380,21 +383,15 @@ private:
     std::map<CTqString, CTqResolvedFileData> m_fileNameCache;  // by clean upper-case path
     OdUInt16 m_nKitStartDepth = 0;
     OdRxObjectImpl<CODASystemServices> m_systemServices;       // handed to odInitialize
-    OdStaticRxObject<CTqEditorReactorImpl> m_editorReactor;   // added to the editor at kit start
-    OdEditorReactor* m_pEditorReactor = &m_editorReactor;
-    // Tidies the pickfirst set after commands; added to the editor at kit start.
-    OdSmartPtr<OdEditorReactor> m_pGripUpdateReactor =
-        OdRxObjectImpl<CTqGripUpdateReactorImpl>::createObject();
     // TODO(document windows): the document-manager reactor.
     CTqDocumentManagerReactor* m_pDocumentManagerReactor = nullptr;  // null until document windows
     // With the document manager while the kit runs.
     OdStaticRxObject<CTqXrefSymbolsReactor> m_xrefSymbolsReactor;
-    CTqDocumentManagerImpl m_documentManager;
+    // The reactors, the document and profile managers (the profiles are
+    // filled while the kit runs) and the import service.
+    CTqSystemServicesParts m_parts;
     // TODO(plot): the print preview.
     CTqPreviewDialog* m_pPreviewDialog = nullptr;      // null until the print preview
-    CTqProfileManagerImpl m_profileManager;            // filled while the kit runs
-    CTqIOImpl m_io;
-    CTqIO* m_pIO = &m_io;
     OdSmartPtr<CTqHostAppServicesImpl> m_pHostAppServices;   // while the kit runs
     CTqLayoutPaper m_layoutPaper;
     OdDbLayoutPaperPE* m_pLayoutPaper = &m_layoutPaper;
@@ -409,7 +406,7 @@ private:
     // TODO(add-in applications): the application list.
     CTqApplicationsImpl* m_pApplicationsImpl = nullptr;   // null until add-in applications
     CTqApplications* m_pApplications = nullptr;        // the same list through its interface
-    CTqExtendedApiModule* m_pExtendedApiModule = nullptr;   // main's; not owned
+    CTqExtendedApi* m_pExtendedApi = nullptr;               // main's module's; not owned
     CTqMFCUIImpl* m_pMFCUIImpl = nullptr;                   // main's; not owned
     CTqLISPModule* m_pLISPModule = nullptr;                 // main's; not owned
     // TODO(network): the network access manager.
@@ -453,10 +450,10 @@ private:
     // Built at the first kit start from the host services and the switches;
     // the matching stop unloads through it and drops it.
     std::unique_ptr<CTqKitModuleLoader> m_pModuleLoader;
-    std::unique_ptr<CTqExecutionContextImpl> m_pExecutionContext;    // kit start to kit stop
+    std::unique_ptr<CTqExecutionContext> m_pExecutionContext;        // kit start to kit stop
     std::unique_ptr<CTqDbExtensionImpl> m_pDbExtension;              // installed while the kit runs
     std::unique_ptr<CTqRootExtensionImpl> m_pRootExtension;          // installed while the kit runs
-    const CTqStartupSwitches* m_pStartupSwitches = nullptr;
+    const CTqProfileSwitches* m_pStartupSwitches = nullptr;
 };
 
 // Set by a loaded module that offers the program to automation clients; kit

@@ -1,10 +1,5 @@
 // The hub's message boxes and file dialogs.
 #include "TqSystemServicesImpl.h"
-#include "app/TqApplication.h"
-#include "commands/TqCommandLine.h"
-#include "commands/TqCommandWindow.h"
-#include "mainwindow/TqDockWidgetImpl.h"
-#include "mainwindow/TqMainWindowImpl.h"
 
 #include <kernel/TqDialog.h>
 #include <kernel/TqMainFrame.h>
@@ -161,7 +156,7 @@ void CTqSystemServicesImpl::ReactivateModalDialogs()
 
 CTqMainFrame* CTqSystemServicesImpl::GetMainFrame()
 {
-    return CTqApplication::GetMainFrame();
+    return GetTqMainFrame();
 }
 
 namespace {
@@ -186,22 +181,10 @@ void CTqSystemServicesImpl::DisableUI(bool bDisable, bool bIncludeCommandWindow,
         --s_nDisableUI;
     }
     if (s_nDisableUI == 0) {
-        if (CTqMainWindowImpl* pMainWindow = CTqApplication::GetMainFrameImpl()) {
-            for (CTqDockWidgetImpl* pDock : pMainWindow->GetDockWidgetList()) {
-                const bool bCommandWindow = pDock->GetObjectName().toQString().compare(
-                                                QLatin1String("CommandWindow"),
-                                                Qt::CaseInsensitive)
-                                            == 0;
-                if (bCommandWindow && !bIncludeCommandWindow)
-                    continue;
-                pDock->GetQWidget()->setEnabled(!bDisable);
-                // The floating copy of the command line follows its window.
-                CTqCommandWindow* pWindow = pMainWindow->GetCommandWindow();
-                CTqCommandWindow* pSecond = pWindow ? pWindow->GetSecondCommandWindow() : nullptr;
-                if (bCommandWindow && pSecond)
-                    pSecond->GetCommandLine()->setEnabled(!bDisable);
-            }
-        }
+        // TODO(main window): a dock switch of the kernel's main frame, once
+        // the main window offers one, in place of the application's hook.
+        if (m_parts.enableDocks)
+            m_parts.enableDocks(!bDisable, bIncludeCommandWindow);
         // TODO(toolbars): the customisation's toolbars follow.
         // TODO(customization): the user-interface manager blocks the
         // application menu's actions (there is no native menu to switch off

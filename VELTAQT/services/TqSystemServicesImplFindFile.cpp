@@ -7,6 +7,7 @@
 #include <kernel/TqDatabase.h>
 #include <kernel/TqDatabaseHistory.h>
 #include <kernel/TqDocument.h>
+#include <kernel/TqDocumentManager.h>
 #include <kernel/TqFileData.h>
 #include <kernel/TqFindFileDatabaseData.h>
 #include <kernel/TqHistoryStack.h>
@@ -14,7 +15,9 @@
 #include <kernel/TqOsmeriaBrowser.h>
 #include <kernel/TqPreferences.h>
 #include <kernel/TqPreferencesSystem.h>
+#include <kernel/TqModule.h>
 #include <kernel/TqProfile.h>
+#include <kernel/TqProfileManager.h>
 #include <kernel/TqSystemFiles.h>
 #include <kernel/TqUtils.h>
 
@@ -108,7 +111,8 @@ CTqString CTqSystemServicesImpl::FindFile(const CTqString& name, bool report,
     const CTqString cleanPath = GetCleanPath(name);
     const bool bPerDrawing = (hint == kHintImage || hint == kHintXref) && pHintObject;
     CTqDatabase* pHintDb = dynamic_cast<CTqDatabase*>(pHintObject);
-    CTqDatabase* pXrefRoot = m_editorReactor.GetXrefRootDatabase();
+    CTqDatabase* pXrefRoot =
+        m_parts.pEditorReactor ? m_parts.pEditorReactor->GetXrefRootDatabase() : nullptr;
 
     if (m_bFileNameCacheEnabled) {
         if (bPerDrawing) {
@@ -334,7 +338,8 @@ int CTqSystemServicesImpl::FCU_file_find(const CTqString& name, CTqString& out, 
     }
 
     // The active drawing's own folder.
-    if (CTqDocument* pDocument = m_documentManager.GetActiveDocument()) {
+    CTqDocumentManager* pDocuments = m_parts.pDocumentManager.get();
+    if (CTqDocument* pDocument = pDocuments ? pDocuments->GetActiveDocument() : nullptr) {
         auto* pDatabase = dynamic_cast<CTqDatabase*>(pDocument->baseDatabase());
         const QString prefix = pDatabase ? pDatabase->getDWGPREFIX().toQString() : QString();
         if (!prefix.isEmpty()) {
@@ -347,7 +352,8 @@ int CTqSystemServicesImpl::FCU_file_find(const CTqString& name, CTqString& out, 
     }
 
     QStringList folders;
-    CTqProfile* pProfile = m_profileManager.ProfileGetCurrent();
+    CTqProfileManager* pProfiles = m_parts.pProfileManager.get();
+    CTqProfile* pProfile = pProfiles ? pProfiles->ProfileGetCurrent() : nullptr;
     CTqSystemFiles* pFiles = pProfile ? pProfile->GetSystemFiles() : nullptr;
     if (pFiles) {
         appendList(folders, pFiles->GetDrawingsPath());

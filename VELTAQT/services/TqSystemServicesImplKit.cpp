@@ -8,19 +8,8 @@
 #include "TqKitModuleLoader.h"
 #include "TqRootExtensionImpl.h"
 #include "TqUnixCodePage.h"
-#include "app/TqApplication.h"
-#include "app/TqApplicationsImpl.h"
-#include "mainwindow/TqStartupSwitches.h"
-#include "commands/TqCommandsHistoryImpl.h"
-#include "commands/TqExecutionContextImpl.h"
-#include "commands/TqLispHelperUtilsImpl.h"
-#include "documents/TqDatabaseImpl.h"
-#include "documents/TqDocumentImpl.h"
-#include "documents/TqUndoControllerImpl.h"
-#include "documents/XeUndoControllerImpl.h"
-#include "settings/TqSystemFilesImpl.h"
+#include "settings/TqProfileSwitches.h"
 #include "settings/TqUserVersions.h"
-#include "sysvars/TqVariableImpl.h"
 
 #include <commands/TqBuiltInCommands.h>
 
@@ -37,11 +26,16 @@
 #include <kernel/TqDatabaseReactor.h>
 #include <kernel/TqDocumentStartup.h>
 #include <kernel/TqDocument.h>
+#include <kernel/TqDocumentManager.h>
+#include <kernel/TqExecutionContext.h>
 #include <kernel/TqFileBuf.h>
 #include <kernel/TqFileData.h>
+#include <kernel/TqIO.h>
+#include <kernel/TqLispHelperUtils.h>
 #include <kernel/TqPreferences.h>
 #include <kernel/TqPreferencesSystem.h>
 #include <kernel/TqProfile.h>
+#include <kernel/TqProfileManager.h>
 #include <kernel/TqSystemFiles.h>
 #include <kernel/TqKVAPIHelper.h>
 #include <kernel/TqMessageBox.h>
@@ -100,20 +94,24 @@
 
 namespace {
 
-// A run-time class of the kernel that kit start registers and kit stop
-// unregisters.
+using KitClass = CTqSystemServicesParts::KitClass;
+
+// A run-time class that kit start registers and kit stop unregisters: one of
+// the kernel's, or one the assembly hands over in the hub's parts (then only
+// part is set).
 struct RxClassRow
 {
     void (*rxInit)();
     void (*rxUninit)();
     OdRxClass* (*desc)();
+    KitClass CTqSystemServicesParts::*part;
 };
 
-#define TQ_RX_CLASS(ClassName) {&ClassName::rxInit, &ClassName::rxUninit, &ClassName::desc}
+#define TQ_RX_CLASS(ClassName) {&ClassName::rxInit, &ClassName::rxUninit, &ClassName::desc, nullptr}
+#define TQ_RX_PART(member) {nullptr, nullptr, nullptr, &CTqSystemServicesParts::member}
 
 // The registrations of kit start, in its order. The database, document and
-// undo-controller implementations of the shell join these lists with the
-// documents.
+// undo-controller classes of the shell come with the hub's parts.
 const RxClassRow kModuleAndDocumentClasses[] = {
     TQ_RX_CLASS(CTqModule),
     TQ_RX_CLASS(CTqHairlineModule),
@@ -121,7 +119,7 @@ const RxClassRow kModuleAndDocumentClasses[] = {
     TQ_RX_CLASS(CTqViewImpl),
     TQ_RX_CLASS(CTqVectorizeDevice),
     TQ_RX_CLASS(CTqDatabase),
-    TQ_RX_CLASS(CTqDatabaseImpl),
+    TQ_RX_PART(databaseClass),
     TQ_RX_CLASS(CTqDatabaseReactor),
     TQ_RX_CLASS(CTqDocument),
     TQ_RX_CLASS(CTqDocumentIterator),
@@ -140,8 +138,8 @@ const RxClassRow kEditorClasses[] = {
     TQ_RX_CLASS(CTqSelectionSetReactor2),
     TQ_RX_CLASS(CTqFileBuf),
     TQ_RX_CLASS(CTqUndoController),
-    TQ_RX_CLASS(CTqUndoControllerImpl),
-    TQ_RX_CLASS(CXeUndoControllerImpl),
+    TQ_RX_PART(undoControllerClass),
+    TQ_RX_PART(xeUndoControllerClass),
     TQ_RX_CLASS(CTqGeometryClipper),
     TQ_RX_CLASS(CTqGeometryClipperImpl),
     TQ_RX_CLASS(CTqAppInfo),
@@ -164,7 +162,7 @@ const RxClassRow kEditingClasses[] = {
     TQ_RX_CLASS(CTqBagFilerImpl),
     TQ_RX_CLASS(CTqSubentPath),
     TQ_RX_CLASS(CTqSubentRxPath),
-    TQ_RX_CLASS(CTqDocumentImpl),
+    TQ_RX_PART(documentClass),
     TQ_RX_CLASS(CTqDraggingPreview),
     TQ_RX_CLASS(CTqDraggingPreviewOverride),
     TQ_RX_CLASS(CTqEntityDraggingPreview),
@@ -182,7 +180,7 @@ const RxClassRow kEditingClassesStop[] = {
     TQ_RX_CLASS(CTqEntityDraggingPreview),
     TQ_RX_CLASS(CTqDraggingPreviewOverride),
     TQ_RX_CLASS(CTqDraggingPreview),
-    TQ_RX_CLASS(CTqDocumentImpl),
+    TQ_RX_PART(documentClass),
     TQ_RX_CLASS(CTqSubentRxPath),
     TQ_RX_CLASS(CTqSubentPath),
     TQ_RX_CLASS(CTqBagFilerImpl),
@@ -204,8 +202,8 @@ const RxClassRow kEditorClassesStop[] = {
     TQ_RX_CLASS(CTqGripMenu),
     TQ_RX_CLASS(CTqGeometryClipperImpl),
     TQ_RX_CLASS(CTqGeometryClipper),
-    TQ_RX_CLASS(CXeUndoControllerImpl),
-    TQ_RX_CLASS(CTqUndoControllerImpl),
+    TQ_RX_PART(xeUndoControllerClass),
+    TQ_RX_PART(undoControllerClass),
     TQ_RX_CLASS(CTqUndoController),
     TQ_RX_CLASS(CTqFileBuf),
     TQ_RX_CLASS(CTqSelectionSetReactor2),
@@ -215,27 +213,38 @@ const RxClassRow kEditorClassesStop[] = {
 };
 
 #undef TQ_RX_CLASS
+#undef TQ_RX_PART
+
+// The row's class; one the parts lack has no functions.
+KitClass classOf(const RxClassRow& row, const CTqSystemServicesParts& parts)
+{
+    if (row.part)
+        return parts.*row.part;
+    return {row.rxInit, row.rxUninit, row.desc};
+}
 
 template <std::size_t N>
-void registerClasses(const RxClassRow (&rows)[N])
+void registerClasses(const RxClassRow (&rows)[N], const CTqSystemServicesParts& parts)
 {
-    for (const RxClassRow& row : rows)
-        row.rxInit();
+    for (const RxClassRow& row : rows) {
+        if (const KitClass kitClass = classOf(row, parts); kitClass.rxInit)
+            kitClass.rxInit();
+    }
 }
 
 // A start that failed half-way registered only part of the classes; the
 // stop takes away what is there.
-void unregisterIfRegistered(const RxClassRow& row)
+void unregisterIfRegistered(const KitClass& kitClass)
 {
-    if (row.desc())
-        row.rxUninit();
+    if (kitClass.desc && kitClass.desc())
+        kitClass.rxUninit();
 }
 
 template <std::size_t N>
-void unregisterClasses(const RxClassRow (&rows)[N])
+void unregisterClasses(const RxClassRow (&rows)[N], const CTqSystemServicesParts& parts)
 {
     for (const RxClassRow& row : rows)
-        unregisterIfRegistered(row);
+        unregisterIfRegistered(classOf(row, parts));
 }
 
 // The seven (class, protocol) pairs whose view protocol the program
@@ -283,15 +292,16 @@ constexpr const OdChar* kColorThemeVariable = L"COLORTHEME";
 constexpr short kDefaultRenderEngine = 2;
 constexpr short kSimpleRenderEngine = 1;
 
-CTqApplication* programApplication()
-{
-    return qobject_cast<CTqApplication*>(QCoreApplication::instance());
-}
-
 } // namespace
 
 // Defined here, where the kit pieces the hub owns are complete types.
 CTqSystemServicesImpl::CTqSystemServicesImpl()
+    : CTqSystemServicesImpl(CTqSystemServicesParts())
+{
+}
+
+CTqSystemServicesImpl::CTqSystemServicesImpl(CTqSystemServicesParts parts)
+    : m_parts(std::move(parts))
 {
     m_systemCodePage = OdCharMapper::ansiCpToAcadCp(GetUnixACP());
     // Layouts keep print configurations of their own only where print
@@ -315,13 +325,11 @@ OdSmartPtr<CTqHostAppServicesImpl> CTqSystemServicesImpl::CreateHostAppServices(
     return OdRxObjectImpl<CTqHostAppServicesImpl>::createObject();
 }
 
-const CTqStartupSwitches* CTqSystemServicesImpl::StartupSwitches() const
+const CTqProfileSwitches* CTqSystemServicesImpl::StartupSwitches() const
 {
     if (m_pStartupSwitches)
         return m_pStartupSwitches;
-    if (const CTqApplication* pApplication = programApplication())
-        return &pApplication->GetStartupSwitches();
-    return nullptr;
+    return m_parts.applicationSwitches ? m_parts.applicationSwitches() : nullptr;
 }
 
 CTqKitModuleLoader& CTqSystemServicesImpl::ModuleLoader()
@@ -329,7 +337,7 @@ CTqKitModuleLoader& CTqSystemServicesImpl::ModuleLoader()
     if (!m_pModuleLoader) {
         CTqKitModuleLoader::Context context;
         context.isExiting = [this] { return m_bExiting; };
-        const CTqStartupSwitches* pSwitches = StartupSwitches();
+        const CTqProfileSwitches* pSwitches = StartupSwitches();
         context.bHidden = pSwitches && pSwitches->IsHidden();
         if (const CTqResources* pResources = GetTqResources()) {
             context.bAutomation = pResources->IsAutomationEnabled();
@@ -343,11 +351,11 @@ CTqKitModuleLoader& CTqSystemServicesImpl::ModuleLoader()
     return *m_pModuleLoader;
 }
 
-void CTqSystemServicesImpl::InitializeDWGDirect(CTqExtendedApiModule* pExtendedApiModule,
+void CTqSystemServicesImpl::InitializeDWGDirect(CTqExtendedApi* pExtendedApi,
                                                 CTqMFCUIImpl* pMFCUIImpl,
                                                 CTqLISPModule* pLISPModule)
 {
-    m_pExtendedApiModule = pExtendedApiModule;
+    m_pExtendedApi = pExtendedApi;
     m_pMFCUIImpl = pMFCUIImpl;
     m_pLISPModule = pLISPModule;
     if (m_nKitStartDepth == 0) {
@@ -410,34 +418,33 @@ void CTqSystemServicesImpl::InstallKitHooks()
     SetTqDbExtension(m_pDbExtension.get());
     m_pRootExtension = std::make_unique<CTqRootExtensionImpl>(ExceptionLogFolder());
     SetTqRootExtension(m_pRootExtension.get());
-    odSetAssertFunc(AssertFunc);
+    odSetAssertFunc(m_parts.assertFunc);
 
     m_pHostAppServices = CreateHostAppServices();
-    CTqVariableImpl::Initialize();
+    if (m_parts.registerVariables)
+        m_parts.registerVariables();
 }
 
 void CTqSystemServicesImpl::RegisterProgramClasses()
 {
-    registerClasses(kModuleAndDocumentClasses);
+    registerClasses(kModuleAndDocumentClasses, m_parts);
 
     OdRxOverrule::setIsOverruling(true);
     if (m_pRasterImageExplodeOverrule)
         OdRxOverrule::addOverrule(OdDbRasterImage::desc(), m_pRasterImageExplodeOverrule, false);
 
-    registerClasses(kEditorClasses);
+    registerClasses(kEditorClasses, m_parts);
     ReplaceEditor();
 
     if (m_pLayoutPaper)
         OdDbLayout::desc()->addX(OdDbLayoutPaperPE::desc(), m_pLayoutPaper);
 
-    registerClasses(kViewClasses);
+    registerClasses(kViewClasses, m_parts);
     AttachViewProtocols();
-    registerClasses(kEditingClasses);
+    registerClasses(kEditingClasses, m_parts);
 
-    if (CTqApplication* pApplication = programApplication()) {
-        if (CTqResources* pResources = GetTqResources())
-            pResources->SetActiveXAdmitted(pApplication->IsActiveX());
-    }
+    if (m_parts.admitActiveX)
+        m_parts.admitActiveX();
     CTqSetVarValidator::CreateValidator();
 }
 
@@ -450,9 +457,10 @@ void CTqSystemServicesImpl::LoadModulesAndProfiles(CTqKitModuleLoader& loader)
 
     // TODO(add-in applications): the add-in list joins the profile manager
     // here, before the start loads the current profile.
-    if (!m_bExiting) {
-        m_profileManager.SetStartupSwitches(StartupSwitches());
-        m_profileManager.OnDWGDirectInitialized();
+    if (!m_bExiting && m_parts.pProfileManager) {
+        if (m_parts.setProfileSwitches)
+            m_parts.setProfileSwitches(StartupSwitches());
+        m_parts.pProfileManager->OnDWGDirectInitialized();
     }
     CTqPlotMain::init();
 
@@ -464,12 +472,14 @@ void CTqSystemServicesImpl::LoadModulesAndProfiles(CTqKitModuleLoader& loader)
     if (!m_bExiting)
         EnsureScaleList();
 
-    if (m_pEditorReactor)
-        odedEditor()->addReactor(m_pEditorReactor);
+    if (m_parts.pEditorReactor)
+        odedEditor()->addReactor(m_parts.pEditorReactor.get());
     // TODO(document windows): their reactor joins the document manager here.
     // Drawings attached from now on lose unused references.
-    m_documentManager.AddReactor(&m_xrefSymbolsReactor);
-    m_documentManager.AddReactor(&m_pendingOutput);
+    if (m_parts.pDocumentManager) {
+        m_parts.pDocumentManager->AddReactor(&m_xrefSymbolsReactor);
+        m_parts.pDocumentManager->AddReactor(&m_pendingOutput);
+    }
 }
 
 void CTqSystemServicesImpl::FollowSystemLanguage()
@@ -479,7 +489,8 @@ void CTqSystemServicesImpl::FollowSystemLanguage()
     // again so that its setter follows the new language. The announcement
     // goes out at every start, changed or not, so that everything that
     // depends on the language looks at it again.
-    if (CTqProfile* pProfile = m_profileManager.ProfileGetCurrent()) {
+    CTqProfileManager* pProfiles = m_parts.pProfileManager.get();
+    if (CTqProfile* pProfile = pProfiles ? pProfiles->ProfileGetCurrent() : nullptr) {
         const int savedLanguage = pProfile->GetPreferences()->System()->GetSavedSystemLanguage();
         if (savedLanguage != static_cast<int>(QLocale::system().language())) {
             pProfile->GetSystemFiles()->SetMenuFile(CTqString());
@@ -496,7 +507,7 @@ void CTqSystemServicesImpl::FollowSystemLanguage()
 
 void CTqSystemServicesImpl::LoadOptionalModules(CTqKitModuleLoader& loader)
 {
-    const CTqStartupSwitches* pSwitches = StartupSwitches();
+    const CTqProfileSwitches* pSwitches = StartupSwitches();
     const bool bHidden = pSwitches && pSwitches->IsHidden();
     const CTqResources* pResources = GetTqResources();
     if (!bHidden && pResources && pResources->IsAutomationEnabled()) {
@@ -524,7 +535,7 @@ void CTqSystemServicesImpl::LoadOptionalModules(CTqKitModuleLoader& loader)
 
 void CTqSystemServicesImpl::StartFilesAndRendering()
 {
-    CTqSystemFilesImpl::OnDWGDirectInitialized();
+    // The file locations have nothing to start here: the profiles set them.
     CTqFileDialog::Create();
 
     // A listed driver that must not draw with the default engine falls back
@@ -565,17 +576,18 @@ void CTqSystemServicesImpl::CheckModulesAndFonts(CTqKitModuleLoader& loader)
 
 void CTqSystemServicesImpl::StartCommands()
 {
-    odedEditor()->addReactor(m_pGripUpdateReactor.get());
+    if (m_parts.pGripUpdateReactor)
+        odedEditor()->addReactor(m_parts.pGripUpdateReactor.get());
     // The mouse-hook command and the action macros are registered here with
     // the extension interface and the action recorder. The program's own
     // commands join the command stack with them, so that no command input
     // runs before every module that might answer it has loaded.
     TqRegisterBuiltInCommands();
-    TqSetDocumentStartup(&CTqApplicationsImpl::ExecuteDocumentStartup);
-    CTqLispHelperUtils::Set(&CTqLispHelperUtilsImpl::Instance());
+    TqSetDocumentStartup(m_parts.documentStartup);
+    CTqLispHelperUtils::Set(m_parts.pLispHelperUtils);
     // Every send of command input runs here from now on.
-    m_pExecutionContext =
-        std::make_unique<CTqExecutionContextImpl>(CTqExecutionContext::kApplication);
+    if (m_parts.makeExecutionContext)
+        m_pExecutionContext = m_parts.makeExecutionContext();
 }
 
 void CTqSystemServicesImpl::LoadLastModules(CTqKitModuleLoader& loader)
@@ -626,7 +638,8 @@ void CTqSystemServicesImpl::OnDWGDirectUninitialized()
     // here.
     // The import service lets go of its libraries before the modules go, as a
     // module may still hold a drawing one of them read.
-    m_io.Unload();
+    if (m_parts.pIO)
+        m_parts.pIO->Unload();
 
     if (bLinker) {
         ModuleLoader().UnloadStopList();
@@ -653,17 +666,20 @@ void CTqSystemServicesImpl::StopCommandsAndProfiles()
     // TODO(plot): the plot-settings manager goes here.
     // TODO(macros): the action macros go here.
     // TODO(input engine): the mouse-hook command goes here.
-    CTqCommandsHistoryImpl::Destroy();
+    if (m_parts.destroyCommandsHistory)
+        m_parts.destroyCommandsHistory();
 
     unregisterIfRegistered({&CTqGiXForm::rxInit, &CTqGiXForm::rxUninit, &CTqGiXForm::desc});
     CTqSetVarValidator::DestroyValidator();
     // TODO(kernel): the geometry utilities and the object manager go here.
-    if (CTqProfile* pProfile = m_profileManager.ProfileGetCurrent()) {
+    CTqProfileManager* pProfiles = m_parts.pProfileManager.get();
+    if (CTqProfile* pProfile = pProfiles ? pProfiles->ProfileGetCurrent() : nullptr) {
         pProfile->GetPreferences()->System()->SetSavedSystemLanguage(
             static_cast<int>(QLocale::system().language()));
     }
     CTqPlotMain::uninit();
-    m_profileManager.OnDWGDirectUninitialized();
+    if (pProfiles)
+        pProfiles->OnDWGDirectUninitialized();
     // TODO(add-in applications): the add-in list leaves the profile manager
     // here.
     // TODO(document windows): the document-manager reactors leave the
@@ -675,22 +691,26 @@ void CTqSystemServicesImpl::StopReactorsAndEditor()
     if (g_pUnRegisterCOM)
         g_pUnRegisterCOM();
 
-    if (m_pEditorReactor) {
+    if (m_parts.pEditorReactor) {
         if (const OdEditorImplPtr pEditor = odedEditor())
-            pEditor->removeReactor(m_pEditorReactor);
+            pEditor->removeReactor(m_parts.pEditorReactor.get());
     }
     RestoreEditor();
-    m_documentManager.RemoveReactor(&m_xrefSymbolsReactor);
-    m_documentManager.RemoveReactor(&m_pendingOutput);
-    if (const OdEditorImplPtr pEditor = odedEditor())
-        pEditor->removeReactor(m_pGripUpdateReactor.get());
+    if (m_parts.pDocumentManager) {
+        m_parts.pDocumentManager->RemoveReactor(&m_xrefSymbolsReactor);
+        m_parts.pDocumentManager->RemoveReactor(&m_pendingOutput);
+    }
+    if (const OdEditorImplPtr pEditor = odedEditor()) {
+        if (m_parts.pGripUpdateReactor)
+            pEditor->removeReactor(m_parts.pGripUpdateReactor.get());
+    }
 }
 
 void CTqSystemServicesImpl::UnregisterProgramClasses()
 {
-    unregisterClasses(kEditingClassesStop);
+    unregisterClasses(kEditingClassesStop, m_parts);
     DetachViewProtocols();
-    unregisterClasses(kViewProtocolClassesStop);
+    unregisterClasses(kViewProtocolClassesStop, m_parts);
     if (CTqPlotStyleCache* pCache = CTqPlotStyleCache::GetCache())
         pCache->Reset();
     unregisterIfRegistered({&CTqGiContextForDbDatabase::rxInit,
@@ -698,7 +718,7 @@ void CTqSystemServicesImpl::UnregisterProgramClasses()
                             &CTqGiContextForDbDatabase::desc});
     if (m_pLayoutPaper && OdDbLayout::desc())
         OdDbLayout::desc()->delX(OdDbLayoutPaperPE::desc());
-    unregisterClasses(kEditorClassesStop);
+    unregisterClasses(kEditorClassesStop, m_parts);
     if (m_pRasterImageExplodeOverrule && OdDbRasterImage::desc())
         OdRxOverrule::removeOverrule(OdDbRasterImage::desc(), m_pRasterImageExplodeOverrule);
     // Whatever the switch says now: it may have changed since the start, and
@@ -707,7 +727,7 @@ void CTqSystemServicesImpl::UnregisterProgramClasses()
         OdRxOverrule::removeOverrule(OdDb3dSolid::desc(), &m_solidSelectionOverrule);
     for (auto it = std::rbegin(kModuleAndDocumentClasses);
          it != std::rend(kModuleAndDocumentClasses); ++it)
-        unregisterIfRegistered(*it);
+        unregisterIfRegistered(classOf(*it, m_parts));
 }
 
 void CTqSystemServicesImpl::RemoveKitHooks()
@@ -797,9 +817,7 @@ void CTqSystemServicesImpl::ReportWarning(const QString& text) const
 
 QString CTqSystemServicesImpl::ScaleListPath() const
 {
-    const QString root =
-        CTqSystemFilesImpl::GetPath(CTqSystemFilesImpl::UserData,
-                                    CTqSystemFilesImpl::NoPathOptions).toQString();
+    const QString root = m_parts.userDataRoot ? m_parts.userDataRoot() : QString();
     const QString version = CTqUserVersions::Current().toQString();
     if (root.isEmpty() || version.isEmpty())
         return QString();

@@ -5,6 +5,7 @@
 #include "commands/TqCommandDocument.h"
 
 #include <kernel/TqCommandWindowBase.h>
+#include <kernel/TqDocumentManager.h>
 #include <kernel/TqExpressionParser.h>
 #include <kernel/TqOutputDevice.h>
 
@@ -35,7 +36,8 @@ const CTqDocument* CTqSystemServicesImpl::ResolveDocument(const CTqDocument* pDo
     }
     // Also before the main window exists: the text is kept for the window
     // and must know its drawing.
-    return m_documentManager.GetActiveDocument();
+    CTqDocumentManager* pDocuments = m_parts.pDocumentManager.get();
+    return pDocuments ? pDocuments->GetActiveDocument() : nullptr;
 }
 
 bool CTqSystemServicesImpl::IsCommandOutputSuppressed(const CTqDocument* pDocument)

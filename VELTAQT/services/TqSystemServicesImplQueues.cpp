@@ -1,5 +1,4 @@
 #include "TqSystemServicesImpl.h"
-#include "app/TqApplication.h"
 #include "commands/TqSendCommand.h"
 
 #include <kernel/TqDocumentManager.h>
@@ -7,8 +6,8 @@
 void CTqSystemServicesImpl::QueueExpr(const OdResBuf* pExpr)
 {
     // A copy: the caller may go on using its chain.
-    if (pExpr)
-        CTqApplication::AppendPostedExpr(pExpr->cloneChain());
+    if (pExpr && m_parts.postExpression)
+        m_parts.postExpression(pExpr->cloneChain());
 }
 
 void CTqSystemServicesImpl::QueueExpr(int firstType, ...)

@@ -61,6 +61,9 @@ public:
     // name and tells the user, once per open, when some are missing. A
     // null drawing is not looked at.
     virtual void CheckAndReportXrefFileNotFound(OdSmartPtr<CTqDatabase> pDb) = 0;
+    // Closes every document, the last opened first, as the main window goes.
+    // A manager that holds no documents has nothing to close.
+    virtual void Destroy() {}
 };
 
 // The active document of the hub's document manager; null when there is no

@@ -23,4 +23,8 @@ public:
     virtual bool WriteSHPFile(OdDbDatabasePtr pDb, const CTqString& path) = 0;
     virtual CTqDatabasePtr ReadCOLLADAFile(const CTqString& path) = 0;
     virtual bool WriteCOLLADAFile(OdDbDatabasePtr pDb, const CTqString& path) = 0;
+    // Lets go of the format libraries it opened (kit stop), before the
+    // modules that may still hold a drawing one of them read; the next use
+    // opens them again. A service that opens none has nothing to let go.
+    virtual void Unload() {}
 };

@@ -58,6 +58,11 @@ CTqString CTqMainFrame::GetInput() const
 
 void CTqMainFrame::SetInput(const CTqString&) {}
 void CTqMainFrame::ShowPropertiesWindow(bool) {}
+
+CTqPropertiesWindow* CTqMainFrame::GetPropertiesWindow() const
+{
+    return nullptr;
+}
 void CTqMainFrame::ShowCommandWindow(bool) {}
 void CTqMainFrame::ShowMatrixToolbarWindow(bool) {}
 
@@ -127,4 +132,9 @@ void SetTqMainWindow(QWidget* pWindow)
     s_pMainWindow = pWindow;
     if (const TqMainWindowListener listener = TqGetMainWindowListener(); listener && pWindow)
         listener(pWindow);
+}
+
+CTqMainFrame* GetTqMainFrame()
+{
+    return dynamic_cast<CTqMainFrame*>(GetTqMainWindow());
 }

@@ -6,6 +6,7 @@
 
 #include <vector>
 
+class CTqPropertiesWindow;
 struct DockWidgetData;
 class CTqStatusBar;
 class CTqUIBaseView;
@@ -82,6 +83,9 @@ public:
     virtual CTqString GetInput() const;
     virtual void SetInput(const CTqString& text);
     virtual void ShowPropertiesWindow(bool bShow);
+    // The properties palette, where custom property widgets go; null while
+    // the window has none.
+    virtual CTqPropertiesWindow* GetPropertiesWindow() const;
     virtual void ShowCommandWindow(bool bShow);
     virtual void ShowMatrixToolbarWindow(bool bShow);
     virtual bool IsTextWindowVisible() const;
@@ -116,3 +120,6 @@ public:
 // window post their notices to it here, not through the window's class.
 QWidget* GetTqMainWindow();
 void SetTqMainWindow(QWidget* pWindow);
+// The same window as the kernel's main frame; null while there is none, or
+// while the registered window is not a main frame.
+CTqMainFrame* GetTqMainFrame();

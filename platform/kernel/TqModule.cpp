@@ -65,6 +65,11 @@ void CTqEditorReactor::appDeactivated() {}
 void CTqEditorReactor::mainFrameCreated(QMainWindow* /*pWindow*/) {}
 void CTqEditorReactor::mainFrameDestroyed(QMainWindow* /*pWindow*/) {}
 
+CTqDatabase* CTqEditorReactor::GetXrefRootDatabase() const
+{
+    return nullptr;
+}
+
 void CTqEditorReactor::FireSelectionSetCreated(CTqSelectionSetImplPrivate* pSet)
 {
     const OdEditorImplPtr pEditor = odedEditor();

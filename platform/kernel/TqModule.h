@@ -11,6 +11,7 @@
 
 #include <vector>
 
+class CTqDatabase;
 class CTqSelectionSetImplPrivate;
 class OdDbFullSubentPath;
 class CTqUserIO;
@@ -115,6 +116,10 @@ public:
     // The program's main window was made, or is about to go.
     virtual void mainFrameCreated(QMainWindow* pWindow);
     virtual void mainFrameDestroyed(QMainWindow* pWindow);
+    // The drawing at the root of the external-reference attach under way,
+    // which the file search uses to find files relative to it; null while
+    // none is under way, and for a reactor that does not follow attaches.
+    virtual CTqDatabase* GetXrefRootDatabase() const;
 
     // Tells selectionSetCreated(pSet) to every kernel reactor of the kit
     // editor, in registration order; a reactor removed by an earlier one

@@ -41,4 +41,12 @@ public:
     // registered does nothing. Observers are not owned.
     virtual void addReactor(CTqProfileManagerReactor* pReactor) = 0;
     virtual void removeReactor(CTqProfileManagerReactor* pReactor) = 0;
+
+    // The services hub's moments that the profiles follow: kit start loads
+    // them, kit stop empties them, and the main window's creation and end
+    // come in between. A manager with nothing to do then does nothing.
+    virtual void OnDWGDirectInitialized() {}
+    virtual void OnDWGDirectUninitialized() {}
+    virtual void OnMainFrameCreated() {}
+    virtual void OnMainFrameAboutToDestroy() {}
 };

@@ -4,6 +4,7 @@
 #include "support/TqMainWindowParts.h"
 #include "support/TqProgramServices.h"
 
+#include <app/TqSystemServicesAssembly.h>
 #include <commands/TqCommandWindow.h>
 #include <mainwindow/TqMainWindowImpl.h>
 #include <mainwindow/TqMenuBarImpl.h>

@@ -3,6 +3,7 @@
 #include "support/TqFakeOutputDevice.h"
 #include "support/TqTestKitSession.h"
 
+#include "app/TqSystemServicesAssembly.h"
 #include "services/CODASystemServices.h"
 #include "services/TqHostAppServicesImpl.h"
 #include "services/TqSystemServicesImpl.h"
@@ -57,7 +58,7 @@ protected:
     TestFolder m_folder;
     OdRxObjectImpl<CODASystemServices> m_kitServices;
     TqTestKitSession m_kit;
-    CTqSystemServicesImpl m_hub;
+    CTqSystemServicesImpl m_hub{TqMakeSystemServicesParts()};
     CTqFakeOutputDevice m_output;
     OdSmartPtr<CTqHostAppServicesImpl> m_pHost;
 };

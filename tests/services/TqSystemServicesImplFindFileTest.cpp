@@ -4,6 +4,7 @@
 #include "support/TqProgramVariables.h"
 #include "support/TqTestDrawingClasses.h"
 
+#include "app/TqSystemServicesAssembly.h"
 #include "documents/TqFindFileDatabaseCache.h"
 #include "services/CODASystemServices.h"
 #include "services/TqHostAppServicesImpl.h"
@@ -65,7 +66,7 @@ protected:
     }
 
     TestFolder m_folder;
-    CTqSystemServicesImpl m_hub;
+    CTqSystemServicesImpl m_hub{TqMakeSystemServicesParts()};
     CTqFakeOutputDevice m_output;
 };
 

@@ -7,6 +7,7 @@
 #include "support/TqSettingsParts.h"
 #include "support/TqTestModalAnswers.h"
 
+#include "app/TqSystemServicesAssembly.h"
 #include "mainwindow/TqStartupSwitches.h"
 #include "services/TqRootExtensionImpl.h"
 #include "services/TqHostAppServicesImpl.h"
@@ -82,6 +83,8 @@ namespace {
 class TestHub : public CTqSystemServicesImpl
 {
 public:
+    TestHub() : CTqSystemServicesImpl(TqMakeSystemServicesParts()) {}
+
     int m_nDebugMode2 = 0;
     bool m_bFailCreatingHostServices = false;
     short m_nRenderEngine = 0;           // what the start must replace
@@ -978,7 +981,7 @@ TEST(SystemServicesConstruction, PrintConfigurationsFollowTheSettingsStorage)
     for (const int storage : {CTqPlotSettingsBase::kFolderStorage, 0, 3}) {
         SCOPED_TRACE(storage);
         CTqPlotSettingsBase::SetDefaultStorageType(storage);
-        CTqSystemServicesImpl hub;
+        CTqSystemServicesImpl hub{TqMakeSystemServicesParts()};
         EXPECT_EQ(CTqLayoutControl::IsFeaturePrintConfigurations(),
                   storage == CTqPlotSettingsBase::kFolderStorage);
     }

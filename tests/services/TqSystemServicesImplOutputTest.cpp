@@ -3,6 +3,7 @@
 
 #include "support/TqTestDocuments.h"
 
+#include "app/TqSystemServicesAssembly.h"
 #include "services/TqPendingOutput.h"
 #include "services/TqSystemServicesImpl.h"
 
@@ -97,7 +98,7 @@ public:
 class HubOutput : public ::testing::Test
 {
 protected:
-    CTqSystemServicesImpl m_hub;
+    CTqSystemServicesImpl m_hub{TqMakeSystemServicesParts()};
     QStringList m_log;
     LoggingDevice m_first{QStringLiteral("first"), m_log};
     LoggingDevice m_second{QStringLiteral("second"), m_log};

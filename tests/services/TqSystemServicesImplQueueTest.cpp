@@ -1,4 +1,5 @@
 #include <app/TqApplication.h>
+#include <app/TqSystemServicesAssembly.h>
 #include <services/TqSystemServicesImpl.h>
 
 #include <kit/OdResBuf.h>
@@ -18,7 +19,7 @@ OdResBufPtr CommandChain(const wchar_t* name)
 // builds the chain from (type, value) pairs.
 TEST(HubQueueExpr, QueuesACopyAndBuildsChainsFromLists)
 {
-    CTqSystemServicesImpl hub;
+    CTqSystemServicesImpl hub{TqMakeSystemServicesParts()};
     OdResBufPtr pMine = CommandChain(L"_ONE");
     hub.QueueExpr(pMine.get());
     pMine->setString(L"_CHANGED");

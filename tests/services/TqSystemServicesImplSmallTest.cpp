@@ -3,6 +3,7 @@
 #include "support/TestFolder.h"
 #include "support/TqPrinters.h"
 
+#include "app/TqSystemServicesAssembly.h"
 #include "support/TqFakeFileLocationsProfiles.h"
 #include "support/TqFakeOneProfileManager.h"
 #include "services/TqSystemServicesImpl.h"
@@ -55,7 +56,7 @@ TEST(HubVersion, FourDottedNumbersWithTheYearShortened)
 
 TEST(HubVersion, ThisBuildsVersionOnlyWritesTheOutputsGiven)
 {
-    CTqSystemServicesImpl hub;
+    CTqSystemServicesImpl hub{TqMakeSystemServicesParts()};
     int major = -1;
     int build = -1;
     EXPECT_TRUE(hub.GetVersion(&major, nullptr, nullptr, &build));
@@ -109,7 +110,7 @@ TEST_F(HubWithResources, OpenFilterIndexPicksTheExtension)
     UseResources("NativeFormat=no\n");
     EXPECT_EQ(CTqSystemServicesImpl::OpenExtensionOfFilterIndex(5).toQString(),
               QStringLiteral(".dwg"));
-    CTqSystemServicesImpl hub;
+    CTqSystemServicesImpl hub{TqMakeSystemServicesParts()};
     EXPECT_EQ(hub.GetOpenDefaultExtension().toQString(), QStringLiteral(".dwg"));
 }
 
@@ -124,11 +125,41 @@ TEST(HubSmallServices, CleanFileNameIsTheUpperCaseNameOfTheCleanedPath)
 
 TEST(HubSmallServices, AUserBreakIsAnsweredOnce)
 {
-    CTqSystemServicesImpl hub;
+    CTqSystemServicesImpl hub{TqMakeSystemServicesParts()};
     EXPECT_FALSE(hub.userBreak());
     hub.SetUserBreak(true);
     EXPECT_TRUE(hub.userBreak());
     EXPECT_FALSE(hub.userBreak());
+}
+
+// A hub the assembly handed nothing holds no subsystem and reaches no
+// application: it answers null for each, and every step that needs a
+// missing part is skipped instead of reaching through a null pointer.
+TEST(HubWithoutParts, AnswersNullAndSkipsTheStepsOfMissingParts)
+{
+    CTqSystemServicesImpl hub;
+    EXPECT_EQ(hub.GetTqDocumentManager(), nullptr);
+    EXPECT_EQ(hub.GetTqDocumentManagerImpl(), nullptr);
+    EXPECT_EQ(hub.GetTqProfileManager(), nullptr);
+    EXPECT_EQ(hub.GetTqProfileManagerImpl(), nullptr);
+    EXPECT_EQ(hub.GetTqIO(), nullptr);
+    EXPECT_EQ(hub.GetTqUIImpl(), nullptr);
+
+    OdResBufPtr pChain = OdResBuf::newRb(5005);
+    pChain->setString(L"_LINE");
+    hub.QueueExpr(pChain.get());
+    hub.StopATFBomb();
+    hub.OnIdle();
+    hub.OnMainFrameCreated();
+    hub.OnMainFrameAboutToDestroy();
+    EXPECT_TRUE(hub.FindFile(CTqString(L"no such file.dwg"), false, nullptr, 0).isEmpty());
+
+    // The nesting still counts without docks to switch.
+    const unsigned nBefore = CTqSystemServicesImpl::GetDisableUICount();
+    hub.DisableUI(true, true, false);
+    EXPECT_EQ(CTqSystemServicesImpl::GetDisableUICount(), nBefore + 1);
+    hub.DisableUI(false, true, false);
+    EXPECT_EQ(CTqSystemServicesImpl::GetDisableUICount(), nBefore);
 }
 
 // The run's own lock file in the temporary folder, by its process id.
@@ -156,7 +187,7 @@ TEST(HubSmallServices, TheTemporaryFolderHoldsTheRunsLockAndLosesTheFilesOfDeadR
     for (const QString& path : {deadRun, oldMark, other})
         ASSERT_TRUE(writeEmptyFile(path)) << path.toStdString();
 
-    CTqSystemServicesImpl hub;
+    CTqSystemServicesImpl hub{TqMakeSystemServicesParts()};
     ASSERT_TRUE(hub.LockTempFolder(CTqString(folder.path())));
     const QStringList first = ownLockFiles(folder.path());
     ASSERT_EQ(first.size(), 1);
@@ -185,7 +216,7 @@ TEST(HubSmallServices, TheTemporaryFolderLockNeedsAFolderOfTheUsersOwn)
     ASSERT_TRUE(QDir().mkpath(real));
     ASSERT_TRUE(QFile::link(real, link));
 
-    CTqSystemServicesImpl hub;
+    CTqSystemServicesImpl hub{TqMakeSystemServicesParts()};
     ASSERT_TRUE(hub.LockTempFolder(CTqString(real)));
     const QString deadRun = real + QStringLiteral("/run-4242-AbC123.lock");
     ASSERT_TRUE(writeEmptyFile(deadRun));
@@ -213,7 +244,9 @@ class FolderHub : public CTqSystemServicesImpl
 {
 public:
     FolderHub(CTqHostAppServices* pHost, CTqProfileManager* pProfiles)
-        : m_pHost(pHost), m_pProfiles(pProfiles)
+        : CTqSystemServicesImpl(TqMakeSystemServicesParts())
+        , m_pHost(pHost)
+        , m_pProfiles(pProfiles)
     {
     }
     CTqHostAppServices* GetHostAppServices() override { return m_pHost; }
@@ -446,7 +479,7 @@ protected:
 
     OdRxObjectImpl<CODASystemServices> m_kitServices;
     TqTestKitSession m_kit;
-    CTqSystemServicesImpl m_hub;
+    CTqSystemServicesImpl m_hub{TqMakeSystemServicesParts()};
 };
 
 TEST_F(HubFactories, AnUnregisteredClassIsTheKitsError255)
@@ -518,7 +551,7 @@ TEST_F(HubFactories, TheModellerMakerIsToldByTheServicesClassName)
 
 TEST(HubSmallServices, TheAutomationObjectIsTheRegisteredEntryPoints)
 {
-    CTqSystemServicesImpl hub;
+    CTqSystemServicesImpl hub{TqMakeSystemServicesParts()};
     EXPECT_EQ(hub.GetIApplication(), nullptr);
     static int s_automationObject = 0;
     g_pGetIApplication = [] { return static_cast<void*>(&s_automationObject); };
@@ -534,7 +567,7 @@ TEST(HubSmallServices, HelpOpensTheIndexWhateverTheTopic)
             requests.emplace_back(topic, bTopicOnly);
             return true;
         });
-    CTqSystemServicesImpl hub;
+    CTqSystemServicesImpl hub{TqMakeSystemServicesParts()};
     hub.Help(CTqString(L"LINE"));
     NTqHelpMacNative::SetHelpOpener(previous);
     EXPECT_EQ(requests, (std::vector<std::pair<int, bool>>{{0, false}}));
@@ -542,7 +575,7 @@ TEST(HubSmallServices, HelpOpensTheIndexWhateverTheTopic)
 
 TEST(HubSmallServices, CallsWithoutADocumentGetTheProgramsOwnInterfaceObject)
 {
-    CTqSystemServicesImpl hub;
+    CTqSystemServicesImpl hub{TqMakeSystemServicesParts()};
     CTqAPI* pApi = hub.GetTqAPI(nullptr);
     ASSERT_NE(pApi, nullptr);
     EXPECT_EQ(hub.GetTqAPI(nullptr), pApi);

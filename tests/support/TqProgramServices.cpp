@@ -1,8 +1,12 @@
 #include "support/TqProgramServices.h"
 
+#include <app/TqSystemServicesAssembly.h>
 #include <services/TqSystemServicesImpl.h>
 
-TqProgramServices::TqProgramServices() : m_pHub(std::make_unique<CTqSystemServicesImpl>()) {}
+TqProgramServices::TqProgramServices()
+    : m_pHub(std::make_unique<CTqSystemServicesImpl>(TqMakeSystemServicesParts()))
+{
+}
 
 TqProgramServices::~TqProgramServices() = default;
 

@@ -1,0 +1,49 @@
+#include <app/TqSystemServicesAssembly.h>
+#include <documents/TqDocumentManagerImpl.h>
+#include <settings/TqProfileManagerImpl.h>
+
+#include <gtest/gtest.h>
+
+#include <utility>
+
+// The hub skips whatever part it is not given, so a part the program's
+// assembly forgets to fill in switches its step off without a word: every
+// one is filled, and each class view is the owned object itself.
+TEST(SystemServicesAssembly, FillsEveryPartOfTheProgramsHub)
+{
+    const CTqSystemServicesParts parts = TqMakeSystemServicesParts();
+    const std::pair<const char*, bool> filled[] = {
+        {"editor reactor", !parts.pEditorReactor.isNull()},
+        {"grip update reactor", !parts.pGripUpdateReactor.isNull()},
+        {"document manager", parts.pDocumentManager != nullptr},
+        {"profile manager", parts.pProfileManager != nullptr},
+        {"import service", parts.pIO != nullptr},
+        {"database class", parts.databaseClass.rxInit && parts.databaseClass.desc},
+        {"document class", parts.documentClass.rxInit && parts.documentClass.desc},
+        {"undo controller class",
+         parts.undoControllerClass.rxInit && parts.undoControllerClass.desc},
+        {"second undo controller class",
+         parts.xeUndoControllerClass.rxInit && parts.xeUndoControllerClass.desc},
+        {"assertion handler", parts.assertFunc != nullptr},
+        {"variable registration", static_cast<bool>(parts.registerVariables)},
+        {"profile switches", static_cast<bool>(parts.setProfileSwitches)},
+        {"application switches", static_cast<bool>(parts.applicationSwitches)},
+        {"ActiveX admission", static_cast<bool>(parts.admitActiveX)},
+        {"user data root", static_cast<bool>(parts.userDataRoot)},
+        {"execution context", static_cast<bool>(parts.makeExecutionContext)},
+        {"LISP helper", parts.pLispHelperUtils != nullptr},
+        {"document start-up", parts.documentStartup != nullptr},
+        {"command records", static_cast<bool>(parts.destroyCommandsHistory)},
+        {"posted expressions", static_cast<bool>(parts.postExpression)},
+        {"start-up watchdog", static_cast<bool>(parts.stopStartupWatchdog)},
+        {"docks", static_cast<bool>(parts.enableDocks)},
+        {"user-interface manager", static_cast<bool>(parts.userInterface)},
+    };
+    for (const auto& [what, bFilled] : filled)
+        EXPECT_TRUE(bFilled) << what;
+
+    EXPECT_EQ(static_cast<CTqDocumentManager*>(parts.pDocumentManagerImpl),
+              parts.pDocumentManager.get());
+    EXPECT_EQ(static_cast<CTqProfileManager*>(parts.pProfileManagerImpl),
+              parts.pProfileManager.get());
+}

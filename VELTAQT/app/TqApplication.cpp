@@ -4,6 +4,7 @@
 #include "TqBatchJob.h"
 #include "TqEventFilter.h"
 #include "TqMacStyle.h"
+#include "commands/TqPostedExpressions.h"
 #include "mainwindow/TqMainWindowImpl.h"
 #include "services/TqSystemServicesImpl.h"
 #include "settings/TqProfileManagerImpl.h"
@@ -33,7 +34,6 @@
 
 #include <clocale>
 #include <cstdio>
-#include <deque>
 #include <exception>
 
 namespace {
@@ -281,64 +281,26 @@ CTqMainWindowImpl* CTqApplication::GetMainFrameImpl()
     return qobject_cast<CTqMainWindowImpl*>(GetTqMainWindow());
 }
 
-namespace {
-
-std::deque<OdResBufPtr>& postedExprs()
-{
-    static std::deque<OdResBufPtr> s_queue;
-    return s_queue;
-}
-
-// Whether the queue filled while no main window could take its event.
-bool s_bPostedExprEventWaits = false;
-
-// The turn of the oldest posted expression, for the main window; false
-// while there is none to take it.
-bool postRunPostedExprEvent()
-{
-    QWidget* pMainWindow = GetTqMainWindow();
-    if (!pMainWindow)
-        return false;
-    CTqApplication::GetTqEventFilter()->Install();
-    QCoreApplication::postEvent(
-        pMainWindow, new QEvent(static_cast<QEvent::Type>(CTqCustomEvent::kRunPostedExpression)));
-    return true;
-}
-
-} // namespace
-
 void CTqApplication::SetMainFrameImpl(CTqMainWindowImpl* pMainWindow)
 {
     SetTqMainWindow(pMainWindow);
-    // Expressions queued before the window existed get their turn now.
-    if (pMainWindow && s_bPostedExprEventWaits && !postedExprs().empty())
-        s_bPostedExprEventWaits = !postRunPostedExprEvent();
+    if (pMainWindow)
+        CTqPostedExpressions::OnMainWindowRegistered();
 }
 
 void CTqApplication::AppendPostedExpr(const OdResBufPtr& pChain)
 {
-    if (pChain.isNull())
-        return;
-    const bool bWasEmpty = postedExprs().empty();
-    postedExprs().push_back(pChain);
-    // One event per filling of the queue: each later entry runs as the
-    // command before it ends.
-    if (bWasEmpty)
-        s_bPostedExprEventWaits = !postRunPostedExprEvent();
+    CTqPostedExpressions::Append(pChain);
 }
 
 OdResBufPtr CTqApplication::GetPostedExpr()
 {
-    if (postedExprs().empty())
-        return OdResBufPtr();
-    OdResBufPtr pChain = postedExprs().front();
-    postedExprs().pop_front();
-    return pChain;
+    return CTqPostedExpressions::Take();
 }
 
 size_t CTqApplication::GetPostedExprCount()
 {
-    return postedExprs().size();
+    return CTqPostedExpressions::Count();
 }
 
 CTqMainFrame* CTqApplication::GetMainFrame()

@@ -8,6 +8,7 @@
 #include "TqGraphicsStartup.h"
 #include "TqSingleApplication.h"
 #include "TqVersion.h"
+#include "api/TqApiNotify.h"
 #include "commands/TqCommandWindow.h"
 #include "commands/TqLISPModule.h"
 #include "customization/TqUIImpl.h"
@@ -25,6 +26,7 @@
 #include <kernel/TqAssert.h>
 #include <kernel/TqAssistant.h>
 #include <kernel/TqExecutionContext.h>
+#include <kernel/TqExtensionNotify.h>
 #include <kernel/TqFileLockManager.h>
 #include <kernel/TqHostAppServices.h>
 #include <kernel/TqIncrementalTimerHelper.h>
@@ -358,6 +360,7 @@ private:
     {
         reach("S7");
         CTqSettingsImpl::SetXmlWarningSource({});
+        SetTqExtensionNotifyReceiver(nullptr);
         if (pApplication)
             pApplication->SetBatchJob(nullptr);
         pBatchJob.reset();
@@ -607,6 +610,7 @@ int TqRunApplication(int argc, char** argv)
     // Every settings file the program writes warns against editing it by
     // hand, in the customisation's words.
     CTqSettingsImpl::SetXmlWarningSource(&CTqUIImpl::GetXMLWarning);
+    SetTqExtensionNotifyReceiver(&TqApiTakeNotification);
 
     QCoreApplication::setAttribute(Qt::AA_UseHighDpiPixmaps, true);
     CTqTestUtils::SetApplicationName(QCoreApplication::applicationName());

@@ -1,5 +1,8 @@
 #include "TqUIImpl.h"
 
+#include "TqMenuImpl.h"
+#include "TqUIMenuItemImpl.h"
+
 #include <kernel/TqMainFrame.h>
 
 #include <QCoreApplication>
@@ -34,6 +37,8 @@ CTqUIImpl::~CTqUIImpl()
 {
     if (s_pUI == this)
         s_pUI = nullptr;
+    if (GetTqUI() == this)
+        SetTqUI(nullptr);
 }
 
 bool CTqUIImpl::HasWorkspace(const CTqString&) const
@@ -89,6 +94,24 @@ void CTqUIImpl::SetMenuSectionItem(int section, CTqUIMenuItem* pItem)
         m_pCursorMenu = pItem;
 }
 
+CTqUIMenuItem* CTqUIImpl::FindMenuByAlias(const CTqString& alias) const
+{
+    for (const auto& pGroup : m_groups) {
+        if (CTqUIMenuItem* pFound = pGroup->ResolveAlias(alias))
+            return pFound;
+    }
+    return nullptr;
+}
+
+void CTqUIImpl::PopupMenu(CTqUIMenuItem* pItem, QWidget* pParent, const QPoint& position)
+{
+    auto* pMenuItem = dynamic_cast<CTqUIMenuItemImpl*>(pItem);
+    if (!pMenuItem || !pParent)
+        return;
+    CTqMenuImpl menu(pMenuItem, pParent, false);
+    menu.Popup(position);
+}
+
 CTqUIGroupImpl* CTqUIImpl::AddGroup(std::unique_ptr<CTqUIGroupImpl> pGroup)
 {
     m_groups.push_back(std::move(pGroup));
@@ -103,4 +126,5 @@ CTqUIImpl* GetTqUIImpl()
 void SetTqUIImpl(CTqUIImpl* pUI)
 {
     s_pUI = pUI;
+    SetTqUI(pUI);
 }

@@ -3,6 +3,7 @@
 #include "TqUIGroupImpl.h"
 
 #include <kernel/TqString.h>
+#include <kernel/TqUI.h>
 
 #include <QStringList>
 
@@ -19,7 +20,7 @@ class QWidget;
 // so loading and saving a profile leave the screen alone; a full rebuild
 // request is still posted to the main window when there is one.
 // TODO(customization): load the customisation and its workspaces.
-class CTqUIImpl
+class CTqUIImpl : public CTqUI
 {
 public:
     // The custom event that makes the main window rebuild its user interface.
@@ -29,7 +30,7 @@ public:
     // comments: each a blank, a translated sentence and a blank.
     static QStringList GetXMLWarning();
 
-    virtual ~CTqUIImpl();
+    ~CTqUIImpl() override;
 
     virtual bool HasWorkspace(const CTqString& name) const;
     virtual bool HasCurrentWorkspace() const;
@@ -53,7 +54,7 @@ public:
     // while it has the focus.
     // TODO(UI manager): the shortcuts come from the loaded customisation;
     // until it is loaded there are none to give.
-    virtual void CreateShortcutsForWidget(QWidget* pWidget);
+    void CreateShortcutsForWidget(QWidget* pWidget) override;
 
     bool IsFullRebuildPending() const { return m_bFullRebuild; }
     bool IsCleanScreen() const { return m_bCleanScreen; }
@@ -62,8 +63,11 @@ public:
     // section 0, the cursor menu, binds anything: other sections answer
     // null and ignore a binding. The item is the customisation's (not
     // owned); null unbinds.
-    CTqUIMenuItem* GetMenuSectionItem(int section) const;
-    void SetMenuSectionItem(int section, CTqUIMenuItem* pItem);
+    CTqUIMenuItem* GetMenuSectionItem(int section) const override;
+    void SetMenuSectionItem(int section, CTqUIMenuItem* pItem) override;
+    // Searches the groups of GetGroups in their order.
+    CTqUIMenuItem* FindMenuByAlias(const CTqString& alias) const override;
+    void PopupMenu(CTqUIMenuItem* pItem, QWidget* pParent, const QPoint& position) override;
 
     // The customisation groups, in the order they are searched.
     // TODO(customization): the groups of the loaded customisation files;
@@ -79,6 +83,8 @@ private:
 };
 
 // The registered user-interface manager, or null before it exists (and in
-// headless tests that register none). Not owned.
+// headless tests that register none). Not owned. Setting it also registers
+// it with the kernel (SetTqUI), where the subsystems below reach it; it
+// leaves both when it is destroyed.
 CTqUIImpl* GetTqUIImpl();
 void SetTqUIImpl(CTqUIImpl* pUI);

@@ -1,5 +1,6 @@
 #include "TqUIImpl.h"
 
+#include "TqMainWindowLayout.h"
 #include "TqMenuImpl.h"
 #include "TqUIMenuItemImpl.h"
 
@@ -57,14 +58,22 @@ CTqString CTqUIImpl::GetCurrentWorkspaceName() const
 }
 
 void CTqUIImpl::ResetWorkspace(const CTqString&) {}
-void CTqUIImpl::Load(CTqSettingsImpl*) {}
-void CTqUIImpl::Save(CTqSettingsImpl*) {}
-void CTqUIImpl::LoadToolBarLayout(CTqSettingsImpl*, const CTqString&) {}
-void CTqUIImpl::SaveToolBarLayout(CTqSettingsImpl*, const CTqString&) {}
+void CTqUIImpl::Load(CTqSettings*) {}
+void CTqUIImpl::Save(CTqSettings*) {}
+void CTqUIImpl::LoadToolBarLayout(CTqSettings*, const CTqString&) {}
+void CTqUIImpl::SaveToolBarLayout(CTqSettings*, const CTqString&) {}
 void CTqUIImpl::CreateShortcutsForWidget(QWidget*) {}
 
 void CTqUIImpl::RestoreState() {}
-void CTqUIImpl::SaveState(CTqSettingsImpl*) {}
+void CTqUIImpl::SaveState(CTqSettings*) {}
+
+void CTqUIImpl::TakeLayoutFromWorkspace()
+{
+    if (CTqMainWindowLayout* pLayout = tqMainWindowLayout()) {
+        pLayout->getFromWorkspace(CTqMainWindowLayout::kToolBars, true);
+        pLayout->getFromWorkspace(CTqMainWindowLayout::kDocks, false);
+    }
+}
 
 void CTqUIImpl::Update(bool bFull)
 {

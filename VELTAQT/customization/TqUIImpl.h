@@ -10,7 +10,7 @@
 #include <memory>
 #include <vector>
 
-class CTqSettingsImpl;
+class CTqSettings;
 class CTqUIMenuItem;
 class QWidget;
 
@@ -23,35 +23,28 @@ class QWidget;
 class CTqUIImpl : public CTqUI
 {
 public:
-    // The custom event that makes the main window rebuild its user interface.
-    static constexpr int kRebuildEvent = 1285;
-
     // The three lines every XML file of the program begins with, as
     // comments: each a blank, a translated sentence and a blank.
     static QStringList GetXMLWarning();
 
     ~CTqUIImpl() override;
 
-    virtual bool HasWorkspace(const CTqString& name) const;
-    virtual bool HasCurrentWorkspace() const;
-    virtual CTqString GetCurrentWorkspaceName() const;
-    // Makes the named workspace current and rebuilds the screen from it.
-    virtual void ResetWorkspace(const CTqString& name);
+    bool HasWorkspace(const CTqString& name) const override;
+    bool HasCurrentWorkspace() const override;
+    CTqString GetCurrentWorkspaceName() const override;
+    void ResetWorkspace(const CTqString& name) override;
 
-    // The customisation's part of a profile's settings.
-    virtual void Load(CTqSettingsImpl* pSettings);
-    virtual void Save(CTqSettingsImpl* pSettings);
-    virtual void LoadToolBarLayout(CTqSettingsImpl* pSettings, const CTqString& menuFile);
-    virtual void SaveToolBarLayout(CTqSettingsImpl* pSettings, const CTqString& menuFile);
-    virtual void RestoreState();
-    virtual void SaveState(CTqSettingsImpl* pSettings);
+    void Load(CTqSettings* pSettings) override;
+    void Save(CTqSettings* pSettings) override;
+    void LoadToolBarLayout(CTqSettings* pSettings, const CTqString& menuFile) override;
+    void SaveToolBarLayout(CTqSettings* pSettings, const CTqString& menuFile) override;
+    void RestoreState() override;
+    void SaveState(CTqSettings* pSettings) override;
+    // Asks the registered main-window layout (tqMainWindowLayout), if any.
+    void TakeLayoutFromWorkspace() override;
 
-    // Asks the main window to rebuild later (event kRebuildEvent posted, one
-    // pending at most); full also reloads the customisation files.
-    virtual void Update(bool bFull);
-    virtual void SetCleanScreenState(bool bOn);
-    // Gives pWidget the customisation's keyboard shortcuts, so they work
-    // while it has the focus.
+    void Update(bool bFull) override;
+    void SetCleanScreenState(bool bOn) override;
     // TODO(UI manager): the shortcuts come from the loaded customisation;
     // until it is loaded there are none to give.
     void CreateShortcutsForWidget(QWidget* pWidget) override;
@@ -59,10 +52,8 @@ public:
     bool IsFullRebuildPending() const { return m_bFullRebuild; }
     bool IsCleanScreen() const { return m_bCleanScreen; }
 
-    // The menu bound to a menu section ("$P0=" in a menu macro). Only
-    // section 0, the cursor menu, binds anything: other sections answer
-    // null and ignore a binding. The item is the customisation's (not
-    // owned); null unbinds.
+    // Only section 0, the cursor menu, binds anything: other sections
+    // answer null and ignore a binding.
     CTqUIMenuItem* GetMenuSectionItem(int section) const override;
     void SetMenuSectionItem(int section, CTqUIMenuItem* pItem) override;
     // Searches the groups of GetGroups in their order.

@@ -5,13 +5,11 @@
 #include "TqProfileStorageImpl.h"
 #include "TqSettingsImpl.h"
 
-#include "customization/TqMainWindowLayout.h"
-#include "customization/TqUIImpl.h"
-
 #include <kernel/TqMainFrame.h>
 #include <kernel/TqPreferencesSystem.h>
 #include <kernel/TqResources.h>
 #include <kernel/TqTestUtils.h>
+#include <kernel/TqUI.h>
 
 #include <QCoreApplication>
 #include <QDir>
@@ -314,7 +312,7 @@ void CTqProfileImpl::Load(CTqSettingsImpl* pSettings, int flags)
 
 void CTqProfileImpl::LoadUserInterface(CTqSettingsImpl* pSettings, int flags)
 {
-    CTqUIImpl* pUI = GetTqUIImpl();
+    CTqUI* pUI = GetTqUI();
     if (!pUI)
         return;
 
@@ -326,17 +324,13 @@ void CTqProfileImpl::LoadUserInterface(CTqSettingsImpl* pSettings, int flags)
 
     pUI->Load(pSettings);
     pUI->LoadToolBarLayout(pSettings, m_systemFiles.GetMenuFile());
-    if (flags & kLayoutFromWorkspace) {
-        if (CTqMainWindowLayout* pLayout = tqMainWindowLayout()) {
-            pLayout->getFromWorkspace(CTqMainWindowLayout::kToolBars, true);
-            pLayout->getFromWorkspace(CTqMainWindowLayout::kDocks, false);
-        }
-    }
+    if (flags & kLayoutFromWorkspace)
+        pUI->TakeLayoutFromWorkspace();
     pUI->RestoreState();
     // Sent, not posted: the interface is rebuilt from this profile before
     // the load returns, so whoever loaded it finds the new screen.
     if (QWidget* pMainWindow = GetTqMainWindow()) {
-        QEvent rebuild(static_cast<QEvent::Type>(CTqUIImpl::kRebuildEvent));
+        QEvent rebuild(static_cast<QEvent::Type>(CTqUI::kRebuildEvent));
         QCoreApplication::sendEvent(pMainWindow, &rebuild);
     }
 }
@@ -405,7 +399,7 @@ void CTqProfileImpl::Save(CTqSettingsImpl* pSettings)
 
 void CTqProfileImpl::SaveUserInterface(CTqSettingsImpl* pSettings)
 {
-    CTqUIImpl* pUI = GetTqUIImpl();
+    CTqUI* pUI = GetTqUI();
     if (!pUI)
         return;
     pUI->SaveState(pSettings);
@@ -430,7 +424,7 @@ bool CTqProfileImpl::EndSave()
 
 bool CTqProfileImpl::Reset()
 {
-    if (CTqUIImpl* pUI = GetTqUIImpl())
+    if (CTqUI* pUI = GetTqUI())
         pUI->SetCleanScreenState(false);
 
     // Loading from a missing or damaged baseline would put every preference

@@ -8,7 +8,6 @@
 #include "TqSettingsImpl.h"
 #include "TqSystemFilesImpl.h"
 #include "TqUserVersions.h"
-#include "customization/TqUIImpl.h"
 
 #include <kernel/TqDocumentManager.h>
 #include <kernel/TqHostAppServices.h>
@@ -17,6 +16,7 @@
 #include <kernel/TqResources.h>
 #include <kernel/TqSystemServices.h>
 #include <kernel/TqTestUtils.h>
+#include <kernel/TqUI.h>
 #include <kernel/TqUtils.h>
 #include <kit/OdEditorImpl.h>
 #include <kit/OdError.h>
@@ -443,7 +443,7 @@ int CTqProfileManagerImpl::ProfileCopy(const CTqString& target, const CTqString&
     const bool bTargetCurrent = pTarget == m_pCurrentProfile;
     SaveWithNotification(pTarget, [pTarget, bTargetCurrent](CTqSettingsImpl* pSettings) {
         // A copy carries the window and toolbar layout that is on screen.
-        CTqUIImpl* pUI = GetTqUIImpl();
+        CTqUI* pUI = GetTqUI();
         if (bTargetCurrent || !pUI || !pSettings)
             return;
         pUI->SaveState(pSettings);
@@ -552,7 +552,7 @@ int CTqProfileManagerImpl::ProfileSetCurrent(CTqProfileImpl* pProfile)
     }
 
     if (!oldMenuFile.isEmpty() && !newMenuFile.isEmpty() && oldMenuFile != newMenuFile) {
-        if (CTqUIImpl* pUI = GetTqUIImpl())
+        if (CTqUI* pUI = GetTqUI())
             pUI->Update(true);
     }
     if (bSwitch)

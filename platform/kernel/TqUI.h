@@ -2,19 +2,44 @@
 
 #include "TqString.h"
 
+class CTqSettings;
 class CTqUIMenuItem;
 class QPoint;
 class QWidget;
 
 // The user-interface manager as the subsystems below the customisation
-// reach it: the customisation's keyboard shortcuts and the menus that menu
-// macros bind and show. The customisation implements it and registers it
-// with SetTqUI.
+// reach it: workspaces, the customisation's part of a profile's settings
+// and the rebuild of menus, toolbars and docks. The customisation
+// implements it and registers it with SetTqUI.
 class CTqUI
 {
 public:
+    // The custom event that makes the main window rebuild its user interface.
+    static constexpr int kRebuildEvent = 1285;
+
     virtual ~CTqUI();
 
+    virtual bool HasWorkspace(const CTqString& name) const = 0;
+    virtual bool HasCurrentWorkspace() const = 0;
+    virtual CTqString GetCurrentWorkspaceName() const = 0;
+    // Makes the named workspace current and rebuilds the screen from it.
+    virtual void ResetWorkspace(const CTqString& name) = 0;
+
+    // The customisation's part of a profile's settings.
+    virtual void Load(CTqSettings* pSettings) = 0;
+    virtual void Save(CTqSettings* pSettings) = 0;
+    virtual void LoadToolBarLayout(CTqSettings* pSettings, const CTqString& menuFile) = 0;
+    virtual void SaveToolBarLayout(CTqSettings* pSettings, const CTqString& menuFile) = 0;
+    virtual void RestoreState() = 0;
+    virtual void SaveState(CTqSettings* pSettings) = 0;
+    // The main window's layout takes the current workspace's toolbars, put
+    // on screen at once, and its docks, each put in place when it is made.
+    virtual void TakeLayoutFromWorkspace() = 0;
+
+    // Asks the main window to rebuild later (event kRebuildEvent posted, one
+    // pending at most); full also reloads the customisation files.
+    virtual void Update(bool bFull) = 0;
+    virtual void SetCleanScreenState(bool bOn) = 0;
     // Gives pWidget the customisation's keyboard shortcuts, so they work
     // while it has the focus.
     virtual void CreateShortcutsForWidget(QWidget* pWidget) = 0;

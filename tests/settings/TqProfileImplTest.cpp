@@ -16,6 +16,7 @@
 #include <kernel/TqProfileManagerReactor.h>
 #include <kernel/TqResources.h>
 #include <kernel/TqTestUtils.h>
+#include <kernel/TqUI.h>
 
 #include <QDir>
 #include <QEvent>
@@ -53,18 +54,18 @@ public:
         m_log << QStringLiteral("ResetWorkspace ") + name.toQString();
         m_current = name;
     }
-    void Load(CTqSettingsImpl*) override { m_log << QStringLiteral("Load"); }
-    void Save(CTqSettingsImpl*) override { m_log << QStringLiteral("Save"); }
-    void LoadToolBarLayout(CTqSettingsImpl*, const CTqString&) override
+    void Load(CTqSettings*) override { m_log << QStringLiteral("Load"); }
+    void Save(CTqSettings*) override { m_log << QStringLiteral("Save"); }
+    void LoadToolBarLayout(CTqSettings*, const CTqString&) override
     {
         m_log << QStringLiteral("LoadToolBarLayout");
     }
-    void SaveToolBarLayout(CTqSettingsImpl*, const CTqString&) override
+    void SaveToolBarLayout(CTqSettings*, const CTqString&) override
     {
         m_log << QStringLiteral("SaveToolBarLayout");
     }
     void RestoreState() override { m_log << QStringLiteral("RestoreState"); }
-    void SaveState(CTqSettingsImpl*) override { m_log << QStringLiteral("SaveState"); }
+    void SaveState(CTqSettings*) override { m_log << QStringLiteral("SaveState"); }
     void SetCleanScreenState(bool bOn) override
     {
         m_log << QStringLiteral("SetCleanScreenState %1").arg(bOn);
@@ -601,6 +602,33 @@ TEST_F(ProfileImplTest, TheCurrentProfileDrivesTheUserInterfaceInOrder)
     log.clear();
     SetTqUIImpl(nullptr);
     profile.BeginLoad(CTqProfileImpl::kLayoutFromWorkspace);
+    EXPECT_TRUE(log.isEmpty()) << log.join(QLatin1Char(',')).toStdString();
+}
+
+// The profiles reach the user-interface manager through the kernel, where
+// SetTqUIImpl registers it: a manager that is gone must not be reached there.
+TEST_F(ProfileImplTest, OnlyALivingUserInterfaceIsReached)
+{
+    ASSERT_EQ(GetTqUI(), nullptr);
+    QStringList log;
+    {
+        RecordingUI ui(log);
+        SetTqUIImpl(&ui);
+        EXPECT_EQ(GetTqUI(), &ui);
+        SetTqUIImpl(nullptr);
+        EXPECT_EQ(GetTqUI(), nullptr) << "unregistered by hand";
+        SetTqUIImpl(&ui);
+    }
+    EXPECT_EQ(GetTqUI(), nullptr) << "unregistered by its end";
+    EXPECT_EQ(GetTqUIImpl(), nullptr);
+
+    CTqProfileImpl profile(CTqString(), false);
+    profile.SetName(Text("Work"));
+    NoCurrentProfileAtExit noCurrent(*m_pManager);
+    m_pManager->ProfileSetCurrent(&profile);
+    ASSERT_EQ(m_pManager->GetCurrentProfile(), &profile);
+    profile.BeginLoad(CTqProfileImpl::kLayoutFromWorkspace);
+    profile.BeginSave();
     EXPECT_TRUE(log.isEmpty()) << log.join(QLatin1Char(',')).toStdString();
 }
 

@@ -74,9 +74,9 @@ class CTqTestUI : public CTqUIImpl
 {
 public:
     void Update(bool bFull) override { m_updates.push_back(bFull); }
-    void SaveState(CTqSettingsImpl*) override { m_log.append(QStringLiteral("SaveState")); }
-    void Save(CTqSettingsImpl*) override { m_log.append(QStringLiteral("Save")); }
-    void SaveToolBarLayout(CTqSettingsImpl*, const CTqString&) override
+    void SaveState(CTqSettings*) override { m_log.append(QStringLiteral("SaveState")); }
+    void Save(CTqSettings*) override { m_log.append(QStringLiteral("Save")); }
+    void SaveToolBarLayout(CTqSettings*, const CTqString&) override
     {
         m_log.append(QStringLiteral("SaveToolBarLayout"));
     }

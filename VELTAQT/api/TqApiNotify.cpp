@@ -1,6 +1,6 @@
 #include "TqApiNotify.h"
 
-void TqNotifyExtensionInterface(int /*code*/, const CTqString& /*text*/)
+void TqApiTakeNotification(int /*code*/, const CTqString& /*text*/)
 {
     // TODO(extension interface): the interface takes the notification here.
 }

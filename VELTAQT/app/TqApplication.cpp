@@ -5,6 +5,7 @@
 #include "TqEventFilter.h"
 #include "TqExtendedApiModule.h"
 #include "TqSystemServicesAssembly.h"
+#include "commands/TqPostedExpressions.h"
 #include "mainwindow/TqMacStyle.h"
 #include "mainwindow/TqMainWindowImpl.h"
 #include "services/TqSystemServicesImpl.h"
@@ -36,7 +37,6 @@
 
 #include <clocale>
 #include <cstdio>
-#include <deque>
 #include <exception>
 
 namespace {
@@ -288,40 +288,6 @@ CTqMainWindowImpl* CTqApplication::GetMainFrameImpl()
     return CTqMainWindowImpl::GetRegistered();
 }
 
-namespace {
-
-std::deque<OdResBufPtr>& postedExprs()
-{
-    static std::deque<OdResBufPtr> s_queue;
-    return s_queue;
-}
-
-// Whether the queue filled while no main window could take its event.
-bool s_bPostedExprEventWaits = false;
-
-// The turn of the oldest posted expression, for the main window; false
-// while there is none to take it.
-bool postRunPostedExprEvent()
-{
-    QWidget* pMainWindow = GetTqMainWindow();
-    if (!pMainWindow)
-        return false;
-    CTqApplication::GetTqEventFilter()->Install();
-    QCoreApplication::postEvent(
-        pMainWindow, new QEvent(static_cast<QEvent::Type>(CTqCustomEvent::kRunPostedExpression)));
-    return true;
-}
-
-// Expressions queued before the window existed get their turn once one
-// registers, whoever registers it.
-void onMainWindowRegistered(QWidget*)
-{
-    if (s_bPostedExprEventWaits && !postedExprs().empty())
-        s_bPostedExprEventWaits = !postRunPostedExprEvent();
-}
-
-} // namespace
-
 void CTqApplication::SetMainFrameImpl(CTqMainWindowImpl* pMainWindow)
 {
     CTqMainWindowImpl::Register(pMainWindow);
@@ -329,30 +295,17 @@ void CTqApplication::SetMainFrameImpl(CTqMainWindowImpl* pMainWindow)
 
 void CTqApplication::AppendPostedExpr(const OdResBufPtr& pChain)
 {
-    if (pChain.isNull())
-        return;
-    const bool bWasEmpty = postedExprs().empty();
-    postedExprs().push_back(pChain);
-    // One event per filling of the queue: each later entry runs as the
-    // command before it ends.
-    if (bWasEmpty)
-        s_bPostedExprEventWaits = !postRunPostedExprEvent();
-    if (s_bPostedExprEventWaits)
-        TqSetMainWindowListener(&onMainWindowRegistered);
+    CTqPostedExpressions::Append(pChain);
 }
 
 OdResBufPtr CTqApplication::GetPostedExpr()
 {
-    if (postedExprs().empty())
-        return OdResBufPtr();
-    OdResBufPtr pChain = postedExprs().front();
-    postedExprs().pop_front();
-    return pChain;
+    return CTqPostedExpressions::Take();
 }
 
 size_t CTqApplication::GetPostedExprCount()
 {
-    return postedExprs().size();
+    return CTqPostedExpressions::Count();
 }
 
 CTqMainFrame* CTqApplication::GetMainFrame()

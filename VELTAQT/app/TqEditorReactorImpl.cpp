@@ -1,7 +1,6 @@
 #include "TqEditorReactorImpl.h"
 
 #include "TqApplication.h"
-#include "api/TqApiNotify.h"
 #include "documents/TqDatabaseImpl.h"
 #include "documents/TqDocumentImpl.h"
 #include "documents/TqDocumentManagerImpl.h"
@@ -14,6 +13,7 @@
 #include <kernel/TqCustomEvent.h>
 #include <kernel/TqDatabase.h>
 #include <kernel/TqDocumentManager.h>
+#include <kernel/TqExtensionNotify.h>
 #include <kernel/TqHostAppServices.h>
 #include <kernel/TqKVAPIManager.h>
 #include <kernel/TqLanguageManager.h>

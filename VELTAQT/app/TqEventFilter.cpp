@@ -1,7 +1,7 @@
 #include "TqEventFilter.h"
 
-#include "TqApplication.h"
 #include "commands/TqCommandDocument.h"
+#include "commands/TqPostedExpressions.h"
 #include "commands/TqSendCommand.h"
 #include "input/TqModalEventLoop.h"
 
@@ -133,9 +133,16 @@ void checkMissingReferences()
 
 } // namespace
 
-CTqEventFilter::CTqEventFilter() = default;
+CTqEventFilter::CTqEventFilter()
+{
+    SetTqApplicationEventFilter(this);
+}
 
-CTqEventFilter::~CTqEventFilter() = default;
+CTqEventFilter::~CTqEventFilter()
+{
+    if (GetTqApplicationEventFilter() == this)
+        SetTqApplicationEventFilter(nullptr);
+}
 
 void CTqEventFilter::Install()
 {
@@ -172,7 +179,7 @@ CTqModalEventLoop* CTqEventFilter::GetNewestLoopOf(const CTqDocument* pDocument)
 // does nothing.
 void CTqEventFilter::ProcessPosponedExpression()
 {
-    const OdResBufPtr pChain = CTqApplication::GetPostedExpr();
+    const OdResBufPtr pChain = CTqPostedExpressions::Take();
     if (pChain.isNull())
         return;
     CTqSystemServices::CTqExpressionParserData data;

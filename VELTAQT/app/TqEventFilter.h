@@ -1,5 +1,7 @@
 #pragma once
 
+#include <kernel/TqApplicationEventFilter.h>
+
 #include <QObject>
 
 #include <exception>
@@ -18,21 +20,23 @@ class CTqModalEventLoop;
 // program's events that name an open one, the active document for every
 // other event. A loop's filter never consumes ordinary events, so the view,
 // the command line and the trackers still see every click and key.
-class CTqEventFilter : public QObject
+class CTqEventFilter : public QObject, public CTqApplicationEventFilter
 {
     Q_OBJECT
 public:
+    // The filter registers itself with the kernel as it is made, and
+    // unregisters as it goes.
     CTqEventFilter();
     ~CTqEventFilter() override;
 
     // Puts the filter on the running application object, once.
-    void Install();
+    void Install() override;
 
     // A loop registers as it is made and unregisters as it goes (not
     // owned). The first registration installs the filter on the running
     // application object.
-    void RegisterModalLoop(CTqModalEventLoop* pLoop);
-    void UnregisterModalLoop(CTqModalEventLoop* pLoop);
+    void RegisterModalLoop(CTqModalEventLoop* pLoop) override;
+    void UnregisterModalLoop(CTqModalEventLoop* pLoop) override;
     const std::vector<CTqModalEventLoop*>& GetModalLoops() const { return m_loops; }
     // The most recently registered loop of pDocument; null for none.
     CTqModalEventLoop* GetNewestLoopOf(const CTqDocument* pDocument) const;

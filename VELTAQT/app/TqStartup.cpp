@@ -8,6 +8,7 @@
 #include "TqGraphicsStartup.h"
 #include "TqSingleApplication.h"
 #include "TqVersion.h"
+#include "api/TqApiNotify.h"
 #include "commands/TqCommandWindow.h"
 #include "commands/TqLISPModule.h"
 #include "customization/TqUIImpl.h"
@@ -30,6 +31,7 @@
 #include <kernel/TqAssistant.h>
 #include <kernel/TqCustomPropertiesWidgetManager.h>
 #include <kernel/TqExecutionContext.h>
+#include <kernel/TqExtensionNotify.h>
 #include <kernel/TqFileLockManager.h>
 #include <kernel/TqHostAppServices.h>
 #include <kernel/TqIncrementalTimerHelper.h>
@@ -386,6 +388,7 @@ private:
         reach("S7");
         CTqSettingsImpl::SetXmlWarningSource({});
         SetTqAppDataProgress(nullptr);
+        SetTqExtensionNotifyReceiver(nullptr);
         if (pApplication)
             pApplication->SetBatchJob(nullptr);
         pBatchJob.reset();
@@ -637,6 +640,7 @@ int TqRunApplication(int argc, char** argv)
     CTqSettingsImpl::SetXmlWarningSource(&CTqUIImpl::GetXMLWarning);
     // Building the user's default file locations reports its steps here.
     SetTqAppDataProgress(CTqAppDataManager::get());
+    SetTqExtensionNotifyReceiver(&TqApiTakeNotification);
 
     QCoreApplication::setAttribute(Qt::AA_UseHighDpiPixmaps, true);
     CTqTestUtils::SetApplicationName(QCoreApplication::applicationName());

@@ -11,6 +11,8 @@ class CTqInputPointManagerImpl;
 class CTqLISPKernelImpl;
 class CTqMainSelectionSet;
 class CTqScriptEngine;
+class CTqSelectionSetImplPrivate;
+class CTqUserIO;
 class CTqUserIOImpl;
 class QTextDocument;
 class QWidget;
@@ -35,6 +37,9 @@ public:
     virtual CTqDocument* GetTqDocument() = 0;
 
     virtual CTqUserIOImpl* GetTqUserIOImpl() = 0;
+    // The same input engine through its kernel interface, which is all the
+    // command machinery uses of it.
+    virtual CTqUserIO* GetTqUserIO() = 0;
     virtual CTqInputPointManagerImpl* GetTqInputPointManager() = 0;
     virtual CTqLISPKernelImpl* GetLISPProcessor() = 0;
     virtual CTqScriptEngine* GetTqScriptEngine() const = 0;
@@ -42,6 +47,8 @@ public:
     // The document's main selection set (the one a menu's first cancel
     // clears); null while it has none.
     virtual CTqMainSelectionSet* GetTqMainSelectionSet() const = 0;
+    // The same set as the selection-set class the command machinery knows.
+    virtual CTqSelectionSetImplPrivate* GetTqMainSelection() const = 0;
     // The text the command line is executing.
     virtual CTqString& GetExecutionString() = 0;
     // Whether a reference is being edited in place in the drawing.

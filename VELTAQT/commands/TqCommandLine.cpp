@@ -4,7 +4,6 @@
 #include "TqCommandWindow.h"
 #include "TqOutputWindow.h"
 #include "TqSendCommand.h"
-#include "settings/TqPreferencesImpl.h"
 #include "settings/TqProfileAliases.h"
 
 #include <commandsbase/TqAutocompleteContainer.h>
@@ -19,6 +18,9 @@
 #include <kernel/TqDocumentManager.h>
 #include <kernel/TqHostAppServices.h>
 #include <kernel/TqMainFrame.h>
+#include <kernel/TqPreferences.h>
+#include <kernel/TqPreferencesAutocomplete.h>
+#include <kernel/TqPreferencesInputHistory.h>
 #include <kernel/TqProfile.h>
 #include <kernel/TqProfileManager.h>
 #include <kernel/TqSystemFiles.h>

@@ -3,13 +3,11 @@
 #include "TqCommandDocument.h"
 #include "TqExecutionContextImpl.h"
 #include "TqLISPKernelImpl.h"
+#include "TqPostedExpressions.h"
 #include "TqScriptEngineImpl.h"
 #include "TqSendCommand.h"
-#include "actions/TqActionRecorderImpl.h"
-#include "api/TqApiNotify.h"
-#include "app/TqApplication.h"
-#include "input/TqUserIOImpl.h"
 
+#include <kernel/TqActionRecorder.h>
 #include <kernel/TqCommand.h>
 #include <kernel/TqCommandToken.h>
 #include <commandsbase/TqDynamicInputTracker.h>
@@ -18,9 +16,13 @@
 #include <kernel/TqCustBlockUtils.h>
 #include <kernel/TqDocumentStartup.h>
 #include <kernel/TqExecutionContext.h>
+#include <kernel/TqExtensionNotify.h>
 #include <kernel/TqSystemServices.h>
+#include <kernel/TqUserIO.h>
 #include <kernel/TqUtils.h>
 
+#include <renderbase/TqInputPointManagerImpl.h>
+#include <renderbase/TqKeywordsResolver.h>
 #include <renderbase/TqSelectionSetImplPrivate.h>
 
 #include <kit/OdEdCommandStack.h>
@@ -287,7 +289,7 @@ void CTqCommandParser::ProcessTokenImpl(const OdResBufPtr& pToken, OdResBufPtr& 
     }
 
     CTqCommandToken token(text, this);
-    CTqUserIOImpl* pUserIO = pDoc ? pDoc->GetTqUserIOImpl() : nullptr;
+    CTqUserIO* pUserIO = pDoc ? pDoc->GetTqUserIO() : nullptr;
     if (pUserIO && pUserIO->IsPending()) {
         if (!token.IsQuoted() && !token.IsLISP()) {
             pResult = pToken;
@@ -414,7 +416,7 @@ void CTqCommandParser::RunCommandToken(CTqCommandDocument* pDoc, const CTqString
             ExactWriteLine(pCommand->localName());
     }
 
-    CTqUserIOImpl* pUserIO = pDoc ? pDoc->GetTqUserIOImpl() : nullptr;
+    CTqUserIO* pUserIO = pDoc ? pDoc->GetTqUserIO() : nullptr;
     // A transparent command must leave the interrupted prompt as it found
     // it: its text, its keywords and its input flags.
     CTqString savedPrompt;
@@ -423,8 +425,12 @@ void CTqCommandParser::RunCommandToken(CTqCommandDocument* pDoc, const CTqString
     std::vector<CTqString> savedLocalKeywords;
     if (pUserIO && token.IsQuoted()) {
         savedPrompt = pUserIO->GetCurrentPrompt();
-        savedKeywords = pUserIO->GetKeywordsResolver()->GetKeywords();
-        savedLocalKeywords = pUserIO->GetKeywordsResolver()->GetKeywordsLocal();
+        // The input engine is the document's input-point manager too,
+        // whose resolver holds the keywords.
+        const CTqKeywordsResolver* pKeywords =
+            pDoc->GetTqInputPointManager()->GetKeywordsResolver();
+        savedKeywords = pKeywords->GetKeywords();
+        savedLocalKeywords = pKeywords->GetKeywordsLocal();
         savedFlags = pUserIO->GetInitGetFlags();
     }
 
@@ -461,7 +467,7 @@ void CTqCommandParser::RunCommandToken(CTqCommandDocument* pDoc, const CTqString
 
 void CTqCommandParser::AfterToken(CTqCommandDocument* pDoc, const CTqCommandToken* pToken)
 {
-    CTqUserIOImpl* pUserIO = pDoc->GetTqUserIOImpl();
+    CTqUserIO* pUserIO = pDoc->GetTqUserIO();
     const OdEdCommand* pCommand = pToken ? pToken->GetCommand() : nullptr;
     const bool bQuietPrompt =
         IsCommandOutputSuppressed()
@@ -498,10 +504,10 @@ void CTqCommandParser::AfterToken(CTqCommandDocument* pDoc, const CTqCommandToke
         // A command still runs: the selection set it works on drops what
         // this token's command erased, so it never hands out dead objects.
         if (CTqSelectionSetImplPrivate* pSet = pUserIO->GetTqCurrentSelectionSet())
-            pSet->RemoveInvalid(pSet->GetRemoveFlags(), pUserIO, false);
+            pSet->RemoveInvalid(pSet->GetRemoveFlags(), pDoc->GetTqInputPointManager(), false);
         return;
     }
-    if (OdResBufPtr pPosted = CTqApplication::GetPostedExpr()) {
+    if (OdResBufPtr pPosted = CTqPostedExpressions::Take()) {
         TqSendCommand(true, tqDocument(pDoc), &hidden, pPosted);
         return;
     }
@@ -557,7 +563,7 @@ void CTqCommandParser::ExecuteCommand(const CTqCommandToken& token, OdResBufPtr&
 
     if (token.IsQuoted() && pDoc && pDoc->GetCommandStackDepth() > 1
         && !hasFlag(pCommand.get(), kTransparent)) {
-        pDoc->GetTqUserIOImpl()->Write(
+        pDoc->GetTqUserIO()->Write(
             CTqUtils::quoteString(
                 CTqString(tr("Command cannot be activated while another command is active")),
                 true));

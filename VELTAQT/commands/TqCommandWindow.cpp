@@ -5,9 +5,6 @@
 #include "TqCommandLine.h"
 #include "TqOutputWindow.h"
 #include "TqSendCommand.h"
-#include "customization/TqUIImpl.h"
-#include "settings/TqPreferencesImpl.h"
-#include "settings/TqSettingsImpl.h"
 
 #include <commandsbase/TqAutoUpdateManager.h>
 #include <commandsbase/TqAutocompleteContainer.h>
@@ -19,16 +16,22 @@
 #include <kernel/TqHostAppServices.h>
 #include <kernel/TqMainFrame.h>
 #include <kernel/TqMenu.h>
+#include <kernel/TqPreferences.h>
+#include <kernel/TqPreferencesDisplay.h>
 #include <kernel/TqProfile.h>
 #include <kernel/TqProfileManager.h>
+#include <kernel/TqSettings.h>
 #include <kernel/TqSystemServices.h>
 #include <kernel/TqTestUtils.h>
+#include <kernel/TqUI.h>
 #include <kernel/TqUtils.h>
 
 #include <renderbase/TqInputPointManagerImpl.h>
 
+#include <kit/OdDxfCode.h>
 #include <kit/OdEdCommand.h>
 #include <kit/OdEditorImpl.h>
+#include <kit/OdResBuf.h>
 
 #include <QAction>
 #include <QApplication>
@@ -51,6 +54,58 @@ namespace
 // The floating window's geometry in the current profile's settings.
 const CTqString kGeometryGroup(L"window");
 const CTqString kGeometryKey(L"second_cmdwnd_geometry");
+
+// The floating window's geometry as the settings keep it (binary data);
+// empty when there is none.
+QByteArray readGeometry(CTqSettings* pSettings)
+{
+    const OdResBufPtr pValue =
+        pSettings->Read(kGeometryGroup, kGeometryKey, CTqSettings::kBinaryData);
+    if (pValue.isNull() || OdDxfCode::_getType(pValue->restype()) != OdDxfCode::BinaryChunk)
+        return QByteArray();
+    return CTqUtils::ConvertToByteArray(pValue->getBinaryChunk());
+}
+
+void writeGeometry(CTqSettings* pSettings, const QByteArray& geometry)
+{
+    constexpr int kBinaryChunkCode = 310;   // the group code of binary data
+    const OdResBufPtr pValue = OdResBuf::newRb(kBinaryChunkCode);
+    pValue->setBinaryChunk(CTqUtils::ConvertToBinaryData(geometry));
+    pSettings->Write(kGeometryGroup, kGeometryKey, pValue);
+}
+
+// What the window takes from the display preferences.
+struct CTqTextWindowLook
+{
+    unsigned int background;
+    unsigned int foreground;
+    CTqString font;
+    int fontSize;
+};
+
+// The display group's initial values, read from the preference table.
+namespace displayDefaults
+{
+#define TQ_PREFERENCES_Display(Name, kind, AccessorType, MemberType, persistence, setter, \
+                               defaultValue, initialValue, ...)                           \
+    [[maybe_unused]] AccessorType Initial##Name()                                         \
+    {                                                                                     \
+        return static_cast<AccessorType>(initialValue);                                   \
+    }
+#include <TqPreferencesTable.inc>
+} // namespace displayDefaults
+
+// The look the display preferences give; the group's initial values when
+// there is no profile to read.
+CTqTextWindowLook textWindowLook(const CTqPreferencesDisplay* pDisplay)
+{
+    if (!pDisplay)
+        return {displayDefaults::InitialTextWinBackgrndColor(),
+                displayDefaults::InitialTextWinTextColor(), displayDefaults::InitialTextFont(),
+                displayDefaults::InitialTextFontSize()};
+    return {pDisplay->GetTextWinBackgrndColor(), pDisplay->GetTextWinTextColor(),
+            pDisplay->GetTextFont(), pDisplay->GetTextFontSize()};
+}
 
 // LASTPROMPT's longest value.
 constexpr int kLastPromptLimit = 32767;
@@ -165,7 +220,7 @@ CTqCommandWindow::CTqCommandWindow(bool bSecond, QWidget* pParent)
 
     if (bSecond) {
         setFocusProxy(m_pInput);
-        if (CTqUIImpl* pUI = GetTqUIImpl())
+        if (CTqUI* pUI = GetTqUI())
             pUI->CreateShortcutsForWidget(this);
     } else {
         CTqSystemServices* pServices = GetTqSystemServices();
@@ -173,8 +228,8 @@ CTqCommandWindow::CTqCommandWindow(bool bSecond, QWidget* pParent)
             pDocuments->AddReactor(this);
         if (OdEditorImpl* pEditor = odedEditor())
             pEditor->addReactor(this);
-        if (CTqSettingsImpl* pSettings = GetSettingsImpl())
-            m_secondGeometry = pSettings->Read<QByteArray>(kGeometryGroup, kGeometryKey);
+        if (CTqSettings* pSettings = GetTqCurrentSettings())
+            m_secondGeometry = readGeometry(pSettings);
     }
     setAttribute(Qt::WA_QuitOnClose, false);
     UpdatePreferences();
@@ -198,8 +253,8 @@ CTqCommandWindow::~CTqCommandWindow()
         m_pSecondWindow->hide();
         delete m_pSecondWindow.data();
     }
-    if (CTqSettingsImpl* pSettings = GetSettingsImpl())
-        pSettings->Write(kGeometryGroup, kGeometryKey, m_secondGeometry);
+    if (CTqSettings* pSettings = GetTqCurrentSettings())
+        writeGeometry(pSettings, m_secondGeometry);
 }
 
 CTqCommandWindowContext* CTqCommandWindow::GetContext()
@@ -667,14 +722,11 @@ int CTqCommandWindow::GetInfo(Info& info) const
 
 void CTqCommandWindow::UpdatePreferences()
 {
-    // The preferences' defaults when there is no profile to read.
-    CTqPreferencesDisplayImpl defaults;
     CTqProfile* pProfile = CurrentProfile();
     CTqPreferences* pPreferences = pProfile ? pProfile->GetPreferences() : nullptr;
-    const CTqPreferencesDisplay* pDisplay =
-        pPreferences ? pPreferences->Display() : static_cast<CTqPreferencesDisplay*>(&defaults);
-    const unsigned int background = pDisplay->GetTextWinBackgrndColor();
-    const unsigned int foreground = pDisplay->GetTextWinTextColor();
+    const CTqTextWindowLook look = textWindowLook(pPreferences ? pPreferences->Display() : nullptr);
+    const unsigned int background = look.background;
+    const unsigned int foreground = look.foreground;
     // Stored as 0x00BBGGRR.
     const auto toColor = [](unsigned int value) {
         return QColor(value & 0xFF, (value >> 8) & 0xFF, (value >> 16) & 0xFF);
@@ -686,8 +738,7 @@ void CTqCommandWindow::UpdatePreferences()
         backgroundColor = CTqUtils::GetMosvaneColor(kThemeBackgroundRole);
         textColor = CTqUtils::GetMosvaneColor(kThemeTextRole);
     }
-    QFont textFont(pDisplay->GetTextFont().toQString(), pDisplay->GetTextFontSize(), QFont::Normal,
-                   false);
+    QFont textFont(look.font.toQString(), look.fontSize, QFont::Normal, false);
     textFont.setUnderline(false);
     textFont.setStrikeOut(false);
     const QString styleSheet =

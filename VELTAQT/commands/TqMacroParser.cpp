@@ -5,19 +5,15 @@
 #include "TqCommandWindow.h"
 #include "TqDIESELParser.h"
 #include "TqSendCommand.h"
-#include "customization/TqMenuImpl.h"
-#include "customization/TqUIGroupImpl.h"
-#include "customization/TqUIImpl.h"
-#include "customization/TqUIMenuItemImpl.h"
-#include "input/TqMainSelectionSet.h"
-#include "mainwindow/TqStatusBarImpl.h"
 
 #include <kernel/TqCommandWindowBase.h>
 #include <kernel/TqDocument.h>
 #include <kernel/TqDocumentManager.h>
 #include <kernel/TqHostAppServices.h>
 #include <kernel/TqMainFrame.h>
+#include <kernel/TqStatusBar.h>
 #include <kernel/TqSystemServices.h>
+#include <kernel/TqUI.h>
 
 #include <kit/OdDbBlockTableRecord.h>
 #include <kit/OdDbDatabase.h>
@@ -25,6 +21,8 @@
 #include <kit/OdDbSymbolTable.h>
 #include <kit/OdDbViewport.h>
 #include <kit/OdError.h>
+
+#include <renderbase/TqSelectionSetImplPrivate.h>
 
 #include <QCursor>
 #include <QRegularExpression>
@@ -144,6 +142,23 @@ std::vector<int> viewportNumbers(OdDbDatabase* pDb)
             numbers.push_back(next++);
     }
     return numbers;
+}
+
+// The main window's status bar as the kernel knows it: the first one found
+// the way QObject::findChild looks (the window's own children first, then
+// theirs, depth first); null for none.
+CTqStatusBar* statusBarOf(const QObject* pParent)
+{
+    const QObjectList& children = pParent->children();
+    for (QObject* pChild : children) {
+        if (auto* pBar = dynamic_cast<CTqStatusBar*>(pChild))
+            return pBar;
+    }
+    for (QObject* pChild : children) {
+        if (CTqStatusBar* pBar = statusBarOf(pChild))
+            return pBar;
+    }
+    return nullptr;
 }
 
 // The control sequences other than "^C", which the run treats apart.
@@ -343,8 +358,8 @@ void CTqMacroParser::RunTokens(const OdResBufPtr& pFirst, OdResBufPtr& pResult)
             OdDbDatabase* pDb = pActive ? pActive->baseDatabase() : nullptr;
             if (pDb && (drawingValue(pDb, L"QAFLAGS") & 1) != 0) {
                 CTqCommandDocument* pActiveCommands = CTqCommandDocument::Of(pActive);
-                if (CTqMainSelectionSet* pSet =
-                        pActiveCommands ? pActiveCommands->GetTqMainSelectionSet() : nullptr)
+                if (CTqSelectionSetImplPrivate* pSet =
+                        pActiveCommands ? pActiveCommands->GetTqMainSelection() : nullptr)
                     pSet->Clear();
             }
             bCommandGiven = true;
@@ -452,7 +467,7 @@ void CTqMacroParser::OnArbitraryInput(const CTqString& text)
 
 void CTqMacroParser::OnMenu(const CTqString& text)
 {
-    CTqUIImpl* pUI = GetTqUIImpl();
+    CTqUI* pUI = GetTqUI();
     if (!pUI)
         return;
     const QStringList words = text.toQString().split(QLatin1Char(' '), Qt::SkipEmptyParts);
@@ -467,21 +482,13 @@ void CTqMacroParser::OnMenu(const CTqString& text)
             ++valueStart;
         const QString value = word.mid(valueStart).trimmed();
         if (value == QLatin1String("*")) {
-            auto* pItem = dynamic_cast<CTqUIMenuItemImpl*>(pUI->GetMenuSectionItem(section));
+            CTqUIMenuItem* pItem = pUI->GetMenuSectionItem(section);
             QWidget* pMainWindow = GetTqMainWindow();
-            if (pItem && pMainWindow) {
-                CTqMenuImpl menu(pItem, pMainWindow, false);
-                menu.Popup(QCursor::pos());
-            }
+            if (pItem && pMainWindow)
+                pUI->PopupMenu(pItem, pMainWindow, QCursor::pos());
             continue;
         }
-        CTqUIMenuItem* pFound = nullptr;
-        for (const auto& pGroup : pUI->GetGroups()) {
-            pFound = pGroup->ResolveAlias(CTqString(value));
-            if (pFound)
-                break;
-        }
-        pUI->SetMenuSectionItem(section, pFound);
+        pUI->SetMenuSectionItem(section, pUI->FindMenuByAlias(CTqString(value)));
     }
 }
 
@@ -553,7 +560,7 @@ void CTqMacroParser::OnCtrlO()
     QWidget* pMainWindow = GetTqMainWindow();
     if (!pDb || !pMainWindow)
         return;
-    if (auto* pStatusBar = pMainWindow->findChild<CTqStatusBarImpl*>())
+    if (CTqStatusBar* pStatusBar = statusBarOf(pMainWindow))
         pStatusBar->OnORTHOButton(drawingValue(pDb, L"ORTHOMODE") == 0);
 }
 

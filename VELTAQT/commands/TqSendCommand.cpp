@@ -4,12 +4,12 @@
 #include "TqCommandParser.h"
 #include "TqExecutionContextImpl.h"
 #include "TqMacroParser.h"
-#include "input/TqUserIOImpl.h"
 
 #include <kernel/TqAssert.h>
 #include <kernel/TqCustomEvent.h>
 #include <kernel/TqExecutionContext.h>
 #include <kernel/TqMainFrame.h>
+#include <kernel/TqUserIO.h>
 
 #include <kit/OdDbObjectId.h>
 #include <kit/OdGePoint3d.h>
@@ -142,7 +142,7 @@ OdResBufPtr TqSendCommand(bool bRaw, CTqDocument* pDocument,
 
     CTqExecutionContext* pActive = CTqExecutionContext::GetActiveTqExecutionContext();
     CTqCommandDocument* pCommandDocument = CTqCommandDocument::Of(pDocument);
-    CTqUserIOImpl* pUserIO = pCommandDocument ? pCommandDocument->GetTqUserIOImpl() : nullptr;
+    CTqUserIO* pUserIO = pCommandDocument ? pCommandDocument->GetTqUserIO() : nullptr;
     if (!pUserIO || !pUserIO->IsPending()) {
         if (!pActive) {
             // Input runs only while the kit runs (its start makes the context).

@@ -1,6 +1,8 @@
 #include "TqUIImpl.h"
 
 #include "TqMainWindowLayout.h"
+#include "TqMenuImpl.h"
+#include "TqUIMenuItemImpl.h"
 
 #include <kernel/TqMainFrame.h>
 
@@ -99,6 +101,24 @@ void CTqUIImpl::SetMenuSectionItem(int section, CTqUIMenuItem* pItem)
 {
     if (section == 0)
         m_pCursorMenu = pItem;
+}
+
+CTqUIMenuItem* CTqUIImpl::FindMenuByAlias(const CTqString& alias) const
+{
+    for (const auto& pGroup : m_groups) {
+        if (CTqUIMenuItem* pFound = pGroup->ResolveAlias(alias))
+            return pFound;
+    }
+    return nullptr;
+}
+
+void CTqUIImpl::PopupMenu(CTqUIMenuItem* pItem, QWidget* pParent, const QPoint& position)
+{
+    auto* pMenuItem = dynamic_cast<CTqUIMenuItemImpl*>(pItem);
+    if (!pMenuItem || !pParent)
+        return;
+    CTqMenuImpl menu(pMenuItem, pParent, false);
+    menu.Popup(position);
 }
 
 CTqUIGroupImpl* CTqUIImpl::AddGroup(std::unique_ptr<CTqUIGroupImpl> pGroup)

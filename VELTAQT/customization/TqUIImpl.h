@@ -56,6 +56,9 @@ public:
     // answer null and ignore a binding.
     CTqUIMenuItem* GetMenuSectionItem(int section) const override;
     void SetMenuSectionItem(int section, CTqUIMenuItem* pItem) override;
+    // Searches the groups of GetGroups in their order.
+    CTqUIMenuItem* FindMenuByAlias(const CTqString& alias) const override;
+    void PopupMenu(CTqUIMenuItem* pItem, QWidget* pParent, const QPoint& position) override;
 
     // The customisation groups, in the order they are searched.
     // TODO(customization): the groups of the loaded customisation files;

@@ -383,6 +383,11 @@ void CTqDocumentImpl::DetachDatabase()
     m_pDatabase = nullptr;
 }
 
+CTqSelectionSetImplPrivate* CTqDocumentImpl::GetTqMainSelection() const
+{
+    return m_pMainSelectionSet.get();
+}
+
 void CTqDocumentImpl::OnCreate()
 {
     m_userIO.SetDefaultTracker(&m_mainTracker);

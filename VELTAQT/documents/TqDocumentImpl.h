@@ -93,6 +93,7 @@ public:
     CTqUserIO* GetTqUserIO() override { return &m_userIO; }
     CTqInputPointManagerImpl* GetTqInputPointManager() override { return &m_userIO; }
     CTqMainSelectionSet* GetTqMainSelectionSet() const override { return m_pMainSelectionSet.get(); }
+    CTqSelectionSetImplPrivate* GetTqMainSelection() const override;
     CTqWorkingSelectionSet* GetTqWorkingSelectionSet() const { return m_pWorkingSelectionSet.get(); }
     CTqLISPKernelImpl* GetLISPProcessor() override;
     // Both the kernel's and the command side's engine.

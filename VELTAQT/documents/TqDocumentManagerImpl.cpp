@@ -3,7 +3,6 @@
 #include "TqDatabaseImpl.h"
 #include "TqDocumentImpl.h"
 #include "TqDocumentIteratorImpl.h"
-#include "api/TqApiNotify.h"
 #include "commands/TqSendCommand.h"
 #include "input/TqUserIOImpl.h"
 
@@ -11,6 +10,7 @@
 #include <kernel/TqAuditInfoOnlyToFile.h>
 #include <kernel/TqEditor.h>
 #include <kernel/TqExpressionParser.h>
+#include <kernel/TqExtensionNotify.h>
 #include <kernel/TqFileData.h>
 #include <kernel/TqFileFormat.h>
 #include <kernel/TqHostAppServices.h>

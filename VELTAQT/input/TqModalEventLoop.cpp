@@ -2,11 +2,10 @@
 
 #include "TqInputResult.h"
 #include "TqUserIOImpl.h"
-#include "app/TqApplication.h"
-#include "app/TqEventFilter.h"
 #include "commands/TqCommandDocument.h"
 
 #include <commandsbase/TqCursor.h>
+#include <kernel/TqApplicationEventFilter.h>
 #include <kernel/TqCommandToken.h>
 #include <kernel/TqCustomEvent.h>
 #include <kernel/TqDocument.h>
@@ -81,12 +80,14 @@ CTqModalEventLoop::CTqModalEventLoop(CTqDocument* pDocument, bool bPointOnPress,
     , m_bPointOnRelease(bPointOnRelease)
     , m_pResult(OdResBuf::newRb(OdResBuf::kRtNone))
 {
-    CTqApplication::GetTqEventFilter()->RegisterModalLoop(this);
+    if (CTqApplicationEventFilter* pFilter = GetTqApplicationEventFilter())
+        pFilter->RegisterModalLoop(this);
 }
 
 CTqModalEventLoop::~CTqModalEventLoop()
 {
-    CTqApplication::GetTqEventFilter()->UnregisterModalLoop(this);
+    if (CTqApplicationEventFilter* pFilter = GetTqApplicationEventFilter())
+        pFilter->UnregisterModalLoop(this);
 }
 
 std::exception_ptr CTqModalEventLoop::TakeError()
@@ -110,6 +111,13 @@ bool CTqModalEventLoop::EndWithError(std::exception_ptr pError)
 void CTqModalEventLoop::Wait(const QString& prompt)
 {
     m_prompt = prompt;
+    // Without the application's filter no event would ever reach this loop:
+    // the wait is cancelled rather than never ending.
+    if (!GetTqApplicationEventFilter()) {
+        SetResultType(TqInputResult::kCancel);
+        m_bDone = true;
+        return;
+    }
     if (ExpectAnswer() && !m_bDone)
         exec();
 }

@@ -26,6 +26,8 @@ public:
     // must be answered by input arranged for it (the modal script): a wait
     // that nothing answers, now or after an answer that left it waiting,
     // is reported with its prompt and ends cancelled instead of hanging.
+    // So does every wait while no application event filter is registered
+    // (GetTqApplicationEventFilter): nothing would hand it an event.
     void Wait(const QString& prompt);
     // The answer: 5009 a point, 5000 none, -5001 an error, -5002 a cancel,
     // or what the document's parser made of the sent input.

@@ -71,8 +71,8 @@ public:
     // (one removed is still told) and counts from the next one on.
     // No command runs any more (the user-break flag is cleared first), or
     // one starts.
-    void Fire_BeginQuiescentState();
-    void Fire_EndQuiescentState();
+    void Fire_BeginQuiescentState() override;
+    void Fire_EndQuiescentState() override;
     void Fire_BeginGetPoint();
     void Fire_EndGetPoint(int result, const OdGePoint3d& point);
     void Fire_BeginGetScaleFactor();
@@ -118,8 +118,8 @@ public:
     int GetInputContextCount() const { return static_cast<int>(m_contexts.size()); }
     // Whether a request waits for an answer (typed input then answers it),
     // and the execution context that was active when it began.
-    bool IsPending() const;
-    CTqExecutionContext* GetLastExecutionContext() const;
+    bool IsPending() const override;
+    CTqExecutionContext* GetLastExecutionContext() const override;
     // The next point request computes its working plane again.
     void InvalidateWorkingPlane();
 
@@ -683,8 +683,8 @@ public:
 
     // The prompt of the request that runs now (empty for none); with bShow
     // a prompt is written to the document's command line as well.
-    const CTqString& GetCurrentPrompt() const { return m_currentPrompt; }
-    void SetCurrentPrompt(const CTqString& prompt, bool bShow);
+    const CTqString& GetCurrentPrompt() const override { return m_currentPrompt; }
+    void SetCurrentPrompt(const CTqString& prompt, bool bShow) override;
     // Restrictions of the next request (initget flags: 1 no empty answer,
     // 2 no zero, 4 no negative, 8 no limits check, 32 dashed rubber band,
     // 64 distances ignore Z, 128 any text, 512 parser points kept as given)
@@ -692,11 +692,11 @@ public:
     // form empties the prompt explanation; the forms with keywords also
     // empty the current prompt. Lists of different lengths give no keywords.
     // The flags are the current context's: a request begun next takes them.
-    int GetInitGetFlags() const { return GetCurrentIOContext()->GetInitGetFlags(); }
+    int GetInitGetFlags() const override { return GetCurrentIOContext()->GetInitGetFlags(); }
     int InitgetFlags() const;
     void Initget(int flags);
     void Initget(int flags, const std::vector<CTqString>& keywords,
-                 const std::vector<CTqString>& localKeywords);
+                 const std::vector<CTqString>& localKeywords) override;
     void Initget(int flags, const CTqKeywordArray& keywords);
 
     // The keywords the next request accepts: list gets their shortest
@@ -786,12 +786,12 @@ public:
 
     // A message of the document's, on a command-line line of its own: it
     // never joins the prompt or the typed text of the line it interrupts.
-    void Write(const CTqString& text) const;
+    void Write(const CTqString& text) const override;
 
     // The selection set the running command works on: the set the
     // innermost selection request under way fills, else the document's
     // main (pickfirst) set; null while the document has no drawing.
-    CTqSelectionSetImplPrivate* GetTqCurrentSelectionSet() const;
+    CTqSelectionSetImplPrivate* GetTqCurrentSelectionSet() const override;
     // The document hands its main set over as it makes it and takes it
     // back before it goes; not owned.
     void SetMainSelectionSet(CTqSelectionSetImplPrivate* pSet) { m_pMainSelectionSet = pSet; }

@@ -2,7 +2,7 @@
 #include "TqInputAnswer.h"
 
 #include "TqInputResult.h"
-#include "commands/TqCommandsHistoryImpl.h"
+#include "commands/TqCommandRecords.h"
 
 #include <commandsbase/TqUserIOTracker.h>
 
@@ -98,7 +98,7 @@ bool takeQueuedName(CTqUserIOImpl* pUserIO, CTqString& text, int& code)
         return false;
     OdResBufPtr pAnswer;
     pParser->ProcessToken(pToken, pAnswer);
-    if (CTqHistoryCommand* pCommand = CTqCommandsHistoryImpl::GetCurrentCommand())
+    if (CTqHistoryCommand* pCommand = TqCurrentCommandRecord())
         pCommand->AddChild(CTqHistoryArg::Create(pAnswer));
     const int type = TqInputAnswer::TypeOf(pAnswer);
     if (type == TqInputResult::kCancel || type == TqInputResult::kError)

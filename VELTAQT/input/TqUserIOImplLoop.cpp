@@ -3,7 +3,7 @@
 
 #include "TqInputResult.h"
 #include "TqModalEventLoop.h"
-#include "commands/TqCommandsHistoryImpl.h"
+#include "commands/TqCommandRecords.h"
 
 #include <kernel/TqCommandWindowBase.h>
 #include <kernel/TqCustomEvent.h>
@@ -242,7 +242,7 @@ void CTqUserIOImpl::GetInput(CTqTracker* pTracker, const CTqString& prompt, bool
                         bPaused);
         }
     }
-    if (CTqHistoryCommand* pCommand = CTqCommandsHistoryImpl::GetCurrentCommand())
+    if (CTqHistoryCommand* pCommand = TqCurrentCommandRecord())
         pCommand->AddChild(CTqHistoryArg::Create(pResult));
 }
 

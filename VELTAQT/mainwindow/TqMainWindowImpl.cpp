@@ -240,6 +240,9 @@ CTqMainWindowImpl* CTqMainWindowImpl::GetRegistered()
 void CTqMainWindowImpl::Register(CTqMainWindowImpl* pMainWindow)
 {
     SetTqMainWindow(pMainWindow);
+    // Expressions posted before there was a window get their turn now.
+    if (pMainWindow)
+        CTqPostedExpressions::OnMainWindowRegistered();
 }
 
 CTqMainWindowImpl::~CTqMainWindowImpl()

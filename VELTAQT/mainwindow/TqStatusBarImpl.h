@@ -43,7 +43,7 @@ public:
     // bOn, the button shows it and the command line says so. Nothing
     // without an active drawing.
     // TODO(status bar): the button's own click comes here too.
-    void OnORTHOButton(bool bOn);
+    void OnORTHOButton(bool bOn) override;
 
 private:
     CTqString m_secondText;

@@ -371,6 +371,7 @@ CTqSettingsImpl* GetSettingsImpl()
 void SetCurrentSettingsImpl(CTqSettingsImpl* pSettings)
 {
     seams().pCurrent = pSettings;
+    SetTqCurrentSettings(pSettings);
 }
 
 // ------------------------------------------------------------ load and save

@@ -1,7 +1,5 @@
 #include "TqMainFrame.h"
 
-#include "TqMainWindowHooks.h"
-
 #include <QPointer>
 #include <QWidget>
 
@@ -130,8 +128,6 @@ QWidget* GetTqMainWindow()
 void SetTqMainWindow(QWidget* pWindow)
 {
     s_pMainWindow = pWindow;
-    if (const TqMainWindowListener listener = TqGetMainWindowListener(); listener && pWindow)
-        listener(pWindow);
 }
 
 CTqMainFrame* GetTqMainFrame()

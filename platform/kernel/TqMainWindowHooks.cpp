@@ -2,20 +2,9 @@
 
 namespace {
 
-TqMainWindowListener s_mainWindowListener = nullptr;
 TqStartupDrawingsFunction s_startupDrawings = nullptr;
 
 } // namespace
-
-void TqSetMainWindowListener(TqMainWindowListener listener)
-{
-    s_mainWindowListener = listener;
-}
-
-TqMainWindowListener TqGetMainWindowListener()
-{
-    return s_mainWindowListener;
-}
 
 void TqSetStartupDrawings(TqStartupDrawingsFunction function)
 {

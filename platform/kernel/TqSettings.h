@@ -50,3 +50,9 @@ public:
     virtual bool IsEmpty() const = 0;
     virtual bool HasGroup(const CTqString& group, const CTqString& subgroup) = 0;
 };
+
+// The settings file of the current profile, as the settings subsystem
+// registers it whenever the current profile or its file changes; null while
+// there is none. Not owned.
+CTqSettings* GetTqCurrentSettings();
+void SetTqCurrentSettings(CTqSettings* pSettings);

@@ -18,6 +18,10 @@ public:
     // The bar as a Qt widget, so a caller can repaint it at once while the
     // event loop is busy; null when there is none.
     virtual QWidget* GetQWidget() = 0;
+    // The ORTHO button pressed (or its key in a menu macro): ORTHOMODE of
+    // the active drawing becomes bOn, the button shows it and the command
+    // line says so. Nothing without an active drawing.
+    virtual void OnORTHOButton(bool bOn) = 0;
 
     // What the drafting variables switched, as the editor reactor tells it:
     // running object snaps (bOn: some snap is set and snapping is not

@@ -8,6 +8,9 @@
 
 #include <vector>
 
+class CTqExecutionContext;
+class CTqSelectionSetImplPrivate;
+
 // The user-input interface of a document (prompts for points, values, names
 // and selections): the types its requests take, and the requests that code
 // outside the shell makes through it. It is the kit's user-input interface
@@ -76,4 +79,28 @@ public:
     // Setting an empty list keeps the old one.
     virtual const std::vector<OdDbObjectId>& GetPreviousSelectionSet() const = 0;
     virtual void SetPreviousSelectionSet(const std::vector<OdDbObjectId>& ids) = 0;
+
+    // Whether a request waits for an answer (typed input then answers it),
+    // and the execution context that was active when it began.
+    virtual bool IsPending() const = 0;
+    virtual CTqExecutionContext* GetLastExecutionContext() const = 0;
+    // The input-context observers hear that no command runs any more (the
+    // user-break flag is cleared first), or that one starts.
+    virtual void Fire_BeginQuiescentState() = 0;
+    virtual void Fire_EndQuiescentState() = 0;
+    // The prompt of the request that runs now (empty for none); with bShow
+    // a prompt is written to the document's command line as well.
+    virtual const CTqString& GetCurrentPrompt() const = 0;
+    virtual void SetCurrentPrompt(const CTqString& prompt, bool bShow) = 0;
+    // The initget flags of the request under way, and new flags with the
+    // keywords (global and local forms) the next request accepts.
+    virtual int GetInitGetFlags() const = 0;
+    virtual void Initget(int flags, const std::vector<CTqString>& keywords,
+                         const std::vector<CTqString>& localKeywords) = 0;
+    // A message of the document's, on a command-line line of its own.
+    virtual void Write(const CTqString& text) const = 0;
+    // The selection set the running command works on: the set the
+    // innermost selection request under way fills, else the document's
+    // main set; null while the document has no drawing.
+    virtual CTqSelectionSetImplPrivate* GetTqCurrentSelectionSet() const = 0;
 };

@@ -49,6 +49,7 @@ public:
     CTqString GetText(bool) const override { return CTqString(); }
     void SetText(const CTqString&, bool) override {}
     QWidget* GetQWidget() override { return nullptr; }
+    void OnORTHOButton(bool) override {}
 
     void OnOSNAPChanged(bool bOn, bool bAnySet) override
     {

@@ -20,6 +20,7 @@
 #include <kernel/TqCustBlockUtils.h>
 #include <kernel/TqDatabaseHistory.h>
 #include <kernel/TqExpressionParser.h>
+#include <kernel/TqExtensionNotify.h>
 #include <kernel/TqHelpMacNative.h>
 
 #include <renderbase/TqSelectionSetImplPrivate.h>
@@ -41,6 +42,8 @@
 #include <map>
 #include <memory>
 #include <stdexcept>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -229,6 +232,39 @@ TEST_F(TqCommandDispatchTest, TypedTextRunsACommandByAnyOfItsNames)
         EXPECT_EQ(m_pDocument->GetCommandStackDepth(), 0u);
     }
     EXPECT_EQ(m_pContext->GetStackDepth(), 0u);
+}
+
+namespace {
+
+// What the extension interface heard, in order, through the receiver the
+// test registers with the kernel.
+std::vector<std::pair<int, QString>> s_notifications;
+
+void recordNotification(int code, const CTqString& text)
+{
+    s_notifications.emplace_back(code, text.toQString());
+}
+
+} // namespace
+
+// Each command a document runs is announced to the extension interface as
+// it starts (its global name) and as it ends (its result code), through the
+// receiver registered with the kernel; nothing is heard without one.
+TEST_F(TqCommandDispatchTest, TheExtensionInterfaceHearsEachCommandStartAndEnd)
+{
+    AddCounter(L"RUNME");
+    const TqExtensionNotifyReceiver before = GetTqExtensionNotifyReceiver();
+    s_notifications.clear();
+    SetTqExtensionNotifyReceiver(&recordNotification);
+    Type(L"RUNME\n");
+    SetTqExtensionNotifyReceiver(nullptr);
+    Type(L"RUNME\n");
+    SetTqExtensionNotifyReceiver(before);
+
+    const std::vector<std::pair<int, QString>> expected = {
+        {10, QStringLiteral("_RUNME")}, {11, QString::number(TqResult::kNone)}};
+    EXPECT_EQ(s_notifications, expected);
+    EXPECT_EQ(m_runs, QStringList({"RUNME", "RUNME"}));
 }
 
 TEST_F(TqCommandDispatchTest, AnEmptyLineRepeatsTheLastCommandElseOpensTheHelp)

@@ -34,6 +34,7 @@
 #include <QUrl>
 
 #include <functional>
+#include <memory>
 #include <optional>
 
 namespace
@@ -511,4 +512,33 @@ TEST_F(TqCommandWindowTest, ANewDrawingsLineOpensOnTheIdlePrompt)
     EXPECT_EQ(m_runs, QStringList({"DOCINIT"}));
     EXPECT_EQ(LineText(), QStringLiteral("Command: "));
     EXPECT_TRUE(History(m_pDocument).isEmpty());
+}
+
+// The floating window's place is kept in the current profile's settings,
+// which the settings register with the kernel: the main command window
+// reads it as it is made and writes back, as it goes, the place the
+// floating window last had.
+TEST_F(TqCommandWindowTest, TheFloatingWindowsPlaceIsKeptInTheCurrentSettings)
+{
+    const CTqString group(L"window");
+    const CTqString key(L"second_cmdwnd_geometry");
+    CTqSettingsImpl settings(QSettings::UserScope,
+                             CTqString(m_folder.filePath(QStringLiteral("place.xml"))), false);
+    CTqSettingsImpl* pBefore = GetSettingsImpl();
+    SetCurrentSettingsImpl(&settings);
+    const QByteArray stored("\x01\x00\xfe", 3);
+    settings.Write<QByteArray>(group, key, stored);
+
+    std::make_unique<CTqCommandWindow>(false, nullptr).reset();
+    // The floating window never showed: what was read goes back unchanged.
+    EXPECT_EQ(settings.Read<QByteArray>(group, key), stored);
+
+    {
+        CTqCommandWindow window(false, nullptr);
+        window.ShowSecondWindow(true);
+    }
+    const QByteArray shown = settings.Read<QByteArray>(group, key);
+    EXPECT_FALSE(shown.isEmpty());
+    EXPECT_NE(shown, stored);
+    SetCurrentSettingsImpl(pBefore);
 }

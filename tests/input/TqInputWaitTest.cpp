@@ -8,9 +8,11 @@
 #include <app/TqEventFilter.h>
 #include <commands/TqCommandDocument.h>
 #include <commands/TqSendCommand.h>
+#include <input/TqInputResult.h>
 #include <input/TqModalEventLoop.h>
 #include <input/TqUserIOImpl.h>
 
+#include <kernel/TqApplicationEventFilter.h>
 #include <kernel/TqDocument.h>
 #include <kernel/TqCommandWindowBase.h>
 #include <kernel/TqCustomEvent.h>
@@ -749,4 +751,28 @@ TEST_F(TqInputWaitTest, EventsReachTheNewestLoopOfTheirDocument)
     }
     EXPECT_TRUE(pFilter->GetModalLoops().empty());
     m_pUserIO->SetParameterParser(nullptr);
+}
+
+// The application's filter registers itself with the kernel as it is made,
+// and a loop registers with the filter registered there. Without one nothing
+// would ever hand a loop an event: its wait ends cancelled at once instead
+// of hanging.
+TEST_F(TqInputWaitTest, LoopsWaitOnlyWithTheFilterRegisteredInTheKernel)
+{
+    CTqEventFilter* pFilter = CTqApplication::GetTqEventFilter();
+    EXPECT_EQ(GetTqApplicationEventFilter(), pFilter);
+    SetTqApplicationEventFilter(nullptr);
+    {
+        CTqModalEventLoop loop(m_pDocument, true, false);
+        EXPECT_TRUE(pFilter->GetModalLoops().empty());
+        loop.Wait(QStringLiteral("Value:"));
+        EXPECT_TRUE(loop.IsDone());
+        EXPECT_EQ(answerOf(loop.GetResult()).type, TqInputResult::kCancel);
+    }
+    SetTqApplicationEventFilter(pFilter);
+    {
+        CTqModalEventLoop loop(m_pDocument, true, false);
+        EXPECT_EQ(pFilter->GetNewestLoopOf(m_pDocument), &loop);
+    }
+    EXPECT_TRUE(pFilter->GetModalLoops().empty());
 }

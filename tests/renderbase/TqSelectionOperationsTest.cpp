@@ -87,6 +87,19 @@ public:
         throw Unexpected();
     }
     void putString(const OdString&) override { throw Unexpected(); }
+    bool IsPending() const override { throw Unexpected(); }
+    CTqExecutionContext* GetLastExecutionContext() const override { throw Unexpected(); }
+    void Fire_BeginQuiescentState() override { throw Unexpected(); }
+    void Fire_EndQuiescentState() override { throw Unexpected(); }
+    const CTqString& GetCurrentPrompt() const override { throw Unexpected(); }
+    void SetCurrentPrompt(const CTqString&, bool) override { throw Unexpected(); }
+    int GetInitGetFlags() const override { throw Unexpected(); }
+    void Initget(int, const std::vector<CTqString>&, const std::vector<CTqString>&) override
+    {
+        throw Unexpected();
+    }
+    void Write(const CTqString&) const override { throw Unexpected(); }
+    CTqSelectionSetImplPrivate* GetTqCurrentSelectionSet() const override { throw Unexpected(); }
 
     std::vector<OdDbObjectId> m_previous;
 

@@ -56,6 +56,7 @@ public:
         m_mainTexts.push_back(bMain ? text.toQString() : QStringLiteral("(second)"));
     }
     QWidget* GetQWidget() override { return &m_widget; }
+    void OnORTHOButton(bool) override {}
 
     CTqString m_main = L"Ready";
     CTqString m_second;

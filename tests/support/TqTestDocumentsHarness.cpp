@@ -2,6 +2,8 @@
 
 #include "support/TqTestDrawingClasses.h"
 
+#include <app/TqApplication.h>
+
 #include <sysvars/TqVariableImpl.h>
 
 #include <kernel/TqDatabaseReactor.h>
@@ -43,6 +45,9 @@ void CTqTestDocumentsHarness::Start()
     }
     m_pManager = std::make_unique<CTqDocumentManagerImpl>();
     m_hub.m_pDocumentManager = m_pManager.get();
+    // The program makes its event filter at kit start-up; the input waits
+    // of the documents register with it.
+    CTqApplication::GetTqEventFilter();
 }
 
 void CTqTestDocumentsHarness::Stop()

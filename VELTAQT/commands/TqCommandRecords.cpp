@@ -1,0 +1,8 @@
+#include "TqCommandRecords.h"
+
+#include "TqCommandsHistoryImpl.h"
+
+CTqHistoryCommand* TqCurrentCommandRecord()
+{
+    return CTqCommandsHistoryImpl::GetCurrentCommand();
+}

@@ -5,7 +5,7 @@
 
 #include "settings/TqFileLocationVariables.h"
 #include "settings/TqTypedSettings.h"
-#include "sysvars/TqVariableImpl.h"
+#include "sysvars/TqVariableFramework.h"
 #include "sysvars/TqVariableRules.h"
 #include "sysvars/TqVariablesConversion.h"
 
@@ -156,7 +156,7 @@ void CTqHostAppServicesImpl::auditPrintReport(OdAuditInfo* pAuditInfo, const OdS
     void CTqHostAppServicesImpl::set##NAME(type value)                                        \
     {                                                                                         \
         const bool bValid = CTqVariableRules::Accepts(value, rule);                           \
-        if (!CTqVariableImpl::set_impl(m_##NAME, std::move(value), TQ_WIDE_NAME(NAME), bValid, \
+        if (!CTqVariableFramework::set_impl(m_##NAME, std::move(value), TQ_WIDE_NAME(NAME), bValid, \
                                        mirror))                                               \
             throw OdError_InvalidSysvarValue(TQ_WIDE_NAME(NAME));                             \
     }
@@ -230,7 +230,7 @@ OdDbDatabasePtr CTqHostAppServicesImpl::createDatabase(bool createDefault,
     OdDbDatabasePtr pDb = OdDbHostAppServices::createDatabase(createDefault, measurement);
     if (createDefault && !pDb.isNull()) {
         if (auto* pProgramDb = dynamic_cast<CTqDatabase*>(pDb.get()))
-            CTqVariableImpl::SetVariablesDefault(pProgramDb);
+            CTqVariableFramework::SetVariablesDefault(pProgramDb);
         AdjustTableStyle(pDb.get());
     }
     return pDb;
@@ -292,7 +292,7 @@ OdString CTqHostAppServicesImpl::getMYDOCUMENTSPREFIX() const
 
 void CTqHostAppServicesImpl::setMYDOCUMENTSPREFIX(OdString value)
 {
-    if (!CTqVariableImpl::set_impl(m_MYDOCUMENTSPREFIX, std::move(value),
+    if (!CTqVariableFramework::set_impl(m_MYDOCUMENTSPREFIX, std::move(value),
                                    L"MYDOCUMENTSPREFIX", true, nullptr))
         throw OdError_InvalidSysvarValue(OdString(L"MYDOCUMENTSPREFIX"));
 }
@@ -537,7 +537,7 @@ void CTqHostAppServicesImpl::SaveODA(const CTqString& name, CTqTypedSettings& se
                                      T (CTqHostAppServices::*get)() const)
 {
     const CTqString key = SaveKey(name);
-    const CTqResBufVariant variant(CTqVariableImpl::VariantValue((this->*get)()));
+    const CTqResBufVariant variant(CTqVariableFramework::VariantValue((this->*get)()));
     const OdResBufPtr pValue = variant.GetResBuf();
     const int restype = pValue->restype();
     if (restype == kInt16Code || restype == kInt8Code || restype == kInt32Code) {

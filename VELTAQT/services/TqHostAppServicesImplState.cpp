@@ -74,7 +74,7 @@ bool HostSet<4193, short>(CTqSysVariable<4193, short>& variable, short value, co
 {
     CTqDatabase* pDb = activeDrawing();
     if (!pDb)
-        return CTqVariableImpl::set_impl(variable, value, name, bValid, nullptr);
+        return CTqVariableFramework::set_impl(variable, value, name, bValid, nullptr);
     pDb->setDimfit(value);
     return true;
 }
@@ -119,7 +119,7 @@ template <>
 bool HostSet<4420, OdString>(CTqSysVariable<4420, OdString>& variable, OdString value,
                              const OdChar* name, bool)
 {
-    if (CTqVariableImpl::IsEqual(variable.m_value, value))
+    if (CTqVariableFramework::IsEqual(variable.m_value, value))
         return true;
     OdDbDatabase* pDb = activeDrawing();
     const OdString variableName(name);

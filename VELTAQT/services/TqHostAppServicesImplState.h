@@ -1,7 +1,7 @@
 #pragma once
 
 #include "sysvars/TqSysVariable.h"
-#include "sysvars/TqVariableImpl.h"
+#include "sysvars/TqVariableFramework.h"
 
 #include <kit/OdGePoint2d.h>
 #include <kit/OdString.h>
@@ -25,7 +25,7 @@ T HostValue(const CTqSysVariable<Id, T>& variable)
 template <int Id, typename T>
 bool HostSet(CTqSysVariable<Id, T>& variable, T value, const OdChar* name, bool bValid)
 {
-    return CTqVariableImpl::set_impl(variable, std::move(value), name, bValid, nullptr);
+    return CTqVariableFramework::set_impl(variable, std::move(value), name, bValid, nullptr);
 }
 
 // DIMFIT: the active drawing's, through the kit, which alone decides about

@@ -7,6 +7,7 @@
 #include <commands/TqCommandWindow.h>
 #include <commands/TqOutputWindow.h>
 #include <commands/TqSendCommand.h>
+#include <settings/TqSettingsImpl.h>
 #include <settings/TqTypedSettings.h>
 
 #include <commandsbase/TqAutoUpdateManager.h>

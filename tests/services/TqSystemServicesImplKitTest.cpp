@@ -8,6 +8,7 @@
 #include "support/TqTestModalAnswers.h"
 
 #include "app/TqSystemServicesAssembly.h"
+#include "documents/TqDocumentManagerImpl.h"
 #include "mainwindow/TqStartupSwitches.h"
 #include "services/TqRootExtensionImpl.h"
 #include "services/TqHostAppServicesImpl.h"

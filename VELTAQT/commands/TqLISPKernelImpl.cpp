@@ -27,7 +27,7 @@ constexpr short kNoDrawingErrno = 74;
 class CTqLispEnabledScope
 {
 public:
-    explicit CTqLispEnabledScope(const CTqDocument* pDocument) : m_pDocument(pDocument)
+    explicit CTqLispEnabledScope(CTqDocument* pDocument) : m_pDocument(pDocument)
     {
         m_pUtils = CTqLispHelperUtils::Get();
         if (!m_pUtils)
@@ -44,7 +44,7 @@ public:
     CTqLispEnabledScope& operator=(const CTqLispEnabledScope&) = delete;
 
 private:
-    const CTqDocument* m_pDocument;
+    CTqDocument* m_pDocument;
     CTqLispHelperUtils* m_pUtils = nullptr;
     bool m_bWasActive = false;
 };

@@ -84,7 +84,7 @@ private:
     CTqExpressionParser* m_pParser;
     bool m_bWhiteSpaceIgnored = false;
     CTqCommandWindowBase* m_pWindow = nullptr;
-    const CTqDocument* m_pShownDocument = nullptr;
+    CTqDocument* m_pShownDocument = nullptr;
     bool m_bTrackersPushed = false;
     CTqTracker* m_pTracker = nullptr;
     const std::vector<CTqTracker*>* m_pExtra = nullptr;

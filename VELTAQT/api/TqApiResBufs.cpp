@@ -1,5 +1,7 @@
 #include "TqApiResBufs.h"
 
+#include <kernel/TqResult.h>
+
 #include <kit/OdDxfCode.h>
 #include <kit/OdError.h>
 
@@ -7,8 +9,6 @@
 
 namespace {
 
-constexpr int kDone = 5100;
-constexpr int kError = -5001;
 constexpr int kComment = 999;
 
 bool isValueless(int type)
@@ -42,7 +42,7 @@ OdResBufPtr kitBufferOf(const zpk_resbufW& node)
         pBuffer->setDouble(value.real);
         break;
     case OdDxfCode::Point:
-        if (type == 5002)
+        if (type == OdResBuf::kRtPoint2d)
             pBuffer->setPoint2d(OdGePoint2d(value.point[0], value.point[1]));
         else
             pBuffer->setPoint3d(OdGePoint3d(value.point[0], value.point[1], value.point[2]));
@@ -86,7 +86,7 @@ int TqApiListToChain(const zpk_resbufW* pList, OdResBufPtr& pChain, int count)
                 continue;
             const OdResBufPtr pBuffer = kitBufferOf(*pNode);
             if (pBuffer.isNull())
-                return kError;
+                return TqResult::kError;
             if (pLast.isNull())
                 pHead = pBuffer;
             else
@@ -96,16 +96,16 @@ int TqApiListToChain(const zpk_resbufW* pList, OdResBufPtr& pChain, int count)
         }
     } catch (const OdError&) {
         // A value the kit refuses for its code (too wide an integer).
-        return kError;
+        return TqResult::kError;
     }
     pChain = pHead;
-    return kDone;
+    return TqResult::kSuccess;
 }
 
 int TqApiNodeFromValue(CTqAPI& api, const OdResBuf& value, zpk_resbufW* pNode)
 {
     if (!pNode)
-        return kError;
+        return TqResult::kError;
     zpk_u_valW result{};
     int type = 0;
     try {
@@ -113,18 +113,18 @@ int TqApiNodeFromValue(CTqAPI& api, const OdResBuf& value, zpk_resbufW* pNode)
         case OdDxfCode::Double:
         case OdDxfCode::Angle:
             // An angle reaches a caller as a plain real.
-            type = 5001;
+            type = OdResBuf::kRtDouble;
             result.real = value.getDouble();
             break;
         case OdDxfCode::Point:
-            if (value.restype() == 5002) {
-                type = 5002;
+            if (value.restype() == OdResBuf::kRtPoint2d) {
+                type = OdResBuf::kRtPoint2d;
                 const OdGePoint2d point = value.getPoint2d();
                 result.point[0] = point.x;
                 result.point[1] = point.y;
                 result.point[2] = 0.0;
             } else {
-                type = 5009;
+                type = OdResBuf::kRtPoint3d;
                 const OdGePoint3d point = value.getPoint3d();
                 result.point[0] = point.x;
                 result.point[1] = point.y;
@@ -132,38 +132,38 @@ int TqApiNodeFromValue(CTqAPI& api, const OdResBuf& value, zpk_resbufW* pNode)
             }
             break;
         case OdDxfCode::Bool:
-            type = 5003;
+            type = OdResBuf::kRtInt16;
             result.shortInt = value.getBool() ? 1 : 0;
             break;
         case OdDxfCode::Integer8:
         case OdDxfCode::Integer16:
-            type = 5003;
+            type = OdResBuf::kRtInt16;
             result.shortInt = value.getInt16();
             break;
         case OdDxfCode::Integer32:
-            type = 5010;
+            type = OdResBuf::kRtInt32;
             result.longInt = value.getInt32();
             break;
         case OdDxfCode::Name:
         case OdDxfCode::String:
         case OdDxfCode::LayerName: {
-            type = 5005;
+            type = OdResBuf::kRtString;
             const OdString text = value.getString();
             wchar_t* pText = api.zpk_strmallocW(text.getLength());
             if (!pText)
-                return kError;
+                return TqResult::kError;
             std::wmemcpy(pText, text.c_str(), static_cast<std::size_t>(text.getLength()) + 1);
             result.text = pText;
             break;
         }
         default:
-            return kError;
+            return TqResult::kError;
         }
     } catch (const OdError&) {
-        return kError;
+        return TqResult::kError;
     }
     pNode->next = nullptr;
     pNode->type = static_cast<std::int16_t>(type);
     pNode->value = result;
-    return kDone;
+    return TqResult::kSuccess;
 }

@@ -5,6 +5,7 @@
 #include <commands/TqSendCommand.h>
 
 #include <kernel/TqDocument.h>
+#include <kernel/TqResult.h>
 #include <kernel/TqSystemServices.h>
 
 #include <kit/OdDbDatabase.h>
@@ -36,17 +37,17 @@ int CZPKWrapper::zpk_cmdW(zpk_resbufW* pList)
     // The caller sees its 2D points as the 3D points that were sent.
     const double elevation = elevationOf(m_pDocument);
     for (zpk_resbufW* pNode = pList; pNode; pNode = pNode->next) {
-        if (pNode->type == 5002) {
-            pNode->type = 5009;
+        if (pNode->type == OdResBuf::kRtPoint2d) {
+            pNode->type = OdResBuf::kRtPoint3d;
             pNode->value.point[2] = elevation;
         }
     }
     OdResBufPtr pChain;
-    if (TqApiListToChain(pList, pChain) != 5100)
-        return -5001;
+    if (TqApiListToChain(pList, pChain) != TqResult::kSuccess)
+        return TqResult::kError;
     // Nothing to send cancels the command that waits for input.
     if (pChain.isNull())
-        pChain = OdResBuf::newRb(-5002);
+        pChain = OdResBuf::newRb(TqResult::kCancel);
 
     CTqSystemServices::CTqExpressionParserData data;
     data.Set(CTqSystemServices::CTqExpressionParserData::kUCS);
@@ -54,15 +55,15 @@ int CZPKWrapper::zpk_cmdW(zpk_resbufW* pList)
     const OdResBufPtr pResult = TqSendCommand(true, m_pDocument, &data, pChain);
     // TODO(display device): the views are brought up to date unless
     // DEVOPTIONS bit value 1 says otherwise.
-    const int type = pResult.isNull() ? 5000 : pResult->restype();
-    if (type == 5000 || type == 5100)
-        return 5100;
-    return type == -5002 ? -5002 : -5001;
+    const int type = pResult.isNull() ? TqResult::kNone : pResult->restype();
+    if (type == TqResult::kNone || type == TqResult::kSuccess)
+        return TqResult::kSuccess;
+    return type == TqResult::kCancel ? TqResult::kCancel : TqResult::kError;
 }
 
 int CZPKWrapper::zpk_promptW(const wchar_t* text)
 {
     if (CTqSystemServices* pServices = GetTqSystemServices())
         pServices->Write(CTqString(text));
-    return 5100;
+    return TqResult::kSuccess;
 }

@@ -2,14 +2,12 @@
 
 #include <kernel/TqDatabase.h>
 #include <kernel/TqDocument.h>
+#include <kernel/TqResult.h>
 #include <kernel/TqUnitsFormatter.h>
 
 #include <algorithm>
 
 namespace {
-
-constexpr int kDone = 5100;
-constexpr int kError = -5001;
 
 // Formats through the units formatter of the document's drawing and copies
 // the text into out, cut to leave room for the terminating zero. A failure
@@ -19,21 +17,21 @@ int formatInto(CTqDocument* pDocument, wchar_t* out, unsigned long size, Format 
 {
     CTqDatabasePtr pDb = pDocument ? CTqDatabase::cast(pDocument->baseDatabase()) : nullptr;
     if (!pDb)
-        return kError;
+        return TqResult::kError;
     pDb->setERRNO(0);
     const CTqUnitsFormatter* pFormatter = pDb->GetUnitsFormatter();
     // A buffer without room for the terminating zero cannot take any text.
     if (!pFormatter || !out || size == 0)
-        return kError;
+        return TqResult::kError;
     CTqString text;
     const int result = format(*pFormatter, text);
-    if (result != kDone)
+    if (result != TqResult::kSuccess)
         return result;
     const std::size_t length =
         std::min<std::size_t>(static_cast<std::size_t>(text.getLength()), size - 1);
     std::copy_n(text.c_str(), length, out);
     out[length] = L'\0';
-    return kDone;
+    return TqResult::kSuccess;
 }
 
 } // namespace

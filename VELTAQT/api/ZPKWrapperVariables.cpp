@@ -3,6 +3,7 @@
 #include "TqApiResBufs.h"
 
 #include <kernel/TqDocument.h>
+#include <kernel/TqResult.h>
 #include <kernel/TqSystemServices.h>
 
 #include <kit/OdDbDatabase.h>
@@ -53,49 +54,49 @@ int CZPKWrapper::zpk_getvarW(const wchar_t* name, zpk_resbufW* pResult)
 {
     const OdDbDatabase* pDatabase = m_pDocument ? m_pDocument->baseDatabase() : nullptr;
     if (!pDatabase || !name || !pResult)
-        return -5001;
+        return TqResult::kError;
     try {
         const OdResBufPtr pValue = pDatabase->getSysVar(upperName(name));
         if (pValue.isNull())
-            return -5001;
+            return TqResult::kError;
         return TqApiNodeFromValue(*this, *pValue, pResult);
     } catch (const OdError&) {
-        return -5001;
+        return TqResult::kError;
     }
 }
 
 int CZPKWrapper::zpk_setvarW(const wchar_t* name, const zpk_resbufW* pValue)
 {
     if (!name)
-        return -5001;
+        return TqResult::kError;
     OdResBufPtr pIncoming;
     const int converted = TqApiListToChain(pValue, pIncoming, 1);
-    if (converted != 5100)
+    if (converted != TqResult::kSuccess)
         return converted;
     if (pIncoming.isNull())
-        return -5001;
+        return TqResult::kError;
     const OdString variable = upperName(name);
     const OdSysVarInfo* pEntry = entryOf(variable);
     OdDbDatabase* pDatabase = m_pDocument ? m_pDocument->baseDatabase() : nullptr;
     if (!pEntry || !pDatabase)
-        return -5001;
+        return TqResult::kError;
     try {
         const OdResBufPtr pCurrent = pDatabase->getSysVar(variable);
         if (pCurrent.isNull())
-            return -5001;
+            return TqResult::kError;
         if (!pEntry->m_setFn) {
             if (CTqSystemServices* pServices = GetTqSystemServices())
                 pServices->WriteLine(CTqString(
                     QCoreApplication::translate("CTqAPIImpl", "%1 is read only.\n")
                         .arg(variable.toQString())));
-            return 5019;
+            return TqResult::kNil;
         }
         // Unchanged values leave no change behind, not even an undo record.
         if (sameValue(*pCurrent, *pIncoming))
-            return 5100;
+            return TqResult::kSuccess;
         pDatabase->setSysVar(variable, pIncoming.get());
-        return 5100;
+        return TqResult::kSuccess;
     } catch (const OdError&) {
-        return -5001;
+        return TqResult::kError;
     }
 }

@@ -5,6 +5,7 @@
 #include <kernel/TqDocument.h>
 #include <kernel/TqDocumentManager.h>
 #include <kernel/TqHostAppServices.h>
+#include <kernel/TqResult.h>
 #include <kernel/TqSystemServices.h>
 #include <kernel/TqUnitsFormatter.h>
 #include <kernel/TqUtils.h>
@@ -31,7 +32,6 @@
 namespace {
 
 // The kernel's and the extension interface's code of success.
-constexpr int kSucceeded = 5100;
 // Function results are written into buffers of this many characters.
 constexpr std::size_t kResultBuffer = 256;
 // What a formatting buffer of RTOS and ANGTOS holds.
@@ -823,7 +823,7 @@ int OdDbDieselEngineEx::f_getvar(int argc, const std::wstring* argv, std::wstrin
     CTqString text;
     if (CTqUtils::ConvertToString(text, pValue.get(), pDb ? pDb->GetUnitsFormatter() : nullptr,
                                   0)
-        != kSucceeded)
+        != TqResult::kSuccess)
         return kWrongArguments;
     out = text.toStdWString();
     return kValue;
@@ -851,7 +851,7 @@ int OdDbDieselEngineEx::Units(int argc, const std::wstring* argv, std::wstring& 
     const int result = bAngle
                            ? pApi->zpk_angtosW(numbers[0], mode, precision, buffer, kUnitsBuffer)
                            : pApi->zpk_rtosW(numbers[0], mode, precision, buffer, kUnitsBuffer);
-    if (result == kSucceeded)
+    if (result == TqResult::kSuccess)
         out = buffer;
     return kValue;
 }

@@ -2,7 +2,12 @@
 
 #include <kernel/TqDocument.h>
 
-CTqCommandDocument* CTqCommandDocument::Of(const CTqDocument* pDocument)
+CTqCommandDocument* CTqCommandDocument::Of(CTqDocument* pDocument)
 {
-    return const_cast<CTqCommandDocument*>(dynamic_cast<const CTqCommandDocument*>(pDocument));
+    return dynamic_cast<CTqCommandDocument*>(pDocument);
+}
+
+const CTqCommandDocument* CTqCommandDocument::Of(const CTqDocument* pDocument)
+{
+    return dynamic_cast<const CTqCommandDocument*>(pDocument);
 }

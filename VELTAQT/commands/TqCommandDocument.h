@@ -25,9 +25,10 @@ class CTqCommandDocument : public CTqCommandContextImpl, public CTqCommandsHisto
 {
 public:
     // The command side of a document; null for a document of another kind.
-    // The kernel hands documents out as const; their command state is live
-    // all the same.
-    static CTqCommandDocument* Of(const CTqDocument* pDocument);
+    // A const document gives a const command side: what may change the
+    // command state needs a document it may change.
+    static CTqCommandDocument* Of(CTqDocument* pDocument);
+    static const CTqCommandDocument* Of(const CTqDocument* pDocument);
     // The same document as the kernel sees it; null for null.
     static CTqDocument* AsTqDocument(CTqCommandDocument* pDocument)
     {
@@ -41,6 +42,8 @@ public:
     // command machinery uses of it.
     virtual CTqUserIO* GetTqUserIO() = 0;
     virtual CTqInputPointManagerImpl* GetTqInputPointManager() = 0;
+    // For reading its state (the parser's flags) through a const document.
+    virtual const CTqInputPointManagerImpl* GetTqInputPointManager() const = 0;
     virtual CTqLISPKernelImpl* GetLISPProcessor() = 0;
     virtual CTqScriptEngine* GetTqScriptEngine() const = 0;
     virtual CTqActionRecorder* GetActionRecorder() = 0;
@@ -54,8 +57,9 @@ public:
     // Whether a reference is being edited in place in the drawing.
     virtual bool IsRefeditActive() const = 0;
     // The history of the document's command line, which the command window
-    // shows while the document is current.
-    virtual QTextDocument* GetOutputContent() = 0;
+    // shows while the document is current. Output, not drawing state: text
+    // written for a document held as const still lands in it.
+    virtual QTextDocument* GetOutputContent() const = 0;
     // The document's view as the user sees it; null while it has none.
     virtual QWidget* GetOverallWindow() const = 0;
     // The document's window (a CTqDocumentWindow); null while it has none.

@@ -310,7 +310,7 @@ void CTqCommandWindow::AddPrompt(const CTqString& text, const CTqDocument* pDocu
     const int heightBefore = m_nCommandLineHeight;
 
     bool bWroteLine = WritePass(text.toQString(), pDocument, context);
-    CTqCommandDocument* pCommands = CTqCommandDocument::Of(pDocument);
+    const CTqCommandDocument* pCommands = CTqCommandDocument::Of(pDocument);
     if (pCommands && pCommands->IsQuiescent()) {
         const bool bNoInput = pLine[CTqCommandWindowContext::kInput].isEmpty()
                               && pLine[CTqCommandWindowContext::kFlushed].isEmpty();
@@ -419,7 +419,7 @@ void CTqCommandWindow::WriteToOutput(const CTqString& line, const CTqDocument* p
     }
     if (m_bSecond)
         return;
-    if (CTqCommandDocument* pCommands = CTqCommandDocument::Of(pDocument))
+    if (const CTqCommandDocument* pCommands = CTqCommandDocument::Of(pDocument))
         appendLine(pCommands->GetOutputContent(), line.toQString());
 }
 
@@ -608,7 +608,7 @@ void CTqCommandWindow::ProcessUIInput(const CTqString& typed)
     if (token.isEmpty())
         return;
     pending = CTqString();
-    TqSendCommand(true, const_cast<CTqDocument*>(m_pDocument), &data, 1000,
+    TqSendCommand(true, m_pDocument, &data, 1000,
                   joined.c_str(), 5000);
 }
 
@@ -619,7 +619,7 @@ void CTqCommandWindow::WriteToCommandLine(const CTqString& text, bool bAppend)
     m_pInput->SetUserInput(input, false);
 }
 
-void CTqCommandWindow::SwitchDocumentContext(const CTqDocument* pDocument)
+void CTqCommandWindow::SwitchDocumentContext(CTqDocument* pDocument)
 {
     if (pDocument == m_pDocument)
         return;

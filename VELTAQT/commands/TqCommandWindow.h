@@ -62,7 +62,7 @@ public:
     // CTqCommandWindowBase
     CTqCommandWindowContext* GetContext() override;
     CTqCommandWindowContext* GetContext(const CTqDocument* pDocument) override;
-    const CTqDocument* GetTqDocument() const override { return m_pDocument; }
+    CTqDocument* GetTqDocument() const override { return m_pDocument; }
     void AddPrompt(const CTqString& text, const CTqDocument* pDocument) override;
     bool HasLiteralInput(const CTqDocument* pDocument) override;
     void UpdateCommandLine(bool bQuiet) override;
@@ -88,7 +88,7 @@ public:
     // this floating copy.
     CTqCommandWindow* GetMainCommandWindow() { return Owner(); }
 
-    void SwitchDocumentContext(const CTqDocument* pDocument) override;
+    void SwitchDocumentContext(CTqDocument* pDocument) override;
     void ArrangeCommandWindows();
     void ClearCommandWindow();
 
@@ -149,7 +149,7 @@ private:
     CTqCommandLine* m_pInput = nullptr;
     CTqOutputWindow* m_pOutput = nullptr;
     std::map<const CTqDocument*, CTqCommandWindowContext> m_contexts;
-    const CTqDocument* m_pDocument = nullptr;
+    CTqDocument* m_pDocument = nullptr;
     const bool m_bSecond;
     QPointer<CTqCommandWindow> m_pMain;            // for the floating copy: its main window
     QPointer<CTqCommandWindow> m_pSecondWindow;    // top-level; deleted with this window

@@ -6,13 +6,13 @@
 #include <kernel/TqExpressionParser.h>
 #include <kernel/TqHistoryArg.h>
 #include <kernel/TqHistoryCommand.h>
+#include <kernel/TqResult.h>
 
 #include <renderbase/TqInputPointManagerImpl.h>
 #include <renderbase/TqKeywordsResolver.h>
 
 namespace
 {
-constexpr int kResultOk = 5100;
 // Commands with this flag keep their input out of the history.
 constexpr OdInt32 kNoHistoryFlag = 0x800000;
 
@@ -62,7 +62,7 @@ CTqCommandsHistoryImpl::~CTqCommandsHistoryImpl() = default;
 
 void CTqCommandsHistoryImpl::End(ParamKind kind, int result, const OdResBufPtr& pValue)
 {
-    if (result == kResultOk && m_bRecord)
+    if (result == TqResult::kSuccess && m_bRecord)
         m_paramHistories[kind].Add(pValue);
     Reset();
 }

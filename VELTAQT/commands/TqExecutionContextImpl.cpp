@@ -6,6 +6,7 @@
 
 #include <kernel/TqDocumentManager.h>
 #include <kernel/TqExpressionParser.h>
+#include <kernel/TqResult.h>
 
 namespace {
 
@@ -73,7 +74,7 @@ OdResBufPtr CTqExecutionContextImpl::Run(CTqExpressionParser* pParser)
     while (pParser->GetToken(pToken)) {
         pParser->ProcessToken(pToken, pResult);
         if (pResult.isNull()) {
-            pResult = resultOfType(-5001);
+            pResult = resultOfType(TqResult::kError);
             break;
         }
         CTqDocument* pActive = ACTIVE_DOCUMENT();

@@ -13,14 +13,6 @@
 #include <kit/OdError.h>
 #include <kit/OdRxObjectImpl.h>
 
-namespace {
-
-constexpr int kDone = 5100;
-constexpr int kError = -5001;
-constexpr int kCancel = -5002;
-
-} // namespace
-
 OdSmartPtr<CTqLISPCommand> CTqLISPCommand::createObject(const CTqString& name, short type,
                                                         CTqLISPKernelImpl* pBridge)
 {
@@ -39,9 +31,9 @@ const OdString CTqLISPCommand::groupName() const
 void CTqLISPCommand::execute(OdEdCommandContext* pCmdCtx)
 {
     switch (Execute(dynamic_cast<CTqCommandContext*>(pCmdCtx))) {
-    case kCancel:
+    case TqResult::kCancel:
         throw OdEdCancel();
-    case kError:
+    case TqResult::kError:
         throw OdError(OdString(L"(C:") + m_name + L") failed");
     default:
         break;
@@ -53,8 +45,8 @@ int CTqLISPCommand::Execute(CTqCommandContext* /*pContext*/)
     CTqDocument* pDocument = m_pBridge ? m_pBridge->GetDocument() : nullptr;
     CTqCommandDocument* pCommands = CTqCommandDocument::Of(pDocument);
     if (!pCommands)
-        return kError;
-    OdResBufPtr pToken = OdResBuf::newRb(5005);
+        return TqResult::kError;
+    OdResBufPtr pToken = OdResBuf::newRb(OdResBuf::kRtString);
     pToken->setString(OdString(L"(C:") + m_name + L")\n");
     OdResBufPtr pResult;
     m_pBridge->ClearLastOutcome();
@@ -70,12 +62,14 @@ int CTqLISPCommand::Execute(CTqCommandContext* /*pContext*/)
         pResult = TqSendCommand(true, pDocument, nullptr, pToken);
     }
     const int type = pResult.isNull() ? 0 : pResult->restype();
-    if (type == kError || type == kCancel)
+    if (type == TqResult::kError || type == TqResult::kCancel)
         return type;
     // The parser ends a cancelled evaluation quietly; the bridge still
     // knows how it ended.
     const int outcome = m_pBridge->GetLastOutcome();
-    return outcome == kError || outcome == kCancel ? outcome : kDone;
+    if (outcome == TqResult::kError || outcome == TqResult::kCancel)
+        return outcome;
+    return TqResult::kSuccess;
 }
 
 void CTqLISPCommand::Help()

@@ -9,6 +9,7 @@
 #include <kernel/TqDocument.h>
 #include <kernel/TqLISP.h>
 #include <kernel/TqLispHelperUtils.h>
+#include <kernel/TqResult.h>
 #include <kernel/TqSystemServices.h>
 
 #include <kit/OdEdCommandStack.h>
@@ -26,7 +27,7 @@ constexpr short kNoDrawingErrno = 74;
 class CTqLispEnabledScope
 {
 public:
-    explicit CTqLispEnabledScope(const CTqDocument* pDocument) : m_pDocument(pDocument)
+    explicit CTqLispEnabledScope(CTqDocument* pDocument) : m_pDocument(pDocument)
     {
         m_pUtils = CTqLispHelperUtils::Get();
         if (!m_pUtils)
@@ -43,7 +44,7 @@ public:
     CTqLispEnabledScope& operator=(const CTqLispEnabledScope&) = delete;
 
 private:
-    const CTqDocument* m_pDocument;
+    CTqDocument* m_pDocument;
     CTqLispHelperUtils* m_pUtils = nullptr;
     bool m_bWasActive = false;
 };
@@ -148,16 +149,16 @@ void CTqLISPKernelImpl::ExecuteLISP(const CTqString& expression, OdResBufPtr& pR
     const int resultType = pResult.isNull() ? 0 : pResult->restype();
     // An engine that reports the end only by its code still leaves the
     // marker the command parser reads.
-    if (code == -20 || resultType == -5002) {
-        m_nLastOutcome = -5002;
-        if (resultType != -5002)
-            pResult = OdResBuf::newRb(-5002);
-    } else if (code != 0 || resultType == -5001) {
-        m_nLastOutcome = -5001;
-        if (resultType != -5001)
-            pResult = OdResBuf::newRb(-5001);
+    if (code == -20 || resultType == TqResult::kCancel) {
+        m_nLastOutcome = TqResult::kCancel;
+        if (resultType != TqResult::kCancel)
+            pResult = OdResBuf::newRb(TqResult::kCancel);
+    } else if (code != 0 || resultType == TqResult::kError) {
+        m_nLastOutcome = TqResult::kError;
+        if (resultType != TqResult::kError)
+            pResult = OdResBuf::newRb(TqResult::kError);
     } else {
-        m_nLastOutcome = 5100;
+        m_nLastOutcome = TqResult::kSuccess;
     }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <kernel/TqLISPKernel.h>
+#include <kernel/TqResult.h>
 #include <kernel/TqString.h>
 
 #include <kit/OdResBuf.h>
@@ -41,7 +42,7 @@ public:
     // The command parser turns a cancelled evaluation into a plain end, so a
     // command defined in LISP reads its own outcome here.
     int GetLastOutcome() const { return m_nLastOutcome; }
-    void ClearLastOutcome() { m_nLastOutcome = 5100; }
+    void ClearLastOutcome() { m_nLastOutcome = TqResult::kSuccess; }
 
     bool IsInitialized() const { return m_pApi != nullptr; }
     // How often it was initialised; a second drawing must not start it again.
@@ -73,5 +74,5 @@ private:
     CTqLISP* m_pEngine = nullptr;            // owned through m_pModule
     CTqLISPModule* m_pModule = nullptr;      // the module that made the engine
     int m_nInitializations = 0;
-    int m_nLastOutcome = 5100;
+    int m_nLastOutcome = TqResult::kSuccess;
 };

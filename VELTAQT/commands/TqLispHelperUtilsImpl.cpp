@@ -20,14 +20,14 @@ bool CTqLispHelperUtilsImpl::IsLISPOutputActive(const CTqDocument* pDocument) co
     return pImpl && pImpl->IsLISPOutputActive();
 }
 
-void CTqLispHelperUtilsImpl::SetLISPActive(const CTqDocument* pDocument, bool bActive)
+void CTqLispHelperUtilsImpl::SetLISPActive(CTqDocument* pDocument, bool bActive)
 {
     CTqCommandDocument* pImpl = CTqCommandDocument::Of(pDocument);
     if (pImpl && pImpl->IsLISPActive() != bActive)
         pImpl->SetLISPActive(bActive);
 }
 
-void CTqLispHelperUtilsImpl::SetLISPOutputActive(const CTqDocument* pDocument, bool bActive)
+void CTqLispHelperUtilsImpl::SetLISPOutputActive(CTqDocument* pDocument, bool bActive)
 {
     if (CTqCommandDocument* pImpl = CTqCommandDocument::Of(pDocument))
         pImpl->SetLISPOutputActive(bActive);

@@ -15,6 +15,6 @@ public:
     bool IsLISPOutputActive(const CTqDocument* pDocument) const override;
     // Stores the flag only when it changes what IsLISPActive answers: while
     // a LISP expression is stacked the answer stays true whatever is stored.
-    void SetLISPActive(const CTqDocument* pDocument, bool bActive) override;
-    void SetLISPOutputActive(const CTqDocument* pDocument, bool bActive) override;
+    void SetLISPActive(CTqDocument* pDocument, bool bActive) override;
+    void SetLISPOutputActive(CTqDocument* pDocument, bool bActive) override;
 };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <kernel/TqResult.h>
 #include <kernel/TqSystemServices.h>
 
 #include <kit/OdResBuf.h>
@@ -7,15 +8,6 @@
 #include <cstdarg>
 
 class CTqDocument;
-
-// The result codes of sending and of input.
-namespace TqResult
-{
-constexpr int kNone = 5000;         // no value; the input was only queued
-constexpr int kSuccess = 5100;
-constexpr int kError = -5001;
-constexpr int kCancel = -5002;
-} // namespace TqResult
 
 // A command chain from a list of (type, value) pairs ending with 5000 or 0:
 //   1000, 5005: const wchar_t* text      5001: double

@@ -23,6 +23,7 @@
 #include <kernel/TqFileData.h>
 #include <kernel/TqHostAppServices.h>
 #include <kernel/TqResBufVariant.h>
+#include <kernel/TqResult.h>
 #include <kernel/TqSystemServices.h>
 #include <kernel/TqUnitsFormatter.h>
 
@@ -186,7 +187,7 @@ int CTqDatabaseImpl::BlockPurge(OdDbObjectId id, bool bBlock)
         m_blockedPurge.insert(id);
     else
         m_blockedPurge.erase(id);
-    return 5100;
+    return TqResult::kSuccess;
 }
 
 namespace {

@@ -92,6 +92,7 @@ public:
     CTqUserIOImpl* GetTqUserIOImpl() override { return &m_userIO; }
     CTqUserIO* GetTqUserIO() override { return &m_userIO; }
     CTqInputPointManagerImpl* GetTqInputPointManager() override { return &m_userIO; }
+    const CTqInputPointManagerImpl* GetTqInputPointManager() const override { return &m_userIO; }
     CTqMainSelectionSet* GetTqMainSelectionSet() const override { return m_pMainSelectionSet.get(); }
     CTqSelectionSetImplPrivate* GetTqMainSelection() const override;
     CTqWorkingSelectionSet* GetTqWorkingSelectionSet() const { return m_pWorkingSelectionSet.get(); }
@@ -107,8 +108,7 @@ public:
     QWidget* GetDocumentWindow() const override;
     QWidget* GetOverallWindow() const override;
 
-    QTextDocument* GetOutputContent() override { return &m_outputContent; }
-    const QTextDocument* GetOutputContent() const { return &m_outputContent; }
+    QTextDocument* GetOutputContent() const override { return &m_outputContent; }
     CTqString GetCommandWindowHistory() const override;
     CTqString& GetExecutionString() override { return m_executionString; }
     const CTqString& GetExecutionString() const { return m_executionString; }
@@ -188,7 +188,7 @@ private:
     CTqMainTracker m_mainTracker;
     CTqBEditUIReactor m_bEditUIReactor;
     std::unique_ptr<CTqScriptEngine> m_pScriptEngine;
-    QTextDocument m_outputContent;
+    mutable QTextDocument m_outputContent;   // output, written through const documents too
     CTqString m_executionString;
     std::unique_ptr<CTqActionRecorder> m_pActionRecorder;
     CTqDatabasePtr m_pDatabase;

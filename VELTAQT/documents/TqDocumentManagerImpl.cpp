@@ -21,6 +21,7 @@
 #include <kernel/TqProfile.h>
 #include <kernel/TqProfileManager.h>
 #include <kernel/TqModule.h>
+#include <kernel/TqResult.h>
 #include <kernel/TqSystemServices.h>
 
 #include <kit/OdDbBlockTableRecord.h>
@@ -684,7 +685,7 @@ int numberOf(const CTqDocument* pDocument)
 bool CTqDocumentManagerImpl::Started(const OdResBufPtr& pResult) const
 {
     return !pResult.isNull()
-        && (pResult->restype() == 5100 || pResult->restype() == OdResBuf::kRtNone);
+        && (pResult->restype() == TqResult::kSuccess || pResult->restype() == OdResBuf::kRtNone);
 }
 
 OdResBufPtr CTqDocumentManagerImpl::SendDocumentStart(CTqDocument* pDocument,

@@ -1,10 +1,10 @@
 #include "TqGetPointModifier.h"
 
-#include "TqInputResult.h"
 #include "TqUserIOImpl.h"
 
 #include <kernel/TqDatabase.h>
 #include <kernel/TqOsnapPointImpl.h>
+#include <kernel/TqResult.h>
 #include <kernel/TqSystemServices.h>
 #include <kernel/TqUnitsFormatter.h>
 #include <kernel/TqUtils.h>
@@ -135,7 +135,7 @@ int CTqGetPointModifier::DoGetPoint(int mask, OdGePoint3d& result)
     if (!s_Stack.empty() && s_Stack.top().type == kFilter) {
         // The filter in progress starts over with the new coordinates.
         s_Stack.top().mask = mask;
-        return TqInputResult::kSuccess;
+        return TqResult::kSuccess;
     }
     Scope scope(this, kFilter, mask, -1);
     int remaining = kMaskAll;
@@ -159,7 +159,7 @@ int CTqGetPointModifier::DoGetPoint(int mask, OdGePoint3d& result)
         m_pUserIO->Initget(0, m_savedGlobals, m_savedLocals);
         OdGePoint3d answer;
         const int code = AskPoint(prompt, answer);
-        if (code != TqInputResult::kSuccess)
+        if (code != TqResult::kSuccess)
             return code;
         if (GetMode() != current) {
             bFirst = true;
@@ -172,7 +172,7 @@ int CTqGetPointModifier::DoGetPoint(int mask, OdGePoint3d& result)
             const CTqUnitsFormatter* pFormatter = m_pUserIO->GetUnitsFormatter();
             if (pFormatter
                 && pFormatter->StringToDistance(value, m_pUserIO->GetUserInput(), true)
-                       == CTqUnitsFormatter::kParsed)
+                       == TqResult::kSuccess)
                 answer = OdGePoint3d(value, value, value);
         }
         const int take = bFirst ? current : remaining;
@@ -184,7 +184,7 @@ int CTqGetPointModifier::DoGetPoint(int mask, OdGePoint3d& result)
             result.z = answer.z;
         remaining &= ~take;
         if (remaining == 0)
-            return TqInputResult::kSuccess;
+            return TqResult::kSuccess;
         bFirst = false;
     }
 }
@@ -196,7 +196,7 @@ int CTqGetPointModifier::DoFrom(OdGePoint3d& result)
     result = OdGePoint3d();
     OdGePoint3d base;
     const int code = AskPoint(kLineFeed + Tr("Base point"), base);
-    if (code != TqInputResult::kSuccess)
+    if (code != TqResult::kSuccess)
         return code;
     // The offset is typed relative to the base point: LASTPOINT is where
     // "@" forms start, announced like any change the user makes.
@@ -228,14 +228,14 @@ int CTqGetPointModifier::DoMTP(OdGePoint3d& result)
     OdGePoint3d first;
     OdGePoint3d second;
     int code = AskPoint(kLineFeed + Tr("First point of mid"), first);
-    if (code != TqInputResult::kSuccess)
+    if (code != TqResult::kSuccess)
         return code;
     code = AskPoint(kLineFeed + Tr("Second point of mid"), second);
-    if (code != TqInputResult::kSuccess)
+    if (code != TqResult::kSuccess)
         return code;
     result = OdGePoint3d((first.x + second.x) / 2, (first.y + second.y) / 2,
                          (first.z + second.z) / 2);
-    return TqInputResult::kSuccess;
+    return TqResult::kSuccess;
 }
 
 int CTqGetPointModifier::DoTrack(OdGePoint3d& result)
@@ -245,25 +245,25 @@ int CTqGetPointModifier::DoTrack(OdGePoint3d& result)
     m_pUserIO->EnableOtrackCalculation(false);
     OdGePoint3d current;
     int code = AskPoint(kLineFeed + Tr("First temporary point"), current, nullptr);
-    if (code != TqInputResult::kSuccess)
+    if (code != TqResult::kSuccess)
         return code;
     for (;;) {
         CTqTrackingTracker tracker(current);
         OdGePoint3d answer;
         code = AskPoint(kLineFeed + Tr("Next point (Press ENTER to end inferencing) "), answer,
                         &tracker);
-        if (code == TqInputResult::kSuccess) {
+        if (code == TqResult::kSuccess) {
             current = tracker.GetTrackingPoint(answer);
-        } else if (code == TqInputResult::kText) {
+        } else if (code == TqResult::kText) {
             const CTqString& text = m_pUserIO->GetUserInput();
             if (text.isEmpty()) {
                 result = current;
-                return TqInputResult::kSuccess;
+                return TqResult::kSuccess;
             }
             double distance = 0.0;
             const CTqUnitsFormatter* pFormatter = m_pUserIO->GetUnitsFormatter();
             if (pFormatter
-                && pFormatter->StringToDistance(distance, text, true) == CTqUnitsFormatter::kParsed)
+                && pFormatter->StringToDistance(distance, text, true) == TqResult::kSuccess)
                 current = tracker.GetTrackingPoint(distance);
         } else {
             return code;
@@ -274,13 +274,13 @@ int CTqGetPointModifier::DoTrack(OdGePoint3d& result)
 int CTqGetPointModifier::DoTempTrackPoint(OdGePoint3d& result)
 {
     if (!s_Stack.empty() && s_Stack.top().type == kTempTrackPoint)
-        return -5003;
+        return TqResult::kRejected;
     Scope scope(this, kTempTrackPoint, 0, -1);
     m_pUserIO->Initget(128, m_savedGlobals, m_savedLocals);
     result = OdGePoint3d();
     OdGePoint3d point;
     const int code = AskPoint(kLineFeed + Tr("Specify temporary point") + CTqString(L": "), point);
-    if (code != TqInputResult::kSuccess)
+    if (code != TqResult::kSuccess)
         return code;
     // TODO(temporary inference points): the services' inference-point
     // manager keeps the point for the drawing; there is none yet.
@@ -288,16 +288,16 @@ int CTqGetPointModifier::DoTempTrackPoint(OdGePoint3d& result)
     m_pUserIO->AddOtrackBasePoint(tracked.GetPoint(), true);
     result = point;
     // No point for the request: it asks again, now able to track from here.
-    return TqInputResult::kNone;
+    return TqResult::kNone;
 }
 
 int CTqGetPointModifier::DoOsnap(const CTqString& name, OdGePoint3d& result)
 {
     if (!s_Stack.empty() && s_Stack.top().type == kOsnap)
-        return TqInputResult::kNone;
+        return TqResult::kNone;
     int mode = 0;
     const int found = GetOsnapMode(name, mode);
-    if (found != TqInputResult::kSuccess)
+    if (found != TqResult::kSuccess)
         return found;
     Scope scope(this, kOsnap, 0, mode);
     m_pUserIO->Initget(128, m_savedGlobals, m_savedLocals);
@@ -317,11 +317,11 @@ int CTqGetPointModifier::DoOsnapIntersection(int mode, OdGePoint3d& result)
     m_pUserIO->SetCurrentOSMODE(CTqUtils::ConvertToOSMODE(mode));
     OdGePoint3d answer;
     const int code = AskPoint(kLineFeed + Tr("of "), answer);
-    if (code != TqInputResult::kSuccess)
+    if (code != TqResult::kSuccess)
         return code;
     (void)result;
     WriteNotFound(mode);
-    return TqInputResult::kNone;
+    return TqResult::kNone;
 }
 
 int CTqGetPointModifier::DoOsnapNormal(int mode, OdGePoint3d& result)
@@ -335,11 +335,11 @@ int CTqGetPointModifier::DoOsnapNormal(int mode, OdGePoint3d& result)
         prompt += Tr("of ");
     OdGePoint3d answer;
     const int code = AskPoint(prompt, answer);
-    if (code != TqInputResult::kSuccess)
+    if (code != TqResult::kSuccess)
         return code;
     if (mode == CTqOsnapPoint::kOsModeNone) {
         result = answer;
-        return TqInputResult::kSuccess;
+        return TqResult::kSuccess;
     }
     if (mode == CTqOsnapPoint::kOsModeExtension || mode == CTqOsnapPoint::kOsModePar) {
         OdGePoint3d tracked;
@@ -347,10 +347,10 @@ int CTqGetPointModifier::DoOsnapNormal(int mode, OdGePoint3d& result)
         if (m_pUserIO->GetOtrackPointAndCurves(tracked, curves) && curves.size() == 1
             && curves.front().snapMode == mode) {
             result = tracked;
-            return TqInputResult::kSuccess;
+            return TqResult::kSuccess;
         }
         WriteNotFound(mode);
-        return TqInputResult::kNone;
+        return TqResult::kNone;
     }
     const OdGePoint3d* pSnap = m_pUserIO->GetOsnapPoint(false);
     if (!pSnap) {
@@ -359,10 +359,10 @@ int CTqGetPointModifier::DoOsnapNormal(int mode, OdGePoint3d& result)
     }
     if (!pSnap) {
         WriteNotFound(mode);
-        return TqInputResult::kNone;
+        return TqResult::kNone;
     }
     result = *pSnap;
-    return TqInputResult::kSuccess;
+    return TqResult::kSuccess;
 }
 
 void CTqGetPointModifier::WriteNotFound(int mode) const
@@ -386,13 +386,13 @@ int CTqGetPointModifier::GetOsnapMode(const CTqString& text, int& mode)
             mode = name.mode;
         }
     }
-    return matches == 1 ? TqInputResult::kSuccess : TqInputResult::kError;
+    return matches == 1 ? TqResult::kSuccess : TqResult::kError;
 }
 
 bool CTqGetPointModifier::IsOsnapMode(const CTqString& text, int* pMode)
 {
     int mode = 0;
-    if (GetOsnapMode(text, mode) != TqInputResult::kSuccess)
+    if (GetOsnapMode(text, mode) != TqResult::kSuccess)
         return false;
     if (pMode)
         *pMode = mode;

@@ -1,6 +1,5 @@
 #include "TqModalEventLoop.h"
 
-#include "TqInputResult.h"
 #include "TqUserIOImpl.h"
 #include "commands/TqCommandDocument.h"
 
@@ -13,6 +12,7 @@
 #include <kernel/TqExpressionParser.h>
 #include <kernel/TqHostAppServices.h>
 #include <kernel/TqModalScript.h>
+#include <kernel/TqResult.h>
 #include <kernel/TqSystemServices.h>
 
 #include <kit/OdEdCommand.h>
@@ -101,7 +101,7 @@ bool CTqModalEventLoop::EndWithError(std::exception_ptr pError)
 {
     if (m_bDone || !pError)
         return false;
-    SetResultType(TqInputResult::kError);
+    SetResultType(TqResult::kError);
     m_bDone = true;
     m_pError = std::move(pError);
     exit(0);
@@ -114,7 +114,7 @@ void CTqModalEventLoop::Wait(const QString& prompt)
     // Without the application's filter no event would ever reach this loop:
     // the wait is cancelled rather than never ending.
     if (!GetTqApplicationEventFilter()) {
-        SetResultType(TqInputResult::kCancel);
+        SetResultType(TqResult::kCancel);
         m_bDone = true;
         return;
     }
@@ -126,7 +126,7 @@ bool CTqModalEventLoop::ExpectAnswer()
 {
     if (CTqModalScript::Instance().AnswerInputWait(m_pDocument, m_prompt))
         return true;
-    SetResultType(TqInputResult::kCancel);
+    SetResultType(TqResult::kCancel);
     m_bDone = true;
     return false;
 }
@@ -146,7 +146,7 @@ bool CTqModalEventLoop::eventFilter(QObject* pObject, QEvent* pEvent)
     } catch (...) {
         // The error ends the wait; MessageLoop raises it again once the
         // loop has returned.
-        SetResultType(TqInputResult::kError);
+        SetResultType(TqResult::kError);
         m_bDone = true;
         m_pError = std::current_exception();
     }
@@ -175,7 +175,7 @@ void CTqModalEventLoop::HandleEvent(CTqDocument* pDocument, QObject* pObject, QE
     case QEvent::Gesture:
         if (isTouchDebugOn() && pWindow && pObject == pWindow
             && isMainSelectionRunning(pCommandDocument)) {
-            SetResultType(TqInputResult::kCancel);
+            SetResultType(TqResult::kCancel);
             m_bDone = true;
         }
         return;

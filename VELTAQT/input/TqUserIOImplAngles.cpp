@@ -1,7 +1,6 @@
 #include "TqUserIOImpl.h"
 
 #include "TqInputAnswer.h"
-#include "TqInputResult.h"
 
 #include <commandsbase/TqUserIOLineTracker.h>
 #include <commandsbase/TqUserIOTracker.h>
@@ -9,6 +8,7 @@
 #include <kernel/TqDatabase.h>
 #include <kernel/TqDocument.h>
 #include <kernel/TqDocumentManager.h>
+#include <kernel/TqResult.h>
 #include <kernel/TqSystemServices.h>
 #include <kernel/TqUnitsFormatter.h>
 #include <kernel/TqUtils.h>
@@ -216,11 +216,11 @@ int CTqUserIOImpl::RunAngleRequest(const AngleFamily& family, const CTqString& p
     CTqString scratch;
     const int result = (this->*family.passes)(prompt, pDefault, pBase, pValue, pTracker, pRefusal,
                                               false, pExtra, scratch);
-    if (pBase && result == TqInputResult::kSuccess)
+    if (pBase && result == TqResult::kSuccess)
         lastPoint.Keep();
     else
         lastPoint.Restore();
-    if (result == TqInputResult::kSuccess && pResult)
+    if (result == TqResult::kSuccess && pResult)
         *pResult = *pValue;
     (this->*family.end)(result, *pValue);
     return result;
@@ -255,7 +255,7 @@ int CTqUserIOImpl::GetDirection(const CTqString& prompt, const double* pDefault,
     double value = 0.0;
     const int result = GetAngle(prompt, pDefault ? &planeDefault : nullptr, pBase, &value, nullptr,
                                 pTracker, pRefusal, bLineFlag, pExtra, pPlane);
-    if (result != TqInputResult::kSuccess)
+    if (result != TqResult::kSuccess)
         return result;
     OdGeVector3d direction = xAxis;
     direction.rotateBy(value, normal);
@@ -310,9 +310,9 @@ int CTqUserIOImpl::RunAnglePasses(const AngleFamily& family, const CTqString& gi
     const auto readAngle = [&](const CTqString& text, double& angle) {
         return pFormatter
                && ((pFormatter->*family.toDirection)(angle, text, settings.aunits)
-                       == TqInputResult::kSuccess
+                       == TqResult::kSuccess
                    || (pFormatter->*family.toDirection)(angle, text, -1)
-                          == TqInputResult::kSuccess);
+                          == TqResult::kSuccess);
     };
     // A typed angle becomes an angle answer with the output.
     const auto typedAngle = [&](const CTqString& text, OdResBufPtr& pAnswer, int& code) {
@@ -321,12 +321,12 @@ int CTqUserIOImpl::RunAnglePasses(const AngleFamily& family, const CTqString& gi
             return false;
         *pResult = angle;
         pAnswer = TqInputAnswer::Real(OdResBuf::kRtAngle, angle);
-        code = TqInputResult::kSuccess;
+        code = TqResult::kSuccess;
         return true;
     };
     const auto readPoint = [&](const CTqString& text, OdGePoint3d& point, const OdGePoint3d* pFrom) {
         return pFormatter
-               && pFormatter->StringToPoint(point, text, 0, pFrom) == TqInputResult::kSuccess;
+               && pFormatter->StringToPoint(point, text, 0, pFrom) == TqResult::kSuccess;
     };
     // A sent number in AUNITS as an angle answer; code -5001 when it is
     // none.
@@ -335,12 +335,12 @@ int CTqUserIOImpl::RunAnglePasses(const AngleFamily& family, const CTqString& gi
         CTqUtils::ConvertToString(m_userInput, pAnswer.get());
         *pResult = TqInputAnswer::Number(pAnswer);
         double angle = 0.0;
-        if (CTqUtils::ConvertAngle(&angle, *pResult, settings.aunits) == TqInputResult::kSuccess) {
+        if (CTqUtils::ConvertAngle(&angle, *pResult, settings.aunits) == TqResult::kSuccess) {
             *pResult = angle;
             pAnswer = TqInputAnswer::Real(OdResBuf::kRtAngle, angle);
-            code = TqInputResult::kSuccess;
+            code = TqResult::kSuccess;
         } else {
-            code = TqInputResult::kError;
+            code = TqResult::kError;
         }
     };
     const auto refusalText = [&](const char* noKeywords, const char* withKeywords) -> CTqString {
@@ -352,7 +352,7 @@ int CTqUserIOImpl::RunAnglePasses(const AngleFamily& family, const CTqString& gi
     OdGePoint3d first;
     OdGePoint3d second;
     OdResBufPtr pAnswer;
-    int code = TqInputResult::kError;
+    int code = TqResult::kError;
     const bool bBaseGiven = pBase != nullptr;
     if (bBaseGiven) {
         first = *pBase;
@@ -363,11 +363,11 @@ int CTqUserIOImpl::RunAnglePasses(const AngleFamily& family, const CTqString& gi
                 CTqUserIOTracker tracker(pTracker);
                 GetInput(&tracker, prompt, true, false, false, pExtra, pAnswer);
             }
-            code = TqInputResult::kError;
+            code = TqResult::kError;
             if (TqInputAnswer::IsType(pAnswer, OdResBuf::kRtString)) {
                 pAnswer = ProcessKeywords(TrimmedAnswer(pAnswer->getString()), nullptr, pExtra,
                                           family.bModifiersInFirstStep);
-                code = TqInputResult::kText;
+                code = TqResult::kText;
             }
             if (EndsWithAnswer(pAnswer, code))
                 return code;
@@ -377,7 +377,7 @@ int CTqUserIOImpl::RunAnglePasses(const AngleFamily& family, const CTqString& gi
                 const CTqString text = pAnswer->getString();
                 if (readPoint(text, first, nullptr)) {
                     pAnswer = TqInputAnswer::Point(first);
-                    code = TqInputResult::kSuccess;
+                    code = TqResult::kSuccess;
                 } else if (!typedAngle(text, pAnswer, code)
                            && EndsUnreadable(text, pDefault, pResult, code)) {
                     return code;
@@ -386,7 +386,7 @@ int CTqUserIOImpl::RunAnglePasses(const AngleFamily& family, const CTqString& gi
             }
             case OdResBuf::kRtPoint2d:
             case OdResBuf::kRtPoint3d:
-                code = TqInputResult::kSuccess;
+                code = TqResult::kSuccess;
                 break;
             case OdResBuf::kRtDouble:
             case OdResBuf::kRtInt16:
@@ -396,7 +396,7 @@ int CTqUserIOImpl::RunAnglePasses(const AngleFamily& family, const CTqString& gi
                 break;
             case OdResBuf::kRtAngle:
                 PrintParameter(pAnswer);
-                code = TqInputResult::kSuccess;
+                code = TqResult::kSuccess;
                 break;
             default:
                 if (!TakeAnswerText(pAnswer, code))
@@ -436,7 +436,7 @@ int CTqUserIOImpl::RunAnglePasses(const AngleFamily& family, const CTqString& gi
         // again and its second-point mode (3 for angles, 5 for
         // orientations); there is no tooltip in this build.
         GetInput(&band, prompt, true, false, false, pExtra, pAnswer);
-        code = TqInputResult::kError;
+        code = TqResult::kError;
         bool bHeldPoint = false;
         if (TqInputAnswer::IsType(pAnswer, OdResBuf::kRtString)) {
             const CTqString text = TrimmedAnswer(pAnswer->getString());
@@ -446,7 +446,7 @@ int CTqUserIOImpl::RunAnglePasses(const AngleFamily& family, const CTqString& gi
             } else {
                 pAnswer = ProcessKeywords(text, &band, pExtra, true);
             }
-            code = TqInputResult::kText;
+            code = TqResult::kText;
         }
         if (EndsWithAnswer(pAnswer, code))
             return code;
@@ -457,15 +457,15 @@ int CTqUserIOImpl::RunAnglePasses(const AngleFamily& family, const CTqString& gi
             double value = 0.0;
             if (bHeldPoint || readPoint(text, second, &first)) {
                 pAnswer = TqInputAnswer::Point(second);
-                code = TqInputResult::kSuccess;
+                code = TqResult::kSuccess;
             } else if (bBaseGiven) {
                 if (!typedAngle(text, pAnswer, code)
                     && EndsUnreadable(text, pDefault, pResult, code))
                     return code;
             } else if (pFormatter
-                       && pFormatter->StringToReal(value, text, 0, 1) == TqInputResult::kSuccess) {
+                       && pFormatter->StringToReal(value, text, 0, 1) == TqResult::kSuccess) {
                 pAnswer = TqInputAnswer::Real(OdResBuf::kRtDouble, value);
-                code = TqInputResult::kSuccess;
+                code = TqResult::kSuccess;
             } else if (EndsUnreadable(text, pDefault, pResult, code)) {
                 return code;
             }
@@ -473,7 +473,7 @@ int CTqUserIOImpl::RunAnglePasses(const AngleFamily& family, const CTqString& gi
         }
         case OdResBuf::kRtPoint2d:
         case OdResBuf::kRtPoint3d:
-            code = TqInputResult::kSuccess;
+            code = TqResult::kSuccess;
             break;
         case OdResBuf::kRtDouble:
             PrintParameter(pAnswer);
@@ -482,7 +482,7 @@ int CTqUserIOImpl::RunAnglePasses(const AngleFamily& family, const CTqString& gi
             } else {
                 CTqUtils::ConvertToString(m_userInput, pAnswer.get());
                 *pResult = pAnswer->getDouble();
-                code = TqInputResult::kSuccess;
+                code = TqResult::kSuccess;
             }
             break;
         case OdResBuf::kRtInt16:
@@ -493,12 +493,12 @@ int CTqUserIOImpl::RunAnglePasses(const AngleFamily& family, const CTqString& gi
             } else {
                 *pResult = TqInputAnswer::Number(pAnswer);
                 pAnswer = TqInputAnswer::Real(OdResBuf::kRtDouble, *pResult);
-                code = TqInputResult::kSuccess;
+                code = TqResult::kSuccess;
             }
             break;
         case OdResBuf::kRtAngle:
             PrintParameter(pAnswer);
-            code = TqInputResult::kSuccess;
+            code = TqResult::kSuccess;
             break;
         default:
             TakeAnswerText(pAnswer, code);
@@ -532,7 +532,7 @@ int CTqUserIOImpl::RunAnglePasses(const AngleFamily& family, const CTqString& gi
                                                "or an option keyword.")));
     }
 
-    if (code != TqInputResult::kSuccess)
+    if (code != TqResult::kSuccess)
         return code;
     const OdGeMatrix3d toPlane = WorldToWorkingPlaneMatrix();
     first.transformBy(toPlane);
@@ -548,5 +548,5 @@ int CTqUserIOImpl::RunAnglePasses(const AngleFamily& family, const CTqString& gi
     } else {
         *pResult = angle;
     }
-    return TqInputResult::kSuccess;
+    return TqResult::kSuccess;
 }

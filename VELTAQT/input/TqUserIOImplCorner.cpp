@@ -1,9 +1,8 @@
 #include "TqUserIOImpl.h"
 #include "TqInputAnswer.h"
 
-#include "TqInputResult.h"
-
 #include <kernel/TqDatabase.h>
+#include <kernel/TqResult.h>
 #include <kernel/TqUnitsFormatter.h>
 
 #include <commandsbase/TqFrameTracker.h>
@@ -105,7 +104,7 @@ int CTqUserIOImpl::GetCorner(const CTqString& prompt, const OdGePoint3d* pDefaul
                           std::vector<OdGePoint3d>{base});
     std::vector<CTqTracker*> extra = pExtra ? *pExtra : std::vector<CTqTracker*>();
     CTqDatabase* pDb = GetTqDatabase();
-    int code = TqInputResult::kError;
+    int code = TqResult::kError;
     {
         CornerRequestScope request(this, pDb, extra, &frame);
         if (pDb)
@@ -120,7 +119,7 @@ int CTqUserIOImpl::GetCorner(const CTqString& prompt, const OdGePoint3d* pDefaul
             const OdDxfCode::Type kind = OdDxfCode::_getType(TqInputAnswer::TypeOf(pAnswer));
             if (kind == OdDxfCode::Double) {
                 if (GetInitGetFlags() & 128) {
-                    code = TqInputResult::kText;
+                    code = TqResult::kText;
                     return true;
                 }
                 const OdGePoint3d* pToward = GetRubberLinePoint();
@@ -146,12 +145,12 @@ int CTqUserIOImpl::GetCorner(const CTqString& prompt, const OdGePoint3d* pDefaul
             GetInput(&passTracker, prompt, true, false, false, &extra, pAnswer);
             if (TqInputAnswer::TypeOf(pAnswer) == OdResBuf::kRtString) {
                 pAnswer = ProcessKeywords(TrimmedAnswer(pAnswer->getString()), &frame, &extra, true);
-                code = TqInputResult::kText;
+                code = TqResult::kText;
             }
             if (IsFinalAnswer(pAnswer, code))
                 break;
             if (TakeValue(pAnswer)) {
-                code = TqInputResult::kSuccess;
+                code = TqResult::kSuccess;
                 bEnds = judge();
                 continue;
             }
@@ -164,42 +163,42 @@ int CTqUserIOImpl::GetCorner(const CTqString& prompt, const OdGePoint3d* pDefaul
                 double distance = 0.0;
                 if (pFormatter
                     && pFormatter->StringToPoint(typed, text, 0, &base)
-                           == CTqUnitsFormatter::kParsed) {
+                           == TqResult::kSuccess) {
                     pAnswer = OdResBuf::newRb(OdResBuf::kRtPoint3d);
                     pAnswer->setPoint3d(typed);
-                    code = TqInputResult::kSuccess;
+                    code = TqResult::kSuccess;
                     bEnds = judge();
                 } else if (pFormatter
                            && pFormatter->StringToDistance(distance, text, true)
-                                  == CTqUnitsFormatter::kParsed) {
+                                  == TqResult::kSuccess) {
                     pAnswer = OdResBuf::newRb(OdResBuf::kRtDouble);
                     pAnswer->setDouble(distance);
-                    code = TqInputResult::kSuccess;
+                    code = TqResult::kSuccess;
                     bEnds = judge();
                 } else {
                     bEnds = EndsOnUnreadText(text, pDefault, result, code) || judge();
                 }
                 break;
             }
-            case TqInputResult::kNone:
+            case TqResult::kNone:
                 bEnds = judge();
                 break;
             default: {
                 CTqString text;
                 if (!AnswerText(pAnswer, text)) {
-                    code = TqInputResult::kError;
+                    code = TqResult::kError;
                     bEnds = true;
                     break;
                 }
                 m_userInput = text;
                 pAnswer = TextAnswer(OdResBuf::kRtString, text);
-                code = TqInputResult::kText;
+                code = TqResult::kText;
                 bEnds = judge();
                 break;
             }
             }
         }
-        if (code == TqInputResult::kSuccess)
+        if (code == TqResult::kSuccess)
             request.KeepBase();
         Fire_EndGetCorner(code, result);
     }

@@ -1,11 +1,11 @@
 #include "TqUserIOImpl.h"
 
 #include "TqInputAnswer.h"
-#include "TqInputResult.h"
 
 #include <commandsbase/TqUserIOLineTracker.h>
 #include <commandsbase/TqUserIOTracker.h>
 
+#include <kernel/TqResult.h>
 #include <kernel/TqUnitsFormatter.h>
 #include <kernel/TqUtils.h>
 
@@ -20,17 +20,17 @@ bool CTqUserIOImpl::EndsUnreadable(const CTqString& text, const double* pDefault
 {
     if (text.isEmpty() && pDefault) {
         *pOutput = *pDefault;
-        code = TqInputResult::kSuccess;
+        code = TqResult::kSuccess;
         return true;
     }
     const int flags = InitgetFlags();
     if (flags & 128) {
         m_userInput = text;
-        code = TqInputResult::kText;
+        code = TqResult::kText;
         return true;
     }
     if (text.isEmpty() && !(flags & 1)) {
-        code = TqInputResult::kText;
+        code = TqResult::kText;
         return true;
     }
     return false;
@@ -39,15 +39,15 @@ bool CTqUserIOImpl::EndsUnreadable(const CTqString& text, const double* pDefault
 bool CTqUserIOImpl::EndsWithAnswer(const OdResBufPtr& pAnswer, int& code)
 {
     switch (TqInputAnswer::TypeOf(pAnswer)) {
-    case TqInputResult::kText:
-        code = TqInputResult::kText;
+    case TqResult::kText:
+        code = TqResult::kText;
         break;
-    case TqInputResult::kCancel:
-    case TqInputResult::kNil:
-        code = TqInputResult::kCancel;
+    case TqResult::kCancel:
+    case TqResult::kNil:
+        code = TqResult::kCancel;
         break;
-    case TqInputResult::kError:
-        code = TqInputResult::kError;
+    case TqResult::kError:
+        code = TqResult::kError;
         break;
     default:
         return false;
@@ -59,11 +59,11 @@ bool CTqUserIOImpl::EndsWithAnswer(const OdResBufPtr& pAnswer, int& code)
 bool CTqUserIOImpl::TakeAnswerText(const OdResBufPtr& pAnswer, int& code)
 {
     m_userInput = CTqString();
-    if (CTqUtils::ConvertToString(m_userInput, pAnswer.get()) != TqInputResult::kSuccess) {
-        code = TqInputResult::kError;
+    if (CTqUtils::ConvertToString(m_userInput, pAnswer.get()) != TqResult::kSuccess) {
+        code = TqResult::kError;
         return false;
     }
-    code = TqInputResult::kText;
+    code = TqResult::kText;
     return true;
 }
 
@@ -106,10 +106,10 @@ int CTqUserIOImpl::GetDist(const CTqString& givenPrompt, const double* pDefault,
     };
     const auto readPoint = [&](const CTqString& text, OdGePoint3d& point, const OdGePoint3d* pFrom) {
         return pFormatter
-               && pFormatter->StringToPoint(point, text, 0, pFrom) == TqInputResult::kSuccess;
+               && pFormatter->StringToPoint(point, text, 0, pFrom) == TqResult::kSuccess;
     };
     const auto readReal = [&](const CTqString& text) {
-        return pFormatter && pFormatter->StringToReal(*pOutput, text, 0, 1) == TqInputResult::kSuccess;
+        return pFormatter && pFormatter->StringToReal(*pOutput, text, 0, 1) == TqResult::kSuccess;
     };
     // The refusal of a value that breaks the initget flags or the range;
     // null when the value is taken.
@@ -144,10 +144,10 @@ int CTqUserIOImpl::GetDist(const CTqString& givenPrompt, const double* pDefault,
             const CTqString text = pAnswer->getString();
             if (bHeldPoint) {
                 pAnswer = TqInputAnswer::Point(held);
-                code = TqInputResult::kSuccess;
+                code = TqResult::kSuccess;
             } else if (bHeldNumber || readReal(text)) {
                 pAnswer = TqInputAnswer::Real(OdResBuf::kRtDouble, *pOutput);
-                code = TqInputResult::kSuccess;
+                code = TqResult::kSuccess;
             } else if (EndsUnreadable(text, pDefault, pOutput, code)) {
                 return true;
             }
@@ -155,18 +155,18 @@ int CTqUserIOImpl::GetDist(const CTqString& givenPrompt, const double* pDefault,
         }
         case OdResBuf::kRtPoint2d:
         case OdResBuf::kRtPoint3d:
-            code = TqInputResult::kSuccess;
+            code = TqResult::kSuccess;
             return false;
         case OdResBuf::kRtDouble:
             PrintParameter(pAnswer);
-            code = TqInputResult::kSuccess;
+            code = TqResult::kSuccess;
             return false;
         case OdResBuf::kRtInt16:
         case OdResBuf::kRtInt32:
             PrintParameter(pAnswer);
             *pOutput = TqInputAnswer::Number(pAnswer);
             pAnswer = TqInputAnswer::Real(OdResBuf::kRtDouble, *pOutput);
-            code = TqInputResult::kSuccess;
+            code = TqResult::kSuccess;
             return false;
         default:
             return false;   // each step takes other kinds its own way
@@ -176,7 +176,7 @@ int CTqUserIOImpl::GetDist(const CTqString& givenPrompt, const double* pDefault,
     OdGePoint3d first;
     OdGePoint3d second;
     OdResBufPtr pAnswer;
-    int code = TqInputResult::kError;
+    int code = TqResult::kError;
     const bool bBaseGiven = pBase != nullptr;
     if (bBaseGiven) {
         first = *pBase;
@@ -189,7 +189,7 @@ int CTqUserIOImpl::GetDist(const CTqString& givenPrompt, const double* pDefault,
             CTqUserIOTracker tracker(pTracker);
             GetInput(&tracker, prompt, true, false, false, pExtra, pAnswer);
         }
-        code = TqInputResult::kError;
+        code = TqResult::kError;
         bool bHeldPoint = false;
         bool bHeldNumber = false;
         // A number or a point is never taken for a keyword.
@@ -201,7 +201,7 @@ int CTqUserIOImpl::GetDist(const CTqString& givenPrompt, const double* pDefault,
                 pAnswer->setString(text);
             else
                 pAnswer = ProcessKeywords(text, nullptr, pExtra, true);
-            code = TqInputResult::kText;
+            code = TqResult::kText;
         }
         if (classify(pAnswer, bHeldPoint, first, bHeldNumber, code)) {
             bDone = true;
@@ -252,7 +252,7 @@ int CTqUserIOImpl::GetDist(const CTqString& givenPrompt, const double* pDefault,
             // base point, 9 from a typed first point); there is no tooltip
             // in this build.
             GetInput(&band, prompt, true, false, false, pExtra, pAnswer);
-            code = TqInputResult::kError;
+            code = TqResult::kError;
             bool bHeldPoint = false;
             if (TqInputAnswer::IsType(pAnswer, OdResBuf::kRtString)) {
                 const CTqString text = TrimmedAnswer(pAnswer->getString());
@@ -261,7 +261,7 @@ int CTqUserIOImpl::GetDist(const CTqString& givenPrompt, const double* pDefault,
                     pAnswer->setString(text);
                 else
                     pAnswer = ProcessKeywords(text, &band, pExtra, true);
-                code = TqInputResult::kText;
+                code = TqResult::kText;
             }
             if (classify(pAnswer, bHeldPoint, second, false, code))
                 break;
@@ -279,7 +279,7 @@ int CTqUserIOImpl::GetDist(const CTqString& givenPrompt, const double* pDefault,
                 // length in the other direction.
                 if (*pOutput < 0.0 && (flags & 4) && !bBaseGiven) {
                     *pOutput = -*pOutput;
-                    code = TqInputResult::kSuccess;
+                    code = TqResult::kSuccess;
                     break;
                 }
                 const CTqString refusal = valueRefusal(*pOutput, false);
@@ -300,7 +300,7 @@ int CTqUserIOImpl::GetDist(const CTqString& givenPrompt, const double* pDefault,
                     continue;
                 }
                 *pOutput = from.distanceTo(second);
-                code = TqInputResult::kSuccess;
+                code = TqResult::kSuccess;
                 break;
             }
             WriteRefusal(pRefusal ? *pRefusal

@@ -1,11 +1,11 @@
 #include "TqUserIOImpl.h"
 
-#include "TqInputResult.h"
 #include "TqSelectionRequestScope.h"
 
 #include <kernel/TqDatabase.h>
 #include <kernel/TqGeomUtils.h>
 #include <kernel/TqModule.h>
+#include <kernel/TqResult.h>
 
 #include <renderbase/TqSelectionSetImplPrivate.h>
 
@@ -40,7 +40,7 @@ int CTqUserIOImpl::DoEntsel(const CTqString& prompt, CTqSelectionSetImplPrivate*
                             std::vector<CTqTracker*>* pTrackers)
 {
     if (!pSet)
-        return TqInputResult::kError;
+        return TqResult::kError;
     CTqSelectionRequestScope request(this, pSet, kInputEntity);
     CTqUserIOContext* pContext = GetCurrentIOContext();
     pContext->SetInsideEntsel(true);
@@ -63,29 +63,29 @@ int CTqUserIOImpl::DoEntsel(const CTqString& prompt, CTqSelectionSetImplPrivate*
     OdGePoint3dArray points;
     int result = DoSSGetInternal(kSelectPoint, prompt, prompt, pSet, pFilter, &points,
                                  keywordFlags, true, removeFlags, pTrackers, true);
-    if (result != TqInputResult::kCancel && result != TqInputResult::kNone) {
+    if (result != TqResult::kCancel && result != TqResult::kNone) {
         if (pending.bSetGiven) {
             PrintSelectResults(pSet);
-            result = TqInputResult::kSuccess;
+            result = TqResult::kSuccess;
         }
         if (pending.bPointGiven) {
             point = pending.point;
             SetLastPointQuietly(pending.point);
             bPointGiven = true;
         }
-        if (result == TqInputResult::kText && m_userInput.isEmpty()) {
+        if (result == TqResult::kText && m_userInput.isEmpty()) {
             if (initget & 1)
-                result = TqInputResult::kError;
+                result = TqResult::kError;
             else if (pSet->GetLength() != lengthBefore)
-                result = TqInputResult::kSuccess;
+                result = TqResult::kSuccess;
         }
-        if (result == TqInputResult::kText) {
+        if (result == TqResult::kText) {
             if (!points.isEmpty()) {
                 point = points[0];
                 bPointGiven = true;
             }
-        } else if (result == TqInputResult::kError || pSet->IsEmpty()) {
-            result = TqInputResult::kError;
+        } else if (result == TqResult::kError || pSet->IsEmpty()) {
+            result = TqResult::kError;
             if (!points.isEmpty())
                 point = points[0];
         } else if (!points.isEmpty()) {
@@ -107,7 +107,7 @@ int CTqUserIOImpl::DoNentsel(const CTqString& prompt, CTqSelectionSetImplPrivate
                              std::vector<CTqTracker*>* pTrackers)
 {
     if (!pSet)
-        return TqInputResult::kError;
+        return TqResult::kError;
     CTqSelectionRequestScope request(this, pSet, kInputNestedEntity);
     CTqUserIOContext* pContext = GetCurrentIOContext();
     pContext->SetInsideNEntsel(true);
@@ -131,29 +131,29 @@ int CTqUserIOImpl::DoNentsel(const CTqString& prompt, CTqSelectionSetImplPrivate
 
     int result = DoSSGetInternal(nentselMode(keywordFlags), prompt, prompt, pSet, pFilter,
                                  &points, keywordFlags, true, removeFlags, pTrackers, true);
-    if (result != TqInputResult::kCancel) {
+    if (result != TqResult::kCancel) {
         if (pending.bSetGiven) {
             PrintSelectResults(pSet);
-            result = TqInputResult::kSuccess;
+            result = TqResult::kSuccess;
         }
         if (pending.bPointGiven)
             point = pending.point;
-        if (result == TqInputResult::kText && m_userInput.isEmpty()
+        if (result == TqResult::kText && m_userInput.isEmpty()
             && pSet->GetLength() != totalBefore)
-            result = TqInputResult::kSuccess;
+            result = TqResult::kSuccess;
 
         bool bNested = false;
-        if (result == TqInputResult::kText) {
+        if (result == TqResult::kText) {
             if (!points.isEmpty()) {
                 point = points[0];
                 SetLastPointQuietly(point);
             }
             bNested = true;
         } else if (pSet->IsEmpty()) {
-            result = TqInputResult::kError;
+            result = TqResult::kError;
             if (!points.isEmpty())
                 point = points[0];
-        } else if (result == TqInputResult::kError) {
+        } else if (result == TqResult::kError) {
             if (!points.isEmpty() && !pSet->GetPaperSpaceResults().empty())
                 point = points[0];
         } else {

@@ -1,7 +1,6 @@
 #include "TqUserIOImpl.h"
 #include "TqInputAnswer.h"
 
-#include "TqInputResult.h"
 #include "commands/TqCommandRecords.h"
 
 #include <commandsbase/TqUserIOTracker.h>
@@ -9,6 +8,7 @@
 #include <kernel/TqExpressionParser.h>
 #include <kernel/TqHistoryArg.h>
 #include <kernel/TqHistoryCommand.h>
+#include <kernel/TqResult.h>
 #include <kernel/TqSystemServices.h>
 #include <kernel/TqTestUtils.h>
 
@@ -51,7 +51,6 @@ private:
     CTqUserIOImpl::ParserPauseScope m_pause;
     CTqUserIOImpl* m_pUserIO;
 };
-
 
 // What a file-name request changes for its time, put back on every way
 // out: the parser takes blanks as part of a queued name, and the request
@@ -101,8 +100,8 @@ bool takeQueuedName(CTqUserIOImpl* pUserIO, CTqString& text, int& code)
     if (CTqHistoryCommand* pCommand = TqCurrentCommandRecord())
         pCommand->AddChild(CTqHistoryArg::Create(pAnswer));
     const int type = TqInputAnswer::TypeOf(pAnswer);
-    if (type == TqInputResult::kCancel || type == TqInputResult::kError)
-        code = TqInputResult::kError;
+    if (type == TqResult::kCancel || type == TqResult::kError)
+        code = TqResult::kError;
     else if (type == OdResBuf::kRtString)
         text = CTqUserIOImpl::TrimmedAnswer(pAnswer->getString());
     return true;
@@ -133,7 +132,7 @@ void askCodepage(CTqUserIOImpl* pUserIO, OdCodePageId** ppCodePage)
     const int code = pUserIO->GetString(true, line, defaultValue, &answer);
     // A description chosen as a keyword comes back in its global form, with
     // the underscore the resolver puts before it.
-    if (code == TqInputResult::kText && answer.getLength() > 1 && answer.getAt(0) == L'_')
+    if (code == TqResult::kText && answer.getLength() > 1 && answer.getAt(0) == L'_')
         answer = answer.mid(1);
     OdCodePageId id = s_codepageId;
     if (OdCharMapper::codepageDescToId(answer, id) != eOk)
@@ -210,7 +209,7 @@ int CTqUserIOImpl::GetFileName(bool& bUseDialog, const CTqString& prompt,
         return pServices ? pServices->FileDialog(pRetVal, pResult, nDialogId, type, caption,
                                                  defaultExtension, filter, initialName,
                                                  pFilterIndex, pChosenFilter, flags, nullptr)
-                         : TqInputResult::kError;
+                         : TqResult::kError;
     };
     const RequestScope request(this, kInputFileName);
     Fire_BeginGetFileName();
@@ -218,14 +217,14 @@ int CTqUserIOImpl::GetFileName(bool& bUseDialog, const CTqString& prompt,
     // Nobody can answer a dialog: the name is typed, as with FILEDIA 0.
     if (CTqTestUtils::IsUnattended())
         bUseDialog = false;
-    int code = TqInputResult::kError;
+    int code = TqResult::kError;
     if (pResult) {
         FileNameScope scope(this);
         CTqString text;
         if (!bUseDialog) {
             code = GetString(true, GetPromptString(prompt, &defaultValue), defaultValue,
                              pResult);
-            if (code == TqInputResult::kSuccess && *pResult == CTqString(L"~")) {
+            if (code == TqResult::kSuccess && *pResult == CTqString(L"~")) {
                 bUseDialog = true;
                 code = dialog();
             }
@@ -235,7 +234,7 @@ int CTqUserIOImpl::GetFileName(bool& bUseDialog, const CTqString& prompt,
             if (text.isEmpty())
                 text = defaultValue;
             *pResult = text;
-            code = text.isEmpty() ? TqInputResult::kText : TqInputResult::kSuccess;
+            code = text.isEmpty() ? TqResult::kText : TqResult::kSuccess;
         }
     }
     Fire_EndGetFileName(code, pResult ? *pResult : CTqString());
@@ -257,7 +256,7 @@ int CTqUserIOImpl::GetFileNames(bool& bUseDialog, const CTqString& prompt,
         return pServices ? pServices->FileDialog(pRetVal, pResults, nDialogId, type, caption,
                                                  defaultExtension, filter, initialName,
                                                  pFilterIndex, pChosenFilter, flags, ppCodePage)
-                         : TqInputResult::kError;
+                         : TqResult::kError;
     };
 
     const RequestScope request(this, kInputFileName);
@@ -265,7 +264,7 @@ int CTqUserIOImpl::GetFileNames(bool& bUseDialog, const CTqString& prompt,
 
     if (CTqTestUtils::IsUnattended())
         bUseDialog = false;
-    int code = TqInputResult::kError;
+    int code = TqResult::kError;
     if (pResults) {
         FileNameScope scope(this);
         CTqString text;
@@ -279,14 +278,14 @@ int CTqUserIOImpl::GetFileNames(bool& bUseDialog, const CTqString& prompt,
                 CTqString name;
                 const int answer =
                     GetString(true, GetPromptString(prompt, &defaultValue), defaultValue, &name);
-                if (answer == TqInputResult::kSuccess && name == CTqString(L"~")) {
+                if (answer == TqResult::kSuccess && name == CTqString(L"~")) {
                     bUseDialog = true;
                     code = dialog();
-                } else if (answer == TqInputResult::kSuccess) {
+                } else if (answer == TqResult::kSuccess) {
                     if (std::find(pResults->begin(), pResults->end(), name) == pResults->end())
                         pResults->push_back(name);
-                    code = TqInputResult::kSuccess;
-                } else if (answer == TqInputResult::kText) {
+                    code = TqResult::kSuccess;
+                } else if (answer == TqResult::kText) {
                     if (GetUserInput().iCompare(kCodepageKeyword) == 0)
                         askCodepage(this, ppCodePage);
                 } else {
@@ -303,7 +302,7 @@ int CTqUserIOImpl::GetFileNames(bool& bUseDialog, const CTqString& prompt,
                 text = defaultValue;
             if (!text.isEmpty())
                 pResults->push_back(text);
-            code = text.isEmpty() ? TqInputResult::kText : TqInputResult::kSuccess;
+            code = text.isEmpty() ? TqResult::kText : TqResult::kSuccess;
         }
     }
     Fire_EndGetFileNames(code, pResults ? *pResults : std::vector<CTqString>());
@@ -317,12 +316,12 @@ int CTqUserIOImpl::MessageBox(bool bUseDialog, const CTqString& text, const CTqS
         CTqSystemServices* pServices = GetTqSystemServices();
         const int button = pServices ? pServices->MessageBox(text, caption, type) : 0;
         if (button == kButtonCancel)
-            return TqInputResult::kCancel;
+            return TqResult::kCancel;
         if (button < 0 || button >= static_cast<int>(std::size(kBoxButtons))
             || !kBoxButtons[button])
-            return TqInputResult::kError;
+            return TqResult::kError;
         m_userInput = kBoxButtons[button];
-        return TqInputResult::kText;
+        return TqResult::kText;
     }
 
     CTqKeywordArray keywords;
@@ -345,8 +344,8 @@ int CTqUserIOImpl::MessageBox(bool bUseDialog, const CTqString& text, const CTqS
     CTqString answer;
     const int code = GetKeyword(line, CTqString(), &answer);
     if (answer.iCompare(kBoxCancel.global) == 0)
-        return TqInputResult::kCancel;
-    return code == TqInputResult::kSuccess ? TqInputResult::kText : code;
+        return TqResult::kCancel;
+    return code == TqResult::kSuccess ? TqResult::kText : code;
 }
 
 void CTqUserIOImpl::Fire_BeginGetFileName()

@@ -1,8 +1,8 @@
 #include "TqUserIOImpl.h"
 #include "TqInputAnswer.h"
-#include "TqInputResult.h"
 
 #include <kernel/TqExpressionParser.h>
+#include <kernel/TqResult.h>
 #include <kernel/TqSystemServices.h>
 
 #include <kit/OdEdKeyword.h>
@@ -47,9 +47,9 @@ void CTqUserIOImpl::SplitKeywords(const CTqString& list, CTqKeywordArray& keywor
 bool CTqUserIOImpl::ProcessResult(int result, const CTqKeywordArray& keywords) const
 {
     switch (result) {
-    case TqInputResult::kSuccess:
+    case TqResult::kSuccess:
         return true;
-    case TqInputResult::kText:
+    case TqResult::kText:
         if (!m_userInput.isEmpty()) {
             for (std::size_t i = 0; i < keywords.size(); ++i) {
                 if (keywords.GetGlobal(i).equalNoCase(m_userInput))
@@ -57,7 +57,7 @@ bool CTqUserIOImpl::ProcessResult(int result, const CTqKeywordArray& keywords) c
             }
         }
         return true;
-    case TqInputResult::kCancel:
+    case TqResult::kCancel:
         throw OdEdCancel();
     default:
         return false;
@@ -99,13 +99,13 @@ int CTqUserIOImpl::ProcessAmbiguousKeywords(CTqUserIOImpl* pUserIO,
         OdResBufPtr pAnswer;
         pUserIO->GetInput(nullptr, question, false, false, false, nullptr, pAnswer);
         const int type = TqInputAnswer::TypeOf(pAnswer);
-        if (type == TqInputResult::kCancel || type == TqInputResult::kNil) {
+        if (type == TqResult::kCancel || type == TqResult::kNil) {
             pUserIO->PrintParameter(pAnswer);
-            return TqInputResult::kCancel;
+            return TqResult::kCancel;
         }
-        if (type == TqInputResult::kError) {
+        if (type == TqResult::kError) {
             pUserIO->PrintParameter(pAnswer);
-            return TqInputResult::kError;
+            return TqResult::kError;
         }
         if (type != OdResBuf::kRtString)
             continue;
@@ -122,12 +122,12 @@ int CTqUserIOImpl::ProcessAmbiguousKeywords(CTqUserIOImpl* pUserIO,
         OdArray<int> matches;
         const int count = resolver.FindKeyword(text, found, matches);
         if (count == 0)
-            return TqInputResult::kError;
+            return TqResult::kError;
         pUserIO->SetUserInput(found);
         if (count == 1) {
             if (pOut)
                 *pOut = found;
-            return TqInputResult::kSuccess;
+            return TqResult::kSuccess;
         }
         write(ambiguous);
     }

@@ -2,11 +2,11 @@
 
 #include "TqDDPointTracker.h"
 #include "TqDDUserTracker.h"
-#include "TqInputResult.h"
 
 #include <kernel/TqDocument.h>
 #include <kernel/TqHostAppServices.h>
 #include <kernel/TqKeywordArray.h>
+#include <kernel/TqResult.h>
 #include <kernel/TqSystemServices.h>
 
 #include <renderbase/TqSelectionSetImplPrivate.h>
@@ -137,9 +137,9 @@ int CTqUserIOImpl::getKeyword(const OdString& prompt, const OdString& keywords,
     CTqString result;
     const int code = GetKeyword(richPrompt(this, prompt), defaultValue, &result, &tracker);
     // A keyword always leaves by OdEdKeyword, with its index.
-    call.Check(code == TqInputResult::kSuccess ? TqInputResult::kText : code);
-    if (code == TqInputResult::kSuccess)
-        call.Check(TqInputResult::kError);
+    call.Check(code == TqResult::kSuccess ? TqResult::kText : code);
+    if (code == TqResult::kSuccess)
+        call.Check(TqResult::kError);
     return -1;
 }
 
@@ -182,7 +182,7 @@ OdDbSelectionSetPtr CTqUserIOImpl::select(const OdString& prompt, int /*options*
     OdGePoint3dArray points;
     const int code = DoSSGet(kSelectInteractive, &picked, 0x7F1FF, richPrompt(this, prompt),
                              CTqString(), nullptr, &points, false, 0x79, nullptr);
-    if (code != TqInputResult::kNone)
+    if (code != TqResult::kNone)
         call.Check(code);
     for (const OdDbObjectId& id : picked.GetIdArray())
         pResult->append(id);

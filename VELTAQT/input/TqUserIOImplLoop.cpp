@@ -1,7 +1,6 @@
 #include "TqUserIOImpl.h"
 #include "TqInputAnswer.h"
 
-#include "TqInputResult.h"
 #include "TqModalEventLoop.h"
 #include "commands/TqCommandRecords.h"
 
@@ -15,6 +14,7 @@
 #include <kernel/TqHistoryArg.h>
 #include <kernel/TqHistoryCommand.h>
 #include <kernel/TqModalScript.h>
+#include <kernel/TqResult.h>
 #include <kernel/TqSystemServices.h>
 #include <kernel/TqTestUtils.h>
 #include <kernel/TqUtils.h>
@@ -84,7 +84,7 @@ private:
     CTqExpressionParser* m_pParser;
     bool m_bWhiteSpaceIgnored = false;
     CTqCommandWindowBase* m_pWindow = nullptr;
-    const CTqDocument* m_pShownDocument = nullptr;
+    CTqDocument* m_pShownDocument = nullptr;
     bool m_bTrackersPushed = false;
     CTqTracker* m_pTracker = nullptr;
     const std::vector<CTqTracker*>* m_pExtra = nullptr;
@@ -116,7 +116,7 @@ void CTqUserIOImpl::MessageLoop(bool bPointOnPress, bool bPointOnRelease, bool b
 {
     CTqSystemServices* pServices = GetTqSystemServices();
     if (pServices && pServices->IsApplicationExiting()) {
-        pResult = OdResBuf::newRb(TqInputResult::kCancel);
+        pResult = OdResBuf::newRb(TqResult::kCancel);
         return;
     }
     CTqExpressionParser* pParser = GetParameterParser();
@@ -139,12 +139,12 @@ void CTqUserIOImpl::MessageLoop(bool bPointOnPress, bool bPointOnRelease, bool b
     // Nobody is there to answer: the request ends as a cancel instead of
     // waiting for ever, and the script that asked stops there.
     if (CTqTestUtils::IsUnattended()) {
-        pResult = OdResBuf::newRb(TqInputResult::kCancel);
+        pResult = OdResBuf::newRb(TqResult::kCancel);
         return;
     }
     WaitScope scope(this, pParser, bIgnoreWhiteSpace);
     if (m_pDocument != ACTIVE_DOCUMENT()) {
-        pResult = OdResBuf::newRb(TqInputResult::kCancel);
+        pResult = OdResBuf::newRb(TqResult::kCancel);
         return;
     }
     scope.ShowActiveDocument();
@@ -216,7 +216,7 @@ void CTqUserIOImpl::GetInput(CTqTracker* pTracker, const CTqString& prompt, bool
         m_waitingPrompt = prompt;
         pResult.release();
 
-        while (pResult.isNull() || pResult->restype() == TqInputResult::kNone) {
+        while (pResult.isNull() || pResult->restype() == TqResult::kNone) {
             // Taken again on every pass: a run of input may have ended or
             // begun while the last one waited.
             CTqExpressionParser* pParser = GetParameterParser();
@@ -224,14 +224,15 @@ void CTqUserIOImpl::GetInput(CTqTracker* pTracker, const CTqString& prompt, bool
                 if (CTqSystemServices* pServices = GetTqSystemServices())
                     pServices->ExactWrite(prompt, m_pDocument);
             }
-            bool bPaused = TqInputAnswer::IsType(pResult, TqInputResult::kNone) || (pParser && pParser->IsPaused());
+            bool bPaused = TqInputAnswer::IsType(pResult, TqResult::kNone)
+                || (pParser && pParser->IsPaused());
             OdResBufPtr pToken;
             if (pParser && !bPaused && pParser->GetToken(pToken)) {
                 pParser->ProcessToken(pToken, pResult);
-                if (!pResult.isNull() && pResult->restype() != TqInputResult::kNone)
+                if (!pResult.isNull() && pResult->restype() != TqResult::kNone)
                     break;
                 // A token that gives no value is a pause: the user answers.
-                pResult = OdResBuf::newRb(TqInputResult::kNone);
+                pResult = OdResBuf::newRb(TqResult::kNone);
                 bPaused = true;
             }
             if (pParser && bPaused)
@@ -253,8 +254,8 @@ void CTqUserIOImpl::PrintParameter(const OdResBufPtr& pAnswer)
     if ((pParser && pParser->IsSystemOutputSuppressed()) || !pServices)
         return;
     const int type = TqInputAnswer::TypeOf(pAnswer);
-    if (type == TqInputResult::kCancel || type == TqInputResult::kError) {
-        const char* word = type == TqInputResult::kCancel ? "Cancel" : "Error";
+    if (type == TqResult::kCancel || type == TqResult::kError) {
+        const char* word = type == TqResult::kCancel ? "Cancel" : "Error";
         const CTqString text(QCoreApplication::translate("CTqMainTracker", word));
         pServices->ExactWrite(CTqUtils::quoteString(text, true), m_pDocument);
         return;
@@ -266,7 +267,7 @@ void CTqUserIOImpl::PrintParameter(const OdResBufPtr& pAnswer)
         return;
     }
     CTqString text;
-    if (CTqUtils::ConvertToString(text, pAnswer.get()) != TqInputResult::kSuccess || text.isEmpty())
+    if (CTqUtils::ConvertToString(text, pAnswer.get()) != TqResult::kSuccess || text.isEmpty())
         return;
     text += CTqString(L"\n");
     pServices->ExactWrite(text.EncodeHTML(), m_pDocument);

@@ -1,7 +1,6 @@
 #include "TqUserIOImpl.h"
 
-#include "TqInputResult.h"
-
+#include <kernel/TqResult.h>
 #include <kernel/TqUnitsFormatter.h>
 #include <kernel/TqUtils.h>
 
@@ -77,7 +76,7 @@ bool withinLimits(CTqUserIOImpl& userIO, T value, const CTqUserIO::CTqRange<T>* 
 
 std::optional<int> acceptedIf(bool bAccepted)
 {
-    return bAccepted ? std::optional<int>(TqInputResult::kSuccess) : std::nullopt;
+    return bAccepted ? std::optional<int>(TqResult::kSuccess) : std::nullopt;
 }
 
 using Judging = CTqUserIOImpl::ScalarReading;
@@ -108,9 +107,9 @@ std::optional<int> readTypedNumber(
     switch (CTqUserIOImpl::OnUnreadableNumber(text, reading.bHasDefault, initgetFlags)) {
     case CTqUserIOImpl::UnreadableNumber::TakeDefault:
         reading.takeDefault();
-        return TqInputResult::kSuccess;
+        return TqResult::kSuccess;
     case CTqUserIOImpl::UnreadableNumber::GiveText:
-        return TqInputResult::kText;
+        return TqResult::kText;
     case CTqUserIOImpl::UnreadableNumber::Judge:
         break;
     }
@@ -123,9 +122,9 @@ std::optional<int> readNumber(
     CTqUserIOImpl& userIO, const OdResBufPtr& pAnswer, const NumberReading& reading)
 {
     switch (pAnswer->restype()) {
-    case TqInputResult::kText:
+    case TqResult::kText:
         userIO.PrintParameter(pAnswer);
-        return TqInputResult::kText;
+        return TqResult::kText;
     case OdResBuf::kRtString:
         userIO.PrintParameter(pAnswer);
         return readTypedNumber(pAnswer, userIO.GetInitGetFlags(), reading);
@@ -201,7 +200,7 @@ int CTqUserIOImpl::GetDouble(const CTqString& prompt, const double* pDefault, do
     reading.convert = [this](const CTqString& text) {
         const CTqUnitsFormatter* pFormatter = GetUnitsFormatter();
         double read = 0.0;
-        if (pFormatter && pFormatter->StringToReal(read, text, 1, 1) == TqInputResult::kSuccess)
+        if (pFormatter && pFormatter->StringToReal(read, text, 1, 1) == TqResult::kSuccess)
             return realAnswer(read);
         return OdResBufPtr();
     };
@@ -213,8 +212,8 @@ int CTqUserIOImpl::GetDouble(const CTqString& prompt, const double* pDefault, do
         CTqString text;
         const int converted = CTqUtils::ConvertToString(text, pAnswer.get());
         m_userInput = text;
-        if (converted != TqInputResult::kSuccess)
-            return TqInputResult::kError;
+        if (converted != TqResult::kSuccess)
+            return TqResult::kError;
         return judge(answerOf(OdResBuf::kRtString, &OdResBuf::setString, OdString(text)));
     };
     reading.judge = judge;
@@ -279,7 +278,7 @@ int CTqUserIOImpl::GetInt(const CTqString& prompt, const int* pDefault, int* pRe
     // The formatter reads typed text straight into the output.
     reading.convert = [&](const CTqString& text) {
         const CTqUnitsFormatter* pFormatter = GetUnitsFormatter();
-        if (pFormatter && pFormatter->StringToInt(output, text) == TqInputResult::kSuccess)
+        if (pFormatter && pFormatter->StringToInt(output, text) == TqResult::kSuccess)
             return integerAnswer(output);
         return OdResBufPtr();
     };
@@ -288,15 +287,15 @@ int CTqUserIOImpl::GetInt(const CTqString& prompt, const int* pDefault, int* pRe
     // of the sender, not a typing slip to ask again for.
     reading.sentReal = [&](const OdResBufPtr& pReal) -> std::optional<int> {
         if (!toWholeInteger(pReal->getDouble(), output))
-            return TqInputResult::kError;
+            return TqResult::kError;
         return judge(integerAnswer(output));
     };
     reading.sentInteger = integerAnswer;
     // A point, an entity: the command reads its text.
     reading.other = [this](const OdResBufPtr& pAnswer) -> std::optional<int> {
-        if (CTqUtils::ConvertToString(m_userInput, pAnswer.get()) != TqInputResult::kSuccess)
-            return TqInputResult::kError;
-        return TqInputResult::kText;
+        if (CTqUtils::ConvertToString(m_userInput, pAnswer.get()) != TqResult::kSuccess)
+            return TqResult::kError;
+        return TqResult::kText;
     };
     reading.judge = judge;
     const auto read = [&](const OdResBufPtr& pAnswer) {

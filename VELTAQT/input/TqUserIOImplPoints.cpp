@@ -2,11 +2,11 @@
 #include "TqInputAnswer.h"
 
 #include "TqGetPointModifier.h"
-#include "TqInputResult.h"
 
 #include <kernel/TqDatabase.h>
 #include <kernel/TqEdInputTracker.h>
 #include <kernel/TqExpressionParser.h>
+#include <kernel/TqResult.h>
 #include <kernel/TqSystemServices.h>
 #include <kernel/TqUnitsFormatter.h>
 #include <kernel/TqUtils.h>
@@ -101,7 +101,7 @@ int CTqUserIOImpl::GetPoint(const CTqString& prompt, const OdGePoint3d* pDefault
         GetCurrentIOContext()->SetInitGetFlags(GetInitGetFlags() | 1024);
     }
     if (!pDb)
-        return TqInputResult::kError;
+        return TqResult::kError;
 
     std::unique_ptr<CTqUserIOTracker> pRubberBand;
     if (pBase) {
@@ -119,7 +119,7 @@ int CTqUserIOImpl::GetPoint(const CTqString& prompt, const OdGePoint3d* pDefault
     }
     const int code = GetPointInternal(bDragEnabler, prompt, pDefault, result, pRubberBand.get(),
                                       pRefusal, pExtra);
-    if (code == TqInputResult::kSuccess) {
+    if (code == TqResult::kSuccess) {
         request.KeepLastPoint(result);
         if (pTracker)
             pTracker->setValueFinal(result);
@@ -154,19 +154,19 @@ bool CTqUserIOImpl::TakeValue(OdResBufPtr& pAnswer)
 bool CTqUserIOImpl::IsFinalAnswer(const OdResBufPtr& pAnswer, int& code)
 {
     switch (TqInputAnswer::TypeOf(pAnswer)) {
-    case TqInputResult::kText:
+    case TqResult::kText:
         // The keyword, or the text, is the user input already.
         PrintParameter(TextAnswer(OdResBuf::kRtString, m_userInput));
-        code = TqInputResult::kText;
+        code = TqResult::kText;
         return true;
-    case TqInputResult::kCancel:
-    case TqInputResult::kNil:
+    case TqResult::kCancel:
+    case TqResult::kNil:
         PrintParameter(pAnswer);
-        code = TqInputResult::kCancel;
+        code = TqResult::kCancel;
         return true;
-    case TqInputResult::kError:
+    case TqResult::kError:
         PrintParameter(pAnswer);
-        code = TqInputResult::kError;
+        code = TqResult::kError;
         return true;
     default:
         return false;
@@ -179,13 +179,13 @@ bool CTqUserIOImpl::EndsOnUnreadText(const CTqString& text, const OdGePoint3d* p
     const int flags = GetInitGetFlags();
     if (text.isEmpty() && pDefault) {
         result = *pDefault;
-        code = TqInputResult::kSuccess;
+        code = TqResult::kSuccess;
         return true;
     }
     // Any text is taken under initget 128; an empty answer also where
     // initget 1 does not forbid it.
     if ((flags & 128) != 0 || (text.isEmpty() && (flags & 1) == 0)) {
-        code = TqInputResult::kText;
+        code = TqResult::kText;
         return true;
     }
     return false;
@@ -194,7 +194,7 @@ bool CTqUserIOImpl::EndsOnUnreadText(const CTqString& text, const OdGePoint3d* p
 bool CTqUserIOImpl::AnswerText(const OdResBufPtr& pAnswer, CTqString& text)
 {
     return !pAnswer.isNull()
-        && CTqUtils::ConvertToString(text, pAnswer.get()) == TqInputResult::kSuccess;
+        && CTqUtils::ConvertToString(text, pAnswer.get()) == TqResult::kSuccess;
 }
 
 bool CTqUserIOImpl::DistanceInDrawingUnits(const CTqString& text) const
@@ -267,7 +267,7 @@ int CTqUserIOImpl::GetPointInternal(bool bDragEnabler, const CTqString& prompt,
         }
     } hook{this};
 
-    int code = TqInputResult::kError;
+    int code = TqResult::kError;
     OdResBufPtr pAnswer;
     bool bParserPaused = false;
     const auto onPaused = [&bParserPaused](bool bPaused) {
@@ -290,7 +290,7 @@ int CTqUserIOImpl::GetPointInternal(bool bDragEnabler, const CTqString& prompt,
             }
         } else if (kind == OdDxfCode::Double) {
             if (GetInitGetFlags() & 128) {
-                code = TqInputResult::kText;
+                code = TqResult::kText;
                 return true;
             }
             result = DirectDistancePoint(pAnswer->getDouble());
@@ -318,19 +318,19 @@ int CTqUserIOImpl::GetPointInternal(bool bDragEnabler, const CTqString& prompt,
             const CTqUnitsFormatter* pFormatter = GetUnitsFormatter();
             if (pFormatter
                 && pFormatter->StringToPoint(typedPoint, text, 0, nullptr)
-                       == CTqUnitsFormatter::kParsed) {
+                       == TqResult::kSuccess) {
                 bTyped = true;
                 pAnswer = TextAnswer(OdResBuf::kRtString, text);
             } else {
                 pAnswer = ProcessKeywords(text, pTracker, pExtra, true);
-                code = TqInputResult::kText;
+                code = TqResult::kText;
             }
         }
 
         if (IsFinalAnswer(pAnswer, code))
             break;
         if (TakeValue(pAnswer)) {
-            code = TqInputResult::kSuccess;
+            code = TqResult::kSuccess;
             if (judge(false, typedPoint))
                 break;
             continue;
@@ -338,10 +338,10 @@ int CTqUserIOImpl::GetPointInternal(bool bDragEnabler, const CTqString& prompt,
         const int type = TqInputAnswer::TypeOf(pAnswer);
         bool bEnds = false;
         switch (type) {
-        case TqInputResult::kNone: {
+        case TqResult::kNone: {
             const CTqGetPointModifier::State* pState = CTqGetPointModifier::GetType();
             if (pState && pState->type == CTqGetPointModifier::kOsnap) {
-                code = TqInputResult::kNone;
+                code = TqResult::kNone;
                 bEnds = true;
             } else {
                 bEnds = judge(false, typedPoint);
@@ -359,7 +359,7 @@ int CTqUserIOImpl::GetPointInternal(bool bDragEnabler, const CTqString& prompt,
                 continue;
             }
             if (bTyped) {
-                code = TqInputResult::kSuccess;
+                code = TqResult::kSuccess;
                 pAnswer = OdResBuf::newRb(OdResBuf::kRtPoint3d);
                 pAnswer->setPoint3d(typedPoint);
                 bParserPaused = true;
@@ -370,10 +370,10 @@ int CTqUserIOImpl::GetPointInternal(bool bDragEnabler, const CTqString& prompt,
             const CTqUnitsFormatter* pFormatter = GetUnitsFormatter();
             if (pFormatter
                 && pFormatter->StringToDistance(distance, text, DistanceInDrawingUnits(text))
-                       == CTqUnitsFormatter::kParsed) {
+                       == TqResult::kSuccess) {
                 pAnswer = OdResBuf::newRb(OdResBuf::kRtDouble);
                 pAnswer->setDouble(distance);
-                code = TqInputResult::kSuccess;
+                code = TqResult::kSuccess;
                 bEnds = judge(false, typedPoint);
             } else if (!EndsOnUnreadText(text, defaultPoint ? &*defaultPoint : nullptr, result,
                                          code)) {
@@ -383,7 +383,7 @@ int CTqUserIOImpl::GetPointInternal(bool bDragEnabler, const CTqString& prompt,
             }
             break;
         }
-        case -5003:
+        case TqResult::kRejected:
             bEnds = judge(false, typedPoint);
             break;
         default: {
@@ -394,12 +394,12 @@ int CTqUserIOImpl::GetPointInternal(bool bDragEnabler, const CTqString& prompt,
             }
             CTqString text;
             if (!AnswerText(pAnswer, text)) {
-                code = TqInputResult::kError;
+                code = TqResult::kError;
                 bEnds = true;
                 break;
             }
             pAnswer = TextAnswer(OdResBuf::kRtString, text);
-            code = TqInputResult::kText;
+            code = TqResult::kText;
             bEnds = judge(false, typedPoint);
             break;
         }

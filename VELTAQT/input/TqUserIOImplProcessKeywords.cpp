@@ -1,13 +1,12 @@
 #include "TqUserIOImpl.h"
 
 #include "TqGetPointModifier.h"
-#include "TqInputResult.h"
 
 #include <QCoreApplication>
 
+#include <kernel/TqResult.h>
 #include <kernel/TqSystemServices.h>
 #include <kernel/TqTracker.h>
-
 
 namespace {
 
@@ -100,7 +99,7 @@ bool CTqUserIOImpl::RunModifier(CTqString& text, CTqTracker* pTracker,
         if (is(QString::fromWCharArray(entry.global)))
             mask = entry.mask;
     }
-    int code = TqInputResult::kError;
+    int code = TqResult::kError;
     if (CTqGetPointModifier::IsOsnapMode(found, nullptr))
         code = modifier.DoOsnap(found, point);
     else if (mask != 0)
@@ -115,12 +114,12 @@ bool CTqUserIOImpl::RunModifier(CTqString& text, CTqTracker* pTracker,
         code = modifier.DoTempTrackPoint(point);
     DispatchInputReactorCallExtended(&CTqInputContextReactorExtended::EndModifier, this, found);
 
-    if (code == TqInputResult::kText) {
+    if (code == TqResult::kText) {
         // Text typed at the modifier's prompt answers the request instead.
         text = m_userInput;
         return false;
     }
-    if (code == TqInputResult::kSuccess) {
+    if (code == TqResult::kSuccess) {
         pAnswer = OdResBuf::newRb(OdResBuf::kRtPoint3d);
         pAnswer->setPoint3d(point);
     } else {
@@ -142,7 +141,7 @@ OdResBufPtr CTqUserIOImpl::ProcessKeywords(const CTqString& typed, CTqTracker* p
     const int count = GetKeywordsResolver()->FindKeyword(text, found, indices);
     if (count == 0)
         return TextAnswer(OdResBuf::kRtString, text);
-    int code = TqInputResult::kSuccess;
+    int code = TqResult::kSuccess;
     if (count == 1) {
         m_userInput = found;
     } else {
@@ -151,10 +150,10 @@ OdResBufPtr CTqUserIOImpl::ProcessKeywords(const CTqString& typed, CTqTracker* p
             candidates.push_back(indices[i]);
         code = ProcessAmbiguousKeywords(this, GetKeywordsResolver(), candidates, nullptr);
     }
-    if (code != TqInputResult::kSuccess)
+    if (code != TqResult::kSuccess)
         return OdResBuf::newRb(code);
     // The answer carries the keyword's global form, as the user input does.
-    OdResBufPtr pKeyword = OdResBuf::newRb(TqInputResult::kText);
+    OdResBufPtr pKeyword = OdResBuf::newRb(TqResult::kText);
     pKeyword->setString(m_userInput);
     return pKeyword;
 }

@@ -1,5 +1,4 @@
 #include "TqUserIOImpl.h"
-#include "TqInputResult.h"
 
 #include <kernel/TqCommandWindowBase.h>
 #include <kernel/TqDatabase.h>
@@ -7,6 +6,7 @@
 #include <kernel/TqExecutionContext.h>
 #include <kernel/TqExpressionParser.h>
 #include <kernel/TqHostAppServices.h>
+#include <kernel/TqResult.h>
 #include <kernel/TqSystemServices.h>
 #include <kernel/TqTestUtils.h>
 #include <kernel/TqUnitsFormatter.h>
@@ -83,7 +83,7 @@ void CTqUserIOImpl::Initget(int flags, const CTqKeywordArray& keywords)
 int CTqUserIOImpl::GetUserInput(CTqString* pText) const
 {
     *pText = m_userInput;
-    return TqInputResult::kSuccess;
+    return TqResult::kSuccess;
 }
 
 // The resolver words the options: the explanation and the local names.
@@ -117,7 +117,7 @@ CTqString CTqUserIOImpl::LineWithFormattedDefault(const CTqString& prompt,
         return CTqString();
     const CTqUnitsFormatter* pFormatter = GetUnitsFormatter();
     CTqString text;
-    if (!pFormatter || format(*pFormatter, text) != TqInputResult::kSuccess)
+    if (!pFormatter || format(*pFormatter, text) != TqResult::kSuccess)
         return CTqString();
     return kLineBreak + DefaultPiece(text) + OptionsPiece(optionsHead)
            + (pExtra ? promptPiece(prompt, *pExtra) : promptPiece(prompt));
@@ -254,7 +254,7 @@ CTqString CTqUserIOImpl::GetPromptAngle(const CTqString& prompt, const double* p
             case 4: text = L"N 90d E"; break;
             default: break;
             }
-            return TqInputResult::kSuccess;
+            return TqResult::kSuccess;
         },
         Translated("Options:"));
 }

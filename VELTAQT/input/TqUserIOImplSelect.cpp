@@ -1,6 +1,5 @@
 #include "TqUserIOImpl.h"
 
-#include "TqInputResult.h"
 #include "TqSelectionRequestScope.h"
 #include "commands/TqCommandDocument.h"
 
@@ -10,6 +9,7 @@
 #include <kernel/TqExpressionParser.h>
 #include <kernel/TqHostAppServices.h>
 #include <kernel/TqModule.h>
+#include <kernel/TqResult.h>
 #include <kernel/TqSystemServices.h>
 #include <kernel/TqUnitsFormatter.h>
 
@@ -77,7 +77,7 @@ int CTqUserIOImpl::DoSSGet(int mode, CTqSelectionSetImplPrivate* pSet, int keywo
                            int removeFlags, std::vector<CTqTracker*>* pTrackers)
 {
     if (!pSet)
-        return TqInputResult::kError;
+        return TqResult::kError;
     CTqSelectionRequestScope request(this, pSet, kInputSelection);
     CTqUserIOContext* pContext = GetCurrentIOContext();
     pContext->SetInsideSelect(true);
@@ -105,37 +105,37 @@ int CTqUserIOImpl::DoSSGet(int mode, CTqSelectionSetImplPrivate* pSet, int keywo
         selectPause.emplace(this, true);
 
     CTqUserIOContext::PendingSelection& pending = request.Pending();
-    int result = TqInputResult::kError;
+    int result = TqResult::kError;
     for (;;) {
         pending.bSetGiven = false;
         pending.bPointGiven = false;
         pContext->SetAnswerHook(&CTqUserIOImpl::ProcessSSGet);
         result = DoSSGetInternal(mode, promptText, removeText, pSet, pFilter, pPoints,
                                  keywordFlags, bSingle, removeFlags, pTrackers, true);
-        if (result == TqInputResult::kCancel)
+        if (result == TqResult::kCancel)
             break;
         if ((mode & 0xff) != kSelectInteractive && pSet->IsEmpty())
-            result = TqInputResult::kError;
+            result = TqResult::kError;
         if (pending.bSetGiven) {
             PrintSelectResults(pSet);
-            result = TqInputResult::kSuccess;
+            result = TqResult::kSuccess;
         }
         if (pPoints && pending.bPointGiven) {
             pPoints->append(pending.point);
             SetLastPointQuietly(pending.point);
         }
-        if (result == TqInputResult::kNone || result == TqInputResult::kError)
+        if (result == TqResult::kNone || result == TqResult::kError)
             break;
-        if (result == TqInputResult::kText) {
+        if (result == TqResult::kText) {
             if (m_userInput.isEmpty())
-                result = pSet->IsEmpty() ? TqInputResult::kNone : TqInputResult::kSuccess;
+                result = pSet->IsEmpty() ? TqResult::kNone : TqResult::kSuccess;
             break;
         }
         if ((mode & 0xff) != kSelectInteractive)
             break;
     }
 
-    if (result != TqInputResult::kCancel)
+    if (result != TqResult::kCancel)
         SetPreviousSelectionSet(pSet->GetIdArray());
     request.Restore();
     Fire_EndSSGet(result, pSet->GetIdArray());
@@ -214,18 +214,18 @@ int CTqUserIOImpl::DoSSGetInternal(int mode, const CTqString& prompt,
         break;
     case kSelectBox:
         if (nPoints != 2)
-            return TqInputResult::kError;
+            return TqResult::kError;
         pSet->SelectByBox((*pPoints)[0], (*pPoints)[1], pView, pFilter);
         break;
     case kSelectPoint:
         if (nPoints != 1)
-            return TqInputResult::kError;
+            return TqResult::kError;
         pSet->SelectByPoint((*pPoints)[0], PickRadius(), pView, pFilter, true);
         break;
     default:
-        return TqInputResult::kCancel;
+        return TqResult::kCancel;
     }
-    return TqInputResult::kSuccess;
+    return TqResult::kSuccess;
 }
 
 int CTqUserIOImpl::ProcessPickFirst(CTqSelectionSetImplPrivate* pSet, bool bTake)
@@ -233,7 +233,7 @@ int CTqUserIOImpl::ProcessPickFirst(CTqSelectionSetImplPrivate* pSet, bool bTake
     CTqSelectionSetImplPrivate* pMain = m_pMainSelectionSet;
     if (bTake && isPickfirstOn()) {
         if (!pMain || pSet == pMain || pMain->IsEmpty())
-            return TqInputResult::kSuccess;
+            return TqResult::kSuccess;
         pSet->SetIdArray(*pMain, true, true);
         pMain->Clear();
         // The command used the user's selection up: it goes for good when
@@ -243,11 +243,11 @@ int CTqUserIOImpl::ProcessPickFirst(CTqSelectionSetImplPrivate* pSet, bool bTake
                 pToken->SetPickfirstUsed(true);
         }
         PrintSelectResults(pSet);
-        return TqInputResult::kText;
+        return TqResult::kText;
     }
     if (pMain)
         pMain->Clear();
-    return TqInputResult::kSuccess;
+    return TqResult::kSuccess;
 }
 
 bool CTqUserIOImpl::ProcessSSGet(const OdResBufPtr& pValues, int* pCode, CTqUserIOImpl* pUserIO)
@@ -256,7 +256,7 @@ bool CTqUserIOImpl::ProcessSSGet(const OdResBufPtr& pValues, int* pCode, CTqUser
     CTqUserIOContext::PendingSelection* pPending =
         pContext ? pContext->GetPendingSelection() : nullptr;
     if (!pPending || !pPending->pSet) {
-        *pCode = TqInputResult::kError;
+        *pCode = TqResult::kError;
         return false;
     }
     pPending->bSetGiven = false;
@@ -272,7 +272,7 @@ bool CTqUserIOImpl::ProcessSSGet(const OdResBufPtr& pValues, int* pCode, CTqUser
             const CTqUnitsFormatter* pFormatter = pUserIO->GetUnitsFormatter();
             if (pParser && pParser->IsUCS() && pFormatter) {
                 const int code = pFormatter->UcsToWorld(OdGePoint3d(point), point);
-                if (code != CTqUnitsFormatter::kParsed) {
+                if (code != TqResult::kSuccess) {
                     *pCode = code;
                     return false;
                 }
@@ -285,7 +285,7 @@ bool CTqUserIOImpl::ProcessSSGet(const OdResBufPtr& pValues, int* pCode, CTqUser
             const OdDbSelectionSet* pGiven =
                 dynamic_cast<const OdDbSelectionSet*>(pValue->getPickSet().get());
             if (!pGiven) {
-                *pCode = TqInputResult::kError;
+                *pCode = TqResult::kError;
                 return false;
             }
             pPending->bSetGiven = true;
@@ -302,11 +302,11 @@ bool CTqUserIOImpl::ProcessSSGet(const OdResBufPtr& pValues, int* pCode, CTqUser
                                              false, true);
             break;
         default:
-            *pCode = TqInputResult::kError;
+            *pCode = TqResult::kError;
             return false;
         }
     }
-    *pCode = TqInputResult::kError;
+    *pCode = TqResult::kError;
     return true;
 }
 

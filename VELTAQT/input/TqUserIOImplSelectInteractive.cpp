@@ -1,6 +1,6 @@
 #include "TqUserIOImpl.h"
 
-#include "TqInputResult.h"
+#include <kernel/TqResult.h>
 
 #include <commandsbase/TqCursorTrackerKeeper.h>
 #include <commandsbase/TqFrameTracker.h>
@@ -181,8 +181,8 @@ int CTqUserIOImpl::DoInteractiveSelect(const CTqString& prompt, const CTqString&
                                        const OdGePoint3d* pFirstPoint)
 {
     m_userInput = CTqString();
-    if (ProcessPickFirst(pSet, bTakePickfirst) == TqInputResult::kText)
-        return TqInputResult::kText;
+    if (ProcessPickFirst(pSet, bTakePickfirst) == TqResult::kText)
+        return TqResult::kText;
 
     CTqShiftTracker shift;
     AddTracker(&shift, true);
@@ -252,7 +252,7 @@ int CTqUserIOImpl::DoInteractiveSelect(const CTqString& prompt, const CTqString&
         pContext->SetAnswerHook(hook);
 
         OdGePoint3d point;
-        int result = TqInputResult::kSuccess;
+        int result = TqResult::kSuccess;
         if (first) {
             point = *first;
             first.reset();
@@ -260,19 +260,19 @@ int CTqUserIOImpl::DoInteractiveSelect(const CTqString& prompt, const CTqString&
             result = GetPointInternal(false, pointPrompt, nullptr, point, nullptr, pRetry,
                                       &passTrackers);
         }
-        if (result == TqInputResult::kText) {
+        if (result == TqResult::kText) {
             if (ProcessSelectionKeyword(resolver, pSet, current, retry, bSingle, pFilter,
                                         history, result))
                 continue;
             return result;
         }
-        if (result == TqInputResult::kCancel) {
+        if (result == TqResult::kCancel) {
             pSet->Clear();
             return result;
         }
-        if (result == TqInputResult::kError)
+        if (result == TqResult::kError)
             return result;
-        if (result != TqInputResult::kSuccess)
+        if (result != TqResult::kSuccess)
             continue;
 
         const bool bEntityPick = IsInsideEntsel() || IsInsideNEntsel();
@@ -289,7 +289,7 @@ int CTqUserIOImpl::DoInteractiveSelect(const CTqString& prompt, const CTqString&
         current = entryMode;
         if (bSingle) {
             m_userInput = CTqString();
-            return bFound ? TqInputResult::kText : TqInputResult::kNone;
+            return bFound ? TqResult::kText : TqResult::kNone;
         }
     }
 }
@@ -310,17 +310,17 @@ bool CTqUserIOImpl::ProcessSelectionKeyword(const CTqKeywordsResolver& resolver,
     if (count > 1) {
         const std::vector<int> candidates(indices.begin(), indices.end());
         result = ProcessAmbiguousKeywords(this, &resolver, candidates, &found);
-        if (result == TqInputResult::kError) {
+        if (result == TqResult::kError) {
             const CTqExpressionParser* pParser = GetParameterParser();
             if (!pParser || !pParser->IsCommandOutputSuppressed())
                 WriteRefusal(retryText);
             return true;
         }
-        if (result == TqInputResult::kCancel) {
+        if (result == TqResult::kCancel) {
             pSet->Clear();
             return false;
         }
-        if (result != TqInputResult::kSuccess)
+        if (result != TqResult::kSuccess)
             return false;
     }
     const QString chosen = found;
@@ -375,7 +375,7 @@ bool CTqUserIOImpl::ProcessSelectionKeyword(const CTqKeywordsResolver& resolver,
         // something does: a success of 5100 would ask again.
         if (bSingle) {
             m_userInput = CTqString();
-            result = TqInputResult::kText;
+            result = TqResult::kText;
             return false;
         }
         return true;
@@ -393,7 +393,7 @@ bool CTqUserIOImpl::ProcessSelectionKeyword(const CTqKeywordsResolver& resolver,
         return true;
     }
     // Subobject and Object: this selection takes whole entities only.
-    result = TqInputResult::kError;
+    result = TqResult::kError;
     return false;
 }
 
@@ -410,7 +410,7 @@ int CTqUserIOImpl::SelectEntities(const OdGePoint3d& point, CTqSelectionSetImplP
     if (isContourMode(mode)) {
         OdGePoint3dArray contour;
         contour.append(point);
-        if (GetSelectionContour(contour, pTrackers, mode) == TqInputResult::kSuccess) {
+        if (GetSelectionContour(contour, pTrackers, mode) == TqResult::kSuccess) {
             for (unsigned i = 1; i < contour.size(); ++i)
                 points.append(contour[i]);
             if (mode == kSelectCrossingPolygon)
@@ -420,7 +420,7 @@ int CTqUserIOImpl::SelectEntities(const OdGePoint3d& point, CTqSelectionSetImplP
             else
                 pSet->SelectByPolygon(contour, pView, pFilter);
         }
-        return TqInputResult::kSuccess;
+        return TqResult::kSuccess;
     }
 
     if (mode == kSelectInteractive || mode == kSelectBox || mode == kSelectPoint) {
@@ -440,9 +440,9 @@ int CTqUserIOImpl::SelectEntities(const OdGePoint3d& point, CTqSelectionSetImplP
                 || pSet->GetRemoveInfo() != 0;
         }
         if (mode == kSelectInteractive && pHost && pHost->getPICKAUTO() == 0)
-            return TqInputResult::kSuccess;
+            return TqResult::kSuccess;
         if (mode == kSelectPoint || bHit)
-            return TqInputResult::kSuccess;
+            return TqResult::kSuccess;
 
         CTqFrameTracker frame(point);
         NoOsnapScope noOsnap(this);
@@ -452,7 +452,7 @@ int CTqUserIOImpl::SelectEntities(const OdGePoint3d& point, CTqSelectionSetImplP
         OdGePoint3d corner;
         const int code = GetPointInternal(pickDragOn(), prompt, nullptr, corner, &frame,
                                           &noRetry, pTrackers);
-        if (code == TqInputResult::kSuccess) {
+        if (code == TqResult::kSuccess) {
             points.append(corner);
             pSet->SelectByBox(point, corner, pView, pFilter);
         }
@@ -470,7 +470,7 @@ int CTqUserIOImpl::SelectEntities(const OdGePoint3d& point, CTqSelectionSetImplP
         OdGePoint3d corner;
         const int code = GetPointInternal(pickDragOn(), decorated("Specify opposite corner"),
                                           nullptr, corner, &frame, &retry, pTrackers);
-        if (code == TqInputResult::kSuccess) {
+        if (code == TqResult::kSuccess) {
             points.append(corner);
             if (bCrossing)
                 pSet->SelectByCrossingWindow(point, corner, pView, pFilter);
@@ -478,7 +478,7 @@ int CTqUserIOImpl::SelectEntities(const OdGePoint3d& point, CTqSelectionSetImplP
                 pSet->SelectByWindow(point, corner, pView, pFilter);
         }
     }
-    return TqInputResult::kSuccess;
+    return TqResult::kSuccess;
 }
 
 int CTqUserIOImpl::GetSelectionContour(OdGePoint3dArray& points,
@@ -508,9 +508,9 @@ int CTqUserIOImpl::GetSelectionContour(OdGePoint3dArray& points,
                 bFence ? "Specify crossline start point" : "Specify polygon start point"));
             const int code = GetPointInternal(pickDragOn(), prompt, nullptr, point, nullptr,
                                               &noRetry, &passTrackers);
-            if (code == TqInputResult::kSuccess)
+            if (code == TqResult::kSuccess)
                 points.append(point);
-            else if (code == TqInputResult::kText || code == TqInputResult::kCancel)
+            else if (code == TqResult::kText || code == TqResult::kCancel)
                 return code;
             continue;
         }
@@ -522,13 +522,13 @@ int CTqUserIOImpl::GetSelectionContour(OdGePoint3dArray& points,
             GetPrompt(Translated(bFence ? "Specify next crossline point" : "Specify next point"));
         const int code = GetPointInternal(pickDragOn(), prompt, nullptr, point, &frame, &retry,
                                           &passTrackers);
-        if (code == TqInputResult::kSuccess) {
+        if (code == TqResult::kSuccess) {
             points.append(point);
-        } else if (code == TqInputResult::kCancel) {
+        } else if (code == TqResult::kCancel) {
             return code;
-        } else if (code == TqInputResult::kText) {
+        } else if (code == TqResult::kText) {
             if (!m_userInput.equalNoCase(CTqString(L"_UNDO")))
-                return TqInputResult::kSuccess;
+                return TqResult::kSuccess;
             points.removeLast();
         }
     }
@@ -545,11 +545,11 @@ void CTqUserIOImpl::SelectGroup(CTqSelectionSetImplPrivate* pSet, const zpk_resb
         Initget(8);
         CTqString name;
         const int code = GetString(true, decorated("Specify EGroup name"), CTqString(), &name);
-        if (code == TqInputResult::kCancel) {
+        if (code == TqResult::kCancel) {
             PrintSelectResults(pSet);
             return;
         }
-        if (code != TqInputResult::kSuccess || name.isEmpty())
+        if (code != TqResult::kSuccess || name.isEmpty())
             return;
         if (name == CTqString(L"?")) {
             for (auto it = pGroups ? pGroups->newIterator() : OdDbDictionaryIteratorPtr();

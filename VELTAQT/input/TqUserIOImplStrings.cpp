@@ -1,7 +1,7 @@
 #include "TqUserIOImpl.h"
 #include "TqInputAnswer.h"
 
-#include "TqInputResult.h"
+#include <kernel/TqResult.h>
 
 #include <commandsbase/TqUserIOTracker.h>
 #include <kernel/TqExpressionParser.h>
@@ -96,13 +96,13 @@ int CTqUserIOImpl::RunScalarPasses(CTqEdInputTracker* pTracker, const CTqString&
         const OdResBufPtr pAnswer =
             TakeScalarAnswer(pTracker, prompt, bAllowSpaces, pExtra, prepare);
         switch (TqInputAnswer::TypeOf(pAnswer)) {
-        case TqInputResult::kCancel:
-        case TqInputResult::kNil:
+        case TqResult::kCancel:
+        case TqResult::kNil:
             PrintCancel();
-            return TqInputResult::kCancel;
-        case TqInputResult::kError:
+            return TqResult::kCancel;
+        case TqResult::kError:
             PrintParameter(pAnswer);
-            return TqInputResult::kError;
+            return TqResult::kError;
         default:
             if (const std::optional<int> result = read(pAnswer))
                 return *result;
@@ -112,7 +112,7 @@ int CTqUserIOImpl::RunScalarPasses(CTqEdInputTracker* pTracker, const CTqString&
 
 void CTqUserIOImpl::PrintCancel()
 {
-    PrintParameter(OdResBuf::newRb(TqInputResult::kCancel));
+    PrintParameter(OdResBuf::newRb(TqResult::kCancel));
 }
 
 bool CTqUserIOImpl::HasKeywords() const
@@ -144,22 +144,22 @@ int CTqUserIOImpl::GetString(bool bAllowSpaces, const CTqString& prompt,
     };
     const auto read = [&](const OdResBufPtr& pAnswer) -> std::optional<int> {
         switch (TqInputAnswer::TypeOf(pAnswer)) {
-        case TqInputResult::kText:
+        case TqResult::kText:
             PrintParameter(pAnswer);
             output = pAnswer->getString();
-            return TqInputResult::kText;
+            return TqResult::kText;
         case OdResBuf::kRtString:
             PrintParameter(pAnswer);
             output = pAnswer->getString();
             if (!output.isEmpty())
-                return TqInputResult::kSuccess;
+                return TqResult::kSuccess;
             // A bare Enter: the default, or no text for the command.
             output = defaultText;
-            return defaultText.isEmpty() ? TqInputResult::kText : TqInputResult::kSuccess;
+            return defaultText.isEmpty() ? TqResult::kText : TqResult::kSuccess;
         case OdResBuf::kRtInt16:
             PrintParameter(pAnswer);
             output = CTqString(QString::number(pAnswer->getInt16()));
-            return TqInputResult::kSuccess;
+            return TqResult::kSuccess;
         default:
             WriteRefusal(L"\n" + Translated("Invalid string value."));
             return std::nullopt;
@@ -189,26 +189,26 @@ int CTqUserIOImpl::GetKeyword(const CTqString& prompt, const CTqString& defaultV
         const int flags = GetInitGetFlags();
         const bool bAnyText = (flags & 128) != 0;
         switch (TqInputAnswer::TypeOf(pAnswer)) {
-        case TqInputResult::kText:
+        case TqResult::kText:
             PrintParameter(pAnswer);
             output = pAnswer->getString();
-            return TqInputResult::kSuccess;
+            return TqResult::kSuccess;
         case OdResBuf::kRtString: {
             PrintParameter(pAnswer);
             const CTqString text = pAnswer->getString();
             if (!text.isEmpty()) {
                 // Text that is no keyword answers only where any text may.
                 output = text;
-                return bAnyText ? std::optional<int>(TqInputResult::kSuccess) : std::nullopt;
+                return bAnyText ? std::optional<int>(TqResult::kSuccess) : std::nullopt;
             }
             if (!defaultText.isEmpty()) {
                 output = defaultText;
                 output.makeUpper();
                 m_userInput = output;
-                return TqInputResult::kSuccess;
+                return TqResult::kSuccess;
             }
             if (bAnyText || (flags & 1) == 0)
-                return TqInputResult::kText;
+                return TqResult::kText;
             return std::nullopt;
         }
         default:

@@ -1,7 +1,7 @@
 #include "TqUserIOImpl.h"
-#include "TqInputResult.h"
 
 #include <kernel/TqDatabase.h>
+#include <kernel/TqResult.h>
 
 #include <cmath>
 #include <cwchar>
@@ -26,17 +26,17 @@ int CTqUserIOImpl::GetZoomScale(double* pScale, const CTqString& text,
                                 const CTqView* /*pView*/) const
 {
     if (!pScale)
-        return TqInputResult::kError;
+        return TqResult::kError;
     const OdChar* pBegin = text.c_str();
     OdChar* pEnd = nullptr;
     double number = std::wcstod(pBegin, &pEnd);
     if (pEnd == pBegin)
-        return TqInputResult::kError;
+        return TqResult::kError;
     if (*pEnd == L'/') {
         const OdChar* pDivisor = pEnd + 1;
         const double divisor = std::wcstod(pDivisor, &pEnd);
         if (pEnd == pDivisor || std::fabs(divisor) < kSmallestDivisor)
-            return TqInputResult::kError;
+            return TqResult::kError;
         number /= divisor;
     }
     const OdChar* pSuffix = pEnd;
@@ -47,21 +47,21 @@ int CTqUserIOImpl::GetZoomScale(double* pScale, const CTqString& text,
         const bool bModelLayout = !pTileMode || pTileMode->getInt16() != 0;
         if (bModelLayout) {
             *pScale = number;
-            return TqInputResult::kSuccess;
+            return TqResult::kSuccess;
         }
         // TODO(rendering): in a layout, the view's viewport takes the scale
         // (its view height divided by the number, the scale then 1.0); views
         // have no viewport yet, so the request is refused.
-        return TqInputResult::kError;
+        return TqResult::kError;
     }
     if (startsWithNoCase(pSuffix, L"X")) {
         *pScale = number;
-        return TqInputResult::kSuccess;
+        return TqResult::kSuccess;
     }
     if (*pSuffix != L'\0')
-        return TqInputResult::kError;
+        return TqResult::kError;
     // TODO(rendering): a bare number scales relative to the drawing limits,
     // which needs the view's extents and field size; views have no camera
     // yet, so the request is refused.
-    return TqInputResult::kError;
+    return TqResult::kError;
 }

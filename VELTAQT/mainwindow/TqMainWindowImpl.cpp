@@ -30,6 +30,7 @@
 #include <kernel/TqProfile.h>
 #include <kernel/TqProfileManager.h>
 #include <kernel/TqResources.h>
+#include <kernel/TqResult.h>
 #include <kernel/TqSystemServices.h>
 
 #include <commandsbase/TqPropertiesWindow.h>
@@ -394,7 +395,7 @@ void CTqMainWindowImpl::ShowTextWindow(bool bShow)
 int CTqMainWindowImpl::GetCommandWindowInfo(CTqCommandWindowInfo& info) const
 {
     if (!m_pCommandWindow)
-        return -5001;
+        return TqResult::kError;
     CTqCommandWindow::Info own;
     const int result = m_pCommandWindow->GetInfo(own);
     info.bMainVisible = own.bMainVisible;

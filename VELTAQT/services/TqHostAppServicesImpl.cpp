@@ -24,6 +24,7 @@
 #include <kernel/TqProfileManager.h>
 #include <kernel/TqResBufVariant.h>
 #include <kernel/TqResources.h>
+#include <kernel/TqResult.h>
 #include <kernel/TqString.h>
 #include <kernel/TqSystemServices.h>
 #include <kernel/TqTTFDatabase.h>
@@ -407,7 +408,6 @@ constexpr const OdChar* kImperialTemplate = L"standard.dwt";
 constexpr int kInt16Code = 5003;
 constexpr int kInt8Code = 280;
 constexpr int kInt32Code = 5010;
-constexpr int kTextMade = 5100;
 
 // Made once: a load or save looks up more than four hundred keys.
 const CTqString& variablesGroup()
@@ -545,7 +545,7 @@ void CTqHostAppServicesImpl::SaveODA(const CTqString& name, CTqTypedSettings& se
         return;
     }
     CTqString text;
-    if (CTqUtils::ConvertToString(text, pValue.get(), nullptr, 0) != kTextMade) {
+    if (CTqUtils::ConvertToString(text, pValue.get(), nullptr, 0) != TqResult::kSuccess) {
         // Every value type of the table has a text form; a new one without
         // must not overwrite what the profile holds with an empty text.
         reportLine(trVariables("Variable %1 was not saved: its value has no text form.")

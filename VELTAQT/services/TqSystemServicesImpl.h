@@ -67,8 +67,6 @@ class CTqSystemServicesImpl : public CTqSystemServices
 public:
     // The exit code of a start-up that cannot go on.
     static constexpr int kFatalExitCode = 1;
-    // The general error code of the file dialogs (a null output).
-    static constexpr int kFileDialogError = -5001;
 
     // A hub without parts: no document or profile manager, no import
     // service, no reactors of its own and no application to reach.

@@ -4,6 +4,7 @@
 #include <kernel/TqDialog.h>
 #include <kernel/TqMainFrame.h>
 #include <kernel/TqMessageBox.h>
+#include <kernel/TqResult.h>
 
 #include <ui/TqFileDialog.h>
 
@@ -114,7 +115,7 @@ int CTqSystemServicesImpl::FileDialog(CTqUserIO::_FileNameRetVal* pRetVal, CTqSt
                                       OdCodePageId** ppCodePage)
 {
     if (!pResult)
-        return kFileDialogError;
+        return TqResult::kError;
     *pResult = CTqString();
     const int status = CTqFileDialog::GetFileName(
         pRetVal, pResult, static_cast<OdInt64>(nDialogId), type, caption, defaultExtension, filter,
@@ -133,7 +134,7 @@ int CTqSystemServicesImpl::FileDialog(CTqUserIO::_FileNameRetVal* pRetVal,
                                       OdCodePageId** ppCodePage)
 {
     if (!pResults)
-        return kFileDialogError;
+        return TqResult::kError;
     return CTqFileDialog::GetFileNames(pRetVal, pResults, static_cast<OdInt64>(nDialogId), type,
                                        caption, defaultExtension, filter, initialName,
                                        pFilterIndex, pChosenFilter, flags, ppCodePage);

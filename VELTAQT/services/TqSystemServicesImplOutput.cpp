@@ -42,7 +42,7 @@ const CTqDocument* CTqSystemServicesImpl::ResolveDocument(const CTqDocument* pDo
 
 bool CTqSystemServicesImpl::IsCommandOutputSuppressed(const CTqDocument* pDocument)
 {
-    CTqCommandDocument* pCommandDocument = CTqCommandDocument::Of(pDocument);
+    const CTqCommandDocument* pCommandDocument = CTqCommandDocument::Of(pDocument);
     if (!pCommandDocument)
         return false;
     const CTqExpressionParser* pParser =

@@ -87,7 +87,7 @@ QString shownText(const OdResBuf& value, const CTqUnitsFormatter* pFormatter)
 {
     CTqString text;
     if (OdDxfCode::_getType(value.restype()) == OdDxfCode::Angle && pFormatter
-        && pFormatter->FormatAngle(value.getDouble(), 0, text) == CTqUnitsFormatter::kParsed)
+        && pFormatter->FormatAngle(value.getDouble(), 0, text) == TqResult::kSuccess)
         return text.toQString();
     return textOf(value);
 }

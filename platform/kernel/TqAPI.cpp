@@ -1,5 +1,7 @@
 #include "TqAPI.h"
 
+#include "TqResult.h"
+
 #include <kit/OdAlloc.h>
 #include <kit/OdDxfCode.h>
 
@@ -50,7 +52,7 @@ int CTqAPI::zpk_relrbW(zpk_resbufW* pList)
         odrxFree(pList);
         pList = pNext;
     }
-    return 5100;
+    return TqResult::kSuccess;
 }
 
 wchar_t* CTqAPI::zpk_strmallocW(int n)

@@ -18,10 +18,11 @@ public:
     virtual CTqCommandWindowContext* GetContext() = 0;
     // The line state of pDocument, made on first use; null for no document.
     virtual CTqCommandWindowContext* GetContext(const CTqDocument* pDocument) = 0;
-    // The document the window shows; null while it shows none.
-    virtual const CTqDocument* GetTqDocument() const = 0;
+    // The document the window shows; null while it shows none. Not const:
+    // what is typed in the window is sent to it.
+    virtual CTqDocument* GetTqDocument() const = 0;
     // Shows pDocument's line and history (null: none).
-    virtual void SwitchDocumentContext(const CTqDocument* pDocument) = 0;
+    virtual void SwitchDocumentContext(CTqDocument* pDocument) = 0;
     // Writes prompt or output text for a document: finished lines go to its
     // history, the rest stays on its current line.
     virtual void AddPrompt(const CTqString& text, const CTqDocument* pDocument) = 0;

@@ -1,6 +1,7 @@
 #include "TqExecutionContext.h"
 
 #include "TqExpressionParser.h"
+#include "TqResult.h"
 
 #include <QMutex>
 #include <QMutexLocker>
@@ -79,7 +80,7 @@ OdResBufPtr CTqExecutionContext::Start(CTqExecutionContext* pPrevious,
     if (!pParser) {
         // Nothing to run: the answer of a run that failed.
         m_bFinished = true;
-        return OdResBuf::newRb(-5001);
+        return OdResBuf::newRb(TqResult::kError);
     }
     pParser->SetExecutionContext(this);
     // Run may delete the parser: it is not touched afterwards.

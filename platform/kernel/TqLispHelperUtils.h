@@ -15,8 +15,8 @@ public:
     // Whether LISP output is on in the document; false for null.
     virtual bool IsLISPOutputActive(const CTqDocument* pDocument) const = 0;
     // Nothing for null.
-    virtual void SetLISPActive(const CTqDocument* pDocument, bool bActive) = 0;
-    virtual void SetLISPOutputActive(const CTqDocument* pDocument, bool bActive) = 0;
+    virtual void SetLISPActive(CTqDocument* pDocument, bool bActive) = 0;
+    virtual void SetLISPOutputActive(CTqDocument* pDocument, bool bActive) = 0;
 
     // The registered object; null before the program registered one or
     // after it registered null.

@@ -1,5 +1,7 @@
 #include "TqMainFrame.h"
 
+#include "TqResult.h"
+
 #include <QPointer>
 #include <QWidget>
 
@@ -98,7 +100,7 @@ bool CTqMainFrame::RemoveDockableWidget(QWidget*)
 
 int CTqMainFrame::GetCommandWindowInfo(CTqCommandWindowInfo&) const
 {
-    return -5001;
+    return TqResult::kError;
 }
 
 void CTqMainFrame::hideApplicationWindows(bool) {}

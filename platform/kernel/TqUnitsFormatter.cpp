@@ -328,18 +328,18 @@ int CTqUnitsFormatter::StringToPoint(const CTqString& text, OdGePoint3d& point) 
     point.set(0.0, 0.0, 0.0);
     const QStringList parts = text.toQString().split(QLatin1Char(','));
     if (parts.size() != 2 && parts.size() != 3)
-        return kError;
+        return TqResult::kError;
     QVector<double> coordinates;
     for (const QString& part : parts) {
         double value = 0.0;
         QString number = part.trimmed();
         const double sign = takeSign(number);
         if (!readUnsigned(number, kAnyNumber, value))
-            return kError;
+            return TqResult::kError;
         coordinates.append(sign * value);
     }
     point.set(coordinates[0], coordinates[1], coordinates.size() == 3 ? coordinates[2] : 0.0);
-    return kParsed;
+    return TqResult::kSuccess;
 }
 
 int CTqUnitsFormatter::StringToPoint(OdGePoint3d& point, const CTqString& text, int flags,
@@ -349,7 +349,7 @@ int CTqUnitsFormatter::StringToPoint(OdGePoint3d& point, const CTqString& text, 
     QString typed = text.toQString().trimmed();
     const bool bRelative = typed.startsWith(QLatin1Char('@'));
     if (bRelative && (flags & kNoRelative))
-        return kError;
+        return TqResult::kError;
     if (bRelative)
         typed = typed.mid(1).trimmed();
 
@@ -359,32 +359,33 @@ int CTqUnitsFormatter::StringToPoint(OdGePoint3d& point, const CTqString& text, 
         double distance = 0.0;
         double angle = 0.0;
         const CTqString angleText(typed.mid(polar + 1));
-        if (StringToDistance(distance, CTqString(typed.left(polar)), false) != kParsed
-            || (StringToAngle(angle, angleText, headerInt(m_pDb, L"AUNITS", 0)) != kParsed
-                && StringToAngle(angle, angleText, -1) != kParsed))
-            return kError;
+        if (StringToDistance(distance, CTqString(typed.left(polar)), false) != TqResult::kSuccess
+            || (StringToAngle(angle, angleText, headerInt(m_pDb, L"AUNITS", 0))
+                    != TqResult::kSuccess
+                && StringToAngle(angle, angleText, -1) != TqResult::kSuccess))
+            return TqResult::kError;
         offset.set(distance * std::cos(angle), distance * std::sin(angle), 0.0);
     } else if (!(bRelative && typed.isEmpty())) {
         const QStringList parts = typed.split(QLatin1Char(','));
         if (parts.size() != 2 && parts.size() != 3)
-            return kError;
+            return TqResult::kError;
         double coordinates[3] = {0.0, 0.0, 0.0};
         for (int i = 0; i < parts.size(); ++i) {
-            if (StringToDistance(coordinates[i], CTqString(parts[i]), false) != kParsed)
-                return kError;
+            if (StringToDistance(coordinates[i], CTqString(parts[i]), false) != TqResult::kSuccess)
+                return TqResult::kError;
         }
         offset.set(coordinates[0], coordinates[1], coordinates[2]);
     }
     if (!bRelative) {
         point = offset;
-        return kParsed;
+        return TqResult::kSuccess;
     }
     const OdGePoint3d worldBase = pBase ? *pBase : m_pDb ? m_pDb->getLASTPOINT() : OdGePoint3d();
     OdGePoint3d base;
-    if (WorldToUcs(worldBase, base) != kParsed)
-        return kError;
+    if (WorldToUcs(worldBase, base) != TqResult::kSuccess)
+        return TqResult::kError;
     point.set(base.x + offset.x, base.y + offset.y, base.z + offset.z);
-    return kParsed;
+    return TqResult::kSuccess;
 }
 
 int CTqUnitsFormatter::StringToReal(double& value, const CTqString& text, int bUnits,
@@ -398,9 +399,9 @@ int CTqUnitsFormatter::StringToReal(double& value, const CTqString& text, int bU
     const bool bRead = bUnits ? readLength(typed, formsOfUnits(kArchitectural), read)
                               : readUnsigned(typed, kAnyNumber, read);
     if (!bRead)
-        return kError;
+        return TqResult::kError;
     value = sign * read;
-    return kParsed;
+    return TqResult::kSuccess;
 }
 
 int CTqUnitsFormatter::StringToInt(int& value, const CTqString& text) const
@@ -408,9 +409,9 @@ int CTqUnitsFormatter::StringToInt(int& value, const CTqString& text) const
     bool ok = false;
     const int read = text.toQString().trimmed().toInt(&ok);
     if (!ok)
-        return kError;
+        return TqResult::kError;
     value = read;
-    return kParsed;
+    return TqResult::kSuccess;
 }
 
 int CTqUnitsFormatter::StringToDistance(double& value, const CTqString& text,
@@ -422,9 +423,9 @@ int CTqUnitsFormatter::StringToDistance(double& value, const CTqString& text,
     const int lunits = bDrawingUnits ? headerInt(m_pDb, L"LUNITS", kDecimal) : kArchitectural;
     double read = 0.0;
     if (!readLength(typed, formsOfUnits(lunits), read))
-        return kError;
+        return TqResult::kError;
     value = sign * read;
-    return kParsed;
+    return TqResult::kSuccess;
 }
 
 int CTqUnitsFormatter::StringToAngle(double& radians, const CTqString& text, int aunits) const
@@ -433,15 +434,15 @@ int CTqUnitsFormatter::StringToAngle(double& radians, const CTqString& text, int
     double degrees = 0.0;
     if ((aunits == 4 || aunits == -1) && readBearing(typed, degrees)) {
         radians = degrees * kDegree;
-        return kParsed;
+        return TqResult::kSuccess;
     }
     const double sign = takeSign(typed);
     double angle = 0.0;
     if (!readAngle(typed, aunits, angle))
-        return kError;
+        return TqResult::kError;
     const bool bClockwise = headerInt(m_pDb, L"ANGDIR", 0) == 1;
     radians = headerReal(m_pDb, L"ANGBASE", 0.0) + (bClockwise ? -sign : sign) * angle;
-    return kParsed;
+    return TqResult::kSuccess;
 }
 
 int CTqUnitsFormatter::StringToOrientation(double& radians, const CTqString& text,
@@ -477,11 +478,11 @@ int CTqUnitsFormatter::UcsToWorld(const OdGePoint3d& ucs, OdGePoint3d& world) co
     OdGePoint3d origin;
     OdGeVector3d axes[3];
     if (!ucsFrame(m_pDb, origin, axes))
-        return kError;
+        return TqResult::kError;
     world = origin + OdGeVector3d(axes[0].x * ucs.x + axes[1].x * ucs.y + axes[2].x * ucs.z,
                                   axes[0].y * ucs.x + axes[1].y * ucs.y + axes[2].y * ucs.z,
                                   axes[0].z * ucs.x + axes[1].z * ucs.y + axes[2].z * ucs.z);
-    return kParsed;
+    return TqResult::kSuccess;
 }
 
 int CTqUnitsFormatter::WorldToUcs(const OdGePoint3d& world, OdGePoint3d& ucs) const
@@ -489,11 +490,11 @@ int CTqUnitsFormatter::WorldToUcs(const OdGePoint3d& world, OdGePoint3d& ucs) co
     OdGePoint3d origin;
     OdGeVector3d axes[3];
     if (!ucsFrame(m_pDb, origin, axes))
-        return kError;
+        return TqResult::kError;
     const OdGeVector3d fromOrigin = world - origin;
     ucs.set(fromOrigin.dotProduct(axes[0]), fromOrigin.dotProduct(axes[1]),
             fromOrigin.dotProduct(axes[2]));
-    return kParsed;
+    return TqResult::kSuccess;
 }
 
 int CTqUnitsFormatter::FormatReal(double value, int units, int precision, CTqString& text) const
@@ -501,7 +502,7 @@ int CTqUnitsFormatter::FormatReal(double value, int units, int precision, CTqStr
     text = CTqString();
     if (units < kScientific || units > kFractional || precision < 0 || precision > 8
         || !std::isfinite(value))
-        return kError;
+        return TqResult::kError;
     QString written;
     bool bZero = false;
     if (units == kScientific || units == kDecimal) {
@@ -514,7 +515,7 @@ int CTqUnitsFormatter::FormatReal(double value, int units, int precision, CTqStr
             units == kEngineering ? std::llround(std::pow(10.0, precision)) : 1LL << precision;
         long long steps = 0;
         if (!countSteps(value, double(perUnit), steps))
-            return kError;
+            return TqResult::kError;
         bZero = steps == 0;
         if (units == kFractional) {
             written = mixedNumber(steps / perUnit, steps % perUnit, perUnit);
@@ -532,7 +533,7 @@ int CTqUnitsFormatter::FormatReal(double value, int units, int precision, CTqStr
     if (value < 0.0 && !bZero)
         written.prepend(QLatin1Char('-'));
     text = CTqString(written);
-    return kParsed;
+    return TqResult::kSuccess;
 }
 
 int CTqUnitsFormatter::FormatDistance(double value, CTqString& text) const
@@ -554,12 +555,12 @@ int CTqUnitsFormatter::FormatPoint(const OdGePoint3d& point, bool b3d, CTqString
     QStringList parts;
     for (int i = 0; i < (b3d ? 3 : 2); ++i) {
         CTqString part;
-        if (FormatDistance(coordinates[i], part) != kParsed)
-            return kError;
+        if (FormatDistance(coordinates[i], part) != TqResult::kSuccess)
+            return TqResult::kError;
         parts.append(part.toQString());
     }
     text = CTqString(parts.join(QLatin1Char(',')));
-    return kParsed;
+    return TqResult::kSuccess;
 }
 
 int CTqUnitsFormatter::FormatAngle(double radians, int flag, CTqString& text) const
@@ -574,7 +575,7 @@ int CTqUnitsFormatter::FormatAngle(double radians, int aunitsAsked, int precisio
     const int aunits = aunitsAsked == -1 ? headerInt(m_pDb, L"AUNITS", 0) : aunitsAsked;
     const int precision = precisionAsked == -1 ? AngularPrecision() : precisionAsked;
     if (precision < 0 || precision > 8 || !std::isfinite(radians))
-        return kError;
+        return TqResult::kError;
     const double degrees = radians / kDegree;
     switch (aunits) {
     case 0:
@@ -582,30 +583,30 @@ int CTqUnitsFormatter::FormatAngle(double radians, int aunitsAsked, int precisio
     case 2:
     case 3: {
         if (FormatReal(aunits == 2 ? degrees / 0.9 : radians, kDecimal, precision, text)
-            != kParsed)
-            return kError;
+            != TqResult::kSuccess)
+            return TqResult::kError;
         text += aunits == 2 ? L"g" : L"r";
-        return kParsed;
+        return TqResult::kSuccess;
     }
     case 1:
     case 4: {
         QString written;
         if (aunits == 4 && !(flag & kAngleNotDirection)) {
             if (!bearing(degrees, precision, written))
-                return kError;
+                return TqResult::kError;
         } else {
             if (!degreesMinutesSeconds(std::fabs(degrees), precision, written))
-                return kError;
+                return TqResult::kError;
             QString zero;
             degreesMinutesSeconds(0.0, precision, zero);
             if (degrees < 0.0 && written != zero)
                 written.prepend(QLatin1Char('-'));
         }
         text = CTqString(written);
-        return kParsed;
+        return TqResult::kSuccess;
     }
     default:
-        return kError;
+        return TqResult::kError;
     }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "TqResult.h"
 #include "TqString.h"
 
 #include <kit/OdGePoint3d.h>
@@ -31,9 +32,6 @@ class CTqDatabase;
 class CTqUnitsFormatter
 {
 public:
-    static constexpr int kParsed = 5100;
-    static constexpr int kError = -5001;
-
     CTqUnitsFormatter() = default;
 
     // The drawing whose units the formatter follows; null for none. Not
@@ -44,11 +42,12 @@ public:
     // "x,y" or "x,y,z" of plain numbers (settings keep points so, whatever
     // the drawing's units), blanks allowed around each number. The point is
     // zeroed first, so a missing z is 0 and text that does not parse leaves
-    // (0, 0, 0). Returns kParsed or kError.
+    // (0, 0, 0). Returns TqResult::kSuccess or TqResult::kError.
     int StringToPoint(const CTqString& text, OdGePoint3d& point) const;
 
-    // The input requests' conversions. Each returns kParsed with the value,
-    // or kError and leaves the value as it was (a point is zeroed first).
+    // The input requests' conversions. Each returns TqResult::kSuccess with
+    // the value, or TqResult::kError and leaves the value as it was (a point
+    // is zeroed first).
     // A typed point, in the UCS: "x,y[,z]" in any distance form, "@x,y[,z]"
     // relative to pBase (LASTPOINT without one; both world points, taken
     // into the UCS first), "@dist<angle" polar in the UCS's XY plane with
@@ -84,7 +83,8 @@ public:
 
     // Between the world and the drawing's current coordinate system (UCS:
     // UCSORG, UCSXDIR, UCSYDIR; the axes are normalised, Z is X cross Y).
-    // kError, with the output untouched, when the axes are zero or parallel.
+    // TqResult::kError, with the output untouched, when the axes are zero or
+    // parallel.
     int UcsToWorld(const OdGePoint3d& ucs, OdGePoint3d& world) const;
     int WorldToUcs(const OdGePoint3d& world, OdGePoint3d& ucs) const;
 
@@ -100,10 +100,10 @@ public:
     // engineering ("1'-6.50\""); for architectural ("1'-6 1/2\"") and
     // fractional ("18 1/2") the smallest fraction is 1/2^precision, reduced.
     // Feet are left off below a foot ("6 1/2\""), inches when they are 0
-    // ("1'"). A value that rounds to zero has no sign. kParsed with the
-    // text, or kError, with text emptied, for other units, a precision out
-    // of range or a value that is not finite (or too large to count in
-    // fractions).
+    // ("1'"). A value that rounds to zero has no sign. TqResult::kSuccess
+    // with the text, or TqResult::kError, with text emptied, for other units,
+    // a precision out of range or a value that is not finite (or too large to
+    // count in fractions).
     int FormatReal(double value, int units, int precision, CTqString& text) const;
     // A length in the drawing's LUNITS (decimal without a drawing) with
     // its LUPREC (4 without a drawing).

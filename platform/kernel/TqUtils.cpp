@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "TqResult.h"
 #include "TqSystemServices.h"
 
 #include <kit/OdDxfCode.h>
@@ -23,8 +24,6 @@ namespace {
 
 std::atomic<bool> s_bDynamicUcsEnabled{true};
 
-constexpr int kConverted = 5100;
-constexpr int kNotConverted = -5001;
 
 // Shortest round-trip form: the text reads back to exactly this double, and
 // never carries a locale's decimal comma.
@@ -148,21 +147,21 @@ double normalized(double angle)
 int CTqUtils::ConvertAngle(double* pOut, double value, int aunits)
 {
     if (!pOut || !std::isfinite(value))
-        return -5001;
+        return TqResult::kError;
     switch (aunits) {
     case 0:
     case 1:
     case 4:
         *pOut = value * M_PI / 180.0;
-        return 5100;
+        return TqResult::kSuccess;
     case 2:
         *pOut = value * M_PI / 200.0;
-        return 5100;
+        return TqResult::kSuccess;
     case 3:
         *pOut = value;
-        return 5100;
+        return TqResult::kSuccess;
     default:
-        return -5001;
+        return TqResult::kError;
     }
 }
 
@@ -209,38 +208,38 @@ int CTqUtils::ConvertToString(CTqString& text, const OdResBuf* pValue,
 {
     text = CTqString();
     if (!pValue || format != 0)
-        return kNotConverted;
+        return TqResult::kError;
     const int restype = pValue->restype();
     if (restype == OdResBuf::kRtPoint2d) {
         const OdGePoint2d point = pValue->getPoint2d();
         text = CTqString(realText(point.x) + QLatin1Char(',') + realText(point.y));
-        return kConverted;
+        return TqResult::kSuccess;
     }
     switch (OdDxfCode::_getType(restype)) {
     case OdDxfCode::Name:
     case OdDxfCode::String:
     case OdDxfCode::LayerName:
         text = CTqString(pValue->getString());
-        return kConverted;
+        return TqResult::kSuccess;
     case OdDxfCode::Bool:
     case OdDxfCode::Integer8:
     case OdDxfCode::Integer16:
     case OdDxfCode::Integer32:
     case OdDxfCode::Integer64:
         text = CTqString(QString::number(static_cast<qlonglong>(pValue->getInt64())));
-        return kConverted;
+        return TqResult::kSuccess;
     case OdDxfCode::Double:
     case OdDxfCode::Angle:
         text = CTqString(realText(pValue->getDouble()));
-        return kConverted;
+        return TqResult::kSuccess;
     case OdDxfCode::Point: {
         const OdGePoint3d point = pValue->getPoint3d();
         text = CTqString(realText(point.x) + QLatin1Char(',') + realText(point.y)
                          + QLatin1Char(',') + realText(point.z));
-        return kConverted;
+        return TqResult::kSuccess;
     }
     default:
-        return kNotConverted;
+        return TqResult::kError;
     }
 }
 

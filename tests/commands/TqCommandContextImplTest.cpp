@@ -138,7 +138,7 @@ TEST_F(TqCommandContextImplTest, LispHelperReadsAndSetsTheDocumentFlags)
     helper.SetLISPActive(nullptr, true);
     helper.SetLISPOutputActive(nullptr, true);
 
-    const CTqDocument* pDocument = m_pDocument;
+    CTqDocument* pDocument = m_pDocument;
     helper.SetLISPActive(pDocument, true);
     helper.SetLISPOutputActive(pDocument, true);
     EXPECT_TRUE(helper.IsLISPActive(pDocument));

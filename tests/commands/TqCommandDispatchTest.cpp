@@ -118,8 +118,8 @@ public:
     {
         return pDocument ? &m_lines[pDocument] : nullptr;
     }
-    const CTqDocument* GetTqDocument() const override { return m_pShown; }
-    void SwitchDocumentContext(const CTqDocument* pDocument) override { m_pShown = pDocument; }
+    CTqDocument* GetTqDocument() const override { return m_pShown; }
+    void SwitchDocumentContext(CTqDocument* pDocument) override { m_pShown = pDocument; }
     void AddPrompt(const CTqString&, const CTqDocument*) override {}
     bool HasLiteralInput(const CTqDocument* pDocument) override
     {
@@ -131,7 +131,7 @@ public:
     void UpdateCommandLine(bool bQuiet) override { m_redraws << bQuiet; }
     void EnablePostponedOutput(bool) override {}
 
-    const CTqDocument* m_pShown = nullptr;
+    CTqDocument* m_pShown = nullptr;
     std::map<const CTqDocument*, CTqCommandWindowContext> m_lines;
     QList<bool> m_redraws;
 };

@@ -301,8 +301,8 @@ public:
         return m_bShowsDocument ? &m_line : nullptr;
     }
     CTqCommandWindowContext* GetContext(const CTqDocument*) override { return GetContext(); }
-    const CTqDocument* GetTqDocument() const override { return nullptr; }
-    void SwitchDocumentContext(const CTqDocument*) override {}
+    CTqDocument* GetTqDocument() const override { return nullptr; }
+    void SwitchDocumentContext(CTqDocument*) override {}
     void AddPrompt(const CTqString&, const CTqDocument*) override {}
     bool HasLiteralInput(const CTqDocument*) override { return false; }
     void UpdateCommandLine(bool) override {}

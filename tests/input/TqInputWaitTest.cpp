@@ -8,7 +8,7 @@
 #include <app/TqEventFilter.h>
 #include <commands/TqCommandDocument.h>
 #include <commands/TqSendCommand.h>
-#include <input/TqInputResult.h>
+#include <kernel/TqResult.h>
 #include <input/TqModalEventLoop.h>
 #include <input/TqUserIOImpl.h>
 
@@ -767,7 +767,7 @@ TEST_F(TqInputWaitTest, LoopsWaitOnlyWithTheFilterRegisteredInTheKernel)
         EXPECT_TRUE(pFilter->GetModalLoops().empty());
         loop.Wait(QStringLiteral("Value:"));
         EXPECT_TRUE(loop.IsDone());
-        EXPECT_EQ(answerOf(loop.GetResult()).type, TqInputResult::kCancel);
+        EXPECT_EQ(answerOf(loop.GetResult()).type, TqResult::kCancel);
     }
     SetTqApplicationEventFilter(pFilter);
     {

@@ -2,7 +2,7 @@
 
 #include "support/TqTestInputAnswers.h"
 
-#include <input/TqInputResult.h>
+#include <kernel/TqResult.h>
 #include <input/TqMainSelectionSet.h>
 
 #include <renderbase/TqSelectionSetImplPrivate.h>

@@ -20,8 +20,8 @@
 namespace {
 
 constexpr double kDegree = M_PI / 180.0;
-constexpr int kRefused = CTqUnitsFormatter::kError;
-constexpr int kRead = CTqUnitsFormatter::kParsed;
+constexpr int kRefused = TqResult::kError;
+constexpr int kRead = TqResult::kSuccess;
 
 // A drawing with the kit's header values and plain stored variables: what
 // the formatter reads of a drawing, without the shell's database.

@@ -68,8 +68,8 @@ class PromptLog : public CTqCommandWindowBase
 public:
     CTqCommandWindowContext* GetContext() override { return &m_line; }
     CTqCommandWindowContext* GetContext(const CTqDocument*) override { return &m_line; }
-    const CTqDocument* GetTqDocument() const override { return m_pShown; }
-    void SwitchDocumentContext(const CTqDocument* pDocument) override { m_pShown = pDocument; }
+    CTqDocument* GetTqDocument() const override { return m_pShown; }
+    void SwitchDocumentContext(CTqDocument* pDocument) override { m_pShown = pDocument; }
     void AddPrompt(const CTqString& text, const CTqDocument* pDocument) override
     {
         m_prompts << text.toQString();
@@ -79,7 +79,7 @@ public:
     void UpdateCommandLine(bool) override {}
     void EnablePostponedOutput(bool) override {}
 
-    const CTqDocument* m_pShown = nullptr;
+    CTqDocument* m_pShown = nullptr;
     QStringList m_prompts;
     std::vector<const CTqDocument*> m_documents;
 

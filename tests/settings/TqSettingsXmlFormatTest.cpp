@@ -219,8 +219,8 @@ TEST_F(SettingsXmlFormat, PointTextsReadAsPoints)
         double z;   // of the formatter's 3D point
         int result;
     };
-    constexpr int kParsed = CTqUnitsFormatter::kParsed;
-    constexpr int kError = CTqUnitsFormatter::kError;
+    constexpr int kParsed = TqResult::kSuccess;
+    constexpr int kError = TqResult::kError;
     const Row rows[] = {
         {"1,2", 1.0, 2.0, 0.0, kParsed},
         {"1.5,-2.25,3", 1.5, -2.25, 3.0, kParsed},

@@ -11,7 +11,7 @@
 
 namespace {
 
-CTqCommandDocument* CommandsOf(const CTqDocument* pDocument)
+CTqCommandDocument* CommandsOf(CTqDocument* pDocument)
 {
     CTqCommandDocument* pCommands = CTqCommandDocument::Of(pDocument);
     if (!pCommands)
@@ -19,7 +19,7 @@ CTqCommandDocument* CommandsOf(const CTqDocument* pDocument)
     return pCommands;
 }
 
-CTqUserIOImpl* UserIOOf(const CTqDocument* pDocument)
+CTqUserIOImpl* UserIOOf(CTqDocument* pDocument)
 {
     return CommandsOf(pDocument)->GetTqUserIOImpl();
 }
@@ -34,18 +34,18 @@ void TqSetScriptActive(CTqDocument* pDocument, bool bActive)
     pEngine->SetActive(bActive);
 }
 
-int TqGetString(const CTqDocument* pDocument, bool bAllowSpaces, const CTqString& prompt,
+int TqGetString(CTqDocument* pDocument, bool bAllowSpaces, const CTqString& prompt,
                 const CTqString& defaultValue, CTqString* pText)
 {
     return UserIOOf(pDocument)->GetString(bAllowSpaces, prompt, defaultValue, pText);
 }
 
-int TqGetInt(const CTqDocument* pDocument, const CTqString& prompt, int* pValue)
+int TqGetInt(CTqDocument* pDocument, const CTqString& prompt, int* pValue)
 {
     return UserIOOf(pDocument)->GetInt(prompt, nullptr, pValue);
 }
 
-OdResBufPtr TqAskRawInput(const CTqDocument* pDocument, const CTqString& prompt)
+OdResBufPtr TqAskRawInput(CTqDocument* pDocument, const CTqString& prompt)
 {
     CTqUserIOImpl* pUserIO = UserIOOf(pDocument);
     pUserIO->BeginInput();
@@ -56,20 +56,20 @@ OdResBufPtr TqAskRawInput(const CTqDocument* pDocument, const CTqString& prompt)
     return pResult;
 }
 
-void TqExecuteLISP(const CTqDocument* pDocument, const CTqString& expression,
+void TqExecuteLISP(CTqDocument* pDocument, const CTqString& expression,
                    OdResBufPtr& pResult, bool bWanted)
 {
     CommandsOf(pDocument)->GetLISPProcessor()->ExecuteLISP(expression, pResult, bWanted);
 }
 
-void TqSetRequestState(const CTqDocument* pDocument, const TqRequestState& state)
+void TqSetRequestState(CTqDocument* pDocument, const TqRequestState& state)
 {
     CTqUserIOImpl* pUserIO = UserIOOf(pDocument);
     pUserIO->Initget(state.initget, state.keywords, state.localKeywords);
     pUserIO->SetCurrentPrompt(state.prompt, false);
 }
 
-TqRequestState TqRequestStateOf(const CTqDocument* pDocument)
+TqRequestState TqRequestStateOf(CTqDocument* pDocument)
 {
     const CTqUserIOImpl* pUserIO = UserIOOf(pDocument);
     TqRequestState state;
@@ -80,7 +80,7 @@ TqRequestState TqRequestStateOf(const CTqDocument* pDocument)
     return state;
 }
 
-CTqSelectionSetImplPrivate* TqCurrentSelectionSet(const CTqDocument* pDocument)
+CTqSelectionSetImplPrivate* TqCurrentSelectionSet(CTqDocument* pDocument)
 {
     return UserIOOf(pDocument)->GetTqCurrentSelectionSet();
 }

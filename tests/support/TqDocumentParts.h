@@ -20,17 +20,17 @@ void TqSetScriptActive(CTqDocument* pDocument, bool bActive);
 // bAllowSpaces; Enter takes defaultValue) and for an integer without a
 // default, through the program's input engine as a command does; the
 // engine's result code.
-int TqGetString(const CTqDocument* pDocument, bool bAllowSpaces, const CTqString& prompt,
+int TqGetString(CTqDocument* pDocument, bool bAllowSpaces, const CTqString& prompt,
                 const CTqString& defaultValue, CTqString* pText);
-int TqGetInt(const CTqDocument* pDocument, const CTqString& prompt, int* pValue);
+int TqGetInt(CTqDocument* pDocument, const CTqString& prompt, int* pValue);
 
 // One raw input request at the prompt, as a running command makes it
 // through the program's input engine: the answer (null when none came).
-OdResBufPtr TqAskRawInput(const CTqDocument* pDocument, const CTqString& prompt);
+OdResBufPtr TqAskRawInput(CTqDocument* pDocument, const CTqString& prompt);
 
 // Runs a LISP expression in the document's LISP engine, as the program's
 // own code does; pResult gets its value when bWanted.
-void TqExecuteLISP(const CTqDocument* pDocument, const CTqString& expression,
+void TqExecuteLISP(CTqDocument* pDocument, const CTqString& expression,
                    OdResBufPtr& pResult, bool bWanted);
 
 // The prompt state of the document's input request: its keywords (global
@@ -44,7 +44,7 @@ struct TqRequestState
 };
 // Sets the state as a command does before it asks: the keywords first,
 // since setting them empties the prompt, then the prompt (not shown).
-void TqSetRequestState(const CTqDocument* pDocument, const TqRequestState& state);
-TqRequestState TqRequestStateOf(const CTqDocument* pDocument);
+void TqSetRequestState(CTqDocument* pDocument, const TqRequestState& state);
+TqRequestState TqRequestStateOf(CTqDocument* pDocument);
 // The selection set the document's running request builds; null when none.
-CTqSelectionSetImplPrivate* TqCurrentSelectionSet(const CTqDocument* pDocument);
+CTqSelectionSetImplPrivate* TqCurrentSelectionSet(CTqDocument* pDocument);

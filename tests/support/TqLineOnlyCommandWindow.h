@@ -9,8 +9,8 @@ class CTqLineOnlyCommandWindow : public CTqCommandWindowBase
 public:
     CTqCommandWindowContext* GetContext() override { return &m_line; }
     CTqCommandWindowContext* GetContext(const CTqDocument*) override { return &m_line; }
-    const CTqDocument* GetTqDocument() const override { return m_pShown; }
-    void SwitchDocumentContext(const CTqDocument* pDocument) override { m_pShown = pDocument; }
+    CTqDocument* GetTqDocument() const override { return m_pShown; }
+    void SwitchDocumentContext(CTqDocument* pDocument) override { m_pShown = pDocument; }
     void AddPrompt(const CTqString&, const CTqDocument*) override {}
     // What was typed on the line, taken or not.
     bool HasLiteralInput(const CTqDocument*) override
@@ -22,5 +22,5 @@ public:
     void EnablePostponedOutput(bool bOn) override { m_line.IsPostponed() = bOn; }
 
     CTqCommandWindowContext m_line;
-    const CTqDocument* m_pShown = nullptr;
+    CTqDocument* m_pShown = nullptr;
 };

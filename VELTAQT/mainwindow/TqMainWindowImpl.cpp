@@ -7,6 +7,7 @@
 #include "commands/TqCommandLine.h"
 #include "commands/TqCommandWindow.h"
 #include "commands/TqOutputWindow.h"
+#include "commands/TqPostedExpressions.h"
 #include "TqDockWidgetImpl.h"
 #include "TqOptionToolBar.h"
 #include "TqMacStyle.h"

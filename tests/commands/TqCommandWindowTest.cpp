@@ -522,10 +522,11 @@ TEST_F(TqCommandWindowTest, TheFloatingWindowsPlaceIsKeptInTheCurrentSettings)
 {
     const CTqString group(L"window");
     const CTqString key(L"second_cmdwnd_geometry");
-    CTqSettingsImpl settings(QSettings::UserScope,
-                             CTqString(m_folder.filePath(QStringLiteral("place.xml"))), false);
-    CTqSettingsImpl* pBefore = GetSettingsImpl();
-    SetCurrentSettingsImpl(&settings);
+    const std::unique_ptr<CTqTypedSettings> pSettings =
+        TqNewSettingsFile(m_folder.filePath(QStringLiteral("place.xml")));
+    CTqTypedSettings& settings = *pSettings;
+    CTqTypedSettings* pBefore = TqCurrentSettings();
+    TqSetCurrentSettings(&settings);
     const QByteArray stored("\x01\x00\xfe", 3);
     settings.Write<QByteArray>(group, key, stored);
 
@@ -540,5 +541,5 @@ TEST_F(TqCommandWindowTest, TheFloatingWindowsPlaceIsKeptInTheCurrentSettings)
     const QByteArray shown = settings.Read<QByteArray>(group, key);
     EXPECT_FALSE(shown.isEmpty());
     EXPECT_NE(shown, stored);
-    SetCurrentSettingsImpl(pBefore);
+    TqSetCurrentSettings(pBefore);
 }

@@ -26,6 +26,7 @@
 #include <kernel/TqAbstractViewPE.h>
 #include <kernel/TqDatabase.h>
 #include <kernel/TqDocument.h>
+#include <kernel/TqDocumentManager.h>
 #include <kernel/TqEditor.h>
 #include <kernel/TqIO.h>
 #include <kernel/TqModule.h>
@@ -889,7 +890,7 @@ TEST_F(KitStartStop, AReferenceIsFoundBesideItsHostDrawing)
         save(pDrawing.get(), project.filePath("host.dxf"));
     }
 
-    CTqDocument* pDocument = m_hub.GetTqDocumentManagerImpl()->OpenDocument(
+    CTqDocument* pDocument = m_hub.GetTqDocumentManager()->OpenDocument(
         CTqString(project.filePath("host.dxf")), nullptr, 0, OdString());
     ASSERT_NE(pDocument, nullptr) << output.m_lines.join('|').toStdString();
     OdDbDatabase* pDb = pDocument->baseDatabase();
@@ -908,13 +909,13 @@ TEST_F(KitStartStop, AReferenceIsFoundBesideItsHostDrawing)
     const QString folder = QDir::toNativeSeparators(QDir(project.path()).canonicalPath());
     EXPECT_EQ(pDb->getSysVar(L"DWGPREFIX")->getString().toQString(), folder + QDir::separator());
     EXPECT_EQ(pDb->getSysVar(L"DWGNAME")->getString().toQString(), QStringLiteral("host.dxf"));
-    ASSERT_EQ(m_hub.GetTqDocumentManagerImpl()->GetActiveDocument(), pDocument);
+    ASSERT_EQ(m_hub.GetTqDocumentManager()->GetActiveDocument(), pDocument);
     EXPECT_EQ(QFileInfo(m_hub.FindFile(CTqString(L"walls.dxf"), false, nullptr, 0).toQString())
                   .canonicalFilePath(),
               QFileInfo(project.filePath("walls.dxf")).canonicalFilePath());
 
     m_hub.RemoveOutputDevice(&output);
-    m_hub.GetTqDocumentManagerImpl()->Destroy();
+    m_hub.GetTqDocumentManager()->Destroy();
     m_hub.UninitializeDWGDirect();
 }
 

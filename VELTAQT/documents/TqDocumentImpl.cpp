@@ -11,6 +11,7 @@
 #include "commands/TqScriptEngineFactory.h"
 #include "docwindows/TqDocumentWindow.h"
 #include "input/TqMainSelectionSet.h"
+#include "input/TqUserIOFactory.h"
 
 #include <kernel/TqCommand.h>
 #include <kernel/TqDatabaseHistory.h>
@@ -189,7 +190,7 @@ OdSmartPtr<CTqDocumentImpl> CTqDocumentImpl::Create(CTqDocumentManagerImpl* pMan
 
 CTqDocumentImpl::CTqDocumentImpl(CTqDocumentManagerImpl* pManager)
     : m_pManager(pManager)
-    , m_userIO(this)
+    , m_pUserIO(CreateTqUserIO(this))
     , m_pLisp(CreateTqLISPKernel(this))
     , m_mainTracker(this)
 {
@@ -219,6 +220,11 @@ CTqDocumentImpl::~CTqDocumentImpl()
     }
     if (m_pDatabase)
         DetachDatabase();
+}
+
+CTqUserIOImpl* CTqDocumentImpl::GetTqUserIOImpl()
+{
+    return TqUserIOImplOf(m_pUserIO.get());
 }
 
 CTqLISPKernelImpl* CTqDocumentImpl::GetLISPProcessor()
@@ -296,14 +302,16 @@ void CTqDocumentImpl::AttachDatabase(const CTqDatabasePtr& pDb)
     const bool bHadDatabase = !m_pDatabase.isNull();
     DetachDatabase();
     // The release at the last detach made the hit test forget the document.
-    if (!m_userIO.GetHitTestInfoImpl()->GetDocument())
-        m_userIO.GetHitTestInfoImpl()->SetDocument(this);
+    CTqHitTestInfoImpl* pHitTest = m_pUserIO->GetTqInputPointManager()->GetHitTestInfoImpl();
+    if (!pHitTest->GetDocument())
+        pHitTest->SetDocument(this);
 
     m_pDatabase = pDb;
     if (m_pDatabase) {
         m_pDatabase->addReactor(this);
-        m_pMainSelectionSet = std::make_unique<CTqMainSelectionSet>(this, &m_userIO);
-        m_userIO.SetMainSelectionSet(m_pMainSelectionSet.get());
+        m_pMainSelectionSet = std::make_unique<CTqMainSelectionSet>(
+            this, m_pUserIO->GetTqInputPointManager());
+        m_pUserIO->SetMainSelectionSet(m_pMainSelectionSet.get());
         CTqEditorReactor::FireSelectionSetCreated(m_pMainSelectionSet.get());
         m_pWorkingSelectionSet = std::make_unique<CTqWorkingSelectionSet>(this);
         CTqEditorReactor::FireSelectionSetCreated(m_pWorkingSelectionSet.get());
@@ -325,10 +333,10 @@ void CTqDocumentImpl::AttachDatabase(const CTqDatabasePtr& pDb)
     m_pDisplayDevice->SetHighlightTest([this](const OdDbObjectId& id) {
         if (m_pMainSelectionSet && m_pMainSelectionSet->IsMember(id))
             return true;
-        const CTqSelectionSetImplPrivate* pGathering = m_userIO.GetTqCurrentSelectionSet();
+        const CTqSelectionSetImplPrivate* pGathering = m_pUserIO->GetTqCurrentSelectionSet();
         return pGathering && pGathering->IsMember(id);
     });
-    m_pDisplayDevice->SetInputPointManager(&m_userIO);
+    m_pDisplayDevice->SetInputPointManager(m_pUserIO->GetTqInputPointManager());
     m_pDisplayDevice->AddReactor(this);
     if (CTqGsModelImpl* pModel = gsModelOf(m_pDatabase.get())) {
         pModel->SetOption(1);
@@ -344,8 +352,9 @@ void CTqDocumentImpl::AttachDatabase(const CTqDatabasePtr& pDb)
     m_pDisplayDevice->Resize(size.width(), size.height(), true);
 
     // The history records the answers to this document's prompts.
-    m_userIO.AddInputContextReactor(this);
-    m_userIO.AddTracker(GetLastPointTracker(), true);
+    CTqInputPointManagerImpl* pInput = m_pUserIO->GetTqInputPointManager();
+    pInput->AddInputContextReactor(this);
+    pInput->AddTracker(GetLastPointTracker(), true);
     if (m_pManager && m_pManager->GetTqDocument(m_pDatabase.get()) == this)
         m_pManager->Fire_DatabaseAttached(this);
     refreshStatusBar(this);
@@ -363,7 +372,7 @@ void CTqDocumentImpl::DetachDatabase()
         if (m_pManager && m_pManager->GetTqDocument(pDatabase.get()) == this)
             m_pManager->Fire_DatabaseDetached(this);
         m_zpkWrapper.SetDatabase(nullptr);
-        m_userIO.RemoveTracker(GetLastPointTracker());
+        m_pUserIO->GetTqInputPointManager()->RemoveTracker(GetLastPointTracker());
         if (m_pDisplayDevice) {
             m_pDisplayDevice->ReleaseViews();
             m_pDisplayDevice->RemoveReactor(this);
@@ -374,10 +383,10 @@ void CTqDocumentImpl::DetachDatabase()
             m_pDisplayDevice.reset();
         }
         pDatabase->removeReactor(this);
-        m_userIO.RemoveInputContextReactor(this);
-        m_userIO.FinalRelease();
+        m_pUserIO->GetTqInputPointManager()->RemoveInputContextReactor(this);
+        m_pUserIO->GetTqInputPointManager()->FinalRelease();
     }
-    m_userIO.SetMainSelectionSet(nullptr);
+    m_pUserIO->SetMainSelectionSet(nullptr);
     m_pMainSelectionSet.reset();
     m_pWorkingSelectionSet.reset();
     m_pDatabase = nullptr;
@@ -390,14 +399,14 @@ CTqSelectionSetImplPrivate* CTqDocumentImpl::GetTqMainSelection() const
 
 void CTqDocumentImpl::OnCreate()
 {
-    m_userIO.SetDefaultTracker(&m_mainTracker);
+    m_pUserIO->SetDefaultTracker(&m_mainTracker);
     if (OdDbLayoutManager* pLayouts = programLayoutManager())
         pLayouts->addReactor(this);
 }
 
 void CTqDocumentImpl::OnDestroy()
 {
-    m_userIO.SetDefaultTracker(nullptr);
+    m_pUserIO->SetDefaultTracker(nullptr);
     // As a cancel at the top level: no repetition outlives the document.
     EnableMultipleMode(false);
     if (OdDbLayoutManager* pLayouts = programLayoutManager())

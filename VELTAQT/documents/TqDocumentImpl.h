@@ -4,7 +4,6 @@
 #include "api/ZPKWrapper.h"
 #include "commands/TqCommandDocument.h"
 #include "input/TqMainTracker.h"
-#include "input/TqUserIOImpl.h"
 
 #include <kernel/TqActionRecorder.h>
 #include <kernel/TqDatabase.h>
@@ -14,6 +13,9 @@
 #include <kernel/TqLISPKernel.h>
 #include <kernel/TqScriptEngine.h>
 #include <kernel/TqString.h>
+#include <kernel/TqUserIO.h>
+
+#include <renderbase/TqInputPointManagerImpl.h>
 
 #include <QTextDocument>
 
@@ -21,6 +23,7 @@
 
 class CTqDocumentManagerImpl;
 class CTqLISPKernelImpl;
+class CTqUserIOImpl;
 class CTqDisplayDeviceImpl;
 class CTqDocumentWindow;
 class CTqMainSelectionSet;
@@ -85,14 +88,20 @@ public:
     OdRxObject* baseDatabase() override;
     // OdEdCommandContext: where a kit command asks its questions, the
     // document's input engine.
-    OdEdUserIO* userIO() override { return &m_userIO; }
+    OdEdUserIO* userIO() override { return m_pUserIO.get(); }
 
     CZPKWrapper* GetTqAPI() { return &m_zpkWrapper; }
     CZPKWrapper* GetZPKWrapper() { return &m_zpkWrapper; }
-    CTqUserIOImpl* GetTqUserIOImpl() override { return &m_userIO; }
-    CTqUserIO* GetTqUserIO() override { return &m_userIO; }
-    CTqInputPointManagerImpl* GetTqInputPointManager() override { return &m_userIO; }
-    const CTqInputPointManagerImpl* GetTqInputPointManager() const override { return &m_userIO; }
+    CTqUserIOImpl* GetTqUserIOImpl() override;
+    CTqUserIO* GetTqUserIO() override { return m_pUserIO.get(); }
+    CTqInputPointManagerImpl* GetTqInputPointManager() override
+    {
+        return m_pUserIO->GetTqInputPointManager();
+    }
+    const CTqInputPointManagerImpl* GetTqInputPointManager() const override
+    {
+        return m_pUserIO->GetTqInputPointManager();
+    }
     CTqMainSelectionSet* GetTqMainSelectionSet() const override { return m_pMainSelectionSet.get(); }
     CTqSelectionSetImplPrivate* GetTqMainSelection() const override;
     CTqWorkingSelectionSet* GetTqWorkingSelectionSet() const { return m_pWorkingSelectionSet.get(); }
@@ -120,8 +129,6 @@ public:
     bool IsScriptActive() const override;
     // Whether a reference is being edited in place in the drawing.
     bool IsRefeditActive() const override;
-    bool IsInsideSelect() const { return m_userIO.IsInsideSelect(); }
-    bool IsInsideEntsel() const { return m_userIO.IsInsideEntsel(); }
 
     void SetTqNumber(short number) { m_nNumber = number; }
 
@@ -181,7 +188,7 @@ private:
     std::unique_ptr<CTqMainSelectionSet> m_pMainSelectionSet;   // while a drawing is attached
     std::unique_ptr<CTqWorkingSelectionSet> m_pWorkingSelectionSet;   // the same
     CTqDocumentWindow* m_pWindow = nullptr;   // handed to Qt (deleteLater) at destruction
-    CTqUserIOImpl m_userIO;
+    std::unique_ptr<CTqUserIO> m_pUserIO;   // the input engine, for the document's whole life
     std::unique_ptr<CTqLISPKernel> m_pLisp;
     bool m_bDestroyed = false;
     bool m_bInsideModelessOperation = false;

@@ -4,7 +4,6 @@
 #include "TqDocumentImpl.h"
 #include "TqDocumentIteratorImpl.h"
 #include "commands/TqSendCommand.h"
-#include "input/TqUserIOImpl.h"
 
 #include <kernel/TqCustomEvent.h>
 #include <kernel/TqAuditInfoOnlyToFile.h>
@@ -228,7 +227,7 @@ CTqDocument* CTqDocumentManagerImpl::SetActiveDocumentImpl(CTqDocument* pDocumen
     CTqDocument* pPrevious = ActivateListed(pDocument);
     // A reactor may have closed it meanwhile.
     if (IndexOf(pDocument) >= 0)
-        implOf(pDocument)->GetTqUserIOImpl()->Fire_BeginQuiescentState();
+        implOf(pDocument)->GetTqUserIO()->Fire_BeginQuiescentState();
     return pPrevious;
 }
 

@@ -147,7 +147,7 @@ void CTqUserIOImpl::PopTrackers(CTqTracker* pTracker, const std::vector<CTqTrack
         m_tempTrackers.pop_back();
 }
 
-void CTqUserIOImpl::SetDefaultTracker(CTqMainTracker* pTracker)
+void CTqUserIOImpl::SetDefaultTracker(CTqTracker* pTracker)
 {
     if (m_pDefaultTracker && m_pDefaultTracker != pTracker)
         RemoveTracker(m_pDefaultTracker);

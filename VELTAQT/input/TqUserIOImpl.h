@@ -25,7 +25,6 @@ class CTqDatabase;
 class CTqDocument;
 class CTqEdInputTracker;
 class CTqExecutionContext;
-class CTqMainTracker;
 class CTqSelectionSetImplPrivate;
 class CTqShiftTracker;
 class CTqTracker;
@@ -58,12 +57,13 @@ public:
     CTqUserIOImpl& operator=(const CTqUserIOImpl&) = delete;
 
     CTqDocument* GetDocument() const { return m_pDocument; }
+    CTqInputPointManagerImpl* GetTqInputPointManager() override { return this; }
 
     // The tracker that follows the cursor while no request runs; null for
     // none. Not owned. It is listed as a permanent tracker (it stays when
     // requests end); the one it replaces is taken off the list.
-    void SetDefaultTracker(CTqMainTracker* pTracker);
-    CTqMainTracker* GetDefaultTracker() const { return m_pDefaultTracker; }
+    void SetDefaultTracker(CTqTracker* pTracker) override;
+    CTqTracker* GetDefaultTracker() const { return m_pDefaultTracker; }
 
     // Notifications of the observers (input-context reactors), each told in
     // the order they registered. The list is copied first: an observer
@@ -794,7 +794,10 @@ public:
     CTqSelectionSetImplPrivate* GetTqCurrentSelectionSet() const override;
     // The document hands its main set over as it makes it and takes it
     // back before it goes; not owned.
-    void SetMainSelectionSet(CTqSelectionSetImplPrivate* pSet) { m_pMainSelectionSet = pSet; }
+    void SetMainSelectionSet(CTqSelectionSetImplPrivate* pSet) override
+    {
+        m_pMainSelectionSet = pSet;
+    }
 
     const std::vector<OdDbObjectId>& GetPreviousSelectionSet() const override
     {
@@ -881,7 +884,7 @@ private:
 
     CTqDocument* m_pDocument;
     CTqSelectionSetImplPrivate* m_pMainSelectionSet = nullptr;
-    CTqMainTracker* m_pDefaultTracker = nullptr;
+    CTqTracker* m_pDefaultTracker = nullptr;
     std::vector<OdDbObjectId> m_previousSelection;
     CTqString m_userInput;
     CTqString m_currentPrompt;

@@ -9,7 +9,9 @@
 #include <vector>
 
 class CTqExecutionContext;
+class CTqInputPointManagerImpl;
 class CTqSelectionSetImplPrivate;
+class CTqTracker;
 
 // The user-input interface of a document (prompts for points, values, names
 // and selections): the types its requests take, and the requests that code
@@ -103,4 +105,15 @@ public:
     // innermost selection request under way fills, else the document's
     // main set; null while the document has no drawing.
     virtual CTqSelectionSetImplPrivate* GetTqCurrentSelectionSet() const = 0;
+    // The document hands its main set over as it makes it and takes it
+    // back (null) before it goes; not owned.
+    virtual void SetMainSelectionSet(CTqSelectionSetImplPrivate* pSet) = 0;
+    // The tracker that follows the cursor while no request runs; null for
+    // none. Not owned. It stays through the end of requests; the one it
+    // replaces is taken off.
+    virtual void SetDefaultTracker(CTqTracker* pTracker) = 0;
+    // The input-point manager the engine is built on: its trackers, the
+    // observers of its requests, its hit test, and what the document's view
+    // sends clicks to. Lives as long as this interface.
+    virtual CTqInputPointManagerImpl* GetTqInputPointManager() = 0;
 };

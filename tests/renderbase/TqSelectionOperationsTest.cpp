@@ -100,6 +100,9 @@ public:
     }
     void Write(const CTqString&) const override { throw Unexpected(); }
     CTqSelectionSetImplPrivate* GetTqCurrentSelectionSet() const override { throw Unexpected(); }
+    void SetMainSelectionSet(CTqSelectionSetImplPrivate*) override { throw Unexpected(); }
+    void SetDefaultTracker(CTqTracker*) override { throw Unexpected(); }
+    CTqInputPointManagerImpl* GetTqInputPointManager() override { throw Unexpected(); }
 
     std::vector<OdDbObjectId> m_previous;
 

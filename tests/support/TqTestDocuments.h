@@ -2,6 +2,7 @@
 
 #include <documents/TqDocumentImpl.h>
 #include <documents/TqDocumentManagerImpl.h>
+#include <input/TqUserIOImpl.h>
 
 #include <kernel/TqDatabase.h>
 

@@ -1,8 +1,8 @@
 #include "support/TqDocumentManagerFixture.h"
+#include "support/TqDocumentParts.h"
 
 #include "support/TqFakeDocument.h"
 
-#include <commands/TqLISPKernelImpl.h>
 #include <documents/TqDocumentImpl.h>
 #include <documents/TqDocumentManagerImpl.h>
 #include <input/TqMainSelectionSet.h>
@@ -351,7 +351,7 @@ TEST_F(TqDocumentManagerFixture, ASecondAttachDetachesTheFirstDrawingFirst)
     EXPECT_EQ(drawingOf(pDocument), pSecondDb.get());
     EXPECT_EQ(m_pManager->GetTqDocument(pFirstDb.get()), nullptr);
     EXPECT_NE(pDocument->GetTqMainSelectionSet(), nullptr);
-    EXPECT_EQ(pDocument->GetLISPProcessor()->InitializationCount(), 1);
+    EXPECT_EQ(TqLispInitializationCount(pDocument), 1);
     // The first drawing no longer holds the document.
     EXPECT_EQ(pFirstDb->numRefs(), 1u);
     m_pManager->RemoveReactor(&reactor);

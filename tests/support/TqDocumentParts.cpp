@@ -62,6 +62,11 @@ void TqExecuteLISP(CTqDocument* pDocument, const CTqString& expression,
     CommandsOf(pDocument)->GetLISPProcessor()->ExecuteLISP(expression, pResult, bWanted);
 }
 
+int TqLispInitializationCount(CTqDocument* pDocument)
+{
+    return CommandsOf(pDocument)->GetLISPProcessor()->InitializationCount();
+}
+
 void TqSetRequestState(CTqDocument* pDocument, const TqRequestState& state)
 {
     CTqUserIOImpl* pUserIO = UserIOOf(pDocument);

@@ -33,6 +33,9 @@ OdResBufPtr TqAskRawInput(CTqDocument* pDocument, const CTqString& prompt);
 void TqExecuteLISP(CTqDocument* pDocument, const CTqString& expression,
                    OdResBufPtr& pResult, bool bWanted);
 
+// How many times the document's LISP bridge was initialised.
+int TqLispInitializationCount(CTqDocument* pDocument);
+
 // The prompt state of the document's input request: its keywords (global
 // and local), its initget flags and its prompt.
 struct TqRequestState

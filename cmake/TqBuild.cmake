@@ -17,6 +17,12 @@ endif()
 
 add_compile_options(-Wall -Wextra)
 
+# A library or program is not linked again only because a shared library it
+# links changed: the dynamic linker binds the new one at run time, so a change
+# in one shell folder relinks that folder's library and nothing above it.
+# The build order stays; a clean build (as CI's) still checks every link.
+set(CMAKE_LINK_DEPENDS_NO_SHARED ON)
+
 # -DTQ_SANITIZE=ON builds everything with AddressSanitizer and
 # UndefinedBehaviorSanitizer; configure it in a build folder of its own. The
 # tests and the build's own generators run with TQ_SANITIZER_ENVIRONMENT.

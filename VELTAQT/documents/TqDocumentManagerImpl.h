@@ -87,7 +87,7 @@ public:
     // single-document session keeps using the active one.
     void CancelDocumentCreation(CTqDocumentImpl* pDocumentImpl, CTqDocument* pDocument);
     // Closes every document, the last opened first.
-    void Destroy();
+    void Destroy() override;
     // Every open document's command-line output keeps at most lines lines
     // (clamped as a new document clamps the preference).
     void SetOutputMaxLineCount(int lines) override;

@@ -37,7 +37,7 @@ public:
     bool LoadSHP() { return false; }
     bool LoadVYR() { return false; }
     // Closes the DWF library (kit stop); the next DWF use opens it again.
-    void Unload();
+    void Unload() override;
 
     bool IsDWFLoaded() const { return m_pDWFLibrary != nullptr; }
     // The DWF library's file: beside the executable.

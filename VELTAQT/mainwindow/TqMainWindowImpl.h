@@ -105,7 +105,7 @@ public:
     CTqCommandWindow* GetCommandWindow() const { return m_pCommandWindow; }
     CTqStatusBarImpl* GetStatusBarImpl() const { return m_pStatusBar; }
     CTqMenuBarImpl* GetMenuBarImpl() const { return m_pMenuBar; }
-    CTqPropertiesWindow* GetPropertiesWindow() const { return m_pPropertiesWindow; }
+    CTqPropertiesWindow* GetPropertiesWindow() const override { return m_pPropertiesWindow; }
     // TODO(tool matrix): there is none yet; its operations do nothing.
     CTqMatrixToolbar* GetMatrixToolbar() const { return m_pMatrixToolbar; }
     CTqOptionToolBar* GetOptionToolBar() const { return m_pOptionToolBar; }

@@ -20,6 +20,7 @@
 #include <kernel/TqModule.h>
 #include <kernel/TqSystemServices.h>
 #include <kernel/TqTestUtils.h>
+#include <kernel/TqUI.h>
 #include <kernel/TqUtils.h>
 
 #include <kit/OdEditorImpl.h>
@@ -47,7 +48,6 @@ namespace {
 constexpr int kRefreshPropertiesEvent = 1268;
 constexpr int kStartupDrawingsEvent = 1279;
 constexpr int kCloseDocumentEvent = 1283;
-constexpr int kRebuildInterfaceEvent = 1285;
 constexpr int kOpenQueuedDrawingsEvent = 1286;
 constexpr int kAddSelectionEvent = 1287;
 constexpr int kRemoveSelectionEvent = 1288;
@@ -198,7 +198,7 @@ bool CTqMainWindowImpl::event(QEvent* pEvent)
         if (CTqDocumentManager* pManager = DocumentManager(); pManager && pCustom)
             pManager->CloseDocument(pCustom->GetDocument());
         break;
-    case kRebuildInterfaceEvent:
+    case CTqUI::kRebuildEvent:
         // TODO(customization): the user-interface manager rebuilds the
         // toolbars, menus and docks here; there is none yet.
         break;

@@ -118,10 +118,10 @@ public:
     // loaded and, when both exist, its preferences applied. Always 0.
     virtual int ProfileSetCurrent(CTqProfileImpl* pProfile);
     // Start-up after the drawing kit is up, and shut-down before it stops.
-    virtual void OnDWGDirectInitialized();
-    virtual void OnDWGDirectUninitialized();
-    virtual void OnMainFrameCreated() {}
-    virtual void OnMainFrameAboutToDestroy() {}
+    void OnDWGDirectInitialized() override;
+    void OnDWGDirectUninitialized() override;
+    void OnMainFrameCreated() override {}
+    void OnMainFrameAboutToDestroy() override {}
 
     // The program's one manager, reached through the system services; null
     // when there are none or they hold no manager of this class.

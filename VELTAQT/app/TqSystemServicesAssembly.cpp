@@ -111,7 +111,6 @@ CTqSystemServicesParts TqMakeSystemServicesParts()
     parts.documentStartup = &CTqApplicationsImpl::ExecuteDocumentStartup;
     parts.destroyCommandsHistory = &CTqCommandsHistoryImpl::Destroy;
 
-    parts.postExpression = &CTqApplication::AppendPostedExpr;
     parts.stopStartupWatchdog = [] {
         if (CTqApplication* pApplication = GetApp())
             pApplication->StopATFBomb();

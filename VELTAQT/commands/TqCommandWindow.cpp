@@ -154,7 +154,6 @@ void appendLine(QTextDocument* pHistory, const QString& line)
     cursor.insertHtml(line);
 }
 
-
 } // namespace
 
 bool CTqCommandWindow::s_bHistoryToStandardOutput = false;

@@ -1,4 +1,5 @@
 #include "TqSystemServicesImpl.h"
+#include "commands/TqPostedExpressions.h"
 #include "commands/TqSendCommand.h"
 
 #include <kernel/TqDocumentManager.h>
@@ -6,8 +7,8 @@
 void CTqSystemServicesImpl::QueueExpr(const OdResBuf* pExpr)
 {
     // A copy: the caller may go on using its chain.
-    if (pExpr && m_parts.postExpression)
-        m_parts.postExpression(pExpr->cloneChain());
+    if (pExpr)
+        CTqPostedExpressions::Append(pExpr->cloneChain());
 }
 
 void CTqSystemServicesImpl::QueueExpr(int firstType, ...)

@@ -8,7 +8,6 @@
 #include <kernel/TqProfileManager.h>
 
 #include <kit/OdAssert.h>
-#include <kit/OdResBuf.h>
 #include <kit/OdSmartPtr.h>
 
 #include <QString>
@@ -90,11 +89,9 @@ struct CTqSystemServicesParts
     TqDocumentStartupFunction documentStartup = nullptr;
     std::function<void()> destroyCommandsHistory;
 
-    // The application object's share: the queue of expressions that run
-    // once the program is idle, the start-up watchdog, and the main
+    // The application object's share: the start-up watchdog, and the main
     // window's docks, which DisableUI switches off and on (with the command
     // window or not).
-    std::function<void(const OdResBufPtr& pChain)> postExpression;
     std::function<void()> stopStartupWatchdog;
     std::function<void(bool bEnable, bool bIncludeCommandWindow)> enableDocks;
     // The user-interface manager the program registered; null while none is.

@@ -1,6 +1,5 @@
 #include "TqSettingsImpl.h"
 
-
 #include <kernel/TqIncrementalTimerHelper.h>
 #include <kernel/TqUtils.h>
 #include <kit/OdDxfCode.h>
@@ -64,7 +63,6 @@ QString pathOf(const CTqString& group, const CTqString& key)
 {
     return joinedKey(group.toQString(), key.toQString());
 }
-
 
 // ---------------------------------------------------------------- reading
 

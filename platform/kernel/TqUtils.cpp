@@ -24,7 +24,6 @@ namespace {
 
 std::atomic<bool> s_bDynamicUcsEnabled{true};
 
-
 // Shortest round-trip form: the text reads back to exactly this double, and
 // never carries a locale's decimal comma.
 QString realText(double value)

@@ -34,7 +34,6 @@ TEST(SystemServicesAssembly, FillsEveryPartOfTheProgramsHub)
         {"LISP helper", parts.pLispHelperUtils != nullptr},
         {"document start-up", parts.documentStartup != nullptr},
         {"command records", static_cast<bool>(parts.destroyCommandsHistory)},
-        {"posted expressions", static_cast<bool>(parts.postExpression)},
         {"start-up watchdog", static_cast<bool>(parts.stopStartupWatchdog)},
         {"docks", static_cast<bool>(parts.enableDocks)},
         {"user-interface manager", static_cast<bool>(parts.userInterface)},

@@ -6,7 +6,6 @@
 #include "support/TqBodyCommand.h"
 #include "support/TqPrinters.h"
 
-
 #include <kernel/TqDatabase.h>
 
 #include <kit/OdDbBlockTableRecord.h>

@@ -19,7 +19,6 @@
 #include <kernel/TqMainFrame.h>
 #include <kernel/TqUnitsFormatter.h>
 
-
 #include <kit/OdDbDatabase.h>
 #include <kit/OdGsView.h>
 #include <kit/OdResBuf.h>

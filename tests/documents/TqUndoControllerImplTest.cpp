@@ -18,7 +18,6 @@
 
 namespace {
 
-
 class TqUndoControllerImplTest : public TqDatabaseFixture
 {
 protected:

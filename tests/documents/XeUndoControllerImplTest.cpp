@@ -20,7 +20,6 @@
 
 namespace {
 
-
 bool WriteFile(const QString& path, const QByteArray& bytes)
 {
     QFile file(path);

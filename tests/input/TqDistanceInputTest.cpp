@@ -14,7 +14,6 @@ const QString kTwoPoints = "\nRequires valid numeric distance or two points.";
 const QString kSecondPoint = "\nRequires valid numeric distance or second point.";
 const QString kPositive = "\nRequires a positive non zero value.";
 
-
 TqRequestArgs Flags(int initget)
 {
     TqRequestArgs args;

@@ -3,7 +3,6 @@
 
 #include <commands/TqSendCommand.h>
 
-
 #include <kit/OdDbUserIO.h>
 #include <kit/OdEdPointTracker.h>
 #include <kit/OdEdKeyword.h>

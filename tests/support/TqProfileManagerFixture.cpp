@@ -1,6 +1,5 @@
 #include "support/TqProfileManagerFixture.h"
 
-
 #include <settings/TqProfileImpl.h>
 #include <settings/TqSettingsImpl.h>
 

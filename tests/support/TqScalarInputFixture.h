@@ -3,7 +3,6 @@
 #include "support/TqDocumentManagerFixture.h"
 #include "support/TqProgramContext.h"
 
-
 #include <kit/OdResBuf.h>
 
 #include <QString>

@@ -21,6 +21,7 @@
 #include <kernel/TqDocumentRequest.h>
 #include <kernel/TqHelp.h>
 #include <kernel/TqHostAppServices.h>
+#include <kernel/TqIncrementalTimerHelper.h>
 #include <kernel/TqMainFrame.h>
 #include <kernel/TqMainWindowHooks.h>
 #include <kernel/TqModule.h>
@@ -362,6 +363,7 @@ void CTqApplication::Startup(const QStringList& drawingFiles)
 
 void CTqApplication::OpenStartupDrawings()
 {
+    const CTqIncrementalTimerHelper timing("main::start's drawings");
     QStringList drawings;
     if (const CTqApplication* pProgram = GetApp()) {
         for (const CTqString& name : pProgram->GetStartupSwitches().GetDrawingFiles())

@@ -6,6 +6,7 @@
 #include <kernel/TqDocument.h>
 #include <kernel/TqDocumentManager.h>
 #include <kernel/TqFileData.h>
+#include <kernel/TqIncrementalTimerHelper.h>
 #include <kernel/TqScriptEngine.h>
 #include <kernel/TqString.h>
 #include <kernel/TqSystemServices.h>
@@ -218,8 +219,11 @@ void CTqBatchJob::Start(const QStringList& failed)
     data.Set(Data::kSuppressSystemOutput);
     data.Set(Data::kDisableHistory);
     m_bScriptRunning = true;
-    pServices->SendStringToExecute(
-        CTqString(QStringLiteral("_LOADSCRIPT ") + m_script + QLatin1Char('\n')), &data);
+    {
+        const CTqIncrementalTimerHelper scope("job::script");
+        pServices->SendStringToExecute(
+            CTqString(QStringLiteral("_LOADSCRIPT ") + m_script + QLatin1Char('\n')), &data);
+    }
     m_bScriptRunning = false;
     // The script ran while it was sent; a script that could not be read
     // never began, and its reason has been written already.

@@ -313,6 +313,20 @@ public:
     // From step first on to the last.
     int ShutDown(int first, int code)
     {
+        {
+            const CTqIncrementalTimerHelper scope("main::shut down");
+            ShutDownSteps(first);
+        }
+        if (CTqIncrementalTimerManager::isEnabled()) {
+            std::fputs(CTqIncrementalTimerManager::phaseTable().toLocal8Bit().constData(), stdout);
+            std::fflush(stdout);
+        }
+        return code;
+    }
+
+private:
+    void ShutDownSteps(int first)
+    {
         if (first <= 1)
             S1();
         if (first <= 2)
@@ -330,10 +344,8 @@ public:
         S11();
         reach("S12");   // no crash reporter is installed on this platform
         reach("S13");
-        return code;
     }
 
-private:
     const CTqStartupSwitches& Switches() const { return pApplication->GetStartupSwitches(); }
 
     void S1()
@@ -592,7 +604,8 @@ int TqRunApplication(int argc, char** argv)
     CTqFileLockManager::Instance()->initialize();
     TqTestUtilsInitialize();
 
-    run.pStartupScope = std::make_unique<CTqIncrementalTimerHelper>("main::startup");
+    run.pStartupScope = std::make_unique<CTqIncrementalTimerHelper>(
+        "main::startup", CTqIncrementalTimerHelper::Flags::kStartWhileOff);
 
     int effectiveArgc = argc;
     char** effectiveArgv = argv;
@@ -624,7 +637,11 @@ int TqRunApplication(int argc, char** argv)
 
     const bool bHeadless = isHeadlessRun();
     chooseHeadlessPlatform();
-    run.pApplication = std::make_unique<CTqApplication>(effectiveArgc, effectiveArgv);
+    {
+        const CTqIncrementalTimerHelper scope("main::application object",
+                                              CTqIncrementalTimerHelper::Flags::kStartWhileOff);
+        run.pApplication = std::make_unique<CTqApplication>(effectiveArgc, effectiveArgv);
+    }
     CTqApplication* pApplication = run.pApplication.get();
     const CTqStartupSwitches& switches = pApplication->GetStartupSwitches();
     if (bHeadless || switches.IsScriptAsked()) {
@@ -856,7 +873,11 @@ int TqRunApplication(int argc, char** argv)
     CTqGLContextAllocator::globalAllocator()->reserve(1024, 1024, ~0u);
 
     reach("loop");
-    const int code = QApplication::exec();
+    int code = 0;
+    {
+        const CTqIncrementalTimerHelper scope("main::event loop");
+        code = QApplication::exec();
+    }
     reach("path F");
     return run.ShutDown(1, run.pBatchJob ? run.pBatchJob->ExitCode(code) : code);
 }

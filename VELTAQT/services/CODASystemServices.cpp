@@ -4,6 +4,7 @@
 
 #include <kernel/TqFile.h>
 #include <kernel/TqFileBuf.h>
+#include <kernel/TqIncrementalTimerHelper.h>
 #include <kernel/TqMainFrame.h>
 #include <kernel/TqStatusBar.h>
 #include <kernel/TqSystemServices.h>
@@ -195,6 +196,7 @@ OdRxModule* CODASystemServices::loadModule(const OdString& moduleName, bool sile
     OdRxModule* pModule = nullptr;
     {
         ModuleLoadScope scope(name);
+        const CTqIncrementalTimerHelper timing("kit::load module");
         pModule = OdRxSystemServices::loadModule(name, silent);
     }
     if (pModule)

@@ -11,6 +11,7 @@
 
 #include <kernel/TqDocumentManager.h>
 #include <kernel/TqHostAppServices.h>
+#include <kernel/TqIncrementalTimerHelper.h>
 #include <kernel/TqMessageBox.h>
 #include <kernel/TqProfileManagerReactor.h>
 #include <kernel/TqResources.h>
@@ -530,6 +531,7 @@ void CTqProfileManagerImpl::removeReactor(CTqProfileManagerReactor* pReactor)
 
 int CTqProfileManagerImpl::ProfileSetCurrent(CTqProfileImpl* pProfile)
 {
+    const CTqIncrementalTimerHelper timing("profile::set current");
     CTqProfileImpl* pOld = m_pCurrentProfile;
     CTqString oldMenuFile;
     if (pOld) {

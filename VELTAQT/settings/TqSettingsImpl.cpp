@@ -20,6 +20,8 @@
 #include <cstdio>
 #include <memory>
 
+#include <sys/stat.h>
+
 namespace {
 
 const QString q_strName = QStringLiteral("name");
@@ -39,6 +41,7 @@ struct SettingsSeams
     QSettings::Format registeredFormat = QSettings::InvalidFormat;
     QSettings::Format offeredFormat = QSettings::InvalidFormat;
     CTqSettingsImpl* pCurrent = nullptr;
+    quint64 nWarningsRevision = 0;   // a new source writes other comments
 };
 
 SettingsSeams& seams()
@@ -354,6 +357,7 @@ void CTqSettingsImpl::SetFileNameResolver(FileNameResolver resolver)
 void CTqSettingsImpl::SetXmlWarningSource(XmlWarningSource source)
 {
     seams().warnings = std::move(source);
+    ++seams().nWarningsRevision;
 }
 
 void CTqSettingsImpl::SetProblemReporter(ProblemReporter reporter)
@@ -393,12 +397,45 @@ void CTqSettingsImpl::Fail(const QString& problem)
         std::fprintf(stderr, "%s\n", problem.toLocal8Bit().constData());
 }
 
+bool CTqSettingsImpl::FileStamp::operator==(const FileStamp& other) const
+{
+    return bExists == other.bExists && device == other.device && inode == other.inode
+        && size == other.size && seconds == other.seconds && nanoseconds == other.nanoseconds;
+}
+
+CTqSettingsImpl::FileStamp CTqSettingsImpl::StampOf(const QString& fileName)
+{
+    FileStamp stamp;
+    struct stat status = {};
+    if (fileName.isEmpty() || ::stat(QFile::encodeName(fileName).constData(), &status) != 0)
+        return stamp;
+    stamp.bExists = true;
+    stamp.device = static_cast<quint64>(status.st_dev);
+    stamp.inode = static_cast<quint64>(status.st_ino);
+    stamp.size = static_cast<qint64>(status.st_size);
+    stamp.seconds = static_cast<qint64>(status.st_mtim.tv_sec);
+    stamp.nanoseconds = static_cast<qint64>(status.st_mtim.tv_nsec);
+    return stamp;
+}
+
+void CTqSettingsImpl::NoteInStep(const FileStamp& stamp)
+{
+    m_bInStep = stamp.bExists;
+    m_nStepRevision = m_storage.Revision();
+    m_nStepWarningsRevision = seams().nWarningsRevision;
+    m_stepStamp = stamp;
+}
+
 bool CTqSettingsImpl::SyncRead()
 {
+    const CTqIncrementalTimerHelper timing("settings::read");
     m_lastError.clear();
     m_storage.clear();
+    m_bInStep = false;
+    // Taken before the read: a change made meanwhile makes the next write go ahead.
+    const FileStamp stamp = StampOf(m_fileName);
     QFile file(m_fileName);
-    if (!file.exists()) {
+    if (!stamp.bExists) {
         ForgetReadProblem();
         return true;    // the first SyncWrite creates it
     }
@@ -422,6 +459,7 @@ bool CTqSettingsImpl::SyncRead()
     }
     if (bytes.isEmpty()) {
         ForgetReadProblem();
+        NoteInStep(stamp);
         return true;    // nothing was kept in it, so nothing can be lost
     }
 
@@ -434,6 +472,7 @@ bool CTqSettingsImpl::SyncRead()
         m_storage.setValue(it.key(), it.value());
     if (bWhole) {
         ForgetReadProblem();
+        NoteInStep(stamp);
         return true;
     }
 
@@ -517,6 +556,7 @@ bool CTqSettingsImpl::CopyDamagedAside(const QByteArray& bytes, QString* pCopy,
 
 bool CTqSettingsImpl::SyncWrite()
 {
+    const CTqIncrementalTimerHelper timing("settings::write");
     m_lastError.clear();
     if (m_fileName.isEmpty()) {
         Fail(translated("The settings of profile \"%1\" were not saved: there is no folder "
@@ -524,6 +564,12 @@ bool CTqSettingsImpl::SyncWrite()
                  .arg(m_name.toQString()));
         return false;
     }
+    if (!m_bDamagedCopyPending && m_bInStep && m_storage.Revision() == m_nStepRevision
+        && m_nStepWarningsRevision == seams().nWarningsRevision
+        && StampOf(m_fileName) == m_stepStamp) {
+        return true;    // the file holds this content already
+    }
+    m_bInStep = false;
     const QString target = QDir::toNativeSeparators(m_fileName);
     if (m_bDamagedCopyPending && QFileInfo::exists(m_fileName)) {
         QByteArray bytes = m_damagedBytes;
@@ -565,6 +611,7 @@ bool CTqSettingsImpl::SyncWrite()
     } else {
         // The damaged file, if there was one, is replaced now.
         ForgetReadProblem();
+        NoteInStep(StampOf(m_fileName));
         return true;
     }
     Fail(translated("The settings were not saved to \"%1\": %2. The file keeps its "

@@ -152,6 +152,24 @@ private:
     // SyncWrite tries the copy again first.
     bool m_bDamagedCopyPending = false;
     QByteArray m_damagedBytes;
+
+    // What the file was when this content was last read whole from it or
+    // written to it; a write of the same content over the same file is
+    // skipped (a profile is saved on every exit, mostly unchanged, and each
+    // write waits for the disk).
+    struct FileStamp
+    {
+        bool bExists = false;
+        quint64 device = 0, inode = 0;
+        qint64 size = 0, seconds = 0, nanoseconds = 0;
+        bool operator==(const FileStamp& other) const;
+    };
+    static FileStamp StampOf(const QString& fileName);
+    void NoteInStep(const FileStamp& stamp);
+    bool m_bInStep = false;
+    quint64 m_nStepRevision = 0;
+    quint64 m_nStepWarningsRevision = 0;
+    FileStamp m_stepStamp;
 };
 
 // The main settings of the current profile, or null when there is none. The

@@ -90,8 +90,9 @@ Result CTqSettingsTemporaryStorage::onKey(const QString& key, Result noKeyResult
 
 void CTqSettingsTemporaryStorage::setValue(const QString& key, const QVariant& value)
 {
-    onKey(key, false, [&value](CTqSettingsTemporaryStorageNode& node, const QString& name) {
-        node.setValue(name, value);
+    onKey(key, false, [this, &value](CTqSettingsTemporaryStorageNode& node, const QString& name) {
+        if (node.setValue(name, value))
+            ++m_nRevision;
         return true;
     });
 }
@@ -113,6 +114,7 @@ bool CTqSettingsTemporaryStorage::contains(const QString& key)
 
 void CTqSettingsTemporaryStorage::remove(const QString& key)
 {
+    ++m_nRevision;
     if (key.isEmpty()) {
         GetNode()->clear();
         return;
@@ -138,6 +140,8 @@ bool CTqSettingsTemporaryStorage::removeGroup(const QString& name)
     QString lowered = name.toLower();
     const bool bOpened = beginGroupFromKey(lowered);
     const bool bRemoved = GetNode()->removeGroup(lowered);
+    if (bRemoved)
+        ++m_nRevision;
     if (bOpened)
         endGroup();
     return bRemoved;
@@ -166,6 +170,7 @@ QStringList CTqSettingsTemporaryStorage::allKeys() const
 
 void CTqSettingsTemporaryStorage::clear()
 {
+    ++m_nRevision;
     m_root.clear();
     // The node stack pointed into the tree just deleted: walk the open
     // groups again so that every open level has a node once more.

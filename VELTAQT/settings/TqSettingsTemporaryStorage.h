@@ -45,6 +45,10 @@ public:
     // Empties the tree. Open groups stay open: they are made again, empty.
     void clear();
 
+    // Grows with every change of a value or of the tree; a value set to
+    // what it was is no change.
+    quint64 Revision() const { return m_nRevision; }
+
 private:
     CTqSettingsTemporaryStorageNode* GetNode() const;
     // On a normalised key: opens the group before the last "/" and leaves
@@ -59,4 +63,5 @@ private:
     QStringList m_groupStack;                                // one entry per beginGroup
     std::vector<CTqSettingsTemporaryStorageNode*> m_nodeStack;   // in step; not owned
     CTqSettingsTemporaryStorageNode m_root;
+    quint64 m_nRevision = 0;
 };

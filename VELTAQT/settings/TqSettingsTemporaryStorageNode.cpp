@@ -53,10 +53,19 @@ void CTqSettingsTemporaryStorageNode::clear()
     m_children.clear();
 }
 
-void CTqSettingsTemporaryStorageNode::setValue(const QString& key, const QVariant& value)
+bool CTqSettingsTemporaryStorageNode::setValue(const QString& key, const QVariant& value)
 {
-    if (!key.isEmpty())
-        m_values[key] = value;
+    if (key.isEmpty())
+        return false;
+    const auto [position, bInserted] = m_values.try_emplace(key, value);
+    if (bInserted)
+        return true;
+    QVariant& held = position->second;
+    // Of another type the value is written differently, even when equal.
+    if (held.userType() == value.userType() && held == value)
+        return false;
+    held = value;
+    return true;
 }
 
 QVariant CTqSettingsTemporaryStorageNode::value(const QString& key,

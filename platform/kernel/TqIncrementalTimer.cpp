@@ -60,3 +60,12 @@ void CTqIncrementalTimer::End(OdUInt64 elapsedNanoseconds)
     m_info.m_dMaxSeconds = std::max(m_info.m_dMaxSeconds, seconds);
     ++m_info.m_nCount;
 }
+
+void CTqIncrementalTimer::NoteStart(OdInt64 startNanoseconds, OdInt32 depth)
+{
+    QMutexLocker lock(&m_mutex);
+    if (m_info.m_nFirstStartNanoseconds >= 0)
+        return;
+    m_info.m_nFirstStartNanoseconds = startNanoseconds;
+    m_info.m_nFirstDepth = depth;
+}

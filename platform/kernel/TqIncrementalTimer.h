@@ -24,6 +24,9 @@ public:
     // measure now; then End must not be called for that scope.
     bool Begin();
     void End(OdUInt64 elapsedNanoseconds);
+    // Notes where a scope began (nanoseconds from the process's start) and
+    // its depth among the open scopes; only the first one is kept.
+    void NoteStart(OdInt64 startNanoseconds, OdInt32 depth);
 
 private:
     const QString m_name;

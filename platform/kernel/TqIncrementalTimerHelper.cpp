@@ -12,12 +12,16 @@ bool has(CTqIncrementalTimerHelper::Flags flags, CTqIncrementalTimerHelper::Flag
     return (static_cast<unsigned>(flags) & static_cast<unsigned>(flag)) != 0;
 }
 
+// Scopes open on this thread: the phase table indents a phase by it.
+thread_local OdInt32 t_nOpenScopes = 0;
+
 } // namespace
 
 CTqIncrementalTimerHelper::CTqIncrementalTimerHelper(const char* name, Flags flags)
     : m_name(name)
     , m_bAccumulate(!has(flags, Flags::kMeasureOnly))
     , m_bReportAtEnd(has(flags, Flags::kReportAtEnd))
+    , m_bStartWhileOff(has(flags, Flags::kStartWhileOff))
 {
     if (!has(flags, Flags::kStartLater))
         start();
@@ -30,10 +34,13 @@ CTqIncrementalTimerHelper::~CTqIncrementalTimerHelper()
 
 void CTqIncrementalTimerHelper::start()
 {
-    if (m_bRunning || !m_name || !CTqIncrementalTimerManager::isEnabled())
+    if (m_bRunning || !m_name)
+        return;
+    const bool bEnabled = CTqIncrementalTimerManager::isEnabled();
+    if (!bEnabled && !m_bStartWhileOff)
         return;
     m_pTimer = nullptr;
-    if (m_bAccumulate) {
+    if (m_bAccumulate && bEnabled) {
         CTqIncrementalTimer* pTimer = CTqIncrementalTimerManager::getTimer(m_name);
         if (pTimer && pTimer->Begin())
             m_pTimer = pTimer;
@@ -41,6 +48,12 @@ void CTqIncrementalTimerHelper::start()
             return;   // nothing would use the measurement
     }
     m_bRunning = true;
+    m_nStartNanoseconds = CTqIncrementalTimerManager::nanosecondsSinceProcessStart();
+    m_nDepth = t_nOpenScopes;
+    if (m_pTimer)
+        m_pTimer->NoteStart(m_nStartNanoseconds, m_nDepth);
+    m_bCounted = true;
+    ++t_nOpenScopes;
     m_clock.start();
 }
 
@@ -50,8 +63,22 @@ void CTqIncrementalTimerHelper::stop()
         return;
     m_bRunning = false;
     const qint64 elapsed = m_clock.nsecsElapsed();
+    if (m_bCounted) {
+        --t_nOpenScopes;
+        m_bCounted = false;
+    }
+    const OdUInt64 nanoseconds = static_cast<OdUInt64>(elapsed > 0 ? elapsed : 0);
+    if (!m_pTimer && m_bAccumulate && m_bStartWhileOff
+        && CTqIncrementalTimerManager::isEnabled()) {
+        // Opened before the manager was on: it counts as a whole now.
+        CTqIncrementalTimer* pTimer = CTqIncrementalTimerManager::getTimer(m_name);
+        if (pTimer && pTimer->Begin()) {
+            pTimer->NoteStart(m_nStartNanoseconds, m_nDepth);
+            m_pTimer = pTimer;
+        }
+    }
     if (m_pTimer)
-        m_pTimer->End(static_cast<OdUInt64>(elapsed > 0 ? elapsed : 0));
+        m_pTimer->End(nanoseconds);
     m_pTimer = nullptr;
     if (m_bReportAtEnd)
         std::fprintf(stderr, "%s: %.6f s\n", m_name, static_cast<double>(elapsed) / 1e9);

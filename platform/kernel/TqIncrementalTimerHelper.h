@@ -1,5 +1,7 @@
 #pragma once
 
+#include <kit/OdTypes.h>
+
 #include <QElapsedTimer>
 
 class CTqIncrementalTimer;
@@ -18,6 +20,10 @@ public:
         kStartLater = 1,    // measure from start(), not from construction
         kMeasureOnly = 2,   // do not add to the named timer
         kReportAtEnd = 4,   // write the scope's time to stderr when it ends
+        // Measure even while the manager is off, and count when it is on as
+        // the scope ends: for the start-up's phases that open before the
+        // switch that turns the manager on is read.
+        kStartWhileOff = 8,
     };
     friend constexpr Flags operator|(Flags a, Flags b)
     {
@@ -37,7 +43,11 @@ private:
     const char* m_name;
     bool m_bAccumulate;
     bool m_bReportAtEnd;
+    bool m_bStartWhileOff;
     bool m_bRunning = false;
+    bool m_bCounted = false;       // the depth counter holds this scope
+    OdInt64 m_nStartNanoseconds = 0;
+    OdInt32 m_nDepth = 0;
     CTqIncrementalTimer* m_pTimer = nullptr;   // owned by the manager
     QElapsedTimer m_clock;
 };

@@ -13,4 +13,9 @@ struct CTqIncrementalTimerInfo
     OdUInt64 m_nCount = 0;            // completed outermost scopes
     OdUInt64 m_nNestedCount = 0;      // completed scopes inside one of the same name
     OdUInt64 m_nTotalNanoseconds = 0; // the total, exact
+    // Where the first outermost scope began, in nanoseconds from the
+    // process's start (-1 before one), and how many scopes of other names
+    // were open around it then: the phase table orders and indents by them.
+    OdInt64 m_nFirstStartNanoseconds = -1;
+    OdInt32 m_nFirstDepth = 0;
 };

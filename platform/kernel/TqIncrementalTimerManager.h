@@ -1,5 +1,7 @@
 #pragma once
 
+#include <kit/OdTypes.h>
+
 #include <QString>
 #include <QStringList>
 
@@ -25,4 +27,15 @@ public:
     // One line per timer that completed a scope: name, count, total, min and
     // max in seconds.
     static QString report();
+
+    // Called first thing in main: the process's start is taken as now less
+    // the processor time the process used so far (loading and linking run
+    // on one thread and hardly wait), which the table shows as its first
+    // phase. Without it the clock starts at the first scope.
+    static void markProcessMain();
+    static OdInt64 nanosecondsSinceProcessStart();
+    // The phases of this run in the order they began, nested ones indented,
+    // each with where it began and its wall time in milliseconds, and the
+    // time from the process's start to the table.
+    static QString phaseTable();
 };

@@ -60,8 +60,22 @@ OdString::OdString(const char* text, OdCodePageId codePage)
         m_text = codecFor(codePage)->toUnicode(text).toStdWString();
 }
 
-OdString::OdString(const QString& text) : m_text(text.toStdWString())
+// Texts are nearly always of the basic plane, where a UTF-16 unit and a
+// UTF-32 one are the same number: copied unit by unit they convert at a
+// fraction of what the general conversion (surrogate pairs) costs, and
+// settings and names are converted at every turn.
+OdString::OdString(const QString& text)
 {
+    const int length = text.size();
+    m_text.resize(static_cast<std::size_t>(length));
+    const QChar* pSource = text.constData();
+    for (int i = 0; i < length; ++i) {
+        if (pSource[i].isSurrogate()) {
+            m_text = text.toStdWString();
+            break;
+        }
+        m_text[static_cast<std::size_t>(i)] = static_cast<wchar_t>(pSource[i].unicode());
+    }
 }
 
 OdString OdString::fromUtf8(const char* text)
@@ -123,7 +137,14 @@ std::string OdString::toCodePage(OdCodePageId codePage) const
 
 QString OdString::toQString() const
 {
-    return QString::fromStdWString(m_text);
+    QString text(static_cast<int>(m_text.size()), Qt::Uninitialized);
+    QChar* pTarget = text.data();
+    for (const wchar_t c : m_text) {
+        if (c < 0 || c > 0xFFFF)
+            return QString::fromStdWString(m_text);
+        *pTarget++ = QChar(static_cast<ushort>(c));
+    }
+    return text;
 }
 
 OdChar OdString::getAt(int index) const

@@ -4,6 +4,9 @@
 
 #include <QString>
 
+#include <string>
+#include <vector>
+
 #include <gtest/gtest.h>
 
 TEST(OdString, ConvertsThroughUtf8QStringAndCodePages)
@@ -13,6 +16,22 @@ TEST(OdString, ConvertsThroughUtf8QStringAndCodePages)
     EXPECT_EQ(OdString(text.toQString()), text);
     EXPECT_EQ(text.toQString().size(), 10) << "a non-BMP character is a surrogate pair in Qt";
     EXPECT_EQ(text.getLength(), 9) << "but one kit character";
+
+    // Each way, whatever the text holds, as Qt's general conversion does it.
+    const std::vector<QString> texts = {
+        QString(), QStringLiteral("plain"), QString::fromUtf8("\xf0\x9f\x98\x80 at the start"),
+        QStringLiteral("at the end ") + QChar(0xD83D) + QChar(0xDE00),
+        QStringLiteral("lone ") + QChar(0xD800) + QStringLiteral(" high"),
+        QStringLiteral("lone ") + QChar(0xDC00) + QStringLiteral(" low"),
+        QStringLiteral("top of the plane ") + QChar(0xFFFF),
+    };
+    for (const QString& qtext : texts) {
+        SCOPED_TRACE(qtext.toStdString());
+        EXPECT_EQ(OdString(qtext).toStdWString(), qtext.toStdWString());
+        EXPECT_EQ(OdString(qtext).toQString(), QString::fromStdWString(qtext.toStdWString()));
+    }
+    const std::wstring beyond = {L'a', static_cast<wchar_t>(0x110000), L'b'};
+    EXPECT_EQ(OdString(beyond.c_str()).toQString(), QString::fromStdWString(beyond));
 
     const OdString latin(L"caf\u00e9");
     EXPECT_EQ(latin.toCodePage(CP_ANSI_1252), std::string("caf\xe9"));

@@ -7,7 +7,11 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include <functional>
 #include <limits>
+#include <vector>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -628,4 +632,73 @@ TEST_F(SettingsImpl, AFailedWriteIsReportedAndLeavesTheOldFile)
     m_pSettings->RemoveKey(L"g", L"bad");
     EXPECT_TRUE(m_pSettings->SyncWrite());
     EXPECT_TRUE(m_pSettings->LastError().isEmpty());
+}
+
+// A profile is saved on every exit, mostly unchanged: a write of what the
+// file holds already leaves the file alone (the save replaces the file, so a
+// written file is a new one), and anything that makes the content or the
+// file differ writes again.
+TEST_F(SettingsImpl, AWriteOfWhatTheFileHoldsAlreadyLeavesTheFileAlone)
+{
+    const QString path = PathOf("profile.xml");
+    const auto identity = [&path]() {
+        struct stat status = {};
+        return ::stat(QFile::encodeName(path).constData(), &status) == 0
+                   ? static_cast<qint64>(status.st_ino)
+                   : qint64(-1);
+    };
+    CTqSettingsImpl& s = *m_pSettings;
+    s.Write<int>(L"g", L"n", 1);
+    ASSERT_TRUE(s.SyncWrite());
+    qint64 written = identity();
+    ASSERT_NE(written, -1);
+
+    struct Step
+    {
+        const char* what;
+        std::function<void()> act;
+        bool bWrites;
+    };
+    const std::vector<Step> steps = {
+        {"nothing changed", [] {}, false},
+        {"a value set to what it was", [&s] { s.Write<int>(L"g", L"n", 1); }, false},
+        {"a value changed", [&s] { s.Write<int>(L"g", L"n", 2); }, true},
+        {"the same number as another type", [&s] { s.Write<QString>(L"g", L"n", "2"); }, true},
+        {"a value removed", [&s] { s.RemoveKey(L"g", L"n"); }, true},
+        {"the file deleted", [&path] { QFile::remove(path); }, true},
+        {"the file replaced from outside",
+         [&path] {
+             QFile::remove(path);
+             QFile file(path);
+             ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+             file.write("<settings/>\n");
+         },
+         true},
+        {"other warning comments", [] { CTqSettingsImpl::SetXmlWarningSource(nullptr); }, true},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.what);
+        step.act();
+        const QByteArray before = QFileInfo::exists(path) ? BytesOf(path) : QByteArray();
+        ASSERT_TRUE(s.SyncWrite()) << s.LastError().toStdString();
+        const qint64 now = identity();
+        EXPECT_EQ(now != written, step.bWrites);
+        if (!step.bWrites)
+            EXPECT_EQ(BytesOf(path), before);
+        written = now;
+    }
+    EXPECT_EQ(Reloaded()->Read<QString>(L"g", L"n"), QString());
+
+    // Read whole, then written unchanged: nothing is written either.
+    s.Write<int>(L"g", L"m", 7);
+    ASSERT_TRUE(s.SyncWrite());
+    auto pRead = std::make_unique<CTqSettingsImpl>(QSettings::UserScope, CTqString(path), false);
+    ASSERT_TRUE(pRead->SyncRead());
+    written = identity();
+    pRead->Write<int>(L"g", L"m", 7);
+    ASSERT_TRUE(pRead->SyncWrite());
+    EXPECT_EQ(identity(), written);
+    pRead->Write<int>(L"g", L"m", 8);
+    ASSERT_TRUE(pRead->SyncWrite());
+    EXPECT_NE(identity(), written);
 }

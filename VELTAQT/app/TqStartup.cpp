@@ -605,7 +605,7 @@ int TqRunApplication(int argc, char** argv)
     TqTestUtilsInitialize();
 
     run.pStartupScope = std::make_unique<CTqIncrementalTimerHelper>(
-        "main::startup", CTqIncrementalTimerHelper::Flags::kStartWhileOff);
+        "main::startup", CTqIncrementalTimerHelper::Flags::kEvenWhileOff);
 
     int effectiveArgc = argc;
     char** effectiveArgv = argv;
@@ -639,7 +639,7 @@ int TqRunApplication(int argc, char** argv)
     chooseHeadlessPlatform();
     {
         const CTqIncrementalTimerHelper scope("main::application object",
-                                              CTqIncrementalTimerHelper::Flags::kStartWhileOff);
+                                              CTqIncrementalTimerHelper::Flags::kEvenWhileOff);
         run.pApplication = std::make_unique<CTqApplication>(effectiveArgc, effectiveArgv);
     }
     CTqApplication* pApplication = run.pApplication.get();

@@ -21,7 +21,7 @@ CTqIncrementalTimerHelper::CTqIncrementalTimerHelper(const char* name, Flags fla
     : m_name(name)
     , m_bAccumulate(!has(flags, Flags::kMeasureOnly))
     , m_bReportAtEnd(has(flags, Flags::kReportAtEnd))
-    , m_bStartWhileOff(has(flags, Flags::kStartWhileOff))
+    , m_bEvenWhileOff(has(flags, Flags::kEvenWhileOff))
 {
     if (!has(flags, Flags::kStartLater))
         start();
@@ -36,11 +36,10 @@ void CTqIncrementalTimerHelper::start()
 {
     if (m_bRunning || !m_name)
         return;
-    const bool bEnabled = CTqIncrementalTimerManager::isEnabled();
-    if (!bEnabled && !m_bStartWhileOff)
+    if (!m_bEvenWhileOff && !CTqIncrementalTimerManager::isEnabled())
         return;
     m_pTimer = nullptr;
-    if (m_bAccumulate && bEnabled) {
+    if (m_bAccumulate) {
         CTqIncrementalTimer* pTimer = CTqIncrementalTimerManager::getTimer(m_name);
         if (pTimer && pTimer->Begin())
             m_pTimer = pTimer;
@@ -52,7 +51,6 @@ void CTqIncrementalTimerHelper::start()
     m_nDepth = t_nOpenScopes;
     if (m_pTimer)
         m_pTimer->NoteStart(m_nStartNanoseconds, m_nDepth);
-    m_bCounted = true;
     ++t_nOpenScopes;
     m_clock.start();
 }
@@ -63,22 +61,9 @@ void CTqIncrementalTimerHelper::stop()
         return;
     m_bRunning = false;
     const qint64 elapsed = m_clock.nsecsElapsed();
-    if (m_bCounted) {
-        --t_nOpenScopes;
-        m_bCounted = false;
-    }
-    const OdUInt64 nanoseconds = static_cast<OdUInt64>(elapsed > 0 ? elapsed : 0);
-    if (!m_pTimer && m_bAccumulate && m_bStartWhileOff
-        && CTqIncrementalTimerManager::isEnabled()) {
-        // Opened before the manager was on: it counts as a whole now.
-        CTqIncrementalTimer* pTimer = CTqIncrementalTimerManager::getTimer(m_name);
-        if (pTimer && pTimer->Begin()) {
-            pTimer->NoteStart(m_nStartNanoseconds, m_nDepth);
-            m_pTimer = pTimer;
-        }
-    }
+    --t_nOpenScopes;
     if (m_pTimer)
-        m_pTimer->End(nanoseconds);
+        m_pTimer->End(static_cast<OdUInt64>(elapsed > 0 ? elapsed : 0));
     m_pTimer = nullptr;
     if (m_bReportAtEnd)
         std::fprintf(stderr, "%s: %.6f s\n", m_name, static_cast<double>(elapsed) / 1e9);

@@ -20,10 +20,10 @@ public:
         kStartLater = 1,    // measure from start(), not from construction
         kMeasureOnly = 2,   // do not add to the named timer
         kReportAtEnd = 4,   // write the scope's time to stderr when it ends
-        // Measure even while the manager is off, and count when it is on as
-        // the scope ends: for the start-up's phases that open before the
-        // switch that turns the manager on is read.
-        kStartWhileOff = 8,
+        // Measure and count even while the manager is off: for the few
+        // phases of the start-up that run before the switch that turns the
+        // manager on is read.
+        kEvenWhileOff = 8,
     };
     friend constexpr Flags operator|(Flags a, Flags b)
     {
@@ -43,9 +43,8 @@ private:
     const char* m_name;
     bool m_bAccumulate;
     bool m_bReportAtEnd;
-    bool m_bStartWhileOff;
+    bool m_bEvenWhileOff;
     bool m_bRunning = false;
-    bool m_bCounted = false;       // the depth counter holds this scope
     OdInt64 m_nStartNanoseconds = 0;
     OdInt32 m_nDepth = 0;
     CTqIncrementalTimer* m_pTimer = nullptr;   // owned by the manager

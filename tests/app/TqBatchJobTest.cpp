@@ -384,3 +384,49 @@ TEST(PlandrelBatchJob, ASignalEndsTheJobWithoutSavingItsDrawings)
         EXPECT_EQ(runFiles, QStringList());
     }
 }
+
+// With -perfmon a job ends with the table of its phases: each begins after
+// the process started and the nested ones lie inside the run.
+TEST(PlandrelBatchJob, ThePerformanceMonitorPrintsTheRunsPhases)
+{
+    Sandbox sandbox;
+    const QString drawing = sandbox.CopyDrawing(sandbox.Path("work") + "/plan.dxf");
+    const QString script = sandbox.Write("job.scr", {"_QSAVE", "_EXIT"});
+
+    const ProgramRun run = sandbox.Run({"-perfmon", "-b", script, drawing});
+
+    ASSERT_EQ(run.exitCode, kSucceeded) << run.out.toStdString() << run.err.toStdString();
+    const QStringList lines = run.OutLines();
+    const int header = lines.indexOf(
+        QStringLiteral("Timing of this run, in milliseconds from the process's start"));
+    ASSERT_GE(header, 0) << run.out.toStdString();
+    QStringList phases;
+    double previousStart = 0.0;
+    double total = -1.0;
+    for (int i = header + 2; i < lines.size(); ++i) {
+        const QStringList fields = lines[i].simplified().split(QLatin1Char(' '));
+        if (lines[i].endsWith(QLatin1String("process start to this table"))) {
+            total = fields.first().toDouble();
+            break;
+        }
+        ASSERT_GE(fields.size(), 4) << lines[i].toStdString();
+        const double start = fields[0].toDouble();
+        EXPECT_GE(start, previousStart) << "in the order they began: " << lines[i].toStdString();
+        previousStart = start;
+        phases << fields.mid(3).join(QLatin1Char(' '));
+    }
+    for (const char* phase : {"process start to main (processor time)", "main::startup",
+                              "main::application object", "main::InitializeDWGDirect",
+                              "profile::set current", "main::pMainWindow",
+                              "main::start's drawings", "job::script",
+                              "CTqDatabaseImpl::SaveFile", "main::shut down"}) {
+        EXPECT_TRUE(phases.contains(QString::fromLatin1(phase))) << phase << "\nin:\n"
+                                                                 << run.out.toStdString();
+    }
+    EXPECT_GE(total, previousStart);
+
+    // Without the switch nothing of it is printed.
+    const ProgramRun quiet = sandbox.Run({"-b", script, drawing});
+    EXPECT_EQ(quiet.exitCode, kSucceeded);
+    EXPECT_FALSE(quiet.out.contains(QStringLiteral("Timing of this run")));
+}

@@ -108,3 +108,45 @@ TEST_F(TimingScopes, ResetDisableAndDeferredStart)
     }
     EXPECT_EQ(CTqIncrementalTimerManager::getTimer("test::measure-only", false, false), nullptr);
 }
+
+// The phase table lists the completed timers in the order they first
+// began, nested ones indented under the scope open around them. A scope
+// marked to count even while the manager is off does so.
+TEST_F(TimingScopes, ThePhaseTableFollowsTheOrderAndNestingOfTheScopes)
+{
+    CTqIncrementalTimerManager::resetAll();
+    {
+        CTqIncrementalTimerHelper early("table::early",
+                                        CTqIncrementalTimerHelper::Flags::kEvenWhileOff);
+        { CTqIncrementalTimerHelper notCounted("table::while-off"); }
+        CTqIncrementalTimerManager::enable(true);
+        {
+            CTqIncrementalTimerHelper outer("table::outer");
+            CTqIncrementalTimerHelper inner("table::inner");
+        }
+    }
+    CTqIncrementalTimerManager::enable(false);
+    { CTqIncrementalTimerHelper offThroughout("table::off", CTqIncrementalTimerHelper::Flags::kEvenWhileOff); }
+    EXPECT_EQ(countOf("table::early"), 1u);
+    EXPECT_EQ(countOf("table::while-off"), 0u);
+    EXPECT_EQ(countOf("table::off"), 1u);
+
+    // Each phase's name and the column it starts at: deeper ones further in.
+    const QStringList lines = CTqIncrementalTimerManager::phaseTable().split(QLatin1Char('\n'));
+    QStringList names;
+    QList<int> columns;
+    for (const QString& line : lines) {
+        const int at = line.indexOf(QLatin1String("table::"));
+        if (at >= 0) {
+            names << line.mid(at);
+            columns << at;
+        }
+    }
+    EXPECT_EQ(names,
+              (QStringList{"table::early", "table::outer", "table::inner", "table::off"}));
+    ASSERT_EQ(columns.size(), 4);
+    EXPECT_LT(columns[0], columns[1]);
+    EXPECT_LT(columns[1], columns[2]);
+    EXPECT_TRUE(lines.first().startsWith(QLatin1String("Timing of this run")));
+    EXPECT_EQ(lines.filter(QLatin1String("process start to main")).size(), 1);
+}

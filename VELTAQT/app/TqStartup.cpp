@@ -739,6 +739,8 @@ int TqRunApplication(int argc, char** argv)
     CTqEditorReactorImpl::LoadTranslators(0);
 
     run.pSplash = std::make_unique<QSplashScreen>(QPixmap(), Qt::WindowFlags());
+    if (bHeadless)
+        run.pSplash->setUpdatesEnabled(false);
     run.pSplashFilter = std::make_unique<CTqSplashScreenEventFilter>(run.pSplash.get());
     pApplication->installEventFilter(run.pSplashFilter.get());
     // A hidden start shows no window, the splash neither.
@@ -843,11 +845,15 @@ int TqRunApplication(int argc, char** argv)
                 // An unknown workspace leaves the current one.
             }
         }
+        // Nobody can see a run without a screen: its window is shown as
+        // ever (its state, its layout, its events), but never painted.
+        if (bHeadless)
+            run.pMainWindow->setUpdatesEnabled(false);
         TqShowMainWindow(run.pMainWindow, switches);
-        // The splash goes when the main window is on screen; a hidden one
-        // never is, and the splash would wait for it.
+        // The splash goes when the main window is on screen; a hidden one,
+        // or one nobody can see, never is, and the splash would wait for it.
         if (!switches.IsAutomation())
-            run.pSplash->finish(switches.IsHidden() ? nullptr : run.pMainWindow);
+            run.pSplash->finish(switches.IsHidden() || bHeadless ? nullptr : run.pMainWindow);
     }
 
     if (!CTqIncrementalTimerManager::isEnabled()) {

@@ -29,7 +29,8 @@ QStringList visibleTopLevelWidgets()
 
 // The program started as a user starts it, with a screen, up to the moment
 // its first drawing is open: a start shows its main window; a hidden start
-// shows no window at all.
+// shows no window at all. Without a screen the main window is shown as
+// ever, but nobody can see it: nothing is painted.
 TEST(PlandrelHiddenStart, AHiddenStartShowsNoWindowAStartItsMainWindow)
 {
     struct Row
@@ -37,25 +38,33 @@ TEST(PlandrelHiddenStart, AHiddenStartShowsNoWindowAStartItsMainWindow)
         const char* why;
         QStringList switches;
         const char* visible;
+        const char* painted;
+        bool bScreen;
     };
     const Row rows[] = {
-        {"a start", {}, "visible: CTqMainWindowImpl"},
-        {"a hidden start", {"-h"}, "visible: none"},
+        {"a start", {}, "visible: CTqMainWindowImpl", "painted: CTqMainWindowImpl", true},
+        {"a hidden start", {"-h"}, "visible: none", "painted: none", true},
+        {"a job without a screen", {"-b", "job.scr"}, nullptr, "painted: none", false},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.why);
         Sandbox sandbox;
+        sandbox.Write("job.scr", {"(princ)"});
         QProcess process;
-        process.setProcessEnvironment(sandbox.ScreenEnvironment());
+        process.setProcessEnvironment(row.bScreen ? sandbox.ScreenEnvironment()
+                                                  : sandbox.Environment());
         process.setWorkingDirectory(sandbox.Path("work"));
         process.start(QStringLiteral(TQ_TEST_BIN_DIR "/TqRunDriver"),
                       QStringList{"W"} + row.switches);
         const ProgramRun run = Sandbox::Finish(process);
         ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
         const QStringList lines = run.OutLines();
+        EXPECT_TRUE(lines.contains(row.painted)) << run.out.toStdString();
+        EXPECT_EQ(lines.back(), "exit 0") << run.out.toStdString();
+        if (!row.visible)
+            continue;   // a job ends with its script, before its drawing is looked at
         EXPECT_TRUE(lines.contains("drawing: yes")) << run.out.toStdString();
         EXPECT_TRUE(lines.contains(row.visible)) << run.out.toStdString();
-        EXPECT_EQ(lines.back(), "exit 0") << run.out.toStdString();
     }
 }
 

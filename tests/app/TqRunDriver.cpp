@@ -9,7 +9,8 @@
 //      screen ("none" for none) and the line "user data progress:" what the
 //      build of the user's default files reported, and the run ends; after
 //      it, the lines "resources:" and "progress:" tell whether the run left
-//      its resources and its progress registered.
+//      its resources and its progress registered. As its loop starts, the
+//      line "painted:" lists the classes of the windows shown that paint.
 #include "app/TqStartup.h"
 #include "mainwindow/TqAppDataManager.h"
 
@@ -31,6 +32,18 @@
 #include <vector>
 
 namespace {
+
+// As the loop starts: the windows shown that paint ("none" for none).
+void reportPaintedWindows()
+{
+    QStringList painted;
+    for (QWidget* pWidget : QApplication::topLevelWidgets()) {
+        if (pWidget->isVisible() && pWidget->updatesEnabled())
+            painted << QString::fromLatin1(pWidget->metaObject()->className());
+    }
+    std::printf("painted: %s\n",
+                painted.isEmpty() ? "none" : painted.join(QLatin1Char(' ')).toLatin1().data());
+}
 
 bool hasActiveDrawing()
 {
@@ -59,6 +72,7 @@ void reportWindowsOnceStarted()
         std::printf("drawing: %s\n", hasActiveDrawing() ? "yes" : "no");
         std::printf("visible: %s\n",
                     shown.isEmpty() ? "none" : shown.join(QLatin1Char(' ')).toLatin1().data());
+
         const CTqAppDataManager* pProgress = CTqAppDataManager::get();
         std::printf("user data progress: %s, %d of %d steps\n",
                     GetTqAppDataProgress() == pProgress ? "registered" : "not registered",
@@ -89,8 +103,10 @@ int main(int argc, char** argv)
     }
     TqSetStartupObserver([](const char* step) {
         std::printf("%s\n", step);
-        if (std::strcmp(step, "loop") == 0)
+        if (std::strcmp(step, "loop") == 0) {
+            reportPaintedWindows();
             reportWindowsOnceStarted();
+        }
     });
     std::vector<char*> arguments{argv[0]};
     if (std::strcmp(argv[1], "W") == 0)

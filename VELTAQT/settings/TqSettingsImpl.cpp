@@ -418,9 +418,10 @@ CTqSettingsImpl::FileStamp CTqSettingsImpl::StampOf(const QString& fileName)
     return stamp;
 }
 
-void CTqSettingsImpl::NoteInStep(const FileStamp& stamp)
+void CTqSettingsImpl::NoteInStep(const FileStamp& stamp, const QByteArray& bytes)
 {
     m_bInStep = stamp.bExists;
+    m_stepBytes = bytes;
     m_nStepRevision = m_storage.Revision();
     m_nStepWarningsRevision = seams().nWarningsRevision;
     m_stepStamp = stamp;
@@ -459,7 +460,7 @@ bool CTqSettingsImpl::SyncRead()
     }
     if (bytes.isEmpty()) {
         ForgetReadProblem();
-        NoteInStep(stamp);
+        NoteInStep(stamp, bytes);
         return true;    // nothing was kept in it, so nothing can be lost
     }
 
@@ -472,7 +473,7 @@ bool CTqSettingsImpl::SyncRead()
         m_storage.setValue(it.key(), it.value());
     if (bWhole) {
         ForgetReadProblem();
-        NoteInStep(stamp);
+        NoteInStep(stamp, bytes);
         return true;
     }
 
@@ -564,10 +565,13 @@ bool CTqSettingsImpl::SyncWrite()
                  .arg(m_name.toQString()));
         return false;
     }
-    if (!m_bDamagedCopyPending && m_bInStep && m_storage.Revision() == m_nStepRevision
-        && m_nStepWarningsRevision == seams().nWarningsRevision
-        && StampOf(m_fileName) == m_stepStamp) {
-        return true;    // the file holds this content already
+    // The file holds this content already: nothing changed since it was
+    // read or written, or what changed was changed back.
+    const bool bFileAsKnown =
+        !m_bDamagedCopyPending && m_bInStep && StampOf(m_fileName) == m_stepStamp;
+    if (bFileAsKnown && m_storage.Revision() == m_nStepRevision
+        && m_nStepWarningsRevision == seams().nWarningsRevision) {
+        return true;
     }
     m_bInStep = false;
     const QString target = QDir::toNativeSeparators(m_fileName);
@@ -600,19 +604,29 @@ bool CTqSettingsImpl::SyncWrite()
     for (const QString& key : keys)
         map.insert(key, m_storage.value(key));
 
-    QSaveFile file(m_fileName);
+    QByteArray bytes;
     QString error;
-    if (!file.open(QIODevice::WriteOnly)) {
-        error = file.errorString();
-    } else if (!WriteXml(file, map, &error)) {
-        file.cancelWriting();
-    } else if (!file.commit()) {
-        error = file.errorString();
-    } else {
-        // The damaged file, if there was one, is replaced now.
-        ForgetReadProblem();
-        NoteInStep(StampOf(m_fileName));
-        return true;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    if (WriteXml(buffer, map, &error)) {
+        if (bFileAsKnown && bytes == m_stepBytes) {
+            NoteInStep(m_stepStamp, bytes);
+            return true;
+        }
+        QSaveFile file(m_fileName);
+        if (!file.open(QIODevice::WriteOnly)) {
+            error = file.errorString();
+        } else if (file.write(bytes) != bytes.size()) {
+            error = file.errorString();
+            file.cancelWriting();
+        } else if (!file.commit()) {
+            error = file.errorString();
+        } else {
+            // The damaged file, if there was one, is replaced now.
+            ForgetReadProblem();
+            NoteInStep(StampOf(m_fileName), bytes);
+            return true;
+        }
     }
     Fail(translated("The settings were not saved to \"%1\": %2. The file keeps its "
                     "previous content.")

@@ -156,7 +156,8 @@ private:
     // What the file was when this content was last read whole from it or
     // written to it; a write of the same content over the same file is
     // skipped (a profile is saved on every exit, mostly unchanged, and each
-    // write waits for the disk).
+    // write waits for the disk). Its content is kept to tell a content
+    // changed back from a new one.
     struct FileStamp
     {
         bool bExists = false;
@@ -165,11 +166,12 @@ private:
         bool operator==(const FileStamp& other) const;
     };
     static FileStamp StampOf(const QString& fileName);
-    void NoteInStep(const FileStamp& stamp);
+    void NoteInStep(const FileStamp& stamp, const QByteArray& bytes);
     bool m_bInStep = false;
     quint64 m_nStepRevision = 0;
     quint64 m_nStepWarningsRevision = 0;
     FileStamp m_stepStamp;
+    QByteArray m_stepBytes;   // the file's content as read or written
 };
 
 // The main settings of the current profile, or null when there is none. The

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -635,23 +636,33 @@ TEST_F(SettingsImpl, AFailedWriteIsReportedAndLeavesTheOldFile)
 }
 
 // A profile is saved on every exit, mostly unchanged: a write of what the
-// file holds already leaves the file alone (the save replaces the file, so a
-// written file is a new one), and anything that makes the content or the
-// file differ writes again.
+// file holds already leaves the file alone, and anything that makes the
+// content or the file differ writes again. A save replaces the file with a
+// new one; a second name kept on the old one tells whether it was replaced.
 TEST_F(SettingsImpl, AWriteOfWhatTheFileHoldsAlreadyLeavesTheFileAlone)
 {
     const QString path = PathOf("profile.xml");
-    const auto identity = [&path]() {
+    const QString probe = PathOf("probe");
+    const auto inodeOf = [](const QString& name) {
         struct stat status = {};
-        return ::stat(QFile::encodeName(path).constData(), &status) == 0
+        return ::stat(QFile::encodeName(name).constData(), &status) == 0
                    ? static_cast<qint64>(status.st_ino)
                    : qint64(-1);
     };
+    // Whether the write replaced the file that was there.
+    const auto replaces = [&](CTqSettingsImpl& settings) {
+        QFile::remove(probe);
+        const bool bHadFile = QFileInfo::exists(path);
+        if (bHadFile)
+            EXPECT_EQ(::link(QFile::encodeName(path).constData(),
+                             QFile::encodeName(probe).constData()), 0);
+        EXPECT_TRUE(settings.SyncWrite()) << settings.LastError().toStdString();
+        return !bHadFile || inodeOf(path) != inodeOf(probe);
+    };
+
     CTqSettingsImpl& s = *m_pSettings;
     s.Write<int>(L"g", L"n", 1);
     ASSERT_TRUE(s.SyncWrite());
-    qint64 written = identity();
-    ASSERT_NE(written, -1);
 
     struct Step
     {
@@ -662,6 +673,12 @@ TEST_F(SettingsImpl, AWriteOfWhatTheFileHoldsAlreadyLeavesTheFileAlone)
     const std::vector<Step> steps = {
         {"nothing changed", [] {}, false},
         {"a value set to what it was", [&s] { s.Write<int>(L"g", L"n", 1); }, false},
+        {"a value changed and changed back",
+         [&s] {
+             s.Write<int>(L"g", L"n", 5);
+             s.Write<int>(L"g", L"n", 1);
+         },
+         false},
         {"a value changed", [&s] { s.Write<int>(L"g", L"n", 2); }, true},
         {"the same number as another type", [&s] { s.Write<QString>(L"g", L"n", "2"); }, true},
         {"a value removed", [&s] { s.RemoveKey(L"g", L"n"); }, true},
@@ -680,12 +697,9 @@ TEST_F(SettingsImpl, AWriteOfWhatTheFileHoldsAlreadyLeavesTheFileAlone)
         SCOPED_TRACE(step.what);
         step.act();
         const QByteArray before = QFileInfo::exists(path) ? BytesOf(path) : QByteArray();
-        ASSERT_TRUE(s.SyncWrite()) << s.LastError().toStdString();
-        const qint64 now = identity();
-        EXPECT_EQ(now != written, step.bWrites);
+        EXPECT_EQ(replaces(s), step.bWrites);
         if (!step.bWrites)
             EXPECT_EQ(BytesOf(path), before);
-        written = now;
     }
     EXPECT_EQ(Reloaded()->Read<QString>(L"g", L"n"), QString());
 
@@ -694,11 +708,8 @@ TEST_F(SettingsImpl, AWriteOfWhatTheFileHoldsAlreadyLeavesTheFileAlone)
     ASSERT_TRUE(s.SyncWrite());
     auto pRead = std::make_unique<CTqSettingsImpl>(QSettings::UserScope, CTqString(path), false);
     ASSERT_TRUE(pRead->SyncRead());
-    written = identity();
     pRead->Write<int>(L"g", L"m", 7);
-    ASSERT_TRUE(pRead->SyncWrite());
-    EXPECT_EQ(identity(), written);
+    EXPECT_FALSE(replaces(*pRead));
     pRead->Write<int>(L"g", L"m", 8);
-    ASSERT_TRUE(pRead->SyncWrite());
-    EXPECT_NE(identity(), written);
+    EXPECT_TRUE(replaces(*pRead));
 }

@@ -19,8 +19,10 @@
 // programs' output goes to a scratch folder, kept and named when a run fails.
 //
 //   job_bench [--pairs=N] [--plandrel=PATH] [--no-peer] [benchmark flags]
-// The program defaults to ../../bin/Plandrel from this binary's folder, or
-// to $TQ_PLANDREL; the floor program is looked up beside this binary.
+// N rounds, 40 by default (some 10 s); --benchmark_repetitions=3 repeats the
+// whole run, each with a HOME of its own. The program timed is the one given,
+// else $TQ_PLANDREL, else ../../bin/Plandrel from this binary's folder; the
+// floor program is looked up beside this binary.
 #include <benchmark/benchmark.h>
 
 #include <fcntl.h>

@@ -1,0 +1,485 @@
+// A whole headless job, process start to exit, against two floors measured
+// in the same run. Each round runs, one after another in a rotating order:
+//   floor - offscreen_floor: a bare QApplication on Qt's offscreen platform
+//           that exits at once; no Qt widget program starts faster;
+//   job   - Plandrel -b job.scr drawing.dxf on a fresh copy of a drawing of
+//           five entities, job "_QSAVE" then "_EXIT";
+//   peer  - when librecad is on PATH, "librecad dxf2pdf" of the same drawing:
+//           another Qt CAD program reading it and printing it to a PDF.
+// All three get one temporary HOME (made once per run, and warmed by one
+// unmeasured round, so the job finds the profile its first start made) and
+// QT_QPA_PLATFORM=offscreen. A child that exits with anything but 0, a job
+// whose drawing was not saved with its entities, or a peer that wrote no
+// PDF stops the run with an error: a failed job is not a fast one.
+//
+// Reading the figures: the counters are the medians over the rounds, in
+// milliseconds of wall time (floor_ms, job_ms, peer_ms), and the medians of
+// the per-round ratios job/floor and job/peer; those two are the figures to
+// quote. The Time column is the job's mean and is only a cross-check. The
+// programs' output goes to a scratch folder, kept and named when a run fails.
+//
+//   job_bench [--pairs=N] [--plandrel=PATH] [--no-peer] [benchmark flags]
+// N rounds, 40 by default (some 10 s); --benchmark_repetitions=3 repeats the
+// whole run, each with a HOME of its own. The program timed is the one given,
+// else $TQ_PLANDREL, else ../../bin/Plandrel from this binary's folder; the
+// floor program is looked up beside this binary.
+#include <benchmark/benchmark.h>
+
+#include <fcntl.h>
+#include <poll.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/stat.h>
+#include <sys/syscall.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <memory>
+#include <sstream>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+extern char** environ;
+
+namespace {
+
+namespace fs = std::filesystem;
+using Clock = std::chrono::steady_clock;
+
+// A child that has not exited by then has hung; the run fails rather than
+// waits for ever.
+constexpr int kChildTimeoutMs = 120000;
+
+// The drawing: five entities in the oldest DXF form every reader takes. The
+// text entity's value is looked for in the saved file, which tells a saved
+// drawing from an empty one written after a failed open.
+constexpr char kDrawingMark[] = "five entities";
+constexpr char kDrawing[] = "  0\nSECTION\n  2\nHEADER\n  9\n$ACADVER\n  1\nAC1009\n"
+                            "  9\n$INSUNITS\n 70\n4\n  0\nENDSEC\n"
+                            "  0\nSECTION\n  2\nENTITIES\n"
+                            "  0\nLINE\n  8\n0\n 10\n0.0\n 20\n0.0\n 30\n0.0\n"
+                            " 11\n100.0\n 21\n0.0\n 31\n0.0\n"
+                            "  0\nLINE\n  8\n0\n 10\n100.0\n 20\n0.0\n 30\n0.0\n"
+                            " 11\n100.0\n 21\n50.0\n 31\n0.0\n"
+                            "  0\nCIRCLE\n  8\n0\n 10\n50.0\n 20\n25.0\n 30\n0.0\n 40\n10.0\n"
+                            "  0\nARC\n  8\n0\n 10\n0.0\n 20\n0.0\n 30\n0.0\n 40\n30.0\n"
+                            " 50\n0.0\n 51\n90.0\n"
+                            "  0\nTEXT\n  8\n0\n 10\n10.0\n 20\n60.0\n 30\n0.0\n 40\n5.0\n"
+                            "  1\nfive entities\n"
+                            "  0\nENDSEC\n  0\nEOF\n";
+
+struct Options
+{
+    std::string plandrel;
+    int pairs = 40;
+    bool bPeer = true;
+};
+
+Options& options()
+{
+    static Options instance;
+    return instance;
+}
+
+std::string executableFolder()
+{
+    std::error_code error;
+    const fs::path self = fs::read_symlink("/proc/self/exe", error);
+    return error ? std::string(".") : self.parent_path().string();
+}
+
+// The full path of name found on PATH, or empty.
+std::string findOnPath(const std::string& name)
+{
+    const char* path = std::getenv("PATH");
+    std::istringstream folders(path ? path : "");
+    std::string folder;
+    while (std::getline(folders, folder, ':')) {
+        const std::string candidate = (folder.empty() ? "." : folder) + "/" + name;
+        if (::access(candidate.c_str(), X_OK) == 0)
+            return candidate;
+    }
+    return std::string();
+}
+
+void writeFile(const fs::path& path, const std::string& text)
+{
+    std::ofstream file(path, std::ios::binary | std::ios::trunc);
+    file << text;
+    if (!file.flush())
+        throw std::runtime_error("cannot write " + path.string());
+}
+
+std::string readFile(const fs::path& path)
+{
+    std::ifstream file(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+}
+
+// The last lines a child printed, on a line of their own, for an error
+// message; empty when it printed nothing.
+std::string tail(const fs::path& log)
+{
+    const std::string text = readFile(log);
+    if (text.empty())
+        return text;
+    return "\n" + (text.size() > 600 ? "..." + text.substr(text.size() - 600) : text);
+}
+
+// The environment every child gets: this one's, with its own HOME and
+// runtime folder, Qt's offscreen platform, and nothing that points at the
+// user's configuration or display.
+class ChildEnvironment
+{
+public:
+    ChildEnvironment(const fs::path& home, const fs::path& runtime)
+    {
+        static const char* const kDropped[] = {
+            "HOME=",          "QT_QPA_PLATFORM=", "XDG_CONFIG_HOME=", "XDG_DATA_HOME=",
+            "XDG_CACHE_HOME=", "XDG_STATE_HOME=",  "XDG_RUNTIME_DIR=", "DISPLAY=",
+            "WAYLAND_DISPLAY="};
+        for (char** entry = environ; *entry; ++entry) {
+            const bool bDropped = std::any_of(std::begin(kDropped), std::end(kDropped),
+                                              [entry](const char* prefix) {
+                                                  return std::strncmp(*entry, prefix,
+                                                                      std::strlen(prefix))
+                                                         == 0;
+                                              });
+            if (!bDropped)
+                m_storage.emplace_back(*entry);
+        }
+        m_storage.push_back("HOME=" + home.string());
+        m_storage.push_back("XDG_RUNTIME_DIR=" + runtime.string());
+        m_storage.push_back("QT_QPA_PLATFORM=offscreen");
+        for (std::string& entry : m_storage)
+            m_pointers.push_back(entry.data());
+        m_pointers.push_back(nullptr);
+    }
+    char** envp() { return m_pointers.data(); }
+
+private:
+    std::vector<std::string> m_storage;
+    std::vector<char*> m_pointers;
+};
+
+// Waits for pid, for at most kChildTimeoutMs, and returns its wait status.
+// A pid descriptor wakes the wait the moment the child exits; a kernel
+// without one falls back to a plain, unbounded wait.
+int waitForChild(pid_t pid)
+{
+    const int pidFd = static_cast<int>(::syscall(SYS_pidfd_open, pid, 0));
+    if (pidFd >= 0) {
+        pollfd ready{pidFd, POLLIN, 0};
+        int polled;
+        while ((polled = ::poll(&ready, 1, kChildTimeoutMs)) < 0 && errno == EINTR) {
+        }
+        ::close(pidFd);
+        if (polled == 0) {
+            ::kill(pid, SIGKILL);
+            int status = 0;
+            ::waitpid(pid, &status, 0);
+            throw std::runtime_error("it did not exit within " + std::to_string(kChildTimeoutMs)
+                                     + " ms");
+        }
+    }
+    int status = 0;
+    while (::waitpid(pid, &status, 0) < 0) {
+        if (errno != EINTR)
+            throw std::runtime_error(std::string("waitpid: ") + std::strerror(errno));
+    }
+    return status;
+}
+
+// Runs argv to its end with its output in log and returns its wall time in
+// seconds, from just before the spawn to its exit seen. Anything but exit
+// code 0 is an error.
+double runTimed(const std::vector<std::string>& argv, char** envp, const fs::path& log)
+{
+    std::vector<char*> args;
+    for (const std::string& arg : argv)
+        args.push_back(const_cast<char*>(arg.c_str()));
+    args.push_back(nullptr);
+
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, log.c_str(),
+                                     O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    posix_spawn_file_actions_adddup2(&actions, STDOUT_FILENO, STDERR_FILENO);
+
+    pid_t pid = 0;
+    const Clock::time_point start = Clock::now();
+    const int spawned = ::posix_spawn(&pid, args[0], &actions, nullptr, args.data(), envp);
+    posix_spawn_file_actions_destroy(&actions);
+    if (spawned != 0)
+        throw std::runtime_error("cannot start " + argv[0] + ": " + std::strerror(spawned));
+    int status = 0;
+    try {
+        status = waitForChild(pid);
+    } catch (const std::runtime_error& error) {
+        throw std::runtime_error(argv[0] + ": " + error.what() + tail(log));
+    }
+    const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
+
+    if (WIFSIGNALED(status))
+        throw std::runtime_error(argv[0] + " was killed by signal "
+                                 + std::to_string(WTERMSIG(status)) + tail(log));
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
+        throw std::runtime_error(argv[0] + " exited with "
+                                 + std::to_string(WEXITSTATUS(status)) + tail(log));
+    return seconds;
+}
+
+double median(std::vector<double> values)
+{
+    if (values.empty())
+        return 0.0;
+    const std::size_t middle = values.size() / 2;
+    std::nth_element(values.begin(), values.begin() + middle, values.end());
+    const double upper = values[middle];
+    if (values.size() % 2 != 0)
+        return upper;
+    return (*std::max_element(values.begin(), values.begin() + middle) + upper) / 2.0;
+}
+
+// One run's scratch folder: the HOME, the drawings and the children's
+// output. Removed at the end, kept (and named) when the run failed.
+class Scratch
+{
+public:
+    Scratch()
+    {
+        const char* tmp = std::getenv("TMPDIR");
+        std::string pattern = std::string(tmp && *tmp ? tmp : "/tmp") + "/job_bench-XXXXXX";
+        if (!::mkdtemp(pattern.data()))
+            throw std::runtime_error("cannot make a scratch folder: "
+                                     + std::string(std::strerror(errno)));
+        root = pattern;
+        home = root / "home";
+        runtime = root / "runtime";
+        jobFolder = root / "job";
+        peerFolder = root / "peer";
+        for (const fs::path& folder : {home, runtime, jobFolder, peerFolder / "out"})
+            fs::create_directories(folder);
+        fs::permissions(runtime, fs::perms::owner_all, fs::perm_options::replace);
+    }
+    ~Scratch()
+    {
+        if (bKeep) {
+            std::fprintf(stderr, "job_bench: the children's files are kept in %s\n",
+                         root.c_str());
+            return;
+        }
+        std::error_code ignored;
+        fs::remove_all(root, ignored);
+    }
+    Scratch(const Scratch&) = delete;
+    Scratch& operator=(const Scratch&) = delete;
+
+    fs::path root, home, runtime, jobFolder, peerFolder;
+    bool bKeep = false;
+};
+
+// The three programs of a round, each run with its check of what it made.
+class Round
+{
+public:
+    explicit Round(Scratch& scratch)
+        : m_scratch(scratch), m_environment(scratch.home, scratch.runtime)
+    {
+        m_floor = executableFolder() + "/offscreen_floor";
+        m_drawing = scratch.jobFolder / "drawing.dxf";
+        m_script = scratch.jobFolder / "job.scr";
+        writeFile(m_script, "_QSAVE\n_EXIT\n");
+        m_peerDrawing = scratch.peerFolder / "drawing.dxf";
+        m_peerPdf = scratch.peerFolder / "out" / "drawing.pdf";
+        writeFile(m_peerDrawing, kDrawing);
+        if (options().bPeer)
+            m_peer = findOnPath("librecad");
+    }
+
+    bool HasPeer() const { return !m_peer.empty(); }
+    const std::string& Peer() const { return m_peer; }
+
+    double Floor()
+    {
+        return runTimed({m_floor}, m_environment.envp(), m_scratch.root / "floor.log");
+    }
+
+    double Job()
+    {
+        // A fresh copy, stamped long ago, so a save shows as a newer stamp.
+        std::error_code ignored;
+        fs::remove(m_scratch.jobFolder / "drawing.bak", ignored);
+        writeFile(m_drawing, kDrawing);
+        const fs::file_time_type old = fs::last_write_time(m_drawing) - std::chrono::hours(24);
+        fs::last_write_time(m_drawing, old);
+
+        const double seconds =
+            runTimed({options().plandrel, "-b", m_script.string(), m_drawing.string()},
+                     m_environment.envp(), m_scratch.root / "job.log");
+
+        std::error_code error;
+        if (!fs::exists(m_drawing, error))
+            throw std::runtime_error("the job left no drawing at " + m_drawing.string());
+        if (fs::last_write_time(m_drawing, error) <= old)
+            throw std::runtime_error("the job did not save " + m_drawing.string());
+        if (readFile(m_drawing).find(kDrawingMark) == std::string::npos)
+            throw std::runtime_error("the saved drawing lost its entities: "
+                                     + m_drawing.string());
+        return seconds;
+    }
+
+    double PeerPrint()
+    {
+        std::error_code ignored;
+        fs::remove(m_peerPdf, ignored);
+        const double seconds = runTimed({m_peer, "dxf2pdf", "-t", m_peerPdf.parent_path().string(),
+                                         m_peerDrawing.string()},
+                                        m_environment.envp(), m_scratch.root / "peer.log");
+        // The peer exits with 0 also when it could not read the drawing.
+        std::error_code error;
+        if (fs::file_size(m_peerPdf, error) == 0 || error)
+            throw std::runtime_error("the peer printed no PDF of " + m_peerDrawing.string()
+                                     + tail(m_scratch.root / "peer.log"));
+        return seconds;
+    }
+
+private:
+    Scratch& m_scratch;
+    ChildEnvironment m_environment;
+    std::string m_floor;
+    std::string m_peer;
+    fs::path m_drawing;
+    fs::path m_script;
+    fs::path m_peerDrawing;
+    fs::path m_peerPdf;
+};
+
+void BM_HeadlessJob(benchmark::State& state)
+{
+    std::vector<double> floors, jobs, peers;
+    std::unique_ptr<Scratch> pScratch;
+    try {
+        pScratch = std::make_unique<Scratch>();
+        Round round(*pScratch);
+        state.SetLabel(round.HasPeer() ? "peer " + round.Peer() : "no peer on PATH");
+
+        // The first start makes the profile; neither it nor cold caches
+        // belong in the figures.
+        round.Job();
+        round.Floor();
+        if (round.HasPeer())
+            round.PeerPrint();
+
+        const int kinds = round.HasPeer() ? 3 : 2;
+        int turn = 0;
+        for (auto _ : state) {
+            // The order rotates so that no program always follows another.
+            double job = 0.0;
+            for (int k = 0; k < kinds; ++k) {
+                switch ((turn + k) % kinds) {
+                case 0:
+                    floors.push_back(round.Floor());
+                    break;
+                case 1:
+                    job = round.Job();
+                    jobs.push_back(job);
+                    break;
+                default:
+                    peers.push_back(round.PeerPrint());
+                    break;
+                }
+            }
+            state.SetIterationTime(job);
+            ++turn;
+        }
+    } catch (const std::exception& error) {
+        if (pScratch)
+            pScratch->bKeep = true;
+        std::fprintf(stderr, "job_bench: %s\n", error.what());
+        state.SkipWithError(error.what());
+        return;
+    }
+
+    std::vector<double> perFloor, perPeer;
+    for (std::size_t i = 0; i < jobs.size(); ++i) {
+        perFloor.push_back(jobs[i] / floors[i]);
+        if (i < peers.size())
+            perPeer.push_back(jobs[i] / peers[i]);
+    }
+    state.counters["floor_ms"] = 1000.0 * median(floors);
+    state.counters["job_ms"] = 1000.0 * median(jobs);
+    state.counters["job/floor"] = median(perFloor);
+    if (!peers.empty()) {
+        state.counters["peer_ms"] = 1000.0 * median(peers);
+        state.counters["job/peer"] = median(perPeer);
+    }
+}
+
+bool takeOption(const char* arg, const char* name, std::string& value)
+{
+    const std::size_t length = std::strlen(name);
+    if (std::strncmp(arg, name, length) != 0 || arg[length] != '=')
+        return false;
+    value = arg + length + 1;
+    return true;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    Options& opts = options();
+    if (const char* plandrel = std::getenv("TQ_PLANDREL"))
+        opts.plandrel = plandrel;
+    if (opts.plandrel.empty())
+        opts.plandrel = executableFolder() + "/../../bin/Plandrel";
+
+    // Our options out of the way before the library reads its own.
+    int kept = 1;
+    for (int i = 1; i < argc; ++i) {
+        std::string value;
+        if (takeOption(argv[i], "--plandrel", value)) {
+            opts.plandrel = value;
+        } else if (takeOption(argv[i], "--pairs", value)) {
+            opts.pairs = std::max(1, std::atoi(value.c_str()));
+        } else if (std::strcmp(argv[i], "--no-peer") == 0) {
+            opts.bPeer = false;
+        } else {
+            argv[kept++] = argv[i];
+        }
+    }
+    argc = kept;
+    argv[argc] = nullptr;
+
+    std::error_code error;
+    const fs::path plandrel = fs::canonical(opts.plandrel, error);
+    if (error || ::access(plandrel.c_str(), X_OK) != 0) {
+        std::fprintf(stderr, "job_bench: no program at %s (give --plandrel=PATH)\n",
+                     opts.plandrel.c_str());
+        return 1;
+    }
+    opts.plandrel = plandrel.string();
+
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    benchmark::RegisterBenchmark("BM_HeadlessJob", BM_HeadlessJob)
+        ->UseManualTime()
+        ->Iterations(opts.pairs)
+        ->Unit(benchmark::kMillisecond);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

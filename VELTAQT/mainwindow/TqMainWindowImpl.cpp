@@ -138,6 +138,11 @@ CTqMainWindowImpl::CTqMainWindowImpl(QWidget* pParent, Qt::WindowFlags flags)
     if (theme != 0)
         InstallApplicationStyle();
 
+    // Set before the children come: each is styled once as it joins,
+    // instead of all of them over again.
+    if (CTqCommandWindow::CurrentProfile() && theme <= 1)
+        setStyleSheet(QStringLiteral(
+            "QMainWindow::separator { background: rgb( 220, 220, 220); width: 3px; height: 3px; }"));
     Register(this);
     m_bInitialized = false;
 
@@ -213,9 +218,6 @@ CTqMainWindowImpl::CTqMainWindowImpl(QWidget* pParent, Qt::WindowFlags flags)
     if (auto* pApplication = qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
         connect(pApplication, &QGuiApplication::applicationStateChanged, this,
                 &CTqMainWindowImpl::onApplicationStateChanged);
-    if (CTqCommandWindow::CurrentProfile() && theme <= 1)
-        setStyleSheet(QStringLiteral(
-            "QMainWindow::separator { background: rgb( 220, 220, 220); width: 3px; height: 3px; }"));
     setAttribute(Qt::WA_InputMethodEnabled);
     m_bBlocked = false;
     m_previousFullScreenState = windowState();

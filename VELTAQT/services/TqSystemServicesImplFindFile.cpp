@@ -22,6 +22,7 @@
 #include <kernel/TqUtils.h>
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
@@ -405,15 +406,31 @@ bool CTqSystemServicesImpl::FileExists(CTqString& name, bool bExact)
     const QString wanted = info.fileName();
     if (wanted.isEmpty())
         return false;
-    const QFileInfoList entries =
-        folder.entryInfoList(QDir::Files | QDir::Hidden | QDir::NoSymLinks);
-    for (const QFileInfo& entry : entries) {
-        if (entry.fileName().compare(wanted, Qt::CaseInsensitive) == 0) {
-            name = CTqString(entry.absoluteFilePath());
-            return true;
-        }
+    // The name as given is the usual find, and needs no listing of the folder.
+    const QFileInfo exact(folder.filePath(wanted));
+    if (exact.isFile() && !exact.isSymLink()) {
+        name = CTqString(exact.absoluteFilePath());
+        return true;
     }
-    return false;
+    // Otherwise the folder's names, compared without regard to case; only
+    // a name that matches is looked at further. Of names that differ only
+    // in case, the first in order is taken.
+    QString found;
+    QDirIterator entries(folder.path(),
+                         QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    while (entries.hasNext()) {
+        entries.next();
+        const QString entry = entries.fileName();
+        if (entry.compare(wanted, Qt::CaseInsensitive) != 0 || (!found.isEmpty() && found < entry))
+            continue;
+        const QFileInfo candidate = entries.fileInfo();
+        if (candidate.isFile() && !candidate.isSymLink())
+            found = entry;
+    }
+    if (found.isEmpty())
+        return false;
+    name = CTqString(QFileInfo(folder.filePath(found)).absoluteFilePath());
+    return true;
 }
 
 int CTqSystemServicesImpl::FCUI_Valid_File_Name(const CTqString& name, bool bExact)

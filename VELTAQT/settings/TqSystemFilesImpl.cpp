@@ -14,6 +14,8 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QMutex>
+#include <QMutexLocker>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QStringList>
@@ -24,6 +26,37 @@
 const CTqString CTqSystemFilesImpl::s_GroupName(QStringLiteral("files"));
 
 namespace {
+
+// The folder of the user's native settings files: the configuration folder
+// (XDG) on Linux. Asking a settings object for it reads its files, and the
+// user data folder is asked for at every turn: the answer is kept for as
+// long as what it depends on stays.
+QString nativeSettingsFolder()
+{
+    struct Kept
+    {
+        QString application;
+        QByteArray home;
+        QByteArray configHome;
+        QString folder;
+        bool bKept = false;
+    };
+    static QMutex s_mutex;
+    static Kept s_kept;
+    const QString application = QCoreApplication::applicationName();
+    const QByteArray home = qgetenv("HOME");
+    const QByteArray configHome = qgetenv("XDG_CONFIG_HOME");
+    QMutexLocker lock(&s_mutex);
+    if (!s_kept.bKept || s_kept.application != application || s_kept.home != home
+        || s_kept.configHome != configHome) {
+        const QSettings nativeSettings(QSettings::NativeFormat, QSettings::UserScope,
+                                       application, QString());
+        s_kept = {application, home, configHome, QFileInfo(nativeSettings.fileName()).path(),
+                  true};
+    }
+    return s_kept.folder;
+}
+
 
 // Holds "TQ_HALVORNE_APPDATA_DIR" as it was when the program started: a
 // harness points the whole run at one folder, and a change of the variable
@@ -213,11 +246,7 @@ CTqString CTqSystemFilesImpl::GetPath(_PathType type, PathOptions options)
     if (const CTqString* pOverride = UserAppDataOverride::pPath)
         return *pOverride;
 
-    // The folder of the user's native settings files: the configuration
-    // folder (XDG) on Linux.
-    const QSettings nativeSettings(QSettings::NativeFormat, QSettings::UserScope,
-                                   QCoreApplication::applicationName(), QString());
-    const QString base = QFileInfo(nativeSettings.fileName()).path();
+    const QString base = nativeSettingsFolder();
     const CTqResources* pResources = GetTqResources();
     const QString product = pResources ? pResources->GetProductFolderName().toQString()
                                        : QString();

@@ -108,6 +108,37 @@ TEST_F(FileSearch, TheHintGivesTheDefaultExtensionAndCaseIsMatchedOnASecondPass)
     EXPECT_TRUE(m_output.m_writes.isEmpty());
 }
 
+// The name as given is taken as it is; otherwise, of names that differ
+// from it only in case, the first in order. A link is found by its own
+// name only.
+TEST_F(FileSearch, TheExactNameComesFirstAndALinkIsNoFile)
+{
+    const QString upper = MakeFile(QStringLiteral("LEGEND.shx"));
+    const QString mixed = MakeFile(QStringLiteral("Legend.shx"));
+    const QString lower = MakeFile(QStringLiteral("legend.shx"));
+    const QString target = MakeFile(QStringLiteral("sub/real.shx"));
+    const QString link = QDir::toNativeSeparators(m_folder.filePath(QStringLiteral("linked.shx")));
+    ASSERT_TRUE(QFile::link(target, link));
+    // Names that differ only in case are one name to the cache.
+    m_hub.SetFileNameCacheEnabled(false);
+    struct Row
+    {
+        const char* name;
+        QString expected;
+    };
+    const Row rows[] = {
+        {"Legend.shx", mixed},
+        {"legend.shx", lower},
+        {"LEGEND.SHX", upper},   // "LEGEND.shx" < "Legend.shx" < "legend.shx"
+        {"linked.shx", link},
+        {"LINKED.SHX", QString()},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        EXPECT_EQ(Find(QString::fromLatin1(row.name), 0, false), row.expected);
+    }
+}
+
 TEST_F(FileSearch, AMissingFileIsReportedOnceWhileTheCacheIsOnAndEveryTimeWhileItIsOff)
 {
     EXPECT_TRUE(Find(QStringLiteral("foo.shx"), 1).isEmpty());

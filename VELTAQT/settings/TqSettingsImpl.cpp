@@ -789,18 +789,13 @@ bool CTqSettingsImpl::WriteXml(QIODevice& device, const QMap<QString, QVariant>&
 
 QVariant CTqSettingsImpl::ReadValue(const CTqString& group, const CTqString& key)
 {
-    m_storage.beginGroup(group.toQString());
-    QVariant value = m_storage.value(key.toQString());
-    m_storage.endGroup();
-    return value;
+    return m_storage.value(group.toQString(), key.toQString());
 }
 
 void CTqSettingsImpl::WriteValue(const CTqString& group, const CTqString& key,
                                  const QVariant& value)
 {
-    m_storage.beginGroup(group.toQString());
-    m_storage.setValue(key.toQString(), value);
-    m_storage.endGroup();
+    m_storage.setValue(group.toQString(), key.toQString(), value);
 }
 
 // ------------------------------------------------------------ kernel interface

@@ -75,31 +75,72 @@ bool CTqSettingsTemporaryStorage::beginGroupFromKey(QString& key)
     return m_groupStack.size() > depth;
 }
 
-template <typename Result, typename Action>
-Result CTqSettingsTemporaryStorage::onKey(const QString& key, Result noKeyResult, Action action)
+namespace {
+
+// Walks the groups of a normalised path from pNode, making missing ones as
+// opening them would. With pLastStart the last part is a key's name: it is
+// not walked, and where it starts is told.
+CTqSettingsTemporaryStorageNode* walk(CTqSettingsTemporaryStorageNode* pNode, const QString& path,
+                                      int* pLastStart)
 {
-    QString name = processKey(key);
+    int start = 0;
+    for (int slash = path.indexOf(kSeparator); slash >= 0; slash = path.indexOf(kSeparator, start)) {
+        if (slash > start)
+            pNode = pNode->GetChild(path.mid(start, slash - start));
+        start = slash + 1;
+    }
+    if (pLastStart) {
+        *pLastStart = start;
+    } else if (start < path.size()) {
+        pNode = pNode->GetChild(path.mid(start));
+    }
+    return pNode;
+}
+
+} // namespace
+
+template <typename Result, typename Action>
+Result CTqSettingsTemporaryStorage::onKey(const QString& group, const QString& key,
+                                          Result noKeyResult, Action action)
+{
+    const QString name = processKey(key);
     if (name.isEmpty())
         return noKeyResult;
-    const bool bOpened = beginGroupFromKey(name);
-    Result result = action(*GetNode(), name);
-    if (bOpened)
-        endGroup();
-    return result;
+    // The groups walked from the current one as opening them would, without
+    // the bookkeeping of open groups that would only be undone.
+    CTqSettingsTemporaryStorageNode* pNode = GetNode();
+    if (!group.isEmpty())
+        pNode = walk(pNode, processKey(group), nullptr);
+    int last = 0;
+    pNode = walk(pNode, name, &last);
+    return action(*pNode, name.mid(last));
 }
 
 void CTqSettingsTemporaryStorage::setValue(const QString& key, const QVariant& value)
 {
-    onKey(key, false, [this, &value](CTqSettingsTemporaryStorageNode& node, const QString& name) {
-        if (node.setValue(name, value))
-            ++m_nRevision;
-        return true;
-    });
+    setValue(QString(), key, value);
+}
+
+void CTqSettingsTemporaryStorage::setValue(const QString& group, const QString& key,
+                                           const QVariant& value)
+{
+    onKey(group, key, false,
+          [this, &value](CTqSettingsTemporaryStorageNode& node, const QString& name) {
+              if (node.setValue(name, value))
+                  ++m_nRevision;
+              return true;
+          });
 }
 
 QVariant CTqSettingsTemporaryStorage::value(const QString& key, const QVariant& defaultValue)
 {
-    return onKey(key, defaultValue,
+    return value(QString(), key, defaultValue);
+}
+
+QVariant CTqSettingsTemporaryStorage::value(const QString& group, const QString& key,
+                                            const QVariant& defaultValue)
+{
+    return onKey(group, key, defaultValue,
                  [&defaultValue](CTqSettingsTemporaryStorageNode& node, const QString& name) {
                      return node.value(name, defaultValue);
                  });
@@ -107,7 +148,7 @@ QVariant CTqSettingsTemporaryStorage::value(const QString& key, const QVariant& 
 
 bool CTqSettingsTemporaryStorage::contains(const QString& key)
 {
-    return onKey(key, false, [](CTqSettingsTemporaryStorageNode& node, const QString& name) {
+    return onKey(QString(), key, false, [](CTqSettingsTemporaryStorageNode& node, const QString& name) {
         return node.contains(name);
     });
 }
@@ -119,7 +160,7 @@ void CTqSettingsTemporaryStorage::remove(const QString& key)
         GetNode()->clear();
         return;
     }
-    onKey(key, false, [](CTqSettingsTemporaryStorageNode& node, const QString& name) {
+    onKey(QString(), key, false, [](CTqSettingsTemporaryStorageNode& node, const QString& name) {
         node.remove(name);
         return true;
     });

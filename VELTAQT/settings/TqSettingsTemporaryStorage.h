@@ -31,6 +31,10 @@ public:
 
     void setValue(const QString& key, const QVariant& value);
     QVariant value(const QString& key, const QVariant& defaultValue = QVariant());
+    // The same within group, as between beginGroup(group) and endGroup().
+    void setValue(const QString& group, const QString& key, const QVariant& value);
+    QVariant value(const QString& group, const QString& key,
+                   const QVariant& defaultValue = QVariant());
     bool contains(const QString& key);
     // An empty key clears the current group; otherwise erases the value
     // only, never a group of the same name.
@@ -55,10 +59,11 @@ private:
     // the last part in key; false (nothing opened) when there is no "/".
     bool beginGroupFromKey(QString& key);
     // The keyed operations' frame: normalise (a key that normalises to
-    // nothing gives noKeyResult), open the key's group, act on its node with
-    // the last part, close the group again.
+    // nothing gives noKeyResult), find the node of the group and of the
+    // key's own groups below the current group, act on it with the key's
+    // last part.
     template <typename Result, typename Action>
-    Result onKey(const QString& key, Result noKeyResult, Action action);
+    Result onKey(const QString& group, const QString& key, Result noKeyResult, Action action);
 
     QStringList m_groupStack;                                // one entry per beginGroup
     std::vector<CTqSettingsTemporaryStorageNode*> m_nodeStack;   // in step; not owned

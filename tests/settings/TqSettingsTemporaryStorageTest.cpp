@@ -161,3 +161,39 @@ TEST(CTqSettingsTemporaryStorage, ClearKeepsOpenGroupsUsable)
     tree.endGroup();
     EXPECT_EQ(tree.allKeys(), QStringList{QStringLiteral("a/b/new")});
 }
+
+// A value within a group is the value the group opened and closed around it
+// reaches, and the groups open before stay open.
+TEST(CTqSettingsTemporaryStorage, AValueWithinAGroupIsTheOneOpeningTheGroupReaches)
+{
+    struct Row
+    {
+        const char* group;
+        const char* key;
+    };
+    const Row rows[] = {
+        {"Files", "Menu"},     {"files\\sub", "KEY"}, {"//a//b//", "c/d"},
+        {"", "top"},           {"/", "slashed"},      {"g", "x//y"},
+        {"g", ""},             {"g", "//"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(std::string(row.group) + " | " + row.key);
+        CTqSettingsTemporaryStorage opened;
+        CTqSettingsTemporaryStorage direct;
+        for (CTqSettingsTemporaryStorage* pStorage : {&opened, &direct})
+            pStorage->beginGroup(QStringLiteral("outer"));
+
+        opened.beginGroup(QString::fromUtf8(row.group));
+        opened.setValue(QString::fromUtf8(row.key), 7);
+        const QVariant read = opened.value(QString::fromUtf8(row.key));
+        if (!opened.group().isEmpty() && opened.group() != QStringLiteral("outer/"))
+            opened.endGroup();
+        direct.setValue(QString::fromUtf8(row.group), QString::fromUtf8(row.key), 7);
+
+        EXPECT_EQ(direct.value(QString::fromUtf8(row.group), QString::fromUtf8(row.key)), read);
+        EXPECT_EQ(direct.group(), QStringLiteral("outer/"));
+        direct.endGroup();
+        opened.endGroup();
+        EXPECT_EQ(direct.allKeys(), opened.allKeys());
+    }
+}

@@ -14,7 +14,8 @@
 // The drawings are made by the kit once per run, a realistic mix of lines,
 // circles, arcs, texts, polylines, points and block references with
 // coordinates at full precision. A file of one's own is measured with
-//   dxf_bench --once <open|save|changed|floor|floor-write> <file> [bytes]
+//   dxf_bench --once <open|built|texts|save|changed|floor|floor-write> <file> [bytes]
+// (or built: every entity opened after; texts: the texts aligned after)
 // which prints the seconds the step took and the peak resident bytes, and
 // after a save the bytes it wrote. The write floor writes as many bytes as
 // the file has, or as given: a save after every entity changed writes all
@@ -38,6 +39,7 @@
 #include <kit/OdDbText.h>
 #include <kit/OdFileBuf.h>
 #include <kit/OdRxInit.h>
+#include <kit/OdRxClass.h>
 #include <kit/OdRxObjectImpl.h>
 #include <kit/OdRxSystemServices.h>
 #include <kit/OdShortestReal.h>
@@ -119,6 +121,23 @@ void openEveryEntity(OdDbDatabase* pDb)
         OdDbBlockTableRecord::cast(pDb->getModelSpaceId().openObject().get());
     for (const OdDbObjectId& id : pModel->entityIds())
         benchmark::DoNotOptimize(id.openObject().get());
+}
+
+// Places the texts of model space from their alignment points, as the
+// program does after a DXF read: only texts are opened, told by their
+// class, and only those that move are changed.
+void alignTexts(OdDbDatabase* pDb)
+{
+    const OdDbBlockTableRecordPtr pModel =
+        OdDbBlockTableRecord::cast(pDb->getModelSpaceId().openObject().get());
+    for (const OdDbObjectId& id : pModel->entityIds()) {
+        const OdRxClass* pClass = id.objectClass();
+        if (!pClass || !pClass->isDerivedFrom(OdDbText::desc()))
+            continue;
+        const OdDbTextPtr pText = OdDbText::cast(id.openObject().get());
+        if (pText->needsAlignmentAdjustment())
+            pText->adjustAlignment();
+    }
 }
 
 // Marks every entity of model space changed, so none is written as read.
@@ -355,6 +374,10 @@ double runOnce(const std::string& step, const std::string& path, std::size_t byt
         openEveryEntity(pDb.get());
         return secondsSince(start);
     }
+    if (step == "texts") {
+        alignTexts(pDb.get());
+        return secondsSince(start);
+    }
     Clock::time_point saveStart = Clock::now();
     if (step == "changed") {
         changeEveryEntity(pDb.get());
@@ -553,20 +576,24 @@ void fresh(benchmark::State& state, const char* step, bool binary)
 // The program opening the drawing of range(0) entities (0: starting
 // without one), ASCII or binary, each in a process of its own. Beside the
 // time: its peak memory as a multiple of the file, the same less the peak
-// of a start without a drawing, and its time as a multiple of the floor
-// (the file read and split into lines, measured here before the runs).
+// of a start without a drawing, its median time as a multiple of the
+// floor (the ASCII file of the drawing read and split into lines, measured
+// here before the runs), and for binary as a multiple of the ASCII open
+// measured before it.
 void programOpen(benchmark::State& state, bool binary)
 {
     const int entities = static_cast<int>(state.range(0));
     const std::string& home = programHome();
     const std::string drawing = entities > 0 ? Drawings::instance().file(entities, 10, binary) : std::string();
     static double startPeak = 0.0;
+    static double asciiMedian = 0.0;
     if (entities == 0)
         startPeak = 0.0;
     std::vector<double> floors;
     for (int i = 0; entities > 0 && i < 5; ++i) {
+        const std::string& ascii = Drawings::instance().file(entities, 10, false);
         const Clock::time_point start = Clock::now();
-        readAndSplit(drawing);
+        readAndSplit(ascii);
         floors.push_back(secondsSince(start));
     }
     std::sort(floors.begin(), floors.end());
@@ -589,7 +616,12 @@ void programOpen(benchmark::State& state, bool binary)
     state.counters["peak_per_file"] = peak / size;
     if (startPeak > 0.0)
         state.counters["over_start_per_file"] = (peak - startPeak) / size;
-    state.counters["median_to_floor"] = times[times.size() / 2] / floors[floors.size() / 2];
+    const double median = times[times.size() / 2];
+    state.counters["median_to_floor"] = median / floors[floors.size() / 2];
+    if (!binary)
+        asciiMedian = median;
+    else if (asciiMedian > 0.0)
+        state.counters["median_to_ascii"] = median / asciiMedian;
 }
 
 // --- Shortest digits of reals -------------------------------------

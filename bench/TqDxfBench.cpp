@@ -6,16 +6,23 @@
 // - fresh/...: the same in a process of its own (first open, cold
 //   allocator), with its peak resident memory as a multiple of the file;
 // - entities per second from 10k to 400k entities, and from 10 to 2,000
-//   layers, for telling linear growth.
+//   layers, for telling linear growth;
+// - program/...: the program itself opening the drawing in a headless job
+//   that exits at once, ASCII and binary, beside a start without one: its
+//   time to the floor and its peak memory to the file.
 //
 // The drawings are made by the kit once per run, a realistic mix of lines,
 // circles, arcs, texts, polylines, points and block references with
 // coordinates at full precision. A file of one's own is measured with
-//   dxf_bench --once <open|save|changed|floor|floor-write> <file> [bytes]
+//   dxf_bench --once <open|built|texts|save|changed|floor|floor-write> <file> [bytes]
+// (or built: every entity opened after; texts: the texts aligned after)
 // which prints the seconds the step took and the peak resident bytes, and
 // after a save the bytes it wrote. The write floor writes as many bytes as
 // the file has, or as given: a save after every entity changed writes all
 // the groups the kit keeps, which can be more than another program wrote.
+// The run's drawing of a size is written to a file of one's own with
+//   dxf_bench --make <entities> <file> [binary]
+// for timing other readers, or the program, on the same drawing.
 #include <kit/OdDbBlockReference.h>
 #include <kit/OdDbBlockTable.h>
 #include <kit/OdDbBlockTableRecord.h>
@@ -32,12 +39,14 @@
 #include <kit/OdDbText.h>
 #include <kit/OdFileBuf.h>
 #include <kit/OdRxInit.h>
+#include <kit/OdRxClass.h>
 #include <kit/OdRxObjectImpl.h>
 #include <kit/OdRxSystemServices.h>
 #include <kit/OdShortestReal.h>
 #include <kit/OdStaticRxObject.h>
 #include <kit/OdWrFileBuf.h>
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QString>
@@ -45,6 +54,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <charconv>
 #include <chrono>
 #include <cmath>
@@ -58,7 +68,9 @@
 #include <string_view>
 #include <vector>
 
+#include <fcntl.h>
 #include <spawn.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -99,6 +111,33 @@ void save(OdDbDatabase* pDb, const std::string& path, OdDb::SaveType type)
 OdDbDatabasePtr open(const std::string& path)
 {
     return host().readFile(OdString(QString::fromStdString(path)));
+}
+
+// Opens every entity of model space, as a program that shows the whole
+// drawing does: what the read left to build is built.
+void openEveryEntity(OdDbDatabase* pDb)
+{
+    const OdDbBlockTableRecordPtr pModel =
+        OdDbBlockTableRecord::cast(pDb->getModelSpaceId().openObject().get());
+    for (const OdDbObjectId& id : pModel->entityIds())
+        benchmark::DoNotOptimize(id.openObject().get());
+}
+
+// Places the texts of model space from their alignment points, as the
+// program does after a DXF read: only texts are opened, told by their
+// class, and only those that move are changed.
+void alignTexts(OdDbDatabase* pDb)
+{
+    const OdDbBlockTableRecordPtr pModel =
+        OdDbBlockTableRecord::cast(pDb->getModelSpaceId().openObject().get());
+    for (const OdDbObjectId& id : pModel->entityIds()) {
+        const OdRxClass* pClass = id.objectClass();
+        if (!pClass || !pClass->isDerivedFrom(OdDbText::desc()))
+            continue;
+        const OdDbTextPtr pText = OdDbText::cast(id.openObject().get());
+        if (pText->needsAlignmentAdjustment())
+            pText->adjustAlignment();
+    }
 }
 
 // Marks every entity of model space changed, so none is written as read.
@@ -331,6 +370,14 @@ double runOnce(const std::string& step, const std::string& path, std::size_t byt
     OdDbDatabasePtr pDb = open(path);
     if (step == "open")
         return secondsSince(start);
+    if (step == "built") {
+        openEveryEntity(pDb.get());
+        return secondsSince(start);
+    }
+    if (step == "texts") {
+        alignTexts(pDb.get());
+        return secondsSince(start);
+    }
     Clock::time_point saveStart = Clock::now();
     if (step == "changed") {
         changeEveryEntity(pDb.get());
@@ -351,8 +398,9 @@ struct Fresh
     double peakBytes;
 };
 
-// Runs one step in a process of its own, this program with --once.
-Fresh runFresh(const std::string& step, const std::string& path)
+// Runs this program again with args (after its name) and gives what it
+// printed; throws when it fails.
+std::string runSelf(std::vector<std::string> args)
 {
     int pipeEnds[2];
     if (pipe(pipeEnds) != 0)
@@ -362,12 +410,13 @@ Fresh runFresh(const std::string& step, const std::string& path)
     posix_spawn_file_actions_adddup2(&actions, pipeEnds[1], STDOUT_FILENO);
     posix_spawn_file_actions_addclose(&actions, pipeEnds[0]);
     const std::string self = "/proc/self/exe";
-    std::string once = "--once";
-    std::string stepArg = step;
-    std::string pathArg = path;
-    char* argv[] = {once.data(), once.data(), stepArg.data(), pathArg.data(), nullptr};
+    args.insert(args.begin(), "dxf_bench");
+    std::vector<char*> argv;
+    for (std::string& arg : args)
+        argv.push_back(arg.data());
+    argv.push_back(nullptr);
     pid_t child = 0;
-    const int spawned = posix_spawn(&child, self.c_str(), &actions, nullptr, argv, environ);
+    const int spawned = posix_spawn(&child, self.c_str(), &actions, nullptr, argv.data(), environ);
     posix_spawn_file_actions_destroy(&actions);
     close(pipeEnds[1]);
     std::string output;
@@ -378,10 +427,83 @@ Fresh runFresh(const std::string& step, const std::string& path)
     int status = 0;
     if (spawned != 0 || waitpid(child, &status, 0) != child || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
         throw std::runtime_error("the fresh process failed: " + output);
+    return output;
+}
+
+Fresh parseFresh(const std::string& output)
+{
     Fresh fresh{};
     if (std::sscanf(output.c_str(), "%lf %lf", &fresh.seconds, &fresh.peakBytes) != 2)
         throw std::runtime_error("the fresh process said: " + output);
     return fresh;
+}
+
+// Runs one step in a process of its own, this program with --once.
+Fresh runFresh(const std::string& step, const std::string& path)
+{
+    return parseFresh(runSelf({"--once", step, path}));
+}
+
+// --- The program ------------------------------------------------------
+
+// The program run headless on a job that exits at once, on a drawing or
+// none, timed whole from its start to its exit. Its peak resident memory
+// is what the kernel tells of it once it ended: it is started from a small
+// process of its own (this program with --program), since a process
+// started by posix_spawn counts the memory of the one that started it.
+// Its settings go to a home folder of the run's.
+#ifndef TQ_PROGRAM
+#define TQ_PROGRAM ""
+#endif
+
+Fresh runProgram(const std::string& drawing, const std::string& home)
+{
+    const std::string script = home + "/exit.scr";
+    std::vector<std::string> args = {TQ_PROGRAM, "-b", script};
+    if (!drawing.empty())
+        args.push_back(drawing);
+    std::vector<std::string> environment = {"HOME=" + home, "QT_QPA_PLATFORM=offscreen"};
+    for (char** pVariable = environ; *pVariable; ++pVariable) {
+        if (std::strncmp(*pVariable, "HOME=", 5) != 0 && std::strncmp(*pVariable, "QT_QPA_PLATFORM=", 16) != 0)
+            environment.emplace_back(*pVariable);
+    }
+    std::vector<char*> argv;
+    for (std::string& arg : args)
+        argv.push_back(arg.data());
+    argv.push_back(nullptr);
+    std::vector<char*> envp;
+    for (std::string& variable : environment)
+        envp.push_back(variable.data());
+    envp.push_back(nullptr);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
+    const Clock::time_point start = Clock::now();
+    pid_t child = 0;
+    const int spawned = posix_spawn(&child, args[0].c_str(), &actions, nullptr, argv.data(), envp.data());
+    posix_spawn_file_actions_destroy(&actions);
+    int status = 0;
+    rusage usage{};
+    if (spawned != 0 || wait4(child, &status, 0, &usage) != child || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
+        throw std::runtime_error("the program failed on " + drawing);
+    return Fresh{secondsSince(start), static_cast<double>(usage.ru_maxrss) * 1024.0};
+}
+
+// The home folder and the job of the program's runs.
+const std::string& programHome()
+{
+    static const std::string home = [] {
+        const std::string folder = Drawings::instance().scratch("home");
+        QDir().mkpath(QString::fromStdString(folder));
+        std::FILE* pScript = std::fopen((folder + "/exit.scr").c_str(), "wb");
+        if (!pScript)
+            throw std::runtime_error("cannot write the job");
+        std::fputs("_EXIT\n", pScript);
+        std::fclose(pScript);
+        return folder;
+    }();
+    return home;
 }
 
 // --- Warm, in a loop -------------------------------------------------
@@ -449,6 +571,57 @@ void fresh(benchmark::State& state, const char* step, bool binary)
     state.counters["peak_per_file"] = peak / fileSize(path);
     state.counters["file_MB"] = fileSize(path) / 1e6;
     state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+
+// The program opening the drawing of range(0) entities (0: starting
+// without one), ASCII or binary, each in a process of its own. Beside the
+// time: its peak memory as a multiple of the file, the same less the peak
+// of a start without a drawing, its median time as a multiple of the
+// floor (the ASCII file of the drawing read and split into lines, measured
+// here before the runs), and for binary as a multiple of the ASCII open
+// measured before it.
+void programOpen(benchmark::State& state, bool binary)
+{
+    const int entities = static_cast<int>(state.range(0));
+    const std::string& home = programHome();
+    const std::string drawing = entities > 0 ? Drawings::instance().file(entities, 10, binary) : std::string();
+    static double startPeak = 0.0;
+    static double asciiMedian = 0.0;
+    if (entities == 0)
+        startPeak = 0.0;
+    std::vector<double> floors;
+    for (int i = 0; entities > 0 && i < 5; ++i) {
+        const std::string& ascii = Drawings::instance().file(entities, 10, false);
+        const Clock::time_point start = Clock::now();
+        readAndSplit(ascii);
+        floors.push_back(secondsSince(start));
+    }
+    std::sort(floors.begin(), floors.end());
+    std::vector<double> times;
+    double peak = 0.0;
+    for (auto _ : state) {
+        const Fresh run = parseFresh(runSelf({"--program", drawing.empty() ? "-" : drawing, home}));
+        state.SetIterationTime(run.seconds);
+        times.push_back(run.seconds);
+        peak = std::max(peak, run.peakBytes);
+    }
+    std::sort(times.begin(), times.end());
+    state.counters["peak_MB"] = peak / 1e6;
+    if (entities == 0) {
+        startPeak = peak;
+        return;
+    }
+    const double size = fileSize(drawing);
+    state.counters["file_MB"] = size / 1e6;
+    state.counters["peak_per_file"] = peak / size;
+    if (startPeak > 0.0)
+        state.counters["over_start_per_file"] = (peak - startPeak) / size;
+    const double median = times[times.size() / 2];
+    state.counters["median_to_floor"] = median / floors[floors.size() / 2];
+    if (!binary)
+        asciiMedian = median;
+    else if (asciiMedian > 0.0)
+        state.counters["median_to_ascii"] = median / asciiMedian;
 }
 
 // --- Shortest digits of reals -------------------------------------
@@ -573,6 +746,13 @@ BENCHMARK_CAPTURE(fresh, save_as_read, "save", false)
     ->Args({100000, 10})->Args({400000, 10})->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(fresh, save_changed, "changed", false)->Args({100000, 10})->UseManualTime()->Unit(benchmark::kMillisecond);
 
+// The program's whole open, against a start without a drawing; the
+// start first, as the others subtract its memory.
+BENCHMARK_CAPTURE(programOpen, ascii, false)->ArgName("entities")->Arg(0)->Arg(100000)
+    ->Iterations(7)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(programOpen, binary, true)->ArgName("entities")->Arg(100000)
+    ->Iterations(7)->UseManualTime()->Unit(benchmark::kMillisecond);
+
 // Linear growth: entities per second should hold from the smallest to the
 // largest drawing, and from few layers to many; each a first open in a
 // process of its own.
@@ -604,6 +784,22 @@ int main(int argc, char** argv)
             return 1;
         } catch (const OdError& error) {
             std::printf("%s\n", error.description().toUtf8().c_str());
+            return 1;
+        }
+    }
+    if ((argc == 4 || argc == 5) && std::strcmp(argv[1], "--make") == 0) {
+        startKit();
+        const bool binary = argc == 5 && std::strcmp(argv[4], "binary") == 0;
+        save(makeDrawing(std::stoi(argv[2]), 10).get(), argv[3], binary ? OdDb::kDxb : OdDb::kDxf);
+        return 0;
+    }
+    if (argc == 4 && std::strcmp(argv[1], "--program") == 0) {
+        try {
+            const Fresh run = runProgram(std::strcmp(argv[2], "-") == 0 ? std::string() : argv[2], argv[3]);
+            std::printf("%.6f %.0f\n", run.seconds, run.peakBytes);
+            return 0;
+        } catch (const std::exception& error) {
+            std::printf("%s\n", error.what());
             return 1;
         }
     }

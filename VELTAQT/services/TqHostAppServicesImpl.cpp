@@ -1241,27 +1241,47 @@ void CTqHostAppServicesImpl::AdjustTexts(OdDbDatabase* pDb)
     // Only the moved texts change: nothing to undo, and the drawing as a
     // whole keeps its state.
     const CTqQuietRepair quiet(pDb);
+    // Only a text whose points disagree is opened for write.
+    auto adjust = [pDb](const OdDbObjectId& id) {
+        const OdDbTextPtr pText = OdDbText::cast(id.openObject(OdDb::kForRead).get());
+        if (pText.isNull() || !pText->needsAlignmentAdjustment(pDb))
+            return;
+        const OdDbTextPtr pWritable = OdDbText::cast(id.openObject(OdDb::kForWrite).get());
+        if (!pWritable.isNull())
+            pWritable->adjustAlignment(pDb);
+    };
+    OdRxClass* const pTextClass = OdDbText::desc();
+    OdRxClass* const pReferenceClass = OdDbBlockReference::desc();
     for (OdDbSymbolTableIteratorPtr pIt = pBlocks->newIterator(); !pIt->done(); pIt->step()) {
         const OdDbBlockTableRecordPtr pBlock =
             OdDbBlockTableRecord::cast(pIt->getRecordId().openObject().get());
         if (pBlock.isNull() || pBlock->isAnonymous())
             continue;
+        // The kind of each entity is told without opening it: the entities
+        // the read left to build (most of a large drawing) stay unbuilt.
         for (OdDbObjectIteratorPtr pEntities = pBlock->newIterator(); !pEntities->done();
              pEntities->step()) {
-            const OdDbEntityPtr pEntity = pEntities->entity(OdDb::kForWrite);
-            if (const OdDbTextPtr pText = OdDbText::cast(pEntity.get()); !pText.isNull()) {
-                pText->adjustAlignment(pDb);
+            const OdDbObjectId id = pEntities->objectId();
+            const OdRxClass* pClass = id.objectClass();
+            if (!pClass)
+                continue;
+            if (pClass->isDerivedFrom(pTextClass)) {
+                adjust(id);
                 continue;
             }
-            const OdDbBlockReferencePtr pReference = OdDbBlockReference::cast(pEntity.get());
+            // A reference left unbuilt owns no attributes.
+            if (!pClass->isDerivedFrom(pReferenceClass) || !id.isBuilt())
+                continue;
+            const OdDbBlockReferencePtr pReference =
+                OdDbBlockReference::cast(id.openObject(OdDb::kForRead).get());
             if (pReference.isNull())
                 continue;
             for (OdDbObjectIteratorPtr pAttributes = pReference->attributeIterator();
                  !pAttributes->done(); pAttributes->step()) {
-                if (const OdDbAttributePtr pAttribute =
-                        OdDbAttribute::cast(pAttributes->entity(OdDb::kForWrite).get());
-                    !pAttribute.isNull())
-                    pAttribute->adjustAlignment(pDb);
+                const OdDbObjectId attributeId = pAttributes->objectId();
+                const OdRxClass* pAttributeClass = attributeId.objectClass();
+                if (pAttributeClass && pAttributeClass->isDerivedFrom(OdDbAttribute::desc()))
+                    adjust(attributeId);
             }
         }
     }

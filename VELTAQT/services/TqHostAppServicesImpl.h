@@ -116,6 +116,8 @@ public:
     // Every single-line text and every attribute of a block reference, in
     // every block that is not anonymous, makes its points agree with its
     // alignment (after a DXF read, where files may carry only one of them).
+    // Only texts are opened, and only those that change are opened for
+    // write: the other entities the read left to build stay unbuilt.
     void AdjustTexts(OdDbDatabase* pDb);
     // Whether every layout of the drawing has a name of its own; changes
     // nothing.

@@ -870,6 +870,15 @@ bool OdDbDatabase::pendingAt(OdUInt64 handle, OdDbPendingObjects::Object& object
     return true;
 }
 
+OdRxClass* OdDbDatabase::classAt(OdUInt64 handle) const
+{
+    const OdDbHandleMap::Word word = m_objects.lookup(handle);
+    if (OdDbHandleMap::isPending(word))
+        return m_pending.classOf(OdDbHandleMap::pendingOf(word));
+    const OdDbObject* pObject = OdDbHandleMap::objectOf(word);
+    return pObject ? pObject->isA() : nullptr;
+}
+
 void OdDbDatabase::buildPending()
 {
     if (m_pending.count() == 0)

@@ -411,6 +411,8 @@ private:
     // One look at a handle: true with object filled when what it holds is
     // pending; else false with pBuilt the object it holds (null for none).
     bool pendingAt(OdUInt64 handle, OdDbPendingObjects::Object& object, OdDbObject*& pBuilt) const;
+    // The class of what the handle holds, built or pending; null for none.
+    OdRxClass* classAt(OdUInt64 handle) const;
     // Builds every pending object. A pending entity names its layer and
     // other records by name, so this comes before any record changes its
     // name or is erased; and building never changes the drawing.

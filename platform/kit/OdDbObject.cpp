@@ -157,8 +157,11 @@ void OdDbObject::dxfIn(OdDbDxfFiler* pFiler)
     for (;;) {
         const int code = pFiler->nextItem();
         if (code == 0) {
+            // Files spell the name as the class does, almost always: the
+            // case-folding comparison only for the rest.
             const OdString name = pFiler->rdString();
-            if (name.iCompare(dxfNameOf(isA())) != 0)
+            const OdString& own = dxfNameOf(isA());
+            if (name != own && name.iCompare(own) != 0)
                 throw OdError(eInvalidInput, name + L" groups given to another kind of object");
         } else if (code == 5 || code == -1) {
             // The identity of the object that was written, not a value.

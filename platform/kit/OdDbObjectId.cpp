@@ -42,6 +42,16 @@ bool OdDbObjectId::isErased() const
     return pObject && pObject->isErased();
 }
 
+OdRxClass* OdDbObjectId::objectClass() const
+{
+    return m_pDatabase ? m_pDatabase->classAt(OdUInt64(m_handle)) : nullptr;
+}
+
+bool OdDbObjectId::isBuilt() const
+{
+    return m_pDatabase && m_pDatabase->builtObjectAt(m_handle) != nullptr;
+}
+
 OdDbObjectPtr OdDbObjectId::openObject(OdDb::OpenMode, bool openErased) const
 {
     OdDbObject* pObject = m_pDatabase ? m_pDatabase->objectAt(m_handle) : nullptr;

@@ -6,6 +6,7 @@
 
 class OdDbDatabase;
 class OdDbObject;
+class OdRxClass;
 
 // Names one object of one database: its handle and the database it belongs
 // to. A plain value; it neither owns nor opens anything. An id with the null
@@ -30,6 +31,15 @@ public:
     bool isValid() const;
     // Whether the object under this id is erased; false when there is none.
     bool isErased() const;
+    // The class of the object under this id, told without opening it; null
+    // when there is none. A walk that wants only some kinds of entity tests
+    // them this way, so that the others a DXF read left to build stay so.
+    OdRxClass* objectClass() const;
+    // Whether the object under this id is built. An entity a DXF read left
+    // to build from its groups when first opened is not (OdDbDatabase); it
+    // is a plain entity that owns none: no attributes, no vertices. False
+    // when there is no object.
+    bool isBuilt() const;
 
     // The object under this id (include OdDbObject.h to use it); null when
     // the id is null, names no object of its database, or names an erased

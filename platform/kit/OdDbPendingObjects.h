@@ -35,6 +35,11 @@ public:
     std::optional<std::uint32_t> add(const Object& object,
                                       const std::shared_ptr<const OdDbDxfSource>& pSource);
     Object at(std::uint32_t number) const;
+    // The class alone, without looking for where the groups end.
+    OdRxClass* classOf(std::uint32_t number) const
+    {
+        return m_classes[m_objects[number].ownerAndClass & kClassMask];
+    }
     const OdDbDxfSource& source() const { return *m_pSource; }
     // One fewer pending: once none is, the notes go.
     void built();

@@ -62,13 +62,33 @@ int glyphCount(const OdString& text)
 
 void OdDbText::adjustAlignment(OdDbDatabase* /*pDb*/)
 {
+    OdGePoint3d position;
+    OdGePoint3d alignmentPoint;
+    alignedPoints(position, alignmentPoint);
+    if (!alignmentPoint.isEqualTo(m_alignmentPoint))
+        setAlignmentPoint(alignmentPoint);
+    if (!position.isEqualTo(m_position))
+        setPosition(position);
+}
+
+bool OdDbText::needsAlignmentAdjustment(OdDbDatabase* /*pDb*/) const
+{
+    OdGePoint3d position;
+    OdGePoint3d alignmentPoint;
+    alignedPoints(position, alignmentPoint);
+    return !alignmentPoint.isEqualTo(m_alignmentPoint) || !position.isEqualTo(m_position);
+}
+
+void OdDbText::alignedPoints(OdGePoint3d& position, OdGePoint3d& alignmentPoint) const
+{
     enum { kLeft = 0, kCenter = 1, kRight = 2, kAligned = 3, kMiddle = 4, kFit = 5 };
     enum { kBaseline = 0, kBottom = 1, kVMiddle = 2, kTop = 3 };
+    position = m_position;
+    alignmentPoint = m_alignmentPoint;
     if (m_horizontalMode == kAligned || m_horizontalMode == kFit)
         return;
     if (m_horizontalMode == kLeft && m_verticalMode == kBaseline) {
-        if (!m_alignmentPoint.isEqualTo(m_position))
-            setAlignmentPoint(m_position);
+        alignmentPoint = m_position;
         return;
     }
     const double width = estimatedWidth();
@@ -94,11 +114,8 @@ void OdDbText::adjustAlignment(OdDbDatabase* /*pDb*/)
         across = -across;  // upside down
     const double cosine = std::cos(m_rotation);
     const double sine = std::sin(m_rotation);
-    const OdGePoint3d position(m_alignmentPoint.x + along * cosine - across * sine,
-                               m_alignmentPoint.y + along * sine + across * cosine,
-                               m_alignmentPoint.z);
-    if (!position.isEqualTo(m_position))
-        setPosition(position);
+    position = OdGePoint3d(m_alignmentPoint.x + along * cosine - across * sine,
+                           m_alignmentPoint.y + along * sine + across * cosine, m_alignmentPoint.z);
 }
 
 double OdDbText::estimatedWidth() const

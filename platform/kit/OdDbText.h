@@ -59,6 +59,9 @@ public:
     // unmodified. pDb is accepted for the glyph metrics of the text style,
     // which the estimate does not use.
     void adjustAlignment(OdDbDatabase* pDb = nullptr);
+    // Whether adjustAlignment would change the text: a text that agrees
+    // need not be opened for write.
+    bool needsAlignmentAdjustment(OdDbDatabase* pDb = nullptr) const;
     // The length of the base line and the depth below it, estimated the way
     // adjustAlignment does, for drawing and picking the text's box.
     double estimatedWidth() const;
@@ -83,6 +86,9 @@ protected:
     OdInt16& verticalModeField() { return m_verticalMode; }
 
 private:
+    // The two points as the alignment modes give them (adjustAlignment).
+    void alignedPoints(OdGePoint3d& position, OdGePoint3d& alignmentPoint) const;
+
     double m_thickness = 0.0;
     OdGePoint3d m_position;
     double m_height = 0.2;

@@ -259,3 +259,45 @@ TEST_F(PendingObjects, BuildingAnEntityChangesNothingAndTellsNoOneWhileChangingI
     EXPECT_EQ(OdDbEntity::cast(idIn(pDb.get(), m_circle).safeOpenObject().get())->colorIndex(), 3);
     pDb->removeReactor(&heard);
 }
+
+// A walk that wants only some kinds of entity tells them without opening
+// them: the class of an entity waiting to be built is its own, and asking
+// for it builds nothing; the null id, a handle that names nothing and an
+// erased object answer as the kit's other questions of an id do.
+TEST_F(PendingObjects, AnEntitysClassIsToldWithoutBuildingIt)
+{
+    OdDbDatabasePtr pDb = open();
+    struct Row
+    {
+        OdDbHandle handle;
+        OdRxClass* pClass;
+        bool builtByTheRead;
+    };
+    const Row rows[] = {
+        {m_line, OdDbLine::desc(), false},          {m_circle, OdDbCircle::desc(), false},
+        {m_text, OdDbText::desc(), false},          {m_insert, OdDbBlockReference::desc(), false},
+        {m_sheetArc, OdDbArc::desc(), false},       {m_blockPoint, OdDbPoint::desc(), false},
+        {m_noted, OdDbLine::desc(), true},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(text(row.handle.ascii()));
+        const OdDbObjectId id = idIn(pDb.get(), row.handle);
+        EXPECT_EQ(id.objectClass(), row.pClass);
+        EXPECT_EQ(id.isBuilt(), row.builtByTheRead);
+    }
+    for (const Row& row : rows) {
+        const OdDbObjectId id = idIn(pDb.get(), row.handle);
+        ASSERT_FALSE(id.openObject().isNull());
+        EXPECT_TRUE(id.isBuilt());
+        EXPECT_EQ(id.objectClass(), row.pClass) << "the same once built";
+    }
+
+    EXPECT_EQ(OdDbObjectId().objectClass(), nullptr);
+    EXPECT_FALSE(OdDbObjectId().isBuilt());
+    const OdDbObjectId nothing = idIn(pDb.get(), OdDbHandle(0xFFFFFF));
+    EXPECT_EQ(nothing.objectClass(), nullptr);
+    EXPECT_FALSE(nothing.isBuilt());
+    const OdDbObjectId erased = idIn(pDb.get(), m_circle);
+    erased.safeOpenObject()->erase();
+    EXPECT_EQ(erased.objectClass(), OdDbCircle::desc()) << "erased, it is still there";
+}

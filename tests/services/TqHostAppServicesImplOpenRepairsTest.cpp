@@ -12,6 +12,7 @@
 #include <kit/OdDbDatabase.h>
 #include <kit/OdDbDictionary.h>
 #include <kit/OdDbLayout.h>
+#include <kit/OdDbLine.h>
 #include <kit/OdDbProxyObject.h>
 #include <kit/OdDbSymbolTable.h>
 #include <kit/OdDbTableStyle.h>
@@ -225,6 +226,91 @@ TEST_F(OpenRepairs, DxfTextsArePlacedFromTheirAlignmentPoints)
 
     EXPECT_FALSE(pOpened->hasUndo());
     EXPECT_FALSE(pOpened->isUndoRecordingDisabled());
+}
+
+// The repair touches only what it moves: a text or attribute whose points
+// already agree is not changed, and the entities that are no texts are not
+// even built (the read leaves most of them to be built when first opened).
+TEST_F(OpenRepairs, OnlyTheTextsThatDisagreeAreChangedAndNothingElseIsOpened)
+{
+    OdDbDatabasePtr pDb = BareDrawing();
+    OdDbBlockTableRecordPtr pModel = Block(pDb->getModelSpaceId());
+    const double w = EstimatedWidth(4);
+    struct Row
+    {
+        const char* why;
+        OdInt16 horizontal;
+        OdGePoint3d position;       // as written; the alignment point is (10, 5)
+        bool changes;
+    };
+    const Row rows[] = {
+        {"centred, position at the alignment point", 1, OdGePoint3d(10.0, 5.0, 0.0), true},
+        {"centred, already placed", 1, OdGePoint3d(10.0 - w / 2.0, 5.0, 0.0), false},
+        {"right, already placed", 2, OdGePoint3d(10.0 - w, 5.0, 0.0), false},
+        {"left, the alignment point elsewhere", 0, OdGePoint3d(1.0, 2.0, 0.0), true},
+        {"left, both points the same", 0, OdGePoint3d(10.0, 5.0, 0.0), false},
+        {"fit: the writer's points", 5, OdGePoint3d(1.0, 2.0, 0.0), false},
+    };
+    std::vector<OdDbObjectId> textIds;
+    for (const Row& row : rows) {
+        OdDbTextPtr pText = MakeText(L"ABCD", row.horizontal, 0, OdGePoint3d(10.0, 5.0, 0.0));
+        pText->setPosition(row.position);
+        textIds.push_back(pModel->appendOdDbEntity(pText.get()));
+    }
+    std::vector<OdDbObjectId> otherIds;
+    for (int i = 0; i < 3; ++i) {
+        OdDbLinePtr pLine = OdDbLine::createObject();
+        pLine->setEndPoint(OdGePoint3d(i + 1.0, 0.0, 0.0));
+        otherIds.push_back(pModel->appendOdDbEntity(pLine.get()));
+    }
+    const OdDbObjectId doorId = [&] {
+        OdDbBlockTableRecordPtr pDoor = OdDbBlockTableRecord::createObject();
+        pDoor->setName(L"DOOR");
+        return OdDbSymbolTable::cast(pDb->getBlockTableId().openObject().get())->add(pDoor.get());
+    }();
+    OdDbBlockReferencePtr pBare = OdDbBlockReference::createObject();
+    pBare->setBlockTableRecord(doorId);
+    otherIds.push_back(pModel->appendOdDbEntity(pBare.get()));
+    // A reference with one attribute to move and one placed already.
+    OdDbBlockReferencePtr pReference = OdDbBlockReference::createObject();
+    pReference->setBlockTableRecord(doorId);
+    pModel->appendOdDbEntity(pReference.get());
+    std::vector<OdDbObjectId> attributeIds;
+    for (const double x : {0.0, -w / 2.0}) {
+        OdDbAttributePtr pAttribute = OdDbAttribute::createObject();
+        pAttribute->setTag(x == 0.0 ? L"MOVES" : L"STAYS");
+        pAttribute->setTextString(L"ABCD");
+        pAttribute->setHeight(1.0);
+        pAttribute->setHorizontalMode(1);
+        pAttribute->setAlignmentPoint(OdGePoint3d(0.0, 0.0, 0.0));
+        pAttribute->setPosition(OdGePoint3d(x, 0.0, 0.0));
+        attributeIds.push_back(pReference->appendAttribute(pAttribute.get()));
+    }
+
+    const OdDbDatabasePtr pOpened = Open(Write(pDb.get(), "some-texts.dxf"));
+    ASSERT_FALSE(pOpened.isNull());
+    auto opened = [&pOpened](const OdDbObjectId& id) { return OdDbObjectId(id.getHandle(), pOpened.get()); };
+    for (const OdDbObjectId& id : otherIds) {
+        SCOPED_TRACE(opened(id).getHandle().ascii().toUtf8());
+        EXPECT_TRUE(opened(id).isValid());
+        EXPECT_FALSE(opened(id).isBuilt()) << "no text: not opened";
+    }
+    for (std::size_t i = 0; i < textIds.size(); ++i) {
+        SCOPED_TRACE(rows[i].why);
+        const OdDbTextPtr pText = OdDbText::cast(opened(textIds[i]).openObject().get());
+        ASSERT_FALSE(pText.isNull());
+        EXPECT_EQ(pText->isModified(), rows[i].changes);
+        EXPECT_FALSE(pText->needsAlignmentAdjustment());
+    }
+    for (std::size_t i = 0; i < attributeIds.size(); ++i) {
+        SCOPED_TRACE(i == 0 ? "the attribute that moves" : "the attribute placed already");
+        const OdDbAttributePtr pAttribute = OdDbAttribute::cast(opened(attributeIds[i]).openObject().get());
+        ASSERT_FALSE(pAttribute.isNull());
+        EXPECT_EQ(pAttribute->isModified(), i == 0);
+        EXPECT_TRUE(pAttribute->position().isEqualTo(OdGePoint3d(-w / 2.0, 0.0, 0.0)));
+    }
+    EXPECT_FALSE(pOpened->isModified());
+    EXPECT_FALSE(pOpened->hasUndo());
 }
 
 // The one "*ACTIVE" record of model space covers the window again.

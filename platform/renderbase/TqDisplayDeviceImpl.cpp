@@ -95,7 +95,8 @@ void CTqDisplayDeviceImpl::ShowExtents()
 {
     if (!m_pActiveView)
         return;
-    const OdGeExtents2d extents = ModelSpaceExtents(m_pDocument);
+    const OdGeExtents2d extents =
+        m_keptExtents.Get(GetDatabase(), [this] { return ModelSpaceExtents(m_pDocument); });
     if (extents.isValidExtents()) {
         const OdGePoint2d& min = extents.minPoint();
         const OdGePoint2d& max = extents.maxPoint();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "TqKeptExtents.h"
 #include "TqViewWidget.h"
 
 #include <kit/OdDbObjectId.h>
@@ -120,6 +121,7 @@ private:
     void ShowExtents();
 
     CTqDocument* m_pDocument;
+    CTqKeptExtents m_keptExtents;
     void* m_pContext = nullptr;
     int m_nBinds = 0;
     OdDbObjectId m_layoutId;

@@ -78,6 +78,9 @@ function(tq_add_shared_library target)
     target_link_libraries(${target} PUBLIC ${ARG_PUBLIC_LIBS} PRIVATE ${ARG_PRIVATE_LIBS})
     # Every stand-in's headers reach the export macro as <kit/TqExport.h>.
     target_include_directories(${target} PUBLIC ${CMAKE_CURRENT_FUNCTION_LIST_DIR}/../platform)
+    # A call to one of the library's own exported functions goes straight to
+    # it: nothing replaces a function of ours from outside.
+    target_link_options(${target} PRIVATE -Wl,-Bsymbolic-functions)
     set_target_properties(${target} PROPERTIES AUTOMOC ON)
 endfunction()
 

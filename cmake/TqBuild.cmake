@@ -17,6 +17,14 @@ endif()
 
 add_compile_options(-Wall -Wextra)
 
+# A library exports only what another library, the program, a test or a
+# benchmark uses: the classes and functions its headers mark TQ_EXPORT
+# (kit/TqExport.h). Everything else, inline functions and template instances
+# included, stays inside its library, so the dynamic linker neither publishes
+# nor looks those symbols up across the loaded libraries at start.
+set(CMAKE_CXX_VISIBILITY_PRESET hidden)
+set(CMAKE_VISIBILITY_INLINES_HIDDEN ON)
+
 # A library or program is not linked again only because a shared library it
 # links changed: the dynamic linker binds the new one at run time, so a change
 # in one shell folder relinks that folder's library and nothing above it.
@@ -68,6 +76,11 @@ function(tq_add_shared_library target)
     cmake_parse_arguments(ARG "" "" "SOURCES;PUBLIC_LIBS;PRIVATE_LIBS" ${ARGN})
     add_library(${target} SHARED ${ARG_SOURCES})
     target_link_libraries(${target} PUBLIC ${ARG_PUBLIC_LIBS} PRIVATE ${ARG_PRIVATE_LIBS})
+    # Every stand-in's headers reach the export macro as <kit/TqExport.h>.
+    target_include_directories(${target} PUBLIC ${CMAKE_CURRENT_FUNCTION_LIST_DIR}/../platform)
+    # A call to one of the library's own exported functions goes straight to
+    # it: nothing replaces a function of ours from outside.
+    target_link_options(${target} PRIVATE -Wl,-Bsymbolic-functions)
     set_target_properties(${target} PROPERTIES AUTOMOC ON)
 endfunction()
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <kit/TqExport.h>
+
 #include <memory>
 
 class CTqActionRecorder;
@@ -7,4 +9,4 @@ class CTqDocument;
 
 // The action recorder of pDocument, which knows its document from the
 // start; the document owns it through the kernel's interface.
-std::unique_ptr<CTqActionRecorder> CreateTqActionRecorder(CTqDocument* pDocument);
+TQ_EXPORT std::unique_ptr<CTqActionRecorder> CreateTqActionRecorder(CTqDocument* pDocument);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <kit/TqExport.h>
+
 #include <kernel/TqAPI.h>
 
 class CTqDocument;
@@ -8,7 +10,7 @@ class CTqDocument;
 // while the document has a drawing. The LISP engine reaches the program
 // through it.
 // TODO(extension interface): the rest of the interface's operations.
-class CZPKWrapper : public CTqAPI
+class TQ_EXPORT CZPKWrapper : public CTqAPI
 {
 public:
     // pDocument null: unbound.

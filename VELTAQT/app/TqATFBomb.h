@@ -1,5 +1,7 @@
 #pragma once
 
+#include <kit/TqExport.h>
+
 #include <QMutex>
 #include <QThread>
 #include <QWaitCondition>
@@ -11,7 +13,7 @@
 // it within the time-out after kit start-up is ended at once, so a start
 // that hangs (a box nobody answers, a loop that never ends) cannot hold a
 // test machine. The program arms it with the switch "atfbomb".
-class CTqATFBomb : public QThread
+class TQ_EXPORT CTqATFBomb : public QThread
 {
     Q_OBJECT
 public:

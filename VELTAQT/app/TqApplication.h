@@ -1,5 +1,7 @@
 #pragma once
 
+#include <kit/TqExport.h>
+
 #include "TqATFBomb.h"
 #include "TqSingleApplication.h"
 #include "mainwindow/TqStartupSwitches.h"
@@ -34,7 +36,7 @@ class QTranslator;
 // built with; it guards the delivery of every event (notify), runs the
 // idle work, tells the kit and the hub of the main window, and opens the
 // drawings named at start-up.
-class CTqApplication : public CTqSingleApplication, public QAbstractNativeEventFilter
+class TQ_EXPORT CTqApplication : public CTqSingleApplication, public QAbstractNativeEventFilter
 {
     Q_OBJECT
 public:

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <kit/TqExport.h>
+
 #include <kernel/TqString.h>
 
 #include <QCoreApplication>
@@ -19,7 +21,7 @@ class OdDbDatabase;
 // It also runs the start-up of every drawing: the LISP engine's start-up,
 // the modules of "startup.rx", the drawing's LSPALOAD file, the start-up
 // script (first drawing only) and the menu LISP files.
-class CTqApplicationsImpl
+class TQ_EXPORT CTqApplicationsImpl
 {
     Q_DECLARE_TR_FUNCTIONS(CTqApplicationsImpl)
 

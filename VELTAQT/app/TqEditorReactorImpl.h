@@ -1,5 +1,7 @@
 #pragma once
 
+#include <kit/TqExport.h>
+
 #include <kernel/TqModule.h>
 
 #include <kit/OdEdLispEngineReactor.h>
@@ -21,7 +23,7 @@ class OdString;
 //
 // Only the attach nesting is state; every other notification acts on the
 // documents and variables as they are at that moment.
-class CTqEditorReactorImpl : public CTqEditorReactor, public OdEdLispEngineReactor
+class TQ_EXPORT CTqEditorReactorImpl : public CTqEditorReactor, public OdEdLispEngineReactor
 {
 public:
     // The command flag that keeps a command out of the undo records.

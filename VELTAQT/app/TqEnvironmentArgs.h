@@ -1,8 +1,10 @@
 #pragma once
 
+#include <kit/TqExport.h>
+
 // Builds the program's argument vector from the text of the environment
 // variable "VeltaArgs", for launchers that cannot pass arguments directly.
-class TqEnvironmentArgs
+class TQ_EXPORT TqEnvironmentArgs
 {
 public:
     // Splits value at unquoted blanks: double quotes group and are dropped, a

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <kit/TqExport.h>
+
 #include <kernel/TqApplicationEventFilter.h>
 
 #include <QObject>
@@ -20,7 +22,7 @@ class CTqModalEventLoop;
 // program's events that name an open one, the active document for every
 // other event. A loop's filter never consumes ordinary events, so the view,
 // the command line and the trackers still see every click and key.
-class CTqEventFilter : public QObject, public CTqApplicationEventFilter
+class TQ_EXPORT CTqEventFilter : public QObject, public CTqApplicationEventFilter
 {
     Q_OBJECT
 public:

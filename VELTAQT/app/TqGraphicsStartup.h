@@ -1,5 +1,7 @@
 #pragma once
 
+#include <kit/TqExport.h>
+
 #include <QString>
 #include <QSurfaceFormat>
 
@@ -16,10 +18,10 @@ class CTqPreferencesSystem;
 // for the core profile, any other value for the compatibility one; a
 // driver without the core profile gets the compatibility one whatever was
 // asked.
-int TqChooseGLProfile(int displayOptions, const QString& glProfileSwitch);
+TQ_EXPORT int TqChooseGLProfile(int displayOptions, const QString& glProfileSwitch);
 
 // The default surface format for those options.
-QSurfaceFormat TqDefaultSurfaceFormat(int displayOptions);
+TQ_EXPORT QSurfaceFormat TqDefaultSurfaceFormat(int displayOptions);
 
 // What the graphics-driver checks need from the rest of the program.
 struct TqGraphicsDriverContext

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <kit/TqExport.h>
+
 #include <QApplication>
 #include <QString>
 #include <QStringList>
@@ -13,7 +15,7 @@ class CTqSingleInstanceChannel;
 // start that names a drawing offers its command line to the instance that
 // runs already, and desktop requests to open a file reach the main window
 // as the same kind of message.
-class CTqSingleApplication : public QApplication
+class TQ_EXPORT CTqSingleApplication : public QApplication
 {
     Q_OBJECT
 public:

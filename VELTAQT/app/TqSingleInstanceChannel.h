@@ -1,5 +1,7 @@
 #pragma once
 
+#include <kit/TqExport.h>
+
 #include <QObject>
 #include <QPointer>
 #include <QQueue>
@@ -16,7 +18,7 @@ class CTqLocalMessagePort;
 // until there is an activation window, then leave in arrival order as
 // messageReceived, the same signal a received message gives. Lives on the
 // GUI thread.
-class CTqSingleInstanceChannel : public QObject
+class TQ_EXPORT CTqSingleInstanceChannel : public QObject
 {
     Q_OBJECT
 public:

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <kit/TqExport.h>
+
 #include <QtGlobal>
 
 #include <QStringList>
@@ -22,14 +24,14 @@ class QString;
 // when the configuration folder cannot be written, the code the program
 // was ended with when that happened before the event loop, and the event
 // loop's code after a full run.
-int TqRunApplication(int argc, char** argv);
+TQ_EXPORT int TqRunApplication(int argc, char** argv);
 
 // Told the name of each shut-down step as it runs ("S1" .. "S13"), of the
 // exit path taken ("path A" .. "path F") and "loop" as the event loop is
 // about to run; for tests that check which steps a way out runs, or look
 // at the program once it is up. Returns the previous observer.
 using TqStartupObserver = std::function<void(const char* step)>;
-TqStartupObserver TqSetStartupObserver(TqStartupObserver observer);
+TQ_EXPORT TqStartupObserver TqSetStartupObserver(TqStartupObserver observer);
 
 // Qt message handler of the program: a fatal message becomes an exception
 // (delivery of the current event fails, the session survives), every other
@@ -38,12 +40,12 @@ void tqQtMesssageHandler(QtMsgType type, const QMessageLogContext& context, cons
 
 // The main window's geometry saved in the current profile's settings;
 // empty when none was saved (or there is no profile).
-QByteArray TqSavedMainWindowGeometry();
+TQ_EXPORT QByteArray TqSavedMainWindowGeometry();
 
 // Brings the main window on screen at the end of the start, as the switches
 // and the saved geometry say: a hidden start leaves it, and every other
 // window, unshown. Marks the window initialised.
-void TqShowMainWindow(CTqMainWindowImpl* pWindow, const CTqStartupSwitches& switches);
+TQ_EXPORT void TqShowMainWindow(CTqMainWindowImpl* pWindow, const CTqStartupSwitches& switches);
 
 // The three version lines of this build on standard output.
 void printfVersionInformation();
@@ -55,13 +57,13 @@ void doSmartHeapFix();
 // The first entry below folder (itself and its parent included, at every
 // level visited) that cannot be written, down to depth 10; empty when all
 // can.
-QString WriteProtected(QDir folder, int depth);
+TQ_EXPORT QString WriteProtected(QDir folder, int depth);
 // Whether WriteProtected may take an entry as writable; by default the file
 // system's answer. For tests that need a protected entry where no file
 // system would refuse one (a test run as root may write anything). An empty
 // function restores the default; returns the previous probe.
 using TqWritableProbe = std::function<bool(const QFileInfo& entry)>;
-TqWritableProbe TqSetWritableProbe(TqWritableProbe probe);
+TQ_EXPORT TqWritableProbe TqSetWritableProbe(TqWritableProbe probe);
 
 // Whether the user data root, its parent and everything below it can be
 // written; otherwise path names the first that cannot. A root that does not
@@ -73,8 +75,8 @@ bool checkConfigPathIsAccessable(QString& path);
 // working folder made absolute (the running instance has another one).
 // Linear in the number of arguments: a file manager may hand over a whole
 // folder of drawings.
-QStringList TqHandOverArguments(int argc, char** argv, const std::vector<CTqString>& drawings);
+TQ_EXPORT QStringList TqHandOverArguments(int argc, char** argv, const std::vector<CTqString>& drawings);
 
 // Whether the comma-separated list of excluded language ids holds the
 // language: the update check is not made for it.
-bool TqIsLanguageExcluded(const QString& excludedLanguages, int languageId);
+TQ_EXPORT bool TqIsLanguageExcluded(const QString& excludedLanguages, int languageId);

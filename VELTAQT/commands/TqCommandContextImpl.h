@@ -1,5 +1,7 @@
 #pragma once
 
+#include <kit/TqExport.h>
+
 #include <kernel/TqCommandToken.h>
 #include <kernel/TqDatabase.h>
 #include <kernel/TqString.h>
@@ -14,7 +16,7 @@
 // the current command (a loaded script), the INITDIA flag and the LISP
 // flags. The document derives from it; the command parser pushes and pops
 // the tokens around every command it runs.
-class CTqCommandContextImpl : public CTqCommandContext
+class TQ_EXPORT CTqCommandContextImpl : public CTqCommandContext
 {
 public:
     CTqCommandContextImpl();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <kit/TqExport.h>
+
 #include "TqCommandContextImpl.h"
 #include "TqCommandsHistoryImpl.h"
 
@@ -21,7 +23,7 @@ class QWidget;
 // input history it derives from, and the engines a running command reaches
 // through it. The document implements it, so that commands need not know
 // the document's own class.
-class CTqCommandDocument : public CTqCommandContextImpl, public CTqCommandsHistoryImpl
+class TQ_EXPORT CTqCommandDocument : public CTqCommandContextImpl, public CTqCommandsHistoryImpl
 {
 public:
     // The command side of a document; null for a document of another kind.

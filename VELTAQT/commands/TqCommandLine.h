@@ -1,5 +1,7 @@
 #pragma once
 
+#include <kit/TqExport.h>
+
 #include <kernel/TqString.h>
 
 #include <QItemSelection>
@@ -16,7 +18,7 @@ class QFocusEvent;
 // the last cursor position, and turns keys into actions: Escape cancels,
 // Tab completes command names and aliases, Up and Down recall history,
 // Enter hands the line on.
-class CTqCommandLine : public QTextEdit
+class TQ_EXPORT CTqCommandLine : public QTextEdit
 {
     Q_OBJECT
 public:

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <kit/TqExport.h>
+
 #include <kernel/TqExpressionParser.h>
 #include <kernel/TqScriptEngine.h>
 
@@ -15,7 +17,7 @@ class OdEdCommandContext;
 // after each, restores an interrupted prompt, repeats in multiple mode,
 // runs a loaded script or a posted expression, and tells the document when
 // it is idle. Made per send; the execution context that runs it deletes it.
-class CTqCommandParser : public CTqExpressionParser
+class TQ_EXPORT CTqCommandParser : public CTqExpressionParser
 {
 public:
     CTqCommandParser(CTqDocument* pDocument, const OdResBufPtr& pChain);

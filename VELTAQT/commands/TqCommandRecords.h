@@ -1,8 +1,10 @@
 #pragma once
 
+#include <kit/TqExport.h>
+
 class CTqHistoryCommand;
 
 // The record of the innermost running command among the program-wide
 // command records, or null while none runs. The input engine adds the
 // answers a command is given to it.
-CTqHistoryCommand* TqCurrentCommandRecord();
+TQ_EXPORT CTqHistoryCommand* TqCurrentCommandRecord();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <kit/TqExport.h>
+
 #include <kernel/TqCommandWindowBase.h>
 #include <kernel/TqCommandWindowContext.h>
 #include <kernel/TqDatabase.h>
@@ -26,7 +28,7 @@ class QTextDocument;
 // postponed output and history; the history pane shows the current
 // document's. The main window's instance may open a floating copy that
 // shows the same line and history.
-class CTqCommandWindow : public QWidget,
+class TQ_EXPORT CTqCommandWindow : public QWidget,
                          public CTqCommandWindowBase,
                          public OdStaticRxObject<CTqDocumentManagerReactor>,
                          public OdStaticRxObject<CTqEditorReactor>

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <kit/TqExport.h>
+
 #include "TqHistoryImplT.h"
 
 #include <kernel/TqModule.h>
@@ -29,7 +31,7 @@ class OdEdCommand;
 // The class also keeps the program-wide tree of command records (commands
 // with the commands run inside them and their arguments), shared by all
 // documents.
-class CTqCommandsHistoryImpl : public CTqInputContextReactor
+class TQ_EXPORT CTqCommandsHistoryImpl : public CTqInputContextReactor
 {
 public:
     // Value items are equal when both are null or the kit finds code and

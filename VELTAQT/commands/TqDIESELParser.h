@@ -1,10 +1,12 @@
 #pragma once
 
+#include <kit/TqExport.h>
+
 #include <kernel/TqExpressionParser.h>
 
 // Evaluates DIESEL text for a document: every $(function,argument,...) call
 // is replaced by its value. Made per string (or per menu build).
-class CTqDIESELParser : public CTqExpressionParser
+class TQ_EXPORT CTqDIESELParser : public CTqExpressionParser
 {
 public:
     // bNoTrace: no MENUECHO trace of the input and output (menus, toolbars

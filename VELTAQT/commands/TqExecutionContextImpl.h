@@ -1,5 +1,7 @@
 #pragma once
 
+#include <kit/TqExport.h>
+
 #include <kernel/TqExecutionContext.h>
 
 #include <deque>
@@ -8,7 +10,7 @@
 // driven input run. The program has one of type kApplication from kit
 // start to kit stop; a nested run (a command that sends input while it
 // runs) pushes a second parser on the same stack.
-class CTqExecutionContextImpl : public CTqExecutionContext
+class TQ_EXPORT CTqExecutionContextImpl : public CTqExecutionContext
 {
     Q_OBJECT
 public:

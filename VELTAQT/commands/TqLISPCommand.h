@@ -1,5 +1,7 @@
 #pragma once
 
+#include <kit/TqExport.h>
+
 #include <kernel/TqCommand.h>
 #include <kernel/TqString.h>
 
@@ -12,7 +14,7 @@ class CTqLISPKernelImpl;
 // document's LISP group of the kit's command stack. Running it evaluates
 // "(C:<name>)" through the document's current parser, so it runs as if the
 // call had been typed.
-class CTqLISPCommand : public CTqCommand
+class TQ_EXPORT CTqLISPCommand : public CTqCommand
 {
 public:
     // Runs transparently (bit 0); the rest as the engine's commands carry.

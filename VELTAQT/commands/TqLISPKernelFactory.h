@@ -1,5 +1,7 @@
 #pragma once
 
+#include <kit/TqExport.h>
+
 #include <memory>
 
 class CTqDocument;
@@ -10,7 +12,7 @@ class CTqLISPKernelImpl;
 // interface; the command side reads its own class back through the
 // document (CTqCommandDocument::GetLISPProcessor), which answers with
 // TqLISPKernelImplOf.
-std::unique_ptr<CTqLISPKernel> CreateTqLISPKernel(CTqDocument* pDocument);
+TQ_EXPORT std::unique_ptr<CTqLISPKernel> CreateTqLISPKernel(CTqDocument* pDocument);
 // The command side's class of a bridge that CreateTqLISPKernel made; null
 // for null.
-CTqLISPKernelImpl* TqLISPKernelImplOf(CTqLISPKernel* pKernel);
+TQ_EXPORT CTqLISPKernelImpl* TqLISPKernelImplOf(CTqLISPKernel* pKernel);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <kit/TqExport.h>
+
 #include <kernel/TqLISPKernel.h>
 #include <kernel/TqResult.h>
 #include <kernel/TqString.h>
@@ -17,7 +19,7 @@ class CTqLISPModule;
 // is made once the document has its first drawing and goes back to the
 // module that made it when the bridge goes. Without the engine library
 // every LISP operation of the document does nothing.
-class CTqLISPKernelImpl : public CTqLISPKernel
+class TQ_EXPORT CTqLISPKernelImpl : public CTqLISPKernel
 {
 public:
     explicit CTqLISPKernelImpl(CTqDocument* pDocument) : m_pDocument(pDocument) {}

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <kit/TqExport.h>
+
 #include <QString>
 
 class CTqLISP;
@@ -10,7 +12,7 @@ class CTqLISP;
 // library no document gets one. The program makes one module at start-up;
 // the operations are virtual so that a test can hand out an engine of its
 // own.
-class CTqLISPModule
+class TQ_EXPORT CTqLISPModule
 {
 public:
     static constexpr const wchar_t* kLibraryName = L"libTQLISP.so";

@@ -1,12 +1,14 @@
 #pragma once
 
+#include <kit/TqExport.h>
+
 #include <kernel/TqLispHelperUtils.h>
 
 // The LISP flags of the program's documents (their command contexts). One
 // object serves the whole program: Instance(), which start-up registers
 // with CTqLispHelperUtils::Set. A document that is not the program's
 // (another CTqDocument) counts as none.
-class CTqLispHelperUtilsImpl : public CTqLispHelperUtils
+class TQ_EXPORT CTqLispHelperUtilsImpl : public CTqLispHelperUtils
 {
 public:
     static CTqLispHelperUtilsImpl& Instance();

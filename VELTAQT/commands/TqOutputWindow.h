@@ -1,5 +1,7 @@
 #pragma once
 
+#include <kit/TqExport.h>
+
 #include <QTextEdit>
 
 class CTqCommandLine;
@@ -8,7 +10,7 @@ class CTqCommandLine;
 // document's history text and hands the keyboard on to its command line,
 // so typing while the pane has the focus types into the line; it never
 // scrolls or moves its cursor by keyboard.
-class CTqOutputWindow : public QTextEdit
+class TQ_EXPORT CTqOutputWindow : public QTextEdit
 {
     Q_OBJECT
 public:

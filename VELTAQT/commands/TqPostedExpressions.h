@@ -1,5 +1,7 @@
 #pragma once
 
+#include <kit/TqExport.h>
+
 #include <kit/OdResBuf.h>
 
 #include <cstddef>
@@ -9,7 +11,7 @@
 // main window, whose turn runs the oldest (the application's event filter
 // takes it); before there is a main window the event waits for it to
 // register. The command parser takes the next one as a command ends.
-class CTqPostedExpressions
+class TQ_EXPORT CTqPostedExpressions
 {
 public:
     // A null chain is not queued.

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <kit/TqExport.h>
+
 #include <memory>
 
 class CTqDocument;
@@ -7,4 +9,4 @@ class CTqScriptEngine;
 
 // The script engine of pDocument; the document owns it through the
 // kernel's interface.
-std::unique_ptr<CTqScriptEngine> CreateTqScriptEngine(CTqDocument* pDocument);
+TQ_EXPORT std::unique_ptr<CTqScriptEngine> CreateTqScriptEngine(CTqDocument* pDocument);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <kit/TqExport.h>
+
 #include <kernel/TqScriptEngine.h>
 #include <kernel/TqString.h>
 
@@ -25,17 +27,17 @@ constexpr int kMaxScriptLineLength = 1048576;
 // saying why for the user, naming the file, when the file is missing, is a
 // folder, cannot be opened or read, or has a line longer than
 // kMaxScriptLineLength.
-bool LoadScript(const CTqString& path, OdResBufPtr& pChain, CTqString* pError = nullptr);
+TQ_EXPORT bool LoadScript(const CTqString& path, OdResBufPtr& pChain, CTqString* pError = nullptr);
 
 // The same from a device open for reading, read in chunks of a bounded
 // size; name is the file the messages show.
-bool ReadScript(QIODevice& device, const QString& name, OdResBufPtr& pChain, CTqString* pError);
+TQ_EXPORT bool ReadScript(QIODevice& device, const QString& name, OdResBufPtr& pChain, CTqString* pError);
 
 // The script engine of one document. A loaded script waits in the
 // document's command context until the loading command has ended; the
 // command parser then runs it and marks the engine active for as long as
 // the script's input runs.
-class CTqScriptEngineImpl : public CTqScriptEngine
+class TQ_EXPORT CTqScriptEngineImpl : public CTqScriptEngine
 {
 public:
     // Remembers FILEDIA as it is now, for ResetRecentParser.

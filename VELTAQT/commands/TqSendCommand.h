@@ -1,5 +1,7 @@
 #pragma once
 
+#include <kit/TqExport.h>
+
 #include <kernel/TqResult.h>
 #include <kernel/TqSystemServices.h>
 
@@ -17,17 +19,17 @@ class CTqDocument;
 // A type that is not in this list ends the list: its value, whose size is
 // unknown, cannot be skipped, so nothing of the list is used (the chain is
 // null) and one line names the type. A chain is null when the list is empty.
-OdResBufPtr CreateRbCommandChain(int firstType, va_list rest);
+TQ_EXPORT OdResBufPtr CreateRbCommandChain(int firstType, va_list rest);
 
 // Sends command input to a document (null: none open). bRaw: typed input,
 // which never interprets menu-macro symbols; otherwise a menu macro. pData:
 // the settings of the send, null for none. The answer is the result of
 // the run, or 5000 when the chain was empty or the input was only handed
 // to a command that waits for input.
-OdResBufPtr TqSendCommand(bool bRaw, CTqDocument* pDocument,
+TQ_EXPORT OdResBufPtr TqSendCommand(bool bRaw, CTqDocument* pDocument,
                           const CTqSystemServices::CTqExpressionParserData* pData,
                           OdResBufPtr pChain);
 // The same from a (type, value) list ending with 5000 or 0.
-OdResBufPtr TqSendCommand(bool bRaw, CTqDocument* pDocument,
+TQ_EXPORT OdResBufPtr TqSendCommand(bool bRaw, CTqDocument* pDocument,
                           const CTqSystemServices::CTqExpressionParserData* pData, int firstType,
                           ...);

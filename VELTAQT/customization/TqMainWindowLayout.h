@@ -1,5 +1,7 @@
 #pragma once
 
+#include <kit/TqExport.h>
+
 #include <kernel/DockWidgetData.h>
 #include <kernel/TqMainFrame.h>
 #include <kernel/TqString.h>
@@ -15,7 +17,7 @@ class QMainWindow;
 // current workspace, which needs the customisation and does nothing
 // without it, and the stored state of each dock.
 // TODO(customization): taking the layout from the current workspace.
-class CTqMainWindowLayout
+class TQ_EXPORT CTqMainWindowLayout
 {
 public:
     // What getFromWorkspace takes over.
@@ -49,5 +51,5 @@ private:
 };
 
 // The layout of the main window, or null while there is none. Not owned.
-CTqMainWindowLayout* tqMainWindowLayout();
-void SetTqMainWindowLayout(CTqMainWindowLayout* pLayout);
+TQ_EXPORT CTqMainWindowLayout* tqMainWindowLayout();
+TQ_EXPORT void SetTqMainWindowLayout(CTqMainWindowLayout* pLayout);

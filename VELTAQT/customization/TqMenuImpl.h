@@ -1,5 +1,7 @@
 #pragma once
 
+#include <kit/TqExport.h>
+
 #include <kernel/TqMenu.h>
 
 #include <QPoint>
@@ -14,7 +16,7 @@ class CTqUIMenuItemImpl;
 // is written down (which menu, where) for the program and its tests to
 // read, and the menu closes at once.
 // TODO(UI manager): fill the menu from its item and show it.
-class CTqMenuImpl : public CTqMenu
+class TQ_EXPORT CTqMenuImpl : public CTqMenu
 {
     Q_OBJECT
 public:

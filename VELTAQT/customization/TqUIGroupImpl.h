@@ -1,5 +1,7 @@
 #pragma once
 
+#include <kit/TqExport.h>
+
 #include <kernel/TqString.h>
 
 #include <memory>
@@ -10,7 +12,7 @@ class CTqUIMenuItemImpl;
 // One customisation group: its name and the menus it owns.
 // TODO(customization): the group's file, command definitions and other
 // item collections; until the loader exists a group holds what is added.
-class CTqUIGroupImpl
+class TQ_EXPORT CTqUIGroupImpl
 {
 public:
     explicit CTqUIGroupImpl(const CTqString& name);

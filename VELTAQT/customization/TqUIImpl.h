@@ -1,5 +1,7 @@
 #pragma once
 
+#include <kit/TqExport.h>
+
 #include "TqUIGroupImpl.h"
 
 #include <kernel/TqString.h>
@@ -20,7 +22,7 @@ class QWidget;
 // so loading and saving a profile leave the screen alone; a full rebuild
 // request is still posted to the main window when there is one.
 // TODO(customization): load the customisation and its workspaces.
-class CTqUIImpl : public CTqUI
+class TQ_EXPORT CTqUIImpl : public CTqUI
 {
 public:
     // The three lines every XML file of the program begins with, as
@@ -77,5 +79,5 @@ private:
 // headless tests that register none). Not owned. Setting it also registers
 // it with the kernel (SetTqUI), where the subsystems below reach it; it
 // leaves both when it is destroyed.
-CTqUIImpl* GetTqUIImpl();
-void SetTqUIImpl(CTqUIImpl* pUI);
+TQ_EXPORT CTqUIImpl* GetTqUIImpl();
+TQ_EXPORT void SetTqUIImpl(CTqUIImpl* pUI);

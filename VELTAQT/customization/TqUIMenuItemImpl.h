@@ -1,5 +1,7 @@
 #pragma once
 
+#include <kit/TqExport.h>
+
 #include <kernel/TqUIMenuItem.h>
 
 #include <vector>
@@ -7,7 +9,7 @@
 // A menu of a customisation group: its title and the aliases a menu macro
 // may name it by ("$P0=ALIAS").
 // TODO(customization): the menu's entries, read from the group's file.
-class CTqUIMenuItemImpl : public CTqUIMenuItem
+class TQ_EXPORT CTqUIMenuItemImpl : public CTqUIMenuItem
 {
 public:
     CTqUIMenuItemImpl(const CTqString& name, std::vector<CTqString> aliases);

@@ -1,10 +1,12 @@
 #pragma once
 
+#include <kit/TqExport.h>
+
 #include <commandsbase/TqCustomImageTransformHelper.h>
 
 // The program's image-transform helper: holds the one calculator an add-on
 // installed, without owning it.
-class CTqCustomImageTransformHelperImpl : public CTqCustomImageTransformHelper
+class TQ_EXPORT CTqCustomImageTransformHelperImpl : public CTqCustomImageTransformHelper
 {
 public:
     CTqCustomImageTransformHelperImpl() = default;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <kit/TqExport.h>
+
 #include "sysvars/TqQuasiVariable.h"
 #include "sysvars/TqVariable.h"
 
@@ -29,7 +31,7 @@ class CTqUnitsFormatter;
 // Makes the file a save writes the drawing into before it takes the
 // target's place. The program makes it on the file system; a test puts in a
 // maker that refuses, as a folder the user may not write into does.
-class CTqSaveFileOpener
+class TQ_EXPORT CTqSaveFileOpener
 {
 public:
     virtual ~CTqSaveFileOpener() = default;
@@ -56,7 +58,7 @@ public:
 // timer, the objects purge must leave alone, and the name of the command
 // whose undo group is open, so that runs of view or layer commands undo in
 // one step.
-class CTqDatabaseImpl : public CTqDatabase
+class TQ_EXPORT CTqDatabaseImpl : public CTqDatabase
 {
     ODRX_DECLARE_MEMBERS(CTqDatabaseImpl);
 

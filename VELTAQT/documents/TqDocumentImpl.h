@@ -1,5 +1,7 @@
 #pragma once
 
+#include <kit/TqExport.h>
+
 #include "TqBEditUIReactor.h"
 #include "api/ZPKWrapper.h"
 #include "commands/TqCommandDocument.h"
@@ -41,7 +43,7 @@ class QWidget;
 // The document holds one reference to its database, and the database one
 // to the document as its reactor, from AttachDatabase to DetachDatabase;
 // OnDestroy breaks that cycle.
-class CTqDocumentImpl : public CTqDocument,
+class TQ_EXPORT CTqDocumentImpl : public CTqDocument,
                         public CTqCommandDocument,
                         public CTqDatabaseReactor,
                         public CTqLayoutManagerReactor,

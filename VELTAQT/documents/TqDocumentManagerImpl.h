@@ -1,5 +1,7 @@
 #pragma once
 
+#include <kit/TqExport.h>
+
 #include <kernel/TqDatabase.h>
 #include <kernel/TqDocumentRequest.h>
 #include <kernel/TqDocumentManager.h>
@@ -31,7 +33,7 @@ class QWidget;
 // hears the next one. Removal only empties the entry; entries are dropped
 // when a notification starts while none runs, so nested notifications
 // never see the array shift under them.
-class CTqDocumentManagerImpl : public CTqDocumentManager
+class TQ_EXPORT CTqDocumentManagerImpl : public CTqDocumentManager
 {
     Q_DECLARE_TR_FUNCTIONS(CTqDocumentManagerImpl)
 
@@ -177,7 +179,7 @@ private:
 
 // The active document as the shell's document class; null when none is
 // open.
-CTqDocumentImpl* ACTIVE_DOCUMENTIMPL();
+TQ_EXPORT CTqDocumentImpl* ACTIVE_DOCUMENTIMPL();
 
 // The file an image, PDF or DGN definition shows, as found (else as the
 // drawing names it); empty for any other object.

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <kit/TqExport.h>
+
 class CTqDocument;
 
 // Shows a document's drawing modes (the main window's mode buttons). The
@@ -17,5 +19,5 @@ protected:
 };
 
 // The registered view; null while there is none. Not owned.
-CTqDocumentModesView* GetTqDocumentModesView();
-void SetTqDocumentModesView(CTqDocumentModesView* pView);
+TQ_EXPORT CTqDocumentModesView* GetTqDocumentModesView();
+TQ_EXPORT void SetTqDocumentModesView(CTqDocumentModesView* pView);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <kit/TqExport.h>
+
 #include <kernel/TqFindFileDatabaseData.h>
 #include <kernel/TqHistoryStack.h>
 
@@ -7,7 +9,7 @@
 // external references the drawing refers to. The drawing's named history
 // "FINDFILEDATA" holds it; it is a stack only in form: it always holds its
 // one data object, which pushes and pops never replace.
-class CTqFindFileDatabaseCache : public CTqHistoryStack
+class TQ_EXPORT CTqFindFileDatabaseCache : public CTqHistoryStack
 {
 public:
     CTqFindFileDatabaseCache();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <kit/TqExport.h>
+
 #include <kernel/TqIO.h>
 
 // Reading and writing the formats the kit does not read itself. DWF goes
@@ -9,7 +11,7 @@
 // reads are refused with an OdError(eUnsupportedFileFormat) that names the
 // format, as the DWF library refuses DWF, and their writes fail, so nothing
 // is ever taken for saved that was not written.
-class CTqIOImpl : public CTqIO
+class TQ_EXPORT CTqIOImpl : public CTqIO
 {
 public:
     CTqIOImpl() = default;

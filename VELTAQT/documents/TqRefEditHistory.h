@@ -1,5 +1,7 @@
 #pragma once
 
+#include <kit/TqExport.h>
+
 #include <kernel/TqDatabaseReactor.h>
 #include <kernel/TqHistoryStack.h>
 
@@ -19,7 +21,7 @@ class OdDbObject;
 // set; while only a block is being edited (BEDITNAME set), a change of an
 // object of the edited block's space marks the block as changed. With
 // neither name set, changes are not watched.
-class CTqRefEditHistory : public CTqHistoryStack, public OdStaticRxObject<CTqDatabaseReactor>
+class TQ_EXPORT CTqRefEditHistory : public CTqHistoryStack, public OdStaticRxObject<CTqDatabaseReactor>
 {
 public:
     // Watches pDatabase (may be null: then nothing is watched).

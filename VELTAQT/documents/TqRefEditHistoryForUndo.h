@@ -1,10 +1,12 @@
 #pragma once
 
+#include <kit/TqExport.h>
+
 #include "TqRefEditHistory.h"
 
 // The reference-edit settings kept for undoing an edit: a plain stack of
 // them that never watches the drawing, whatever drawing it is given.
-class CTqRefEditHistoryForUndo : public CTqRefEditHistory
+class TQ_EXPORT CTqRefEditHistoryForUndo : public CTqRefEditHistory
 {
 public:
     explicit CTqRefEditHistoryForUndo(OdDbDatabase* pDatabase);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <kit/TqExport.h>
+
 #include <kernel/TqDatabaseReactor.h>
 #include <kernel/TqHistoryStack.h>
 
@@ -15,7 +17,7 @@ class OdDbDatabase;
 // and paper space: every operation works on the stack of the space the user
 // works in now. An entry whose named coordinate system was erased meanwhile
 // is repaired before anyone sees it.
-class CTqUCSHistory : public CTqHistoryStack, public OdStaticRxObject<CTqDatabaseReactor>
+class TQ_EXPORT CTqUCSHistory : public CTqHistoryStack, public OdStaticRxObject<CTqDatabaseReactor>
 {
 public:
     // Watches pDatabase (may be null) for as long as the history lives.

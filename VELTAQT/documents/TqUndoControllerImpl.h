@@ -1,5 +1,7 @@
 #pragma once
 
+#include <kit/TqExport.h>
+
 #include "TqUndoDiskDumper.h"
 
 #include <kernel/TqDatabase.h>
@@ -13,7 +15,7 @@
 // or, with spilling on, moves every record in memory to a spill file that
 // is read back when undo reaches it. The options list covers every step
 // held, in memory or spilled.
-class CTqUndoControllerImpl : public CTqUndoController, public CTqDbUndoReactor
+class TQ_EXPORT CTqUndoControllerImpl : public CTqUndoController, public CTqDbUndoReactor
 {
     ODRX_DECLARE_MEMBERS(CTqUndoControllerImpl);
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <kit/TqExport.h>
+
 #include <kit/OdBinaryData.h>
 #include <kit/OdTypes.h>
 
@@ -16,7 +18,7 @@ class QTemporaryFile;
 // each written as its bytes followed by its length (32-bit, little-endian),
 // so that reading can go backwards from the end. The file holds only the
 // records spilled and not yet loaded back; it is deleted with the dumper.
-class CTqUndoDiskDumper
+class TQ_EXPORT CTqUndoDiskDumper
 {
 public:
     enum Mode

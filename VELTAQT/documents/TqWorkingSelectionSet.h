@@ -1,5 +1,7 @@
 #pragma once
 
+#include <kit/TqExport.h>
+
 #include <renderbase/TqSelectionSetImplPrivate.h>
 
 class CTqDocumentImpl;
@@ -8,7 +10,7 @@ class CTqDocumentImpl;
 // pickfirst set: commands collect objects into it one at a time. The
 // document makes it when a drawing is attached and deletes it when the
 // drawing goes.
-class CTqWorkingSelectionSet : public CTqSelectionSetImplPrivate
+class TQ_EXPORT CTqWorkingSelectionSet : public CTqSelectionSetImplPrivate
 {
 public:
     explicit CTqWorkingSelectionSet(CTqDocumentImpl* pDocument);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <kit/TqExport.h>
+
 #include <kernel/TqDatabase.h>
 #include <kernel/TqDbUndoReactor.h>
 
@@ -12,7 +14,7 @@
 // An unlimited in-memory undo controller whose records can be written to a
 // folder as numbered files (1.und oldest, each file one record) and read
 // back, so that undo can outlive the controller.
-class CXeUndoControllerImpl : public CTqUndoController, public CTqDbUndoReactor
+class TQ_EXPORT CXeUndoControllerImpl : public CTqUndoController, public CTqDbUndoReactor
 {
     ODRX_DECLARE_MEMBERS(CXeUndoControllerImpl);
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <kit/TqExport.h>
+
 #include <QPointer>
 #include <QWidget>
 
@@ -13,7 +15,7 @@ class QScrollBar;
 //
 // TODO(document windows): placing it in the main window, the drawing view's
 // display context and the layout tabs.
-class CTqDocumentWindow : public QWidget
+class TQ_EXPORT CTqDocumentWindow : public QWidget
 {
     Q_OBJECT
 public:

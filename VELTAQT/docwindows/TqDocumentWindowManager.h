@@ -1,5 +1,7 @@
 #pragma once
 
+#include <kit/TqExport.h>
+
 #include "TqWorkspaceImpl.h"
 
 #include <kernel/TqDatabase.h>
@@ -21,7 +23,7 @@ class QMainWindow;
 // with the document. When a drawing window becomes the active one it says
 // so (subWindowActivated), so the main window can make its document the
 // active one.
-class CTqDocumentWindowManager : public QObject,
+class TQ_EXPORT CTqDocumentWindowManager : public QObject,
                                  public OdStaticRxObject<CTqDocumentManagerReactor>
 {
     Q_OBJECT

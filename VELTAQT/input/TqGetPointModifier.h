@@ -1,5 +1,7 @@
 #pragma once
 
+#include <kit/TqExport.h>
+
 #include <kernel/TqString.h>
 
 #include <kit/OdGePoint3d.h>
@@ -18,7 +20,7 @@ class CTqUserIOImpl;
 // tells nested prompts which modifier is active. Every operation pushes one
 // state and pops it, and gives the request back its initget flags,
 // keywords, snap switches and OSMODE, on every way out.
-class CTqGetPointModifier
+class TQ_EXPORT CTqGetPointModifier
 {
 public:
     enum Type

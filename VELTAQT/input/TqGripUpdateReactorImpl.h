@@ -1,5 +1,7 @@
 #pragma once
 
+#include <kit/TqExport.h>
+
 #include <kernel/TqModule.h>
 
 // Tidies the pickfirst set when a command ends: a command that took the
@@ -7,7 +9,7 @@
 // says it keeps it), and the set is back in adding mode after every
 // command. One exists for the program, registered with the kit editor at
 // kit start; it keeps no state of its own.
-class CTqGripUpdateReactorImpl : public CTqEditorReactor
+class TQ_EXPORT CTqGripUpdateReactorImpl : public CTqEditorReactor
 {
 public:
     // The document is the one the command ran in (pContext), else the

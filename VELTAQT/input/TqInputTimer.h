@@ -1,5 +1,7 @@
 #pragma once
 
+#include <kit/TqExport.h>
+
 #include <cstdint>
 
 // A process-wide interval timer the program exports for add-ons that pace
@@ -8,13 +10,13 @@
 // Stores the timer's on switch.
 void SetTimer(bool bOn);
 // Starts the interval now.
-void ResetTimer();
+TQ_EXPORT void ResetTimer();
 // True, and the interval starts again, when more than milliseconds have
 // passed since it started; times are 32-bit milliseconds, so the difference
 // is right across the clock's wrap.
-bool IsTimerSet(std::uint32_t milliseconds);
+TQ_EXPORT bool IsTimerSet(std::uint32_t milliseconds);
 
 // The monotonic millisecond clock the timer reads; null restores the
 // system's. For tests.
 using TqTimerClock = std::uint32_t (*)();
-void TqSetTimerClock(TqTimerClock clock);
+TQ_EXPORT void TqSetTimerClock(TqTimerClock clock);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <kit/TqExport.h>
+
 #include <renderbase/TqSelectionSetImplPrivate.h>
 
 class CTqDocument;
@@ -9,7 +11,7 @@ class CTqInputPointManagerImpl;
 // and that commands take without asking (the pickfirst set). It exists
 // while the document has a drawing; the document owns it. Its members are
 // highlighted.
-class CTqMainSelectionSet : public CTqSelectionSetImplPrivate
+class TQ_EXPORT CTqMainSelectionSet : public CTqSelectionSetImplPrivate
 {
 public:
     // pInput: the document's input engine, told when the set changes.

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <kit/TqExport.h>
+
 #include <kit/OdResBuf.h>
 
 #include <QEventLoop>
@@ -14,7 +16,7 @@ class CTqDocument;
 // registered with the application event filter, which hands it the events
 // of its document; it never consumes an ordinary event, so the view, the
 // command line and the trackers still see every click and key.
-class CTqModalEventLoop : public QEventLoop
+class TQ_EXPORT CTqModalEventLoop : public QEventLoop
 {
     Q_OBJECT
 public:

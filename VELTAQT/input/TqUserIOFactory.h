@@ -1,5 +1,7 @@
 #pragma once
 
+#include <kit/TqExport.h>
+
 #include <memory>
 
 class CTqDocument;
@@ -10,7 +12,7 @@ class CTqUserIOImpl;
 // interface; code that needs the engine's own class reads it back through
 // the document (CTqCommandDocument::GetTqUserIOImpl), which answers with
 // TqUserIOImplOf.
-std::unique_ptr<CTqUserIO> CreateTqUserIO(CTqDocument* pDocument);
+TQ_EXPORT std::unique_ptr<CTqUserIO> CreateTqUserIO(CTqDocument* pDocument);
 // The input side's class of an engine that CreateTqUserIO made; null for
 // null.
-CTqUserIOImpl* TqUserIOImplOf(CTqUserIO* pUserIO);
+TQ_EXPORT CTqUserIOImpl* TqUserIOImplOf(CTqUserIO* pUserIO);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <kit/TqExport.h>
+
 #include "TqUserIOContext.h"
 
 #include <kernel/TqInputContextReactorExtended.h>
@@ -47,7 +49,7 @@ struct zpk_resbufW;
 // The base context lives as long as the engine. The typed requests
 // (points, corners, strings, keywords, numbers, angles, distances, file
 // names) are built on it, and the kit's user-input interface on them.
-class CTqUserIOImpl : public CTqUserIO, public CTqInputPointManagerImpl
+class TQ_EXPORT CTqUserIOImpl : public CTqUserIO, public CTqInputPointManagerImpl
 {
 public:
     explicit CTqUserIOImpl(CTqDocument* pDocument);

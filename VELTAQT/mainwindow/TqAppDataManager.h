@@ -1,5 +1,7 @@
 #pragma once
 
+#include <kit/TqExport.h>
+
 #include <kernel/TqAppDataProgress.h>
 
 // The progress of a long preparation of the user's data (building the
@@ -7,7 +9,7 @@
 // switches the display off, so of several builds in a row only the first
 // would show.
 // TODO(dialogs): the progress dialog.
-class CTqAppDataManager : public CTqAppDataProgress
+class TQ_EXPORT CTqAppDataManager : public CTqAppDataProgress
 {
 public:
     static CTqAppDataManager* get();

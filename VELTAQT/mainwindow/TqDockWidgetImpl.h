@@ -1,5 +1,7 @@
 #pragma once
 
+#include <kit/TqExport.h>
+
 #include <kernel/DockWidgetData.h>
 #include <kernel/TqMainFrame.h>
 #include <kernel/TqString.h>
@@ -18,7 +20,7 @@ class QWidget;
 // sub-windows of the document area, or a tool window of its own
 // (CTqDockWidgetMac) while each drawing is a window. The main window makes
 // the kind of its document mode and keeps it.
-class CTqDockWidgetImpl : public CTqMainFrame::CTqDock
+class TQ_EXPORT CTqDockWidgetImpl : public CTqMainFrame::CTqDock
 {
 public:
     ~CTqDockWidgetImpl() override;

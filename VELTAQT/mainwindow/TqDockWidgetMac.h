@@ -1,5 +1,7 @@
 #pragma once
 
+#include <kit/TqExport.h>
+
 #include "TqDockWidgetImpl.h"
 
 #include <QMainWindow>
@@ -10,7 +12,7 @@
 // only once the main window has finished starting, so that a stored layout
 // applied during start-up does not put tool windows on screen before the
 // main window.
-class CTqDockWidgetMac : public QMainWindow, public CTqDockWidgetImpl
+class TQ_EXPORT CTqDockWidgetMac : public QMainWindow, public CTqDockWidgetImpl
 {
     Q_OBJECT
 public:

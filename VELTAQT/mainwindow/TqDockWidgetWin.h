@@ -1,5 +1,7 @@
 #pragma once
 
+#include <kit/TqExport.h>
+
 #include "TqDockWidgetImpl.h"
 #include "TqPaletteWidget.h"
 
@@ -9,7 +11,7 @@
 // a palette docked in the main window. Showing waits for the main window
 // to show, and a palette dragged out of its dock floats for good once the
 // button is released.
-class CTqDockWidgetWin : public CTqPaletteWidget, public CTqDockWidgetImpl
+class TQ_EXPORT CTqDockWidgetWin : public CTqPaletteWidget, public CTqDockWidgetImpl
 {
     Q_OBJECT
 public:

@@ -1,11 +1,13 @@
 #pragma once
 
+#include <kit/TqExport.h>
+
 // The service that would let add-ins written for the Windows application
 // framework share the program's message loop and resources. That framework
 // does not exist here, so the service is present but empty: loading it
 // succeeds, it never counts as initialised, and there is no framework
 // object to pass messages, idle time or resource handles to.
-class CTqMFCUIImpl
+class TQ_EXPORT CTqMFCUIImpl
 {
 public:
     virtual ~CTqMFCUIImpl() = default;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <kit/TqExport.h>
+
 #include "TqToolBarsImpl.h"
 #include "commands/TqCommandLine.h"
 #include "documents/TqDocumentModesView.h"
@@ -28,7 +30,7 @@ class QDropEvent;
 // properties palette and the options bar in their docks, the status bar,
 // the program's one menu bar. It is the kernel's main frame; the kernel and
 // the maker's libraries reach the window through it.
-class CTqMainWindowImpl : public QMainWindow, public CTqMainFrame, public CTqDocumentModesView
+class TQ_EXPORT CTqMainWindowImpl : public QMainWindow, public CTqMainFrame, public CTqDocumentModesView
 {
     Q_OBJECT
 public:

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <kit/TqExport.h>
+
 #include "settings/TqProfileSwitches.h"
 
 #include <kernel/TqString.h>
@@ -14,7 +16,7 @@
 // argument vector, and again by the main window for a second start's message.
 // Script, template and drawing file are looked up on their first read, so a
 // missing file is reported once and the start goes on without it.
-class CTqStartupSwitches : public CTqProfileSwitches
+class TQ_EXPORT CTqStartupSwitches : public CTqProfileSwitches
 {
 public:
     enum class Switch

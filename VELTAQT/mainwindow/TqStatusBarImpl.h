@@ -1,5 +1,7 @@
 #pragma once
 
+#include <kit/TqExport.h>
+
 #include <kernel/TqStatusBar.h>
 
 #include <QStatusBar>
@@ -11,7 +13,7 @@ class QToolButton;
 // buttons "GRID", "SNAP", "ORTHO", "LWT" and "MODEL", which show the modes
 // of the active drawing.
 // TODO(status bar): the rest of the bar.
-class CTqStatusBarImpl : public QStatusBar, public CTqStatusBar
+class TQ_EXPORT CTqStatusBarImpl : public QStatusBar, public CTqStatusBar
 {
     Q_OBJECT
 public:

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <kit/TqExport.h>
+
 #include <kernel/TqString.h>
 
 #include <kit/OdResult.h>
@@ -22,7 +24,7 @@ class OdRxModule;
 // (exact comparison, so "Name" and "NAME" are two entries) until the kit
 // unloads it; the cache holds no reference. Loads and unloads must not run on
 // two threads at once.
-class CODASystemServices : public OdRxSystemServices
+class TQ_EXPORT CODASystemServices : public OdRxSystemServices
 {
     Q_DECLARE_TR_FUNCTIONS(CODASystemServices)
 

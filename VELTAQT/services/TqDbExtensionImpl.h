@@ -1,11 +1,13 @@
 #pragma once
 
+#include <kit/TqExport.h>
+
 #include <kit/TqDbExtension.h>
 
 // The program's database hook, installed while the kit runs. So far it
 // answers the file name of the program's drawings; the switches saving sets
 // (ActualWriteFileName, SuppressWriteFileEvents) are the base's.
-class CTqDbExtensionImpl : public CTqDbExtension
+class TQ_EXPORT CTqDbExtensionImpl : public CTqDbExtension
 {
 public:
     // The path of the drawing's file record for the program's drawings;

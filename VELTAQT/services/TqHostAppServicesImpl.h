@@ -1,5 +1,7 @@
 #pragma once
 
+#include <kit/TqExport.h>
+
 #include "sysvars/TqSysVariable.h"
 
 #include <kernel/TqHostAppServices.h>
@@ -40,7 +42,7 @@ class CTqTypedSettings;
 // which lives in the file-location variables so that there is one LANGUAGE
 // for the file locations and the kit, and MYDOCUMENTSPREFIX, computed from
 // the user's documents folder, keep hand-written accessors.
-class CTqHostAppServicesImpl : public CTqHostAppServices
+class TQ_EXPORT CTqHostAppServicesImpl : public CTqHostAppServices
 {
 public:
     CTqHostAppServicesImpl();

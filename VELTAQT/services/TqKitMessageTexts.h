@@ -1,5 +1,7 @@
 #pragma once
 
+#include <kit/TqExport.h>
+
 #include <QString>
 
 // The drawing kit's numbered messages: its result codes, the lines of its
@@ -14,7 +16,7 @@ constexpr unsigned int kTqKitMessageCount = 856;
 // The English text of a code as the kit's arguments would be formatted into
 // it without a translation, keywords in place. Empty for a code without a
 // text, also for any code from kTqKitMessageCount on.
-QString TqKitMessageSourceText(unsigned int code);
+TQ_EXPORT QString TqKitMessageSourceText(unsigned int code);
 
 // The text the kit's arguments are formatted into: translated in the context
 // "CODASystemServices", with the untranslated keywords "ByBlock" and

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <kit/TqExport.h>
+
 #include <kit/OdRxModule.h>
 
 #include <QString>
@@ -18,7 +20,7 @@
 // missing module gives no module and no message; a missing module the
 // program cannot run without is only recorded, for the caller to report once
 // after everything was tried. Requires a started kit.
-class CTqKitModuleLoader
+class TQ_EXPORT CTqKitModuleLoader
 {
 public:
     struct Context

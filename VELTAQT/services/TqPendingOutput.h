@@ -1,5 +1,7 @@
 #pragma once
 
+#include <kit/TqExport.h>
+
 #include <kernel/TqDatabase.h>
 #include <kernel/TqString.h>
 
@@ -19,7 +21,7 @@ class CTqDocument;
 // (the newest kMaxKept) until one is there. Entries of a document that is
 // destroyed meanwhile are dropped, so no pointer outlives its document:
 // the hub registers this object with the document manager.
-class CTqPendingOutput : public CTqDocumentManagerReactor
+class TQ_EXPORT CTqPendingOutput : public CTqDocumentManagerReactor
 {
 public:
     enum class Kind

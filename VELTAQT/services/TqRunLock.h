@@ -1,5 +1,7 @@
 #pragma once
 
+#include <kit/TqExport.h>
+
 #include <QString>
 
 #include <functional>
@@ -10,7 +12,7 @@
 // lock when the process ends however it ends, so a file whose lock can be
 // taken belongs to a run that is gone. The file's text (process id, start
 // time) is only there to tell a person what it is.
-class CTqRunLock
+class TQ_EXPORT CTqRunLock
 {
 public:
     CTqRunLock() = default;

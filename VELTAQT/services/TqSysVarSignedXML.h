@@ -1,5 +1,7 @@
 #pragma once
 
+#include <kit/TqExport.h>
+
 #include <kernel/TqString.h>
 
 #include <QByteArray>
@@ -21,14 +23,14 @@ extern const QByteArray pubKey;
 // handed to the crypto service (no terminating zero). It is a setting of the
 // product's resources, not a value fixed in the code, so that a dictionary
 // enciphered with another password can be read; empty when none is set.
-QByteArray password();
+TQ_EXPORT QByteArray password();
 // Replaces the setting for the rest of the session; an empty text goes back
 // to the resources' value.
-void setPassword(const QByteArray& value);
+TQ_EXPORT void setPassword(const QByteArray& value);
 
 // The whole content of the file at path, or null when the file does not
 // exist, cannot be opened for reading or fails in the middle of reading (a
 // half-read file is never worth checking).
-std::unique_ptr<QByteArray> tqLoadFile(const CTqString& path);
+TQ_EXPORT std::unique_ptr<QByteArray> tqLoadFile(const CTqString& path);
 
 } // namespace TqSysVarSignedXML

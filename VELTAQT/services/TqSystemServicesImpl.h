@@ -1,5 +1,7 @@
 #pragma once
 
+#include <kit/TqExport.h>
+
 #include "CODASystemServices.h"
 #include "TqPendingOutput.h"
 #include "TqRunLock.h"
@@ -60,7 +62,7 @@ class OdRxDLinkerReactor;
 // built yet, or that the assembly did not hand over, are null pointers here;
 // every step that needs one is skipped while it is null, and every accessor
 // hands out null, so callers cope with a hub that lacks them.
-class CTqSystemServicesImpl : public CTqSystemServices
+class TQ_EXPORT CTqSystemServicesImpl : public CTqSystemServices
 {
     Q_DECLARE_TR_FUNCTIONS(CTqSystemServicesImpl)
 
@@ -460,7 +462,7 @@ extern void (*g_pRegisterCOM)();
 extern void (*g_pUnRegisterCOM)();
 // Set by the same module: the automation object it offers, which
 // GetIApplication hands out.
-extern void* (*g_pGetIApplication)();
+extern TQ_EXPORT void* (*g_pGetIApplication)();
 
 // Debug messages of the maker's libraries; the program keeps none.
 void LogDebugMessage(const CTqString& text);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <kit/TqExport.h>
+
 #include <QLocale>
 
 // The system code page (Windows numbering) that goes with the language of
@@ -8,4 +10,4 @@
 unsigned int GetUnixACP();
 
 // The same for a given language (Qt 5 numbering).
-unsigned int TqUnixCodePageOfLanguage(QLocale::Language language);
+TQ_EXPORT unsigned int TqUnixCodePageOfLanguage(QLocale::Language language);

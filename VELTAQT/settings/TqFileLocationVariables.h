@@ -1,5 +1,7 @@
 #pragma once
 
+#include <kit/TqExport.h>
+
 #include <kit/OdString.h>
 
 #include <QString>
@@ -10,7 +12,7 @@
 // and external-reference temporary folders) and the language that picks a
 // location's per-language default. The file locations reach them only
 // through this class, so they can move into the host variable store whole.
-class CTqFileLocationVariables
+class TQ_EXPORT CTqFileLocationVariables
 {
 public:
     static OdString GetSAVEFILEPATH();

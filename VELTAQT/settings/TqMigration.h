@@ -1,5 +1,7 @@
 #pragma once
 
+#include <kit/TqExport.h>
+
 #include "TqMigrationSettings.h"
 #include "TqMigrationVersion.h"
 
@@ -16,7 +18,7 @@ class CTqProfileManagerImpl;
 // Finds the older installed versions whose settings can be carried over and
 // holds the user's migration choices for the whole run.
 // TODO(migration): the port itself, with the migration dialog.
-class CTqMigration
+class TQ_EXPORT CTqMigration
 {
 public:
     explicit CTqMigration(CTqProfileManagerImpl* pManager);   // not owned

@@ -1,10 +1,12 @@
 #pragma once
 
+#include <kit/TqExport.h>
+
 #include "TqPreferencesPlotSettingsImpl.h"
 
 // The plot settings remembered for the model layout, kept in the settings
 // group "preferences_plotsettings_model".
-class CTqModelSpacePreferencesPlotSettingsImpl : public CTqPreferencesPlotSettingsImpl
+class TQ_EXPORT CTqModelSpacePreferencesPlotSettingsImpl : public CTqPreferencesPlotSettingsImpl
 {
 public:
     static const CTqString s_GroupName;

@@ -1,10 +1,12 @@
 #pragma once
 
+#include <kit/TqExport.h>
+
 #include "TqPreferencesPlotSettingsImpl.h"
 
 // The plot settings remembered for every sheet layout, kept in the settings
 // group "preferences_plotsettings_paper".
-class CTqPaperSpacePreferencesPlotSettingsImpl : public CTqPreferencesPlotSettingsImpl
+class TQ_EXPORT CTqPaperSpacePreferencesPlotSettingsImpl : public CTqPreferencesPlotSettingsImpl
 {
 public:
     static const CTqString s_GroupName;

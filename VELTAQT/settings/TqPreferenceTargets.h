@@ -1,12 +1,14 @@
 #pragma once
 
+#include <kit/TqExport.h>
+
 // What the acting preference setters reach in the running program: the open
 // documents' windows and command-line outputs, the toolbars, the command
 // window and the status bar's layout buttons. Until one is registered (and
 // in every headless use) there is none, and the setters only store.
 // TODO(display preferences): the main window registers its implementation and
 // withdraws it before it goes.
-class CTqPreferenceTargets
+class TQ_EXPORT CTqPreferenceTargets
 {
 public:
     virtual ~CTqPreferenceTargets();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <kit/TqExport.h>
+
 #include "TqPreferenceAccess.h"
 
 #include <kernel/TqPreferencesDisplay.h>
@@ -11,7 +13,7 @@ class CTqSettingsImpl;
 // some of its setters act at once on the open windows, through the targets
 // the main window registers (CTqPreferenceTargets); without them they only
 // store.
-class CTqPreferencesDisplayImpl : public CTqPreferencesDisplay
+class TQ_EXPORT CTqPreferencesDisplayImpl : public CTqPreferencesDisplay
 {
 public:
     static const CTqString s_GroupName;

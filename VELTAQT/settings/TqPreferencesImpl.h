@@ -1,5 +1,7 @@
 #pragma once
 
+#include <kit/TqExport.h>
+
 #include "TqModelSpacePreferencesPlotSettingsImpl.h"
 #include "TqPaperSpacePreferencesPlotSettingsImpl.h"
 #include "TqPreferencesDisplayImpl.h"
@@ -38,7 +40,7 @@ class CTqSettingsImpl;
 // The preferences of one profile: the thirty groups, owned by value, loaded,
 // saved and applied together. Loading from settings that lack a group or a
 // key gives that value its default; saving writes every key the groups write.
-class CTqPreferencesImpl : public CTqPreferences
+class TQ_EXPORT CTqPreferencesImpl : public CTqPreferences
 {
 public:
     CTqPreferencesImpl() = default;

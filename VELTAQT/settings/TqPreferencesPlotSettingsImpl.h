@@ -1,5 +1,7 @@
 #pragma once
 
+#include <kit/TqExport.h>
+
 #include "TqPreferenceAccess.h"
 
 #include <kernel/TqPreferencesPlotSettings.h>
@@ -9,7 +11,7 @@ class CTqSettingsImpl;
 // The values of a remembered plot settings group, shared by the model and the
 // sheet groups, which differ only in their settings group. ShadePlot is held
 // in memory only: Load and Save leave it alone.
-class CTqPreferencesPlotSettingsImpl : public CTqPreferencesPlotSettings
+class TQ_EXPORT CTqPreferencesPlotSettingsImpl : public CTqPreferencesPlotSettings
 {
 public:
 #define TQ_PREFERENCES_PlotSettings TQ_PREFERENCE_DECLARE_ACCESSORS

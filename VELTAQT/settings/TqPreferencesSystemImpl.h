@@ -1,5 +1,7 @@
 #pragma once
 
+#include <kit/TqExport.h>
+
 #include "TqPreferenceAccess.h"
 
 #include <kernel/TqPreferencesSystem.h>
@@ -11,7 +13,7 @@ class CTqSettingsImpl;
 // leaves whatever the file holds for them. SetOutputMaxLineCount also limits the command-line
 // output of every open document at once. The top-level window mode is no value of the group: it
 // lives in the fixed profile, whichever profile the group belongs to.
-class CTqPreferencesSystemImpl : public CTqPreferencesSystem
+class TQ_EXPORT CTqPreferencesSystemImpl : public CTqPreferencesSystem
 {
 public:
     static const CTqString s_GroupName;

@@ -1,12 +1,14 @@
 #pragma once
 
+#include <kit/TqExport.h>
+
 #include <QString>
 
 // A folder only this user can use: a real folder (not a symbolic link) owned
 // by the effective user, mode 0700. The program's temporary files go into
 // such a folder, so that another user on the machine can neither create the
 // folder first under its predictable name nor read or replace what is in it.
-class CTqPrivateFolder
+class TQ_EXPORT CTqPrivateFolder
 {
 public:
     enum State

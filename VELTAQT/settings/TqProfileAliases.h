@@ -1,5 +1,7 @@
 #pragma once
 
+#include <kit/TqExport.h>
+
 #include <kernel/TqString.h>
 
 #include <QString>
@@ -12,7 +14,7 @@
 // alias file is a root element holding "record" elements with the
 // attributes "alias" and "command"; beside each file its first-read state is
 // kept as "<base>.bak" and "<base>.original".
-class CTqProfileAliases
+class TQ_EXPORT CTqProfileAliases
 {
 public:
     using Table = std::map<CTqString, CTqString>;

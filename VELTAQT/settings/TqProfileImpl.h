@@ -1,5 +1,7 @@
 #pragma once
 
+#include <kit/TqExport.h>
+
 #include "TqPreferencesImpl.h"
 #include "TqProfileAliases.h"
 #include "TqRecentFilesImpl.h"
@@ -27,7 +29,7 @@ class CTqSettingsImpl;
 // user version and the top-level window mode. The profile manager creates,
 // owns and deletes every profile. Loading the current profile rebuilds the
 // user interface; saving it stores the interface's state.
-class CTqProfileImpl : public CTqProfile
+class TQ_EXPORT CTqProfileImpl : public CTqProfile
 {
 public:
     // BeginLoad and Load flags.

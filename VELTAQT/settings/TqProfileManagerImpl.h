@@ -1,5 +1,7 @@
 #pragma once
 
+#include <kit/TqExport.h>
+
 #include "TqMigrationSettings.h"
 #include "TqMigrationVersion.h"
 
@@ -32,7 +34,7 @@ class QFileInfo;
 // "profile_fixed_copy.xml" directly in "Profiles". The system services own
 // the one manager; it is filled when the drawing kit has started
 // (OnDWGDirectInitialized) and emptied before the kit stops.
-class CTqProfileManagerImpl : public CTqProfileManager
+class TQ_EXPORT CTqProfileManagerImpl : public CTqProfileManager
 {
 public:
     // The parts of every profile file name.
@@ -251,4 +253,4 @@ private:
 };
 
 // True when first is a newer version than second.
-bool CompareVersion(const CTqString& first, const CTqString& second);
+TQ_EXPORT bool CompareVersion(const CTqString& first, const CTqString& second);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <kit/TqExport.h>
+
 #include <QMap>
 #include <QSet>
 #include <QString>
@@ -13,7 +15,7 @@ class CTqSettingsImpl;
 // such a patch to a profile file, and merging a shared override file into a
 // profile while it loads. Works on the flat form of settings files: setting
 // path ("group/sub/key", lower case) -> value.
-class CTqProfilePatch
+class TQ_EXPORT CTqProfilePatch
 {
 public:
     using FlatSettings = QMap<QString, QVariant>;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <kit/TqExport.h>
+
 #include <kernel/TqDatabase.h>
 #include <kernel/TqModule.h>
 #include <kernel/TqRecentFiles.h>
@@ -21,7 +23,7 @@ class OdDbDatabase;
 // flags stay in the kernel's process-wide map (CTqPinnedFiles); the list
 // takes a copy, changes it and hands it back whole. Abstract on its own:
 // it is made as OdStaticRxObject<CTqRecentFilesImpl>, never counted away.
-class CTqRecentFilesImpl : public CTqRecentFiles,
+class TQ_EXPORT CTqRecentFilesImpl : public CTqRecentFiles,
                            public CTqDocumentManagerReactor,
                            public CTqEditorReactor
 {

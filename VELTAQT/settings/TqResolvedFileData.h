@@ -1,5 +1,7 @@
 #pragma once
 
+#include <kit/TqExport.h>
+
 #include <kernel/TqString.h>
 
 #include <QFlags>
@@ -8,7 +10,7 @@
 // path found (empty for a miss), whether it was found, and whether a miss was
 // already reported. Assignment re-tests the file, so a cached hit whose file
 // has gone since is copied as a miss; the copy constructor copies as is.
-class CTqResolvedFileData
+class TQ_EXPORT CTqResolvedFileData
 {
 public:
     enum class Flag

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <kit/TqExport.h>
+
 #include "TqSettingsTemporaryStorage.h"
 #include "TqTypedSettings.h"
 
@@ -24,7 +26,7 @@ class QIODevice;
 // SyncWrite replaces the file by the tree, atomically. Group and key names
 // are case-insensitive and kept in lower case; texts carry path tokens on
 // disk and full folders in memory.
-class CTqSettingsImpl : public CTqTypedSettings
+class TQ_EXPORT CTqSettingsImpl : public CTqTypedSettings
 {
 public:
     // Names the file of a profile's settings: (scope, profile name, backup
@@ -176,5 +178,5 @@ private:
 
 // The main settings of the current profile, or null when there is none. The
 // profile manager sets it whenever the current profile changes.
-CTqSettingsImpl* GetSettingsImpl();
-void SetCurrentSettingsImpl(CTqSettingsImpl* pSettings);
+TQ_EXPORT CTqSettingsImpl* GetSettingsImpl();
+TQ_EXPORT void SetCurrentSettingsImpl(CTqSettingsImpl* pSettings);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <kit/TqExport.h>
+
 #include "TqSettingsTemporaryStorageNode.h"
 
 #include <QString>
@@ -13,7 +15,7 @@
 // lower case), "\" and "/" both separate groups, and one beginGroup is
 // always undone by one endGroup, whatever the number of parts it opened.
 // Looking a key up creates the groups on its way as empty nodes.
-class CTqSettingsTemporaryStorage
+class TQ_EXPORT CTqSettingsTemporaryStorage
 {
 public:
     CTqSettingsTemporaryStorage() = default;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <kit/TqExport.h>
+
 #include <kernel/TqString.h>
 #include <kernel/TqSystemFiles.h>
 
@@ -19,7 +21,7 @@ class CTqSettingsImpl;
 // class also computes the user data root and the version folder, and keeps
 // the table of path tokens through which every settings text passes, so the
 // files on disk name the user's folders by token and survive a move.
-class CTqSystemFilesImpl : public CTqSystemFiles
+class TQ_EXPORT CTqSystemFilesImpl : public CTqSystemFiles
 {
 public:
     enum _PathType
@@ -305,4 +307,4 @@ Q_DECLARE_OPERATORS_FOR_FLAGS(CTqSystemFilesImpl::PathOptions)
 
 // The drawing kit's assertion handler: hands the report to the program's
 // assertion reporter and returns.
-void AssertFunc(const char* condition, const char* fileName, int lineNumber);
+TQ_EXPORT void AssertFunc(const char* condition, const char* fileName, int lineNumber);

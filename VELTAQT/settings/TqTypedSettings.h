@@ -1,5 +1,7 @@
 #pragma once
 
+#include <kit/TqExport.h>
+
 #include <kernel/TqSettings.h>
 #include <kernel/TqString.h>
 #include <kit/OdDbTypes.h>
@@ -15,7 +17,7 @@
 // values. A missing key or a value that does not convert reads as the type's
 // empty value; texts carry path tokens on disk and full folders in memory.
 // The program's settings file implements the two stored-value primitives.
-class CTqTypedSettings : public CTqSettings
+class TQ_EXPORT CTqTypedSettings : public CTqSettings
 {
 public:
     using CTqSettings::Read;

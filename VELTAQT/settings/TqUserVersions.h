@@ -1,5 +1,7 @@
 #pragma once
 
+#include <kit/TqExport.h>
+
 #include <kernel/TqString.h>
 
 #include <QString>
@@ -8,7 +10,7 @@
 // the user data root) and the version the user's settings came from.
 // The current one is read from the shipped "version.xml" on first use; the
 // profile manager sets the previous one once it has loaded the fixed profile.
-class CTqUserVersions
+class TQ_EXPORT CTqUserVersions
 {
 public:
     // The shipped version text, empty when the file or its key is missing.

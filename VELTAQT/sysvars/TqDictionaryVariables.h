@@ -1,5 +1,7 @@
 #pragma once
 
+#include <kit/TqExport.h>
+
 #include <kit/OdString.h>
 
 class CTqDatabase;
@@ -18,7 +20,7 @@ class CTqDatabase;
 // to the drawing. Writes go around the variable machinery: no variable
 // notice and no variable undo record; the kit records the changed
 // dictionaries like any other objects of the drawing.
-class CTqDictionaryVariables
+class TQ_EXPORT CTqDictionaryVariables
 {
 public:
     // The value of the entry name, or storedDefault without one. A short

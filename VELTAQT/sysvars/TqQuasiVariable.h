@@ -1,5 +1,7 @@
 #pragma once
 
+#include <kit/TqExport.h>
+
 #include "TqVariable.h"
 
 // One variable taken over from the kit: the program replaces the kit's
@@ -23,8 +25,8 @@ public:
         CTqVariable<Id, T>::Add(bReadOnly, pDictionary, pInfo, name);
     }
 
-    static OdSysVarInfo::GetFn s_oldGetFn;
-    static OdSysVarInfo::SetFn s_oldSetFn;
+    static TQ_EXPORT OdSysVarInfo::GetFn s_oldGetFn;
+    static TQ_EXPORT OdSysVarInfo::SetFn s_oldSetFn;
 };
 
 template <int Id, typename T>

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <kit/TqExport.h>
+
 #include "TqVariable.h"
 
 #include <kernel/TqHostAppServices.h>
@@ -20,7 +22,7 @@ public:
         CTqVariableFramework::AddEntry(bReadOnly, pDictionary.get(), pInfo, name, &Get, &Set);
     }
 
-    static OdResBufPtr Get(const OdDbDatabase* /*pDb*/)
+    static TQ_EXPORT OdResBufPtr Get(const OdDbDatabase* /*pDb*/)
     {
         const CTqHostAppServices& services = CTqVariableFramework::HostAppServices();
         return CTqResBufVariant(CTqVariableFramework::VariantValue((services.*s_getFn)()))
@@ -29,7 +31,7 @@ public:
 
     // A setter that refuses the value throws OdError_InvalidSysvarValue
     // with the variable's name; it reaches the by-name caller unchanged.
-    static void Set(OdDbDatabase* pDb, const OdResBuf* pValue)
+    static TQ_EXPORT void Set(OdDbDatabase* pDb, const OdResBuf* pValue)
     {
         CTqHostAppServices& services = CTqVariableFramework::HostAppServices();
         const T value = CTqVariableFramework::Convert<T>(
@@ -37,8 +39,8 @@ public:
         (services.*s_setFn)(value);
     }
 
-    static GetFn s_getFn;
-    static SetFn s_setFn;
+    static TQ_EXPORT GetFn s_getFn;
+    static TQ_EXPORT SetFn s_setFn;
 };
 
 template <int Id, typename T>

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <kit/TqExport.h>
+
 #include "TqVariableFramework.h"
 
 #include <kernel/TqDatabase.h>
@@ -40,7 +42,7 @@ public:
     }
 
     // The value in pDb, which must be a program database.
-    static OdResBufPtr Get(const OdDbDatabase* pDb)
+    static TQ_EXPORT OdResBufPtr Get(const OdDbDatabase* pDb)
     {
         const CTqDatabase& database = CTqVariableFramework::ProgramDatabase(pDb);
         return CTqResBufVariant(CTqVariableFramework::VariantValue((database.*s_getFn)()))
@@ -51,7 +53,7 @@ public:
     // database's setters answer a refusal with false; by name it is the
     // same error the application-wide variables raise, naming the variable,
     // so a script learns that its value was not taken.
-    static void Set(OdDbDatabase* pDb, const OdResBuf* pValue)
+    static TQ_EXPORT void Set(OdDbDatabase* pDb, const OdResBuf* pValue)
     {
         CTqDatabase& database = CTqVariableFramework::ProgramDatabase(pDb);
         const T value = CTqVariableFramework::Convert<T>(pValue, &database);
@@ -59,10 +61,10 @@ public:
             throw OdError_InvalidSysvarValue(s_name);
     }
 
-    static GetFn s_getFn;
-    static SetFn s_setFn;
+    static TQ_EXPORT GetFn s_getFn;
+    static TQ_EXPORT SetFn s_setFn;
     // The name the variable is registered under.
-    static OdString s_name;
+    static TQ_EXPORT OdString s_name;
 
     // The stored value; value-initialised, so a scalar starts from zero
     // rather than from whatever the memory held.

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <kit/TqExport.h>
+
 #include <kernel/TqDatabase.h>
 #include <kernel/TqDatabaseReactor.h>
 #include <kernel/TqResBufVariant.h>
@@ -22,7 +24,7 @@ class CTqQuasiVariable;
 // classes, the drawing's typed accessors and the host services' accessors
 // have in common. Only statics; the registration of the variables is
 // CTqVariableImpl's.
-class CTqVariableFramework
+class TQ_EXPORT CTqVariableFramework
 {
     // Keeps a parameter out of template deduction (a null mirror has no
     // type of its own).

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <kit/TqExport.h>
+
 #include "TqVariableFramework.h"
 
 #include <kit/OdResBuf.h>
@@ -10,7 +12,7 @@ class OdRxDictionary;
 // The system-variable framework: registration of every variable by name in
 // the kit's variable dictionary, on the steps the generated variable
 // classes and accessors share (CTqVariableFramework).
-class CTqVariableImpl : public CTqVariableFramework
+class TQ_EXPORT CTqVariableImpl : public CTqVariableFramework
 {
 public:
     // Registers every variable of the variable table, in its order, in the

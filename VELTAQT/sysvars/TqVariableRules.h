@@ -1,5 +1,7 @@
 #pragma once
 
+#include <kit/TqExport.h>
+
 #include <kit/OdDbObjectId.h>
 #include <kit/OdString.h>
 
@@ -16,7 +18,7 @@
 // passes, negative ones included. Real bounds accept both ends. No real
 // rule accepts a NaN: it would never compare equal to the stored value, so
 // every set of it would announce and record a change.
-class CTqVariableRules
+class TQ_EXPORT CTqVariableRules
 {
 public:
     struct Any

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <kit/TqExport.h>
+
 #include <kernel/TqString.h>
 #include <kit/OdDbTypes.h>
 #include <kit/OdTypes.h>
@@ -7,7 +9,7 @@
 // Turns the settings text of a kit-declared application-wide variable into the
 // value type the kit gives that variable. Stateless; never fails: text that
 // does not parse gives the type's zero, and range checks are the setter's.
-class CTqVariablesConversion
+class TQ_EXPORT CTqVariablesConversion
 {
 public:
     // "OFF"/"0" false, "ON"/"1"/"true" true (any case, untrimmed); else false.

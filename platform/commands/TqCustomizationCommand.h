@@ -1,12 +1,14 @@
 #pragma once
 
+#include <kit/TqExport.h>
+
 #include "TqBuiltInCommand.h"
 
 // TOOLBARS and CUSTOMIZE: the main window's ways into the interface
 // customisation (its toolbar list and its editor).
 // TODO(customization): open the toolbar list and the customisation editor;
 // until they exist each run is only counted.
-class CTqCustomizationCommand : public CTqBuiltInCommand
+class TQ_EXPORT CTqCustomizationCommand : public CTqBuiltInCommand
 {
 public:
     enum class Kind { Toolbars, Customize };

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <kit/TqExport.h>
+
 #include <kernel/TqHistoryItemStack.h>
 
 class OdDbDatabase;
@@ -7,7 +9,7 @@ class OdDbDatabase;
 // What the automatic save last did with a drawing.
 // Its entries are the command's own records; the stack keeps copies of
 // them, newest on top, for as long as the drawing is open.
-class CTqAutoSaveHistory : public CTqHistoryItemStack
+class TQ_EXPORT CTqAutoSaveHistory : public CTqHistoryItemStack
 {
 public:
     explicit CTqAutoSaveHistory(OdDbDatabase* pDatabase);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <kit/TqExport.h>
+
 #include <QDateTime>
 #include <QObject>
 
@@ -7,7 +9,7 @@
 // when the command window became visible (the moment the program is ready
 // to tell the user of an update) and keeps a record of it.
 // TODO(update check): look for updates and offer them.
-class CTqAutoUpdateManager : public QObject
+class TQ_EXPORT CTqAutoUpdateManager : public QObject
 {
     Q_OBJECT
 public:
@@ -34,4 +36,4 @@ private:
 
 // The program's update manager, made on first request as a child of the
 // application object (so it goes with it); null without one.
-CTqAutoUpdateManager* GetTqAutoUpdateManager();
+TQ_EXPORT CTqAutoUpdateManager* GetTqAutoUpdateManager();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <kit/TqExport.h>
+
 #include <QPointer>
 #include <QString>
 
@@ -10,7 +12,7 @@ class QWidget;
 // window. A line is attached to it at a time; the list's signals reach
 // that line's autocomplete slots while the connection stands. The list
 // widget is a child of the owner window, so it goes with that window.
-class CTqAutocompleteContainer
+class TQ_EXPORT CTqAutocompleteContainer
 {
 public:
     explicit CTqAutocompleteContainer(QWidget* pWindow);

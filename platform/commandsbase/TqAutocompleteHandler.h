@@ -1,5 +1,7 @@
 #pragma once
 
+#include <kit/TqExport.h>
+
 #include <memory>
 
 class CTqAutocompleteContainer;
@@ -10,7 +12,7 @@ class QWidget;
 // pop-up list (at most one, for the window whose command line has the
 // input) and forwards the lines' requests to it. Made by create, gone
 // after destroy; getInstance is null outside those.
-class CTqAutocompleteHandler
+class TQ_EXPORT CTqAutocompleteHandler
 {
 public:
     static CTqAutocompleteHandler* getInstance();

@@ -1,11 +1,13 @@
 #pragma once
 
+#include <kit/TqExport.h>
+
 #include <kernel/TqTracker.h>
 
 #include <kit/OdGePoint3d.h>
 
 // The cross-hair cursor whose lines span the whole view: where it stands.
-class CTqBigCrossCursor : public CTqTracker
+class TQ_EXPORT CTqBigCrossCursor : public CTqTracker
 {
 public:
     CTqBigCrossCursor();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <kit/TqExport.h>
+
 #include <kernel/TqHistoryItem.h>
 
 #include <kit/OdDbObjectId.h>
@@ -9,7 +11,7 @@
 // One coordinate system as the coordinate-system histories keep it: its
 // origin and axes, and the named coordinate system (a UCS table record) it
 // was taken from, when it was one.
-class CTqCCSInfo : public CTqHistoryItem
+class TQ_EXPORT CTqCCSInfo : public CTqHistoryItem
 {
 public:
     CTqCCSInfo();

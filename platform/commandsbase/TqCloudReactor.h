@@ -1,12 +1,14 @@
 #pragma once
 
+#include <kit/TqExport.h>
+
 class OdDbDatabase;
 
 // Keeps a drawing in step with its copy in the user's cloud storage. Each
 // drawing database has one; a drawing is tied to no cloud copy until the
 // cloud commands tie it.
 // TODO(command modules): the cloud commands.
-class CTqCloudReactor
+class TQ_EXPORT CTqCloudReactor
 {
 public:
     explicit CTqCloudReactor(OdDbDatabase* pDatabase);

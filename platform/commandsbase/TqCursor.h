@@ -1,11 +1,13 @@
 #pragma once
 
+#include <kit/TqExport.h>
+
 #include <kit/OdGePoint3d.h>
 
 class CTqInputPointManagerImpl;
 
 // The drawing cursor of a document.
-class CTqCursor
+class TQ_EXPORT CTqCursor
 {
 public:
     // The point the cursor gives for the event the input-point manager

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <kit/TqExport.h>
+
 #include "TqBigCrossCursor.h"
 #include "TqPickboxCursor.h"
 
@@ -10,7 +12,7 @@ class CTqTracker;
 // Puts a pick-box or big-cross cursor on a tracker list for the time of one
 // point input and takes it off again at its end. Callers ask for at most
 // one of the two; the list must outlive the keeper.
-class CTqCursorTrackerKeeper
+class TQ_EXPORT CTqCursorTrackerKeeper
 {
 public:
     CTqCursorTrackerKeeper(bool bPickbox, bool bBigCross, std::vector<CTqTracker*>& trackers);

@@ -1,11 +1,13 @@
 #pragma once
 
+#include <kit/TqExport.h>
+
 class CTqCustomImageTransformCalculator;
 
 // Where an add-on installs its image-placement calculator; the program
 // makes one at start-up and hands it over with
 // SetCustomImageTransformHelper.
-class CTqCustomImageTransformHelper
+class TQ_EXPORT CTqCustomImageTransformHelper
 {
 public:
     virtual ~CTqCustomImageTransformHelper();
@@ -21,5 +23,5 @@ public:
 
 // The program's helper (not owned); null until the program sets one, and
 // again after it is set to null.
-void SetCustomImageTransformHelper(CTqCustomImageTransformHelper* pHelper);
-CTqCustomImageTransformHelper* GetCustomImageTransformHelper();
+TQ_EXPORT void SetCustomImageTransformHelper(CTqCustomImageTransformHelper* pHelper);
+TQ_EXPORT CTqCustomImageTransformHelper* GetCustomImageTransformHelper();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <kit/TqExport.h>
+
 #include <kernel/TqHistoryItemStack.h>
 
 class OdDbDatabase;
@@ -7,7 +9,7 @@ class OdDbDatabase;
 // The last dimension settings of a drawing, for the next dimension command.
 // Its entries are the command's own records; the stack keeps copies of
 // them, newest on top, for as long as the drawing is open.
-class CTqDimensionHistory : public CTqHistoryItemStack
+class TQ_EXPORT CTqDimensionHistory : public CTqHistoryItemStack
 {
 public:
     explicit CTqDimensionHistory(OdDbDatabase* pDatabase);

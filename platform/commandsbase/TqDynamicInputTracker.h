@@ -1,5 +1,7 @@
 #pragma once
 
+#include <kit/TqExport.h>
+
 #include <kernel/TqString.h>
 
 class CTqDocument;
@@ -9,7 +11,7 @@ class QKeyEvent;
 // The tracker of dynamic input: the editor beside the cursor that takes
 // keys and keywords in place of the command line. It keeps the state the
 // command line reads and sets; it has no editor yet, so it takes no key.
-class CTqDynamicInputTracker
+class TQ_EXPORT CTqDynamicInputTracker
 {
 public:
     // The document's tracker, or null when it has none.

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <kit/TqExport.h>
+
 #include <kernel/TqTracker.h>
 
 #include <kit/OdGePoint3d.h>
@@ -10,7 +12,7 @@
 // It keeps the corners given at construction and follows the cursor with
 // one more point; it paints its outline from them: solid for a window,
 // dashed for a crossing, open for a fence.
-class CTqFrameTracker : public CTqTracker
+class TQ_EXPORT CTqFrameTracker : public CTqTracker
 {
 public:
     enum _FrameMode

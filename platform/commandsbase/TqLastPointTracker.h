@@ -1,5 +1,7 @@
 #pragma once
 
+#include <kit/TqExport.h>
+
 #include <kernel/TqTracker.h>
 
 // The tracker that stays with a document's input for as long as its drawing
@@ -7,7 +9,7 @@
 // the document lists it with its input-point manager as a permanent
 // tracker.
 // TODO(rendering): showing the last point, with the tracker drawing.
-class CTqLastPointTracker : public CTqTracker
+class TQ_EXPORT CTqLastPointTracker : public CTqTracker
 {
 public:
     CTqLastPointTracker();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <kit/TqExport.h>
+
 #include <kit/OdDbObjectId.h>
 #include <kit/OdString.h>
 
@@ -10,7 +12,7 @@ class OdDbUserIO;
 // settings as print configurations of their own, whom to tell when a
 // layout's print settings change, and the check that a sheet has a
 // viewport onto the model.
-class CTqLayoutControl
+class TQ_EXPORT CTqLayoutControl
 {
 public:
     // Told the database and the layout name whose print settings changed.

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <kit/TqExport.h>
+
 class CTqProfile;
 class QString;
 
@@ -7,4 +9,4 @@ class QString;
 // absolute folder and its file name. False when none is known.
 // TODO(new drawing dialog): the dialog remembers the template it used; until
 // it exists no template is remembered.
-bool GetLastNewFileTemplatePath(CTqProfile* pProfile, QString* pFolder, QString* pFile);
+TQ_EXPORT bool GetLastNewFileTemplatePath(CTqProfile* pProfile, QString* pFolder, QString* pFile);

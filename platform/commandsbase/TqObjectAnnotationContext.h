@@ -1,12 +1,14 @@
 #pragma once
 
+#include <kit/TqExport.h>
+
 class CTqScaleList;
 class OdDbDatabase;
 
 // The annotation scales of drawings and their objects. What the program
 // needs of it so far: putting a drawing's overgrown scale list back to the
 // default scales.
-class CTqObjectAnnotationContext
+class TQ_EXPORT CTqObjectAnnotationContext
 {
 public:
     // Makes list (the scale list read from pDb) the default scales. True

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <kit/TqExport.h>
+
 #include <kernel/TqTracker.h>
 
 #include <kit/OdGePoint3d.h>
@@ -7,7 +9,7 @@
 // The square cursor of a pick: where it stands and its half size in
 // pixels (PICKBOX). It paints the square around the cursor, whatever the
 // zoom.
-class CTqPickboxCursor : public CTqTracker
+class TQ_EXPORT CTqPickboxCursor : public CTqTracker
 {
 public:
     static constexpr int kDefaultSize = 3;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <kit/TqExport.h>
+
 #include "TqUIControl.h"
 
 #include <kit/OdDbObjectId.h>
@@ -20,7 +22,7 @@ class QVBoxLayout;
 // they share, or "*VARIES*"), and under it the widgets that commands add of
 // their own. The list is read again by UpdateProperties; the palette never
 // edits the drawing.
-class CTqPropertiesWindow : public QWidget, public CTqUIControl
+class TQ_EXPORT CTqPropertiesWindow : public QWidget, public CTqUIControl
 {
     Q_OBJECT
 public:

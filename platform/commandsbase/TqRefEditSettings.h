@@ -1,5 +1,7 @@
 #pragma once
 
+#include <kit/TqExport.h>
+
 #include <kernel/TqHistoryItem.h>
 
 #include <kit/OdDbObjectId.h>
@@ -14,7 +16,7 @@ class OdDbObject;
 // copy was moved to, the space the edited objects live in, and the working
 // set: the objects that belong to the edit. The reference-edit histories
 // keep it while the edit runs and feed it the drawing's changes.
-class CTqRefEditSettings : public CTqHistoryItem
+class TQ_EXPORT CTqRefEditSettings : public CTqHistoryItem
 {
 public:
     CTqRefEditSettings() = default;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <kit/TqExport.h>
+
 #include <QString>
 
 class CTqDocument;
@@ -9,4 +11,4 @@ class CTqDocument;
 // Nothing is written with LOGFILEMODE off, without a document or drawing,
 // when the output is empty, or to a relative path (it names no folder). True only when the text was written;
 // pError, when given, gets the reason of a failure.
-bool SaveHistory(CTqDocument* pDocument, const QString& path, QString* pError = nullptr);
+TQ_EXPORT bool SaveHistory(CTqDocument* pDocument, const QString& path, QString* pError = nullptr);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <kit/TqExport.h>
+
 #include <QString>
 
 #include <vector>
@@ -21,7 +23,7 @@ class OdDbDatabase;
 // A drawing keeps its own list of annotation scales in its named-objects
 // dictionary, in the dictionary "ACAD_SCALELIST": one entry per scale,
 // under the scale's name, whose value is "<paper units>:<drawing units>".
-class CTqScaleList
+class TQ_EXPORT CTqScaleList
 {
 public:
     struct CTqScale

@@ -1,9 +1,11 @@
 #pragma once
 
+#include <kit/TqExport.h>
+
 // The process-wide check that a system variable may take a value. It exists
 // from CreateValidator until DestroyValidator; no rule is written yet, so it
 // refuses nothing.
-class CTqSetVarValidator
+class TQ_EXPORT CTqSetVarValidator
 {
 public:
     // Makes the validator unless one exists; returns it.

@@ -1,10 +1,12 @@
 #pragma once
 
+#include <kit/TqExport.h>
+
 class CTqDocument;
 
 // The in-place editor of table cells, as the command line asks about it.
 // There is no table editing in this build: no document is ever in it.
-class CTqTableEditor
+class TQ_EXPORT CTqTableEditor
 {
 public:
     // TODO(table editing): true while a cell of the document's table is

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <kit/TqExport.h>
+
 #include <kernel/TqTracker.h>
 
 #include <kit/OdGePoint3d.h>
@@ -8,7 +10,7 @@
 // point is reached along the X or the Y axis only, whichever the cursor (or
 // the point given) lies farther along.
 // TODO(rendering): the tracking line it draws.
-class CTqTrackingTracker : public CTqTracker
+class TQ_EXPORT CTqTrackingTracker : public CTqTracker
 {
 public:
     explicit CTqTrackingTracker(const OdGePoint3d& from);

@@ -1,11 +1,13 @@
 #pragma once
 
+#include <kit/TqExport.h>
+
 #include "TqUserIOTracker.h"
 
 // The rubber band of an input request: a line from the base point to the
 // cursor, dashed on request. The flag is the command's, kept for it.
 // TODO(rendering): the line it draws.
-class CTqUserIOLineTracker : public CTqUserIOTracker
+class TQ_EXPORT CTqUserIOLineTracker : public CTqUserIOTracker
 {
 public:
     CTqUserIOLineTracker(CTqEdInputTracker* pUserTracker, const OdGePoint3d& base, bool bDashed,

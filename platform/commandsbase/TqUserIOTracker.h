@@ -1,5 +1,7 @@
 #pragma once
 
+#include <kit/TqExport.h>
+
 #include <kernel/TqTracker.h>
 
 #include <kit/OdGePoint3d.h>
@@ -10,7 +12,7 @@ class CTqEdInputTracker;
 // drawing point to the command's own tracker (its preview), when the
 // command gave one.
 // TODO(rendering): the cursor it draws.
-class CTqUserIOTracker : public CTqTracker
+class TQ_EXPORT CTqUserIOTracker : public CTqTracker
 {
 public:
     explicit CTqUserIOTracker(CTqEdInputTracker* pUserTracker);

@@ -1,11 +1,13 @@
 #pragma once
 
+#include <kit/TqExport.h>
+
 #include <QString>
 
 // Reports an unexpected error the program caught and carried on from. This
 // build collects no crash data and sends nothing: the report is a line on
 // standard error, and the count lets a test see that one was made.
-class CTqCrashHandler
+class TQ_EXPORT CTqCrashHandler
 {
 public:
     static CTqCrashHandler* instance();

@@ -5,6 +5,7 @@
 #include <kernel/TqSystemServices.h>
 
 #include <kit/OdError.h>
+#include <kit/TqExport.h>
 
 #include <QString>
 
@@ -14,12 +15,12 @@ const QString kNoDwf = QStringLiteral("DWF files cannot be read or written by th
 
 } // namespace
 
-CTqDatabasePtr DWFIO_READDWFFILE(const wchar_t* /*path*/)
+TQ_EXPORT CTqDatabasePtr DWFIO_READDWFFILE(const wchar_t* /*path*/)
 {
     throw OdError(OdString(kNoDwf));
 }
 
-bool DWFIO_WRITEDWFFILE(OdDbDatabase* /*pDb*/, const wchar_t* /*path*/)
+TQ_EXPORT bool DWFIO_WRITEDWFFILE(OdDbDatabase* /*pDb*/, const wchar_t* /*path*/)
 {
     if (CTqSystemServices* pServices = GetTqSystemServices())
         pServices->WriteLine(CTqString(kNoDwf));

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <kit/TqExport.h>
+
 #include <kit/OdDbObjectId.h>
 #include <kit/OdDbPlotSettings.h>
 
@@ -9,7 +11,7 @@
 // settings, read once when made. It is valid when the id names a layout
 // whose print settings give a paper with an area; a layout that was never
 // set up for printing has none.
-class CTqLayout
+class TQ_EXPORT CTqLayout
 {
 public:
     explicit CTqLayout(const OdDbObjectId& layoutId);

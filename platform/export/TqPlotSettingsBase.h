@@ -1,10 +1,12 @@
 #pragma once
 
+#include <kit/TqExport.h>
+
 // The plot engine's settings of one sheet. What the program asks of it so far
 // is where print settings are kept: storage type 4 keeps them as files in a
 // print-settings folder of their own, and only then does that folder count
 // as a file location of a profile.
-class CTqPlotSettingsBase
+class TQ_EXPORT CTqPlotSettingsBase
 {
 public:
     static constexpr int kFolderStorage = 4;

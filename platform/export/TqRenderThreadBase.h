@@ -1,5 +1,7 @@
 #pragma once
 
+#include <kit/TqExport.h>
+
 #include <QThread>
 
 #include <vector>
@@ -8,7 +10,7 @@
 // engine paints on the GUI thread today, so none is started; a thread that
 // is registered here is stopped and freed before the kit shuts down, since
 // it may still hold drawings.
-class CTqRenderThreadBase
+class TQ_EXPORT CTqRenderThreadBase
 {
 public:
     // Takes the thread; it is deleted by deallocateRenderThreads.

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <kit/TqExport.h>
+
 #include <cstdint>
 
 // The extension interface's result buffer, wide form: a singly linked list
@@ -34,7 +36,7 @@ static_assert(sizeof(zpk_resbufW) == 40, "the node layout is a binary interface"
 // libraries see it: one object per document (and one for calls made
 // without a document), implemented by the program. Results are the
 // interface's codes: 5100 done, -5001 error, -5002 cancelled, 5019 refused.
-class CTqAPI
+class TQ_EXPORT CTqAPI
 {
 public:
     virtual ~CTqAPI();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <kit/TqExport.h>
+
 #include <kit/OdAbstractViewPE.h>
 #include <kit/OdDbAbstractViewportData.h>
 #include <kit/OdGiDrawableOverrule.h>
@@ -15,37 +17,37 @@
 // render library.
 
 // The view protocol for graphics views.
-class CTqAbstractViewPE : public OdAbstractViewPE
+class TQ_EXPORT CTqAbstractViewPE : public OdAbstractViewPE
 {
     ODRX_DECLARE_MEMBERS(CTqAbstractViewPE);
 };
 
 // The view and viewport protocols for viewports.
-class CTqAbstractViewportPE : public OdDbAbstractViewportData
+class TQ_EXPORT CTqAbstractViewportPE : public OdDbAbstractViewportData
 {
     ODRX_DECLARE_MEMBERS(CTqAbstractViewportPE);
 };
 
 // The view and viewport protocols for viewport records.
-class CTqAbstractViewportTableRecordPE : public OdDbAbstractViewportData
+class TQ_EXPORT CTqAbstractViewportTableRecordPE : public OdDbAbstractViewportData
 {
     ODRX_DECLARE_MEMBERS(CTqAbstractViewportTableRecordPE);
 };
 
 // The view and viewport protocols for view records.
-class CTqAbstractViewTableRecordPE : public OdDbAbstractViewportData
+class TQ_EXPORT CTqAbstractViewTableRecordPE : public OdDbAbstractViewportData
 {
     ODRX_DECLARE_MEMBERS(CTqAbstractViewTableRecordPE);
 };
 
 // How tables are drawn for selection.
-class CTqTableSelectionOverrule : public OdGiDrawableOverrule
+class TQ_EXPORT CTqTableSelectionOverrule : public OdGiDrawableOverrule
 {
     ODRX_DECLARE_MEMBERS(CTqTableSelectionOverrule);
 };
 
 // How 3D solids are drawn for selection.
-class CTq3dSolidSelectionOverrule : public OdGiDrawableOverrule
+class TQ_EXPORT CTq3dSolidSelectionOverrule : public OdGiDrawableOverrule
 {
     ODRX_DECLARE_MEMBERS(CTq3dSolidSelectionOverrule);
 };

@@ -1,9 +1,11 @@
 #pragma once
 
+#include <kit/TqExport.h>
+
 // The progress of a long preparation of the user's data (building the
 // default file locations), as the profiles report it. The main window
 // implements it and the start-up registers it with SetTqAppDataProgress.
-class CTqAppDataProgress
+class TQ_EXPORT CTqAppDataProgress
 {
 public:
     virtual ~CTqAppDataProgress();
@@ -18,5 +20,5 @@ public:
 
 // The registered progress, or null while nobody follows the preparation
 // (then it runs without counting). Not owned.
-CTqAppDataProgress* GetTqAppDataProgress();
-void SetTqAppDataProgress(CTqAppDataProgress* pProgress);
+TQ_EXPORT CTqAppDataProgress* GetTqAppDataProgress();
+TQ_EXPORT void SetTqAppDataProgress(CTqAppDataProgress* pProgress);

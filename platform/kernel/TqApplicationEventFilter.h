@@ -1,5 +1,7 @@
 #pragma once
 
+#include <kit/TqExport.h>
+
 class CTqModalEventLoop;
 
 // The program's application-wide event filter as the subsystems below the
@@ -7,7 +9,7 @@ class CTqModalEventLoop;
 // so that it hands them the events of their document, and a posted program
 // event makes sure it is on the application object before it is delivered.
 // The application's filter implements it and registers itself as it is made.
-class CTqApplicationEventFilter
+class TQ_EXPORT CTqApplicationEventFilter
 {
 public:
     virtual ~CTqApplicationEventFilter();
@@ -22,5 +24,5 @@ public:
 
 // The registered filter; null before the application's filter is made and
 // after it is gone. Not owned.
-CTqApplicationEventFilter* GetTqApplicationEventFilter();
-void SetTqApplicationEventFilter(CTqApplicationEventFilter* pFilter);
+TQ_EXPORT CTqApplicationEventFilter* GetTqApplicationEventFilter();
+TQ_EXPORT void SetTqApplicationEventFilter(CTqApplicationEventFilter* pFilter);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <kit/TqExport.h>
+
 #include <functional>
 
 // A broken internal assumption is reported and the program carries on: the
@@ -10,16 +12,16 @@
 using TqAssertHandler =
     std::function<void(const char* file, int line, const char* condition, const char* message)>;
 
-void SetIgnoreAll(bool bIgnore);
+TQ_EXPORT void SetIgnoreAll(bool bIgnore);
 bool IsIgnoreAll();
-void UseCustomAssert(bool bUse);
+TQ_EXPORT void UseCustomAssert(bool bUse);
 bool IsCustomAssertUsed();
 // Returns the previous handler; an empty one means none.
-TqAssertHandler SetTqAssertHandler(TqAssertHandler handler);
+TQ_EXPORT TqAssertHandler SetTqAssertHandler(TqAssertHandler handler);
 
-void VeltaAssertFuncA(const char* file, int line, const char* condition, const char* message,
+TQ_EXPORT void VeltaAssertFuncA(const char* file, int line, const char* condition, const char* message,
                       bool ignore);
 
 // A broken assumption worth counting in the usage data: reported like any
 // assertion (stderr, and the handler while it is in use), never fatal.
-void TqCIPRecordAssertion(const char* source, int line, const char* expression);
+TQ_EXPORT void TqCIPRecordAssertion(const char* source, int line, const char* expression);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <kit/TqExport.h>
+
 #include <kit/OdDbAuditInfo.h>
 
 class QFile;
@@ -9,7 +11,7 @@ class QString;
 // The report of a drawing's recovery, written line by line to a file (the
 // ".adt" beside the drawing) and nowhere else; without a file the lines
 // are kept only in the report itself.
-class CTqAuditInfoOnlyToFile : public OdDbAuditInfo
+class TQ_EXPORT CTqAuditInfoOnlyToFile : public OdDbAuditInfo
 {
 public:
     // pDevice: the open report file, or null; not owned.
@@ -27,4 +29,4 @@ private:
 
 // Opens "<drawing>.adt" beside the drawing, emptied, as the recovery report;
 // report stays closed and nameless when the file cannot be written.
-void TqOpenRecoveryReport(QFile& report, const QString& drawingPath);
+TQ_EXPORT void TqOpenRecoveryReport(QFile& report, const QString& drawingPath);

@@ -1,11 +1,13 @@
 #pragma once
 
+#include <kit/TqExport.h>
+
 class CTqCIPDataStore;
 
 // The usage-data collector. This product collects nothing, so GetTqCIP() is
 // null and every caller copes; a test registers a recording one with
 // SetTqCIP to see what the program would report.
-class CTqCIP
+class TQ_EXPORT CTqCIP
 {
 public:
     virtual ~CTqCIP();
@@ -15,5 +17,5 @@ public:
 };
 
 // Null unless a collector was set; setting does not take ownership.
-void SetTqCIP(CTqCIP* pCollector);
-CTqCIP* GetTqCIP();
+TQ_EXPORT void SetTqCIP(CTqCIP* pCollector);
+TQ_EXPORT CTqCIP* GetTqCIP();

@@ -1,10 +1,12 @@
 #pragma once
 
+#include <kit/TqExport.h>
+
 #include "TqString.h"
 
 // The usage-data collector's store: entries counted under a category and a
 // key, sent together at the commit.
-class CTqCIPDataStore
+class TQ_EXPORT CTqCIPDataStore
 {
 public:
     virtual ~CTqCIPDataStore();

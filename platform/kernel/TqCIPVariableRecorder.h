@@ -1,10 +1,12 @@
 #pragma once
 
+#include <kit/TqExport.h>
+
 #include <kit/OdString.h>
 
 // Records the values of chosen system variables for the usage-data
 // collector. This product has no collector, so there is no recorder.
-class CTqCIPVariableRecorder
+class TQ_EXPORT CTqCIPVariableRecorder
 {
 public:
     // Null: no usage data is collected.

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <kit/TqExport.h>
+
 #include <kit/OdEdCommand.h>
 #include <kit/OdString.h>
 
@@ -8,7 +10,7 @@ class CTqDocument;
 // A command of the program in the kit's command stack. A command can be
 // undefined (the UNDEFINE command): it stays registered but is no longer
 // found by its plain name.
-class CTqCommand : public OdEdCommand
+class TQ_EXPORT CTqCommand : public OdEdCommand
 {
 public:
     // The command-stack group of the LISP commands defined in pDocument:

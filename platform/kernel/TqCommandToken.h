@@ -1,5 +1,7 @@
 #pragma once
 
+#include <kit/TqExport.h>
+
 #include "TqString.h"
 
 #include <kit/OdEdCommand.h>
@@ -17,7 +19,7 @@ class CTqExpressionParser;
 //   - a name that is no command but a system variable resolves to the
 //     SETVAR command (IsSetVarCommand), when one is registered.
 // A token is a value: the command context copies it onto its stack.
-class CTqCommandToken
+class TQ_EXPORT CTqCommandToken
 {
 public:
     CTqCommandToken() = default;

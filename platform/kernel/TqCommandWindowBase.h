@@ -1,5 +1,7 @@
 #pragma once
 
+#include <kit/TqExport.h>
+
 #include "TqCommandWindowContext.h"
 
 class CTqDocument;
@@ -8,7 +10,7 @@ class CTqDocument;
 // each document's current line, the output written to it, and the switch
 // that postpones the shown document's output. The shell's command window
 // implements it; the main window hands it out.
-class CTqCommandWindowBase
+class TQ_EXPORT CTqCommandWindowBase
 {
 public:
     virtual ~CTqCommandWindowBase();
@@ -40,5 +42,5 @@ public:
 
 // The main window's command window, as the main window registers it; null
 // while there is none. Subsystems reach it here, not through the window.
-CTqCommandWindowBase* GetTqCommandWindow();
-void SetTqCommandWindow(CTqCommandWindowBase* pCommandWindow);
+TQ_EXPORT CTqCommandWindowBase* GetTqCommandWindow();
+TQ_EXPORT void SetTqCommandWindow(CTqCommandWindowBase* pCommandWindow);

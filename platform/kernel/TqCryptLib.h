@@ -1,5 +1,7 @@
 #pragma once
 
+#include <kit/TqExport.h>
+
 #include <QByteArray>
 #include <QString>
 
@@ -10,7 +12,7 @@
 // ciphers), so both operations refuse and say why; pretending to verify would
 // let an unchecked file through. Callers that can live without the service
 // see a plain failure; tests put in a service of their own.
-class CTqCryptLib
+class TQ_EXPORT CTqCryptLib
 {
 public:
     CTqCryptLib() = default;
@@ -33,7 +35,7 @@ public:
 
 // The service in use: the one SetCTqCryptLib registered, else the built-in
 // one that refuses. Never null.
-CTqCryptLib* GetCTqCryptLib();
+TQ_EXPORT CTqCryptLib* GetCTqCryptLib();
 // Registers a service (not owned; it must outlive its registration);
 // nullptr goes back to the built-in one.
-void SetCTqCryptLib(CTqCryptLib* pCryptLib);
+TQ_EXPORT void SetCTqCryptLib(CTqCryptLib* pCryptLib);

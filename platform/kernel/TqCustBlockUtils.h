@@ -1,5 +1,7 @@
 #pragma once
 
+#include <kit/TqExport.h>
+
 #include <kit/OdString.h>
 
 class CTqDocument;
@@ -7,7 +9,7 @@ class CTqDocument;
 // The block editor's answers about documents, given by the module that
 // brings the block editor; null (Get) while none is loaded, and then no
 // document has the block editor open.
-class CTqCustBlockUtils
+class TQ_EXPORT CTqCustBlockUtils
 {
 public:
     virtual ~CTqCustBlockUtils() = default;

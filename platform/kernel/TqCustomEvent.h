@@ -1,5 +1,7 @@
 #pragma once
 
+#include <kit/TqExport.h>
+
 #include <QEvent>
 #include <QPointF>
 
@@ -9,7 +11,7 @@ class CTqDocument;
 // document it concerns (null for none) and data for the handler. The event
 // never frees the data: the handler that takes the event does, as its
 // number says.
-class CTqCustomEvent : public QEvent
+class TQ_EXPORT CTqCustomEvent : public QEvent
 {
 public:
     // The program's events that concern one document run from here to

@@ -1,10 +1,12 @@
 #pragma once
 
+#include <kit/TqExport.h>
+
 class QWidget;
 
 // A widget a command adds to the properties palette below the properties
 // it lists. The command owns it and removes it before it goes.
-class CTqCustomPropertiesWidget
+class TQ_EXPORT CTqCustomPropertiesWidget
 {
 public:
     virtual ~CTqCustomPropertiesWidget();

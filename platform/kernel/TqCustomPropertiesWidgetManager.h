@@ -1,11 +1,13 @@
 #pragma once
 
+#include <kit/TqExport.h>
+
 class CTqCustomPropertiesWidget;
 
 // Where the maker's libraries hand their widgets for the properties palette
 // without knowing the main window. The shell registers one while its main
 // window and palette exist; the widgets are never owned by it.
-class CTqCustomPropertiesWidgetManager
+class TQ_EXPORT CTqCustomPropertiesWidgetManager
 {
 public:
     virtual ~CTqCustomPropertiesWidgetManager();
@@ -16,5 +18,5 @@ public:
 
 // The registered manager, or null while there is no main window. Setting
 // does not take ownership: the one who registers deletes.
-void SetCustomPropertiesWidgetManager(CTqCustomPropertiesWidgetManager* pManager);
-CTqCustomPropertiesWidgetManager* GetCustomPropertiesWidgetManager();
+TQ_EXPORT void SetCustomPropertiesWidgetManager(CTqCustomPropertiesWidgetManager* pManager);
+TQ_EXPORT CTqCustomPropertiesWidgetManager* GetCustomPropertiesWidgetManager();

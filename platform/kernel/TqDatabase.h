@@ -1,5 +1,7 @@
 #pragma once
 
+#include <kit/TqExport.h>
+
 #include <kit/OdCodePageId.h>
 #include <kit/OdDbDatabase.h>
 #include <kit/OdDbDate.h>
@@ -39,7 +41,7 @@ class OdGsView;
 // table (getCIRCLERAD, setCIRCLERAD ...). A setter returns false when it
 // refuses the value, and never throws for a refusal; read-only variables
 // have a setter too, for the program's own use.
-class CTqDatabase : public OdDbDatabase
+class TQ_EXPORT CTqDatabase : public OdDbDatabase
 {
     ODRX_DECLARE_MEMBERS(CTqDatabase);
 
@@ -140,7 +142,7 @@ using CTqDatabasePtr = OdSmartPtr<CTqDatabase>;
 
 // Walks the open documents in opening order. Opening or closing a document
 // while an iterator is in use invalidates it.
-class CTqDocumentIterator : public OdRxObject
+class TQ_EXPORT CTqDocumentIterator : public OdRxObject
 {
     ODRX_DECLARE_MEMBERS(CTqDocumentIterator);
 
@@ -160,7 +162,7 @@ using CTqDocumentIteratorPtr = OdSmartPtr<CTqDocumentIterator>;
 
 // Told when documents open, close and switch. Every notification does
 // nothing by default.
-class CTqDocumentManagerReactor : public OdRxObject
+class TQ_EXPORT CTqDocumentManagerReactor : public OdRxObject
 {
     ODRX_DECLARE_MEMBERS(CTqDocumentManagerReactor);
 
@@ -189,13 +191,13 @@ public:
 
 // Told when layouts are added, renamed and switched: the kit's layout-manager
 // reactor as the program registers it.
-class CTqLayoutManagerReactor : public OdDbLayoutManagerReactor
+class TQ_EXPORT CTqLayoutManagerReactor : public OdDbLayoutManagerReactor
 {
     ODRX_DECLARE_MEMBERS(CTqLayoutManagerReactor);
 };
 
 // A document's command context.
-class CTqCommandContext : public OdEdCommandContext
+class TQ_EXPORT CTqCommandContext : public OdEdCommandContext
 {
     ODRX_DECLARE_MEMBERS(CTqCommandContext);
 
@@ -208,7 +210,7 @@ public:
 
 // Keeps a drawing's undo records. Each record is the step's options value
 // (4 bytes, little-endian) followed by the step's bytes.
-class CTqUndoController : public OdDbUndoController
+class TQ_EXPORT CTqUndoController : public OdDbUndoController
 {
     ODRX_DECLARE_MEMBERS(CTqUndoController);
 
@@ -228,7 +230,7 @@ public:
 };
 
 // Writes and reads object data as result buffers.
-class CTqBagFiler : public OdRxObject
+class TQ_EXPORT CTqBagFiler : public OdRxObject
 {
     ODRX_DECLARE_MEMBERS(CTqBagFiler);
 };
@@ -237,7 +239,7 @@ class CTqBagFiler : public OdRxObject
 // init to a drawing, the file version its data follows and the list it
 // fills or reads; whether values equal to their defaults are written too.
 // TODO(kernel): filing objects through it, when a caller files one.
-class CTqBagFilerImpl : public CTqBagFiler
+class TQ_EXPORT CTqBagFilerImpl : public CTqBagFiler
 {
     ODRX_DECLARE_MEMBERS(CTqBagFilerImpl);
 
@@ -262,13 +264,13 @@ private:
 };
 
 // A path to a sub-entity inside nested blocks.
-class CTqSubentPath : public OdRxObject
+class TQ_EXPORT CTqSubentPath : public OdRxObject
 {
     ODRX_DECLARE_MEMBERS(CTqSubentPath);
 };
 
 // A sub-entity path as a run-time object.
-class CTqSubentRxPath : public CTqSubentPath
+class TQ_EXPORT CTqSubentRxPath : public CTqSubentPath
 {
     ODRX_DECLARE_MEMBERS(CTqSubentRxPath);
 };

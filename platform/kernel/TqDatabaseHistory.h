@@ -1,11 +1,13 @@
 #pragma once
 
+#include <kit/TqExport.h>
+
 #include "TqString.h"
 
 class CTqHistoryStack;
 
 // The named histories of one drawing: stacks that commands look up by name.
-class CTqDatabaseHistory
+class TQ_EXPORT CTqDatabaseHistory
 {
 public:
     virtual ~CTqDatabaseHistory();

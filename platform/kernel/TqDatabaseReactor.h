@@ -1,5 +1,7 @@
 #pragma once
 
+#include <kit/TqExport.h>
+
 #include <kit/OdDbDatabaseReactor.h>
 
 class OdDbDatabase;
@@ -10,7 +12,7 @@ class OdDbDatabase;
 // the database, generated from the variable table
 // (headerSysVar_CIRCLERAD_WillChange, headerSysVar_CIRCLERAD_Changed ...).
 // Every notification does nothing by default.
-class CTqDatabaseReactor : public OdDbDatabaseReactor
+class TQ_EXPORT CTqDatabaseReactor : public OdDbDatabaseReactor
 {
     ODRX_DECLARE_MEMBERS(CTqDatabaseReactor);
 

@@ -1,10 +1,12 @@
 #pragma once
 
+#include <kit/TqExport.h>
+
 class OdDbDatabase;
 class OdDbDwgFiler;
 
 // Told around the kit's writing of undo and redo data for a database.
-class CTqDbUndoReactor
+class TQ_EXPORT CTqDbUndoReactor
 {
 public:
     virtual ~CTqDbUndoReactor() = default;

@@ -1,11 +1,13 @@
 #pragma once
 
+#include <kit/TqExport.h>
+
 class OdGsView;
 
 // Told what a document's display device does with its views and when it
 // draws. Every notification does nothing by default; a device holds its
 // reactors without owning them.
-class CTqDeviceReactor
+class TQ_EXPORT CTqDeviceReactor
 {
 public:
     virtual ~CTqDeviceReactor() = default;

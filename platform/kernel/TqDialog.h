@@ -1,5 +1,7 @@
 #pragma once
 
+#include <kit/TqExport.h>
+
 #include <QDialog>
 #include <QString>
 
@@ -7,7 +9,7 @@
 // exec() shows nothing: the queued answer may fill the dialog, then the
 // dialog closes with the queued result through accept(), reject() or done(),
 // so a subclass's own accept() runs as on a real OK.
-class CTqDialog : public QDialog
+class TQ_EXPORT CTqDialog : public QDialog
 {
     Q_OBJECT
 public:

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <kit/TqExport.h>
+
 #include "TqString.h"
 
 #include <kit/OdRxObject.h>
@@ -15,7 +17,7 @@ class OdGsView;
 // An open drawing with its windows and command state. The shell's documents
 // implement it; what the kernel and the variable framework ask of one so far
 // is its drawing.
-class CTqDocument : public OdRxObject
+class TQ_EXPORT CTqDocument : public OdRxObject
 {
     ODRX_DECLARE_MEMBERS(CTqDocument);
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <kit/TqExport.h>
+
 #include "TqString.h"
 
 #include <kit/OdSmartPtr.h>
@@ -18,7 +20,7 @@ class QWidget;
 // The open documents of the program. The shell's document manager
 // implements it; the hub hands it out (CTqSystemServices::
 // GetTqDocumentManager).
-class CTqDocumentManager
+class TQ_EXPORT CTqDocumentManager
 {
 public:
     virtual ~CTqDocumentManager();
@@ -68,4 +70,4 @@ public:
 
 // The active document of the hub's document manager; null when there is no
 // hub, no document manager or no open document.
-CTqDocument* ACTIVE_DOCUMENT();
+TQ_EXPORT CTqDocument* ACTIVE_DOCUMENT();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <kit/TqExport.h>
+
 class CTqDocument;
 
 // The start-up every drawing runs once the command that initialised its
@@ -9,5 +11,5 @@ class CTqDocument;
 using TqDocumentStartupFunction = void (*)(CTqDocument* pDocument);
 
 // null: no start-up runs.
-void TqSetDocumentStartup(TqDocumentStartupFunction function);
-TqDocumentStartupFunction TqGetDocumentStartup();
+TQ_EXPORT void TqSetDocumentStartup(TqDocumentStartupFunction function);
+TQ_EXPORT TqDocumentStartupFunction TqGetDocumentStartup();

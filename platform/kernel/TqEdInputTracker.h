@@ -1,12 +1,14 @@
 #pragma once
 
+#include <kit/TqExport.h>
+
 #include <kit/OdGePoint3d.h>
 
 // A command's own follower of an input request (a preview of what it
 // builds): it hears the value under the cursor while the request waits and
 // the value taken at its end. Its preview is off until the user asks for
 // it ("drag").
-class CTqEdInputTracker
+class TQ_EXPORT CTqEdInputTracker
 {
 public:
     virtual ~CTqEdInputTracker();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <kit/TqExport.h>
+
 #include <kit/OdEditorImpl.h>
 #include <kit/OdEditorReactor.h>
 
@@ -11,7 +13,7 @@ class OdRxObject;
 // start the shell creates one (createObject), copies the kit editor's
 // reactors into it and puts it in the system registry in the kit editor's
 // place; at stop it copies its reactors back and clears itself.
-class CTqEditor : public OdEditorImpl
+class TQ_EXPORT CTqEditor : public OdEditorImpl
 {
     ODRX_DECLARE_MEMBERS(CTqEditor);
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <kit/TqExport.h>
+
 #include <kit/OdResBuf.h>
 
 #include <QObject>
@@ -21,7 +23,7 @@ class CTqExpressionParser;
 // start-up and the parsers allocate from, so that parsing a command line
 // never reaches the general heap. A bump allocator: allocation is a pointer
 // move, memory comes back all at once with ResetAllocator.
-class CTqExecutionContext : public QObject
+class TQ_EXPORT CTqExecutionContext : public QObject
 {
     Q_OBJECT
 public:

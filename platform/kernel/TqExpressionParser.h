@@ -1,5 +1,7 @@
 #pragma once
 
+#include <kit/TqExport.h>
+
 #include "TqString.h"
 
 #include <kit/OdResBuf.h>
@@ -18,7 +20,7 @@ class CTqExecutionContext;
 // The thirteen settings of a send (CTqSystemServices::
 // CTqExpressionParserData) are plain switches here; the parser that reads
 // them decides what they do.
-class CTqExpressionParser
+class TQ_EXPORT CTqExpressionParser
 {
 public:
     CTqExpressionParser(CTqDocument* pDocument, const OdResBufPtr& pChain);

@@ -1,12 +1,14 @@
 #pragma once
 
+#include <kit/TqExport.h>
+
 #include "TqString.h"
 
 #include <QFile>
 
 // The kernel's file: a QFile, and the test whether a file could be opened in
 // a mode without opening it.
-class CTqFile : public QFile
+class TQ_EXPORT CTqFile : public QFile
 {
 public:
     using QFile::QFile;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <kit/TqExport.h>
+
 #include <kit/OdFileBuf.h>
 #include <kit/OdString.h>
 #include <kit/OdaFileModes.h>
@@ -13,7 +15,7 @@ using CTqFileBufPtr = OdSmartPtr<CTqFileBuf>;
 // file-lock manager: when another session holds the drawing's lock, the file
 // may still be read but not written. The stream only tests the lock; taking
 // it is the business of the drawing's file record.
-class CTqFileBuf : public OdFileBuf
+class TQ_EXPORT CTqFileBuf : public OdFileBuf
 {
     ODRX_DECLARE_MEMBERS(CTqFileBuf);
 

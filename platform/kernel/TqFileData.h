@@ -1,5 +1,7 @@
 #pragma once
 
+#include <kit/TqExport.h>
+
 #include "TqString.h"
 
 #include <QVariantMap>
@@ -12,7 +14,7 @@
 // advisory lock that keeps other sessions from editing the same drawing
 // (CTqFileLockManager). A copy describes the same file; the lock belongs to
 // the file, not to one description of it.
-class CTqFileData
+class TQ_EXPORT CTqFileData
 {
 public:
     enum FileType

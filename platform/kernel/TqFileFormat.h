@@ -1,5 +1,7 @@
 #pragma once
 
+#include <kit/TqExport.h>
+
 #include <QString>
 #include <QStringList>
 
@@ -39,7 +41,7 @@ struct CTqFileFormat
 // of no format. The native format is found first and only while the
 // resources enable it, under "qcd" and under the resources' own extension;
 // otherwise its suffixes name no format.
-const CTqFileFormat* TqFileFormatForSuffix(const QString& suffix);
+TQ_EXPORT const CTqFileFormat* TqFileFormatForSuffix(const QString& suffix);
 
 // Whether a file of the suffix (any case, no dot) is in the program's native
 // format: its own extension or "qcd", while the format is enabled.
@@ -47,10 +49,10 @@ bool TqIsNativeSuffix(const QString& suffix);
 
 // The suffixes of the formats whose files are taken for what their name
 // says (bTrustedSuffix), in the table's order.
-QStringList TqTrustedFileSuffixes();
+TQ_EXPORT QStringList TqTrustedFileSuffixes();
 
 // The format the first 100 bytes of the file suggest ("dwg", "dxf", "dwf" or
 // "vyr"); false, with format empty, when they suggest none or the file
 // cannot be read. A guess only: letters and digits are kept and searched for
 // the marks of each format, so it is for files whose suffix says nothing.
-bool TqGuessFileFormat(const QString& path, QString& format);
+TQ_EXPORT bool TqGuessFileFormat(const QString& path, QString& format);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <kit/TqExport.h>
+
 #include <QMutex>
 #include <QString>
 #include <QStringList>
@@ -12,7 +14,7 @@
 // the file here) sees it, the kernel drops it when the process dies, and it
 // needs only read access to the file. A file replaced by a rename is a new
 // file: the old lock no longer covers it, and Lock takes it again.
-class CTqFileLockManager
+class TQ_EXPORT CTqFileLockManager
 {
 public:
     static CTqFileLockManager* Instance();

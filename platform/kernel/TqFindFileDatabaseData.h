@@ -1,5 +1,7 @@
 #pragma once
 
+#include <kit/TqExport.h>
+
 #include "TqHistoryItem.h"
 #include "TqString.h"
 
@@ -7,7 +9,7 @@
 
 // Where the file search last found each file one drawing refers to (images,
 // external references): bare file name in upper case -> found path.
-class CTqFindFileDatabaseData : public CTqHistoryItem
+class TQ_EXPORT CTqFindFileDatabaseData : public CTqHistoryItem
 {
 public:
     using Map = std::map<CTqString, CTqString>;

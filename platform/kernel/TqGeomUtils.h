@@ -1,11 +1,13 @@
 #pragma once
 
+#include <kit/TqExport.h>
+
 #include <kit/OdGeMatrix3d.h>
 
 class OdDbFullSubentPath;
 
 // Geometry questions about picked entities.
-class CTqGeomUtils
+class TQ_EXPORT CTqGeomUtils
 {
 public:
     // Maps the coordinates of the path's entity (those of the block that

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <kit/TqExport.h>
+
 #include <functional>
 
 // Opens the program's help. The help is a set of pages installed in the
@@ -9,10 +11,10 @@ namespace NTqHelpMacNative
 {
 // True when a help page was handed to the desktop's browser. bTopicOnly:
 // a missing topic page is not replaced by the index.
-bool help_open_id(int topic, bool bTopicOnly);
+TQ_EXPORT bool help_open_id(int topic, bool bTopicOnly);
 
 // Who opens the pages; the desktop's browser when none is set. Tests put
 // their own here. Returns the previous one.
 using HelpOpener = std::function<bool(int topic, bool bTopicOnly)>;
-HelpOpener SetHelpOpener(HelpOpener opener);
+TQ_EXPORT HelpOpener SetHelpOpener(HelpOpener opener);
 } // namespace NTqHelpMacNative

@@ -1,11 +1,13 @@
 #pragma once
 
+#include <kit/TqExport.h>
+
 #include "TqHistoryObject.h"
 
 #include <kit/OdResBuf.h>
 
 // One argument a command was given: a copy of the value item.
-class CTqHistoryArg : public CTqHistoryObject
+class TQ_EXPORT CTqHistoryArg : public CTqHistoryObject
 {
 public:
     // A new record holding a copy of the first item of pValue (null gives

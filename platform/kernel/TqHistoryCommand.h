@@ -1,11 +1,13 @@
 #pragma once
 
+#include <kit/TqExport.h>
+
 #include "TqHistoryObject.h"
 #include "TqString.h"
 
 // The record of one command run: its names and flags; its children are the
 // commands run inside it and its arguments (CTqHistoryArg).
-class CTqHistoryCommand : public CTqHistoryObject
+class TQ_EXPORT CTqHistoryCommand : public CTqHistoryObject
 {
 public:
     // A new record, owned by the caller until a parent takes it.

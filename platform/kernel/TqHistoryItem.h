@@ -1,10 +1,12 @@
 #pragma once
 
+#include <kit/TqExport.h>
+
 #include <memory>
 
 // One entry of a drawing's named history (CTqHistoryStack). A stack keeps
 // copies of what it is given, so every kind of entry copies itself.
-class CTqHistoryItem
+class TQ_EXPORT CTqHistoryItem
 {
 public:
     virtual ~CTqHistoryItem();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <kit/TqExport.h>
+
 #include "TqHistoryStack.h"
 
 #include <memory>
@@ -8,7 +10,7 @@
 // A history stack that keeps copies of any kind of entry, for the stacks
 // whose entries only their commands read. With a depth limit, a push onto a
 // full stack drops the oldest entry first.
-class CTqHistoryItemStack : public CTqHistoryStack
+class TQ_EXPORT CTqHistoryItemStack : public CTqHistoryStack
 {
 public:
     // maxDepth 0: unlimited.

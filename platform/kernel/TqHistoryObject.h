@@ -1,12 +1,14 @@
 #pragma once
 
+#include <kit/TqExport.h>
+
 #include <memory>
 #include <vector>
 
 // A node of the program-wide tree of command records: a command with the
 // commands that ran inside it and the arguments it was given. A node owns
 // its children.
-class CTqHistoryObject
+class TQ_EXPORT CTqHistoryObject
 {
 public:
     virtual ~CTqHistoryObject();

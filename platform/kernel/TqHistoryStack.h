@@ -1,5 +1,7 @@
 #pragma once
 
+#include <kit/TqExport.h>
+
 #include <kit/OdTypes.h>
 
 class CTqHistoryItem;
@@ -7,7 +9,7 @@ class CTqHistoryItem;
 // A named memory of a drawing that commands keep from one command to the
 // next (the drawing's CTqDatabaseHistory hands them out by name): the last
 // in is the first out. Each kind of stack takes its own kind of entry.
-class CTqHistoryStack
+class TQ_EXPORT CTqHistoryStack
 {
 public:
     virtual ~CTqHistoryStack();

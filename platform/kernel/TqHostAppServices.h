@@ -1,5 +1,7 @@
 #pragma once
 
+#include <kit/TqExport.h>
+
 #include "TqString.h"
 
 #include <kit/OdDbHostAppServices.h>
@@ -14,7 +16,7 @@ class OdAuditInfo;
 // variables of the program, and the report line of a drawing check. The
 // shell implements it; the services hub hands the one instance out while the
 // kit runs.
-class CTqHostAppServices : public OdDbHostAppServices
+class TQ_EXPORT CTqHostAppServices : public OdDbHostAppServices
 {
 public:
     // How a variable name reached the program, for isSysVarAllowed.

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <kit/TqExport.h>
+
 #include "TqDatabase.h"
 #include "TqFileData.h"
 #include "TqString.h"
@@ -9,7 +11,7 @@
 // it; the hub hands it out (CTqSystemServices::GetTqIO). A read gives null
 // when the format cannot be read; a write answers whether the file was
 // written.
-class CTqIO
+class TQ_EXPORT CTqIO
 {
 public:
     virtual ~CTqIO();

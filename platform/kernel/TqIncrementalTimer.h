@@ -1,5 +1,7 @@
 #pragma once
 
+#include <kit/TqExport.h>
+
 #include "TqIncrementalTimerInfo.h"
 
 #include <QMutex>
@@ -7,7 +9,7 @@
 
 // One named accumulator of the timing scopes. The manager owns it; its
 // address stays valid for the rest of the process.
-class CTqIncrementalTimer
+class TQ_EXPORT CTqIncrementalTimer
 {
 public:
     explicit CTqIncrementalTimer(const QString& name);

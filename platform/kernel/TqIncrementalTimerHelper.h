@@ -1,6 +1,7 @@
 #pragma once
 
 #include <kit/OdTypes.h>
+#include <kit/TqExport.h>
 
 #include <QElapsedTimer>
 
@@ -9,7 +10,7 @@ class CTqIncrementalTimer;
 // A timing scope: from construction (or start) to destruction (or stop) it
 // adds its time to the timer of its name, but only when the manager was
 // enabled as it started. The name must outlive the scope (a literal).
-class CTqIncrementalTimerHelper
+class TQ_EXPORT CTqIncrementalTimerHelper
 {
 public:
     // Without flags a scope measures from its construction and adds its

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <kit/OdTypes.h>
+#include <kit/TqExport.h>
 
 #include <QString>
 #include <QStringList>
@@ -9,7 +10,7 @@ class CTqIncrementalTimer;
 
 // The named timers of the timing scopes. Off by default; the performance
 // monitor switch turns it on. While off, a scope costs one flag test.
-class CTqIncrementalTimerManager
+class TQ_EXPORT CTqIncrementalTimerManager
 {
 public:
     static void enable(bool bEnable);

@@ -1,12 +1,14 @@
 #pragma once
 
+#include <kit/TqExport.h>
+
 #include "TqModule.h"
 
 // An input-context reactor that also hears of point modifiers typed at a
 // point prompt ("mid", "from" ...): BeginModifier when one starts,
 // EndModifier with the modifier's text when it ends. Reactors of the plain
 // kind are never told of modifiers.
-class CTqInputContextReactorExtended : public CTqInputContextReactor
+class TQ_EXPORT CTqInputContextReactorExtended : public CTqInputContextReactor
 {
 public:
     virtual void BeginModifier(CTqUserIO* pUserIO);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <kit/TqExport.h>
+
 // The application helper service: the work the maker's command modules ask
 // of the shell (hatches from boundaries, coordinate-system history, colour
 // picker, layout and viewport helpers, help). The shell implements it and
@@ -12,5 +14,5 @@ public:
 };
 
 // The registered service, or null before registration and after removal.
-void SetKVAPIHelper(CTqKVAPIHelper* pHelper);
+TQ_EXPORT void SetKVAPIHelper(CTqKVAPIHelper* pHelper);
 CTqKVAPIHelper* GetKVAPIHelper();

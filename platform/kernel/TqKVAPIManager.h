@@ -1,5 +1,7 @@
 #pragma once
 
+#include <kit/TqExport.h>
+
 #include "TqString.h"
 
 // The automation server: lets other programs drive this one. This build has
@@ -18,4 +20,4 @@ public:
     virtual bool ClaimsCommand(const CTqString& commandName) const = 0;
 };
 
-CTqKVAPIManager* GetTqKVAPIManager();   // null: no automation server in this build
+TQ_EXPORT CTqKVAPIManager* GetTqKVAPIManager();   // null: no automation server in this build

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <kit/TqExport.h>
+
 #include "TqString.h"
 
 #include <utility>
@@ -7,7 +9,7 @@
 
 // The keywords of an input request: pairs of a global name (with its
 // leading underscore) and the local name shown to the user.
-class CTqKeywordArray
+class TQ_EXPORT CTqKeywordArray
 {
 public:
     void push_back(const CTqString& globalName, const CTqString& localName);

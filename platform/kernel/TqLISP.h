@@ -1,5 +1,7 @@
 #pragma once
 
+#include <kit/TqExport.h>
+
 #include "TqString.h"
 
 #include <kit/OdResBuf.h>
@@ -10,7 +12,7 @@ class CTqLISPKernel;
 // ("CreateTqLISP") and given back to it ("DeleteTqLISP"). The program calls
 // Initialize, RunStartup, Evaluate or EvaluatePrinted any number of times,
 // then Shutdown.
-class CTqLISP
+class TQ_EXPORT CTqLISP
 {
 public:
     virtual ~CTqLISP();

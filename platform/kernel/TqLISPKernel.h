@@ -1,5 +1,7 @@
 #pragma once
 
+#include <kit/TqExport.h>
+
 class CTqAPI;
 class CTqLISP;
 
@@ -7,7 +9,7 @@ class CTqLISP;
 // the bridge, through which the engine registers the commands its programs
 // define ("C:" functions), switches commands on and off, loads native
 // libraries and reaches the extension interface.
-class CTqLISPKernel
+class TQ_EXPORT CTqLISPKernel
 {
 public:
     virtual ~CTqLISPKernel();

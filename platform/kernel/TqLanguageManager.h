@@ -1,5 +1,7 @@
 #pragma once
 
+#include <kit/TqExport.h>
+
 #include "TqString.h"
 
 #include <vector>
@@ -9,7 +11,7 @@
 // else the fallback), id 2 the fallback whose files every installation
 // ships. Each language names the subfolder its files live in, as a text
 // beginning with "/" so that appending it to a folder names the subfolder.
-class CTqLanguageManager
+class TQ_EXPORT CTqLanguageManager
 {
 public:
     struct LangInfo

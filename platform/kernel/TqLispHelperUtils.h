@@ -1,11 +1,13 @@
 #pragma once
 
+#include <kit/TqExport.h>
+
 class CTqDocument;
 
 // Reads and sets the LISP flags of a document for the kernel and the
 // extension interface, which know documents only as CTqDocument. The
 // program makes one object at start-up and registers it with Set.
-class CTqLispHelperUtils
+class TQ_EXPORT CTqLispHelperUtils
 {
 public:
     virtual ~CTqLispHelperUtils();

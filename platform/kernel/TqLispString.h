@@ -1,5 +1,7 @@
 #pragma once
 
+#include <kit/TqExport.h>
+
 #include "TqString.h"
 
 #include <string>
@@ -8,9 +10,9 @@
 // quote and the control characters the reader knows are escaped, so text
 // taken from a drawing, a file name or the user reads back as one string
 // and never ends the literal to run code of its own.
-CTqString TqLispStringLiteral(const CTqString& text);
+TQ_EXPORT CTqString TqLispStringLiteral(const CTqString& text);
 // The same literal appended to out.
-void TqAppendLispString(std::wstring& out, const std::wstring& text);
+TQ_EXPORT void TqAppendLispString(std::wstring& out, const std::wstring& text);
 
 // The LISP text that loads path: (load "path"), the path a string literal.
-CTqString TqLispLoadExpression(const CTqString& path);
+TQ_EXPORT CTqString TqLispLoadExpression(const CTqString& path);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <kit/TqExport.h>
+
 #include "TqString.h"
 
 #include <QtGlobal>
@@ -22,7 +24,7 @@ class QWidget;
 // The shell implements it; the services hub hands it out (GetMainFrame).
 // A frame that lacks a part answers null, 0 or false for it and does
 // nothing when asked to change it.
-class CTqMainFrame
+class TQ_EXPORT CTqMainFrame
 {
 public:
     // What the command window reports of itself (GetCommandWindowInfo).
@@ -118,8 +120,8 @@ public:
 // before it is built and after it is gone (it turns null by itself when the
 // window is destroyed without unregistering). Subsystems below the main
 // window post their notices to it here, not through the window's class.
-QWidget* GetTqMainWindow();
-void SetTqMainWindow(QWidget* pWindow);
+TQ_EXPORT QWidget* GetTqMainWindow();
+TQ_EXPORT void SetTqMainWindow(QWidget* pWindow);
 // The same window as the kernel's main frame; null while there is none, or
 // while the registered window is not a main frame.
-CTqMainFrame* GetTqMainFrame();
+TQ_EXPORT CTqMainFrame* GetTqMainFrame();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <kit/TqExport.h>
+
 // What the application hangs on its main window, so that the window need
 // not know the application object.
 
@@ -8,5 +10,5 @@
 // application object sets it while it exists. null: the window opens
 // nothing.
 using TqStartupDrawingsFunction = void (*)();
-void TqSetStartupDrawings(TqStartupDrawingsFunction function);
-TqStartupDrawingsFunction TqGetStartupDrawings();
+TQ_EXPORT void TqSetStartupDrawings(TqStartupDrawingsFunction function);
+TQ_EXPORT TqStartupDrawingsFunction TqGetStartupDrawings();

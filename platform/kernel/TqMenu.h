@@ -1,9 +1,11 @@
 #pragma once
 
+#include <kit/TqExport.h>
+
 #include <QMenu>
 
 // The program's menus: context menus and the menus of its windows.
-class CTqMenu : public QMenu
+class TQ_EXPORT CTqMenu : public QMenu
 {
     Q_OBJECT
 public:

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <kit/TqExport.h>
+
 #include <QMessageBox>
 
 class QDialogButtonBox;
@@ -10,7 +12,7 @@ class QDialogButtonBox;
 // text to standard error and takes its default button; otherwise it is the
 // real modal box. The statics hide QMessageBox's so that every box of the
 // program goes through exec().
-class CTqMessageBox : public QMessageBox
+class TQ_EXPORT CTqMessageBox : public QMessageBox
 {
     Q_OBJECT
 public:

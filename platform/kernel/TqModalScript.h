@@ -1,5 +1,7 @@
 #pragma once
 
+#include <kit/TqExport.h>
+
 #include <QMessageBox>
 #include <QString>
 #include <QStringList>
@@ -19,7 +21,7 @@ class CTqDocument;
 // answer, or not the one the answer expected, goes to the unexpected-box
 // handler and gets the escape answer (a file dialog: cancelled). GUI thread
 // only.
-class CTqModalScript
+class TQ_EXPORT CTqModalScript
 {
 public:
     enum class Kind { MessageBox, Dialog, FileDialog, InputWait };

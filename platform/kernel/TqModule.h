@@ -1,5 +1,7 @@
 #pragma once
 
+#include <kit/TqExport.h>
+
 #include "TqString.h"
 
 #include <kit/OdDbObjectId.h>
@@ -23,19 +25,19 @@ class CTqUserIO;
 // TODO(input engine): their operations.
 
 // A module of the maker's libraries.
-class CTqModule : public OdRxModule
+class TQ_EXPORT CTqModule : public OdRxModule
 {
     ODRX_DECLARE_MEMBERS(CTqModule);
 };
 
 // The module of the hairline device.
-class CTqHairlineModule : public CTqModule
+class TQ_EXPORT CTqHairlineModule : public CTqModule
 {
     ODRX_DECLARE_MEMBERS(CTqHairlineModule);
 };
 
 // Computes input points from the cursor.
-class CTqInputPointManager : public OdRxObject
+class TQ_EXPORT CTqInputPointManager : public OdRxObject
 {
     ODRX_DECLARE_MEMBERS(CTqInputPointManager);
 };
@@ -44,7 +46,7 @@ class CTqInputPointManager : public OdRxObject
 // by default. pUserIO is the engine that asks; result is the request's
 // result code (5100 for an answer); a default is null when the request has
 // none.
-class CTqInputContextReactor : public OdRxObject
+class TQ_EXPORT CTqInputContextReactor : public OdRxObject
 {
     ODRX_DECLARE_MEMBERS(CTqInputContextReactor);
 
@@ -97,7 +99,7 @@ public:
 // The kernel's editor reactor: the kit's editor notifications and the kernel's own.
 class QMainWindow;
 
-class CTqEditorReactor : public OdEditorReactor
+class TQ_EXPORT CTqEditorReactor : public OdEditorReactor
 {
     ODRX_DECLARE_MEMBERS(CTqEditorReactor);
 
@@ -128,67 +130,67 @@ public:
 };
 
 // Told when a selection set changes.
-class CTqSelectionSetReactor : public OdRxObject
+class TQ_EXPORT CTqSelectionSetReactor : public OdRxObject
 {
     ODRX_DECLARE_MEMBERS(CTqSelectionSetReactor);
 };
 
 // Told when a selection set changes, with the objects.
-class CTqSelectionSetReactor2 : public CTqSelectionSetReactor
+class TQ_EXPORT CTqSelectionSetReactor2 : public CTqSelectionSetReactor
 {
     ODRX_DECLARE_MEMBERS(CTqSelectionSetReactor2);
 };
 
 // An add-in application's record.
-class CTqAppInfo : public OdRxObject
+class TQ_EXPORT CTqAppInfo : public OdRxObject
 {
     ODRX_DECLARE_MEMBERS(CTqAppInfo);
 };
 
 // The menu of a grip.
-class CTqGripMenu : public OdRxObject
+class TQ_EXPORT CTqGripMenu : public OdRxObject
 {
     ODRX_DECLARE_MEMBERS(CTqGripMenu);
 };
 
 // The menu of a grip with several modes.
-class CTqGripMenuEx : public CTqGripMenu
+class TQ_EXPORT CTqGripMenuEx : public CTqGripMenu
 {
     ODRX_DECLARE_MEMBERS(CTqGripMenuEx);
 };
 
 // What is drawn while objects are dragged.
-class CTqDraggingPreview : public OdRxObject
+class TQ_EXPORT CTqDraggingPreview : public OdRxObject
 {
     ODRX_DECLARE_MEMBERS(CTqDraggingPreview);
 };
 
 // A dragging preview a class draws its own way.
-class CTqDraggingPreviewOverride : public CTqDraggingPreview
+class TQ_EXPORT CTqDraggingPreviewOverride : public CTqDraggingPreview
 {
     ODRX_DECLARE_MEMBERS(CTqDraggingPreviewOverride);
 };
 
 // The dragging preview of an entity.
-class CTqEntityDraggingPreview : public CTqDraggingPreview
+class TQ_EXPORT CTqEntityDraggingPreview : public CTqDraggingPreview
 {
     ODRX_DECLARE_MEMBERS(CTqEntityDraggingPreview);
 };
 
 // The grip modes of an entity class.
-class CTqMultiModesGripPE : public OdRxObject
+class TQ_EXPORT CTqMultiModesGripPE : public OdRxObject
 {
     ODRX_DECLARE_MEMBERS(CTqMultiModesGripPE);
 };
 
 // The dimensions shown while an entity is edited.
-class CTqEntityDimensionInfoPE : public OdRxObject
+class TQ_EXPORT CTqEntityDimensionInfoPE : public OdRxObject
 {
     ODRX_DECLARE_MEMBERS(CTqEntityDimensionInfoPE);
 };
 
 // Dimension input of a command.
-class CTqCommandDimExt : public OdRxObject
+class TQ_EXPORT CTqCommandDimExt : public OdRxObject
 {
     ODRX_DECLARE_MEMBERS(CTqCommandDimExt);
 };

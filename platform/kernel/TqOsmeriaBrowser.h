@@ -1,5 +1,7 @@
 #pragma once
 
+#include <kit/TqExport.h>
+
 #include <QByteArray>
 #include <QString>
 
@@ -10,7 +12,7 @@
 // (images, external references) are resolved beside its local copy. The
 // program has one browser while cloud storage is available (SetOsmeriaBrowser);
 // without one, cloud drawings are searched like any other drawing.
-class CTqOsmeriaBrowser
+class TQ_EXPORT CTqOsmeriaBrowser
 {
 public:
     // Records the local copy of the cloud file id; an empty path forgets it.
@@ -29,5 +31,5 @@ private:
 };
 
 // Null while there is no cloud storage.
-CTqOsmeriaBrowser* GetOsmeriaBrowser();
-void SetOsmeriaBrowser(CTqOsmeriaBrowser* pBrowser);
+TQ_EXPORT CTqOsmeriaBrowser* GetOsmeriaBrowser();
+TQ_EXPORT void SetOsmeriaBrowser(CTqOsmeriaBrowser* pBrowser);

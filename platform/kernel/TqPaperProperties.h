@@ -1,5 +1,7 @@
 #pragma once
 
+#include <kit/TqExport.h>
+
 #include <kit/OdArray.h>
 #include <kit/OdGePoint3d.h>
 
@@ -13,5 +15,5 @@ class OdDbPlotSettings;
 // from the lower left corner counterclockwise; both lists are emptied
 // first. A paper without area gives neither; margins that leave nothing to
 // print give the paper's corners only.
-void GetPaperProperties(const OdDbPlotSettings* pSettings, OdArray<OdGePoint3d>& printable,
+TQ_EXPORT void GetPaperProperties(const OdDbPlotSettings* pSettings, OdArray<OdGePoint3d>& printable,
                         OdArray<OdGePoint3d>& paper);

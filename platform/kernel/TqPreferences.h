@@ -1,5 +1,7 @@
 #pragma once
 
+#include <kit/TqExport.h>
+
 class CTqPreferencesAdvancedAttEdit;
 class CTqPreferencesAutoSplitDimensions;
 class CTqPreferencesAutocomplete;
@@ -33,7 +35,7 @@ class CTqPreferencesUser;
 // The preferences of one profile: thirty groups of typed values, handed out
 // through their interfaces. The groups belong to the container and live as
 // long as it (its profile); callers never free them.
-class CTqPreferences
+class TQ_EXPORT CTqPreferences
 {
 public:
     virtual ~CTqPreferences();

@@ -1,11 +1,13 @@
 #pragma once
 
+#include <kit/TqExport.h>
+
 #include "TqPreferencesAccessors.h"
 
 // A preference group of a profile: the remembered plot settings of one kind of layout (the model,
 // or the sheets). The profile's container owns the group; one getter and setter per value,
 // generated from the preference table.
-class CTqPreferencesPlotSettings
+class TQ_EXPORT CTqPreferencesPlotSettings
 {
 public:
     // How a viewport is shaded when plotted; kept by the profile in memory

@@ -1,10 +1,12 @@
 #pragma once
 
+#include <kit/TqExport.h>
+
 #include "TqPreferencesAccessors.h"
 
 // A preference group of a profile: general program behaviour. The profile's container owns the
 // group; one getter and setter per value, generated from the preference table.
-class CTqPreferencesSystem
+class TQ_EXPORT CTqPreferencesSystem
 {
 public:
     virtual ~CTqPreferencesSystem();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <kit/TqExport.h>
+
 #include "TqString.h"
 
 class CTqPreferences;
@@ -11,7 +13,7 @@ class CTqSystemFiles;
 // One named user profile as the kernel and the command modules see it: its
 // settings, file locations, preferences and command aliases. The shell's
 // profile manager creates every profile and keeps one of them current.
-class CTqProfile
+class TQ_EXPORT CTqProfile
 {
 public:
     virtual ~CTqProfile();

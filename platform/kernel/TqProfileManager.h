@@ -1,5 +1,7 @@
 #pragma once
 
+#include <kit/TqExport.h>
+
 #include "TqString.h"
 
 #include <kit/OdArray.h>
@@ -14,7 +16,7 @@ class CTqProfileManagerReactor;
 // input, 48 a file could not be opened, 51 no file name, 359 no such profile,
 // 363 the profile is the current one, 366 the profile's own file operation
 // failed.
-class CTqProfileManager
+class TQ_EXPORT CTqProfileManager
 {
 public:
     virtual ~CTqProfileManager();

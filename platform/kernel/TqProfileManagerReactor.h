@@ -1,5 +1,7 @@
 #pragma once
 
+#include <kit/TqExport.h>
+
 #include "TqString.h"
 
 class CTqSettings;
@@ -8,7 +10,7 @@ class CTqSettings;
 // loaded, saved, reset or made current; the operations starting with
 // "current" concern the profile that is current at that moment, the others
 // any other profile. Every notification does nothing unless overridden.
-class CTqProfileManagerReactor
+class TQ_EXPORT CTqProfileManagerReactor
 {
 public:
     virtual ~CTqProfileManagerReactor();

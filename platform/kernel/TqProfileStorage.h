@@ -1,12 +1,14 @@
 #pragma once
 
+#include <kit/TqExport.h>
+
 #include "TqString.h"
 
 class QDomNode;
 
 // Node storage of a profile. The program keeps nothing in it: every
 // operation answers 0 at once and changes nothing, out-arguments included.
-class CTqProfileStorage
+class TQ_EXPORT CTqProfileStorage
 {
 public:
     virtual ~CTqProfileStorage();

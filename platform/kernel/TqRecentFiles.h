@@ -1,5 +1,7 @@
 #pragma once
 
+#include <kit/TqExport.h>
+
 #include "TqString.h"
 
 #include <vector>
@@ -7,7 +9,7 @@
 // The list of recently used drawings, most recent first, as the menus, the
 // recent-file context menu and the start page see it. The shell's fixed
 // profile implements it; whether a file is pinned lives in CTqPinnedFiles.
-class CTqRecentFiles
+class TQ_EXPORT CTqRecentFiles
 {
 public:
     virtual ~CTqRecentFiles();

@@ -1,11 +1,13 @@
 #pragma once
 
+#include <kit/TqExport.h>
+
 #include <kit/OdArray.h>
 #include <kit/OdDbObjectId.h>
 
 // What the last erasing command of a drawing erased, for the undelete
 // command.
-class CTqRecentlyErased
+class TQ_EXPORT CTqRecentlyErased
 {
 public:
     virtual ~CTqRecentlyErased();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <kit/TqExport.h>
+
 #include <kit/OdCodePageId.h>
 #include <kit/OdDbDate.h>
 #include <kit/OdDbObjectId.h>
@@ -38,7 +40,7 @@ class OdDbDwgFiler;
 // to the millisecond), a 2D point to a 3D one and back when z is 0. Anything
 // else, a value out of the asked type's range or a variant holding no value,
 // throws OdError(eInvalidInput) and the variant keeps its value.
-class CTqResBufVariant
+class TQ_EXPORT CTqResBufVariant
 {
 public:
     CTqResBufVariant(short value);

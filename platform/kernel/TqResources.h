@@ -1,5 +1,7 @@
 #pragma once
 
+#include <kit/TqExport.h>
+
 #include "TqString.h"
 
 #include <vector>
@@ -7,7 +9,7 @@
 // The product's texts and yes/no switches: what this build is called, where
 // its data lives and which optional features it offers. main creates the one
 // instance from the file shipped beside the executable and registers it.
-class CTqResources
+class TQ_EXPORT CTqResources
 {
 public:
     virtual ~CTqResources();
@@ -71,5 +73,5 @@ public:
 
 // The registered resources, or null before main registers them and after it
 // unregisters them (null).
-void SetTqResources(CTqResources* pResources);
-CTqResources* GetTqResources();
+TQ_EXPORT void SetTqResources(CTqResources* pResources);
+TQ_EXPORT CTqResources* GetTqResources();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <kit/TqExport.h>
+
 #include "TqResources.h"
 
 #include <QHash>
@@ -8,7 +10,7 @@
 // The resources read from "TqResources.ini" in a folder. A file that is
 // missing or cannot be read leaves every text empty and every switch off;
 // LoadError() then says which file and why, and the caller decides.
-class CTqResourcesImpl : public CTqResources
+class TQ_EXPORT CTqResourcesImpl : public CTqResources
 {
 public:
     static constexpr const char* kFileName = "TqResources.ini";

@@ -1,11 +1,13 @@
 #pragma once
 
+#include <kit/TqExport.h>
+
 #include <QString>
 
 // Big fonts are shape fonts for Asian scripts; each is written for one
 // code page. This table tells which: text in such a font is decoded with
 // the font's code page rather than the drawing's.
-class TqSHXUtils
+class TQ_EXPORT TqSHXUtils
 {
 public:
     // Loads the built-in table of big-font files and their code pages;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <kit/TqExport.h>
+
 #include <functional>
 
 class CTqString;
@@ -7,7 +9,7 @@ class CTqString;
 // A document's runner of script files, as the commands that load scripts
 // see it: a loaded file runs as command input once the loading command has
 // ended, and the engine is active while it runs.
-class CTqScriptEngine
+class TQ_EXPORT CTqScriptEngine
 {
 public:
     virtual ~CTqScriptEngine();
@@ -46,5 +48,5 @@ enum class TqScriptEnd
 // The one listener that hears each outermost script run end (the program's
 // batch job), with what the script stopped at when it ended early.
 using TqScriptEndListener = std::function<void(TqScriptEnd end, const CTqString& at)>;
-void TqSetScriptEndListener(TqScriptEndListener listener);
-void TqNotifyScriptEnd(TqScriptEnd end, const CTqString& at);
+TQ_EXPORT void TqSetScriptEndListener(TqScriptEndListener listener);
+TQ_EXPORT void TqNotifyScriptEnd(TqScriptEnd end, const CTqString& at);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <kit/TqExport.h>
+
 #include "TqString.h"
 
 #include <kit/OdResBuf.h>
@@ -10,7 +12,7 @@
 // addressed by a group path and a key, handed over as result buffers. Group
 // and key names are case-insensitive. The shell implements it; every profile
 // owns its settings.
-class CTqSettings
+class TQ_EXPORT CTqSettings
 {
 public:
     // The kind of a stored value. A plain integer: callers pass any number,
@@ -54,5 +56,5 @@ public:
 // The settings file of the current profile, as the settings subsystem
 // registers it whenever the current profile or its file changes; null while
 // there is none. Not owned.
-CTqSettings* GetTqCurrentSettings();
-void SetTqCurrentSettings(CTqSettings* pSettings);
+TQ_EXPORT CTqSettings* GetTqCurrentSettings();
+TQ_EXPORT void SetTqCurrentSettings(CTqSettings* pSettings);

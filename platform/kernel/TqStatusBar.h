@@ -1,5 +1,7 @@
 #pragma once
 
+#include <kit/TqExport.h>
+
 #include "TqString.h"
 
 class OdDbDatabase;
@@ -8,7 +10,7 @@ class QWidget;
 // The main window's status bar as the kernel and the maker's libraries see
 // it: a main text (left, the one progress and loading messages use) and a
 // second text beside it.
-class CTqStatusBar
+class TQ_EXPORT CTqStatusBar
 {
 public:
     virtual ~CTqStatusBar();

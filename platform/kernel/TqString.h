@@ -1,5 +1,7 @@
 #pragma once
 
+#include <kit/TqExport.h>
+
 #include <kit/OdString.h>
 
 #include <QString>
@@ -11,7 +13,7 @@
 // The kernel's text: a kit string (wide, one code point per character) that
 // also speaks Qt and the locale's 8-bit encoding. The cutting and trimming
 // members return CTqString so that chains stay in the kernel's type.
-class CTqString : public OdString
+class TQ_EXPORT CTqString : public OdString
 {
 public:
     CTqString() = default;

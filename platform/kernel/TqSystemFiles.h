@@ -1,5 +1,7 @@
 #pragma once
 
+#include <kit/TqExport.h>
+
 #include "TqString.h"
 
 #include <vector>
@@ -23,7 +25,7 @@
 // trailing separator (an empty folder stays empty); lists hold one folder per
 // element. The operations come from the rows of TqSystemFilesTable.inc, in
 // its order. The shell implements it; every profile owns one.
-class CTqSystemFiles
+class TQ_EXPORT CTqSystemFiles
 {
 public:
     virtual ~CTqSystemFiles();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <kit/TqExport.h>
+
 #include "TqString.h"
 #include "TqUserIO.h"
 
@@ -50,7 +52,7 @@ enum DwgVersion : int;
 // SetTqSystemServices while the drawing kit runs. The maker's libraries
 // call it by slot, so the operations keep one fixed order; an operation
 // added later takes its own place in that order.
-class CTqSystemServices
+class TQ_EXPORT CTqSystemServices
 {
 public:
     // The settings of one send of command input: thirteen switches, all off
@@ -303,8 +305,8 @@ public:
 
 // The registered hub; null before kit start-up and after kit shut-down, so
 // every caller tests it.
-void SetTqSystemServices(CTqSystemServices* pServices);
-CTqSystemServices* GetTqSystemServices();
+TQ_EXPORT void SetTqSystemServices(CTqSystemServices* pServices);
+TQ_EXPORT CTqSystemServices* GetTqSystemServices();
 // The host services of the registered hub; null without a hub or while
 // the kit is not running.
-CTqHostAppServices* GetTqHostAppServices();
+TQ_EXPORT CTqHostAppServices* GetTqHostAppServices();

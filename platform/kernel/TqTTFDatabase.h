@@ -1,12 +1,14 @@
 #pragma once
 
+#include <kit/TqExport.h>
+
 #include <QStringList>
 
 #include <functional>
 
 // The catalogue of TrueType font families the system offers, as the
 // system's font configuration lists them (through Qt's font database).
-class CTqTTFDatabase
+class TQ_EXPORT CTqTTFDatabase
 {
 public:
     // Where the family names come from; by default Qt's font database.

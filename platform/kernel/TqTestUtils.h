@@ -1,11 +1,13 @@
 #pragma once
 
+#include <kit/TqExport.h>
+
 #include <QString>
 
 // Switches that automated runs set, read across the program. Outside tests
 // the GUI is enabled and every other switch is off. The instance side is the
 // test service the shell registers with SetTqTestUtils.
-class CTqTestUtils
+class TQ_EXPORT CTqTestUtils
 {
 public:
     virtual ~CTqTestUtils();
@@ -40,8 +42,8 @@ public:
 
 // main brackets the run with these; the switches above keep their values
 // across them, so a harness can set them first.
-void TqTestUtilsInitialize();
-void TqTestUtilsUninitialize();
+TQ_EXPORT void TqTestUtilsInitialize();
+TQ_EXPORT void TqTestUtilsUninitialize();
 bool TqTestUtilsIsInitialized();
 
 // The registered test service, or null.

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <kit/TqExport.h>
+
 #include <QString>
 
 class OdGeMatrix3d;
@@ -11,7 +13,7 @@ class QPainter;
 // while the cursor moves, to compute and show what an input would give.
 // Each tracker has a fixed name, by which it is told apart in the manager's
 // list. A tracker that shows something paints it over the drawing view.
-class CTqTracker
+class TQ_EXPORT CTqTracker
 {
 public:
     explicit CTqTracker(const QString& name);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <kit/TqExport.h>
+
 #include "TqString.h"
 
 class CTqSettings;
@@ -11,7 +13,7 @@ class QWidget;
 // reach it: workspaces, the customisation's part of a profile's settings
 // and the rebuild of menus, toolbars and docks. The customisation
 // implements it and registers it with SetTqUI.
-class CTqUI
+class TQ_EXPORT CTqUI
 {
 public:
     // The custom event that makes the main window rebuild its user interface.
@@ -58,5 +60,5 @@ public:
 
 // The registered user-interface manager, or null before it exists (and in
 // headless runs and tests that register none). Not owned.
-CTqUI* GetTqUI();
-void SetTqUI(CTqUI* pUI);
+TQ_EXPORT CTqUI* GetTqUI();
+TQ_EXPORT void SetTqUI(CTqUI* pUI);

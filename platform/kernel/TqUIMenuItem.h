@@ -1,11 +1,13 @@
 #pragma once
 
+#include <kit/TqExport.h>
+
 #include "TqString.h"
 
 // One menu of the user-interface customisation as the kernel and the
 // maker's libraries see it: what a menu section is bound to and what a
 // pop-up shows. The shell's customisation model implements it.
-class CTqUIMenuItem
+class TQ_EXPORT CTqUIMenuItem
 {
 public:
     virtual ~CTqUIMenuItem();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <kit/TqExport.h>
+
 #include "TqResult.h"
 #include "TqString.h"
 
@@ -29,7 +31,7 @@ class CTqDatabase;
 //            from north or south towards east or west)
 // A bare number is in the angular unit asked for (degrees for bearings and
 // for "any unit").
-class CTqUnitsFormatter
+class TQ_EXPORT CTqUnitsFormatter
 {
 public:
     CTqUnitsFormatter() = default;

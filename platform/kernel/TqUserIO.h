@@ -1,5 +1,7 @@
 #pragma once
 
+#include <kit/TqExport.h>
+
 #include "TqString.h"
 
 #include <kit/OdCodePageId.h>
@@ -18,7 +20,7 @@ class CTqTracker;
 // outside the shell makes through it. It is the kit's user-input interface
 // too, for commands written against the kit; the document owns it, so it is
 // not reference counted.
-class CTqUserIO : public OdDbUserIO
+class TQ_EXPORT CTqUserIO : public OdDbUserIO
 {
 public:
     ~CTqUserIO() override = default;

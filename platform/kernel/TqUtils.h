@@ -1,5 +1,7 @@
 #pragma once
 
+#include <kit/TqExport.h>
+
 #include "TqUtilsBase.h"
 
 #include <kit/OdBinaryData.h>
@@ -15,7 +17,7 @@ class CTqUnitsFormatter;
 
 // The program's folders as the kernel knows them. main registers the real
 // ones once Qt knows them; tests point them at a fixture.
-class CTqUtils : public CTqUtilsBase
+class TQ_EXPORT CTqUtils : public CTqUtilsBase
 {
 public:
     // What SetApplicationDirPath stored, else Qt's application folder when an
@@ -112,6 +114,6 @@ public:
 };
 
 // An empty path forgets the stored one.
-void SetApplicationDirPath(const QString& path);
-void SetApplicationFilePath(const QString& path);
-void SetWorkingDirPath(const QString& path);
+TQ_EXPORT void SetApplicationDirPath(const QString& path);
+TQ_EXPORT void SetApplicationFilePath(const QString& path);
+TQ_EXPORT void SetWorkingDirPath(const QString& path);

@@ -1,12 +1,14 @@
 #pragma once
 
+#include <kit/TqExport.h>
+
 #include "TqString.h"
 
 #include <functional>
 
 // Machine facts every part of the program asks for: environment variables
 // and the user's login name. The user name is a seam tests set.
-class CTqUtilsBase
+class TQ_EXPORT CTqUtilsBase
 {
 public:
     // The variable's value in the locale's encoding. *pExists (when given)

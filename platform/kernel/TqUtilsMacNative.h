@@ -1,12 +1,14 @@
 #pragma once
 
+#include <kit/TqExport.h>
+
 #include <QString>
 
 class QWidget;
 
 // The helpers the shell calls for macOS window and process services, with
 // their nearest Linux meaning.
-class CTqUtilsMacNative
+class TQ_EXPORT CTqUtilsMacNative
 {
 public:
     // A Linux desktop has no per-process hide; the shell's hidden start keeps

@@ -1,11 +1,13 @@
 #pragma once
 
+#include <kit/TqExport.h>
+
 #include "TqString.h"
 
 #include <QString>
 
 // Resource texts made fit for the places Qt puts them.
-class CTqUtilsResources
+class TQ_EXPORT CTqUtilsResources
 {
 public:
     // White space trimmed at both ends and every inner run made one blank.

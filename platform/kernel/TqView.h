@@ -1,5 +1,7 @@
 #pragma once
 
+#include <kit/TqExport.h>
+
 #include <kit/OdRxObject.h>
 
 // Registration shells of the kernel's view, device and graphics helper
@@ -9,62 +11,62 @@
 // TODO(rendering): their drawing work, with the render library.
 
 // A view of a drawing in a document window.
-class CTqView : public OdRxObject
+class TQ_EXPORT CTqView : public OdRxObject
 {
     ODRX_DECLARE_MEMBERS(CTqView);
 };
 
 // The kernel's view.
-class CTqViewImpl : public CTqView
+class TQ_EXPORT CTqViewImpl : public CTqView
 {
     ODRX_DECLARE_MEMBERS(CTqViewImpl);
 };
 
 // The device that turns a drawing into screen primitives.
-class CTqVectorizeDevice : public OdRxObject
+class TQ_EXPORT CTqVectorizeDevice : public OdRxObject
 {
     ODRX_DECLARE_MEMBERS(CTqVectorizeDevice);
 };
 
 // A device that draws into an image off screen.
-class CTqBitmapDevice : public OdRxObject
+class TQ_EXPORT CTqBitmapDevice : public OdRxObject
 {
     ODRX_DECLARE_MEMBERS(CTqBitmapDevice);
 };
 
 // Hands a document's graphics views to the kit.
-class CTqGsViewGate : public OdRxObject
+class TQ_EXPORT CTqGsViewGate : public OdRxObject
 {
     ODRX_DECLARE_MEMBERS(CTqGsViewGate);
 };
 
 // Layer properties as the graphics interface reads them.
-class CTqGiLayerTraits : public OdRxObject
+class TQ_EXPORT CTqGiLayerTraits : public OdRxObject
 {
     ODRX_DECLARE_MEMBERS(CTqGiLayerTraits);
 };
 
 // The graphics context of a drawing database.
-class CTqGiContextForDbDatabase : public OdRxObject
+class TQ_EXPORT CTqGiContextForDbDatabase : public OdRxObject
 {
     ODRX_DECLARE_MEMBERS(CTqGiContextForDbDatabase);
 };
 
 // Transforms primitives on their way to a device.
-class CTqGiXForm : public OdRxObject
+class TQ_EXPORT CTqGiXForm : public OdRxObject
 {
     ODRX_DECLARE_MEMBERS(CTqGiXForm);
 };
 
 // Clips geometry against a boundary.
-class CTqGeometryClipper : public OdRxObject
+class TQ_EXPORT CTqGeometryClipper : public OdRxObject
 {
     ODRX_DECLARE_MEMBERS(CTqGeometryClipper);
 };
 
 // The kernel's geometry clipper; made through its class once registered.
 // TODO(kernel): the clipping itself, when a caller clips.
-class CTqGeometryClipperImpl : public CTqGeometryClipper
+class TQ_EXPORT CTqGeometryClipperImpl : public CTqGeometryClipper
 {
     ODRX_DECLARE_MEMBERS(CTqGeometryClipperImpl);
 };

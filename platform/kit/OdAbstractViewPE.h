@@ -1,5 +1,7 @@
 #pragma once
 
+#include "TqExport.h"
+
 #include "OdGeExtents3d.h"
 #include "OdRxObject.h"
 
@@ -9,7 +11,7 @@
 // (OdDbViewport) or a model viewport record (OdDbViewportTableRecord) to
 // the drawing's model extents; other views, whose camera lives with the
 // graphics system, are refused with OdError(eNotApplicable).
-class OdAbstractViewPE : public OdRxObject
+class TQ_EXPORT OdAbstractViewPE : public OdRxObject
 {
     ODRX_DECLARE_MEMBERS(OdAbstractViewPE);
 

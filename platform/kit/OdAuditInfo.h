@@ -1,5 +1,7 @@
 #pragma once
 
+#include "TqExport.h"
+
 #include "OdString.h"
 
 #include <vector>
@@ -7,7 +9,7 @@
 // What a recovery or an audit found: each damaged part a line with its name,
 // what was wrong and what was done. The lines collect here; a host that
 // reports them elsewhere overrides printError and printInfo.
-class OdAuditInfo
+class TQ_EXPORT OdAuditInfo
 {
 public:
     virtual ~OdAuditInfo();

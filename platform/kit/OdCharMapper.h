@@ -1,5 +1,7 @@
 #pragma once
 
+#include "TqExport.h"
+
 #include "OdCodePageId.h"
 #include "OdResult.h"
 #include "OdString.h"
@@ -21,7 +23,7 @@ class QTextCodec;
 // back: files before AC1021 hold their text in the drawing's code page,
 // with "\U+XXXX" for a character the page cannot hold (a character past
 // U+FFFF as its two UTF-16 halves); later files hold UTF-8.
-class OdCharMapper
+class TQ_EXPORT OdCharMapper
 {
 public:
     // Overrides the numbers of the ids the file names. The file is "TQCM"

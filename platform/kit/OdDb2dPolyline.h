@@ -1,5 +1,7 @@
 #pragma once
 
+#include "TqExport.h"
+
 #include "OdDbCurve.h"
 #include "OdDb2dVertex.h"
 #include "OdDbObjectIterator.h"
@@ -11,7 +13,7 @@
 // OdDb2dVertex entities it owns, closed or open, straight, curve-fit or
 // spline-fit (the fitting is a kind it records).
 // TODO(kit): the fit vertices, with the geometry work.
-class OdDb2dPolyline : public OdDbCurve
+class TQ_EXPORT OdDb2dPolyline : public OdDbCurve
 {
     ODRX_DECLARE_MEMBERS(OdDb2dPolyline);
 

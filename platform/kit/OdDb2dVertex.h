@@ -1,12 +1,14 @@
 #pragma once
 
+#include "TqExport.h"
+
 #include "OdDbPlacedVertex.h"
 #include "OdTypes.h"
 
 // A vertex of a 2D polyline: its position (z is the polyline's elevation),
 // the widths of the segment that starts here, the bulge of that segment
 // (tangent of a quarter of its arc angle) and the curve-fit tangent.
-class OdDb2dVertex : public OdDbPlacedVertex
+class TQ_EXPORT OdDb2dVertex : public OdDbPlacedVertex
 {
     ODRX_DECLARE_MEMBERS(OdDb2dVertex);
 

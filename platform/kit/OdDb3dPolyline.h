@@ -1,5 +1,7 @@
 #pragma once
 
+#include "TqExport.h"
+
 #include "OdDbCurve.h"
 #include "OdDb3dPolylineVertex.h"
 #include "OdDbObjectIterator.h"
@@ -8,7 +10,7 @@
 
 // A polyline through points in space, made of the OdDb3dPolylineVertex
 // entities it owns; closed or open, simple or spline-fit.
-class OdDb3dPolyline : public OdDbCurve
+class TQ_EXPORT OdDb3dPolyline : public OdDbCurve
 {
     ODRX_DECLARE_MEMBERS(OdDb3dPolyline);
 

@@ -1,10 +1,12 @@
 #pragma once
 
+#include "TqExport.h"
+
 #include "OdDbPlacedVertex.h"
 
 // A vertex of a 3D polyline; flag 32 marks it as one, 8 as made by spline
 // fitting, 16 as a spline frame control point.
-class OdDb3dPolylineVertex : public OdDbPlacedVertex
+class TQ_EXPORT OdDb3dPolylineVertex : public OdDbPlacedVertex
 {
     ODRX_DECLARE_MEMBERS(OdDb3dPolylineVertex);
 

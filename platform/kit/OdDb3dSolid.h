@@ -1,11 +1,13 @@
 #pragma once
 
+#include "TqExport.h"
+
 #include "OdRxObject.h"
 
 // A 3D solid entity, a registration shell: kit start registers the class so
 // that overrules (selection) can be registered on it.
 // TODO(kit): its data and its place under the entity classes.
-class OdDb3dSolid : public OdRxObject
+class TQ_EXPORT OdDb3dSolid : public OdRxObject
 {
     ODRX_DECLARE_MEMBERS(OdDb3dSolid);
 };

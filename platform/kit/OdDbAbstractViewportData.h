@@ -1,5 +1,7 @@
 #pragma once
 
+#include "TqExport.h"
+
 #include "OdAbstractViewPE.h"
 
 // The viewport protocol, on top of the view protocol: grid, snap and
@@ -7,7 +9,7 @@
 // one to viewports, viewport records and view records. A registration
 // shell.
 // TODO(kit): the operations, with the viewport data of the database.
-class OdDbAbstractViewportData : public OdAbstractViewPE
+class TQ_EXPORT OdDbAbstractViewportData : public OdAbstractViewPE
 {
     ODRX_DECLARE_MEMBERS(OdDbAbstractViewportData);
 };

@@ -1,11 +1,13 @@
 #pragma once
 
+#include "TqExport.h"
+
 #include "OdDbCircle.h"
 #include "OdDbKeptGroups.h"
 
 // An arc of a circle, counter-clockwise from the start to the end angle
 // (radians, from the x axis of the plane).
-class OdDbArc : public OdDbCircle
+class TQ_EXPORT OdDbArc : public OdDbCircle
 {
     ODRX_DECLARE_MEMBERS(OdDbArc);
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "TqExport.h"
+
 #include "OdDbAttributeSection.h"
 #include "OdDbText.h"
 #include "OdString.h"
@@ -8,7 +10,7 @@
 // The value of a block attribute, owned by a block reference: a text with
 // its tag, flags (1 invisible, 2 constant, 4 verify, 8 preset) and field
 // length.
-class OdDbAttribute : public OdDbText
+class TQ_EXPORT OdDbAttribute : public OdDbText
 {
     ODRX_DECLARE_MEMBERS(OdDbAttribute);
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "TqExport.h"
+
 #include "OdDbAttributeSection.h"
 #include "OdDbText.h"
 #include "OdString.h"
@@ -9,7 +11,7 @@
 // asked when the block is inserted, the default value (the text string),
 // flags (1 invisible, 2 constant, 4 verify, 8 preset) and field length.
 // Inserting the block makes an OdDbAttribute from it.
-class OdDbAttributeDefinition : public OdDbText
+class TQ_EXPORT OdDbAttributeDefinition : public OdDbText
 {
     ODRX_DECLARE_MEMBERS(OdDbAttributeDefinition);
 

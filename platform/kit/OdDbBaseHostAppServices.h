@@ -1,5 +1,7 @@
 #pragma once
 
+#include "TqExport.h"
+
 #include "OdResult.h"
 #include "OdRxObject.h"
 #include "OdString.h"
@@ -31,7 +33,7 @@ enum OdFontType
 // derives (through OdDbHostAppServices) and overrides what it does its own
 // way. Created by the host as a reference-counted object after the kit has
 // started.
-class OdDbBaseHostAppServices : public OdRxObject
+class TQ_EXPORT OdDbBaseHostAppServices : public OdRxObject
 {
     ODRX_DECLARE_MEMBERS(OdDbBaseHostAppServices);
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "TqExport.h"
+
 #include "OdDbEntity.h"
 #include "OdDbAttribute.h"
 #include "OdDbObjectId.h"
@@ -15,7 +17,7 @@
 // (rotation about the normal); with the attributes it owns. More than one
 // column or row makes it an array of the block (a multiple insert), the
 // copies spaced along the rotated x and y.
-class OdDbBlockReference : public OdDbEntity
+class TQ_EXPORT OdDbBlockReference : public OdDbEntity
 {
     ODRX_DECLARE_MEMBERS(OdDbBlockReference);
 

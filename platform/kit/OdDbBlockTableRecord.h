@@ -1,5 +1,7 @@
 #pragma once
 
+#include "TqExport.h"
+
 #include "OdDbObjectIterator.h"
 #include "OdDbSymbolTableRecord.h"
 #include "OdGePoint3d.h"
@@ -13,7 +15,7 @@ class OdDbEntity;
 // point, and what it is: a layout's space (tied to the layout both ways),
 // an anonymous block (flag 1) or an external reference (flag 4, with the
 // path of the drawing it shows and, once loaded, that drawing).
-class OdDbBlockTableRecord : public OdDbSymbolTableRecord
+class TQ_EXPORT OdDbBlockTableRecord : public OdDbSymbolTableRecord
 {
     ODRX_DECLARE_MEMBERS(OdDbBlockTableRecord);
 

@@ -1,12 +1,14 @@
 #pragma once
 
+#include "TqExport.h"
+
 #include "OdDbCurve.h"
 #include "OdDbKeptGroups.h"
 #include "OdGePoint3d.h"
 #include "OdGeVector3d.h"
 
 // A circle: centre and radius in the plane of its normal.
-class OdDbCircle : public OdDbCurve
+class TQ_EXPORT OdDbCircle : public OdDbCurve
 {
     ODRX_DECLARE_MEMBERS(OdDbCircle);
 

@@ -1,11 +1,13 @@
 #pragma once
 
+#include "TqExport.h"
+
 #include "OdDbEntity.h"
 
 // An entity that is a curve: lines, arcs, circles, polylines; the groups
 // are its subclasses'.
 // TODO(kit): the curve queries, with the geometry they need.
-class OdDbCurve : public OdDbEntity
+class TQ_EXPORT OdDbCurve : public OdDbEntity
 {
     ODRX_DECLARE_MEMBERS(OdDbCurve);
 };

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "TqExport.h"
+
 #include "OdCodePageId.h"
 #include "OdDbDate.h"
 #include "OdDbHandleMap.h"
@@ -94,7 +96,7 @@ enum MeasurementValue : int
 // history (or drops, when undo is disabled). Transactions nest.
 class OdDbDatabaseSummaryInfo;
 
-class OdDbDatabase : public OdRxObject
+class TQ_EXPORT OdDbDatabase : public OdRxObject
 {
     ODRX_DECLARE_MEMBERS(OdDbDatabase);
 
@@ -523,5 +525,5 @@ using OdDbDatabasePtr = OdSmartPtr<OdDbDatabase>;
 // dictionaryId names the dictionary (its database tells where to look). An
 // unknown name throws OdError(eKeyNotFound) unless pDefaultName is given,
 // whose entry is then taken.
-void map_type_DICT_ITEM_ID(const OdDbObjectId& dictionaryId, OdResBuf* pValue, int direction,
+TQ_EXPORT void map_type_DICT_ITEM_ID(const OdDbObjectId& dictionaryId, OdResBuf* pValue, int direction,
                            const OdChar* pDefaultName);

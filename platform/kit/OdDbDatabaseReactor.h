@@ -1,5 +1,7 @@
 #pragma once
 
+#include "TqExport.h"
+
 #include "OdRxObject.h"
 #include "OdString.h"
 
@@ -9,7 +11,7 @@ class OdDbObject;
 // Told about changes of one database (OdDbDatabase::addReactor). Every
 // notification does nothing by default. Reactors are called in the order
 // they were added; a reactor's exception passes to whoever made the change.
-class OdDbDatabaseReactor : public OdRxObject
+class TQ_EXPORT OdDbDatabaseReactor : public OdRxObject
 {
     ODRX_DECLARE_MEMBERS(OdDbDatabaseReactor);
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "TqExport.h"
+
 #include "OdRxObject.h"
 #include "OdSmartPtr.h"
 #include "OdString.h"
@@ -11,7 +13,7 @@ class OdDbDatabase;
 // nothing until oddbPutSummaryInfo stores it back. The DXF files the kit
 // writes carry the last saver ($LASTSAVEDBY, from AC1018 on); the other
 // fields live with the drawing while it is open.
-class OdDbDatabaseSummaryInfo : public OdRxObject
+class TQ_EXPORT OdDbDatabaseSummaryInfo : public OdRxObject
 {
 public:
     OdString getTitle() const { return m_title; }
@@ -51,7 +53,7 @@ using OdDbDatabaseSummaryInfoPtr = OdSmartPtr<OdDbDatabaseSummaryInfo>;
 
 // A copy of the drawing's properties. Throws OdError(eNoDatabase) for a null
 // database.
-OdDbDatabaseSummaryInfoPtr oddbGetSummaryInfo(OdDbDatabase* pDb);
+TQ_EXPORT OdDbDatabaseSummaryInfoPtr oddbGetSummaryInfo(OdDbDatabase* pDb);
 // Stores the copy into the drawing it was taken from. Throws
 // OdError(eNoDatabase) when the copy names no drawing.
-void oddbPutSummaryInfo(const OdDbDatabaseSummaryInfo* pInfo);
+TQ_EXPORT void oddbPutSummaryInfo(const OdDbDatabaseSummaryInfo* pInfo);

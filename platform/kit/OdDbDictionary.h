@@ -1,5 +1,7 @@
 #pragma once
 
+#include "TqExport.h"
+
 #include "OdDbDictionaryIterator.h"
 #include "OdDbObject.h"
 #include "OdRx.h"
@@ -14,7 +16,7 @@ using OdDbDictionaryPtr = OdSmartPtr<OdDbDictionary>;
 // ignoring case and keep the spelling they were first given; entries keep
 // the order they were added in. A change records the whole entry list for
 // undo (assertWriteEnabled), so undo restores the names and their order.
-class OdDbDictionary : public OdDbObject
+class TQ_EXPORT OdDbDictionary : public OdDbObject
 {
     ODRX_DECLARE_MEMBERS(OdDbDictionary);
 

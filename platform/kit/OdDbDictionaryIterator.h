@@ -1,5 +1,7 @@
 #pragma once
 
+#include "TqExport.h"
+
 #include "OdDbObject.h"
 #include "OdRxIterator.h"
 #include "OdString.h"
@@ -12,7 +14,7 @@ using OdDbDictionaryIteratorPtr = OdSmartPtr<OdDbDictionaryIterator>;
 // Walks the entries a dictionary had when the iterator was made (name and
 // id), so changing the dictionary meanwhile disturbs nothing:
 //   for (auto it = pDict->newIterator(); !it->done(); it->next()) use(it->name());
-class OdDbDictionaryIterator : public OdRxIterator
+class TQ_EXPORT OdDbDictionaryIterator : public OdRxIterator
 {
     ODRX_DECLARE_MEMBERS(OdDbDictionaryIterator);
 

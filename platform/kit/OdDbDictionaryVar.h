@@ -1,5 +1,7 @@
 #pragma once
 
+#include "TqExport.h"
+
 #include "OdDbObject.h"
 #include "OdString.h"
 
@@ -11,7 +13,7 @@ using OdDbDictionaryVarPtr = OdSmartPtr<OdDbDictionaryVar>;
 // Numbers are written in the C locale whatever the user's, so a drawing
 // reads the same everywhere: reals in the shortest form that reads back to
 // the same double, integers in decimal.
-class OdDbDictionaryVar : public OdDbObject
+class TQ_EXPORT OdDbDictionaryVar : public OdDbObject
 {
     ODRX_DECLARE_MEMBERS(OdDbDictionaryVar);
 

@@ -1,12 +1,14 @@
 #pragma once
 
+#include "TqExport.h"
+
 #include "OdDbSymbolTableRecord.h"
 #include "OdTypes.h"
 
 // A dimension style. It keeps the sizes most dimensions need: overall scale
 // (DIMSCALE), arrow size (DIMASZ), text height (DIMTXT), gap around the
 // text (DIMGAP), extension-line offset (DIMEXO) and decimal places (DIMDEC).
-class OdDbDimStyleTableRecord : public OdDbSymbolTableRecord
+class TQ_EXPORT OdDbDimStyleTableRecord : public OdDbSymbolTableRecord
 {
     ODRX_DECLARE_MEMBERS(OdDbDimStyleTableRecord);
 

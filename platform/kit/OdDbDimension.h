@@ -1,5 +1,7 @@
 #pragma once
 
+#include "TqExport.h"
+
 #include "OdDbEntity.h"
 #include "OdDbKeptGroups.h"
 #include "OdDbRecordByName.h"
@@ -17,7 +19,7 @@
 // (AcDbAlignedDimension, then AcDbRotatedDimension for a linear one ...):
 // the definition points (13 to 16) and reals (40, 50, 52) there are held
 // by code, in the order read, with the rest of the groups kept.
-class OdDbDimension : public OdDbEntity
+class TQ_EXPORT OdDbDimension : public OdDbEntity
 {
     ODRX_DECLARE_MEMBERS(OdDbDimension);
 

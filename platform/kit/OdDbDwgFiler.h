@@ -1,5 +1,7 @@
 #pragma once
 
+#include "TqExport.h"
+
 #include "OdDbObjectId.h"
 #include "OdGePoint2d.h"
 #include "OdGePoint3d.h"
@@ -15,7 +17,7 @@ class OdRxClass;
 // implementation's; a reader only relies on getting back, value for value,
 // what was written. A read that finds no more data throws OdError(eEndOfFile)
 // and leaves the position where it was.
-class OdDbDwgFiler
+class TQ_EXPORT OdDbDwgFiler
 {
 public:
     virtual ~OdDbDwgFiler();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "TqExport.h"
+
 #include <cstddef>
 #include <memory>
 #include <string>
@@ -9,7 +11,7 @@
 // keeps spans of them. Made for a file of known size, the memory is not
 // filled first: the file's own bytes are the first written to it, so a
 // page is touched once, by the read.
-class OdDbDxfBuffer
+class TQ_EXPORT OdDbDxfBuffer
 {
 public:
     OdDbDxfBuffer() = default;

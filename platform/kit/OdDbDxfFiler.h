@@ -1,5 +1,7 @@
 #pragma once
 
+#include "TqExport.h"
+
 #include "OdBinaryData.h"
 #include "OdDbObjectId.h"
 #include "OdGePoint2d.h"
@@ -36,7 +38,7 @@ enum FilerType : int
 // the kind asked for (a kind the group does not hold throws OdError
 // eInvalidInput). pushBackItem() steps back one group, so a reader can look
 // at a code and leave the group to the next reader.
-class OdDbDxfFiler
+class TQ_EXPORT OdDbDxfFiler
 {
 public:
     static constexpr int kEndOfData = -9999;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "TqExport.h"
+
 #include "OdDbDxfFiler.h"
 #include "OdDbDxfGroups.h"
 
@@ -24,7 +26,7 @@
 //   Each group read is taken, so a group goes to the first subclass that
 //   reads its code; the groups of an entity's AcDbEntity part go to that
 //   part only.
-class OdDbDxfGroupFiler : public OdDbDxfFiler
+class TQ_EXPORT OdDbDxfGroupFiler : public OdDbDxfFiler
 {
 public:
     OdDbDxfGroupFiler(OdDbDatabase* pDb, const OdDbDxfGroups& groups, std::size_t begin,

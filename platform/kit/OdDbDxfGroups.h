@@ -1,5 +1,7 @@
 #pragma once
 
+#include "TqExport.h"
+
 #include "OdCodePageId.h"
 #include "OdDbDxfBuffer.h"
 #include "OdLargeAllocation.h"
@@ -23,7 +25,7 @@
 // a binary file the text of a text group (without its closing NUL), a
 // number's little-endian bytes, a binary chunk's bytes. text() gives any
 // value as an ASCII file holds it; the group filer reads numbers of either.
-class OdDbDxfGroups
+class TQ_EXPORT OdDbDxfGroups
 {
 public:
     // The index is large and filled once: its memory comes in huge pages.

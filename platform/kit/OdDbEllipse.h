@@ -1,5 +1,7 @@
 #pragma once
 
+#include "TqExport.h"
+
 #include "OdDbCurve.h"
 #include "OdDbKeptGroups.h"
 #include "OdGePoint3d.h"
@@ -9,7 +11,7 @@
 // to the end of the major axis), the ratio of the minor to the major axis
 // (above 0, at most 1), and the start and end parameters (radians; 0 and
 // 2 pi for a whole ellipse), in the plane of its normal.
-class OdDbEllipse : public OdDbCurve
+class TQ_EXPORT OdDbEllipse : public OdDbCurve
 {
     ODRX_DECLARE_MEMBERS(OdDbEllipse);
 

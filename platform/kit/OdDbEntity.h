@@ -1,5 +1,7 @@
 #pragma once
 
+#include "TqExport.h"
+
 #include "OdDbKeptGroups.h"
 #include "OdDbObject.h"
 #include "OdString.h"
@@ -16,7 +18,7 @@
 // list does; an unknown linetype is made when a file names it (so the
 // entity stays whole) and refused from a list. Groups of its subclass the
 // kit has no member for are kept and written back.
-class OdDbEntity : public OdDbObject
+class TQ_EXPORT OdDbEntity : public OdDbObject
 {
     ODRX_DECLARE_MEMBERS(OdDbEntity);
 

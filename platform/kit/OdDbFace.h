@@ -1,5 +1,7 @@
 #pragma once
 
+#include "TqExport.h"
+
 #include "OdDbEntity.h"
 #include "OdDbKeptGroups.h"
 #include "OdGePoint3d.h"
@@ -7,7 +9,7 @@
 
 // A three-dimensional face of three or four corners, with the edges that are
 // not drawn as bits of its flags (1, 2, 4, 8 for edges 0 to 3).
-class OdDbFace : public OdDbEntity
+class TQ_EXPORT OdDbFace : public OdDbEntity
 {
     ODRX_DECLARE_MEMBERS(OdDbFace);
 

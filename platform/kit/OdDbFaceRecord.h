@@ -1,5 +1,7 @@
 #pragma once
 
+#include "TqExport.h"
+
 #include "OdDbKeptGroups.h"
 #include "OdDbVertex.h"
 #include "OdTypes.h"
@@ -7,7 +9,7 @@
 // A face of a polyface mesh (flag 128): the numbers (from 1) of its three or
 // four corners among the mesh's vertices, 0 for none. A negative number
 // marks the edge that starts at that corner as not drawn.
-class OdDbFaceRecord : public OdDbVertex
+class TQ_EXPORT OdDbFaceRecord : public OdDbVertex
 {
     ODRX_DECLARE_MEMBERS(OdDbFaceRecord);
 

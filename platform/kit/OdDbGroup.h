@@ -1,5 +1,7 @@
 #pragma once
 
+#include "TqExport.h"
+
 #include "OdDbKeptGroups.h"
 #include "OdDbObject.h"
 #include "OdDbObjectIdArray.h"
@@ -11,7 +13,7 @@
 // list (an undo of the erase brings it back) but is neither listed nor
 // saved. An unnamed group still has a key: one its maker chose, "*A1"
 // and the like.
-class OdDbGroup : public OdDbObject
+class TQ_EXPORT OdDbGroup : public OdDbObject
 {
     ODRX_DECLARE_MEMBERS(OdDbGroup);
 

@@ -1,11 +1,13 @@
 #pragma once
 
+#include "TqExport.h"
+
 #include "OdString.h"
 #include "OdTypes.h"
 
 // The 64-bit handle that names an object inside its drawing; 0 is no object.
 // Drawings and entity data lists write it as hexadecimal digits.
-class OdDbHandle
+class TQ_EXPORT OdDbHandle
 {
 public:
     OdDbHandle() = default;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "TqExport.h"
+
 #include "OdTypes.h"
 
 #include <cstddef>
@@ -19,7 +21,7 @@ class OdDbObject;
 // note of an object it builds only when first asked for (a pending object).
 // Iteration visits every object once, in no particular order, and passes
 // over pending ones; it must not run across an insert or an erase.
-class OdDbHandleMap
+class TQ_EXPORT OdDbHandleMap
 {
 public:
     struct Entry

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "TqExport.h"
+
 #include "OdDbEntity.h"
 #include "OdDbKeptGroups.h"
 #include "OdGePoint2d.h"
@@ -17,7 +19,7 @@
 // given by its name and by its definition lines as they stand after its
 // angle and scale. Gradient fills, and groups of its subclass the kit has
 // no member for, are kept as read.
-class OdDbHatch : public OdDbEntity
+class TQ_EXPORT OdDbHatch : public OdDbEntity
 {
     ODRX_DECLARE_MEMBERS(OdDbHatch);
 

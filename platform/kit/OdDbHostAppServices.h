@@ -1,5 +1,7 @@
 #pragma once
 
+#include "TqExport.h"
+
 #include "OdDbBaseHostAppServices.h"
 #include "OdDbDatabase.h"
 #include "OdDbHostAppVariables.h"
@@ -20,7 +22,7 @@ class OdStreamBuf;
 // way overrides the pair and mirrors accepted values into the field through
 // the base setter. VerticalApplicationsMode and PersistentUndoMode have
 // plain accessors of the field only.
-class OdDbHostAppServices : public OdDbBaseHostAppServices
+class TQ_EXPORT OdDbHostAppServices : public OdDbBaseHostAppServices
 {
     ODRX_DECLARE_MEMBERS(OdDbHostAppServices);
 

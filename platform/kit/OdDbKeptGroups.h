@@ -1,5 +1,7 @@
 #pragma once
 
+#include "TqExport.h"
+
 #include "OdBinaryData.h"
 #include "OdDbObjectId.h"
 #include "OdGePoint3d.h"
@@ -18,7 +20,7 @@ class OdDbDxfFiler;
 // was read still carries what another program put there. A point whose
 // file gave only x and y comes back with a z of 0. Most objects keep
 // nothing, so the empty set is one null pointer.
-class OdDbKeptGroups
+class TQ_EXPORT OdDbKeptGroups
 {
 public:
     OdDbKeptGroups() = default;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "TqExport.h"
+
 class OdRxDictionary;
 class OdString;
 
@@ -14,4 +16,4 @@ void odDbAddKitSysVars(OdRxDictionary* pVariables);
 // The name LOGINNAME reads: the one set here, else $USER, else $LOGNAME. A
 // test sets it so the answer does not depend on who runs the test; the
 // empty name restores the environment's.
-void odSetLoginName(const OdString& name);
+TQ_EXPORT void odSetLoginName(const OdString& name);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "TqExport.h"
+
 #include "OdDbSymbolTableRecord.h"
 #include "OdDbObjectId.h"
 #include "OdTypes.h"
@@ -7,7 +9,7 @@
 // A layer: whether it is frozen, locked or off, its colour index, linetype
 // (by id; the groups name it, 6) and line weight. Off travels as a negative
 // colour (62), frozen and locked as bits 1 and 4 of the flags (70).
-class OdDbLayerTableRecord : public OdDbSymbolTableRecord
+class TQ_EXPORT OdDbLayerTableRecord : public OdDbSymbolTableRecord
 {
     ODRX_DECLARE_MEMBERS(OdDbLayerTableRecord);
 

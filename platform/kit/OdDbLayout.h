@@ -1,5 +1,7 @@
 #pragma once
 
+#include "TqExport.h"
+
 #include "OdDbKeptGroups.h"
 #include "OdDbObject.h"
 #include "OdDbObjectId.h"
@@ -11,7 +13,7 @@
 // settings: the style sheet it prints with (changed through the
 // OdDbPlotSettingsValidator); its other print settings are kept as read. The
 // paper protocol (OdDbLayoutPaperPE) is attached to this class at kit start.
-class OdDbLayout : public OdDbObject
+class TQ_EXPORT OdDbLayout : public OdDbObject
 {
     ODRX_DECLARE_MEMBERS(OdDbLayout);
 

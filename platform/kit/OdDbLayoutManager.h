@@ -1,5 +1,7 @@
 #pragma once
 
+#include "TqExport.h"
+
 #include "OdDbLayoutManagerReactor.h"
 #include "OdDbObjectId.h"
 #include "OdString.h"
@@ -10,7 +12,7 @@
 // is added or made current (OdDbDatabase::addLayout, setCurrentLayout) or
 // renamed and removed. The host services own it. Reactors are not held: a
 // reactor removes itself before it goes.
-class OdDbLayoutManager
+class TQ_EXPORT OdDbLayoutManager
 {
 public:
     OdDbLayoutManager() = default;

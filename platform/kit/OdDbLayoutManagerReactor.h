@@ -1,5 +1,7 @@
 #pragma once
 
+#include "TqExport.h"
+
 #include "OdDbObjectId.h"
 #include "OdRxObject.h"
 #include "OdString.h"
@@ -7,7 +9,7 @@
 // Told about the layouts of every drawing of one host (the layout manager of
 // OdDbHostAppServices::layoutManager()). Every notification does nothing by
 // default. Reactors are called in the order they were added.
-class OdDbLayoutManagerReactor : public OdRxObject
+class TQ_EXPORT OdDbLayoutManagerReactor : public OdRxObject
 {
 public:
     // A layout was added under name.

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "TqExport.h"
+
 #include "OdRxObject.h"
 
 class OdDbLayout;
@@ -10,7 +12,7 @@ class OdGiWorldDraw;
 // its own to OdDbLayout; each operation answers whether it drew that part
 // itself, so that the kit leaves it alone. This base draws nothing and
 // answers false.
-class OdDbLayoutPaperPE : public OdRxObject
+class TQ_EXPORT OdDbLayoutPaperPE : public OdRxObject
 {
     ODRX_DECLARE_MEMBERS(OdDbLayoutPaperPE);
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "TqExport.h"
+
 #include "OdDbEntity.h"
 #include "OdDbKeptGroups.h"
 #include "OdDbRecordByName.h"
@@ -13,7 +15,7 @@
 // with or without an arrowhead, pointing from an annotation (text, a
 // tolerance, a block reference, or none) in its dimension style. Groups of
 // its subclass the kit has no member for are kept in the order read.
-class OdDbLeader : public OdDbEntity
+class TQ_EXPORT OdDbLeader : public OdDbEntity
 {
     ODRX_DECLARE_MEMBERS(OdDbLeader);
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "TqExport.h"
+
 #include "OdDbCurve.h"
 #include "OdDbKeptGroups.h"
 #include "OdGePoint3d.h"
@@ -7,7 +9,7 @@
 
 // A line segment from a start to an end point, with a thickness along its
 // normal.
-class OdDbLine : public OdDbCurve
+class TQ_EXPORT OdDbLine : public OdDbCurve
 {
     ODRX_DECLARE_MEMBERS(OdDbLine);
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "TqExport.h"
+
 #include "OdDbSymbolTableRecord.h"
 #include "OdString.h"
 
@@ -8,7 +10,7 @@
 // A linetype: its description, the length of its pattern and the dashes the
 // pattern is made of (a positive length draws, a negative one leaves a gap,
 // 0 is a dot).
-class OdDbLinetypeTableRecord : public OdDbSymbolTableRecord
+class TQ_EXPORT OdDbLinetypeTableRecord : public OdDbSymbolTableRecord
 {
     ODRX_DECLARE_MEMBERS(OdDbLinetypeTableRecord);
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "TqExport.h"
+
 #include "OdDbEntity.h"
 #include "OdDbKeptGroups.h"
 #include "OdDbObjectId.h"
@@ -13,7 +15,7 @@
 // direction of its x axis, or a rotation when a file gives one instead),
 // the flow direction, its text style (by id; the groups name it, 7) and its
 // line spacing. Background fill, column and other groups are kept as read.
-class OdDbMText : public OdDbEntity
+class TQ_EXPORT OdDbMText : public OdDbEntity
 {
     ODRX_DECLARE_MEMBERS(OdDbMText);
 

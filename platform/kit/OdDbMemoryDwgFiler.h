@@ -1,5 +1,7 @@
 #pragma once
 
+#include "TqExport.h"
+
 #include "OdDbDwgFiler.h"
 
 #include <vector>
@@ -11,7 +13,7 @@
 // registered name: the bytes are only meaningful inside this process.
 // Writing at a position before the end overwrites what is there, as a file
 // would, and grows the buffer when it runs past the end.
-class OdDbMemoryDwgFiler : public OdDbDwgFiler
+class TQ_EXPORT OdDbMemoryDwgFiler : public OdDbDwgFiler
 {
 public:
     OdDbMemoryDwgFiler() = default;

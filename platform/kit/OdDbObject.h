@@ -1,5 +1,7 @@
 #pragma once
 
+#include "TqExport.h"
+
 #include "OdDbKeptGroups.h"
 #include "OdDbObjectId.h"
 #include "OdDbObjectReactor.h"
@@ -35,7 +37,7 @@ class OdDbOwnedEntities;
 // Reactors (OdDbObjectReactor here, OdDbDatabaseReactor on the database)
 // hear openedForModify before every change and modified after it; a setter
 // changes its field through setField, which does both.
-class OdDbObject : public OdRxObject
+class TQ_EXPORT OdDbObject : public OdRxObject
 {
     ODRX_DECLARE_MEMBERS(OdDbObject);
 

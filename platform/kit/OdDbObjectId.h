@@ -1,5 +1,7 @@
 #pragma once
 
+#include "TqExport.h"
+
 #include "OdDbHandle.h"
 #include "OdDbTypes.h"
 #include "OdSmartPtr.h"
@@ -12,7 +14,7 @@ class OdRxClass;
 // to. A plain value; it neither owns nor opens anything. An id with the null
 // handle is the null id whatever database was given, so all null ids are
 // equal. Ids order by database, then handle, so they can key sorted maps.
-class OdDbObjectId
+class TQ_EXPORT OdDbObjectId
 {
 public:
     static const OdDbObjectId kNull;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "TqExport.h"
+
 #include "OdDbObjectId.h"
 #include "OdRxObject.h"
 
@@ -10,7 +12,7 @@ class OdDbEntity;
 // Walks the entities a block record or a complex entity (polyline, mesh,
 // block reference) owns, in their order. It walks the ids they held when it
 // was made; erased ones are passed over when asked to.
-class OdDbObjectIterator : public OdRxObject
+class TQ_EXPORT OdDbObjectIterator : public OdRxObject
 {
     ODRX_DECLARE_MEMBERS(OdDbObjectIterator);
 

@@ -1,12 +1,14 @@
 #pragma once
 
+#include "TqExport.h"
+
 #include "OdRxObject.h"
 
 class OdDbObject;
 
 // Told about the changes of the objects it is attached to
 // (OdDbObject::addReactor). Every notification does nothing by default.
-class OdDbObjectReactor : public OdRxObject
+class TQ_EXPORT OdDbObjectReactor : public OdRxObject
 {
     ODRX_DECLARE_MEMBERS(OdDbObjectReactor);
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "TqExport.h"
+
 #include "OdDbKeptGroups.h"
 #include "OdDbVertex.h"
 #include "OdGePoint3d.h"
@@ -10,7 +12,7 @@
 // polyface mesh. The position is filed after the vertex's own fields and
 // opens the kind's subclass of groups. Not a run-time class of its own: the
 // kinds keep OdDbVertex as their parent.
-class OdDbPlacedVertex : public OdDbVertex
+class TQ_EXPORT OdDbPlacedVertex : public OdDbVertex
 {
 public:
     OdGePoint3d position() const { return m_position; }

@@ -1,12 +1,14 @@
 #pragma once
 
+#include "TqExport.h"
+
 #include "OdString.h"
 
 class OdDbLayout;
 
 // Changes the print settings of a layout the way a printer would accept
 // them. The kit's layouts change these settings only through it.
-class OdDbPlotSettingsValidator
+class TQ_EXPORT OdDbPlotSettingsValidator
 {
 public:
     virtual ~OdDbPlotSettingsValidator() = default;

@@ -1,12 +1,14 @@
 #pragma once
 
+#include "TqExport.h"
+
 #include "OdDbEntity.h"
 #include "OdDbKeptGroups.h"
 #include "OdGePoint3d.h"
 #include "OdGeVector3d.h"
 
 // A point entity.
-class OdDbPoint : public OdDbEntity
+class TQ_EXPORT OdDbPoint : public OdDbEntity
 {
     ODRX_DECLARE_MEMBERS(OdDbPoint);
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "TqExport.h"
+
 #include "OdDbEntity.h"
 #include "OdDbFaceRecord.h"
 #include "OdDbObjectIterator.h"
@@ -10,7 +12,7 @@
 // A mesh of faces: the OdDbPolyFaceMeshVertex entities it owns, then the
 // OdDbFaceRecord entities naming their corners by vertex number. A vertex
 // appended after faces still goes before them.
-class OdDbPolyFaceMesh : public OdDbEntity
+class TQ_EXPORT OdDbPolyFaceMesh : public OdDbEntity
 {
     ODRX_DECLARE_MEMBERS(OdDbPolyFaceMesh);
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "TqExport.h"
+
 #include "OdDbEntity.h"
 #include "OdDbObjectIterator.h"
 #include "OdDbOwnedEntities.h"
@@ -10,7 +12,7 @@
 // A mesh of M rows of N vertices (the OdDbPolygonMeshVertex entities it
 // owns, row after row), closed or open in each direction, with the kind of
 // surface fitted through it and the densities of that surface.
-class OdDbPolygonMesh : public OdDbEntity
+class TQ_EXPORT OdDbPolygonMesh : public OdDbEntity
 {
     ODRX_DECLARE_MEMBERS(OdDbPolygonMesh);
 

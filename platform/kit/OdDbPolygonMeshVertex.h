@@ -1,9 +1,11 @@
 #pragma once
 
+#include "TqExport.h"
+
 #include "OdDbPlacedVertex.h"
 
 // A vertex of a polygon mesh (flag 64), in the mesh's row order.
-class OdDbPolygonMeshVertex : public OdDbPlacedVertex
+class TQ_EXPORT OdDbPolygonMeshVertex : public OdDbPlacedVertex
 {
     ODRX_DECLARE_MEMBERS(OdDbPolygonMeshVertex);
 

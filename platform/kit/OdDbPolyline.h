@@ -1,5 +1,7 @@
 #pragma once
 
+#include "TqExport.h"
+
 #include "OdDbCurve.h"
 #include "OdDbKeptGroups.h"
 #include "OdGePoint2d.h"
@@ -15,7 +17,7 @@
 // is closed.
 // TODO(kit): convertTo(target, handOver), once a caller needs a 2D
 // polyline made from one.
-class OdDbPolyline : public OdDbCurve
+class TQ_EXPORT OdDbPolyline : public OdDbCurve
 {
     ODRX_DECLARE_MEMBERS(OdDbPolyline);
 

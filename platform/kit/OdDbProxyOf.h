@@ -1,5 +1,7 @@
 #pragma once
 
+#include "TqExport.h"
+
 #include "OdString.h"
 
 #include <string>
@@ -19,7 +21,7 @@ class OdDbDxfFiler;
 // was read (an entity's common groups go under "100 AcDbEntity"); the other
 // groups stay as read. Defined for the two bases only (OdDbProxyOf.cpp).
 template <class Base>
-class OdDbProxyOf : public Base
+class TQ_EXPORT OdDbProxyOf : public Base
 {
 public:
     using Group = std::pair<int, std::string>;  // code and value as text (UTF-8)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "TqExport.h"
+
 #include "OdDbKeptGroups.h"
 #include "OdDbObject.h"
 #include "OdGePoint2d.h"
@@ -9,7 +11,7 @@
 // show, with the image's size as last loaded. Its file is looked for beside
 // the drawing and through the host services each time it is asked for, so
 // a file that appears or goes is seen at once.
-class OdDbRasterImageDef : public OdDbObject
+class TQ_EXPORT OdDbRasterImageDef : public OdDbObject
 {
     ODRX_DECLARE_MEMBERS(OdDbRasterImageDef);
 

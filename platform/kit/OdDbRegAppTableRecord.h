@@ -1,10 +1,12 @@
 #pragma once
 
+#include "TqExport.h"
+
 #include "OdDbSymbolTableRecord.h"
 
 // An application registered in the drawing, under whose name objects carry
 // extended data; the name is all it holds.
-class OdDbRegAppTableRecord : public OdDbSymbolTableRecord
+class TQ_EXPORT OdDbRegAppTableRecord : public OdDbSymbolTableRecord
 {
     ODRX_DECLARE_MEMBERS(OdDbRegAppTableRecord);
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "TqExport.h"
+
 #include "OdDbDxfFiler.h"
 #include "OdResBuf.h"
 
@@ -10,7 +12,7 @@
 // collects what an object writes (result()); made over a chain, it hands the
 // chain's groups to a reader. The chain read is copied node by node first,
 // so the caller may change or drop it meanwhile.
-class OdDbResBufDxfFiler : public OdDbDxfFiler
+class TQ_EXPORT OdDbResBufDxfFiler : public OdDbDxfFiler
 {
 public:
     // A filer to write into; ids and names belong to pDb.

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "TqExport.h"
+
 #include "OdDbObjectIdArray.h"
 #include "OdRxObject.h"
 
@@ -10,7 +12,7 @@ using OdDbSelectionSetPtr = OdSmartPtr<OdDbSelectionSet>;
 // The kit's selection set: object ids of one drawing, each once, in the
 // order they were added. The program's own picking fills it and hands it
 // to whoever asked the kit to select.
-class OdDbSelectionSet : public OdRxObject
+class TQ_EXPORT OdDbSelectionSet : public OdRxObject
 {
     ODRX_DECLARE_MEMBERS(OdDbSelectionSet);
 

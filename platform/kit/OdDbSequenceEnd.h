@@ -1,10 +1,12 @@
 #pragma once
 
+#include "TqExport.h"
+
 #include "OdDbEntity.h"
 
 // Closes the entities a complex entity owns (vertices, attributes); it holds
 // nothing of its own.
-class OdDbSequenceEnd : public OdDbEntity
+class TQ_EXPORT OdDbSequenceEnd : public OdDbEntity
 {
     ODRX_DECLARE_MEMBERS(OdDbSequenceEnd);
 };

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "TqExport.h"
+
 #include "OdDbEntity.h"
 #include "OdDbKeptGroups.h"
 #include "OdGePoint3d.h"
@@ -7,7 +9,7 @@
 
 // A filled quadrilateral (or triangle, when the last two points are equal)
 // with a thickness.
-class OdDbSolid : public OdDbEntity
+class TQ_EXPORT OdDbSolid : public OdDbEntity
 {
     ODRX_DECLARE_MEMBERS(OdDbSolid);
 

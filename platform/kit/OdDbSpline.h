@@ -1,5 +1,7 @@
 #pragma once
 
+#include "TqExport.h"
+
 #include "OdDbCurve.h"
 #include "OdDbKeptGroups.h"
 #include "OdGePoint3d.h"
@@ -13,7 +15,7 @@
 // rational) and tolerance, and the fit points it was drawn through with
 // their tolerance and optional start and end tangents; the normal of its
 // plane when planar.
-class OdDbSpline : public OdDbCurve
+class TQ_EXPORT OdDbSpline : public OdDbCurve
 {
     ODRX_DECLARE_MEMBERS(OdDbSpline);
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "TqExport.h"
+
 #include "OdDbObject.h"
 #include "OdDbSymbolTableIterator.h"
 #include "OdDbSymbolTableRecord.h"
@@ -14,7 +16,7 @@
 // linetypes...). It owns its records, in the order they were added; names
 // are unique, letter case ignored (a table may except a name), and an erased
 // record no longer holds its name. Each table takes records of its own class only.
-class OdDbSymbolTable : public OdDbObject
+class TQ_EXPORT OdDbSymbolTable : public OdDbObject
 {
     ODRX_DECLARE_MEMBERS(OdDbSymbolTable);
 

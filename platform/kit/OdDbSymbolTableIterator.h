@@ -1,10 +1,12 @@
 #pragma once
 
+#include "TqExport.h"
+
 #include "OdDbObjectIterator.h"
 #include "OdDbSymbolTableRecord.h"
 
 // Walks the records of a symbol table in the order they were added.
-class OdDbSymbolTableIterator : public OdDbObjectIterator
+class TQ_EXPORT OdDbSymbolTableIterator : public OdDbObjectIterator
 {
     ODRX_DECLARE_MEMBERS(OdDbSymbolTableIterator);
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "TqExport.h"
+
 #include "OdDbObject.h"
 #include "OdString.h"
 
@@ -9,7 +11,7 @@
 // unique in its table (letter case ignored): renaming to a name another
 // record of the table holds is refused. A name with "|" is one brought in
 // by an external reference (dependent).
-class OdDbSymbolTableRecord : public OdDbObject
+class TQ_EXPORT OdDbSymbolTableRecord : public OdDbObject
 {
     ODRX_DECLARE_MEMBERS(OdDbSymbolTableRecord);
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "TqExport.h"
+
 #include "OdDbObject.h"
 #include "OdDbObjectId.h"
 #include "OdString.h"
@@ -14,7 +16,7 @@ class OdDbDatabase;
 // named-objects dictionary) under its name; CTABLESTYLE names the current
 // one. A drawing read from DXF keeps its table styles as raw groups, so only
 // styles made here are of this class.
-class OdDbTableStyle : public OdDbObject
+class TQ_EXPORT OdDbTableStyle : public OdDbObject
 {
     ODRX_DECLARE_MEMBERS(OdDbTableStyle);
 

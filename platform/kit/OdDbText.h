@@ -1,5 +1,7 @@
 #pragma once
 
+#include "TqExport.h"
+
 #include "OdDbEntity.h"
 #include "OdDbKeptGroups.h"
 #include "OdDbObjectId.h"
@@ -14,7 +16,7 @@ class OdDbDatabase;
 // aligned other than left on the base line), height, rotation, width
 // factor, oblique angle, its text style (by id; the groups name it, 7) and
 // its alignment modes.
-class OdDbText : public OdDbEntity
+class TQ_EXPORT OdDbText : public OdDbEntity
 {
     ODRX_DECLARE_MEMBERS(OdDbText);
 

@@ -1,12 +1,14 @@
 #pragma once
 
+#include "TqExport.h"
+
 #include "OdDbSymbolTableRecord.h"
 #include "OdString.h"
 #include "OdTypes.h"
 
 // A text style: fonts, a fixed height (0: asked each time), width factor,
 // oblique angle and the flags of the style and of its text generation.
-class OdDbTextStyleTableRecord : public OdDbSymbolTableRecord
+class TQ_EXPORT OdDbTextStyleTableRecord : public OdDbSymbolTableRecord
 {
     ODRX_DECLARE_MEMBERS(OdDbTextStyleTableRecord);
 

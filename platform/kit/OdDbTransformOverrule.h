@@ -1,5 +1,7 @@
 #pragma once
 
+#include "TqExport.h"
+
 #include "OdResult.h"
 #include "OdRxOverrule.h"
 
@@ -9,7 +11,7 @@
 // explode is the one the host overrides today.
 // TODO(kit): the transform operations, with the geometry of the entity
 // classes it works on.
-class OdDbTransformOverrule : public OdRxOverrule
+class TQ_EXPORT OdDbTransformOverrule : public OdRxOverrule
 {
     ODRX_DECLARE_MEMBERS(OdDbTransformOverrule);
 

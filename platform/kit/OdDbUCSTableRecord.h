@@ -1,11 +1,13 @@
 #pragma once
 
+#include "TqExport.h"
+
 #include "OdDbSymbolTableRecord.h"
 #include "OdGePoint3d.h"
 #include "OdGeVector3d.h"
 
 // A named user coordinate system: its origin and axes.
-class OdDbUCSTableRecord : public OdDbSymbolTableRecord
+class TQ_EXPORT OdDbUCSTableRecord : public OdDbSymbolTableRecord
 {
     ODRX_DECLARE_MEMBERS(OdDbUCSTableRecord);
 

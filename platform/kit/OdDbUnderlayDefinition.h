@@ -1,5 +1,7 @@
 #pragma once
 
+#include "TqExport.h"
+
 #include "OdDbKeptGroups.h"
 #include "OdDbObject.h"
 #include "OdString.h"
@@ -10,7 +12,7 @@ class OdRxClass;
 // item of it (a page, a model). Kept in the named-objects dictionary under
 // the key of its kind (dictionaryKey). Its file is looked for beside the
 // drawing and through the host services each time it is asked for.
-class OdDbUnderlayDefinition : public OdDbObject
+class TQ_EXPORT OdDbUnderlayDefinition : public OdDbObject
 {
     ODRX_DECLARE_MEMBERS(OdDbUnderlayDefinition);
 

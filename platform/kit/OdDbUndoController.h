@@ -1,5 +1,7 @@
 #pragma once
 
+#include "TqExport.h"
+
 #include "OdRxIterator.h"
 #include "OdRxObject.h"
 
@@ -10,7 +12,7 @@ using OdDbUndoControllerPtr = OdSmartPtr<OdDbUndoController>;
 // The host's store of a database's finished undo steps, last in, first out.
 // The kit hands each step over as bytes with an options value it alone
 // interprets, and asks for the newest one back on undo.
-class OdDbUndoController : public OdRxObject
+class TQ_EXPORT OdDbUndoController : public OdRxObject
 {
     ODRX_DECLARE_MEMBERS(OdDbUndoController);
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "TqExport.h"
+
 #include "OdRxObject.h"
 
 class OdDbUndoControllerRecord;
@@ -7,7 +9,7 @@ using OdDbUndoControllerRecordPtr = OdSmartPtr<OdDbUndoControllerRecord>;
 
 // One undo step as an undo controller's record stack shows it: the options
 // value the kit stored with the step.
-class OdDbUndoControllerRecord : public OdRxObject
+class TQ_EXPORT OdDbUndoControllerRecord : public OdRxObject
 {
     ODRX_DECLARE_MEMBERS(OdDbUndoControllerRecord);
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "TqExport.h"
+
 #include "OdDbDwgFiler.h"
 #include "OdDbMemoryDwgFiler.h"
 #include "OdRxClass.h"
@@ -26,7 +28,7 @@
 // registered name, its length and its bytes. fromBytes builds the group
 // again, ready to be read; ids inside records keep OdDbMemoryDwgFiler's
 // encoding, so they mean the same in the same process.
-class OdDbUndoFiler : public OdDbDwgFiler
+class TQ_EXPORT OdDbUndoFiler : public OdDbDwgFiler
 {
 public:
     OdDbUndoFiler() = default;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "TqExport.h"
+
 #include "OdDbSelectionSet.h"
 #include "OdEdUserIO.h"
 #include "OdError.h"
@@ -10,7 +12,7 @@ class OdEdPointTracker;
 
 // The drawing's questions on top of OdEdUserIO: points, angles and
 // distances, and the last point given.
-class OdDbUserIO : public OdEdUserIO
+class TQ_EXPORT OdDbUserIO : public OdEdUserIO
 {
 public:
     virtual OdGePoint3d getPoint(const OdString& prompt, int options = 0,

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "TqExport.h"
+
 #include "OdCodePageId.h"
 #include "OdDbDate.h"
 #include "OdGePoint3d.h"
@@ -16,16 +18,16 @@ class OdDbDatabase;
 // systems) are edits and mark the drawing modified.
 
 // TDUSRTIMER: the start of the drawing's user timer, as a Julian date.
-void odDbSetTDUSRTIMER(OdDbDatabase& db, const OdDbDate& value);
-void odDbSetTDUCREATE(OdDbDatabase& db, const OdDbDate& value);
-void odDbSetTDUUPDATE(OdDbDatabase& db, const OdDbDate& value);
+TQ_EXPORT void odDbSetTDUSRTIMER(OdDbDatabase& db, const OdDbDate& value);
+TQ_EXPORT void odDbSetTDUCREATE(OdDbDatabase& db, const OdDbDate& value);
+TQ_EXPORT void odDbSetTDUUPDATE(OdDbDatabase& db, const OdDbDate& value);
 // TDINDWG: the total editing time, a duration.
-void odDbSetTDINDWG(OdDbDatabase& db, const OdDbDate& value);
-void odDbSetDWGCODEPAGE(OdDbDatabase& db, OdCodePageId value);
-void odDbSetPSTYLEMODE(OdDbDatabase& db, bool value);
-void odDbSetPUCSORG(OdDbDatabase& db, const OdGePoint3d& value);
-void odDbSetPUCSXDIR(OdDbDatabase& db, const OdGeVector3d& value);
-void odDbSetPUCSYDIR(OdDbDatabase& db, const OdGeVector3d& value);
-void odDbSetUCSORG(OdDbDatabase& db, const OdGePoint3d& value);
-void odDbSetUCSXDIR(OdDbDatabase& db, const OdGeVector3d& value);
-void odDbSetUCSYDIR(OdDbDatabase& db, const OdGeVector3d& value);
+TQ_EXPORT void odDbSetTDINDWG(OdDbDatabase& db, const OdDbDate& value);
+TQ_EXPORT void odDbSetDWGCODEPAGE(OdDbDatabase& db, OdCodePageId value);
+TQ_EXPORT void odDbSetPSTYLEMODE(OdDbDatabase& db, bool value);
+TQ_EXPORT void odDbSetPUCSORG(OdDbDatabase& db, const OdGePoint3d& value);
+TQ_EXPORT void odDbSetPUCSXDIR(OdDbDatabase& db, const OdGeVector3d& value);
+TQ_EXPORT void odDbSetPUCSYDIR(OdDbDatabase& db, const OdGeVector3d& value);
+TQ_EXPORT void odDbSetUCSORG(OdDbDatabase& db, const OdGePoint3d& value);
+TQ_EXPORT void odDbSetUCSXDIR(OdDbDatabase& db, const OdGeVector3d& value);
+TQ_EXPORT void odDbSetUCSYDIR(OdDbDatabase& db, const OdGeVector3d& value);

@@ -1,11 +1,13 @@
 #pragma once
 
+#include "TqExport.h"
+
 #include "OdDbEntity.h"
 #include "OdDbKeptGroups.h"
 
 // A vertex owned by a polyline or a mesh. Its flags (70) say which kind it
 // is, so each kind writes its own.
-class OdDbVertex : public OdDbEntity
+class TQ_EXPORT OdDbVertex : public OdDbEntity
 {
     ODRX_DECLARE_MEMBERS(OdDbVertex);
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "TqExport.h"
+
 #include "OdDbSymbolTableRecord.h"
 #include "OdGePoint2d.h"
 #include "OdGePoint3d.h"
@@ -8,7 +10,7 @@
 // A named view: its centre and size in the view plane, the point it looks at
 // and the direction it looks from. The view protocols (OdAbstractViewPE)
 // are attached to this class at kit start.
-class OdDbViewTableRecord : public OdDbSymbolTableRecord
+class TQ_EXPORT OdDbViewTableRecord : public OdDbSymbolTableRecord
 {
     ODRX_DECLARE_MEMBERS(OdDbViewTableRecord);
 

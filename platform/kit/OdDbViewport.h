@@ -1,5 +1,7 @@
 #pragma once
 
+#include "TqExport.h"
+
 #include "OdDbEntity.h"
 #include "OdDbKeptGroups.h"
 #include "OdGePoint2d.h"
@@ -15,7 +17,7 @@
 // twist). The view protocols (OdAbstractViewPE) are attached to this class
 // at kit start. Groups a file holds beyond these are kept in the order
 // read and written after them.
-class OdDbViewport : public OdDbEntity
+class TQ_EXPORT OdDbViewport : public OdDbEntity
 {
     ODRX_DECLARE_MEMBERS(OdDbViewport);
 

@@ -1,10 +1,12 @@
 #pragma once
 
+#include "TqExport.h"
+
 #include "OdDbSymbolTable.h"
 
 // The table of model-space viewport configurations ("*Active" is the current one); its records are OdDbViewportTableRecord.
 // The current configuration holds one "*Active" record per tiled viewport, in table order.
-class OdDbViewportTable : public OdDbSymbolTable
+class TQ_EXPORT OdDbViewportTable : public OdDbSymbolTable
 {
     ODRX_DECLARE_MEMBERS(OdDbViewportTable);
 

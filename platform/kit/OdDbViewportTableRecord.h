@@ -1,5 +1,7 @@
 #pragma once
 
+#include "TqExport.h"
+
 #include "OdDbSymbolTableRecord.h"
 #include "OdGePoint2d.h"
 #include "OdTypes.h"
@@ -8,7 +10,7 @@
 // what it shows (centre, height and width to height ratio) and how (render
 // mode). The records named "*Active" make up the current configuration. The
 // view protocols (OdAbstractViewPE) are attached to this class at kit start.
-class OdDbViewportTableRecord : public OdDbSymbolTableRecord
+class TQ_EXPORT OdDbViewportTableRecord : public OdDbSymbolTableRecord
 {
     ODRX_DECLARE_MEMBERS(OdDbViewportTableRecord);
 

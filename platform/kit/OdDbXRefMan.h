@@ -1,5 +1,7 @@
 #pragma once
 
+#include "TqExport.h"
+
 #include "OdDbObjectId.h"
 #include "OdResult.h"
 
@@ -9,7 +11,7 @@ class OdDbBlockTableRecord;
 class OdDbDatabase;
 
 // Operations on the external references of a drawing.
-class OdDbXRefMan
+class TQ_EXPORT OdDbXRefMan
 {
 public:
     // Takes the external reference pBlock out of its drawing: every

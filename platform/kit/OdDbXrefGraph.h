@@ -1,5 +1,7 @@
 #pragma once
 
+#include "TqExport.h"
+
 #include "OdDbXrefGraphNode.h"
 
 #include <vector>
@@ -14,7 +16,7 @@ class OdDbDatabase;
 // by the drawing, i.e. by the root. Nested references therefore show as
 // they are held in the host drawing: the reference's block holds the
 // insertions of the references nested in it.
-class OdDbXrefGraph
+class TQ_EXPORT OdDbXrefGraph
 {
 public:
     OdDbXrefGraph() = default;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "TqExport.h"
+
 #include "OdDbObjectId.h"
 #include "OdRxObject.h"
 #include "OdString.h"
@@ -29,7 +31,7 @@ enum XrefStatus : int
 // insertions) and which it inserts (outgoing). The graph owns its nodes;
 // the links between them are plain pointers, so a cycle of references is
 // no cycle of ownership.
-class OdDbXrefGraphNode : public OdRxObject
+class TQ_EXPORT OdDbXrefGraphNode : public OdRxObject
 {
 public:
     OdDbXrefGraphNode() = default;

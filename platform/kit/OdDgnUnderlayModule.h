@@ -1,5 +1,7 @@
 #pragma once
 
+#include "TqExport.h"
+
 #include "OdRxModule.h"
 
 class OdDbBaseHostAppServices;
@@ -9,7 +11,7 @@ class OdDbBaseHostAppServices;
 // host services outlive the module) until it is unloaded.
 // TODO(kit): attaching DGN underlays, with the underlay classes of the
 // database.
-class OdDgnUnderlayModule : public OdRxModule
+class TQ_EXPORT OdDgnUnderlayModule : public OdRxModule
 {
     ODRX_DECLARE_MEMBERS(OdDgnUnderlayModule);
 

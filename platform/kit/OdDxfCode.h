@@ -1,10 +1,12 @@
 #pragma once
 
+#include "TqExport.h"
+
 // The kind of value a group code carries. Entity data lists, DXF files and
 // the kit's own result codes (5000 and up) share one numbering, so one table
 // decides the kind of every node of a result-buffer chain. The numbers of
 // the kinds are fixed: callers compare them.
-class OdDxfCode
+class TQ_EXPORT OdDxfCode
 {
 public:
     enum Type

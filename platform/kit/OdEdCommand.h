@@ -1,5 +1,7 @@
 #pragma once
 
+#include "TqExport.h"
+
 #include "OdRxObject.h"
 #include "OdString.h"
 
@@ -9,7 +11,7 @@ class OdEdCommandContext;
 // its names and flags, and what it does. Names compare without regard to
 // case. A module adds its commands in initApp and removes their group in
 // uninitApp.
-class OdEdCommand : public OdRxObject
+class TQ_EXPORT OdEdCommand : public OdRxObject
 {
     ODRX_DECLARE_MEMBERS(OdEdCommand);
 

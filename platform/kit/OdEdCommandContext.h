@@ -1,12 +1,14 @@
 #pragma once
 
+#include "TqExport.h"
+
 #include "OdRxObject.h"
 
 class OdEdUserIO;
 
 // What a running command is given: where it asks the user for input and
 // the drawing it works on. The host implements it per document.
-class OdEdCommandContext : public OdRxObject
+class TQ_EXPORT OdEdCommandContext : public OdRxObject
 {
     ODRX_DECLARE_MEMBERS(OdEdCommandContext);
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "TqExport.h"
+
 #include "OdEdCommand.h"
 #include "OdRxObject.h"
 #include "OdString.h"
@@ -17,7 +19,7 @@ constexpr const OdChar* kCommandStackKey = L"OdEdCommandStack";
 // The program's registry of commands, by group. Group and command names
 // compare without regard to case; groups and the commands in a group keep
 // the order they were added in, and look-ups search them in that order.
-class OdEdCommandStack : public OdRxObject
+class TQ_EXPORT OdEdCommandStack : public OdRxObject
 {
     ODRX_DECLARE_MEMBERS(OdEdCommandStack);
 
@@ -70,10 +72,10 @@ private:
 using OdEdCommandStackPtr = OdSmartPtr<OdEdCommandStack>;
 
 // The kit's command stack; null while the kit is stopped.
-OdEdCommandStack* odedRegCmds();
+TQ_EXPORT OdEdCommandStack* odedRegCmds();
 
 // Tells the editor's reactors (odedEditor(), when there is one) that no
 // command has the name, then looks it up again in pStack: the command a
 // reactor registered meanwhile, else null. Null also without a stack.
-OdEdCommandPtr odedFireUnknownCommand(OdEdCommandStack* pStack, const OdString& commandName,
+TQ_EXPORT OdEdCommandPtr odedFireUnknownCommand(OdEdCommandStack* pStack, const OdString& commandName,
                                       OdEdCommandContext* pCmdCtx);

@@ -1,11 +1,13 @@
 #pragma once
 
+#include "TqExport.h"
+
 #include "OdString.h"
 
 // A keyword answer to a prompt, thrown by the user-input adapters in place of
 // the value the prompt asked for. The index is the keyword's position in the
 // prompt's keyword list.
-class OdEdKeyword
+class TQ_EXPORT OdEdKeyword
 {
 public:
     OdEdKeyword(int index, const OdString& keyword)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "TqExport.h"
+
 #include "OdString.h"
 
 class OdEdCommandContext;
@@ -7,7 +9,7 @@ class OdEdCommandContext;
 // Told when a LISP expression is evaluated for a command context. An editor
 // reactor that also derives from this class hears it through the host's
 // editor; every notification does nothing by default.
-class OdEdLispEngineReactor
+class TQ_EXPORT OdEdLispEngineReactor
 {
 public:
     virtual ~OdEdLispEngineReactor() = default;

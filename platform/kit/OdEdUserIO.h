@@ -1,5 +1,7 @@
 #pragma once
 
+#include "TqExport.h"
+
 #include "OdRxObject.h"
 #include "OdString.h"
 
@@ -9,7 +11,7 @@ class OdEdInputTracker;
 // keyword list ("Yes No", or local names, "_" and global names); a chosen
 // keyword leaves the call by OdEdKeyword, a cancel by OdEdCancel, any other
 // failure by OdError.
-class OdEdUserIO : public OdRxObject
+class TQ_EXPORT OdEdUserIO : public OdRxObject
 {
 public:
     // Asks for one of keywords; defaultIndex names the keyword an empty

@@ -1,12 +1,14 @@
 #pragma once
 
+#include "TqExport.h"
+
 #include "OdEditorReactor.h"
 #include "OdRxObject.h"
 
 // Where editor reactors sign up. The kit's own editor (OdEditorImpl) is the
 // one odedEditor() finds under "OdEditor" in the system registry; a host may
 // put its own there.
-class OdEditor : public OdRxObject
+class TQ_EXPORT OdEditor : public OdRxObject
 {
     ODRX_DECLARE_MEMBERS(OdEditor);
 

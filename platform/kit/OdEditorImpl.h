@@ -1,5 +1,7 @@
 #pragma once
 
+#include "TqExport.h"
+
 #include "OdEditor.h"
 #include "OdEditorReactor.h"
 #include "OdString.h"
@@ -25,7 +27,7 @@ constexpr const OdChar* kRxEventKey = L"OdRxEvent";
 // one hears nothing more, an added one hears the next notification. An
 // exception from a reactor stops the notification and reaches the caller;
 // the list stays sound.
-class OdEditorImpl : public OdEditor
+class TQ_EXPORT OdEditorImpl : public OdEditor
 {
     ODRX_DECLARE_MEMBERS(OdEditorImpl);
 
@@ -130,6 +132,6 @@ void OdEditorImpl::forEachReactor(Notify notify)
 // The editor under OdEd::kEditorKey in the system registry: the kit's own
 // unless a host replaced it. Null while the kit is stopped or the entry is
 // missing; throws OdError_NotThatKindOfClass when the entry is no editor.
-OdEditorImplPtr odedEditor();
+TQ_EXPORT OdEditorImplPtr odedEditor();
 // The same for the event source under OdEd::kRxEventKey.
-OdEditorImplPtr odrxEvent();
+TQ_EXPORT OdEditorImplPtr odrxEvent();

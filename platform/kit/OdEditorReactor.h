@@ -1,5 +1,7 @@
 #pragma once
 
+#include "TqExport.h"
+
 #include "OdRxObject.h"
 #include "OdString.h"
 
@@ -15,7 +17,7 @@ class OdEdCommandContext;
 // fire_beginQuit, a host's command veto) sets kVetoAllowed, the reactor
 // calls veto() from the notification, and the asker reads kVetoed and
 // clears the byte. From beginQuit a reactor may also throw OdEdCancel.
-class OdEditorReactor : public OdRxObject
+class TQ_EXPORT OdEditorReactor : public OdRxObject
 {
     ODRX_DECLARE_MEMBERS(OdEditorReactor);
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "TqExport.h"
+
 #include "OdResult.h"
 #include "OdString.h"
 
@@ -10,7 +12,7 @@ class TxErrorContext;
 // The kit's exception: a result code with its text, an optional context
 // text and an optional context object. Thrown by value and passed through
 // the kit to the caller unchanged.
-class OdError
+class TQ_EXPORT OdError
 {
 public:
     explicit OdError(OdResult code);
@@ -37,7 +39,7 @@ private:
 };
 
 // A system-variable value that was refused; the name as registered.
-class OdError_InvalidSysvarValue : public OdError
+class TQ_EXPORT OdError_InvalidSysvarValue : public OdError
 {
 public:
     explicit OdError_InvalidSysvarValue(const OdString& name);
@@ -48,7 +50,7 @@ private:
 };
 
 // A smart-pointer cast to a class the object is not of.
-class OdError_NotThatKindOfClass : public OdError
+class TQ_EXPORT OdError_NotThatKindOfClass : public OdError
 {
 public:
     OdError_NotThatKindOfClass(const OdString& fromClass, const OdString& toClass);
@@ -60,7 +62,7 @@ private:
     OdString m_toClass;
 };
 
-class OdError_InvalidIndex : public OdError
+class TQ_EXPORT OdError_InvalidIndex : public OdError
 {
 public:
     OdError_InvalidIndex() : OdError(eInvalidIndex) {}
@@ -68,7 +70,7 @@ public:
 
 // The user cancelled; carries no code and propagates through command
 // execution to the command boundary.
-class OdEdCancel
+class TQ_EXPORT OdEdCancel
 {
 public:
     virtual ~OdEdCancel() = default;

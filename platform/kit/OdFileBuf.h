@@ -1,5 +1,7 @@
 #pragma once
 
+#include "TqExport.h"
+
 #include "OdStreamBuf.h"
 #include "OdaFileModes.h"
 
@@ -13,7 +15,7 @@ using OdFileBufPtr = OdSmartPtr<OdFileBuf>;
 // A stream over a file on disk, what OdRxSystemServices::createFile returns.
 // Reads need read access and writes need write access; the file closes when
 // the last reference goes.
-class OdFileBuf : public OdStreamBuf
+class TQ_EXPORT OdFileBuf : public OdStreamBuf
 {
     ODRX_DECLARE_MEMBERS(OdFileBuf);
 

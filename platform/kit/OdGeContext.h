@@ -1,10 +1,12 @@
 #pragma once
 
+#include "TqExport.h"
+
 #include "OdGeTol.h"
 
 // Process-wide geometry settings. gTol is the default of every isEqualTo and
 // of == and != on points and vectors.
-struct OdGeContext
+struct TQ_EXPORT OdGeContext
 {
     static OdGeTol gTol;
 };

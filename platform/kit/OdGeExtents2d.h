@@ -1,5 +1,7 @@
 #pragma once
 
+#include "TqExport.h"
+
 #include "OdGeContext.h"
 #include "OdGePoint2d.h"
 #include "OdGeVector2d.h"
@@ -9,7 +11,7 @@ class OdGeMatrix2d;
 // An axis-aligned rectangle. It starts invalid (minimum above maximum) and
 // becomes valid with the first point added, so "no geometry yet" never reads
 // as a rectangle at the origin.
-class OdGeExtents2d
+class TQ_EXPORT OdGeExtents2d
 {
 public:
     constexpr OdGeExtents2d()                              // invalid

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "TqExport.h"
+
 #include "OdGeContext.h"
 #include "OdGePoint3d.h"
 #include "OdGeVector3d.h"
@@ -9,7 +11,7 @@ class OdGeMatrix3d;
 // An axis-aligned box. It starts invalid (minimum above maximum) and becomes
 // valid with the first point added, so "no geometry yet" never reads as a box
 // at the origin.
-class OdGeExtents3d
+class TQ_EXPORT OdGeExtents3d
 {
 public:
     constexpr OdGeExtents3d()                              // invalid

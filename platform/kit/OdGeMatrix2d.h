@@ -1,12 +1,14 @@
 #pragma once
 
+#include "TqExport.h"
+
 #include "OdGeContext.h"
 #include "OdGePoint2d.h"
 #include "OdGeVector2d.h"
 
 // An affine transformation of the plane as a 3x3 matrix acting on column
 // vectors (x, y, 1); the last row stays (0, 0, 1).
-class OdGeMatrix2d
+class TQ_EXPORT OdGeMatrix2d
 {
 public:
     constexpr OdGeMatrix2d()                     // the identity

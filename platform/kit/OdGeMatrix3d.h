@@ -1,5 +1,7 @@
 #pragma once
 
+#include "TqExport.h"
+
 #include "OdGeContext.h"
 #include "OdGePoint3d.h"
 #include "OdGeVector3d.h"
@@ -7,7 +9,7 @@
 // A transformation of space as a 4x4 matrix acting on column vectors
 // (x, y, z, 1): the upper-left 3x3 block is the linear part, the last column
 // the translation.
-class OdGeMatrix3d
+class TQ_EXPORT OdGeMatrix3d
 {
 public:
     constexpr OdGeMatrix3d()                     // the identity

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "TqExport.h"
+
 #include "OdGePoint3d.h"
 #include "OdGeVector3d.h"
 
@@ -7,7 +9,7 @@
 // axes span it, and their cross product is its normal. The axes need not be
 // unit vectors or perpendicular; callers that measure angles in it take
 // them as they are.
-class OdGePlanarEnt
+class TQ_EXPORT OdGePlanarEnt
 {
 public:
     virtual ~OdGePlanarEnt() = default;

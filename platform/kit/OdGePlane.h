@@ -1,11 +1,13 @@
 #pragma once
 
+#include "TqExport.h"
+
 #include "OdGePlanarEnt.h"
 
 // An unbounded plane. Given by a normal alone, its own axes follow the
 // arbitrary-axis rule drawings use (OdGeMatrix3d::arbitraryAxis), so the
 // same normal always gives the same axes.
-class OdGePlane : public OdGePlanarEnt
+class TQ_EXPORT OdGePlane : public OdGePlanarEnt
 {
 public:
     // The world XY plane.

@@ -1,12 +1,14 @@
 #pragma once
 
+#include "TqExport.h"
+
 #include "OdGeContext.h"
 #include "OdGeVector2d.h"
 
 class OdGeMatrix2d;
 
 // A position in the plane.
-class OdGePoint2d
+class TQ_EXPORT OdGePoint2d
 {
 public:
     constexpr OdGePoint2d() = default;

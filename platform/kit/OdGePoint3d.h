@@ -1,5 +1,7 @@
 #pragma once
 
+#include "TqExport.h"
+
 #include "OdGeContext.h"
 #include "OdGePoint2d.h"
 #include "OdGeVector3d.h"
@@ -7,7 +9,7 @@
 class OdGeMatrix3d;
 
 // A position in space.
-class OdGePoint3d
+class TQ_EXPORT OdGePoint3d
 {
 public:
     constexpr OdGePoint3d() = default;

@@ -1,11 +1,13 @@
 #pragma once
 
+#include "TqExport.h"
+
 #include "OdGeContext.h"
 
 class OdGeMatrix2d;
 
 // A direction and length in the plane.
-class OdGeVector2d
+class TQ_EXPORT OdGeVector2d
 {
 public:
     constexpr OdGeVector2d() = default;

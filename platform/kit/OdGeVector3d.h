@@ -1,11 +1,13 @@
 #pragma once
 
+#include "TqExport.h"
+
 #include "OdGeContext.h"
 
 class OdGeMatrix3d;
 
 // A direction and length in space.
-class OdGeVector3d
+class TQ_EXPORT OdGeVector3d
 {
 public:
     constexpr OdGeVector3d() = default;

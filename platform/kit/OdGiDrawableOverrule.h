@@ -1,5 +1,7 @@
 #pragma once
 
+#include "TqExport.h"
+
 #include "OdRxOverrule.h"
 
 class OdGiWorldDraw;
@@ -7,7 +9,7 @@ class OdGiWorldDraw;
 // Overrules how a drawable is drawn (and so how it is picked): a
 // registration shell.
 // TODO(rendering): drawing, with the graphics interface.
-class OdGiDrawableOverrule : public OdRxOverrule
+class TQ_EXPORT OdGiDrawableOverrule : public OdRxOverrule
 {
     ODRX_DECLARE_MEMBERS(OdGiDrawableOverrule);
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "TqExport.h"
+
 #include "OdDbBaseHostAppServices.h"
 #include "OdDbObjectId.h"
 #include "OdString.h"
@@ -8,7 +10,7 @@
 // A text style as the display sees it: the fonts, sizes and flags of a
 // drawing's text style record, and the font files found for them once the
 // style is loaded (loadStyleRec).
-class OdGiTextStyle
+class TQ_EXPORT OdGiTextStyle
 {
 public:
     // How the font of a loaded style was found.
@@ -83,4 +85,4 @@ private:
 // unloaded). OdError eNullObjectId for a null id, eKeyNotFound or eWasErased
 // as when opening it, eNotThatKindOfClass for an object that is no text
 // style record.
-void giFromDbTextStyle(const OdDbObjectId& styleId, OdGiTextStyle& giStyle);
+TQ_EXPORT void giFromDbTextStyle(const OdDbObjectId& styleId, OdGiTextStyle& giStyle);

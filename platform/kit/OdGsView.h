@@ -1,5 +1,7 @@
 #pragma once
 
+#include "TqExport.h"
+
 #include "OdDbObjectId.h"
 #include "OdGeMatrix3d.h"
 #include "OdGePoint3d.h"
@@ -21,7 +23,7 @@ struct OdGsClientViewInfo
 // device and the drawing height the device shows, on a device of a size in
 // pixels. Device y grows downwards, drawing y upwards. It keeps the
 // client's information given when the view was made.
-class OdGsView : public OdRxObject
+class TQ_EXPORT OdGsView : public OdRxObject
 {
     ODRX_DECLARE_MEMBERS(OdGsView);
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "TqExport.h"
+
 #include "OdRxObject.h"
 
 class OdDbBaseHostAppServices;
@@ -8,7 +10,7 @@ class OdDbBaseHostAppServices;
 // pattern files. The services own the manager, so the manager does not
 // hold them.
 // TODO(kit): the patterns; it only remembers its services yet.
-class OdHatchPatternManager : public OdRxObject
+class TQ_EXPORT OdHatchPatternManager : public OdRxObject
 {
     ODRX_DECLARE_MEMBERS(OdHatchPatternManager);
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "TqExport.h"
+
 #include <cstddef>
 
 // Memory for the large blocks a drawing's file is read into (its bytes,
@@ -7,7 +9,7 @@
 // written, a large share of reading a file; a large block is asked for in
 // huge pages where the system gives them, so a few faults fill it. Nothing
 // is written to the block here: pages never touched still cost no memory.
-class OdLargeAllocation
+class TQ_EXPORT OdLargeAllocation
 {
 public:
     // size bytes, uninitialised; throws std::bad_alloc when there is no

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "TqExport.h"
+
 #include "OdStreamBuf.h"
 
 #include <vector>
@@ -8,7 +10,7 @@
 // controller a step in, and takes a step back in. Reading past the end
 // throws OdError(eEndOfFile); writing past the end appends, and writing
 // after a seek past the end fills the gap with zeros, as a file would.
-class OdMemoryStreamBuf : public OdStreamBuf
+class TQ_EXPORT OdMemoryStreamBuf : public OdStreamBuf
 {
 public:
     OdMemoryStreamBuf() = default;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "TqExport.h"
+
 #include "OdBinaryData.h"
 #include "OdDbObjectId.h"
 #include "OdGePoint2d.h"
@@ -23,7 +25,7 @@ using OdResBufPtr = OdSmartPtr<OdResBuf>;
 // sign-extended; a value too wide for the asked or stored width throws).
 // Handles and the object-id kinds hold the object's handle, and the
 // database too when the node was given a whole object id.
-class OdResBuf : public OdRxObject
+class TQ_EXPORT OdResBuf : public OdRxObject
 {
     ODRX_DECLARE_MEMBERS(OdResBuf);
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "TqExport.h"
+
 #include "OdString.h"
 
 // The kit's result codes. The numbers are part of the contract with drawing
@@ -53,4 +55,4 @@ enum OdResult
 
 // The kit's own English text of a result code, used when no host supplies a
 // message table; an unknown code gets a text that names its number.
-OdString odResultDefaultText(OdResult code);
+TQ_EXPORT OdString odResultDefaultText(OdResult code);

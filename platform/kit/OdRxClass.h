@@ -1,5 +1,7 @@
 #pragma once
 
+#include "TqExport.h"
+
 #include "OdRxObject.h"
 #include "OdString.h"
 
@@ -17,7 +19,7 @@ using OdPseudoConstructorType = OdRxObjectPtr (*)();
 // through newOdRxClass and live in odrxClassDictionary() until
 // deleteOdRxClass; a pointer kept after that still answers its name and
 // parent but refuses to create.
-class OdRxClass : public OdRxObject
+class TQ_EXPORT OdRxClass : public OdRxObject
 {
     ODRX_DECLARE_MEMBERS(OdRxClass);
 
@@ -113,7 +115,7 @@ private:
 // null for any class but the root, and eInvalidInput while the kit is
 // stopped. ppDescSlot, when given, is the class's desc() storage: the kit
 // sets it here and clears it when the class goes, also when the kit stops.
-OdRxClass* newOdRxClass(const OdString& name, OdRxClass* pParent,
+TQ_EXPORT OdRxClass* newOdRxClass(const OdString& name, OdRxClass* pParent,
                         OdPseudoConstructorType pConstructor = nullptr, int dwgVersion = 0,
                         int maintVersion = 0, int proxyFlags = 0,
                         const OdString& dxfName = OdString::kEmpty,
@@ -123,13 +125,13 @@ OdRxClass* newOdRxClass(const OdString& name, OdRxClass* pParent,
 // Unregisters a class: drops its dictionary entry (when the entry is still
 // this class), its protocol extensions, and every constructor replacement it
 // made. Throws OdError eNotRegistered for null or an unregistered class.
-void deleteOdRxClass(OdRxClass* pClass);
+TQ_EXPORT void deleteOdRxClass(OdRxClass* pClass);
 
 // A new object of the class registered under className, or null when no
 // class has that name.
-OdRxObjectPtr odrxCreateObject(const OdString& className);
+TQ_EXPORT OdRxObjectPtr odrxCreateObject(const OdString& className);
 
 // What ClassName::createObject() runs: the class registered under the name
 // of pClass (a subclass put over it in the dictionary wins), else pClass.
 // Throws OdError eNotRegistered naming className when pClass is null.
-OdRxObjectPtr odrxCreateByClass(const OdRxClass* pClass, const OdChar* className);
+TQ_EXPORT OdRxObjectPtr odrxCreateByClass(const OdRxClass* pClass, const OdChar* className);

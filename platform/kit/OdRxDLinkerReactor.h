@@ -1,5 +1,7 @@
 #pragma once
 
+#include "TqExport.h"
+
 #include "OdRxObject.h"
 #include "OdString.h"
 
@@ -7,7 +9,7 @@ class OdRxModule;
 
 // Told about module loads and unloads by the dynamic linker. The defaults do
 // nothing, so a reactor overrides only what it watches.
-class OdRxDLinkerReactor : public OdRxObject
+class TQ_EXPORT OdRxDLinkerReactor : public OdRxObject
 {
     ODRX_DECLARE_MEMBERS(OdRxDLinkerReactor);
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "TqExport.h"
+
 #include "OdRxDictionaryIterator.h"
 #include "OdRxObject.h"
 #include "OdString.h"
@@ -15,7 +17,7 @@ using OdRxDictionaryPtr = OdSmartPtr<OdRxDictionary>;
 // until the entry is removed. Look-ups by key are map look-ups.
 //
 // Not locked: callers that share a dictionary across threads serialise.
-class OdRxDictionary : public OdRxObject
+class TQ_EXPORT OdRxDictionary : public OdRxObject
 {
     ODRX_DECLARE_MEMBERS(OdRxDictionary);
 
@@ -88,15 +90,15 @@ private:
 };
 
 // A new, empty dictionary; works also while the kit is stopped.
-OdRxDictionaryPtr odrxCreateRxDictionary(OdRx::DictKeys keys = OdRx::kDictKeysExact);
+TQ_EXPORT OdRxDictionaryPtr odrxCreateRxDictionary(OdRx::DictKeys keys = OdRx::kDictKeysExact);
 
 // The process-wide registry of the kit and its host: the class dictionary
 // (OdRx::kClassDictionaryKey), the dynamic linker and whatever the host puts
 // there ("OdEditor", "OdRxEvent", "ODDB_SYSVARDICT"...). A new, empty one
 // exists from odInitialize to odUninitialize; null while the kit is stopped.
-OdRxDictionary* odrxSysRegistry();
+TQ_EXPORT OdRxDictionary* odrxSysRegistry();
 
 // Class name -> OdRxClass, iterated sorted by name. Putting a subclass over
 // a class's entry makes createObject() and odrxCreateObject() of that name
 // create the subclass. Null while the kit is stopped.
-OdRxDictionary* odrxClassDictionary();
+TQ_EXPORT OdRxDictionary* odrxClassDictionary();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "TqExport.h"
+
 #include "OdRxDLinkerReactor.h"
 #include "OdRxModule.h"
 #include "OdRxObject.h"
@@ -16,7 +18,7 @@
 //
 // One exists while the kit is started (odrxDynamicLinker()); the kit's stop
 // unloads whatever is still loaded, newest first.
-class OdRxDynamicLinker : public OdRxObject
+class TQ_EXPORT OdRxDynamicLinker : public OdRxObject
 {
     ODRX_DECLARE_MEMBERS(OdRxDynamicLinker);
 
@@ -80,4 +82,4 @@ private:
 using OdRxDynamicLinkerPtr = OdSmartPtr<OdRxDynamicLinker>;
 
 // The kit's dynamic linker; null while the kit is stopped.
-OdRxDynamicLinker* odrxDynamicLinker();
+TQ_EXPORT OdRxDynamicLinker* odrxDynamicLinker();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "TqExport.h"
+
 #include "OdRxObject.h"
 
 class OdRxIterator;
@@ -7,7 +9,7 @@ using OdRxIteratorPtr = OdSmartPtr<OdRxIterator>;
 
 // Walks a sequence of run-time objects:
 //   for (OdRxIteratorPtr it = ...; !it->done(); it->next()) use(it->object());
-class OdRxIterator : public OdRxObject
+class TQ_EXPORT OdRxIterator : public OdRxObject
 {
     ODRX_DECLARE_MEMBERS(OdRxIterator);
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "TqExport.h"
+
 #include "OdRxObject.h"
 #include "OdRxObjectImpl.h"
 #include "OdString.h"
@@ -10,7 +12,7 @@ using OdRxModulePtr = OdSmartPtr<OdRxModule>;
 // A unit of functionality the dynamic linker loads by name: built into the
 // program or a shared library. initApp runs when it is loaded, uninitApp when
 // the last load is undone; what initApp registers, uninitApp removes.
-class OdRxModule : public OdRxObject
+class TQ_EXPORT OdRxModule : public OdRxObject
 {
     ODRX_DECLARE_MEMBERS(OdRxModule);
 

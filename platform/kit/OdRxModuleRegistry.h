@@ -1,5 +1,7 @@
 #pragma once
 
+#include "TqExport.h"
+
 #include "OdResult.h"
 #include "OdRxModule.h"
 #include "OdString.h"
@@ -21,7 +23,7 @@ using OdRxModuleCreator = std::function<OdRxModulePtr()>;
 // Process-wide and independent of the kit's start: built-in registrations,
 // the folder, the absent names and the log survive odUninitialize; what it
 // has loaded does not. Not locked: loads and unloads run on one thread.
-class OdRxModuleRegistry
+class TQ_EXPORT OdRxModuleRegistry
 {
 public:
     static OdRxModuleRegistry& instance();
@@ -104,5 +106,5 @@ inline OdRxModuleRegistry& odrxModuleRegistry()
 }
 
 // Shorthands for the host, which registers its built-in modules at start.
-void odrxRegisterBuiltInModule(const OdString& name, OdRxModuleCreator creator);
-void odrxUnregisterBuiltInModule(const OdString& name);
+TQ_EXPORT void odrxRegisterBuiltInModule(const OdString& name, OdRxModuleCreator creator);
+TQ_EXPORT void odrxUnregisterBuiltInModule(const OdString& name);

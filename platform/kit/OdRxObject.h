@@ -1,5 +1,7 @@
 #pragma once
 
+#include "TqExport.h"
+
 #include "OdRx.h"
 #include "OdSmartPtr.h"
 #include "OdTypes.h"
@@ -42,7 +44,7 @@ public:                                                                         
 //
 // queryX and x return a pointer that carries a reference of its own: wrap it
 // as OdSmartPtr<T>(pointer, kOdRxObjAttach) or release it.
-class OdRxObject
+class TQ_EXPORT OdRxObject
 {
 public:
     OdRxObject() = default;

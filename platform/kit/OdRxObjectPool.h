@@ -1,5 +1,7 @@
 #pragma once
 
+#include "TqExport.h"
+
 #include <cstddef>
 
 // Memory for the kit's reference-counted objects (OdRxObjectImpl). A large
@@ -11,7 +13,7 @@
 // address sanitizer (which must see each object), go to odrxAlloc.
 // Thread-safe: an object may be released on another thread than the one
 // that made it.
-class OdRxObjectPool
+class TQ_EXPORT OdRxObjectPool
 {
 public:
     static constexpr std::size_t kLargest = 512;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "TqExport.h"
+
 #include "OdRxObject.h"
 
 #include <vector>
@@ -10,7 +12,7 @@ class OdRxClass;
 // overrule registered on a class applies to objects of that class and of its
 // subclasses, while overruling is switched on. Registrations last until they
 // are removed or the kit stops; the switch is off after every kit start.
-class OdRxOverrule : public OdRxObject
+class TQ_EXPORT OdRxOverrule : public OdRxObject
 {
     ODRX_DECLARE_MEMBERS(OdRxOverrule);
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "TqExport.h"
+
 #include "OdString.h"
 
 #include <vector>
@@ -16,12 +18,12 @@
 // product's resources and it is a file beside the executable.
 
 // Every standard name, in the order the kit start loads them.
-std::vector<OdString> odrxStandardModuleNames();
+TQ_EXPORT std::vector<OdString> odrxStandardModuleNames();
 
 // Registers each standard module that is not registered yet, so calling it
 // again brings back one a test unregistered. Kit start calls it once per
 // process; afterwards a test unregisters a name (odrxUnregisterBuiltInModule)
 // to make it absent.
-void odrxRegisterStandardModules();
+TQ_EXPORT void odrxRegisterStandardModules();
 // Unregisters the standard modules still registered.
 void odrxUnregisterStandardModules();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "TqExport.h"
+
 #include "OdCodePageId.h"
 #include "OdResult.h"
 #include "OdRxObject.h"
@@ -14,7 +16,7 @@ class OdRxModule;
 // What the kit asks of its host: files, file facts, module loading, message
 // texts and warnings. The host passes one to odInitialize; every operation
 // has a working default, so a host overrides only what it does its own way.
-class OdRxSystemServices : public OdRxObject
+class TQ_EXPORT OdRxSystemServices : public OdRxObject
 {
     ODRX_DECLARE_MEMBERS(OdRxSystemServices);
 
@@ -63,8 +65,8 @@ public:
 using OdRxSystemServicesPtr = OdSmartPtr<OdRxSystemServices>;
 
 // The services odInitialize was given; null while the kit is stopped.
-OdRxSystemServices* odrxSystemServices();
+TQ_EXPORT OdRxSystemServices* odrxSystemServices();
 
 // The text of a result code: the registered services' formatMessage while
 // the kit is started, else odResultDefaultText.
-OdString odrxFormatResult(OdResult code);
+TQ_EXPORT OdString odrxFormatResult(OdResult code);

@@ -1,12 +1,14 @@
 #pragma once
 
+#include "TqExport.h"
+
 #include "OdRxModule.h"
 
 // The "ThreadPool" module: the host configures it once when it switches
 // multi-threading on. This kit runs its work on the calling thread, so the
 // service starts no threads; it answers how many the host's machine offers
 // and counts the configuration calls it took.
-class OdRxThreadPoolService : public OdRxModule
+class TQ_EXPORT OdRxThreadPoolService : public OdRxModule
 {
     ODRX_DECLARE_MEMBERS(OdRxThreadPoolService);
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "TqExport.h"
+
 #include <cstddef>
 #include <cstdint>
 
@@ -11,7 +13,7 @@
 // The digits come from one multiplication of the value and its rounding
 // interval by a 128-bit power of ten, rounded to odd so that comparisons
 // with decimal candidates stay exact; no search over digit counts.
-class OdShortestReal
+class TQ_EXPORT OdShortestReal
 {
 public:
     // The longest text, "-2.2250738585072014e-308", is 24 characters.

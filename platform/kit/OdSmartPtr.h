@@ -15,7 +15,7 @@ enum OdRxObjMod
 
 // Throws OdError_NotThatKindOfClass naming both classes; shared by every
 // checked cast so the template stays small.
-[[noreturn]] void odrxThrowNotThatKindOfClass(const OdRxObject* object,
+[[noreturn]] TQ_EXPORT void odrxThrowNotThatKindOfClass(const OdRxObject* object,
                                               const OdRxClass* wanted);
 
 // Intrusive pointer to a run-time object: holds one reference while it points

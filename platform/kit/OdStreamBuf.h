@@ -1,5 +1,7 @@
 #pragma once
 
+#include "TqExport.h"
+
 #include "OdRxObject.h"
 #include "OdString.h"
 
@@ -19,7 +21,7 @@ using OdStreamBufPtr = OdSmartPtr<OdStreamBuf>;
 // A byte stream with a position: files, memory blocks, undo spills. Reading
 // past the end throws OdError eEndOfFile; writing to a stream that cannot be
 // written throws eFileWriteError.
-class OdStreamBuf : public OdRxObject
+class TQ_EXPORT OdStreamBuf : public OdRxObject
 {
     ODRX_DECLARE_MEMBERS(OdStreamBuf);
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "TqExport.h"
+
 #include "OdCodePageId.h"
 #include "OdTypes.h"
 
@@ -13,7 +15,7 @@ class QString;
 // The kit's text: wide characters (one code point each), value semantics.
 // Comparisons are by code point; the i-forms fold case by Unicode's simple
 // case mapping.
-class OdString
+class TQ_EXPORT OdString
 {
 public:
     OdString() = default;

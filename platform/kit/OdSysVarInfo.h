@@ -1,5 +1,7 @@
 #pragma once
 
+#include "TqExport.h"
+
 #include "OdResBuf.h"
 #include "OdRxObject.h"
 
@@ -13,7 +15,7 @@ using OdSysVarInfoPtr = OdSmartPtr<OdSysVarInfo>;
 // that whoever registers a variable fills them in directly, and a subclass
 // may keep its own state right after them; a null field means the variable
 // has no such function (a null setter: the variable is read-only by name).
-class OdSysVarInfo : public OdRxObject
+class TQ_EXPORT OdSysVarInfo : public OdRxObject
 {
     ODRX_DECLARE_MEMBERS(OdSysVarInfo);
 
@@ -44,4 +46,4 @@ constexpr const OdChar* kSysVarDictionaryKey = L"ODDB_SYSVARDICT";
 // spelling it was first put under). Every kit start makes a new one holding
 // the kit's own entries (odDbAddKitSysVars) and the stop drops it with its
 // entries; null while the kit is stopped.
-OdRxDictionary* odrxSysVarDictionary();
+TQ_EXPORT OdRxDictionary* odrxSysVarDictionary();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "TqExport.h"
+
 #include "OdString.h"
 #include "OdTypes.h"
 
@@ -10,7 +12,7 @@
 // that midnight. The same type holds a duration: the difference of two stamps
 // is a stamp of that many days and milliseconds. Whether a stamp is local or
 // universal time is the caller's knowledge; the conversions say which way.
-class OdTimeStamp
+class TQ_EXPORT OdTimeStamp
 {
 public:
     enum InitialValue
@@ -87,13 +89,13 @@ private:
 // "now" of the kit reads it, so a test can fix the time. An empty function
 // restores the system clock.
 using OdClockFunction = std::function<OdInt64()>;
-void odSetClock(OdClockFunction clock);
-void odResetClock();
+TQ_EXPORT void odSetClock(OdClockFunction clock);
+TQ_EXPORT void odResetClock();
 OdInt64 odClockMsecsSinceEpoch();
 
 // The kit's local time zone, for every local conversion of the kit: a fixed
 // offset from universal time in seconds (east positive), so that a test
 // sees the same local time on every machine. Reset returns to the system's
 // zone and its daylight-saving rules.
-void odSetLocalTimeOffset(int offsetSeconds);
-void odResetLocalTimeOffset();
+TQ_EXPORT void odSetLocalTimeOffset(int offsetSeconds);
+TQ_EXPORT void odResetLocalTimeOffset();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "TqExport.h"
+
 #include "OdFileBuf.h"
 
 class OdWrFileBuf;
@@ -8,7 +10,7 @@ using OdWrFileBufPtr = OdSmartPtr<OdWrFileBuf>;
 // A file opened for writing (and reading back), what drawings are saved
 // through. createObject throws OdError(eCantOpenFile) naming the file when
 // the system refuses it.
-class OdWrFileBuf : public OdFileBuf
+class TQ_EXPORT OdWrFileBuf : public OdFileBuf
 {
     ODRX_DECLARE_MEMBERS(OdWrFileBuf);
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "TqExport.h"
+
 #include "OdGePoint2dArray.h"
 #include "OdString.h"
 
@@ -15,7 +17,7 @@ class OdRxObject;
 //
 // TODO(kit): the operations on entity extents, purging, plot settings,
 // constraints and thumbnails, with the database classes they take.
-class CTqDbExtension
+class TQ_EXPORT CTqDbExtension
 {
 public:
     virtual ~CTqDbExtension() = 0;
@@ -92,5 +94,5 @@ private:
 
 // The installed hook, not owned by the kit; null removes it. The getter is
 // null while none is installed.
-void SetTqDbExtension(CTqDbExtension* pExtension);
-CTqDbExtension* GetTqDbExtension();
+TQ_EXPORT void SetTqDbExtension(CTqDbExtension* pExtension);
+TQ_EXPORT CTqDbExtension* GetTqDbExtension();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "TqExport.h"
+
 #include "OdString.h"
 
 // The text and font hook of this kit build. Each operation's default is
@@ -8,7 +10,7 @@
 //
 // TODO(rendering): drawing text through a host engine and the PDF hatch
 // set-up, with the graphics interface.
-class CTqDbRootExtension
+class TQ_EXPORT CTqDbRootExtension
 {
 public:
     virtual ~CTqDbRootExtension() = 0;
@@ -31,5 +33,5 @@ private:
 };
 
 // The installed hook, not owned by the kit; null removes it.
-void SetTqDbRootExtension(CTqDbRootExtension* pExtension);
-CTqDbRootExtension* GetTqDbRootExtension();
+TQ_EXPORT void SetTqDbRootExtension(CTqDbRootExtension* pExtension);
+TQ_EXPORT CTqDbRootExtension* GetTqDbRootExtension();

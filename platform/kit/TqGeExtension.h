@@ -1,5 +1,7 @@
 #pragma once
 
+#include "TqExport.h"
+
 #include "OdGePoint2d.h"
 #include "OdGePoint3d.h"
 #include "OdGeVector3d.h"
@@ -11,7 +13,7 @@
 //
 // TODO(kit): the operations on arcs, lines, rays and spheres (set, closest
 // point, intersections, parameters), with those curve classes.
-class CTqGeExtension
+class TQ_EXPORT CTqGeExtension
 {
 public:
     virtual ~CTqGeExtension() = 0;
@@ -32,5 +34,5 @@ public:
 };
 
 // The installed hook, not owned by the kit; null removes it.
-void SetTqGeExtension(CTqGeExtension* pExtension);
-CTqGeExtension* GetTqGeExtension();
+TQ_EXPORT void SetTqGeExtension(CTqGeExtension* pExtension);
+TQ_EXPORT CTqGeExtension* GetTqGeExtension();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "TqExport.h"
+
 #include "OdEditorReactor.h"
 #include "OdString.h"
 #include "OdTypes.h"
@@ -13,7 +15,7 @@ class OdError;
 // the tick count. Each operation's default is what the kit does without a
 // host hook. The host owns the object and installs it with
 // SetTqRootExtension for the time the kit runs.
-class CTqRootExtension
+class TQ_EXPORT CTqRootExtension
 {
 public:
     virtual ~CTqRootExtension() = 0;
@@ -40,5 +42,5 @@ public:
 };
 
 // The installed hook, not owned by the kit; null removes it.
-void SetTqRootExtension(CTqRootExtension* pExtension);
-CTqRootExtension* GetTqRootExtension();
+TQ_EXPORT void SetTqRootExtension(CTqRootExtension* pExtension);
+TQ_EXPORT CTqRootExtension* GetTqRootExtension();

@@ -1,12 +1,14 @@
 #pragma once
 
+#include "TqExport.h"
+
 #include "OdString.h"
 
 // Where an application error (eTxError) came from: a kind number the source
 // defines and the name of the source module. A host's warning filter reads
 // both to decide whether the user needs to hear about it. A plain value, so
 // an error carrying one stays copyable.
-class TxErrorContext
+class TQ_EXPORT TxErrorContext
 {
 public:
     TxErrorContext(int kind, const OdString& sourceName);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <kit/TqExport.h>
+
 #include <QByteArray>
 #include <QObject>
 #include <QString>
@@ -19,7 +21,7 @@ class QLocalSocket;
 // of the text (4 bytes), both big-endian, and the text in UTF-8. The
 // receiver answers one acknowledgement byte once it has handed the message
 // on, so a sender knows that the running instance has it.
-class CTqLocalMessagePort : public QObject
+class TQ_EXPORT CTqLocalMessagePort : public QObject
 {
     Q_OBJECT
 public:

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <kit/TqExport.h>
+
 #include <QMenu>
 #include <QObject>
 #include <QPointer>
@@ -12,7 +14,7 @@ class QMenuBar;
 // whose own item is hidden, so their shortcuts and roles still exist, and
 // each turns into its command in the active drawing. Also keeps whether
 // the menus are disabled, for whoever builds them.
-class CTqUIMenuMac : public QObject
+class TQ_EXPORT CTqUIMenuMac : public QObject
 {
     Q_OBJECT
 public:

@@ -1,11 +1,13 @@
 #pragma once
 
+#include <kit/TqExport.h>
+
 class QWidget;
 
 // Window services of the desktop the application menu and full screen
 // need. A Linux desktop has no Dock and no application menu of its own, so
 // only what has a meaning there is done.
-class CTqUIMenuMacNative
+class TQ_EXPORT CTqUIMenuMacNative
 {
 public:
     static CTqUIMenuMacNative* instance();

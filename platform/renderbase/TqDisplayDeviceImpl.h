@@ -1,5 +1,7 @@
 #pragma once
 
+#include <kit/TqExport.h>
+
 #include "TqKeptExtents.h"
 #include "TqViewWidget.h"
 
@@ -24,7 +26,7 @@ class OdDbDatabase;
 // hear of views made and removed and of each redraw.
 // TODO(document windows): placing the view in the document's window; until
 // then the view widget is a window of its own.
-class CTqDisplayDeviceImpl
+class TQ_EXPORT CTqDisplayDeviceImpl
 {
 public:
     explicit CTqDisplayDeviceImpl(CTqDocument* pDocument);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <kit/TqExport.h>
+
 #include <QString>
 
 #include <functional>
@@ -15,7 +17,7 @@
 // time it needs it (an OpenGL context on an offscreen surface; empty when
 // the platform offers no OpenGL). With an empty table nothing needs the
 // description, so no context is made.
-class CTqDriverBlacklist
+class TQ_EXPORT CTqDriverBlacklist
 {
 public:
     struct CTqEntry

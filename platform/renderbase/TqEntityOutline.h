@@ -1,5 +1,7 @@
 #pragma once
 
+#include <kit/TqExport.h>
+
 #include <kit/OdDbObjectId.h>
 #include <kit/OdGeExtents2d.h>
 #include <kit/OdGeMatrix3d.h>
@@ -14,7 +16,7 @@ class OdDbEntity;
 // expands into its block's entities, recursively, and each leaf keeps the
 // chain of references that places it. The outline is a snapshot: it does
 // not follow later changes of the entity.
-class CTqEntityOutline
+class TQ_EXPORT CTqEntityOutline
 {
 public:
     // One stroke. A single point is a point entity. A filled stroke is

@@ -1,11 +1,13 @@
 #pragma once
 
+#include <kit/TqExport.h>
+
 // The pool of offscreen drawing contexts the views share. The start
 // reserves room for them once the main window stands; the stop gives the
 // reservation back before the kit goes. The views paint with QPainter, so
 // the pool holds the reservation only: its size and how many contexts it
 // may make.
-class CTqGLContextAllocator
+class TQ_EXPORT CTqGLContextAllocator
 {
 public:
     static CTqGLContextAllocator* globalAllocator();

@@ -1,11 +1,13 @@
 #pragma once
 
+#include <kit/TqExport.h>
+
 // What the OpenGL driver offers the program's views. The views paint with
 // QPainter and need no OpenGL of their own, so the answers describe the
 // profile they run under without making a context: the core profile at 3.3,
 // with shader filtering. A test sets other answers to drive the start's
 // choice of surface format.
-class CTqGLDriverInfo
+class TQ_EXPORT CTqGLDriverInfo
 {
 public:
     struct Answers

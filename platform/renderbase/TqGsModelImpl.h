@@ -1,5 +1,7 @@
 #pragma once
 
+#include <kit/TqExport.h>
+
 #include "TqGsGroupedDataManager.h"
 
 #include <kernel/TqDeviceReactor.h>
@@ -14,7 +16,7 @@ class OdDbDatabase;
 // cache, and the last layout switch it heard of. It watches the display
 // devices that show its drawing.
 // TODO(rendering): the cached primitives.
-class CTqGsModelImpl : public CTqDeviceReactor
+class TQ_EXPORT CTqGsModelImpl : public CTqDeviceReactor
 {
 public:
     // The model of pDb. The drawing owns the model and outlives it.

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <kit/TqExport.h>
+
 #include <QPoint>
 #include <Qt>
 
@@ -12,7 +14,7 @@ class QEvent;
 // view and document it happened in, its kind, buttons, keys and position,
 // and how often the cursor was switched off. Each Initialize replaces what
 // the previous event left; the document and the cursor count stay.
-class CTqHitTestInfoImpl
+class TQ_EXPORT CTqHitTestInfoImpl
 {
 public:
     explicit CTqHitTestInfoImpl(CTqInputPointManagerImpl* pManager);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <kit/TqExport.h>
+
 #include <kit/OdGePoint3d.h>
 
 #include <optional>
@@ -45,14 +47,14 @@ enum TqInputType
 void TrackerMapInit();
 // The mask of inputType; a kind the table does not list has every
 // calculation off.
-int DefaultTrackersOf(int inputType);
+TQ_EXPORT int DefaultTrackersOf(int inputType);
 
 // The state of one input request: how often it was entered, the working
 // plane's validity, its primary point, the object-snap tracking points it
 // acquired and which calculations follow the cursor. The object-snap and
 // tracking results are cached here, so switching either calculation drops
 // its result.
-class CTqInputContext
+class TQ_EXPORT CTqInputContext
 {
 public:
     explicit CTqInputContext(CTqDocument* pDocument);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <kit/TqExport.h>
+
 #include "TqGripPoint.h"
 #include "TqHitTestInfoImpl.h"
 #include "TqInputContext.h"
@@ -34,7 +36,7 @@ class QEvent;
 // drawing unless one was set from outside; the other results (ortho,
 // tracking, rubber line) are set from outside.
 // TODO(input engine): compute ortho, tracking and rubber line from the cursor.
-class CTqInputPointManagerImpl : public QObject
+class TQ_EXPORT CTqInputPointManagerImpl : public QObject
 {
     Q_OBJECT
 public:

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <kit/TqExport.h>
+
 #include <kit/OdDbDatabaseReactor.h>
 #include <kit/OdGeExtents2d.h>
 
@@ -11,7 +13,7 @@ class OdDbDatabase;
 // anything in the drawing changes. Walking every entity is most of the
 // time it takes to show a large drawing, and a new view asks for them
 // again as soon as it is given its size.
-class CTqKeptExtents
+class TQ_EXPORT CTqKeptExtents
 {
 public:
     CTqKeptExtents() = default;

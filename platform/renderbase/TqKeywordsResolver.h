@@ -1,5 +1,7 @@
 #pragma once
 
+#include <kit/TqExport.h>
+
 #include <kernel/TqKeywordArray.h>
 #include <kernel/TqString.h>
 
@@ -18,7 +20,7 @@
 // a name with no leading capital must be typed whole. A text that is one
 // keyword's whole name selects that keyword alone, even when it also
 // abbreviates others.
-class CTqKeywordsResolver
+class TQ_EXPORT CTqKeywordsResolver
 {
 public:
     CTqKeywordsResolver() = default;

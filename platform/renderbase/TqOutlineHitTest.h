@@ -1,5 +1,7 @@
 #pragma once
 
+#include <kit/TqExport.h>
+
 #include "TqEntityOutline.h"
 
 #include <kit/OdGePoint2d.h>
@@ -11,7 +13,7 @@
 // applied to entity outlines. A window takes what lies wholly inside; a
 // crossing also what crosses its edges; a fence what it crosses; a pick
 // what lies within the radius, or what is filled under it.
-class CTqOutlineHitTest
+class TQ_EXPORT CTqOutlineHitTest
 {
 public:
     enum Kind

@@ -1,8 +1,10 @@
 #pragma once
 
+#include <kit/TqExport.h>
+
 // The plot styles the views resolved, kept for reuse. Nothing is cached in
 // this product: the views draw without plot styles, so there is no cache.
-class CTqPlotStyleCache
+class TQ_EXPORT CTqPlotStyleCache
 {
 public:
     // Null: nothing is cached.

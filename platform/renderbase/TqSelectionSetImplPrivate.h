@@ -1,5 +1,7 @@
 #pragma once
 
+#include <kit/TqExport.h>
+
 #include "TqSelectedEntity.h"
 
 #include <kit/OdDbFullSubentPath.h>
@@ -22,7 +24,7 @@ class OdGsView;
 // the working set) react through the virtual hooks: a selection starts and
 // ends (OnSelectionStarted / OnSelectionEnded), an entity comes or goes
 // (OnObjectAppended / OnObjectRemoved). The document owns its sets.
-class CTqSelectionSetImplPrivate
+class TQ_EXPORT CTqSelectionSetImplPrivate
 {
 public:
     enum SelectionStatus

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <kit/TqExport.h>
+
 #include "TqSelectedEntity.h"
 
 #include <vector>
@@ -10,7 +12,7 @@ class OdDbDatabase;
 // Entities gathered for one step of a selection before they go into a
 // selection set at once (CTqSelectionSetImplPrivate::MergeImpl). It takes
 // only entities of the drawing its set belongs to.
-class CTqTemporarySet
+class TQ_EXPORT CTqTemporarySet
 {
 public:
     // The entities will go into target; target outlives this set.

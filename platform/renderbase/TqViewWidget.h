@@ -1,5 +1,7 @@
 #pragma once
 
+#include <kit/TqExport.h>
+
 #include <kit/OdDbObjectId.h>
 #include <kit/OdGsView.h>
 
@@ -17,7 +19,7 @@ class CTqInputPointManagerImpl;
 // trackers show. The wheel zooms about the cursor and a middle-button drag
 // pans; both move the view's camera. It never edits the drawing, and keeps
 // the view's device size equal to its own.
-class CTqViewWidget : public QWidget
+class TQ_EXPORT CTqViewWidget : public QWidget
 {
     Q_OBJECT
 public:

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <kit/TqExport.h>
+
 #include <QProxyStyle>
 
 namespace Qtitan {
@@ -7,7 +9,7 @@ namespace Qtitan {
 // The kit's base style: every QStyle operation goes to Fusion, the look
 // that is the same on every platform. Subclasses draw over it where they
 // choose to and hand the rest down.
-class CommonStyle : public QProxyStyle
+class TQ_EXPORT CommonStyle : public QProxyStyle
 {
     Q_OBJECT
 public:

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <kit/TqExport.h>
+
 #include "CommonStyle.h"
 
 namespace Qtitan {
@@ -8,7 +10,7 @@ namespace Qtitan {
 // say which parts of the interface the style leaves to the base look. The
 // stand-in keeps them for the application style to read; the drawing is
 // the base style's.
-class OfficeStyle : public CommonStyle
+class TQ_EXPORT OfficeStyle : public CommonStyle
 {
     Q_OBJECT
 public:

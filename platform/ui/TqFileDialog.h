@@ -1,5 +1,7 @@
 #pragma once
 
+#include <kit/TqExport.h>
+
 #include <kernel/TqString.h>
 #include <kernel/TqUserIO.h>
 #include <kit/OdCodePageId.h>
@@ -35,7 +37,7 @@
 //                    and leave it unchanged (may be null)
 // Status: kDone with a name, kCancelled when the user cancelled, kError for
 // a null result.
-class CTqFileDialog
+class TQ_EXPORT CTqFileDialog
 {
 public:
     static constexpr int kDone = 5100;

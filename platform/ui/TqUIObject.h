@@ -1,10 +1,12 @@
 #pragma once
 
+#include <kit/TqExport.h>
+
 class QObject;
 
 // A user-interface object of the common interface library as its callers
 // hold it: a handle to the Qt object behind it, which may be none.
-class CTqUIObject
+class TQ_EXPORT CTqUIObject
 {
 public:
     virtual ~CTqUIObject();

@@ -168,11 +168,7 @@ void deleteOdRxClass(OdRxClass* pClass)
     // Its dictionary entries: its own name, and any class's name it was put
     // over, which goes back to the class registered under that name.
     if (OdRxDictionary* pDictionary = state.classDictionary()) {
-        for (OdRxDictionaryIteratorPtr pIt = pDictionary->newIterator(); !pIt->done();
-             pIt->next()) {
-            if (pIt->object().get() != pClass)
-                continue;
-            const OdString key = pIt->getKey();
+        for (const OdString& key : pDictionary->keysOf(pClass)) {
             const auto owner = std::find_if(registered.begin(), registered.end(),
                                             [&key](const OdRxClassPtr& pOther) {
                                                 return pOther->name() == key;

@@ -211,6 +211,16 @@ OdUInt32 OdRxDictionary::numEntries() const
     return m_nEntries;
 }
 
+std::vector<OdString> OdRxDictionary::keysOf(const OdRxObject* pObject) const
+{
+    std::vector<OdString> keys;
+    for (const Entry& entry : m_entries) {
+        if (pObject && entry.pObject.get() == pObject)
+            keys.push_back(entry.key);
+    }
+    return keys;
+}
+
 OdRxDictionaryIteratorPtr OdRxDictionary::newIterator(OdRx::DictIterType type) const
 {
     using Item = OdRxDictionarySnapshotIterator::Item;

@@ -56,6 +56,9 @@ public:
     // while the iterator can reach it.
     virtual OdRxDictionaryIteratorPtr newIterator(
         OdRx::DictIterType type = OdRx::kDictCollated) const;
+    // The keys under which pObject is held, by id; a look at every entry
+    // without the copy an iterator makes.
+    std::vector<OdString> keysOf(const OdRxObject* pObject) const;
 
 private:
     struct Entry

@@ -128,3 +128,22 @@ TEST(OdRxDictionary, IgnoresCaseWhenAskedAndKeepsTheFirstSpelling)
     pExact->putAt(L"SNAP", newShape(2));
     EXPECT_EQ(pExact->numEntries(), 2u);
 }
+
+// Every key an object is held under, live entries only, in the order of
+// their ids.
+TEST(OdRxDictionary, TellsTheKeysAnObjectIsHeldUnder)
+{
+    OdRxDictionaryPtr pDictionary = odrxCreateRxDictionary();
+    const OdRxObjectPtr pShared = newShape(1);
+    const OdRxObjectPtr pOther = newShape(2);
+    pDictionary->putAt(OdString(L"B"), pShared.get());
+    pDictionary->putAt(OdString(L"A"), pOther.get());
+    pDictionary->putAt(OdString(L"C"), pShared.get());
+    pDictionary->putAt(OdString(L"D"), pShared.get());
+    pDictionary->remove(OdString(L"C"));
+
+    EXPECT_EQ(pDictionary->keysOf(pShared.get()), (std::vector<OdString>{L"B", L"D"}));
+    EXPECT_EQ(pDictionary->keysOf(pOther.get()), (std::vector<OdString>{L"A"}));
+    EXPECT_TRUE(pDictionary->keysOf(newShape(3).get()).empty());
+    EXPECT_TRUE(pDictionary->keysOf(nullptr).empty());
+}

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <kit/TqExport.h>
+
 #include <kit/OdRxObject.h>
 
 class OdDbDatabase;
@@ -8,7 +10,7 @@ class QObject;
 // The base of the commands library's controls (the properties palette,
 // the toolbar controls): a counted object that follows one drawing and may
 // be switched off while a command runs.
-class CTqUIControl
+class TQ_EXPORT CTqUIControl
 {
 public:
     CTqUIControl(OdDbDatabase* pDatabase = nullptr, bool bDisabledOnCommand = true);

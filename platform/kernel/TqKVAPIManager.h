@@ -7,7 +7,7 @@
 // The automation server: lets other programs drive this one. This build has
 // none, so GetTqKVAPIManager() is null and every caller copes; the interface
 // is here for the callers and for a module that may bring one.
-class CTqKVAPIManager
+class TQ_EXPORT CTqKVAPIManager
 {
 public:
     virtual ~CTqKVAPIManager();

@@ -1,11 +1,13 @@
 #pragma once
 
+#include "TqExport.h"
+
 #include "OdString.h"
 
 // Progress of a long kit operation (loading, saving, regenerating). The
 // kit's own meter shows nothing but keeps what it was told, so a host or a
 // test can read it; a host with a progress display implements its own.
-class OdDbHostAppProgressMeter
+class TQ_EXPORT OdDbHostAppProgressMeter
 {
 public:
     virtual ~OdDbHostAppProgressMeter();

@@ -5,6 +5,7 @@
 #include <kernel/TqRecentlyErased.h>
 
 #include <kit/OdSmartPtr.h>
+#include <kit/TqExport.h>
 
 class CTqDatabase;
 class OdDbDatabase;
@@ -25,7 +26,7 @@ class OdEdCommandContext;
 // holds a reference-counted go-between rather than the list itself: a
 // drawing may close while the editor is telling its reactors, and the editor
 // lets go of a reactor removed then only after the telling is over.
-class CTqRecentlyErasedImpl : public CTqRecentlyErased,
+class TQ_EXPORT CTqRecentlyErasedImpl : public CTqRecentlyErased,
                               public CTqEditorReactor,
                               public CTqDatabaseReactor
 {

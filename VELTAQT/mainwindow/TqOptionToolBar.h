@@ -1,5 +1,7 @@
 #pragma once
 
+#include <kit/TqExport.h>
+
 #include <QWidget>
 
 class CTqDockWidgetImpl;
@@ -7,7 +9,7 @@ class CTqDockWidgetImpl;
 // The command-options bar: the keywords of the running request as
 // buttons, floating in a window of its own or docked at the top.
 // TODO(options bar): the buttons; until then the bar is empty.
-class CTqOptionToolBar : public QWidget
+class TQ_EXPORT CTqOptionToolBar : public QWidget
 {
     Q_OBJECT
 public:

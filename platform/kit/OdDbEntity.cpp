@@ -409,3 +409,9 @@ void OdDbEntity::dxfInFields(OdDbDxfFiler* pFiler)
         }
     });
 }
+
+OdResult OdDbEntity::getGeomExtents(OdGeExtents3d& /*extents*/) const
+{
+    // TODO(rendering): the shapes of the modelled entities measure themselves.
+    return eInvalidExtents;
+}

@@ -4,6 +4,8 @@
 
 #include "OdDbKeptGroups.h"
 #include "OdDbObject.h"
+#include "OdGeExtents3d.h"
+#include "OdResult.h"
 #include "OdString.h"
 
 #include <memory>
@@ -85,6 +87,14 @@ public:
     void setDatabaseDefaults(OdDbDatabase* pDb);
     // Layer, linetype, colour, line weight, scale and visibility of pOther.
     void setPropertiesFrom(const OdDbEntity* pOther);
+
+    // The box around the entity's geometry in the coordinates of its block
+    // (world coordinates for model and paper space), from its exact shape:
+    // a circle's centre and radius, an arc's ends and the quadrant points
+    // it passes, never a tessellation. eInvalidExtents, extents untouched,
+    // for an entity without a bounded shape (a construction line, an empty
+    // polyline) and for kinds the kit does not measure.
+    virtual OdResult getGeomExtents(OdGeExtents3d& extents) const;
 
     void dwgOutFields(OdDbDwgFiler* pFiler) const override;
     void dwgInFields(OdDbDwgFiler* pFiler) override;

@@ -6,6 +6,8 @@
 #include <kit/OdGeExtents2d.h>
 #include <kit/OdGeMatrix3d.h>
 #include <kit/OdGePoint2d.h>
+#include <kit/OdGeVector2d.h>
+#include <kit/OdString.h>
 
 #include <vector>
 
@@ -20,12 +22,37 @@ class TQ_EXPORT CTqEntityOutline
 {
 public:
     // One stroke. A single point is a point entity. A filled stroke is
-    // closed, and its whole area is the entity (a text's box).
+    // closed, and its whole area is the entity (a text's box, a wide
+    // polyline's segment, a solid); the view fills it unless it is a text
+    // box, whose text run draws the text instead.
     struct Polyline
     {
         std::vector<OdGePoint2d> points;
         bool bClosed = false;
         bool bFilled = false;
+        // The box a text run is drawn into: picked as an area, not painted.
+        bool bTextBox = false;
+        // Drawn continuous whatever the entity's linetype: the lines of a
+        // hatch pattern carry their own dashes already.
+        bool bOwnDashes = false;
+    };
+
+    // An area filled by the even-odd rule over all its loops (a hatch with
+    // islands), each loop closed.
+    struct Area
+    {
+        std::vector<std::vector<OdGePoint2d>> loops;
+    };
+
+    // One line of text, in drawing units: the string fills the box from
+    // origin along advance (the whole base line) and up (from the base line
+    // to the top of the capitals, slanted by the text's oblique angle).
+    struct TextRun
+    {
+        OdString text;
+        OdGePoint2d origin;
+        OdGeVector2d advance;
+        OdGeVector2d up;
     };
 
     // One entity that is no block reference, where it is drawn.
@@ -37,6 +64,8 @@ public:
         // From the entity's own coordinates (its block's) to the drawing's.
         OdGeMatrix3d transform;
         std::vector<Polyline> polylines;
+        std::vector<Area> areas;
+        std::vector<TextRun> texts;
     };
 
     // How far a chord may stray from its arc, in drawing units, unless the

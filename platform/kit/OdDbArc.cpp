@@ -3,6 +3,7 @@
 #include "OdDbClassMacros.h"
 #include "OdDbDwgFiler.h"
 #include "OdDbDxfFiler.h"
+#include "OdDbGeomExtents.h"
 
 ODDB_DEFINE_MEMBERS(OdDbArc, OdDbCircle, L"AcDbArc", L"ARC");
 
@@ -59,4 +60,23 @@ void OdDbArc::dxfInFields(OdDbDxfFiler* pFiler)
             break;
         }
     });
+}
+
+OdResult OdDbArc::getGeomExtents(OdGeExtents3d& extents) const
+{
+    // The centre is in the plane of the normal, as files give it, and the
+    // angles run from that plane's x axis.
+    const OdGeVector3d normal = OdDbGeomExtents::unitNormal(this->normal());
+    const OdGeMatrix3d toWorld = OdDbGeomExtents::planeToWorld(normal);
+    OdGePoint3d center = this->center();
+    center.transformBy(toWorld);
+    OdGeVector3d u(radius(), 0.0, 0.0);
+    OdGeVector3d v(0.0, radius(), 0.0);
+    u.transformBy(toWorld);
+    v.transformBy(toWorld);
+    OdGeExtents3d box;
+    OdDbGeomExtents::addArc(box, center, u, v, m_startAngle,
+                            OdDbGeomExtents::sweepOf(m_startAngle, m_endAngle));
+    OdDbGeomExtents::extrude(box, normal, thickness());
+    return OdDbGeomExtents::handOver(box, extents);
 }

@@ -3,6 +3,7 @@
 #include "OdDbClassMacros.h"
 #include "OdDbDwgFiler.h"
 #include "OdDbDxfFiler.h"
+#include "OdDbGeomExtents.h"
 #include "OdError.h"
 
 ODDB_DEFINE_MEMBERS(OdDbCircle, OdDbCurve, L"AcDbCircle", L"CIRCLE");
@@ -84,4 +85,18 @@ void OdDbCircle::dxfInFields(OdDbDxfFiler* pFiler)
             break;
         }
     });
+}
+
+OdResult OdDbCircle::getGeomExtents(OdGeExtents3d& extents) const
+{
+    // The centre is in the plane of the normal, as files give it; a circle
+    // reaches r * sqrt(1 - n_i^2) along world axis i.
+    const OdGeVector3d normal = OdDbGeomExtents::unitNormal(m_normal);
+    OdGePoint3d center = m_center;
+    center.transformBy(OdDbGeomExtents::planeToWorld(normal));
+    OdGeExtents3d box;
+    box.addPoint(center);
+    OdDbGeomExtents::widenInPlane(box, normal, m_radius);
+    OdDbGeomExtents::extrude(box, normal, m_thickness);
+    return OdDbGeomExtents::handOver(box, extents);
 }

@@ -66,17 +66,11 @@ OdResult OdDbArc::getGeomExtents(OdGeExtents3d& extents) const
 {
     // The centre is in the plane of the normal, as files give it, and the
     // angles run from that plane's x axis.
-    const OdGeVector3d normal = OdDbGeomExtents::unitNormal(this->normal());
-    const OdGeMatrix3d toWorld = OdDbGeomExtents::planeToWorld(normal);
-    OdGePoint3d center = this->center();
-    center.transformBy(toWorld);
-    OdGeVector3d u(radius(), 0.0, 0.0);
-    OdGeVector3d v(0.0, radius(), 0.0);
-    u.transformBy(toWorld);
-    v.transformBy(toWorld);
+    const OdDbGeomExtents::PlaneAxes plane(normal());
+    const double r = radius();
     OdGeExtents3d box;
-    OdDbGeomExtents::addArc(box, center, u, v, m_startAngle,
+    OdDbGeomExtents::addArc(box, plane.toWorld(center()), plane.x * r, plane.y * r, m_startAngle,
                             OdDbGeomExtents::sweepOf(m_startAngle, m_endAngle));
-    OdDbGeomExtents::extrude(box, normal, thickness());
+    OdDbGeomExtents::extrude(box, plane.z, thickness());
     return OdDbGeomExtents::handOver(box, extents);
 }

@@ -91,12 +91,10 @@ OdResult OdDbCircle::getGeomExtents(OdGeExtents3d& extents) const
 {
     // The centre is in the plane of the normal, as files give it; a circle
     // reaches r * sqrt(1 - n_i^2) along world axis i.
-    const OdGeVector3d normal = OdDbGeomExtents::unitNormal(m_normal);
-    OdGePoint3d center = m_center;
-    center.transformBy(OdDbGeomExtents::planeToWorld(normal));
+    const OdDbGeomExtents::PlaneAxes plane(m_normal);
     OdGeExtents3d box;
-    box.addPoint(center);
-    OdDbGeomExtents::widenInPlane(box, normal, m_radius);
-    OdDbGeomExtents::extrude(box, normal, m_thickness);
+    box.addPoint(plane.toWorld(m_center));
+    OdDbGeomExtents::widenInPlane(box, plane.z, m_radius);
+    OdDbGeomExtents::extrude(box, plane.z, m_thickness);
     return OdDbGeomExtents::handOver(box, extents);
 }

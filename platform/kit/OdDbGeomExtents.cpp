@@ -13,15 +13,6 @@ namespace {
 constexpr double kTwoPi = 6.283185307179586;
 constexpr double kPi = 3.141592653589793;
 
-// The angle moved on from start, in [0, 2 pi).
-double turnFrom(double start, double angle)
-{
-    double turn = std::fmod(angle - start, kTwoPi);
-    if (turn < 0.0)
-        turn += kTwoPi;
-    return turn;
-}
-
 } // namespace
 
 OdGeVector3d unitNormal(const OdGeVector3d& normal)
@@ -41,9 +32,24 @@ OdGeMatrix3d planeToWorld(const OdGeVector3d& normal)
     return OdGeMatrix3d::planeToWorld(unit);
 }
 
+PlaneAxes::PlaneAxes(const OdGeVector3d& normal)
+    : x(OdGeVector3d::kXAxis)
+    , y(OdGeVector3d::kYAxis)
+    , z(OdGeVector3d::kZAxis)
+{
+    if (normal.x == 0.0 && normal.y == 0.0 && normal.z > 0.0)
+        return;
+    z = unitNormal(normal);
+    x = OdGeMatrix3d::arbitraryAxis(z);
+    y = z.crossProduct(x);
+}
+
 double sweepOf(double start, double end)
 {
-    double sweep = std::fmod(end - start, kTwoPi);
+    double sweep = end - start;
+    if (sweep > 0.0 && sweep <= kTwoPi)
+        return sweep;
+    sweep = std::fmod(sweep, kTwoPi);
     if (sweep <= 0.0)
         sweep += kTwoPi;
     return sweep;
@@ -52,27 +58,52 @@ double sweepOf(double start, double end)
 void addArc(OdGeExtents3d& extents, const OdGePoint3d& center, const OdGeVector3d& u,
             const OdGeVector3d& v, double start, double sweep)
 {
+    // Along axis i the curve is c_i + u_i cos t + v_i sin t: it reaches
+    // c_i + |(u_i, v_i)| where (cos t, sin t) points along (u_i, v_i), and
+    // c_i - |(u_i, v_i)| half a turn on, where the sweep passes those.
+    const double c[3] = {center.x, center.y, center.z};
+    const double us[3] = {u.x, u.y, u.z};
+    const double vs[3] = {v.x, v.y, v.z};
+    double low[3];
+    double high[3];
     if (sweep >= kTwoPi) {
-        // The whole curve: centre plus and minus the length of (u_i, v_i).
-        const OdGeVector3d reach(std::hypot(u.x, v.x), std::hypot(u.y, v.y),
-                                 std::hypot(u.z, v.z));
-        extents.addPoint(center - reach);
-        extents.addPoint(center + reach);
-        return;
-    }
-    const auto at = [&](double t) { return center + u * std::cos(t) + v * std::sin(t); };
-    extents.addPoint(at(start));
-    extents.addPoint(at(start + sweep));
-    const double axes[3][2] = {{u.x, v.x}, {u.y, v.y}, {u.z, v.z}};
-    for (const auto& axis : axes) {
-        if (axis[0] == 0.0 && axis[1] == 0.0)
-            continue;   // the curve does not move along this axis
-        const double extreme = std::atan2(axis[1], axis[0]);
-        for (const double t : {extreme, extreme + kPi}) {
-            if (turnFrom(start, t) <= sweep)
-                extents.addPoint(at(t));
+        for (int i = 0; i < 3; ++i) {
+            const double reach = std::sqrt(us[i] * us[i] + vs[i] * vs[i]);
+            low[i] = c[i] - reach;
+            high[i] = c[i] + reach;
+        }
+    } else {
+        const double cosStart = std::cos(start);
+        const double sinStart = std::sin(start);
+        const double cosEnd = std::cos(start + sweep);
+        const double sinEnd = std::sin(start + sweep);
+        // Whether the direction (cos t, sin t) of (dx, dy) lies on the
+        // sweep: within it for a sweep up to a half turn, else not strictly
+        // within the rest, by the sides the two ends leave it on.
+        const bool bShort = sweep <= kPi;
+        const auto passes = [&](double dx, double dy) {
+            const double afterStart = cosStart * dy - sinStart * dx;
+            const double beforeEnd = dx * sinEnd - dy * cosEnd;
+            if (bShort)
+                return afterStart >= 0.0 && beforeEnd >= 0.0;
+            return !(afterStart < 0.0 && beforeEnd < 0.0);
+        };
+        for (int i = 0; i < 3; ++i) {
+            const double a = c[i] + us[i] * cosStart + vs[i] * sinStart;
+            const double b = c[i] + us[i] * cosEnd + vs[i] * sinEnd;
+            low[i] = std::min(a, b);
+            high[i] = std::max(a, b);
+            if (us[i] == 0.0 && vs[i] == 0.0)
+                continue;   // the curve does not move along this axis
+            const double reach = std::sqrt(us[i] * us[i] + vs[i] * vs[i]);
+            if (passes(us[i], vs[i]))
+                high[i] = c[i] + reach;
+            if (passes(-us[i], -vs[i]))
+                low[i] = c[i] - reach;
         }
     }
+    extents.addPoint(OdGePoint3d(low[0], low[1], low[2]));
+    extents.addPoint(OdGePoint3d(high[0], high[1], high[2]));
 }
 
 void addBulge(OdGeExtents3d& extents, const OdGePoint2d& p0, const OdGePoint2d& p1, double bulge,

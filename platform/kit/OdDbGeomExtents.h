@@ -20,13 +20,32 @@ OdGeVector3d unitNormal(const OdGeVector3d& normal);
 // world coordinates.
 OdGeMatrix3d planeToWorld(const OdGeVector3d& normal);
 
+// The axes of the plane of a normal in world coordinates, by the
+// arbitrary-axis rule; the world's own for the z axis, without arithmetic,
+// since nearly every entity lies there.
+struct PlaneAxes
+{
+    explicit PlaneAxes(const OdGeVector3d& normal);
+    // A point of the plane's coordinates in world coordinates.
+    OdGePoint3d toWorld(const OdGePoint3d& point) const
+    {
+        return OdGePoint3d(point.x * x.x + point.y * y.x + point.z * z.x,
+                           point.x * x.y + point.y * y.y + point.z * z.y,
+                           point.x * x.z + point.y * y.z + point.z * z.z);
+    }
+    OdGeVector3d x;
+    OdGeVector3d y;
+    OdGeVector3d z;     // the unit normal
+};
+
 // The sweep from start to end, counter-clockwise, in (0, 2 pi]: equal
 // angles make a whole turn.
 double sweepOf(double start, double end);
 
 // Adds the points centre + cos(t) u + sin(t) v for t from start over sweep
 // (radians, sweep at least 2 pi is the whole curve): the two ends and, per
-// axis, the extremes t = atan2(v_i, u_i) and that plus pi the sweep passes.
+// axis, the extremes where (cos t, sin t) points along (u_i, v_i) or against
+// it, where the sweep passes them.
 void addArc(OdGeExtents3d& extents, const OdGePoint3d& center, const OdGeVector3d& u,
             const OdGeVector3d& v, double start, double sweep);
 

@@ -60,7 +60,7 @@ void OdDb2dVertex::dxfOutFields(OdDbDxfFiler* pFiler) const
     pFiler->wrInt16(70, m_vertexFlags);
     // Flag 2: the tangent is defined; without it a file has none.
     if ((m_vertexFlags & 2) != 0 || m_tangent != 0.0)
-        pFiler->wrDouble(50, m_tangent);
+        pFiler->wrAngle(50, m_tangent);
     dxfOutKept(pFiler);
 }
 
@@ -81,7 +81,7 @@ void OdDb2dVertex::dxfInFields(OdDbDxfFiler* pFiler)
             m_vertexFlags = pFiler->rdInt16();
             break;
         case 50:
-            m_tangent = pFiler->rdDouble();
+            m_tangent = pFiler->rdAngle();
             break;
         default:
             return false;

@@ -36,8 +36,8 @@ void OdDbArc::dxfOutFields(OdDbDxfFiler* pFiler) const
 {
     OdDbCircle::dxfOutFields(pFiler);
     pFiler->wrSubclassMarker(L"AcDbArc");
-    pFiler->wrDouble(50, m_startAngle);
-    pFiler->wrDouble(51, m_endAngle);
+    pFiler->wrAngle(50, m_startAngle);
+    pFiler->wrAngle(51, m_endAngle);
     m_kept.write(pFiler);
 }
 
@@ -49,10 +49,10 @@ void OdDbArc::dxfInFields(OdDbDxfFiler* pFiler)
     odDxfReadGroups(pFiler, [this, pFiler](int code) {
         switch (code) {
         case 50:
-            m_startAngle = pFiler->rdDouble();
+            m_startAngle = pFiler->rdAngle();
             break;
         case 51:
-            m_endAngle = pFiler->rdDouble();
+            m_endAngle = pFiler->rdAngle();
             break;
         default:
             m_kept.read(pFiler, code);

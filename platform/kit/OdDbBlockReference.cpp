@@ -132,7 +132,7 @@ void OdDbBlockReference::dxfOutFields(OdDbDxfFiler* pFiler) const
     pFiler->wrDouble(41, m_scaleFactors.x);
     pFiler->wrDouble(42, m_scaleFactors.y);
     pFiler->wrDouble(43, m_scaleFactors.z);
-    pFiler->wrDouble(50, m_rotation);
+    pFiler->wrAngle(50, m_rotation);
     if (array || m_columnSpacing != 0.0 || m_rowSpacing != 0.0) {
         pFiler->wrInt16(70, static_cast<OdInt16>(m_columnCount));
         pFiler->wrInt16(71, static_cast<OdInt16>(m_rowCount));
@@ -160,7 +160,7 @@ void OdDbBlockReference::dxfInFields(OdDbDxfFiler* pFiler)
             m_position = pFiler->rdPoint3d();
             break;
         case 50:
-            m_rotation = pFiler->rdDouble();
+            m_rotation = pFiler->rdAngle();
             break;
         case 210:
             m_normal = pFiler->rdVector3d();

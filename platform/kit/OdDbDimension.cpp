@@ -22,6 +22,13 @@ bool isKindReal(int code)
     return code == 40 || code == 50 || code == 52;
 }
 
+// The rotation of a linear dimension (50) and the slant of its extension
+// lines (52).
+bool isKindAngle(int code)
+{
+    return code == 50 || code == 52;
+}
+
 } // namespace
 
 void OdDbDimension::setDimBlockId(const OdDbObjectId& value)
@@ -182,7 +189,7 @@ void OdDbDimension::dxfOutFields(OdDbDxfFiler* pFiler) const
     if (!m_text.isEmpty())
         pFiler->wrString(1, m_text);
     if (m_hasTextRotation)
-        pFiler->wrDouble(53, m_textRotation);
+        pFiler->wrAngle(53, m_textRotation);
     pFiler->wrVector3d(210, m_normal);
     const OdString styleName = m_dimStyle.name();
     if (!styleName.isEmpty())
@@ -197,6 +204,8 @@ void OdDbDimension::dxfOutFields(OdDbDxfFiler* pFiler) const
         for (const KindValue& value : m_kindValues) {
             if (isKindPoint(value.code))
                 pFiler->wrPoint3d(value.code, value.value);
+            else if (isKindAngle(value.code))
+                pFiler->wrAngle(value.code, value.value.x);
             else
                 pFiler->wrDouble(value.code, value.value.x);
         }
@@ -240,7 +249,7 @@ void OdDbDimension::dxfInFields(OdDbDxfFiler* pFiler)
             m_text = pFiler->rdString();
             break;
         case 53:
-            m_textRotation = pFiler->rdDouble();
+            m_textRotation = pFiler->rdAngle();
             m_hasTextRotation = true;
             break;
         case 210:
@@ -269,7 +278,8 @@ void OdDbDimension::dxfInFields(OdDbDxfFiler* pFiler)
             if (isKindPoint(code) && !kindValue(code))
                 m_kindValues.push_back(KindValue{code, pFiler->rdPoint3d()});
             else if (isKindReal(code) && !kindValue(code))
-                m_kindValues.push_back(KindValue{code, OdGePoint3d(pFiler->rdDouble(), 0.0, 0.0)});
+                m_kindValues.push_back(KindValue{
+                    code, OdGePoint3d(isKindAngle(code) ? pFiler->rdAngle() : pFiler->rdDouble(), 0.0, 0.0)});
             else
                 m_kindKept.read(pFiler, code);
         });

@@ -18,7 +18,8 @@
 // of its kind comes after, under its kind's subclass marker
 // (AcDbAlignedDimension, then AcDbRotatedDimension for a linear one ...):
 // the definition points (13 to 16) and reals (40, 50, 52) there are held
-// by code, in the order read, with the rest of the groups kept.
+// by code, in the order read, with the rest of the groups kept. Angles
+// (50, 52, the text's rotation) are in radians.
 class TQ_EXPORT OdDbDimension : public OdDbEntity
 {
     ODRX_DECLARE_MEMBERS(OdDbDimension);

@@ -73,6 +73,10 @@ public:
     virtual OdGeVector3d rdVector3d() const = 0;
     virtual OdDbObjectId rdObjectId() const = 0;
     virtual OdBinaryData rdBinaryChunk() const = 0;
+    // A real that is an angle, in radians. DXF files hold most angles in
+    // degrees, and their filers convert; a result-buffer list holds them in
+    // radians, as everything else of the kit does.
+    virtual double rdAngle() const { return rdDouble(); }
 
     virtual void wrString(int code, const OdString& value) = 0;
     virtual void wrBool(int code, bool value) = 0;
@@ -95,8 +99,16 @@ public:
     // Writers meet the same few records for every entity, so a writer may
     // keep their names.
     virtual void wrRecordName(int code, const OdDbObjectId& recordId);
-    // A real written as an angle (radians).
-    void wrAngle(int code, double value) { wrDouble(code, value); }
+    // A real that is an angle, given in radians; written in degrees to a
+    // DXF file (see rdAngle).
+    virtual void wrAngle(int code, double radians) { wrDouble(code, radians); }
+
+    // The conversions of the DXF file filers. Reading multiplies by one
+    // constant; writing gives, of the degrees that read back as radians,
+    // the one with the shortest decimal text, so that the degrees of a file
+    // ("45", "37.5") come back as they were.
+    static double radiansFromFileDegrees(double degrees);
+    static double fileDegreesFromRadians(double radians);
 };
 
 // Reads the groups of one subclass: hands each code to readGroup until the

@@ -316,6 +316,11 @@ double OdDbDxfGroupFiler::rdDouble() const
     return toDouble(m_groups, current());
 }
 
+double OdDbDxfGroupFiler::rdAngle() const
+{
+    return radiansFromFileDegrees(toDouble(m_groups, current()));
+}
+
 double OdDbDxfGroupFiler::coordinate(int axis) const
 {
     current();

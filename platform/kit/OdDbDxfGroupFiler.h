@@ -67,6 +67,8 @@ public:
     OdGeVector3d rdVector3d() const override;
     OdDbObjectId rdObjectId() const override;
     OdBinaryData rdBinaryChunk() const override;
+    // The file's degrees in radians.
+    double rdAngle() const override;
 
     // Reading only: every write throws OdError(eNotApplicable).
     void wrString(int code, const OdString& value) override;

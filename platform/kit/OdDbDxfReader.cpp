@@ -36,6 +36,7 @@
 #include "OdDbLinetypeTable.h"
 #include "OdDbLinetypeTableRecord.h"
 #include "OdDbPoint.h"
+#include "OdDbRay.h"
 #include "OdDbPolyline.h"
 #include "OdDbPolyFaceMesh.h"
 #include "OdDbPolyFaceMeshVertex.h"
@@ -59,6 +60,7 @@
 #include "OdDbViewTableRecord.h"
 #include "OdDbViewportTable.h"
 #include "OdDbViewportTableRecord.h"
+#include "OdDbXline.h"
 #include "OdError.h"
 #include "OdRxClass.h"
 #include "OdRxObjectImpl.h"
@@ -641,6 +643,8 @@ OdRxClass* OdDbDxfReader::classFor(std::string_view name, Span span)
 {
     static const std::unordered_map<std::string_view, OdRxClass* (*)()> classes = {
         {"LINE", &OdDbLine::desc},
+        {"XLINE", &OdDbXline::desc},
+        {"RAY", &OdDbRay::desc},
         {"CIRCLE", &OdDbCircle::desc},
         {"ARC", &OdDbArc::desc},
         {"POINT", &OdDbPoint::desc},

@@ -175,6 +175,11 @@ void OdDbDxfWriteFiler::wrDouble(int code, double value)
     putDouble(code, value);
 }
 
+void OdDbDxfWriteFiler::wrAngle(int code, double radians)
+{
+    wrDouble(code, fileDegreesFromRadians(radians));
+}
+
 void OdDbDxfWriteFiler::wrPoint2d(int code, const OdGePoint2d& value)
 {
     putDouble(code, value.x);

@@ -76,6 +76,8 @@ public:
     void wrInt32(int code, OdInt32 value) override;
     void wrInt64(int code, OdInt64 value) override;
     void wrDouble(int code, double value) override;
+    // In degrees, the shortest that read back as the radians given.
+    void wrAngle(int code, double radians) override;
     void wrPoint2d(int code, const OdGePoint2d& value) override;
     void wrPoint3d(int code, const OdGePoint3d& value) override;
     void wrVector3d(int code, const OdGeVector3d& value) override;

@@ -74,6 +74,11 @@ public:
         expect(code, what);
         return m_pFiler->rdDouble();
     }
+    double angle(int code, const char* what)
+    {
+        expect(code, what);
+        return m_pFiler->rdAngle();
+    }
     OdDbDxfFiler* filer() const { return m_pFiler; }
 
 private:
@@ -176,8 +181,8 @@ OdDbHatch::Loop readLoop(HatchGroups& groups)
                 if (type == OdDbHatch::kEllArc)
                     edge.endPoint = groups.point(11, "major axis end");
                 edge.radius = groups.real(40, type == OdDbHatch::kEllArc ? "axis ratio" : "radius");
-                edge.startAngle = groups.real(50, "start angle");
-                edge.endAngle = groups.real(51, "end angle");
+                edge.startAngle = groups.angle(50, "start angle");
+                edge.endAngle = groups.angle(51, "end angle");
                 groups.expect(73, "counter-clockwise");
                 edge.counterClockwise = pFiler->rdInt16() != 0;
                 break;
@@ -238,8 +243,8 @@ void writeLoop(OdDbDxfFiler* pFiler, const OdDbHatch::Loop& loop)
                 if (edge.type == OdDbHatch::kEllArc)
                     pFiler->wrPoint2d(11, edge.endPoint);
                 pFiler->wrDouble(40, edge.radius);
-                pFiler->wrDouble(50, edge.startAngle);
-                pFiler->wrDouble(51, edge.endAngle);
+                pFiler->wrAngle(50, edge.startAngle);
+                pFiler->wrAngle(51, edge.endAngle);
                 pFiler->wrInt16(73, edge.counterClockwise ? 1 : 0);
                 break;
             case OdDbHatch::kSpline:
@@ -544,12 +549,12 @@ void OdDbHatch::dxfOutFields(OdDbDxfFiler* pFiler) const
     pFiler->wrInt16(75, m_hatchStyle);
     pFiler->wrInt16(76, m_patternType);
     if (!m_solidFill) {
-        pFiler->wrDouble(52, m_patternAngle);
+        pFiler->wrAngle(52, m_patternAngle);
         pFiler->wrDouble(41, m_patternScale);
         pFiler->wrInt16(77, m_patternDouble ? 1 : 0);
         pFiler->wrInt16(78, static_cast<OdInt16>(m_patternLines.size()));
         for (const PatternLine& line : m_patternLines) {
-            pFiler->wrDouble(53, line.angle);
+            pFiler->wrAngle(53, line.angle);
             pFiler->wrDouble(43, line.basePoint.x);
             pFiler->wrDouble(44, line.basePoint.y);
             pFiler->wrDouble(45, line.offset.x);
@@ -619,7 +624,7 @@ void OdDbHatch::dxfInFields(OdDbDxfFiler* pFiler)
         else if (code == 76)
             m_patternType = static_cast<PatternType>(pFiler->rdInt16());
         else if (code == 52)
-            m_patternAngle = pFiler->rdDouble();
+            m_patternAngle = pFiler->rdAngle();
         else if (code == 41)
             m_patternScale = pFiler->rdDouble();
         else if (code == 77)
@@ -631,7 +636,7 @@ void OdDbHatch::dxfInFields(OdDbDxfFiler* pFiler)
             const int lines = groups.countHere(78);
             for (int k = 0; k < lines; ++k) {
                 PatternLine line;
-                line.angle = groups.real(53, "pattern line angle");
+                line.angle = groups.angle(53, "pattern line angle");
                 line.basePoint.x = groups.real(43, "pattern line base x");
                 line.basePoint.y = groups.real(44, "pattern line base y");
                 line.offset.x = groups.real(45, "pattern line offset x");

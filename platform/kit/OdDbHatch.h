@@ -41,10 +41,11 @@ public:
         kSpline = 4,
     };
     // One edge of an edge loop. A line runs from point to endPoint; an arc
-    // has its centre in point, its radius, start and end angle (degrees,
-    // as files give them) and direction; an elliptic arc its centre in point, the end of its
+    // has its centre in point, its radius, start and end angle (radians)
+    // and direction; an elliptic arc its centre in point, the end of its
     // major axis (from the centre) in endPoint, the minor-to-major ratio in
-    // radius; a spline the rest.
+    // radius, and its start and end in startAngle and endAngle (radians: the
+    // angles on the circle the ellipse is squeezed from); a spline the rest.
     struct Edge
     {
         EdgeType type = kLine;
@@ -116,7 +117,7 @@ public:
     void setAssociative(bool value);
     HatchStyle hatchStyle() const { return m_hatchStyle; }
     void setHatchStyle(HatchStyle value);
-    // Degrees, as files give it (and the definition lines' angles).
+    // Radians (and the definition lines' angles).
     double patternAngle() const { return m_patternAngle; }
     void setPatternAngle(double value);
     double patternScale() const { return m_patternScale; }

@@ -221,7 +221,7 @@ void OdDbMText::dxfInFields(OdDbDxfFiler* pFiler)
             m_bHasDirection = true;
             break;
         case 50:
-            m_rotation = pFiler->rdDouble();
+            m_rotation = pFiler->rdAngle();
             m_bHasRotation = true;
             break;
         case 73:

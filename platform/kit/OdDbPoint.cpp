@@ -53,7 +53,7 @@ void OdDbPoint::dxfOutFields(OdDbDxfFiler* pFiler) const
     pFiler->wrPoint3d(10, m_position);
     pFiler->wrDouble(39, m_thickness);
     pFiler->wrVector3d(210, m_normal);
-    pFiler->wrDouble(50, m_ecsRotation);
+    pFiler->wrAngle(50, m_ecsRotation);
     m_kept.write(pFiler);
 }
 
@@ -74,7 +74,7 @@ void OdDbPoint::dxfInFields(OdDbDxfFiler* pFiler)
             m_normal = pFiler->rdVector3d();
             break;
         case 50:
-            m_ecsRotation = pFiler->rdDouble();
+            m_ecsRotation = pFiler->rdAngle();
             break;
         default:
             m_kept.read(pFiler, code);

@@ -259,9 +259,9 @@ void OdDbText::dxfOutTextFields(OdDbDxfFiler* pFiler) const
     pFiler->wrPoint3d(10, m_position);
     pFiler->wrDouble(40, m_height);
     pFiler->wrString(1, m_textString);
-    pFiler->wrDouble(50, m_rotation);
+    pFiler->wrAngle(50, m_rotation);
     pFiler->wrDouble(41, m_widthFactor);
-    pFiler->wrDouble(51, m_oblique);
+    pFiler->wrAngle(51, m_oblique);
     if (!m_textStyle.isNull()) {
         const OdDbSymbolTableRecordPtr pStyle =
             OdDbSymbolTableRecord::cast(m_textStyle.openObject().get());
@@ -309,13 +309,13 @@ void OdDbText::dxfInTextFields(OdDbDxfFiler* pFiler, bool withVerticalMode)
             m_textString = pFiler->rdString();
             break;
         case 50:
-            m_rotation = pFiler->rdDouble();
+            m_rotation = pFiler->rdAngle();
             break;
         case 41:
             m_widthFactor = pFiler->rdDouble();
             break;
         case 51:
-            m_oblique = pFiler->rdDouble();
+            m_oblique = pFiler->rdAngle();
             break;
         case 71:
             m_generationFlags = pFiler->rdInt16();

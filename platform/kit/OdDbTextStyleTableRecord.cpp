@@ -82,7 +82,7 @@ void OdDbTextStyleTableRecord::dxfOutFields(OdDbDxfFiler* pFiler) const
     pFiler->wrInt16(70, m_flags);
     pFiler->wrDouble(40, m_textSize);
     pFiler->wrDouble(41, m_xScale);
-    pFiler->wrDouble(50, m_obliquingAngle);
+    pFiler->wrAngle(50, m_obliquingAngle);
     pFiler->wrInt16(71, m_textGenerationFlags);
     pFiler->wrDouble(42, m_priorSize);
     pFiler->wrString(3, m_fileName);
@@ -105,7 +105,7 @@ void OdDbTextStyleTableRecord::dxfInFields(OdDbDxfFiler* pFiler)
             m_xScale = pFiler->rdDouble();
             break;
         case 50:
-            m_obliquingAngle = pFiler->rdDouble();
+            m_obliquingAngle = pFiler->rdAngle();
             break;
         case 71:
             m_textGenerationFlags = pFiler->rdInt16();

@@ -67,7 +67,7 @@ void OdDbViewTableRecord::dxfOutFields(OdDbDxfFiler* pFiler) const
     pFiler->wrDouble(41, m_width);
     pFiler->wrVector3d(11, m_viewDirection);
     pFiler->wrPoint3d(12, m_target);
-    pFiler->wrDouble(50, m_viewTwist);
+    pFiler->wrAngle(50, m_viewTwist);
 }
 
 void OdDbViewTableRecord::dxfInFields(OdDbDxfFiler* pFiler)
@@ -92,7 +92,7 @@ void OdDbViewTableRecord::dxfInFields(OdDbDxfFiler* pFiler)
             m_target = pFiler->rdPoint3d();
             break;
         case 50:
-            m_viewTwist = pFiler->rdDouble();
+            m_viewTwist = pFiler->rdAngle();
             break;
         default:
             break;

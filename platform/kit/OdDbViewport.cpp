@@ -108,7 +108,7 @@ void OdDbViewport::dxfOutFields(OdDbDxfFiler* pFiler) const
     pFiler->wrVector3d(16, m_viewDirection);
     pFiler->wrPoint3d(17, m_viewTarget);
     pFiler->wrDouble(45, m_viewHeight);
-    pFiler->wrDouble(51, m_twistAngle);
+    pFiler->wrAngle(51, m_twistAngle);
     m_kept.write(pFiler);
 }
 
@@ -147,7 +147,7 @@ void OdDbViewport::dxfInFields(OdDbDxfFiler* pFiler)
             m_viewHeight = pFiler->rdDouble();
             break;
         case 51:
-            m_twistAngle = pFiler->rdDouble();
+            m_twistAngle = pFiler->rdAngle();
             break;
         default:
             m_kept.read(pFiler, code);

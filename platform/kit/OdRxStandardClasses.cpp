@@ -40,6 +40,7 @@
 #include "OdDbObjectIterator.h"
 #include "OdDbObjectReactor.h"
 #include "OdDbPoint.h"
+#include "OdDbRay.h"
 #include "OdDbPolyFaceMesh.h"
 #include "OdDbPolyline.h"
 #include "OdDbProxyEntity.h"
@@ -77,6 +78,7 @@
 #include "OdDbViewTableRecord.h"
 #include "OdDbViewport.h"
 #include "OdDbViewportTableRecord.h"
+#include "OdDbXline.h"
 #include "OdDgnUnderlayModule.h"
 #include "OdEdCommand.h"
 #include "OdEdCommandContext.h"
@@ -165,6 +167,8 @@ const StandardClass kStandardClasses[] = {
     OD_STANDARD_CLASS(OdDbViewport),
     OD_STANDARD_CLASS(OdDbCurve),
     OD_STANDARD_CLASS(OdDbLine),
+    OD_STANDARD_CLASS(OdDbXline),
+    OD_STANDARD_CLASS(OdDbRay),
     OD_STANDARD_CLASS(OdDbCircle),
     OD_STANDARD_CLASS(OdDbArc),
     OD_STANDARD_CLASS(OdDbEllipse),

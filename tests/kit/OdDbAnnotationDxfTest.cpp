@@ -145,7 +145,8 @@ TEST_F(AnnotationDxf, AnnotationsAreReadAsTheirClassesWithTheirGeometry)
     EXPECT_EQ(pPattern->patternName(), OdString(L"ANSI31"));
     EXPECT_FALSE(pPattern->isSolidFill());
     EXPECT_DOUBLE_EQ(pPattern->patternScale(), 2.0);
-    EXPECT_DOUBLE_EQ(pPattern->patternAngle(), 15.0);
+    // The file's 15 degrees, in radians.
+    EXPECT_DOUBLE_EQ(pPattern->patternAngle(), 15.0 * 3.14159265358979323846 / 180.0);
     EXPECT_DOUBLE_EQ(pPattern->elevation(), 1.5);
     EXPECT_EQ(pPattern->patternLines().size(), 1u);
 

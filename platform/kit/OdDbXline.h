@@ -1,0 +1,39 @@
+#pragma once
+
+#include "TqExport.h"
+
+#include "OdDbCurve.h"
+#include "OdDbKeptGroups.h"
+#include "OdGePoint3d.h"
+#include "OdGeVector3d.h"
+
+// A construction line: through its base point along its direction, without
+// end either way.
+class TQ_EXPORT OdDbXline : public OdDbCurve
+{
+    ODRX_DECLARE_MEMBERS(OdDbXline);
+
+public:
+    OdGePoint3d basePoint() const { return m_basePoint; }
+    void setBasePoint(const OdGePoint3d& value);
+    // Of length one.
+    OdGeVector3d unitDir() const { return m_unitDir; }
+    // Taken to length one; a direction of zero length is refused with
+    // OdError(eInvalidInput).
+    void setUnitDir(const OdGeVector3d& value);
+
+    // Without ends it has no extents: eInvalidExtents.
+    OdResult getGeomExtents(OdGeExtents3d& extents) const override;
+
+    void dwgOutFields(OdDbDwgFiler* pFiler) const override;
+    void dwgInFields(OdDbDwgFiler* pFiler) override;
+    void dxfOutFields(OdDbDxfFiler* pFiler) const override;
+    void dxfInFields(OdDbDxfFiler* pFiler) override;
+
+private:
+    OdGePoint3d m_basePoint;
+    OdGeVector3d m_unitDir = OdGeVector3d::kXAxis;
+    OdDbKeptGroups m_kept;                  // groups of its subclass it has no member for
+};
+
+using OdDbXlinePtr = OdSmartPtr<OdDbXline>;

@@ -2,6 +2,7 @@
 
 #include "TqOutlineChords.h"
 #include "TqOutlineHatch.h"
+#include "TqOutlineProxy.h"
 #include "TqOutlineSpline.h"
 #include "TqOutlineText.h"
 
@@ -32,9 +33,11 @@
 #include <kit/OdDbPolygonMeshVertex.h>
 #include <kit/OdDbPolyline.h>
 #include <kit/OdDbProxyEntity.h>
+#include <kit/OdDbRay.h>
 #include <kit/OdDbSolid.h>
 #include <kit/OdDbSpline.h>
 #include <kit/OdDbText.h>
+#include <kit/OdDbXline.h>
 #include <kit/OdGePoint3d.h>
 #include <kit/OdGeVector3d.h>
 
@@ -50,13 +53,14 @@ constexpr double kTwoPi = 2.0 * kPi;
 // Block references inside block references: deeper than this is a drawing
 // fault (a cycle the kit did not refuse), not a design.
 constexpr int kMaxNesting = 32;
-// Line spacing of multi-line text: the distance between base lines as a
-// multiple of the letter height, before the text's own spacing factor.
-constexpr double kMTextLineSpacing = 5.0 / 3.0;
 // An arrowhead's width across its length (a closed filled arrow).
 constexpr double kArrowWidthPerLength = 1.0 / 3.0;
 // The arrowhead size of a leader whose dimension style cannot be opened.
 constexpr double kDefaultArrowSize = 0.18;
+// How far construction lines and rays reach, in drawing units: beyond any
+// drawing's extents, while still well within the precision of a double for
+// the view's transforms; the view clips them to the screen.
+constexpr double kFarLength = 1e8;
 
 using CPolyline = CTqEntityOutline::Polyline;
 
@@ -135,12 +139,6 @@ CBulgeArc BulgeArc(const OdGePoint2d& from, const OdGePoint2d& to, double bulge)
 bool IsBulged(const CPlanarVertex& from, const CPlanarVertex& to)
 {
     return std::fabs(from.bulge) >= 1e-12 && !from.point.isEqualTo(to.point);
-}
-
-// A group's value as a number; 0 when it is none.
-double GroupReal(const std::string& value)
-{
-    return std::strtod(value.c_str(), nullptr);
 }
 
 class COutlineBuilder
@@ -315,6 +313,12 @@ private:
             AddLeader(*pLeader);
         } else if (const OdDbDimensionPtr pDimension = OdDbDimension::cast(pEntity)) {
             AddDimensionWithoutBlock(*pDimension);
+        } else if (const OdDbXlinePtr pXline = OdDbXline::cast(pEntity)) {
+            const OdGeVector3d reach = pXline->unitDir() * (kFarLength / PlanScale(m_pLeaf->transform));
+            Stroke({pXline->basePoint() - reach, pXline->basePoint() + reach}, false, false);
+        } else if (const OdDbRayPtr pRay = OdDbRay::cast(pEntity)) {
+            const OdGeVector3d reach = pRay->unitDir() * (kFarLength / PlanScale(m_pLeaf->transform));
+            Stroke({pRay->basePoint(), pRay->basePoint() + reach}, false, false);
         } else if (const OdDbProxyEntityPtr pProxy = OdDbProxyEntity::cast(pEntity)) {
             AddProxy(*pProxy);
         }
@@ -759,102 +763,37 @@ private:
         m_pLeaf->texts.push_back(std::move(run));
     }
 
+    void AddTextRun(const CTqOutlineText::Run& run, double descent)
+    {
+        AddTextRun(run.text, run.origin, run.advance, run.up, descent);
+    }
+
     void AddText(const OdDbText& text)
     {
         // A definition of an attribute seen on its own shows its tag; in
         // an inserted block (constant) its value.
         OdString string = text.textString();
-        if (const OdDbAttributeDefinitionPtr pDefinition =
-                OdDbAttributeDefinition::cast(&text)) {
+        if (const OdDbAttributeDefinitionPtr pDefinition = OdDbAttributeDefinition::cast(&text)) {
             if (!m_bInBlock)
                 string = pDefinition->tag();
         }
-        OdGePoint3d position;
-        OdGePoint3d alignment;
-        text.alignedPoints(position, alignment);
-        double rotation = text.rotation();
-        double height = text.height();
-        double width = text.estimatedWidth();
-        if (string != text.textString())
-            width = OdDbText::estimatedWidth(string, height, text.widthFactor());
-        // Aligned and fit texts run from the position to the alignment
-        // point; aligned ones keep their proportions, fit ones their height.
-        const OdInt16 mode = text.horizontalMode();
-        if (mode == 3 || mode == 5) {
-            const double u = alignment.x - position.x;
-            const double v = alignment.y - position.y;
-            if (u * u + v * v > 0.0) {
-                rotation = std::atan2(v, u);
-                const double run = std::hypot(u, v);
-                if (mode == 3 && width > 0.0)
-                    height *= run / width;
-                width = run;
-            }
-        }
-        const double descent = text.estimatedDescent() * height / text.height();
-        // The text's own axes: backward runs it the other way, upside down
-        // turns it over; the oblique angle slants the letters' up strokes.
-        OdGeVector3d along(std::cos(rotation), std::sin(rotation), 0.0);
-        OdGeVector3d up(-std::sin(rotation), std::cos(rotation), 0.0);
-        if (text.generationFlags() & 2)
-            along = -along;
-        if (text.generationFlags() & 4)
-            up = -up;
-        const OdGeMatrix3d plane = PlaneToSpace(text.normal());
-        OdGeVector3d advance = along * width;
-        OdGeVector3d slantedUp = (up + along * std::tan(text.oblique())) * height;
-        advance.transformBy(plane);
-        slantedUp.transformBy(plane);
-        position.transformBy(plane);
-        AddTextRun(CTqOutlineText::DecodeSpecials(string.c_str()), position, advance, slantedUp,
-                   descent);
+        double descent = 0.0;
+        const CTqOutlineText::Run run = CTqOutlineText::PlaceText(text, string, descent);
+        AddTextRun(run, descent);
     }
 
     void AddMText(const OdDbMText& text)
     {
-        const double height = text.textHeight();
-        const std::vector<std::wstring> lines =
-            CTqOutlineText::MTextLines(text.contents(), height, text.width());
-        std::vector<double> widths(lines.size());
-        double width = text.width();
-        for (std::size_t i = 0; i < lines.size(); ++i) {
-            widths[i] = CTqOutlineText::LineWidth(lines[i], height);
-            if (text.width() <= 0.0)
-                width = std::max(width, widths[i]);
-        }
-        const double spacing = height * kMTextLineSpacing * text.lineSpacingFactor();
-        const double total = height + (static_cast<double>(lines.size()) - 1.0) * spacing;
-        const OdGeVector3d normal = UnitNormal(text.normal());
-        OdGeVector3d xAxis = text.direction();
-        xAxis -= normal * xAxis.dotProduct(normal);
-        if (xAxis.isZeroLength())
-            xAxis = OdGeMatrix3d::arbitraryAxis(normal);
-        xAxis.normalize();
-        const OdGeVector3d yAxis = normal.crossProduct(xAxis);
-        // The attachment point: 1 to 3 top, 4 to 6 middle, 7 to 9 bottom;
-        // left, centre, right within each.
-        const int attachment = static_cast<int>(text.attachment()) - 1;
-        const int column = attachment % 3;
-        const double left = -column * width / 2.0;
-        const double top = (attachment / 3) * total / 2.0;
-        const OdGePoint3d at = text.location();
-        const auto place = [&](double x, double y) { return at + xAxis * x + yAxis * y; };
-        Stroke({place(left, top - total), place(left + width, top - total), place(left + width, top),
-                place(left, top)},
-               true, true);
+        const CTqOutlineText::Paragraphs placed = CTqOutlineText::PlaceMText(text);
+        Stroke(placed.box, true, true);
         m_pLeaf->polylines.back().bTextBox = true;
-        m_pLeaf->texts.reserve(m_pLeaf->texts.size() + lines.size());
-        for (std::size_t i = 0; i < lines.size(); ++i) {
-            if (lines[i].empty())
-                continue;
-            // Each line keeps to the side of the box the attachment names.
-            const double x = left + column * (width - widths[i]) / 2.0;
-            const double baseLine = top - height - static_cast<double>(i) * spacing;
+        m_pLeaf->texts.reserve(m_pLeaf->texts.size() + placed.runs.size());
+        for (const CTqOutlineText::Run& line : placed.runs) {
             CTqEntityOutline::TextRun run;
-            run.text = OdString(lines[i]);
-            run.origin = ToPlan(place(x, baseLine));
-            run.advance = ToPlan(xAxis * widths[i]);
-            run.up = ToPlan(yAxis * height);
+            run.text = OdString(line.text);
+            run.origin = ToPlan(line.origin);
+            run.advance = ToPlan(line.advance);
+            run.up = ToPlan(line.up);
             m_pLeaf->texts.push_back(std::move(run));
         }
     }
@@ -863,82 +802,16 @@ private:
     void AddProxy(const OdDbProxyEntity& proxy)
     {
         const OdString name = proxy.originalDxfName();
-        if (name == OdString(L"TRACE"))
-            AddTraceGroups(proxy.groups());
-        else if (name == OdString(L"MESH"))
-            AddMeshGroups(proxy.groups());
-    }
-
-    // A trace: corners 10 to 13 and a normal 210, drawn like a solid.
-    void AddTraceGroups(const std::vector<OdDbProxyEntity::Group>& groups)
-    {
-        std::vector<OdGePoint3d> corners(4);
-        OdGeVector3d normal = OdGeVector3d::kZAxis;
-        for (const OdDbProxyEntity::Group& group : groups) {
-            const int code = group.first;
-            const double value = GroupReal(group.second);
-            if (code >= 10 && code <= 13)
-                corners[code - 10].x = value;
-            else if (code >= 20 && code <= 23)
-                corners[code - 20].y = value;
-            else if (code >= 30 && code <= 33)
-                corners[code - 30].z = value;
-            else if (code == 210)
-                normal.x = value;
-            else if (code == 220)
-                normal.y = value;
-            else if (code == 230)
-                normal.z = value;
-        }
-        AddQuadrilateral(corners, normal);
-    }
-
-    // A subdivision mesh: its vertices (a count 92, then 10 each) and its
-    // faces (a count 93 of the numbers that follow as 90s: each face's
-    // corner count, then its vertex indices from 0), drawn as the edges of
-    // its faces at level 0.
-    void AddMeshGroups(const std::vector<OdDbProxyEntity::Group>& groups)
-    {
-        std::vector<OdGePoint3d> vertices;
-        std::vector<int> faceList;
-        enum { kNone, kVertices, kFaces } reading = kNone;
-        std::size_t expected = 0;
-        for (const OdDbProxyEntity::Group& group : groups) {
-            const int code = group.first;
-            if (code == 92) {
-                reading = kVertices;
-                expected = static_cast<std::size_t>(std::max(0.0, GroupReal(group.second)));
-                vertices.reserve(expected);
-            } else if (code == 93) {
-                reading = kFaces;
-                expected = static_cast<std::size_t>(std::max(0.0, GroupReal(group.second)));
-                faceList.reserve(expected);
-            } else if (reading == kVertices && code == 10 && vertices.size() < expected) {
-                vertices.emplace_back(GroupReal(group.second), 0.0, 0.0);
-            } else if (reading == kVertices && code == 20 && !vertices.empty()) {
-                vertices.back().y = GroupReal(group.second);
-            } else if (reading == kVertices && code == 30 && !vertices.empty()) {
-                vertices.back().z = GroupReal(group.second);
-            } else if (reading == kFaces && code == 90 && faceList.size() < expected) {
-                faceList.push_back(static_cast<int>(GroupReal(group.second)));
-            } else if (code == 94 || code == 95 || code == 90) {
-                reading = kNone;
+        if (name == OdString(L"TRACE")) {
+            std::vector<OdGePoint3d> corners;
+            OdGeVector3d normal;
+            CTqOutlineProxy::TraceCorners(proxy.groups(), corners, normal);
+            AddQuadrilateral(corners, normal);
+        } else if (name == OdString(L"MESH")) {
+            for (const std::vector<OdGePoint3d>& face : CTqOutlineProxy::MeshFaces(proxy.groups())) {
+                if (face.size() > 1)
+                    Stroke(face, face.size() > 2, false);
             }
-        }
-        std::vector<OdGePoint3d> corners;
-        for (std::size_t i = 0; i < faceList.size();) {
-            const int count = faceList[i++];
-            if (count <= 0 || i + static_cast<std::size_t>(count) > faceList.size())
-                break;
-            corners.clear();
-            for (int j = 0; j < count; ++j) {
-                const int index = faceList[i + j];
-                if (index >= 0 && index < static_cast<int>(vertices.size()))
-                    corners.push_back(vertices[index]);
-            }
-            i += static_cast<std::size_t>(count);
-            if (corners.size() > 1)
-                Stroke(corners, corners.size() > 2, false);
         }
     }
 

@@ -14,11 +14,6 @@ namespace {
 constexpr double kPi = 3.14159265358979323846;
 constexpr double kTwoPi = 2.0 * kPi;
 
-double Radians(double degrees)
-{
-    return degrees * kPi / 180.0;
-}
-
 // The counter-clockwise sweep from start to end; equal angles: a whole turn.
 double Sweep(double start, double end)
 {
@@ -79,11 +74,11 @@ void AppendEdge(CTqOutlineHatch::Loop& loop, const OdDbHatch::Edge& edge, double
         }
         // Files give a clockwise edge's angles as seen from below: its
         // start lies at minus the start angle, and it runs clockwise.
-        const double sweep = Sweep(Radians(edge.startAngle), Radians(edge.endAngle));
+        const double sweep = Sweep(edge.startAngle, edge.endAngle);
         if (edge.counterClockwise)
-            AppendArc(loop, edge.point, u, v, Radians(edge.startAngle), sweep, chordError);
+            AppendArc(loop, edge.point, u, v, edge.startAngle, sweep, chordError);
         else
-            AppendArc(loop, edge.point, u, v, -Radians(edge.startAngle), -sweep, chordError);
+            AppendArc(loop, edge.point, u, v, -edge.startAngle, -sweep, chordError);
         break;
     }
     case OdDbHatch::kSpline: {
@@ -191,7 +186,7 @@ bool CTqOutlineHatch::PatternStrokes(const OdDbHatch& hatch, const std::vector<L
     std::vector<CFamily> families;
     long long total = 0;
     for (const OdDbHatch::PatternLine& line : hatch.patternLines()) {
-        const double angle = Radians(line.angle);
+        const double angle = line.angle;
         const OdGeVector2d direction(std::cos(angle), std::sin(angle));
         const OdGeVector2d normal = direction.perpVector();
         double spacing = line.offset.asVector().dotProduct(normal);

@@ -1,10 +1,18 @@
 #include "TqOutlineText.h"
 
+#include <kit/OdDbMText.h>
 #include <kit/OdDbText.h>
+#include <kit/OdGeMatrix3d.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cwctype>
 
 namespace {
+
+// Line spacing of multi-line text: the distance between base lines as a
+// multiple of the letter height, before the text's own spacing factor.
+constexpr double kMTextLineSpacing = 5.0 / 3.0;
 
 // Stands for a space no line may break at (\~) until the lines are wrapped.
 constexpr wchar_t kHardSpace = L'\u00a0';
@@ -171,4 +179,93 @@ std::vector<std::wstring> CTqOutlineText::MTextLines(const OdString& contents, d
 double CTqOutlineText::LineWidth(const std::wstring& line, double height)
 {
     return OdDbText::estimatedWidth(OdString(line.c_str()), height, 1.0);
+}
+
+CTqOutlineText::Run CTqOutlineText::PlaceText(const OdDbText& text, const OdString& string,
+                                              double& descent)
+{
+    OdGePoint3d position;
+    OdGePoint3d alignment;
+    text.alignedPoints(position, alignment);
+    double rotation = text.rotation();
+    double height = text.height();
+    double width = text.estimatedWidth();
+    if (string != text.textString())
+        width = OdDbText::estimatedWidth(string, height, text.widthFactor());
+    // Aligned and fit texts run from the position to the alignment point;
+    // aligned ones keep their proportions, fit ones their height.
+    const OdInt16 mode = text.horizontalMode();
+    if (mode == 3 || mode == 5) {
+        const double u = alignment.x - position.x;
+        const double v = alignment.y - position.y;
+        if (u * u + v * v > 0.0) {
+            rotation = std::atan2(v, u);
+            const double run = std::hypot(u, v);
+            if (mode == 3 && width > 0.0)
+                height *= run / width;
+            width = run;
+        }
+    }
+    descent = text.estimatedDescent() * height / text.height();
+    // The text's own axes: backward runs it the other way, upside down
+    // turns it over; the oblique angle slants the letters' up strokes.
+    OdGeVector3d along(std::cos(rotation), std::sin(rotation), 0.0);
+    OdGeVector3d up(-std::sin(rotation), std::cos(rotation), 0.0);
+    if (text.generationFlags() & 2)
+        along = -along;
+    if (text.generationFlags() & 4)
+        up = -up;
+    OdGeVector3d normal = text.normal();
+    if (normal.isZeroLength())
+        normal = OdGeVector3d::kZAxis;
+    const OdGeMatrix3d plane = OdGeMatrix3d::planeToWorld(normal);
+    Run run;
+    run.text = DecodeSpecials(string.c_str());
+    run.origin = position.transformBy(plane);
+    run.advance = (along * width).transformBy(plane);
+    run.up = ((up + along * std::tan(text.oblique())) * height).transformBy(plane);
+    return run;
+}
+
+CTqOutlineText::Paragraphs CTqOutlineText::PlaceMText(const OdDbMText& text)
+{
+    const double height = text.textHeight();
+    const std::vector<std::wstring> lines = MTextLines(text.contents(), height, text.width());
+    std::vector<double> widths(lines.size());
+    double width = text.width();
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        widths[i] = LineWidth(lines[i], height);
+        if (text.width() <= 0.0)
+            width = std::max(width, widths[i]);
+    }
+    const double spacing = height * kMTextLineSpacing * text.lineSpacingFactor();
+    const double total = height + (static_cast<double>(lines.size()) - 1.0) * spacing;
+    OdGeVector3d normal = text.normal();
+    normal = normal.isZeroLength() ? OdGeVector3d::kZAxis : normal.normal();
+    OdGeVector3d xAxis = text.direction();
+    xAxis -= normal * xAxis.dotProduct(normal);
+    if (xAxis.isZeroLength())
+        xAxis = OdGeMatrix3d::arbitraryAxis(normal);
+    xAxis.normalize();
+    const OdGeVector3d yAxis = normal.crossProduct(xAxis);
+    // The attachment point: 1 to 3 top, 4 to 6 middle, 7 to 9 bottom;
+    // left, centre, right within each.
+    const int attachment = static_cast<int>(text.attachment()) - 1;
+    const int column = attachment % 3;
+    const double left = -column * width / 2.0;
+    const double top = (attachment / 3) * total / 2.0;
+    const OdGePoint3d at = text.location();
+    const auto place = [&](double x, double y) { return at + xAxis * x + yAxis * y; };
+    Paragraphs result;
+    result.box = {place(left, top - total), place(left + width, top - total),
+                  place(left + width, top), place(left, top)};
+    result.runs.reserve(lines.size());
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        if (lines[i].empty())
+            continue;
+        const double x = left + column * (width - widths[i]) / 2.0;
+        const double baseLine = top - height - static_cast<double>(i) * spacing;
+        result.runs.push_back({lines[i], place(x, baseLine), xAxis * widths[i], yAxis * height});
+    }
+    return result;
 }

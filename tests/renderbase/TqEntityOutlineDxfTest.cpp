@@ -528,9 +528,7 @@ TEST_F(OutlineDxf, DISABLED_ABlocksBasePointLandsOnTheInsertionPoint)
     EXPECT_EQ(lines[0].points, (std::vector<OdGePoint2d>{{0, 0}, {1, 0}}));
 }
 
-// TODO(angles): enable once the kit keeps the angle groups of DXF files in
-// radians.
-TEST_F(OutlineDxf, DISABLED_AnglesFromTheFileTurnWhatTheyDraw)
+TEST_F(OutlineDxf, AnglesFromTheFileTurnWhatTheyDraw)
 {
     ExpectText({"text_rotated", L"AB", {0, 0}, {0, 3.2}, {-2, 0}});
     // Slanted 45 degrees: the top of the letters leans ahead by their height.
@@ -556,5 +554,26 @@ TEST_F(OutlineDxf, DISABLED_AnglesFromTheFileTurnWhatTheyDraw)
         ASSERT_EQ(lines[0].points.size(), 2u);
         EXPECT_TRUE(Near(lines[0].points[0], row.start)) << Text(lines[0].points[0]);
         EXPECT_TRUE(Near(lines[0].points[1], row.end)) << Text(lines[0].points[1]);
+    }
+}
+
+TEST_F(OutlineDxf, ConstructionLinesAndRaysReachFarAway)
+{
+    // The view clips them to the screen: 1e8 drawing units is beyond any
+    // drawing, in the x-line's direction and against it; a ray one way.
+    struct Row { const char* layer; OdGePoint2d start; OdGePoint2d end; };
+    const double far = 1e8;
+    const Row rows[] = {
+        {"xline", {1 - far * 0.6, 2 - far * 0.8}, {1 + far * 0.6, 2 + far * 0.8}},
+        {"ray", {1, 2}, {1, 2 - far}},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.layer);
+        const std::vector<Outline::Polyline> lines = PolylinesOf(OutlineOf(row.layer));
+        ASSERT_EQ(lines.size(), 1u);
+        ASSERT_EQ(lines[0].points.size(), 2u);
+        EXPECT_TRUE(Near(lines[0].points[0], row.start, 1e-6)) << Text(lines[0].points[0]);
+        EXPECT_TRUE(Near(lines[0].points[1], row.end, 1e-6)) << Text(lines[0].points[1]);
+        EXPECT_FALSE(lines[0].bClosed);
     }
 }

@@ -125,6 +125,8 @@ def add_curves(msp):
     msp.add_ellipse((0, 0), major_axis=(10, 0), ratio=0.5, dxfattribs=on("ellipse"))
     msp.add_arc((5, 0), 2, 0, 90, dxfattribs={"layer": "arc_ocs", "extrusion": DOWN})
     msp.add_circle((5, 0), 2, dxfattribs={"layer": "circle_ocs", "extrusion": DOWN})
+    msp.add_xline((1, 2), (3, 4), dxfattribs=on("xline"))
+    msp.add_ray((1, 2), (0, -1), dxfattribs=on("ray"))
 
 
 def add_hatches(doc, msp):

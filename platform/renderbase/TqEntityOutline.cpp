@@ -439,6 +439,10 @@ private:
         run.reserve(count + 1);
         run.push_back(toSpace(vertices[0].point));
         bool bAllThin = true;
+        // The ends of the last wide segment, to fill the corner to the next.
+        bool bAfterWide = false;
+        CSegmentEnd previous;
+        CSegmentEnd first;   // of the first segment, when it is wide
         for (std::size_t i = 0; i < segments; ++i) {
             const CPlanarVertex& from = vertices[i];
             const CPlanarVertex& to = vertices[(i + 1) % count];
@@ -447,9 +451,21 @@ private:
                 if (run.size() > 1)
                     Stroke(run, false, false);
                 run.assign(1, toSpace(to.point));
+                CSegmentEnd start;
+                CSegmentEnd end;
+                SegmentEnds(from, to, start, end);
+                if (i == 0)
+                    first = start;
+                if (bAfterWide)
+                    AddCorner(from.point, previous, start, toSpace);
+                if (bClosed && i + 1 == segments && first.half > 0.0)
+                    AddCorner(to.point, end, first, toSpace);
                 AddWideSegment(from, to, toSpace, u, v);
+                previous = end;
+                bAfterWide = true;
                 continue;
             }
+            bAfterWide = false;
             if (!IsBulged(from, to)) {
                 run.push_back(toSpace(to.point));
                 continue;
@@ -465,6 +481,52 @@ private:
         } else if (run.size() > 1) {
             Stroke(run, false, false);
         }
+    }
+
+    // Where a wide segment meets its neighbour: the direction it runs in
+    // there and half its width.
+    struct CSegmentEnd
+    {
+        OdGeVector2d tangent;
+        double half = 0.0;
+    };
+
+    static void SegmentEnds(const CPlanarVertex& from, const CPlanarVertex& to, CSegmentEnd& start,
+                            CSegmentEnd& end)
+    {
+        start.half = from.startWidth / 2.0;
+        end.half = from.endWidth / 2.0;
+        if (!IsBulged(from, to)) {
+            start.tangent = end.tangent = (to.point - from.point).normal();
+            return;
+        }
+        const CBulgeArc arc = BulgeArc(from.point, to.point, from.bulge);
+        const double turn = arc.sweep > 0.0 ? 1.0 : -1.0;
+        const double last = arc.start + arc.sweep;
+        start.tangent = OdGeVector2d(-std::sin(arc.start), std::cos(arc.start)) * turn;
+        end.tangent = OdGeVector2d(-std::sin(last), std::cos(last)) * turn;
+    }
+
+    // Fills the wedge on the outer side of a bend between two wide
+    // segments, out to where their edges meet (cut off square when that
+    // lies far out, at a sharp bend).
+    template <class ToSpace>
+    void AddCorner(const OdGePoint2d& at, const CSegmentEnd& before, const CSegmentEnd& after,
+                   const ToSpace& toSpace)
+    {
+        constexpr double kMiterLimit = 4.0;   // in half widths
+        const double turn = before.tangent.crossProduct(after.tangent);
+        if (std::fabs(turn) < 1e-9 || before.half <= 0.0 || after.half <= 0.0)
+            return;
+        const double side = turn > 0.0 ? -1.0 : 1.0;
+        const OdGePoint2d a = at + before.tangent.perpVector() * (side * before.half);
+        const OdGePoint2d b = at + after.tangent.perpVector() * (side * after.half);
+        const double reach = (b - a).crossProduct(after.tangent) / turn;
+        const OdGePoint2d miter = a + before.tangent * reach;
+        if (miter.distanceTo(at) <= kMiterLimit * std::max(before.half, after.half))
+            Stroke({toSpace(at), toSpace(a), toSpace(miter), toSpace(b)}, true, true);
+        else
+            Stroke({toSpace(at), toSpace(a), toSpace(b)}, true, true);
     }
 
     template <class ToSpace>

@@ -283,6 +283,9 @@ TEST_F(OutlineDxf, PolylinesWithWidthsBulgesAndPlanes)
         {"lw_band", {{-0.5, -5.5}, {10.5, 0}}, 1, 1},
         // A thin segment, then one 2 wide.
         {"lw_mixed", {{0, 0}, {11, 10}}, 2, 1},
+        // Two segments 2 wide and the outer corner between them filled.
+        {"lw_corner", {{0, -1}, {11, 10}}, 3, 3},
+        {"lw_closed_wide", {{-1, -1}, {11, 11}}, 8, 8},
         {"lw_ocs", {{-3, 1}, {-1, 1}}, 1, 0},
         {"lw_bulge_ocs", {{-10, -5}, {0, 0}}, 1, 0},
         {"pl2d_bulge", {{0, -5}, {10, 0}}, 1, 0},
@@ -308,6 +311,12 @@ TEST_F(OutlineDxf, PolylinesWithWidthsBulgesAndPlanes)
     const std::vector<Outline::Polyline> taper = PolylinesOf(OutlineOf("lw_taper"));
     ASSERT_EQ(taper.size(), 1u);
     EXPECT_EQ(taper[0].points, (std::vector<OdGePoint2d>{{0, 1}, {10, 0}, {10, 0}, {0, -1}}));
+    // The corner reaches out to where the outer edges meet.
+    const std::vector<Outline::Polyline> corner = PolylinesOf(OutlineOf("lw_corner"));
+    ASSERT_EQ(corner.size(), 3u);
+    EXPECT_TRUE(std::any_of(corner.begin(), corner.end(), [](const Outline::Polyline& polyline) {
+        return polyline.points == std::vector<OdGePoint2d>{{10, 0}, {10, -1}, {11, -1}, {11, 0}};
+    }));
     const std::vector<Outline::Polyline> closed = PolylinesOf(OutlineOf("pl3d"));
     EXPECT_TRUE(closed[0].bClosed);
     EXPECT_EQ(closed[0].points.size(), 3u);

@@ -86,6 +86,10 @@ def add_polylines(msp):
                        dxfattribs=on("lw_band"))
     msp.add_lwpolyline([(0, 0, 0, 0, 0), (10, 0, 2, 2, 0), (10, 10, 0, 0, 0)], format="xyseb",
                        dxfattribs=on("lw_mixed"))
+    msp.add_lwpolyline([(0, 0), (10, 0), (10, 10)], dxfattribs={"layer": "lw_corner",
+                                                                "const_width": 2})
+    msp.add_lwpolyline([(0, 0), (10, 0), (10, 10), (0, 10)], close=True,
+                       dxfattribs={"layer": "lw_closed_wide", "const_width": 2})
     msp.add_lwpolyline([(1, 1), (3, 1)], dxfattribs={"layer": "lw_ocs", "extrusion": DOWN})
     msp.add_lwpolyline([(0, 0, 0, 0, 1), (10, 0, 0, 0, 0)], format="xyseb",
                        dxfattribs={"layer": "lw_bulge_ocs", "extrusion": DOWN})

@@ -137,10 +137,25 @@ void Crossings(const std::vector<CTqOutlineHatch::Loop>& loops, const OdGeVector
 std::vector<CTqOutlineHatch::Loop> CTqOutlineHatch::Loops(const OdDbHatch& hatch,
                                                           double chordError)
 {
+    // The outer style hatches only between the external loops and the
+    // outermost islands, the ignoring style all inside the external loops;
+    // a writer that flags no loop so leaves every loop in.
+    OdInt32 kept = ~0;
+    if (hatch.hatchStyle() == OdDbHatch::kOuter)
+        kept = OdDbHatch::kLoopExternal | OdDbHatch::kLoopOutermost;
+    else if (hatch.hatchStyle() == OdDbHatch::kIgnore)
+        kept = OdDbHatch::kLoopExternal;
+    bool bAnyFlagged = false;
+    for (int index = 0; index < hatch.numLoops(); ++index)
+        bAnyFlagged = bAnyFlagged || (hatch.loopTypeAt(index) & kept) != 0;
+    if (!bAnyFlagged)
+        kept = ~0;
     std::vector<Loop> loops;
     loops.reserve(static_cast<std::size_t>(hatch.numLoops()));
     for (int index = 0; index < hatch.numLoops(); ++index) {
         const OdDbHatch::Loop& source = hatch.loopAt(index);
+        if (kept != ~0 && !(source.type & kept))
+            continue;
         Loop loop;
         if (source.type & OdDbHatch::kLoopPolyline) {
             const std::size_t count = source.vertices.size();

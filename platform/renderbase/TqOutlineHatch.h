@@ -22,7 +22,8 @@ public:
     static constexpr int kMaxPatternDashes = 200000;
 
     // The loops in the hatch's plane (x and y of its coordinate system),
-    // curves broken into chords straying at most chordError.
+    // curves broken into chords straying at most chordError; those its
+    // style leaves out (islands of an outer or ignoring hatch) are not.
     static std::vector<Loop> Loops(const OdDbHatch& hatch, double chordError);
 
     // The strokes of the pattern inside the loops: two points a dash, one

@@ -370,6 +370,12 @@ TEST_F(OutlineDxf, HatchesFillTheirLoopsOrDrawTheirPattern)
         // Half an ellipse above, a spline dipping to -3.75 below.
         {"hatch_ellipse_spline", {{-10, -3.75}, {10, 5}}, 1},
         {"hatch_ocs", {{-2, 0}, {-1, 1}}, 1},
+        // A square with an island holding another: every loop, by the
+        // even-odd rule; the outer style leaves the innermost out, the
+        // ignoring style every island.
+        {"hatch_normal", {{0, 0}, {10, 10}}, 3},
+        {"hatch_outer", {{0, 0}, {10, 10}}, 2},
+        {"hatch_ignore", {{0, 0}, {10, 10}}, 1},
         // Lines far closer than the chord error fill instead.
         {"hatch_dense", {{0, 0}, {10, 10}}, 1},
         {"hatch_gradient", {{0, 0}, {10, 10}}, 1},

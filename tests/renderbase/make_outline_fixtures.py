@@ -165,6 +165,11 @@ def add_hatches(doc, msp):
     h.set_pattern_fill("LINES", definition=[[90, (0, 0), (-1, 0), []]])
     h.paths.add_polyline_path([(0.5, 0), (9.5, 0), (9.5, 10), (0.5, 10)], is_closed=True, flags=1)
     h.paths.add_polyline_path([(3.5, 3), (6.5, 3), (6.5, 7), (3.5, 7)], is_closed=True, flags=16)
+    for name, style in [("hatch_normal", 0), ("hatch_outer", 1), ("hatch_ignore", 2)]:
+        h = msp.add_hatch(color=1, dxfattribs={"layer": name, "hatch_style": style})
+        h.paths.add_polyline_path([(0, 0), (10, 0), (10, 10), (0, 10)], is_closed=True, flags=1)
+        h.paths.add_polyline_path([(2, 2), (8, 2), (8, 8), (2, 8)], is_closed=True, flags=16)
+        h.paths.add_polyline_path([(4, 4), (6, 4), (6, 6), (4, 6)], is_closed=True, flags=0)
     h = msp.add_hatch(color=1, dxfattribs=on("hatch_dense"))
     h.set_pattern_fill("ANSI31", scale=0.0001)
     h.paths.add_polyline_path([(0, 0), (10, 0), (10, 10), (0, 10)], is_closed=True, flags=1)

@@ -362,10 +362,24 @@ private:
         const double radius = std::max(u.length(), v.length()) * PlanScale(m_pLeaf->transform);
         const int chords = CTqOutlineChords::Count(sweep, radius, m_chordError);
         points.reserve(points.size() + static_cast<std::size_t>(chords) + 1);
-        for (int i = bSkipFirst ? 1 : 0; i <= chords; ++i) {
-            const double t = start + sweep * i / chords;
-            points.push_back(center + u * std::cos(t) + v * std::sin(t));
+        // Turning by the step one chord at a time instead of a sine and
+        // cosine for each point: the drift over the most chords a turn
+        // takes stays far below any chord error; the last point is exact,
+        // so that it meets what follows.
+        const double step = sweep / chords;
+        const double stepCos = std::cos(step);
+        const double stepSin = std::sin(step);
+        double cosine = std::cos(start);
+        double sine = std::sin(start);
+        for (int i = 0; i < chords; ++i) {
+            if (i > 0 || !bSkipFirst)
+                points.push_back(center + u * cosine + v * sine);
+            const double turned = cosine * stepCos - sine * stepSin;
+            sine = sine * stepCos + cosine * stepSin;
+            cosine = turned;
         }
+        const double end = start + sweep;
+        points.push_back(center + u * std::cos(end) + v * std::sin(end));
     }
 
     void AddArc(const OdGePoint3d& center, const OdGeVector3d& u, const OdGeVector3d& v,
@@ -890,6 +904,7 @@ CTqEntityOutline::CTqEntityOutline(const OdDbEntity* pEntity, double chordError)
     if (!pEntity)
         return;
     m_entityId = pEntity->objectId();
+    m_leaves.reserve(1);   // most entities are one leaf
     COutlineBuilder(chordError, m_leaves).AddEntity(pEntity, OdGeMatrix3d(), {}, {});
 }
 

@@ -68,6 +68,9 @@ public:
     // adjustAlignment does, for drawing and picking the text's box.
     double estimatedWidth() const;
     double estimatedDescent() const;
+    // The two points as the alignment modes give them (adjustAlignment),
+    // in the plane of the normal: what a drawing of the text starts from.
+    void alignedPoints(OdGePoint3d& position, OdGePoint3d& alignmentPoint) const;
     // The same estimate for any line of plain text.
     static double estimatedWidth(const OdString& text, double height, double widthFactor);
 
@@ -90,8 +93,6 @@ protected:
     OdInt16& verticalModeField() { return m_verticalMode; }
 
 private:
-    // The two points as the alignment modes give them (adjustAlignment).
-    void alignedPoints(OdGePoint3d& position, OdGePoint3d& alignmentPoint) const;
 
     double m_thickness = 0.0;
     OdGePoint3d m_position;

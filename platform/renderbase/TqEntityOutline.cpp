@@ -1,58 +1,76 @@
 #include "TqEntityOutline.h"
 
+#include "TqOutlineChords.h"
+#include "TqOutlineHatch.h"
+#include "TqOutlineProxy.h"
+#include "TqOutlineSpline.h"
+#include "TqOutlineText.h"
+
+#include <kit/OdDb2dPolyline.h>
+#include <kit/OdDb2dVertex.h>
+#include <kit/OdDb3dPolyline.h>
+#include <kit/OdDb3dPolylineVertex.h>
 #include <kit/OdDbArc.h>
 #include <kit/OdDbAttribute.h>
+#include <kit/OdDbAttributeDefinition.h>
 #include <kit/OdDbBlockReference.h>
 #include <kit/OdDbBlockTableRecord.h>
 #include <kit/OdDbCircle.h>
+#include <kit/OdDbDimStyleTableRecord.h>
+#include <kit/OdDbDimension.h>
 #include <kit/OdDbEllipse.h>
+#include <kit/OdDbFace.h>
+#include <kit/OdDbFaceRecord.h>
+#include <kit/OdDbHatch.h>
+#include <kit/OdDbLeader.h>
 #include <kit/OdDbLine.h>
 #include <kit/OdDbMText.h>
 #include <kit/OdDbObjectIterator.h>
 #include <kit/OdDbPoint.h>
+#include <kit/OdDbPolyFaceMesh.h>
+#include <kit/OdDbPolyFaceMeshVertex.h>
+#include <kit/OdDbPolygonMesh.h>
+#include <kit/OdDbPolygonMeshVertex.h>
 #include <kit/OdDbPolyline.h>
+#include <kit/OdDbProxyEntity.h>
+#include <kit/OdDbRay.h>
+#include <kit/OdDbSolid.h>
+#include <kit/OdDbSpline.h>
 #include <kit/OdDbText.h>
+#include <kit/OdDbXline.h>
 #include <kit/OdGePoint3d.h>
 #include <kit/OdGeVector3d.h>
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <string>
 
 namespace {
 
 constexpr double kPi = 3.14159265358979323846;
 constexpr double kTwoPi = 2.0 * kPi;
-// A full turn never takes more chords than this, however fine the caller
-// asks: a huge circle seen from far off must not cost millions of points.
-constexpr int kMaxChordsPerTurn = 4096;
-// ... nor fewer than this, so a tiny circle still looks round.
-constexpr int kMinChordsPerTurn = 16;
 // Block references inside block references: deeper than this is a drawing
 // fault (a cycle the kit did not refuse), not a design.
 constexpr int kMaxNesting = 32;
-// Line spacing of multi-line text: the distance between base lines as a
-// multiple of the letter height, before the text's own spacing factor.
-constexpr double kMTextLineSpacing = 5.0 / 3.0;
+// An arrowhead's width across its length (a closed filled arrow).
+constexpr double kArrowWidthPerLength = 1.0 / 3.0;
+// The arrowhead size of a leader whose dimension style cannot be opened.
+constexpr double kDefaultArrowSize = 0.18;
+// How far construction lines and rays reach, in drawing units: beyond any
+// drawing's extents, while still well within the precision of a double for
+// the view's transforms; the view clips them to the screen.
+constexpr double kFarLength = 1e8;
+
+using CPolyline = CTqEntityOutline::Polyline;
 
 // The largest factor by which the matrix stretches a length in the plan.
 double PlanScale(const OdGeMatrix3d& matrix)
 {
     const double xScale = std::hypot(matrix(0, 0), matrix(1, 0));
     const double yScale = std::hypot(matrix(0, 1), matrix(1, 1));
-    return std::max({xScale, yScale, 1e-12});
-}
-
-// How many chords a sweep of a curve of this radius (drawing units) takes.
-int ChordCount(double sweep, double radius, double chordError)
-{
-    double step = kTwoPi / kMinChordsPerTurn;
-    if (chordError > 0.0 && chordError < radius)
-        step = std::min(step, 2.0 * std::acos(1.0 - chordError / radius));
-    step = std::max(step, kTwoPi / kMaxChordsPerTurn);
-    // A sweep of a whole number of steps must not gain a chord by rounding.
-    constexpr double kRounding = 1e-9;
-    return std::max(1, static_cast<int>(std::ceil(std::fabs(sweep) / step - kRounding)));
+    const double zScale = std::hypot(matrix(0, 2), matrix(1, 2));
+    return std::max({xScale, yScale, zScale, 1e-12});
 }
 
 // angle in [0, 2pi)
@@ -79,47 +97,48 @@ OdGeVector3d UnitNormal(const OdGeVector3d& normal)
     return unit.normalize();
 }
 
-// Text without the formatting codes of multi-line text, one entry a line.
-std::vector<std::wstring> MTextLines(const OdString& contents)
+// From the coordinates of the plane of the normal (the object coordinates
+// of entities that lie in a plane) to those of their space.
+OdGeMatrix3d PlaneToSpace(const OdGeVector3d& normal)
 {
-    std::vector<std::wstring> lines(1);
-    const std::wstring text(contents.c_str());
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        const wchar_t c = text[i];
-        if (c == L'{' || c == L'}')
-            continue;
-        if (c == L'\n') {
-            lines.emplace_back();
-            continue;
-        }
-        if (c != L'\\' || i + 1 >= text.size()) {
-            lines.back().push_back(c);
-            continue;
-        }
-        const wchar_t code = text[++i];
-        switch (code) {
-        case L'P':
-            lines.emplace_back();
-            break;
-        case L'~':
-            lines.back().push_back(L' ');
-            break;
-        case L'\\':
-        case L'{':
-        case L'}':
-            lines.back().push_back(code);
-            break;
-        case L'L': case L'l': case L'O': case L'o': case L'K': case L'k': case L'N':
-            break;   // switches that draw nothing
-        default: {
-            // A code with a value up to its semicolon (font, height, colour ...).
-            const std::size_t end = text.find(L';', i);
-            i = end == std::wstring::npos ? text.size() : end;
-            break;
-        }
-        }
-    }
-    return lines;
+    return OdGeMatrix3d::planeToWorld(UnitNormal(normal));
+}
+
+// A vertex of a polyline in its plane.
+struct CPlanarVertex
+{
+    OdGePoint2d point;
+    double bulge = 0.0;
+    double startWidth = 0.0;
+    double endWidth = 0.0;
+};
+
+// The arc a bulge stands for between two points.
+struct CBulgeArc
+{
+    OdGePoint2d center;
+    double radius = 0.0;
+    double start = 0.0;
+    double sweep = 0.0;
+};
+
+CBulgeArc BulgeArc(const OdGePoint2d& from, const OdGePoint2d& to, double bulge)
+{
+    // The arc of included angle 4 atan(bulge), counter-clockwise for a
+    // positive bulge; its centre lies off the chord's middle.
+    const OdGeVector2d chord = to - from;
+    const OdGeVector2d left(-chord.y, chord.x);
+    CBulgeArc arc;
+    arc.center = from + chord * 0.5 + left * ((1.0 - bulge * bulge) / (4.0 * bulge));
+    arc.radius = arc.center.distanceTo(from);
+    arc.start = std::atan2(from.y - arc.center.y, from.x - arc.center.x);
+    arc.sweep = 4.0 * std::atan(bulge);
+    return arc;
+}
+
+bool IsBulged(const CPlanarVertex& from, const CPlanarVertex& to)
+{
+    return std::fabs(from.bulge) >= 1e-12 && !from.point.isEqualTo(to.point);
 }
 
 class COutlineBuilder
@@ -139,62 +158,107 @@ public:
             AddReference(*pReference, transform, path, std::move(openBlocks));
             return;
         }
-        CTqEntityOutline::Leaf leaf;
+        if (const OdDbDimensionPtr pDimension = OdDbDimension::cast(pEntity)) {
+            const OdDbObjectId blockId = pDimension->dimBlockId();
+            if (OdDbBlockTableRecord::cast(blockId.openObject().get())) {
+                // The dimension's block draws it, in the plane of its normal;
+                // its entities are leaves under the dimension.
+                AddBlockEntities(blockId, transform * PlaneToSpace(pDimension->normal()), path,
+                                 std::move(openBlocks));
+                return;
+            }
+        }
+        AddLeaf(pEntity, transform, std::move(path), m_bInBlock);
+    }
+
+private:
+    void AddLeaf(const OdDbEntity* pEntity, const OdGeMatrix3d& transform,
+                 std::vector<OdDbObjectId> path, bool bInsertedBlock)
+    {
+        // Definitions of attributes draw in their block seen on its own,
+        // but an inserted block shows the reference's attributes instead;
+        // a constant one has no attribute and shows its value.
+        if (bInsertedBlock) {
+            const OdDbAttributeDefinitionPtr pDefinition = OdDbAttributeDefinition::cast(pEntity);
+            if (pDefinition && !pDefinition->isConstant())
+                return;
+        }
+        m_leaves.emplace_back();
+        CTqEntityOutline::Leaf& leaf = m_leaves.back();
         leaf.path = std::move(path);
         leaf.transform = transform;
         m_pLeaf = &leaf;
         AddShape(pEntity);
         m_pLeaf = nullptr;
-        m_leaves.push_back(std::move(leaf));
     }
 
-private:
-    void AddReference(const OdDbBlockReference& reference, const OdGeMatrix3d& transform,
-                      const std::vector<OdDbObjectId>& path, std::vector<OdDbObjectId> openBlocks)
+    bool AddBlockEntities(const OdDbObjectId& blockId, const OdGeMatrix3d& transform,
+                          const std::vector<OdDbObjectId>& path,
+                          std::vector<OdDbObjectId> openBlocks)
     {
-        const OdDbObjectId blockId = reference.blockTableRecord();
         const OdDbBlockTableRecordPtr pBlock =
             OdDbBlockTableRecord::cast(blockId.openObject().get());
         const bool bLoop = std::find(openBlocks.begin(), openBlocks.end(), blockId)
                            != openBlocks.end();
-        if (pBlock && !bLoop && static_cast<int>(openBlocks.size()) < kMaxNesting) {
-            openBlocks.push_back(blockId);
-            const OdGeVector3d normal = UnitNormal(reference.normal());
-            const OdGeVector3d xAxis = OdGeMatrix3d::arbitraryAxis(normal);
-            const OdGeVector3d yAxis = normal.crossProduct(xAxis);
-            const double rotation = reference.rotation();
-            const OdGeVector3d along = xAxis * std::cos(rotation) + yAxis * std::sin(rotation);
-            const OdGeVector3d across = normal.crossProduct(along);
-            // A multiple insert repeats the block along the rotated axes of
-            // the space holding it.
-            for (int row = 0; row < reference.rowCount(); ++row) {
-                for (int column = 0; column < reference.columnCount(); ++column) {
-                    const OdGeVector3d offset = along * (column * reference.columnSpacing())
-                                                + across * (row * reference.rowSpacing());
-                    const OdGeMatrix3d copy =
-                        transform * OdGeMatrix3d::translation(offset) * reference.blockTransform();
-                    for (OdDbObjectIteratorPtr pIt = pBlock->newIterator(); !pIt->done();
-                         pIt->step()) {
-                        const OdSmartPtr<OdDbEntity> pEntity = pIt->entity();
-                        if (pEntity)
-                            AddEntity(pEntity.get(), copy, path, openBlocks);
-                    }
-                }
+        if (!pBlock || bLoop || static_cast<int>(openBlocks.size()) >= kMaxNesting)
+            return false;
+        openBlocks.push_back(blockId);
+        const bool bWasInBlock = m_bInBlock;
+        m_bInBlock = true;
+        for (OdDbObjectIteratorPtr pIt = pBlock->newIterator(); !pIt->done(); pIt->step()) {
+            const OdSmartPtr<OdDbEntity> pEntity = pIt->entity();
+            if (pEntity)
+                AddEntity(pEntity.get(), transform, path, openBlocks);
+        }
+        m_bInBlock = bWasInBlock;
+        return true;
+    }
+
+    void AddReference(const OdDbBlockReference& reference, const OdGeMatrix3d& transform,
+                      const std::vector<OdDbObjectId>& path, std::vector<OdDbObjectId> openBlocks)
+    {
+        const OdDbObjectId blockId = reference.blockTableRecord();
+        OdGePoint3d basePoint;
+        if (const OdDbBlockTableRecordPtr pBlock =
+                OdDbBlockTableRecord::cast(blockId.openObject().get()))
+            basePoint = pBlock->origin();
+        // The insertion point lies in the plane of the reference's normal,
+        // like the rotation: the whole placement happens in that plane.
+        const OdGeVector3d scale = reference.scaleFactors();
+        OdGeMatrix3d scaling;
+        scaling(0, 0) = scale.x;
+        scaling(1, 1) = scale.y;
+        scaling(2, 2) = scale.z;
+        const double rotation = reference.rotation();
+        const OdGeMatrix3d inPlane = OdGeMatrix3d::rotation(rotation, OdGeVector3d::kZAxis)
+                                     * scaling
+                                     * OdGeMatrix3d::translation(-basePoint.asVector());
+        const OdGeMatrix3d toSpace = transform * PlaneToSpace(reference.normal());
+        const OdGeVector3d along(std::cos(rotation), std::sin(rotation), 0.0);
+        const OdGeVector3d across(-std::sin(rotation), std::cos(rotation), 0.0);
+
+        // A multiple insert repeats the block along the rotated axes.
+        for (int row = 0; row < reference.rowCount(); ++row) {
+            for (int column = 0; column < reference.columnCount(); ++column) {
+                const OdGeVector3d offset = along * (column * reference.columnSpacing())
+                                            + across * (row * reference.rowSpacing());
+                const OdGeMatrix3d copy =
+                    toSpace * OdGeMatrix3d::translation(reference.position().asVector() + offset)
+                    * inPlane;
+                if (!AddBlockEntities(blockId, copy, path, openBlocks))
+                    break;
             }
         }
         // Attributes lie in the space of the reference, not of its block.
         for (OdDbObjectIteratorPtr pIt = reference.attributeIterator(); !pIt->done(); pIt->step()) {
             const OdDbAttributePtr pAttribute = OdDbAttribute::cast(pIt->entity().get());
-            if (!pAttribute || pAttribute->isInvisible())
+            // A constant attribute shows the value of its definition, which
+            // the block draws (some writers add an attribute all the same).
+            if (!pAttribute || pAttribute->isInvisible() || pAttribute->isConstant())
                 continue;
-            CTqEntityOutline::Leaf leaf;
-            leaf.path = path;
-            leaf.path.push_back(pAttribute->objectId());
-            leaf.transform = transform;
-            m_pLeaf = &leaf;
-            AddShape(pAttribute.get());
-            m_pLeaf = nullptr;
-            m_leaves.push_back(std::move(leaf));
+            std::vector<OdDbObjectId> attributePath = path;
+            attributePath.push_back(pAttribute->objectId());
+            AddLeaf(pAttribute.get(), transform, std::move(attributePath), false);
         }
     }
 
@@ -208,37 +272,85 @@ private:
             const OdDbArcPtr pArc = OdDbArc::cast(pEntity);
             const double start = pArc ? pArc->startAngle() : 0.0;
             const double sweep = pArc ? Sweep(pArc->startAngle(), pArc->endAngle()) : kTwoPi;
-            const OdGeVector3d normal = UnitNormal(pCircle->normal());
-            const OdGeVector3d xAxis = OdGeMatrix3d::arbitraryAxis(normal);
-            AddArc(pCircle->center(), xAxis * pCircle->radius(),
-                   normal.crossProduct(xAxis) * pCircle->radius(), start, sweep, !pArc);
+            // Centre and angles in the plane of the normal.
+            const OdGeMatrix3d plane = PlaneToSpace(pCircle->normal());
+            OdGePoint3d center = pCircle->center();
+            center.transformBy(plane);
+            OdGeVector3d u = OdGeVector3d::kXAxis * pCircle->radius();
+            OdGeVector3d v = OdGeVector3d::kYAxis * pCircle->radius();
+            u.transformBy(plane);
+            v.transformBy(plane);
+            AddArc(center, u, v, start, sweep, !pArc);
         } else if (const OdDbEllipsePtr pEllipse = OdDbEllipse::cast(pEntity)) {
             const double sweep = Sweep(pEllipse->startParam(), pEllipse->endParam());
             AddArc(pEllipse->center(), pEllipse->majorAxis(), pEllipse->minorAxis(),
                    pEllipse->startParam(), sweep, sweep >= kTwoPi);
         } else if (const OdDbPolylinePtr pPolyline = OdDbPolyline::cast(pEntity)) {
             AddPolyline(*pPolyline);
+        } else if (const OdDb2dPolylinePtr p2dPolyline = OdDb2dPolyline::cast(pEntity)) {
+            Add2dPolyline(*p2dPolyline);
+        } else if (const OdDb3dPolylinePtr p3dPolyline = OdDb3dPolyline::cast(pEntity)) {
+            Add3dPolyline(*p3dPolyline);
+        } else if (const OdDbPolyFaceMeshPtr pFaceMesh = OdDbPolyFaceMesh::cast(pEntity)) {
+            AddPolyFaceMesh(*pFaceMesh);
+        } else if (const OdDbPolygonMeshPtr pMesh = OdDbPolygonMesh::cast(pEntity)) {
+            AddPolygonMesh(*pMesh);
         } else if (const OdDbTextPtr pText = OdDbText::cast(pEntity)) {
             AddText(*pText);
         } else if (const OdDbMTextPtr pMText = OdDbMText::cast(pEntity)) {
             AddMText(*pMText);
+        } else if (const OdDbSplinePtr pSpline = OdDbSpline::cast(pEntity)) {
+            AddSpline(*pSpline);
+        } else if (const OdDbHatchPtr pHatch = OdDbHatch::cast(pEntity)) {
+            AddHatch(*pHatch);
+        } else if (const OdDbSolidPtr pSolid = OdDbSolid::cast(pEntity)) {
+            AddQuadrilateral({pSolid->point0(), pSolid->point1(), pSolid->point2(),
+                              pSolid->point3()},
+                             pSolid->normal());
+        } else if (const OdDbFacePtr pFace = OdDbFace::cast(pEntity)) {
+            AddFace(*pFace);
+        } else if (const OdDbLeaderPtr pLeader = OdDbLeader::cast(pEntity)) {
+            AddLeader(*pLeader);
+        } else if (const OdDbDimensionPtr pDimension = OdDbDimension::cast(pEntity)) {
+            AddDimensionWithoutBlock(*pDimension);
+        } else if (const OdDbXlinePtr pXline = OdDbXline::cast(pEntity)) {
+            const OdGeVector3d reach = pXline->unitDir() * (kFarLength / PlanScale(m_pLeaf->transform));
+            Stroke({pXline->basePoint() - reach, pXline->basePoint() + reach}, false, false);
+        } else if (const OdDbRayPtr pRay = OdDbRay::cast(pEntity)) {
+            const OdGeVector3d reach = pRay->unitDir() * (kFarLength / PlanScale(m_pLeaf->transform));
+            Stroke({pRay->basePoint(), pRay->basePoint() + reach}, false, false);
+        } else if (const OdDbProxyEntityPtr pProxy = OdDbProxyEntity::cast(pEntity)) {
+            AddProxy(*pProxy);
         }
-        // TODO(rendering): outlines of the other kinds of entity (2D and 3D
-        // polylines, hatches, dimensions, splines ...); until then they are
-        // selected only by All, Last, Previous and groups.
+    }
+
+    // The chord error in the entity's own units.
+    double LocalChordError() const
+    {
+        return m_chordError / PlanScale(m_pLeaf->transform);
+    }
+
+    OdGePoint2d ToPlan(OdGePoint3d point) const
+    {
+        point.transformBy(m_pLeaf->transform);
+        return OdGePoint2d(point.x, point.y);
+    }
+
+    OdGeVector2d ToPlan(OdGeVector3d vector) const
+    {
+        vector.transformBy(m_pLeaf->transform);
+        return OdGeVector2d(vector.x, vector.y);
     }
 
     // points in the entity's own coordinates.
     void Stroke(const std::vector<OdGePoint3d>& points, bool bClosed, bool bFilled)
     {
-        CTqEntityOutline::Polyline polyline;
+        CPolyline polyline;
         polyline.bClosed = bClosed || bFilled;
         polyline.bFilled = bFilled;
         polyline.points.reserve(points.size());
-        for (OdGePoint3d point : points) {
-            point.transformBy(m_pLeaf->transform);
-            polyline.points.emplace_back(point.x, point.y);
-        }
+        for (const OdGePoint3d& point : points)
+            polyline.points.push_back(ToPlan(point));
         m_pLeaf->polylines.push_back(std::move(polyline));
     }
 
@@ -248,11 +360,26 @@ private:
                    bool bSkipFirst)
     {
         const double radius = std::max(u.length(), v.length()) * PlanScale(m_pLeaf->transform);
-        const int chords = ChordCount(sweep, radius, m_chordError);
-        for (int i = bSkipFirst ? 1 : 0; i <= chords; ++i) {
-            const double t = start + sweep * i / chords;
-            points.push_back(center + u * std::cos(t) + v * std::sin(t));
+        const int chords = CTqOutlineChords::Count(sweep, radius, m_chordError);
+        points.reserve(points.size() + static_cast<std::size_t>(chords) + 1);
+        // Turning by the step one chord at a time instead of a sine and
+        // cosine for each point: the drift over the most chords a turn
+        // takes stays far below any chord error; the last point is exact,
+        // so that it meets what follows.
+        const double step = sweep / chords;
+        const double stepCos = std::cos(step);
+        const double stepSin = std::sin(step);
+        double cosine = std::cos(start);
+        double sine = std::sin(start);
+        for (int i = 0; i < chords; ++i) {
+            if (i > 0 || !bSkipFirst)
+                points.push_back(center + u * cosine + v * sine);
+            const double turned = cosine * stepCos - sine * stepSin;
+            sine = sine * stepCos + cosine * stepSin;
+            cosine = turned;
         }
+        const double end = start + sweep;
+        points.push_back(center + u * std::cos(end) + v * std::sin(end));
     }
 
     void AddArc(const OdGePoint3d& center, const OdGeVector3d& u, const OdGeVector3d& v,
@@ -267,126 +394,507 @@ private:
 
     void AddPolyline(const OdDbPolyline& polyline)
     {
-        const unsigned int count = polyline.numVerts();
-        if (count == 0)
-            return;
-        // The vertices lie in the plane of the normal at the elevation.
-        const OdGeVector3d normal = UnitNormal(polyline.normal());
-        const OdGeVector3d xAxis = OdGeMatrix3d::arbitraryAxis(normal);
-        const OdGeVector3d yAxis = normal.crossProduct(xAxis);
-        const OdGePoint3d origin = OdGePoint3d::kOrigin + normal * polyline.elevation();
-        const auto toSpace = [&](const OdGePoint2d& point) {
-            return origin + xAxis * point.x + yAxis * point.y;
-        };
-        std::vector<OdGePoint3d> points;
-        const unsigned int segments = polyline.isClosed() ? count : count - 1;
-        OdGePoint2d first;
-        polyline.getPointAt(0, first);
-        points.push_back(toSpace(first));
-        for (unsigned int i = 0; i < segments; ++i) {
-            OdGePoint2d from;
-            OdGePoint2d to;
-            polyline.getPointAt(i, from);
-            polyline.getPointAt((i + 1) % count, to);
-            const double bulge = polyline.getBulgeAt(i);
-            if (std::fabs(bulge) < 1e-12 || from.isEqualTo(to)) {
-                points.push_back(toSpace(to));
-                continue;
-            }
-            // The arc of included angle 4 atan(bulge), counter-clockwise
-            // for a positive bulge; its centre lies off the chord's middle.
-            const OdGeVector2d chord = to - from;
-            const OdGeVector2d left(-chord.y, chord.x);
-            const OdGePoint2d center =
-                from + chord * 0.5 + left * ((1.0 - bulge * bulge) / (4.0 * bulge));
-            const double radius = center.distanceTo(from);
-            const double start = std::atan2(from.y - center.y, from.x - center.x);
-            const double sweep = 4.0 * std::atan(bulge);
-            AppendArc(points, toSpace(center), xAxis * radius, yAxis * radius, start, sweep,
-                      true);
+        std::vector<CPlanarVertex> vertices(polyline.numVerts());
+        const double constantWidth = polyline.getConstantWidth();
+        for (unsigned int i = 0; i < polyline.numVerts(); ++i) {
+            CPlanarVertex& vertex = vertices[i];
+            polyline.getPointAt(i, vertex.point);
+            vertex.bulge = polyline.getBulgeAt(i);
+            polyline.getWidthsAt(i, vertex.startWidth, vertex.endWidth);
+            if (constantWidth > 0.0 && vertex.startWidth == 0.0 && vertex.endWidth == 0.0)
+                vertex.startWidth = vertex.endWidth = constantWidth;
         }
-        if (polyline.isClosed() && points.size() > 1)
-            points.pop_back();   // back at the first vertex
-        Stroke(points, polyline.isClosed(), false);
+        AddPlanarPolyline(vertices, polyline.isClosed(), polyline.normal(), polyline.elevation());
     }
 
-    // A box of the text's own axes: x from left to right, y from bottom to
-    // top, around the point at.
-    void AddBox(const OdGePoint3d& at, const OdGeVector3d& xAxis, const OdGeVector3d& yAxis,
-                double left, double right, double bottom, double top)
+    void Add2dPolyline(const OdDb2dPolyline& polyline)
     {
-        Stroke({at + xAxis * left + yAxis * bottom, at + xAxis * right + yAxis * bottom,
-                at + xAxis * right + yAxis * top, at + xAxis * left + yAxis * top},
-               true, true);
+        std::vector<CPlanarVertex> vertices;
+        for (OdDbObjectIteratorPtr pIt = polyline.vertexIterator(); !pIt->done(); pIt->step()) {
+            const OdDb2dVertexPtr pVertex = OdDb2dVertex::cast(pIt->entity().get());
+            // The frame of a spline-fit polyline is not drawn, only the
+            // vertices fitted to it.
+            if (!pVertex || (pVertex->vertexFlags() & 16))
+                continue;
+            CPlanarVertex vertex;
+            vertex.point = pVertex->position().convert2d();
+            vertex.bulge = pVertex->bulge();
+            vertex.startWidth = pVertex->startWidth();
+            vertex.endWidth = pVertex->endWidth();
+            if (vertex.startWidth == 0.0 && vertex.endWidth == 0.0) {
+                vertex.startWidth = polyline.defaultStartWidth();
+                vertex.endWidth = polyline.defaultEndWidth();
+            }
+            vertices.push_back(vertex);
+        }
+        AddPlanarPolyline(vertices, polyline.isClosed(), polyline.normal(), polyline.elevation());
+    }
+
+    // A polyline in the plane of the normal at the elevation: strokes for
+    // the runs of segments without width, a filled shape for each segment
+    // with width (tapering from its start width to its end width).
+    void AddPlanarPolyline(const std::vector<CPlanarVertex>& vertices, bool bClosed,
+                           const OdGeVector3d& normal, double elevation)
+    {
+        const std::size_t count = vertices.size();
+        if (count == 0)
+            return;
+        const OdGeMatrix3d plane = PlaneToSpace(normal);
+        const auto toSpace = [&](const OdGePoint2d& point) {
+            OdGePoint3d result(point.x, point.y, elevation);
+            return result.transformBy(plane);
+        };
+        OdGeVector3d u = OdGeVector3d::kXAxis;
+        OdGeVector3d v = OdGeVector3d::kYAxis;
+        u.transformBy(plane);
+        v.transformBy(plane);
+        const std::size_t segments = bClosed && count > 1 ? count : count - 1;
+        std::vector<OdGePoint3d> run;   // the stroke of thin segments being made
+        run.reserve(count + 1);
+        run.push_back(toSpace(vertices[0].point));
+        bool bAllThin = true;
+        // The ends of the last wide segment, to fill the corner to the next.
+        bool bAfterWide = false;
+        CSegmentEnd previous;
+        CSegmentEnd first;   // of the first segment, when it is wide
+        for (std::size_t i = 0; i < segments; ++i) {
+            const CPlanarVertex& from = vertices[i];
+            const CPlanarVertex& to = vertices[(i + 1) % count];
+            if (from.startWidth > 0.0 || from.endWidth > 0.0) {
+                bAllThin = false;
+                if (run.size() > 1)
+                    Stroke(run, false, false);
+                run.assign(1, toSpace(to.point));
+                CSegmentEnd start;
+                CSegmentEnd end;
+                SegmentEnds(from, to, start, end);
+                if (i == 0)
+                    first = start;
+                if (bAfterWide)
+                    AddCorner(from.point, previous, start, toSpace);
+                if (bClosed && i + 1 == segments && first.half > 0.0)
+                    AddCorner(to.point, end, first, toSpace);
+                AddWideSegment(from, to, toSpace, u, v);
+                previous = end;
+                bAfterWide = true;
+                continue;
+            }
+            bAfterWide = false;
+            if (!IsBulged(from, to)) {
+                run.push_back(toSpace(to.point));
+                continue;
+            }
+            const CBulgeArc arc = BulgeArc(from.point, to.point, from.bulge);
+            AppendArc(run, toSpace(arc.center), u * arc.radius, v * arc.radius, arc.start,
+                      arc.sweep, true);
+        }
+        if (bAllThin) {
+            if (bClosed && run.size() > 1)
+                run.pop_back();   // back at the first vertex
+            Stroke(run, bClosed && count > 1, false);
+        } else if (run.size() > 1) {
+            Stroke(run, false, false);
+        }
+    }
+
+    // Where a wide segment meets its neighbour: the direction it runs in
+    // there and half its width.
+    struct CSegmentEnd
+    {
+        OdGeVector2d tangent;
+        double half = 0.0;
+    };
+
+    static void SegmentEnds(const CPlanarVertex& from, const CPlanarVertex& to, CSegmentEnd& start,
+                            CSegmentEnd& end)
+    {
+        start.half = from.startWidth / 2.0;
+        end.half = from.endWidth / 2.0;
+        if (!IsBulged(from, to)) {
+            start.tangent = end.tangent = (to.point - from.point).normal();
+            return;
+        }
+        const CBulgeArc arc = BulgeArc(from.point, to.point, from.bulge);
+        const double turn = arc.sweep > 0.0 ? 1.0 : -1.0;
+        const double last = arc.start + arc.sweep;
+        start.tangent = OdGeVector2d(-std::sin(arc.start), std::cos(arc.start)) * turn;
+        end.tangent = OdGeVector2d(-std::sin(last), std::cos(last)) * turn;
+    }
+
+    // Fills the wedge on the outer side of a bend between two wide
+    // segments, out to where their edges meet (cut off square when that
+    // lies far out, at a sharp bend).
+    template <class ToSpace>
+    void AddCorner(const OdGePoint2d& at, const CSegmentEnd& before, const CSegmentEnd& after,
+                   const ToSpace& toSpace)
+    {
+        constexpr double kMiterLimit = 4.0;   // in half widths
+        const double turn = before.tangent.crossProduct(after.tangent);
+        if (std::fabs(turn) < 1e-9 || before.half <= 0.0 || after.half <= 0.0)
+            return;
+        const double side = turn > 0.0 ? -1.0 : 1.0;
+        const OdGePoint2d a = at + before.tangent.perpVector() * (side * before.half);
+        const OdGePoint2d b = at + after.tangent.perpVector() * (side * after.half);
+        const double reach = (b - a).crossProduct(after.tangent) / turn;
+        const OdGePoint2d miter = a + before.tangent * reach;
+        if (miter.distanceTo(at) <= kMiterLimit * std::max(before.half, after.half))
+            Stroke({toSpace(at), toSpace(a), toSpace(miter), toSpace(b)}, true, true);
+        else
+            Stroke({toSpace(at), toSpace(a), toSpace(b)}, true, true);
+    }
+
+    template <class ToSpace>
+    void AddWideSegment(const CPlanarVertex& from, const CPlanarVertex& to, const ToSpace& toSpace,
+                        const OdGeVector3d& u, const OdGeVector3d& v)
+    {
+        std::vector<OdGePoint3d> outline;
+        if (!IsBulged(from, to)) {
+            OdGeVector2d side = (to.point - from.point).perpVector();
+            if (side.isZeroLength())
+                return;
+            side.normalize();
+            outline = {toSpace(from.point + side * (from.startWidth / 2.0)),
+                       toSpace(to.point + side * (from.endWidth / 2.0)),
+                       toSpace(to.point - side * (from.endWidth / 2.0)),
+                       toSpace(from.point - side * (from.startWidth / 2.0))};
+        } else {
+            // A band along the arc, its width changing evenly from end to end.
+            const CBulgeArc arc = BulgeArc(from.point, to.point, from.bulge);
+            std::vector<OdGePoint3d> unit;
+            AppendArc(unit, OdGePoint3d::kOrigin, u, v, arc.start, arc.sweep, false);
+            const std::size_t n = unit.size();
+            outline.resize(2 * n);
+            const OdGePoint3d center = toSpace(arc.center);
+            for (std::size_t i = 0; i < n; ++i) {
+                const double t = n > 1 ? static_cast<double>(i) / (n - 1) : 0.0;
+                const double half = (from.startWidth + (from.endWidth - from.startWidth) * t) / 2.0;
+                const OdGeVector3d direction = unit[i].asVector();
+                outline[i] = center + direction * (arc.radius + half);
+                outline[2 * n - 1 - i] = center + direction * std::max(arc.radius - half, 0.0);
+            }
+        }
+        Stroke(outline, true, true);
+    }
+
+    void Add3dPolyline(const OdDb3dPolyline& polyline)
+    {
+        std::vector<OdGePoint3d> points;
+        for (OdDbObjectIteratorPtr pIt = polyline.vertexIterator(); !pIt->done(); pIt->step()) {
+            const OdDb3dPolylineVertexPtr pVertex = OdDb3dPolylineVertex::cast(pIt->entity().get());
+            if (pVertex && !(pVertex->vertexKind() & 16))
+                points.push_back(pVertex->position());
+        }
+        if (!points.empty())
+            Stroke(points, polyline.isClosed() && points.size() > 2, false);
+    }
+
+    void AddPolyFaceMesh(const OdDbPolyFaceMesh& mesh)
+    {
+        std::vector<OdGePoint3d> vertices;
+        for (OdDbObjectIteratorPtr pIt = mesh.vertexIterator(); !pIt->done(); pIt->step()) {
+            const OdSmartPtr<OdDbEntity> pEntity = pIt->entity();
+            if (const OdDbPolyFaceMeshVertexPtr pVertex = OdDbPolyFaceMeshVertex::cast(pEntity.get())) {
+                vertices.push_back(pVertex->position());
+                continue;
+            }
+            const OdDbFaceRecordPtr pFace = OdDbFaceRecord::cast(pEntity.get());
+            if (!pFace)
+                continue;
+            // Vertex numbers count from 1; 0 ends a face of fewer corners.
+            int corners[4];
+            int count = 0;
+            for (int i = 0; i < 4; ++i) {
+                const int number = pFace->getVertexAt(i);
+                if (number == 0 || number > static_cast<int>(vertices.size()))
+                    break;
+                corners[count++] = i;
+            }
+            AddFaceEdges(count, [&](int i) { return vertices[pFace->getVertexAt(corners[i]) - 1]; },
+                         [&](int i) { return pFace->isEdgeVisibleAt(corners[i]); });
+        }
+    }
+
+    // A face's edges from corner to corner: one closed stroke when all are
+    // drawn, the drawn ones alone otherwise.
+    template <class Corner, class Visible>
+    void AddFaceEdges(int count, const Corner& corner, const Visible& visible)
+    {
+        if (count < 2)
+            return;
+        bool bAll = true;
+        for (int i = 0; i < count; ++i)
+            bAll = bAll && visible(i);
+        if (bAll) {
+            std::vector<OdGePoint3d> points(static_cast<std::size_t>(count));
+            for (int i = 0; i < count; ++i)
+                points[i] = corner(i);
+            Stroke(points, count > 2, false);
+            return;
+        }
+        for (int i = 0; i < count; ++i) {
+            if (visible(i) && (count > 2 || i == 0))
+                Stroke({corner(i), corner((i + 1) % count)}, false, false);
+        }
+    }
+
+    void AddPolygonMesh(const OdDbPolygonMesh& mesh)
+    {
+        std::vector<OdGePoint3d> vertices;
+        for (OdDbObjectIteratorPtr pIt = mesh.vertexIterator(); !pIt->done(); pIt->step()) {
+            if (const OdDbPolygonMeshVertexPtr pVertex = OdDbPolygonMeshVertex::cast(pIt->entity().get()))
+                vertices.push_back(pVertex->position());
+        }
+        int m = mesh.mSize();
+        int n = mesh.nSize();
+        // A smoothed mesh draws its surface's grid of the density sizes.
+        const int dm = mesh.mSurfaceDensity();
+        const int dn = mesh.nSurfaceDensity();
+        if (mesh.polyMeshType() != 0 && dm > 0 && dn > 0
+            && static_cast<int>(vertices.size()) == dm * dn) {
+            m = dm;
+            n = dn;
+        }
+        if (m <= 0 || n <= 0 || static_cast<int>(vertices.size()) < m * n)
+            return;
+        std::vector<OdGePoint3d> line;
+        for (int i = 0; i < m; ++i) {
+            line.assign(vertices.begin() + i * n, vertices.begin() + (i + 1) * n);
+            Stroke(line, mesh.isNClosed() && n > 2, false);
+        }
+        for (int j = 0; j < n; ++j) {
+            line.clear();
+            for (int i = 0; i < m; ++i)
+                line.push_back(vertices[i * n + j]);
+            Stroke(line, mesh.isMClosed() && m > 2, false);
+        }
+    }
+
+    // A filled shape of the corners in the order 0, 1, 3, 2 (a quadrilateral
+    // is given crossed), in the plane of the normal; a triangle when the
+    // last two are the same.
+    void AddQuadrilateral(const std::vector<OdGePoint3d>& corners, const OdGeVector3d& normal)
+    {
+        const OdGeMatrix3d plane = PlaneToSpace(normal);
+        std::vector<OdGePoint3d> points{corners[0], corners[1], corners[3], corners[2]};
+        if (corners[2].isEqualTo(corners[3]))
+            points.erase(points.begin() + 2);
+        for (OdGePoint3d& point : points)
+            point.transformBy(plane);
+        Stroke(points, true, true);
+    }
+
+    void AddFace(const OdDbFace& face)
+    {
+        const int count = face.vertex2().isEqualTo(face.vertex3()) ? 3 : 4;
+        AddFaceEdges(count, [&](int i) { return face.getVertexAt(i); },
+                     [&](int i) { return face.isEdgeVisibleAt(i); });
+    }
+
+    void AddSpline(const OdDbSpline& spline)
+    {
+        std::vector<OdGePoint3d> points;
+        if (spline.numControlPoints() > 0) {
+            std::vector<OdGePoint3d> controls(static_cast<std::size_t>(spline.numControlPoints()));
+            for (int i = 0; i < spline.numControlPoints(); ++i)
+                controls[i] = spline.getControlPointAt(i);
+            points = CTqOutlineSpline::Nurbs(spline.degree(), spline.knots(), controls,
+                                             spline.weights(), LocalChordError());
+        } else {
+            std::vector<OdGePoint3d> fit(static_cast<std::size_t>(spline.numFitPoints()));
+            for (int i = 0; i < spline.numFitPoints(); ++i)
+                spline.getFitPointAt(i, fit[i]);
+            points = CTqOutlineSpline::ThroughPoints(
+                fit, spline.isClosed(),
+                spline.hasStartTangent() ? spline.startTangent() : OdGeVector3d(),
+                spline.hasEndTangent() ? spline.endTangent() : OdGeVector3d(), LocalChordError());
+        }
+        if (points.empty())
+            return;
+        const bool bClosed = spline.isClosed() && points.size() > 2;
+        if (bClosed && points.front().isEqualTo(points.back()))
+            points.pop_back();
+        Stroke(points, bClosed, false);
+    }
+
+    void AddHatch(const OdDbHatch& hatch)
+    {
+        const std::vector<CTqOutlineHatch::Loop> loops =
+            CTqOutlineHatch::Loops(hatch, LocalChordError());
+        if (loops.empty())
+            return;
+        const OdGeMatrix3d plane = PlaneToSpace(hatch.normal());
+        const auto toPlan = [&](const OdGePoint2d& point) {
+            OdGePoint3d result(point.x, point.y, hatch.elevation());
+            return ToPlan(result.transformBy(plane));
+        };
+        std::vector<CTqOutlineHatch::Loop> strokes;
+        // Gradients fill like solids; a pattern too dense to draw line by
+        // line fills too, which is what it looks like at that density.
+        if (!hatch.isSolidFill() && !hatch.isGradient()
+            && CTqOutlineHatch::PatternStrokes(hatch, loops, LocalChordError(), strokes)) {
+            m_pLeaf->polylines.reserve(m_pLeaf->polylines.size() + strokes.size());
+            for (const CTqOutlineHatch::Loop& stroke : strokes) {
+                CPolyline polyline;
+                polyline.bOwnDashes = true;
+                polyline.points.reserve(stroke.size());
+                for (const OdGePoint2d& point : stroke)
+                    polyline.points.push_back(toPlan(point));
+                m_pLeaf->polylines.push_back(std::move(polyline));
+            }
+            return;
+        }
+        CTqEntityOutline::Area area;
+        area.loops.reserve(loops.size());
+        for (const CTqOutlineHatch::Loop& loop : loops) {
+            area.loops.emplace_back();
+            area.loops.back().reserve(loop.size());
+            for (const OdGePoint2d& point : loop)
+                area.loops.back().push_back(toPlan(point));
+        }
+        m_pLeaf->areas.push_back(std::move(area));
+    }
+
+    void AddLeader(const OdDbLeader& leader)
+    {
+        const int count = leader.numVertices();
+        if (count == 0)
+            return;
+        std::vector<OdGePoint3d> vertices(static_cast<std::size_t>(count));
+        for (int i = 0; i < count; ++i)
+            vertices[i] = leader.vertexAt(i);
+        if (leader.isSplined() && count > 2)
+            Stroke(CTqOutlineSpline::ThroughPoints(vertices, false, OdGeVector3d(), OdGeVector3d(),
+                                                   LocalChordError()),
+                   false, false);
+        else
+            Stroke(vertices, false, false);
+        if (!leader.hasArrowHead() || count < 2)
+            return;
+        double size = kDefaultArrowSize;
+        if (const OdDbDimStyleTableRecordPtr pStyle =
+                OdDbDimStyleTableRecord::cast(leader.dimensionStyle().openObject().get()))
+            size = pStyle->dimasz() * (pStyle->dimscale() > 0.0 ? pStyle->dimscale() : 1.0);
+        OdGeVector3d back = vertices[1] - vertices[0];
+        if (size <= 0.0 || back.isZeroLength())
+            return;
+        back.normalize();
+        const OdGeVector3d side =
+            UnitNormal(leader.normal()).crossProduct(back) * (size * kArrowWidthPerLength / 2.0);
+        const OdGePoint3d base = vertices[0] + back * size;
+        Stroke({vertices[0], base + side, base - side}, true, true);
+    }
+
+    // A dimension whose block is missing: its definition points joined and
+    // its text at its place.
+    void AddDimensionWithoutBlock(const OdDbDimension& dimension)
+    {
+        std::vector<OdGePoint3d> points;
+        for (int code : {13, 14}) {
+            if (dimension.hasKindValue(code))
+                points.push_back(dimension.kindPoint(code));
+        }
+        points.push_back(dimension.definitionPoint());
+        Stroke(points, false, false);
+        std::wstring text(dimension.dimensionText().c_str());
+        if (text.empty() || text.find(L"<>") != std::wstring::npos) {
+            std::wstring measured = std::to_wstring(dimension.measurement());
+            measured.erase(measured.find_last_not_of(L'0') + 1);
+            if (!measured.empty() && measured.back() == L'.')
+                measured.pop_back();
+            const std::size_t at = text.find(L"<>");
+            text = at == std::wstring::npos ? measured : text.replace(at, 2, measured);
+        }
+        const std::vector<std::wstring> lines =
+            CTqOutlineText::MTextLines(OdString(text), kDefaultArrowSize, 0.0);
+        if (lines.empty() || lines.front().empty())
+            return;
+        const double width = CTqOutlineText::LineWidth(lines.front(), kDefaultArrowSize);
+        const double rotation = dimension.textRotation();
+        const OdGeMatrix3d plane = PlaneToSpace(dimension.normal());
+        OdGeVector3d along(std::cos(rotation), std::sin(rotation), 0.0);
+        OdGeVector3d up(-std::sin(rotation), std::cos(rotation), 0.0);
+        along.transformBy(plane);
+        up.transformBy(plane);
+        // The text position is the middle of the text.
+        const OdGePoint3d origin =
+            dimension.textPosition() - along * (width / 2.0) - up * (kDefaultArrowSize / 2.0);
+        AddTextRun(lines.front(), origin, along * width, up * kDefaultArrowSize, 0.0);
+    }
+
+    // A run of text with its box, which reaches below the base line by the
+    // descent; all in the entity's own coordinates.
+    void AddTextRun(const std::wstring& text, const OdGePoint3d& origin,
+                    const OdGeVector3d& advance, const OdGeVector3d& up, double descent)
+    {
+        const double height = up.length();
+        const OdGeVector3d down = height > 0.0 ? up * (-descent / height) : OdGeVector3d();
+        Stroke({origin + down, origin + advance + down, origin + advance + up, origin + up}, true,
+               true);
+        m_pLeaf->polylines.back().bTextBox = true;
+        CTqEntityOutline::TextRun run;
+        run.text = OdString(text);
+        run.origin = ToPlan(origin);
+        run.advance = ToPlan(advance);
+        run.up = ToPlan(up);
+        m_pLeaf->texts.push_back(std::move(run));
+    }
+
+    void AddTextRun(const CTqOutlineText::Run& run, double descent)
+    {
+        AddTextRun(run.text, run.origin, run.advance, run.up, descent);
     }
 
     void AddText(const OdDbText& text)
     {
-        const OdGeVector3d normal = UnitNormal(text.normal());
-        const OdGeVector3d planeX = OdGeMatrix3d::arbitraryAxis(normal);
-        const OdGeVector3d planeY = normal.crossProduct(planeX);
-        double rotation = text.rotation();
-        double width = text.estimatedWidth();
-        // Aligned and fit texts run from the position to the alignment point.
-        const OdInt16 mode = text.horizontalMode();
-        if (mode == 3 || mode == 5) {
-            const OdGeVector3d run = text.alignmentPoint() - text.position();
-            const double u = run.dotProduct(planeX);
-            const double v = run.dotProduct(planeY);
-            if (u * u + v * v > 0.0) {
-                rotation = std::atan2(v, u);
-                width = std::hypot(u, v);
-            }
+        // A definition of an attribute seen on its own shows its tag; in
+        // an inserted block (constant) its value.
+        OdString string = text.textString();
+        if (const OdDbAttributeDefinitionPtr pDefinition = OdDbAttributeDefinition::cast(&text)) {
+            if (!m_bInBlock)
+                string = pDefinition->tag();
         }
-        const OdGeVector3d xAxis = planeX * std::cos(rotation) + planeY * std::sin(rotation);
-        const OdGeVector3d yAxis = normal.crossProduct(xAxis);
-        double left = 0.0;
-        double right = width;
-        double bottom = -text.estimatedDescent();
-        double top = text.height();
-        if (text.generationFlags() & 2) {   // backward
-            left = -width;
-            right = 0.0;
-        }
-        if (text.generationFlags() & 4) {   // upside down
-            std::swap(bottom, top);
-            bottom = -bottom;
-            top = -top;
-        }
-        AddBox(text.position(), xAxis, yAxis, left, right, bottom, top);
+        double descent = 0.0;
+        const CTqOutlineText::Run run = CTqOutlineText::PlaceText(text, string, descent);
+        AddTextRun(run, descent);
     }
 
     void AddMText(const OdDbMText& text)
     {
-        const std::vector<std::wstring> lines = MTextLines(text.contents());
-        const double height = text.textHeight();
-        double width = text.width();
-        if (width <= 0.0) {
-            for (const std::wstring& line : lines)
-                width = std::max(width, OdDbText::estimatedWidth(OdString(line.c_str()), height,
-                                                                 1.0));
+        const CTqOutlineText::Paragraphs placed = CTqOutlineText::PlaceMText(text);
+        Stroke(placed.box, true, true);
+        m_pLeaf->polylines.back().bTextBox = true;
+        m_pLeaf->texts.reserve(m_pLeaf->texts.size() + placed.runs.size());
+        for (const CTqOutlineText::Run& line : placed.runs) {
+            CTqEntityOutline::TextRun run;
+            run.text = OdString(line.text);
+            run.origin = ToPlan(line.origin);
+            run.advance = ToPlan(line.advance);
+            run.up = ToPlan(line.up);
+            m_pLeaf->texts.push_back(std::move(run));
         }
-        const double total = height
-                             + (static_cast<double>(lines.size()) - 1.0) * height
-                                   * kMTextLineSpacing * text.lineSpacingFactor();
-        const OdGeVector3d normal = UnitNormal(text.normal());
-        OdGeVector3d xAxis = text.direction();
-        xAxis -= normal * xAxis.dotProduct(normal);
-        if (xAxis.isZeroLength())
-            xAxis = OdGeMatrix3d::arbitraryAxis(normal);
-        xAxis.normalize();
-        const OdGeVector3d yAxis = normal.crossProduct(xAxis);
-        // The attachment point: 1 to 3 top, 4 to 6 middle, 7 to 9 bottom;
-        // left, centre, right within each.
-        const int attachment = static_cast<int>(text.attachment()) - 1;
-        const double left = -(attachment % 3) * width / 2.0;
-        const double top = (attachment / 3) * total / 2.0;
-        AddBox(text.location(), xAxis, yAxis, left, left + width, top - total, top);
+    }
+
+    // Kinds the kit reads without a class of their own, from their groups.
+    void AddProxy(const OdDbProxyEntity& proxy)
+    {
+        const OdString name = proxy.originalDxfName();
+        if (name == OdString(L"TRACE")) {
+            std::vector<OdGePoint3d> corners;
+            OdGeVector3d normal;
+            CTqOutlineProxy::TraceCorners(proxy.groups(), corners, normal);
+            AddQuadrilateral(corners, normal);
+        } else if (name == OdString(L"MESH")) {
+            for (const std::vector<OdGePoint3d>& face : CTqOutlineProxy::MeshFaces(proxy.groups())) {
+                if (face.size() > 1)
+                    Stroke(face, face.size() > 2, false);
+            }
+        }
     }
 
     double m_chordError;
     std::vector<CTqEntityOutline::Leaf>& m_leaves;
     CTqEntityOutline::Leaf* m_pLeaf = nullptr;   // the leaf whose strokes are being made
+    bool m_bInBlock = false;                     // outlining the entities of a block
 };
 
 } // namespace
@@ -396,6 +904,7 @@ CTqEntityOutline::CTqEntityOutline(const OdDbEntity* pEntity, double chordError)
     if (!pEntity)
         return;
     m_entityId = pEntity->objectId();
+    m_leaves.reserve(1);   // most entities are one leaf
     COutlineBuilder(chordError, m_leaves).AddEntity(pEntity, OdGeMatrix3d(), {}, {});
 }
 
@@ -409,8 +918,9 @@ CTqEntityOutline CTqEntityOutline::FromId(const OdDbObjectId& id, double chordEr
 
 bool CTqEntityOutline::IsEmpty() const
 {
-    return std::all_of(m_leaves.begin(), m_leaves.end(),
-                       [](const Leaf& leaf) { return leaf.polylines.empty(); });
+    return std::all_of(m_leaves.begin(), m_leaves.end(), [](const Leaf& leaf) {
+        return leaf.polylines.empty() && leaf.areas.empty() && leaf.texts.empty();
+    });
 }
 
 OdGeExtents2d CTqEntityOutline::Extents() const
@@ -420,6 +930,18 @@ OdGeExtents2d CTqEntityOutline::Extents() const
         for (const Polyline& polyline : leaf.polylines) {
             for (const OdGePoint2d& point : polyline.points)
                 extents.addPoint(point);
+        }
+        for (const Area& area : leaf.areas) {
+            for (const std::vector<OdGePoint2d>& loop : area.loops) {
+                for (const OdGePoint2d& point : loop)
+                    extents.addPoint(point);
+            }
+        }
+        for (const TextRun& run : leaf.texts) {
+            extents.addPoint(run.origin);
+            extents.addPoint(run.origin + run.advance);
+            extents.addPoint(run.origin + run.up);
+            extents.addPoint(run.origin + run.advance + run.up);
         }
     }
     return extents;

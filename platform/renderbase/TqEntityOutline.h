@@ -85,9 +85,9 @@ public:
     // The outlined entity (the first of every leaf's path).
     OdDbObjectId EntityId() const { return m_entityId; }
     const std::vector<Leaf>& Leaves() const { return m_leaves; }
-    // No stroke at all.
+    // No stroke, area or text at all.
     bool IsEmpty() const;
-    // The box around every stroke; invalid when empty.
+    // The box around every stroke, area and text run; invalid when empty.
     OdGeExtents2d Extents() const;
 
 private:

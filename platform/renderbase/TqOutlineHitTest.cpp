@@ -100,7 +100,34 @@ bool AnyEdge(const std::vector<OdGePoint2d>& points, bool bClosed, Visit visit)
 bool HasStrokes(const CTqEntityOutline::Leaf& leaf)
 {
     return std::any_of(leaf.polylines.begin(), leaf.polylines.end(),
-                       [](const CPolyline& polyline) { return !polyline.points.empty(); });
+                       [](const CPolyline& polyline) { return !polyline.points.empty(); })
+           || !leaf.areas.empty();
+}
+
+// Inside an area by the even-odd rule over all its loops (not in a hole).
+bool InArea(const OdGePoint2d& point, const CTqEntityOutline::Area& area)
+{
+    bool bInside = false;
+    for (const std::vector<OdGePoint2d>& loop : area.loops) {
+        if (loop.size() > 2 && PointInPolygon(point, loop))
+            bInside = !bInside;
+    }
+    return bInside;
+}
+
+// The loops of an area as closed strokes: an area is hit where its edges are,
+// or over its inside.
+template <typename Test>
+bool AnyLoop(const CTqEntityOutline::Area& area, Test test)
+{
+    CPolyline loop;
+    loop.bClosed = true;
+    for (const std::vector<OdGePoint2d>& points : area.loops) {
+        loop.points = points;
+        if (test(loop))
+            return true;
+    }
+    return false;
 }
 
 } // namespace
@@ -149,6 +176,19 @@ double CTqOutlineHitTest::Distance(const CTqEntityOutline::Leaf& leaf, const OdG
             const double distance = SegmentDistance(point, a, b);
             if (best < 0.0 || distance < best)
                 best = distance;
+            return false;
+        });
+    }
+    for (const CTqEntityOutline::Area& area : leaf.areas) {
+        if (InArea(point, area))
+            return 0.0;
+        AnyLoop(area, [&](const CPolyline& loop) {
+            AnySegment(loop, [&](const OdGePoint2d& a, const OdGePoint2d& b) {
+                const double distance = SegmentDistance(point, a, b);
+                if (best < 0.0 || distance < best)
+                    best = distance;
+                return false;
+            });
             return false;
         });
     }
@@ -213,11 +253,24 @@ bool CTqOutlineHitTest::HitsLeaf(const CTqEntityOutline::Leaf& leaf) const
         return std::all_of(leaf.polylines.begin(), leaf.polylines.end(),
                            [this](const CPolyline& polyline) {
                                return polyline.points.empty() || IsInside(polyline);
-                           });
+                           })
+               && std::all_of(leaf.areas.begin(), leaf.areas.end(), [this](const auto& area) {
+                      return !AnyLoop(area, [this](const CPolyline& loop) {
+                          return !loop.points.empty() && !IsInside(loop);
+                      });
+                  });
     case kCrossing:
     case kFence:
         return std::any_of(leaf.polylines.begin(), leaf.polylines.end(),
-                           [this](const CPolyline& polyline) { return Crosses(polyline); });
+                           [this](const CPolyline& polyline) { return Crosses(polyline); })
+               || std::any_of(leaf.areas.begin(), leaf.areas.end(), [this](const auto& area) {
+                      // A crossing window or fence wholly over the inside
+                      // touches the area too.
+                      return (!m_points.empty() && InArea(m_points.front(), area))
+                             || AnyLoop(area, [this](const CPolyline& loop) {
+                                    return Crosses(loop);
+                                });
+                  });
     }
     return false;
 }

@@ -36,16 +36,16 @@ public:
 
     Kind GetKind() const { return m_kind; }
 
-    // The leaf's strokes meet the test (a window: all lie inside). A leaf
-    // without strokes never does.
+    // The leaf's strokes or filled areas meet the test (a window: all lie
+    // inside). A leaf without strokes or areas never does.
     bool HitsLeaf(const CTqEntityOutline::Leaf& leaf) const;
     // The entity as a whole: for a window every leaf with strokes lies
     // inside, otherwise some leaf is hit.
     bool Hits(const CTqEntityOutline& outline) const;
     // The indices of the leaves hit, in drawing order.
     std::vector<int> LeavesHit(const CTqEntityOutline& outline) const;
-    // How far the point lies from the nearest stroke of the leaf (0 inside
-    // a filled one); negative for a leaf without strokes.
+    // How far the point lies from the nearest stroke or area edge of the
+    // leaf (0 inside a filled one); negative for a leaf without either.
     static double Distance(const CTqEntityOutline::Leaf& leaf, const OdGePoint2d& point);
 
 private:

@@ -117,12 +117,24 @@ TEST_F(SelectionDrawing, OutlinesOfMultiLineTextAndPointsOutsideTheDrawing)
 
 TEST_F(SelectionDrawing, ChordsStayWithinTheAskedErrorAndTheirNumberIsBounded)
 {
-    struct Row { const char* why; double radius; double chordError; double allowedSag; };
+    struct Row
+    {
+        const char* why;
+        double radius;
+        double chordError;
+        double allowedSag;
+        std::size_t fewest;
+        std::size_t most;
+    };
     const Row rows[] = {
-        {"a fine outline of a large circle", 1000, 0.01, 0.01},
-        {"a coarse one", 1000, 5, 5},
-        {"a huge circle does not cost millions of chords", 1e7, 1e-3, 1e7 * 1.2e-6},
-        {"a tiny circle stays round", 1e-3, 1, 1e-3 * 0.02},
+        {"a fine outline of a large circle", 1000, 0.01, 0.01, 16, 4096},
+        {"a coarse one", 1000, 5, 5, 16, 4096},
+        {"a huge circle does not cost millions of chords", 1e7, 1e-3, 1e7 * 1.2e-6, 16, 4096},
+        {"a small circle stays round when looked at closely", 1e-3, 1e-6, 1e-6, 16, 4096},
+        {"a circle of a pixel or two takes a few chords, and still encloses its area",
+         1e-3, 1e-3, 1e-3, 4, 4},
+        {"far smaller still", 1e-3, 1, 1, 4, 4},
+        {"a circle of eight chord errors", 8, 1, 1, 8, 8},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.why);
@@ -133,8 +145,8 @@ TEST_F(SelectionDrawing, ChordsStayWithinTheAskedErrorAndTheirNumberIsBounded)
         EXPECT_LE(fit.worstSag, row.allowedSag);
         EXPECT_NEAR(fit.nearest, row.radius, row.radius * 1e-12);
         EXPECT_NEAR(fit.farthest, row.radius, row.radius * 1e-12);
-        EXPECT_LE(fit.vertices, 4096u);
-        EXPECT_GE(fit.vertices, 16u);
+        EXPECT_LE(fit.vertices, row.most);
+        EXPECT_GE(fit.vertices, row.fewest);
     }
 }
 
@@ -178,4 +190,31 @@ TEST(TqOutlineHitTest, AreasAndFencesAtTheirEdges)
         SCOPED_TRACE(row.why);
         EXPECT_EQ(row.test.HitsLeaf(*row.pLeaf), row.expected);
     }
+}
+
+TEST(TqOutlineHitTest, AreasAreHitOverTheirInsideButNotInTheirHoles)
+{
+    // A square 0..10 with a hole 3..7, filled by the even-odd rule.
+    Outline::Leaf hatch;
+    hatch.areas.push_back({{{{0, 0}, {10, 0}, {10, 10}, {0, 10}}, {{3, 3}, {7, 3}, {7, 7}, {3, 7}}}});
+
+    struct Row { const char* why; HitTest test; bool expected; };
+    const Row rows[] = {
+        {"a pick over the filled part", HitTest::Pick({1, 5}, 0.1), true},
+        {"a pick in the hole, away from its edge", HitTest::Pick({5, 5}, 0.1), false},
+        {"a pick near the hole's edge", HitTest::Pick({5, 6.95}, 0.1), true},
+        {"a crossing window over the filled part alone",
+         HitTest::Rectangle(HitTest::kCrossing, {1, 1}, {2, 2}), true},
+        {"a crossing window within the hole", HitTest::Rectangle(HitTest::kCrossing, {4, 4}, {6, 6}),
+         false},
+        {"a window around it all", HitTest::Rectangle(HitTest::kWindow, {-1, -1}, {11, 11}), true},
+        {"a window around part of it", HitTest::Rectangle(HitTest::kWindow, {-1, -1}, {5, 11}), false},
+        {"a fence across an edge", HitTest::Fence({{-1, 5}, {1, 5}}), true},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.why);
+        EXPECT_EQ(row.test.HitsLeaf(hatch), row.expected);
+    }
+    EXPECT_EQ(HitTest::Distance(hatch, {1, 5}), 0.0);
+    EXPECT_NEAR(HitTest::Distance(hatch, {5, 5}), 2.0, 1e-12);
 }

@@ -1,0 +1,29 @@
+#include "TqOutlineChords.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+constexpr double kTwoPi = 6.28318530717958647692;
+// A radius of this many chord errors and more gets the round minimum; the
+// minimum falls towards the tiny one below it, in proportion.
+constexpr double kRoundRadius = 16.0;
+
+} // namespace
+
+int CTqOutlineChords::Count(double sweep, double radius, double chordError)
+{
+    int minimum = kMinChordsPerTurn;
+    if (chordError > 0.0 && radius < kRoundRadius * chordError) {
+        minimum = std::max(kMinChordsPerTinyTurn,
+                           static_cast<int>(kMinChordsPerTurn * radius / (kRoundRadius * chordError)));
+    }
+    double step = kTwoPi / minimum;
+    if (chordError > 0.0 && chordError < radius)
+        step = std::min(step, 2.0 * std::acos(1.0 - chordError / radius));
+    step = std::max(step, kTwoPi / kMaxChordsPerTurn);
+    // A sweep of a whole number of steps must not gain a chord by rounding.
+    constexpr double kRounding = 1e-9;
+    return std::max(1, static_cast<int>(std::ceil(std::fabs(sweep) / step - kRounding)));
+}

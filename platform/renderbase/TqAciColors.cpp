@@ -5,7 +5,7 @@
 namespace {
 
 // Index 10 + 10 * hue + shade: the shades, as value and saturation.
-constexpr double kShadeValue[5] = {1.0, 0.8, 0.6, 0.5, 0.3};
+constexpr double kShadeValue[5] = {1.0, 0.65, 0.5, 0.3, 0.15};
 
 QRgb Compute(int index)
 {

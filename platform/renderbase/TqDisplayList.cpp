@@ -232,6 +232,7 @@ void CTqDisplayList::Sync()
 
 void CTqDisplayList::Measure(Entry& entry)
 {
+    ++m_nMeasures;
     entry.extents = OdGeExtents2d();
     entry.bUnbounded = false;
     entry.outline = CTqEntityOutline();

@@ -91,6 +91,8 @@ public:
 
     // How many outlines were built: a seam for tests.
     int GetOutlineBuildCount() const { return m_nOutlineBuilds; }
+    // How many times an entity was measured: a seam for tests.
+    int GetMeasureCount() const { return m_nMeasures; }
 
 private:
     class CWatcher;
@@ -120,6 +122,7 @@ private:
     OdGeExtents2d m_extents;
     bool m_bExtentsKept = false;
     int m_nOutlineBuilds = 0;
+    int m_nMeasures = 0;
     // Resolved records, kept until a layer or linetype changes.
     std::unordered_map<OdUInt64, LayerInfo> m_layers;
     std::unordered_map<OdUInt64, CTqLinetypeDasher> m_patterns;

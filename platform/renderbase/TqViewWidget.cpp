@@ -11,7 +11,9 @@
 #include <kit/OdDbDatabase.h>
 #include <kit/OdResBuf.h>
 
+#include <QFont>
 #include <QFontMetricsF>
+#include <QHash>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
@@ -45,7 +47,10 @@ constexpr double kPixelsPerMillimetre = 96.0 / 25.4;
 // How long after the last wheel notch the view counts as resting.
 constexpr int kRestMilliseconds = 200;
 // A text lower than this (pixels) is drawn as a stroke along its base line.
-constexpr double kMinTextHeight = 3.0;
+constexpr double kMinTextHeight = 5.0;
+// A text higher than this (pixels) is not drawn: its glyphs would be
+// scaled beyond what the painter draws in reasonable time.
+constexpr double kMaxTextHeight = 100000.0;
 
 // The plan part of a world-to-device matrix: the view looks straight down.
 struct Affine
@@ -186,26 +191,110 @@ private:
     std::unordered_map<quint64, size_t> m_index;
 };
 
+// The outlines of strings' glyphs at a fixed size, kept: shaping a string
+// costs far more than filling its outline, and drawings repeat their texts.
+class CGlyphCache
+{
+public:
+    struct Glyphs
+    {
+        QPainterPath path;
+        double advance = 1.0;
+    };
+
+    const Glyphs& Of(const QString& text)
+    {
+        const auto found = m_glyphs.constFind(text);
+        if (found != m_glyphs.constEnd())
+            return found.value();
+        if (static_cast<size_t>(m_glyphs.size()) >= kMaxStrings)
+            m_glyphs.clear();
+        Glyphs glyphs;
+        glyphs.path.addText(QPointF(0.0, 0.0), m_font, text);
+        glyphs.advance = std::max(m_metrics.horizontalAdvance(text), 1.0);
+        return m_glyphs.insert(text, glyphs).value();
+    }
+    double CapHeight() const { return std::max(m_metrics.capHeight(), 1.0); }
+
+    // Never destroyed: fonts must not outlive the application's font
+    // database, and the program may end in any order.
+    static CGlyphCache& Instance()
+    {
+        static CGlyphCache* const pCache = new CGlyphCache;
+        return *pCache;
+    }
+
+private:
+    static constexpr size_t kMaxStrings = 4096;
+
+    CGlyphCache() : m_font(MakeFont()), m_metrics(m_font) {}
+    static QFont MakeFont()
+    {
+        QFont font;
+        font.setPixelSize(100);   // any size: the string is stretched over its run
+        return font;
+    }
+
+    QFont m_font;
+    QFontMetricsF m_metrics;
+    QHash<QString, Glyphs> m_glyphs;
+};
+
+// A font whose capitals are a given number of pixels high, stretched by a
+// percentage, kept per size and stretch: text drawn untransformed in it
+// comes from the painter's cache of rasterised glyphs.
+const QFont& FontFor(int capPixels, int stretch)
+{
+    // Never destroyed, as the glyph cache.
+    static QHash<int, QFont>& fonts = *new QHash<int, QFont>;
+    const int key = capPixels * 1000 + stretch;
+    const auto found = fonts.constFind(key);
+    if (found != fonts.constEnd())
+        return found.value();
+    QFont font;
+    font.setPixelSize(100);
+    const double capHeight100 = std::max(QFontMetricsF(font).capHeight(), 1.0);
+    font.setPixelSize(std::max(1, static_cast<int>(std::lround(capPixels * 100.0 / capHeight100))));
+    font.setStretch(stretch);
+    return fonts.insert(key, font).value();
+}
+
 // One line of text stretched over its run: the string's advance along
-// advance, its capitals' height along up.
+// advance, its capitals' height along up. Upright text of moderate size is
+// drawn as glyphs at its size (stretched in steps of 5 %); any other is
+// filled from the glyphs' outlines, transformed.
 void PaintTextRun(QPainter& painter, const QString& text, const QPointF& origin,
                   const QPointF& advance, const QPointF& up, const QColor& colour)
 {
-    static const QFont font = [] {
-        QFont f;
-        f.setPixelSize(100);   // any size: the string is stretched over the run
-        return f;
-    }();
-    static const QFontMetricsF metrics(font);
-    const double width = std::max(metrics.horizontalAdvance(text), 1.0);
-    const double capHeight = std::max(metrics.capHeight(), 1.0);
-    const QTransform transform(advance.x() / width, advance.y() / width, -up.x() / capHeight,
-                               -up.y() / capHeight, origin.x(), origin.y());
+    constexpr int kMaxCachedPixels = 200;
+    constexpr int kStretchStep = 5;
+    const double height = -up.y();
+    const bool bUpright = advance.x() > 0.0 && height > 0.0
+                          && std::abs(advance.y()) < 1e-3 * advance.x()
+                          && std::abs(up.x()) < 1e-3 * height;
+    if (bUpright && height < kMaxCachedPixels) {
+        const int capPixels = static_cast<int>(std::lround(height));
+        const double width = QFontMetricsF(FontFor(capPixels, 100)).horizontalAdvance(text);
+        const int stretch = width > 0.0
+                                ? static_cast<int>(std::lround(advance.x() / width * 100.0
+                                                               / kStretchStep))
+                                      * kStretchStep
+                                : 0;
+        if (stretch >= 25 && stretch <= 400) {
+            painter.setFont(FontFor(capPixels, stretch));
+            painter.setPen(colour);
+            painter.drawText(origin, text);
+            return;
+        }
+    }
+    CGlyphCache& cache = CGlyphCache::Instance();
+    const CGlyphCache::Glyphs& glyphs = cache.Of(text);
+    const double capHeight = cache.CapHeight();
+    const QTransform transform(advance.x() / glyphs.advance, advance.y() / glyphs.advance,
+                               -up.x() / capHeight, -up.y() / capHeight, origin.x(), origin.y());
     painter.save();
-    painter.setFont(font);
-    painter.setPen(colour);
     painter.setTransform(transform, true);
-    painter.drawText(QPointF(0.0, 0.0), text);
+    painter.fillPath(glyphs.path, colour);
     painter.restore();
 }
 
@@ -437,8 +526,11 @@ void CTqViewWidget::PaintDrawing(QPainter& painter) const
                                                 origin + up})
                                          .boundingRect()))
                     continue;
-                if (Length(up) < kMinTextHeight || run.text.isEmpty())
+                const double textHeight = Length(up);
+                if (textHeight < kMinTextHeight || run.text.isEmpty())
                     batch.lines.append(QLineF(origin, origin + advance));
+                else if (textHeight > kMaxTextHeight)
+                    continue;   // zoomed into one letter: only its strokes' insides show
                 else
                     PaintTextRun(painter, run.text.toQString(), origin, advance, up, colour);
             }

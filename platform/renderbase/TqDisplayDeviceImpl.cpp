@@ -132,6 +132,15 @@ OdDbDatabase* CTqDisplayDeviceImpl::GetDatabase() const
     return m_pDocument ? m_pDocument->baseDatabase() : nullptr;
 }
 
+void CTqDisplayDeviceImpl::ShrinkMemory()
+{
+    ++m_nShrinks;
+    if (m_pViewWidget) {
+        if (CTqDisplayList* pList = m_pViewWidget->GetDisplayList())
+            pList->DropOutlines();
+    }
+}
+
 void CTqDisplayDeviceImpl::InvalidateAllViewports()
 {
     ++m_nInvalidations;

@@ -87,8 +87,9 @@ public:
     // Removes and destroys every view and the view widget, telling the
     // reactors; the layout is no longer shown.
     void ReleaseViews();
-    // Gives memory back: no cache is kept yet, so only counted.
-    void ShrinkMemory() { ++m_nShrinks; }
+    // Gives memory back: the view's outlines are dropped (each is built
+    // again when it is next painted). Counted.
+    void ShrinkMemory();
     int GetShrinkCount() const { return m_nShrinks; }
 
     int GetViewCount() const { return static_cast<int>(m_views.size()); }

@@ -16,6 +16,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <set>
 #include <unordered_set>
 
 namespace {
@@ -66,6 +67,7 @@ public:
     OdDbObjectId layerTableId;
     OdDbObjectId linetypeTableId;
     std::unordered_set<OdUInt64> changed;   // entities of model space
+    std::set<OdDbObjectId> owners;          // of other changed entities
     bool bMembers = false;                  // entities were added or erased
     bool bRestyle = false;                  // layers, linetypes, LTSCALE
     bool bRemeasure = false;                // anything else: everything again
@@ -81,11 +83,17 @@ public:
                 else
                     changed.insert(Key(pObject->objectId()));
             } else {
-                // In a block definition: every reference may show it.
-                bRemeasure = true;
+                // A vertex or attribute of an entity, an entity of a block
+                // definition or of a sheet: Sync() tells them apart, since
+                // the owner may be open now.
+                owners.insert(owner);
             }
         } else if (pObject->objectId() == modelSpaceId) {
             bMembers = true;
+        } else if (const OdDbBlockTableRecord* pBlock = OdDbBlockTableRecord::cast(pObject).get()) {
+            // A sheet's entities are none of the view's; a block's may be.
+            if (!pBlock->isLayout())
+                bRemeasure = true;
         } else if (OdDbLayerTableRecord::cast(pObject) || OdDbLinetypeTableRecord::cast(pObject)
                    || pObject->objectId() == layerTableId
                    || pObject->objectId() == linetypeTableId) {
@@ -164,6 +172,20 @@ void CTqDisplayList::Sync()
     if (!m_pWatcher)
         return;
     CWatcher& watcher = *m_pWatcher;
+    for (const OdDbObjectId& ownerId : watcher.owners) {
+        if (m_indexOf.count(Key(ownerId)) != 0) {
+            watcher.changed.insert(Key(ownerId));   // a part of a model-space entity
+            continue;
+        }
+        const OdDbBlockTableRecordPtr pBlock =
+            OdDbBlockTableRecord::cast(ownerId.openObject().get());
+        if (pBlock && pBlock->isLayout())
+            continue;   // a sheet's entity: not in the model
+        // A block definition every reference may show, or a part of one.
+        watcher.bRemeasure = true;
+        break;
+    }
+    watcher.owners.clear();
     const bool bRestyle = watcher.bRestyle || watcher.bRemeasure || !m_bBuilt;
     if (bRestyle) {
         m_layers.clear();
@@ -225,6 +247,7 @@ void CTqDisplayList::Sync()
         }
     }
     watcher.changed.clear();
+    watcher.owners.clear();
     watcher.bMembers = watcher.bRestyle = watcher.bRemeasure = false;
     m_bBuilt = true;
     m_bExtentsKept = false;
@@ -435,6 +458,15 @@ void CTqDisplayList::ResolvePens(Entry& entry)
             pOuter = &outer;
         }
         entry.leafPens.push_back(leaf.path.empty() ? Pen{} : outer.pen);
+    }
+}
+
+void CTqDisplayList::DropOutlines()
+{
+    for (Entry& entry : m_entries) {
+        entry.outline = CTqEntityOutline();
+        entry.chordError = 0.0;
+        entry.leafPens.clear();
     }
 }
 

@@ -85,6 +85,9 @@ public:
     // of two of chordError, built when the kept one is not.
     void EnsureOutline(Entry& entry, double chordError);
 
+    // Frees every outline; each is built again when it is next painted.
+    void DropOutlines();
+
     // The box around every bounded entity of model space (after a Sync());
     // invalid when there is none.
     OdGeExtents2d Extents();

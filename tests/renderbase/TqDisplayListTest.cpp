@@ -10,7 +10,7 @@
 
 // Each entity is measured once; a change measures again only what it
 // touches: the entity changed or added, or every entity when a block
-// definition changes. Reading changes nothing, nor does a layer's change,
+// definition changes (a sheet's entities are none of the view's). Reading changes nothing, nor does a layer's change,
 // which only resolves the pens again. Entries keep the drawing's order.
 TEST_F(SelectionDrawing, DisplayListMeasuresOnlyWhatChanged)
 {
@@ -47,6 +47,13 @@ TEST_F(SelectionDrawing, DisplayListMeasuresOnlyWhatChanged)
              OdDbLayerTableRecordPtr pLayer = OdDbLayerTableRecord::cast(
                  AddLayer(L"OFF").openObject(OdDb::kForWrite).get());
              pLayer->setIsOff(true);
+         },
+         0, -500, 97},
+        {"an entity added to a sheet",
+         [this] {
+             OdDbLinePtr pLine = OdDbLine::createObject();
+             pLine->setEndPoint(OdGePoint3d(900, 0, 0));
+             Add(pLine.get(), m_pDb->getPaperSpaceId());
          },
          0, -500, 97},
         // R places nothing now: the text T ends the drawing.

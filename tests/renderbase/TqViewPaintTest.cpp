@@ -391,6 +391,12 @@ TEST_F(PaintedView, APanBuildsNoOutline)
     wheel(-120);
     wheel(-480);
     EXPECT_GT(pList->GetOutlineBuildCount(), built) << "a zoom out by more than 2";
+
+    // Dropped to save memory, they are built again as they are painted.
+    const int zoomed = pList->GetOutlineBuildCount();
+    m_pWidget->GetDisplayList()->DropOutlines();
+    Paint();
+    EXPECT_GT(pList->GetOutlineBuildCount(), zoomed);
 }
 
 // The first view of a drawing frames its entities' extents: all of them

@@ -7,8 +7,6 @@
 #include "OdDbGeomExtents.h"
 #include "OdError.h"
 
-#include <algorithm>
-
 ODDB_DEFINE_MEMBERS(OdDb2dPolyline, OdDbCurve, L"AcDb2dPolyline", L"POLYLINE");
 
 void OdDb2dPolyline::setElevation(double value)
@@ -171,24 +169,18 @@ OdResult OdDb2dPolyline::getGeomExtents(OdGeExtents3d& extents) const
     const OdGeVector3d normal = OdDbGeomExtents::unitNormal(m_normal);
     const OdGeMatrix3d toWorld = OdDbGeomExtents::planeToWorld(normal)
                                  * OdGeMatrix3d::translation(OdGeVector3d(0.0, 0.0, m_elevation));
-    OdGeExtents3d box;
-    double width = std::max(m_defaultStartWidth, m_defaultEndWidth);
-    const std::size_t count = vertices.size();
-    for (std::size_t i = 0; i < count; ++i) {
-        const OdDb2dVertex& vertex = *vertices[i];
-        width = std::max({width, vertex.startWidth(), vertex.endWidth()});
-        const OdGePoint2d from(vertex.position().x, vertex.position().y);
-        const bool last = i + 1 == count;
-        if (last && !(m_closed && count > 1)) {
-            OdGePoint3d point(from.x, from.y, 0.0);
-            box.addPoint(point.transformBy(toWorld));
-            break;
-        }
-        const OdGePoint3d next = vertices[last ? 0 : i + 1]->position();
-        OdDbGeomExtents::addBulge(box, from, OdGePoint2d(next.x, next.y),
-                                  vertex.bulge(), toWorld);
+    std::vector<OdDbGeomExtents::WideVertex> wide;
+    wide.reserve(vertices.size());
+    for (const OdDb2dVertexPtr& pVertex : vertices) {
+        // A vertex without widths of its own has the polyline's.
+        const bool bOwnWidths = pVertex->startWidth() != 0.0 || pVertex->endWidth() != 0.0;
+        const OdGePoint3d position = pVertex->position();
+        wide.push_back({OdGePoint2d(position.x, position.y), pVertex->bulge(),
+                        bOwnWidths ? pVertex->startWidth() : m_defaultStartWidth,
+                        bOwnWidths ? pVertex->endWidth() : m_defaultEndWidth});
     }
-    OdDbGeomExtents::widenInPlane(box, normal, width / 2.0);
+    OdGeExtents3d box;
+    OdDbGeomExtents::addPolyline(box, wide, m_closed, toWorld);
     OdDbGeomExtents::extrude(box, normal, m_thickness);
     return OdDbGeomExtents::handOver(box, extents);
 }

@@ -2,9 +2,11 @@
 
 #include "OdDbOwnedEntities.h"
 #include "OdDbPlacedVertex.h"
+#include "OdGeVector2d.h"
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace OdDbGeomExtents {
 
@@ -106,32 +108,174 @@ void addArc(OdGeExtents3d& extents, const OdGePoint3d& center, const OdGeVector3
     extents.addPoint(OdGePoint3d(high[0], high[1], high[2]));
 }
 
-void addBulge(OdGeExtents3d& extents, const OdGePoint2d& p0, const OdGePoint2d& p1, double bulge,
-              const OdGeMatrix3d& toWorld)
+namespace {
+
+// The circle a bulged segment runs on: centre, radius, and the arc from
+// `from` counter-clockwise over sweep.
+struct BulgeArc
 {
-    OdGePoint3d start(p0.x, p0.y, 0.0);
-    OdGePoint3d end(p1.x, p1.y, 0.0);
-    extents.addPoint(start.transformBy(toWorld));
-    extents.addPoint(end.transformBy(toWorld));
+    double cx;
+    double cy;
+    double radius;
+    double from;
+    double sweep;
+};
+
+BulgeArc bulgeArc(const OdGePoint2d& p0, const OdGePoint2d& p1, double bulge)
+{
     const double dx = p1.x - p0.x;
     const double dy = p1.y - p0.y;
-    if (bulge == 0.0 || (dx == 0.0 && dy == 0.0))
-        return;
     // The centre lies off the chord's middle, to the left for a
     // counter-clockwise (positive) bulge.
     const double offset = (1.0 - bulge * bulge) / (4.0 * bulge);
-    const double cx = (p0.x + p1.x) / 2.0 - dy * offset;
-    const double cy = (p0.y + p1.y) / 2.0 + dx * offset;
-    const double radius = std::hypot(p0.x - cx, p0.y - cy);
-    double from = std::atan2(p0.y - cy, p0.x - cx);
-    const double sweep = 4.0 * std::atan(std::fabs(bulge));
-    if (bulge < 0.0)
-        from = std::atan2(p1.y - cy, p1.x - cx);   // the same arc, run the other way
+    BulgeArc arc;
+    arc.cx = (p0.x + p1.x) / 2.0 - dy * offset;
+    arc.cy = (p0.y + p1.y) / 2.0 + dx * offset;
+    arc.radius = std::hypot(p0.x - arc.cx, p0.y - arc.cy);
+    // A clockwise one is the same arc run from the other end.
+    const OdGePoint2d& start = bulge > 0.0 ? p0 : p1;
+    arc.from = std::atan2(start.y - arc.cy, start.x - arc.cx);
+    arc.sweep = 4.0 * std::atan(std::fabs(bulge));
+    return arc;
+}
+
+void addPlanePoint(OdGeExtents3d& extents, double x, double y, const OdGeMatrix3d& toWorld)
+{
+    OdGePoint3d point(x, y, 0.0);
+    extents.addPoint(point.transformBy(toWorld));
+}
+
+void addPlaneArc(OdGeExtents3d& extents, double cx, double cy, double radius, double from, double sweep,
+                 const OdGeMatrix3d& toWorld)
+{
     OdGePoint3d center(cx, cy, 0.0);
     center.transformBy(toWorld);
     OdGeVector3d u(radius, 0.0, 0.0);
     OdGeVector3d v(0.0, radius, 0.0);
     addArc(extents, center, u.transformBy(toWorld), v.transformBy(toWorld), from, sweep);
+}
+
+} // namespace
+
+void addBulge(OdGeExtents3d& extents, const OdGePoint2d& p0, const OdGePoint2d& p1, double bulge,
+              const OdGeMatrix3d& toWorld)
+{
+    addPlanePoint(extents, p0.x, p0.y, toWorld);
+    addPlanePoint(extents, p1.x, p1.y, toWorld);
+    if (bulge == 0.0 || (p0.x == p1.x && p0.y == p1.y))
+        return;
+    const BulgeArc arc = bulgeArc(p0, p1, bulge);
+    addPlaneArc(extents, arc.cx, arc.cy, arc.radius, arc.from, arc.sweep, toWorld);
+}
+
+namespace {
+
+// The direction a segment leaves p0 in and the one it reaches p1 in: the
+// chord's turned back and on by half the arc's angle.
+void segmentTangents(const OdGePoint2d& p0, const OdGePoint2d& p1, double bulge, OdGeVector2d& atStart,
+                     OdGeVector2d& atEnd)
+{
+    OdGeVector2d chord(p1.x - p0.x, p1.y - p0.y);
+    const double length = std::hypot(chord.x, chord.y);
+    chord = length > 0.0 ? OdGeVector2d(chord.x / length, chord.y / length) : OdGeVector2d(1.0, 0.0);
+    const double half = 2.0 * std::atan(bulge);
+    const auto turned = [&chord](double angle) {
+        const double c = std::cos(angle);
+        const double s = std::sin(angle);
+        return OdGeVector2d(chord.x * c - chord.y * s, chord.x * s + chord.y * c);
+    };
+    atStart = turned(-half);
+    atEnd = turned(half);
+}
+
+// The band of one segment of widths ws at p0 and we at p1.
+void addBand(OdGeExtents3d& extents, const OdGePoint2d& p0, const OdGePoint2d& p1, double bulge, double ws,
+             double we, const OdGeMatrix3d& toWorld)
+{
+    OdGeVector2d atStart;
+    OdGeVector2d atEnd;
+    segmentTangents(p0, p1, bulge, atStart, atEnd);
+    // The ends of the band, across the segment.
+    for (const double side : {-0.5, 0.5}) {
+        addPlanePoint(extents, p0.x - atStart.y * ws * side, p0.y + atStart.x * ws * side, toWorld);
+        addPlanePoint(extents, p1.x - atEnd.y * we * side, p1.y + atEnd.x * we * side, toWorld);
+    }
+    if (bulge == 0.0)
+        return;
+    // Where the arc is outermost along a world axis, the band is as wide as
+    // it is that far along the arc.
+    const BulgeArc arc = bulgeArc(p0, p1, bulge);
+    const double wFrom = bulge > 0.0 ? ws : we;
+    const double wTo = bulge > 0.0 ? we : ws;
+    OdGeVector3d u(1.0, 0.0, 0.0);
+    OdGeVector3d v(0.0, 1.0, 0.0);
+    u.transformBy(toWorld);
+    v.transformBy(toWorld);
+    const double us[3] = {u.x, u.y, u.z};
+    const double vs[3] = {v.x, v.y, v.z};
+    for (int i = 0; i < 3; ++i) {
+        if (us[i] == 0.0 && vs[i] == 0.0)
+            continue;
+        const double extreme = std::atan2(vs[i], us[i]);
+        for (const double t : {extreme, extreme + kPi}) {
+            double turn = std::fmod(t - arc.from, kTwoPi);
+            if (turn < 0.0)
+                turn += kTwoPi;
+            if (turn > arc.sweep)
+                continue;
+            const double width = wFrom + (wTo - wFrom) * (turn / arc.sweep);
+            for (const double radius : {arc.radius - width / 2.0, arc.radius + width / 2.0})
+                addPlanePoint(extents, arc.cx + radius * std::cos(t), arc.cy + radius * std::sin(t), toWorld);
+        }
+    }
+}
+
+} // namespace
+
+void addPolyline(OdGeExtents3d& extents, const std::vector<WideVertex>& vertices, bool bClosed,
+                 const OdGeMatrix3d& toWorld)
+{
+    const std::size_t count = vertices.size();
+    if (count == 0)
+        return;
+    const std::size_t segments = bClosed && count > 1 ? count : count - 1;
+    if (segments == 0)
+        addPlanePoint(extents, vertices[0].point.x, vertices[0].point.y, toWorld);
+    for (std::size_t i = 0; i < segments; ++i) {
+        const WideVertex& from = vertices[i];
+        const WideVertex& to = vertices[(i + 1) % count];
+        if (from.startWidth == 0.0 && from.endWidth == 0.0)
+            addBulge(extents, from.point, to.point, from.bulge, toWorld);
+        else
+            addBand(extents, from.point, to.point, from.bulge, from.startWidth, from.endWidth, toWorld);
+    }
+    // Mitred joins: where two bands meet at one width, their outer edges
+    // run on to where they cross.
+    for (std::size_t i = bClosed ? 0 : 1; i < segments; ++i) {
+        const WideVertex& before = vertices[(i + count - 1) % count];
+        const WideVertex& at = vertices[i];
+        const WideVertex& after = vertices[(i + 1) % count];
+        const double width = before.endWidth;
+        if (width == 0.0 || at.startWidth != width)
+            continue;
+        OdGeVector2d unused;
+        OdGeVector2d in;
+        OdGeVector2d out;
+        segmentTangents(before.point, at.point, before.bulge, unused, in);
+        segmentTangents(at.point, after.point, at.bulge, out, unused);
+        // The left normals, and the direction halfway between them.
+        const double bx = -in.y - out.y;
+        const double by = in.x + out.x;
+        const double length = std::hypot(bx, by);
+        if (length < 1e-12)
+            continue;   // a turn back: no join to mitre
+        const double cosine = (bx * -in.y + by * in.x) / length;    // of half the turn
+        if (cosine > 1.0 - 1e-12 || cosine < 0.25)
+            continue;   // straight on, or too sharp a turn to mitre
+        const double reach = width / 2.0 / cosine / length;
+        for (const double side : {-1.0, 1.0})
+            addPlanePoint(extents, at.point.x + bx * reach * side, at.point.y + by * reach * side, toWorld);
+    }
 }
 
 void widenInPlane(OdGeExtents3d& extents, const OdGeVector3d& unitNormal, double radius)

@@ -7,6 +7,8 @@
 #include "OdGeVector3d.h"
 #include "OdResult.h"
 
+#include <vector>
+
 // The pieces entities measure their exact boxes with (getGeomExtents): the
 // extreme points of arcs and ellipses found from their axes, never by
 // stepping along them, so a curve costs the same whatever its size.
@@ -53,6 +55,24 @@ void addArc(OdGeExtents3d& extents, const OdGePoint3d& center, const OdGeVector3
 // to world coordinates; a straight segment adds its ends.
 void addBulge(OdGeExtents3d& extents, const OdGePoint2d& p0, const OdGePoint2d& p1, double bulge,
               const OdGeMatrix3d& toWorld);
+
+// A vertex of a polyline in its plane: the bulge and the widths of the
+// segment that starts there.
+struct WideVertex
+{
+    OdGePoint2d point;
+    double bulge = 0.0;
+    double startWidth = 0.0;
+    double endWidth = 0.0;
+};
+
+// A polyline in the plane that toWorld maps to world coordinates: bulged
+// segments as arcs, and segments with widths as the bands they fill, the
+// width running evenly from start to end along each, bands mitred where
+// they meet at one width (the join a wide polyline shows; taken along the
+// tangents, which a curved band's edge stays within).
+void addPolyline(OdGeExtents3d& extents, const std::vector<WideVertex>& vertices, bool bClosed,
+                 const OdGeMatrix3d& toWorld);
 
 // Grows the box by a disc of the radius in the plane of the unit normal.
 void widenInPlane(OdGeExtents3d& extents, const OdGeVector3d& unitNormal, double radius);

@@ -7,8 +7,6 @@
 #include "OdError.h"
 #include "OdGeMatrix3d.h"
 
-#include <algorithm>
-
 ODDB_DEFINE_MEMBERS(OdDbPolyline, OdDbCurve, L"AcDbPolyline", L"LWPOLYLINE");
 
 namespace {
@@ -268,22 +266,16 @@ OdResult OdDbPolyline::getGeomExtents(OdGeExtents3d& extents) const
     const OdGeVector3d normal = OdDbGeomExtents::unitNormal(m_normal);
     const OdGeMatrix3d toWorld = OdDbGeomExtents::planeToWorld(normal)
                                  * OdGeMatrix3d::translation(OdGeVector3d(0.0, 0.0, m_elevation));
-    OdGeExtents3d box;
-    const std::size_t count = m_vertices.size();
-    double width = m_constantWidth;
-    for (std::size_t i = 0; i < count; ++i) {
-        const Vertex& vertex = m_vertices[i];
-        width = std::max({width, vertex.startWidth, vertex.endWidth});
-        const bool last = i + 1 == count;
-        if (last && !(isClosed() && count > 1)) {
-            OdGePoint3d point(vertex.point.x, vertex.point.y, 0.0);
-            box.addPoint(point.transformBy(toWorld));
-            break;
-        }
-        OdDbGeomExtents::addBulge(box, vertex.point, m_vertices[last ? 0 : i + 1].point, vertex.bulge,
-                                  toWorld);
+    std::vector<OdDbGeomExtents::WideVertex> vertices;
+    vertices.reserve(m_vertices.size());
+    for (const Vertex& vertex : m_vertices) {
+        // A segment without widths of its own has the constant width.
+        const bool bOwnWidths = vertex.startWidth != 0.0 || vertex.endWidth != 0.0;
+        vertices.push_back({vertex.point, vertex.bulge, bOwnWidths ? vertex.startWidth : m_constantWidth,
+                            bOwnWidths ? vertex.endWidth : m_constantWidth});
     }
-    OdDbGeomExtents::widenInPlane(box, normal, width / 2.0);
+    OdGeExtents3d box;
+    OdDbGeomExtents::addPolyline(box, vertices, isClosed(), toWorld);
     OdDbGeomExtents::extrude(box, normal, m_thickness);
     return OdDbGeomExtents::handOver(box, extents);
 }

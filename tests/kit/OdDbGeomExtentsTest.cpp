@@ -1,4 +1,6 @@
+#include "KitWithDxfFolder.h"
 #include "OdRxKitTestSupport.h"
+#include "support/TqPythonScripts.h"
 
 #include <kit/OdDb2dPolyline.h>
 #include <kit/OdDb2dVertex.h>
@@ -412,6 +414,77 @@ TEST_F(GeomExtents, NothingToMeasureLeavesTheBoxAlone)
         OdGeExtents3d extents = before;
         EXPECT_EQ(pEntity->getGeomExtents(extents), eInvalidExtents) << name;
         EXPECT_TRUE(extents.isEqualTo(before)) << name;
+    }
+}
+
+} // namespace
+
+namespace {
+
+// Drawings another writer made, every kind the fixture scripts know: each
+// entity measures, and where the shape is exact on both sides the box
+// matches the one ezdxf measures for it.
+class GeomExtentsOfFiles : public KitWithDxfFolder<>
+{
+};
+
+TEST_F(GeomExtentsOfFiles, EveryEntityOfOtherWritersFilesMeasuresAsEzdxfDoes)
+{
+    makeFixtures("make_entity_fixtures.py", {QStringLiteral("make")});
+    makeFixtures("make_annotation_fixtures.py");
+    // Where both sides measure the exact shape the boxes match. Texts are
+    // estimates here and measured glyph by glyph there, dimensions are
+    // drawn through blocks ezdxf renders anew, and references hold texts:
+    // those only measure. Splines here, and hatches bounded by spline
+    // edges, are bounded by their control points, and wide arcs of
+    // polylines by their mitres along the tangents: the box holds ezdxf's.
+    // TODO(the filer's angles): compare ARC (and references) once the DXF
+    // filers turn the files' degrees into radians.
+    const QStringList exact = {QStringLiteral("LINE"),     QStringLiteral("CIRCLE"),
+                               QStringLiteral("ELLIPSE"),  QStringLiteral("POLYLINE"),
+                               QStringLiteral("LWPOLYLINE"), QStringLiteral("SOLID"),
+                               QStringLiteral("3DFACE"),   QStringLiteral("LEADER"),
+                               QStringLiteral("VIEWPORT"), QStringLiteral("POINT")};
+    const QStringList bounds = {QStringLiteral("SPLINE"), QStringLiteral("HATCH")};
+    for (const char* name : {"entities_r2018.dxf", "entities_r2000.dxf", "hatches_r2013.dxf",
+                             "hatches_r2000.dxf", "polylines_r2013.dxf", "polylines_r2000.dxf",
+                             "dimensions_r2013.dxf"}) {
+        const OdDbDatabasePtr pDb = m_host.readFile(OdString(path(name)));
+        ASSERT_FALSE(pDb.isNull()) << name;
+        QString output;
+        ASSERT_EQ(TqRunDxfScript("extents_dxf.py", {path(name)}, &output), 0) << output.toStdString();
+        int measured = 0;
+        for (const QString& line : output.split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
+            const QStringList fields = line.split(QLatin1Char(' '));
+            if (fields.size() != 9)
+                continue;   // not a box line
+            const std::string what = (QString::fromUtf8(name) + QLatin1Char(' ') + fields[1] + QLatin1Char(' ')
+                                      + fields[0])
+                                         .toStdString();
+            const OdDbObjectId id(OdDbHandle(fields[0].toULongLong(nullptr, 16)), pDb.get());
+            const OdDbEntityPtr pEntity = OdDbEntity::cast(id.openObject().get());
+            ASSERT_FALSE(pEntity.isNull()) << what;
+            OdGeExtents3d extents;
+            ASSERT_EQ(pEntity->getGeomExtents(extents), eOk) << what;
+            ++measured;
+            const double theirs[4] = {fields[2].toDouble(), fields[3].toDouble(), fields[5].toDouble(),
+                                      fields[6].toDouble()};
+            const double ours[4] = {extents.minPoint().x, extents.minPoint().y, extents.maxPoint().x,
+                                    extents.maxPoint().y};
+            // ezdxf follows some curves in short chords: a little inside.
+            const double tol = 0.01;
+            const bool bApproximate = fields[8] != QLatin1String("0");
+            if (exact.contains(fields[1]) && !bApproximate) {
+                for (int k = 0; k < 4; ++k)
+                    EXPECT_NEAR(ours[k], theirs[k], tol) << what << " bound " << k;
+            } else if (bounds.contains(fields[1]) || (exact.contains(fields[1]) && bApproximate)) {
+                for (int k = 0; k < 2; ++k) {
+                    EXPECT_LE(ours[k], theirs[k] + tol) << what << " bound " << k;
+                    EXPECT_GE(ours[k + 2], theirs[k + 2] - tol) << what << " bound " << k + 2;
+                }
+            }
+        }
+        EXPECT_GT(measured, 0) << name;
     }
 }
 

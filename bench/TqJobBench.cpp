@@ -2,8 +2,8 @@
 // in the same run. Each round runs, one after another in a rotating order:
 //   floor - offscreen_floor: a bare QApplication on Qt's offscreen platform
 //           that exits at once; no Qt widget program starts faster;
-//   job   - Plandrel -b job.scr drawing.dxf on a fresh copy of a drawing of
-//           five entities, job "_QSAVE" then "_EXIT";
+//   job   - Plandrel -b job.scr drawing.dxf on a fresh copy of the drawing,
+//           job "_QSAVE" then "_EXIT";
 //   peer  - when librecad is on PATH, "librecad dxf2pdf" of the same drawing:
 //           another Qt CAD program reading it and printing it to a PDF.
 // All three get one temporary HOME (made once per run, and warmed by one
@@ -11,6 +11,12 @@
 // QT_QPA_PLATFORM=offscreen. A child that exits with anything but 0, a job
 // whose drawing was not saved with its entities, or a peer that wrote no
 // PDF stops the run with an error: a failed job is not a fast one.
+//
+// Two drawings, a benchmark each: BM_HeadlessJob five entities (the cost of
+// starting and stopping), BM_HeadlessJobCircles 100,000 circles of radius
+// 1,000 to 5,000 at random centres in a square of 1e6 (a fixed seed), where
+// reading, measuring and writing the drawing dominate; it runs a fifth of
+// the rounds (at least 3).
 //
 // Reading the figures: the counters are the medians over the rounds, in
 // milliseconds of wall time (floor_ms, job_ms, peer_ms), and the medians of
@@ -44,9 +50,11 @@
 #include <fstream>
 #include <iterator>
 #include <memory>
+#include <random>
 #include <sstream>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 extern char** environ;
@@ -77,6 +85,54 @@ constexpr char kDrawing[] = "  0\nSECTION\n  2\nHEADER\n  9\n$ACADVER\n  1\nAC10
                             "  0\nTEXT\n  8\n0\n 10\n10.0\n 20\n60.0\n 30\n0.0\n 40\n5.0\n"
                             "  1\nfive entities\n"
                             "  0\nENDSEC\n  0\nEOF\n";
+
+// A drawing a job opens and saves, and how its saved file is told from
+// one written after a failed open: mark appears at least marks times.
+struct Drawing
+{
+    std::string text;
+    std::string mark;
+    std::size_t marks = 1;
+};
+
+Drawing fiveEntities()
+{
+    return Drawing{kDrawing, kDrawingMark, 1};
+}
+
+// 100,000 circles in the oldest DXF form, from a fixed seed so that every
+// run measures the same drawing.
+constexpr std::size_t kCircles = 100000;
+
+Drawing manyCircles()
+{
+    std::mt19937_64 random(48);
+    std::uniform_real_distribution<double> place(0.0, 1e6);
+    std::uniform_real_distribution<double> radius(1000.0, 5000.0);
+    std::string text = "  0\nSECTION\n  2\nHEADER\n  9\n$ACADVER\n  1\nAC1009\n"
+                       "  9\n$INSUNITS\n 70\n4\n  0\nENDSEC\n"
+                       "  0\nSECTION\n  2\nENTITIES\n";
+    text.reserve(kCircles * 96);
+    char line[160];
+    for (std::size_t i = 0; i < kCircles; ++i) {
+        const double x = place(random);
+        const double y = place(random);
+        std::snprintf(line, sizeof line,
+                      "  0\nCIRCLE\n  8\n0\n 10\n%.9g\n 20\n%.9g\n 30\n0.0\n 40\n%.9g\n", x, y,
+                      radius(random));
+        text += line;
+    }
+    text += "  0\nENDSEC\n  0\nEOF\n";
+    return Drawing{std::move(text), "\nCIRCLE\n", kCircles};
+}
+
+std::size_t countOf(const std::string& text, const std::string& mark)
+{
+    std::size_t count = 0;
+    for (std::size_t at = text.find(mark); at != std::string::npos; at = text.find(mark, at + 1))
+        ++count;
+    return count;
+}
 
 struct Options
 {
@@ -294,8 +350,8 @@ public:
 class Round
 {
 public:
-    explicit Round(Scratch& scratch)
-        : m_scratch(scratch), m_environment(scratch.home, scratch.runtime)
+    Round(Scratch& scratch, Drawing drawing)
+        : m_scratch(scratch), m_environment(scratch.home, scratch.runtime), m_drawingText(std::move(drawing))
     {
         m_floor = executableFolder() + "/offscreen_floor";
         m_drawing = scratch.jobFolder / "drawing.dxf";
@@ -303,7 +359,7 @@ public:
         writeFile(m_script, "_QSAVE\n_EXIT\n");
         m_peerDrawing = scratch.peerFolder / "drawing.dxf";
         m_peerPdf = scratch.peerFolder / "out" / "drawing.pdf";
-        writeFile(m_peerDrawing, kDrawing);
+        writeFile(m_peerDrawing, m_drawingText.text);
         if (options().bPeer)
             m_peer = findOnPath("librecad");
     }
@@ -321,7 +377,7 @@ public:
         // A fresh copy, stamped long ago, so a save shows as a newer stamp.
         std::error_code ignored;
         fs::remove(m_scratch.jobFolder / "drawing.bak", ignored);
-        writeFile(m_drawing, kDrawing);
+        writeFile(m_drawing, m_drawingText.text);
         const fs::file_time_type old = fs::last_write_time(m_drawing) - std::chrono::hours(24);
         fs::last_write_time(m_drawing, old);
 
@@ -334,7 +390,7 @@ public:
             throw std::runtime_error("the job left no drawing at " + m_drawing.string());
         if (fs::last_write_time(m_drawing, error) <= old)
             throw std::runtime_error("the job did not save " + m_drawing.string());
-        if (readFile(m_drawing).find(kDrawingMark) == std::string::npos)
+        if (countOf(readFile(m_drawing), m_drawingText.mark) < m_drawingText.marks)
             throw std::runtime_error("the saved drawing lost its entities: "
                                      + m_drawing.string());
         return seconds;
@@ -358,6 +414,7 @@ public:
 private:
     Scratch& m_scratch;
     ChildEnvironment m_environment;
+    Drawing m_drawingText;
     std::string m_floor;
     std::string m_peer;
     fs::path m_drawing;
@@ -366,13 +423,13 @@ private:
     fs::path m_peerPdf;
 };
 
-void BM_HeadlessJob(benchmark::State& state)
+void runJobs(benchmark::State& state, Drawing (*makeDrawing)())
 {
     std::vector<double> floors, jobs, peers;
     std::unique_ptr<Scratch> pScratch;
     try {
         pScratch = std::make_unique<Scratch>();
-        Round round(*pScratch);
+        Round round(*pScratch, makeDrawing());
         state.SetLabel(round.HasPeer() ? "peer " + round.Peer() : "no peer on PATH");
 
         // The first start makes the profile; neither it nor cold caches
@@ -427,6 +484,16 @@ void BM_HeadlessJob(benchmark::State& state)
     }
 }
 
+void BM_HeadlessJob(benchmark::State& state)
+{
+    runJobs(state, fiveEntities);
+}
+
+void BM_HeadlessJobCircles(benchmark::State& state)
+{
+    runJobs(state, manyCircles);
+}
+
 bool takeOption(const char* arg, const char* name, std::string& value)
 {
     const std::size_t length = std::strlen(name);
@@ -478,6 +545,10 @@ int main(int argc, char** argv)
     benchmark::RegisterBenchmark("BM_HeadlessJob", BM_HeadlessJob)
         ->UseManualTime()
         ->Iterations(opts.pairs)
+        ->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("BM_HeadlessJobCircles", BM_HeadlessJobCircles)
+        ->UseManualTime()
+        ->Iterations(std::max(3, opts.pairs / 5))
         ->Unit(benchmark::kMillisecond);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

@@ -1,9 +1,13 @@
 #include "OdDb2dPolyline.h"
 
+#include "OdDb2dVertex.h"
 #include "OdDbClassMacros.h"
 #include "OdDbDwgFiler.h"
 #include "OdDbDxfFiler.h"
+#include "OdDbGeomExtents.h"
 #include "OdError.h"
+
+#include <algorithm>
 
 ODDB_DEFINE_MEMBERS(OdDb2dPolyline, OdDbCurve, L"AcDb2dPolyline", L"POLYLINE");
 
@@ -149,4 +153,42 @@ void OdDb2dPolyline::dxfInFields(OdDbDxfFiler* pFiler)
                  : (flags & 4) == 0 ? k2dSimplePoly
                  : curveType == 5   ? k2dQuadSplinePoly
                                     : k2dCubicSplinePoly;
+}
+
+OdResult OdDb2dPolyline::getGeomExtents(OdGeExtents3d& extents) const
+{
+    // The vertices lie in the plane of the normal at the elevation; bulged
+    // segments are arcs (a curve-fit polyline's too), and a spline-fit one
+    // stays within its frame.
+    std::vector<OdDb2dVertexPtr> vertices;
+    for (const OdDbObjectId& id : m_owned.ids()) {
+        OdDb2dVertexPtr pVertex = OdDb2dVertex::cast(id.openObject().get());
+        if (!pVertex.isNull() && !pVertex->isErased())
+            vertices.push_back(pVertex);
+    }
+    if (vertices.empty())
+        return eInvalidExtents;
+    const OdGeVector3d normal = OdDbGeomExtents::unitNormal(m_normal);
+    const OdGeMatrix3d toWorld = OdDbGeomExtents::planeToWorld(normal)
+                                 * OdGeMatrix3d::translation(OdGeVector3d(0.0, 0.0, m_elevation));
+    OdGeExtents3d box;
+    double width = std::max(m_defaultStartWidth, m_defaultEndWidth);
+    const std::size_t count = vertices.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        const OdDb2dVertex& vertex = *vertices[i];
+        width = std::max({width, vertex.startWidth(), vertex.endWidth()});
+        const OdGePoint2d from(vertex.position().x, vertex.position().y);
+        const bool last = i + 1 == count;
+        if (last && !(m_closed && count > 1)) {
+            OdGePoint3d point(from.x, from.y, 0.0);
+            box.addPoint(point.transformBy(toWorld));
+            break;
+        }
+        const OdGePoint3d next = vertices[last ? 0 : i + 1]->position();
+        OdDbGeomExtents::addBulge(box, from, OdGePoint2d(next.x, next.y),
+                                  vertex.bulge(), toWorld);
+    }
+    OdDbGeomExtents::widenInPlane(box, normal, width / 2.0);
+    OdDbGeomExtents::extrude(box, normal, m_thickness);
+    return OdDbGeomExtents::handOver(box, extents);
 }

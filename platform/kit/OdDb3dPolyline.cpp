@@ -3,6 +3,7 @@
 #include "OdDbClassMacros.h"
 #include "OdDbDwgFiler.h"
 #include "OdDbDxfFiler.h"
+#include "OdDbGeomExtents.h"
 #include "OdError.h"
 
 ODDB_DEFINE_MEMBERS(OdDb3dPolyline, OdDbCurve, L"AcDb3dPolyline", L"POLYLINE");
@@ -91,4 +92,13 @@ void OdDb3dPolyline::dxfInFields(OdDbDxfFiler* pFiler)
     m_polyType = (flags & 4) == 0 ? k3dSimplePoly
                  : curveType == 5   ? k3dQuadSplinePoly
                                     : k3dCubicSplinePoly;
+}
+
+OdResult OdDb3dPolyline::getGeomExtents(OdGeExtents3d& extents) const
+{
+    // The vertices, in world coordinates; a spline-fit polyline stays
+    // within its frame.
+    OdGeExtents3d box;
+    OdDbGeomExtents::addVertices(box, m_owned);
+    return OdDbGeomExtents::handOver(box, extents);
 }

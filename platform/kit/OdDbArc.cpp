@@ -3,6 +3,7 @@
 #include "OdDbClassMacros.h"
 #include "OdDbDwgFiler.h"
 #include "OdDbDxfFiler.h"
+#include "OdDbGeomExtents.h"
 
 ODDB_DEFINE_MEMBERS(OdDbArc, OdDbCircle, L"AcDbArc", L"ARC");
 
@@ -59,4 +60,17 @@ void OdDbArc::dxfInFields(OdDbDxfFiler* pFiler)
             break;
         }
     });
+}
+
+OdResult OdDbArc::getGeomExtents(OdGeExtents3d& extents) const
+{
+    // The centre is in the plane of the normal, as files give it, and the
+    // angles run from that plane's x axis.
+    const OdDbGeomExtents::PlaneAxes plane(normal());
+    const double r = radius();
+    OdGeExtents3d box;
+    OdDbGeomExtents::addArc(box, plane.toWorld(center()), plane.x * r, plane.y * r, m_startAngle,
+                            OdDbGeomExtents::sweepOf(m_startAngle, m_endAngle));
+    OdDbGeomExtents::extrude(box, plane.z, thickness());
+    return OdDbGeomExtents::handOver(box, extents);
 }

@@ -17,6 +17,8 @@ public:
     double endAngle() const { return m_endAngle; }
     void setEndAngle(double value);
 
+    OdResult getGeomExtents(OdGeExtents3d& extents) const override;
+
     void dwgOutFields(OdDbDwgFiler* pFiler) const override;
     void dwgInFields(OdDbDwgFiler* pFiler) override;
     void dxfOutFields(OdDbDxfFiler* pFiler) const override;

@@ -1,12 +1,16 @@
 #include "OdDbBlockReference.h"
 
+#include "OdDbAttribute.h"
 #include "OdDbBlockTableRecord.h"
 #include "OdDbClassMacros.h"
 #include "OdDbDatabase.h"
 #include "OdDbDwgFiler.h"
 #include "OdDbDxfFiler.h"
+#include "OdDbGeomExtents.h"
 #include "OdDbSymbolTable.h"
 #include "OdError.h"
+
+#include <cmath>
 
 ODDB_DEFINE_MEMBERS(OdDbBlockReference, OdDbEntity, L"AcDbBlockReference", L"INSERT");
 
@@ -217,4 +221,38 @@ OdGeMatrix3d OdDbBlockReference::blockTransform() const
         * OdGeMatrix3d::rotation(m_rotation, OdGeVector3d::kZAxis)
         * scaling
         * OdGeMatrix3d::translation(-basePoint.asVector());
+}
+
+OdResult OdDbBlockReference::getGeomExtents(OdGeExtents3d& extents) const
+{
+    OdGeExtents3d box;
+    const OdDbBlockTableRecordPtr pBlock =
+        OdDbBlockTableRecord::cast(m_blockTableRecord.openObject().get());
+    if (!pBlock.isNull() && pBlock->geomExtentsBestFit(box, blockTransform(), true) == eOk
+        && (m_columnCount > 1 || m_rowCount > 1)) {
+        // The copies of an array are moved along the rotated axes of the
+        // plane, so the outermost ones are its corners.
+        const OdGeMatrix3d toWorld = OdDbGeomExtents::planeToWorld(m_normal);
+        OdGeVector3d along(std::cos(m_rotation), std::sin(m_rotation), 0.0);
+        OdGeVector3d across(-std::sin(m_rotation), std::cos(m_rotation), 0.0);
+        along.transformBy(toWorld);
+        across.transformBy(toWorld);
+        const OdGeVector3d lastColumn = along * ((m_columnCount - 1) * m_columnSpacing);
+        const OdGeVector3d lastRow = across * ((m_rowCount - 1) * m_rowSpacing);
+        const OdGeExtents3d one = box;
+        for (const OdGeVector3d& offset : {lastColumn, lastRow, lastColumn + lastRow}) {
+            box.addPoint(one.minPoint() + offset);
+            box.addPoint(one.maxPoint() + offset);
+        }
+    }
+    // The attributes stand in the space holding the reference; hidden ones
+    // show nothing.
+    for (const OdDbObjectId& id : m_owned.ids()) {
+        const OdDbAttributePtr pAttribute = OdDbAttribute::cast(id.openObject().get());
+        OdGeExtents3d attributeBox;
+        if (!pAttribute.isNull() && !pAttribute->isErased() && !pAttribute->isInvisible()
+            && pAttribute->getGeomExtents(attributeBox) == eOk)
+            box.addExt(attributeBox);
+    }
+    return OdDbGeomExtents::handOver(box, extents);
 }

@@ -1,5 +1,6 @@
 #include "OdDbBlockTableRecord.h"
 
+#include "OdDbAttributeDefinition.h"
 #include "OdDbClassMacros.h"
 #include "OdDbDatabase.h"
 #include "OdDbDwgFiler.h"
@@ -175,4 +176,47 @@ void OdDbBlockTableRecord::dxfInFields(OdDbDxfFiler* pFiler)
             break;
         }
     });
+}
+
+OdResult OdDbBlockTableRecord::geomExtentsBestFit(OdGeExtents3d& extents, const OdGeMatrix3d& transform,
+                                                  bool bThroughReference) const
+{
+    // The blocks being measured on this thread, outermost first: a block
+    // that holds a reference to itself would never end.
+    thread_local std::vector<const OdDbBlockTableRecord*> measuring;
+    if (std::find(measuring.begin(), measuring.end(), this) != measuring.end())
+        return eInvalidExtents;
+    measuring.push_back(this);
+    OdGeExtents3d box;
+    try {
+        const OdDbBlockTableRecord* pSource = this;
+        OdDbBlockTableRecordPtr pXrefSpace;
+        if (isFromExternalReference()) {
+            const OdDbDatabase* pXref = xrefDatabase();
+            pXrefSpace = pXref ? OdDbBlockTableRecord::cast(pXref->getModelSpaceId().openObject().get())
+                               : OdDbBlockTableRecordPtr();
+            pSource = pXrefSpace.get();
+        }
+        const bool bMoved = transform != OdGeMatrix3d::kIdentity;
+        if (pSource) {
+            for (const OdDbObjectId& id : pSource->m_entities) {
+                const OdDbEntityPtr pEntity = OdDbEntity::cast(id.openObject().get());
+                if (pEntity.isNull() || pEntity->isErased())
+                    continue;
+                if (bThroughReference && pEntity->isKindOf(OdDbAttributeDefinition::desc()))
+                    continue;
+                OdGeExtents3d entityBox;
+                if (pEntity->getGeomExtents(entityBox) == eOk)
+                    box.addExt(bMoved ? entityBox.transformBy(transform) : entityBox);
+            }
+        }
+    } catch (...) {
+        measuring.pop_back();
+        throw;
+    }
+    measuring.pop_back();
+    if (!box.isValidExtents())
+        return eInvalidExtents;
+    extents = box;
+    return eOk;
 }

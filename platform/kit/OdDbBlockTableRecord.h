@@ -4,7 +4,10 @@
 
 #include "OdDbObjectIterator.h"
 #include "OdDbSymbolTableRecord.h"
+#include "OdGeExtents3d.h"
+#include "OdGeMatrix3d.h"
 #include "OdGePoint3d.h"
+#include "OdResult.h"
 
 #include <vector>
 
@@ -36,6 +39,15 @@ public:
 
     OdGePoint3d origin() const { return m_origin; }
     void setOrigin(const OdGePoint3d& origin);
+    // The box around the block's entities, each entity's own box mapped by
+    // the transform (the block's coordinates by default); a loaded external
+    // reference measures the model space of its drawing. Attribute
+    // definitions count only where they show (not through a reference,
+    // bThroughReference). A block met again while it is being measured (a
+    // block that holds itself) adds nothing. eInvalidExtents, extents
+    // untouched, when nothing has a box.
+    OdResult geomExtentsBestFit(OdGeExtents3d& extents, const OdGeMatrix3d& transform = OdGeMatrix3d(),
+                                bool bThroughReference = false) const;
     OdString comments() const { return m_comments; }
     void setComments(const OdString& comments);
 

@@ -3,6 +3,7 @@
 #include "OdDbClassMacros.h"
 #include "OdDbDwgFiler.h"
 #include "OdDbDxfFiler.h"
+#include "OdDbGeomExtents.h"
 #include "OdError.h"
 
 ODDB_DEFINE_MEMBERS(OdDbCircle, OdDbCurve, L"AcDbCircle", L"CIRCLE");
@@ -84,4 +85,16 @@ void OdDbCircle::dxfInFields(OdDbDxfFiler* pFiler)
             break;
         }
     });
+}
+
+OdResult OdDbCircle::getGeomExtents(OdGeExtents3d& extents) const
+{
+    // The centre is in the plane of the normal, as files give it; a circle
+    // reaches r * sqrt(1 - n_i^2) along world axis i.
+    const OdDbGeomExtents::PlaneAxes plane(m_normal);
+    OdGeExtents3d box;
+    box.addPoint(plane.toWorld(m_center));
+    OdDbGeomExtents::widenInPlane(box, plane.z, m_radius);
+    OdDbGeomExtents::extrude(box, plane.z, m_thickness);
+    return OdDbGeomExtents::handOver(box, extents);
 }

@@ -25,6 +25,7 @@
 #include "OdDbUCSTable.h"
 #include "OdDbViewTable.h"
 #include "OdDbViewportTable.h"
+#include "OdDbViewport.h"
 #include "OdDbViewportTableRecord.h"
 #include "OdDbSymbolTableRecord.h"
 #include "OdDbMemoryUndoController.h"
@@ -458,6 +459,42 @@ void OdDbDatabase::setHeaderValue(const OdString& name, const OdResBuf* pValue)
     fireHeaderSysVarChanged(row.name);
 }
 
+void OdDbDatabase::updateExt(bool bExact)
+{
+    static_cast<void>(bExact);
+    const auto measure = [this](const OdDbObjectId& spaceId) {
+        OdGeExtents3d box;
+        const OdDbBlockTableRecordPtr pSpace = OdDbBlockTableRecord::cast(spaceId.openObject().get());
+        if (pSpace.isNull())
+            return box;
+        for (const OdDbObjectId& id : pSpace->entityIds()) {
+            const OdDbEntityPtr pEntity = OdDbEntity::cast(id.openObject().get());
+            if (pEntity.isNull() || pEntity->isErased())
+                continue;
+            const OdDbViewportPtr pViewport = OdDbViewport::cast(pEntity.get());
+            if (!pViewport.isNull() && pViewport->isPaperViewport())
+                continue;
+            OdGeExtents3d entityBox;
+            if (pEntity->getGeomExtents(entityBox) == eOk)
+                box.addExt(entityBox);
+        }
+        return box;
+    };
+    // Straight into the header: derived values, not an edit.
+    const auto keep = [this](const OdChar* name, const OdGePoint3d& point) {
+        const OdResBufPtr pValue = OdResBuf::newRb(OdResBuf::kRtPoint3d);
+        pValue->setPoint3d(point);
+        m_header[headerIndex(name)] = pValue;
+    };
+    // An invalid box holds the no-extents values.
+    const OdGeExtents3d model = measure(getModelSpaceId());
+    keep(L"EXTMIN", model.minPoint());
+    keep(L"EXTMAX", model.maxPoint());
+    const OdGeExtents3d paper = measure(getPaperSpaceId());
+    keep(L"PEXTMIN", paper.minPoint());
+    keep(L"PEXTMAX", paper.maxPoint());
+}
+
 bool OdDbDatabase::hasHeaderValue(const OdString& name) const
 {
     return OdDbHeader::find(name) >= 0;
@@ -521,6 +558,8 @@ void OdDbDatabase::writeFile(OdStreamBuf* pStreamBuf, OdDb::SaveType fileType,
     if (!pEditor.isNull())
         pEditor->fire_beginSave(this, actualName);
     try {
+        // A written file holds the extents of what it holds.
+        updateExt();
         OdDbDxfWriter::write(pStreamBuf, this, fileType == OdDb::kDxb, version, dxfPrecision);
     } catch (...) {
         if (!pEditor.isNull())

@@ -187,6 +187,18 @@ public:
     void setHeaderValue(const OdString& name, const OdResBuf* pValue);
     bool hasHeaderValue(const OdString& name) const;
 
+    // Measures the drawing's extents and keeps them in the header: EXTMIN
+    // and EXTMAX from the entities of model space, PEXTMIN and PEXTMAX from
+    // those of paper space (the sheet's own viewport not counted), each the
+    // box of the entities' getGeomExtents; a space with nothing measurable
+    // gets the no-extents values (1e20 each for the minimum, -1e20 for the
+    // maximum). The extents follow from the entities, so measuring them is
+    // no change of the drawing: it is not marked modified, no undo is
+    // recorded and no reactor is told. The kit measures exactly either way
+    // (bExact is accepted for callers written against kits that estimate).
+    // Writing a file calls it.
+    void updateExt(bool bExact = true);
+
     // The path of the file the drawing was read from or last written to
     // (empty for a drawing made in memory, or read from a stream that is no
     // file); a host that keeps the file's path itself answers with that.

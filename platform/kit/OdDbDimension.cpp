@@ -1,9 +1,11 @@
 #include "OdDbDimension.h"
 
+#include "OdDbBlockTableRecord.h"
 #include "OdDbClassMacros.h"
 #include "OdDbDatabase.h"
 #include "OdDbDwgFiler.h"
 #include "OdDbDxfFiler.h"
+#include "OdDbGeomExtents.h"
 #include "OdError.h"
 
 #include <algorithm>
@@ -284,4 +286,25 @@ void OdDbDimension::dxfInFields(OdDbDxfFiler* pFiler)
                 m_kindKept.read(pFiler, code);
         });
     }
+}
+
+OdResult OdDbDimension::getGeomExtents(OdGeExtents3d& extents) const
+{
+    // What its block draws, placed like a reference at the origin in the
+    // dimension's plane; without a block, its definition points.
+    OdGeExtents3d box;
+    const OdDbBlockTableRecordPtr pBlock = OdDbBlockTableRecord::cast(dimBlockId().openObject().get());
+    if (!pBlock.isNull()) {
+        const OdGeMatrix3d transform = OdDbGeomExtents::planeToWorld(m_normal)
+                                       * OdGeMatrix3d::translation(-pBlock->origin().asVector());
+        if (pBlock->geomExtentsBestFit(box, transform, true) == eOk)
+            return OdDbGeomExtents::handOver(box, extents);
+    }
+    box.addPoint(m_definitionPoint);
+    box.addPoint(m_textPosition);
+    for (const KindValue& value : m_kindValues) {
+        if (value.code >= 13 && value.code <= 16)
+            box.addPoint(value.value);
+    }
+    return OdDbGeomExtents::handOver(box, extents);
 }

@@ -55,6 +55,8 @@ public:
     void setKindPoint(int code, const OdGePoint3d& value);
     void setKindReal(int code, double value);
 
+    OdResult getGeomExtents(OdGeExtents3d& extents) const override;
+
     void dwgOutFields(OdDbDwgFiler* pFiler) const override;
     void dwgInFields(OdDbDwgFiler* pFiler) override;
     void dxfOutFields(OdDbDxfFiler* pFiler) const override;

@@ -1275,23 +1275,65 @@ void OdDbDxfReader::linkDictionaries()
 
 void OdDbDxfReader::addLayouts()
 {
-    // Files of R12 and older have no OBJECTS section; the versions the kit
-    // writes need the group dictionary and a layout for the model and for
-    // the sheet.
+    // Files of R12 and older have no OBJECTS section, and some writers leave
+    // the layouts out of theirs: without a layout for its space, a drawing
+    // opens showing nothing. The versions the kit writes need the group
+    // dictionary (made only where the file has no objects at all, so that
+    // other files are written back as read) and a layout for the model and
+    // for the sheet, tied both ways to their block records. Whatever this
+    // changes is written anew on save.
     OdDbDatabase& db = *m_pDb;
-    db.getGroupDictionaryId(true);
+    const auto repaired = [&](const OdDbObjectId& id) {
+        if (!id.isNull())
+            m_repaired.push_back(OdUInt64(id.getHandle()));
+    };
+    if (!m_pSource->hasObjects)
+        db.getGroupDictionaryId(true);
+    const auto layoutOf = [](const OdDbObjectId& layoutId) {
+        return OdDbLayout::cast(layoutId.openObject().get());
+    };
     const struct
     {
         const OdChar* layoutName;
         OdDbObjectId blockId;
-    } layouts[] = {{L"Model", db.getModelSpaceId()}, {L"Layout1", db.getPaperSpaceId()}};
-    for (const auto& layout : layouts) {
-        const OdDbBlockTableRecordPtr pBlock =
-            OdDbBlockTableRecord::cast(layout.blockId.openObject().get());
-        if (pBlock.isNull() || !pBlock->m_layoutId.isNull()
-            || !db.findLayoutNamed(layout.layoutName).isNull())
+    } spaces[] = {{L"Model", db.getModelSpaceId()}, {L"Layout1", db.getPaperSpaceId()}};
+    for (const auto& space : spaces) {
+        const OdDbBlockTableRecordPtr pBlock = OdDbBlockTableRecord::cast(space.blockId.openObject().get());
+        if (pBlock.isNull())
             continue;
-        db.addLayoutFor(layout.layoutName, layout.blockId);
+        const OdDbLayoutPtr pLinked = layoutOf(pBlock->m_layoutId);
+        if (!pLinked.isNull() && pLinked->getBlockTableRecordId() == space.blockId)
+            continue;
+        // A layout that names the block whose record does not name it back.
+        OdDbObjectId found;
+        const OdDbDictionaryPtr pLayouts =
+            OdDbDictionary::cast(db.getLayoutDictionaryId(false).openObject().get());
+        if (!pLayouts.isNull()) {
+            for (const auto& entry : pLayouts->m_entries) {
+                const OdDbLayoutPtr pLayout = layoutOf(entry.id);
+                if (!pLayout.isNull() && pLayout->getBlockTableRecordId() == space.blockId)
+                    found = entry.id;
+            }
+        }
+        if (!found.isNull()) {
+            pBlock->m_layoutId = found;
+            repaired(space.blockId);
+            continue;
+        }
+        // The usual name, or the first free one after it for a sheet.
+        OdString name = space.layoutName;
+        for (int number = 2; !db.findLayoutNamed(name).isNull(); ++number) {
+            if (space.blockId == db.getModelSpaceId())
+                name.format(L"Model%d", number);
+            else
+                name.format(L"Layout%d", number);
+        }
+        const bool bHadDictionary = !db.getLayoutDictionaryId(false).isNull();
+        db.addLayoutFor(name, space.blockId);
+        repaired(space.blockId);
+        if (!bHadDictionary)
+            repaired(db.getNamedObjectsDictionaryId());
+        repaired(db.getLayoutDictionaryId(false));
     }
 }
 
@@ -1302,8 +1344,7 @@ void OdDbDxfReader::finish()
     linkDictionaries();
     if (db.m_namedObjectsDictionaryId.isNull())
         db.m_namedObjectsDictionaryId = db.addOdDbObject(OdRxObjectImpl<OdDbDictionary>::createObject().get());
-    if (!m_pSource->hasObjects)
-        addLayouts();
+    addLayouts();
     // The current layout: model space when TILEMODE is on, else the first
     // sheet.
     const OdDbDictionaryPtr pLayouts =

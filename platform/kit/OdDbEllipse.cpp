@@ -3,6 +3,7 @@
 #include "OdDbClassMacros.h"
 #include "OdDbDwgFiler.h"
 #include "OdDbDxfFiler.h"
+#include "OdDbGeomExtents.h"
 #include "OdError.h"
 
 #include <cmath>
@@ -137,4 +138,13 @@ void OdDbEllipse::dxfInFields(OdDbDxfFiler* pFiler)
             break;
         }
     });
+}
+
+OdResult OdDbEllipse::getGeomExtents(OdGeExtents3d& extents) const
+{
+    // Centre and axes are in world coordinates.
+    OdGeExtents3d box;
+    OdDbGeomExtents::addArc(box, m_center, m_majorAxis, minorAxis(), m_startParam,
+                            OdDbGeomExtents::sweepOf(m_startParam, m_endParam));
+    return OdDbGeomExtents::handOver(box, extents);
 }

@@ -36,6 +36,8 @@ public:
     OdGePoint3d startPoint() const { return pointAtParam(m_startParam); }
     OdGePoint3d endPoint() const { return pointAtParam(m_endParam); }
 
+    OdResult getGeomExtents(OdGeExtents3d& extents) const override;
+
     void dwgOutFields(OdDbDwgFiler* pFiler) const override;
     void dwgInFields(OdDbDwgFiler* pFiler) override;
     void dxfOutFields(OdDbDxfFiler* pFiler) const override;

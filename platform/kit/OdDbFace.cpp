@@ -3,6 +3,7 @@
 #include "OdDbClassMacros.h"
 #include "OdDbDwgFiler.h"
 #include "OdDbDxfFiler.h"
+#include "OdDbGeomExtents.h"
 #include "OdError.h"
 
 ODDB_DEFINE_MEMBERS(OdDbFace, OdDbEntity, L"AcDbFace", L"3DFACE");
@@ -135,4 +136,12 @@ void OdDbFace::dxfInFields(OdDbDxfFiler* pFiler)
             break;
         }
     });
+}
+
+OdResult OdDbFace::getGeomExtents(OdGeExtents3d& extents) const
+{
+    OdGeExtents3d box;
+    for (const OdGePoint3d& corner : {m_vertex0, m_vertex1, m_vertex2, m_vertex3})
+        box.addPoint(corner);
+    return OdDbGeomExtents::handOver(box, extents);
 }

@@ -31,6 +31,8 @@ public:
     void makeEdgeInvisibleAt(int index);
     void makeEdgeVisibleAt(int index);
 
+    OdResult getGeomExtents(OdGeExtents3d& extents) const override;
+
     void dwgOutFields(OdDbDwgFiler* pFiler) const override;
     void dwgInFields(OdDbDwgFiler* pFiler) override;
     void dxfOutFields(OdDbDxfFiler* pFiler) const override;

@@ -3,6 +3,7 @@
 #include "OdDbClassMacros.h"
 #include "OdDbDwgFiler.h"
 #include "OdDbDxfFiler.h"
+#include "OdDbGeomExtents.h"
 #include "OdError.h"
 
 ODDB_DEFINE_MEMBERS(OdDbHatch, OdDbEntity, L"AcDbHatch", L"HATCH");
@@ -658,4 +659,70 @@ void OdDbHatch::dxfInFields(OdDbDxfFiler* pFiler)
         throw OdError(eInvalidInput, OdString(L"HATCH group 75: a hatch style out of 0 to 2"));
     if (m_patternType < kUserDefined || m_patternType > kCustomDefined)
         throw OdError(eInvalidInput, OdString(L"HATCH group 76: a pattern type out of 0 to 2"));
+}
+
+OdResult OdDbHatch::getGeomExtents(OdGeExtents3d& extents) const
+{
+    // The boundary loops, in the plane of the normal at the elevation; the
+    // fill stays within them.
+    const OdGeMatrix3d toWorld = OdDbGeomExtents::planeToWorld(m_normal)
+                                 * OdGeMatrix3d::translation(OdGeVector3d(0.0, 0.0, m_elevation));
+    const auto addPoint = [&](OdGeExtents3d& box, const OdGePoint2d& point) {
+        OdGePoint3d inSpace(point.x, point.y, 0.0);
+        box.addPoint(inSpace.transformBy(toWorld));
+    };
+    OdGeExtents3d box;
+    for (const Loop& loop : m_loops) {
+        if (loop.type & kLoopPolyline) {
+            const std::size_t count = loop.vertices.size();
+            for (std::size_t i = 0; i < count; ++i) {
+                const bool last = i + 1 == count;
+                if (last && !(loop.closed && count > 1)) {
+                    addPoint(box, loop.vertices[i]);
+                    break;
+                }
+                const double bulge = i < loop.bulges.size() ? loop.bulges[i] : 0.0;
+                OdDbGeomExtents::addBulge(box, loop.vertices[i], loop.vertices[last ? 0 : i + 1], bulge,
+                                          toWorld);
+            }
+            continue;
+        }
+        for (const Edge& edge : loop.edges) {
+            switch (edge.type) {
+            case kLine:
+                addPoint(box, edge.point);
+                addPoint(box, edge.endPoint);
+                break;
+            case kCirArc:
+            case kEllArc: {
+                OdGeVector3d u(edge.radius, 0.0, 0.0);
+                OdGeVector3d v(0.0, edge.radius, 0.0);
+                if (edge.type == kEllArc) {
+                    // The major axis from the centre; the minor one a quarter
+                    // turn on, shortened by the ratio.
+                    u = OdGeVector3d(edge.endPoint.x, edge.endPoint.y, 0.0);
+                    v = OdGeVector3d(-edge.endPoint.y, edge.endPoint.x, 0.0) * edge.radius;
+                }
+                // A clockwise edge gives its angles mirrored: the same curve
+                // runs counter-clockwise from the mirrored end to the
+                // mirrored start.
+                const double start = edge.counterClockwise ? edge.startAngle : -edge.endAngle;
+                const double end = edge.counterClockwise ? edge.endAngle : -edge.startAngle;
+                OdGePoint3d center(edge.point.x, edge.point.y, 0.0);
+                OdDbGeomExtents::addArc(box, center.transformBy(toWorld), u.transformBy(toWorld),
+                                        v.transformBy(toWorld), start,
+                                        OdDbGeomExtents::sweepOf(start, end));
+                break;
+            }
+            case kSpline:
+                // Within the hull of its control points; through its fit
+                // points when it has nothing else.
+                for (const OdGePoint2d& point :
+                     edge.controlPoints.empty() ? edge.fitPoints : edge.controlPoints)
+                    addPoint(box, point);
+                break;
+            }
+        }
+    }
+    return OdDbGeomExtents::handOver(box, extents);
 }

@@ -142,6 +142,8 @@ public:
     void appendLoop(const Loop& loop);
     void removeLoopAt(int index);
 
+    OdResult getGeomExtents(OdGeExtents3d& extents) const override;
+
     void dwgOutFields(OdDbDwgFiler* pFiler) const override;
     void dwgInFields(OdDbDwgFiler* pFiler) override;
     // Groups in the order of the DXF reference; the counts of loops,

@@ -4,6 +4,7 @@
 #include "OdDbDatabase.h"
 #include "OdDbDwgFiler.h"
 #include "OdDbDxfFiler.h"
+#include "OdDbGeomExtents.h"
 #include "OdError.h"
 
 ODDB_DEFINE_MEMBERS(OdDbLeader, OdDbEntity, L"AcDbLeader", L"LEADER");
@@ -169,4 +170,12 @@ void OdDbLeader::dxfInFields(OdDbDxfFiler* pFiler)
         throw OdError(eInvalidInput, OdString(L"LEADER group 76: ") + OdString::fromUtf8(std::to_string(count))
                                          + L" vertices counted, " + OdString::fromUtf8(std::to_string(m_vertices.size()))
                                          + L" given");
+}
+
+OdResult OdDbLeader::getGeomExtents(OdGeExtents3d& extents) const
+{
+    OdGeExtents3d box;
+    for (const OdGePoint3d& vertex : m_vertices)
+        box.addPoint(vertex);
+    return OdDbGeomExtents::handOver(box, extents);
 }

@@ -42,6 +42,8 @@ public:
     OdDbObjectId annotationObjId() const { return m_annotationId; }
     void setAnnotationObjId(const OdDbObjectId& value);
 
+    OdResult getGeomExtents(OdGeExtents3d& extents) const override;
+
     void dwgOutFields(OdDbDwgFiler* pFiler) const override;
     void dwgInFields(OdDbDwgFiler* pFiler) override;
     // A vertex count (76) other than the vertices given is refused with

@@ -3,6 +3,7 @@
 #include "OdDbClassMacros.h"
 #include "OdDbDwgFiler.h"
 #include "OdDbDxfFiler.h"
+#include "OdDbGeomExtents.h"
 
 ODDB_DEFINE_MEMBERS(OdDbLine, OdDbCurve, L"AcDbLine", L"LINE");
 
@@ -81,4 +82,13 @@ void OdDbLine::dxfInFields(OdDbDxfFiler* pFiler)
             break;
         }
     });
+}
+
+OdResult OdDbLine::getGeomExtents(OdGeExtents3d& extents) const
+{
+    OdGeExtents3d box;
+    box.addPoint(m_startPoint);
+    box.addPoint(m_endPoint);
+    OdDbGeomExtents::extrude(box, OdDbGeomExtents::unitNormal(m_normal), m_thickness);
+    return OdDbGeomExtents::handOver(box, extents);
 }

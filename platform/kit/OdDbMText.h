@@ -56,6 +56,8 @@ public:
     double lineSpacingFactor() const { return m_lineSpacingFactor; }
     void setLineSpacingFactor(double value);
 
+    OdResult getGeomExtents(OdGeExtents3d& extents) const override;
+
     void dwgOutFields(OdDbDwgFiler* pFiler) const override;
     void dwgInFields(OdDbDwgFiler* pFiler) override;
     // The contents go in chunks of 250 characters: 3 groups, the last a 1.

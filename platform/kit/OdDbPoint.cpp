@@ -3,6 +3,7 @@
 #include "OdDbClassMacros.h"
 #include "OdDbDwgFiler.h"
 #include "OdDbDxfFiler.h"
+#include "OdDbGeomExtents.h"
 
 ODDB_DEFINE_MEMBERS(OdDbPoint, OdDbEntity, L"AcDbPoint", L"POINT");
 
@@ -81,4 +82,12 @@ void OdDbPoint::dxfInFields(OdDbDxfFiler* pFiler)
             break;
         }
     });
+}
+
+OdResult OdDbPoint::getGeomExtents(OdGeExtents3d& extents) const
+{
+    OdGeExtents3d box;
+    box.addPoint(m_position);
+    OdDbGeomExtents::extrude(box, OdDbGeomExtents::unitNormal(m_normal), m_thickness);
+    return OdDbGeomExtents::handOver(box, extents);
 }

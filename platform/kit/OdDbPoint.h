@@ -22,6 +22,8 @@ public:
     double ecsRotation() const { return m_ecsRotation; }
     void setEcsRotation(double value);
 
+    OdResult getGeomExtents(OdGeExtents3d& extents) const override;
+
     void dwgOutFields(OdDbDwgFiler* pFiler) const override;
     void dwgInFields(OdDbDwgFiler* pFiler) override;
     void dxfOutFields(OdDbDxfFiler* pFiler) const override;

@@ -3,6 +3,7 @@
 #include "OdDbClassMacros.h"
 #include "OdDbDwgFiler.h"
 #include "OdDbDxfFiler.h"
+#include "OdDbGeomExtents.h"
 #include "OdDbProxyEntity.h"
 #include "OdError.h"
 
@@ -132,4 +133,11 @@ void OdDbPolyFaceMesh::dxfInFields(OdDbDxfFiler* pFiler)
         if (code != 66 && code != 10 && code != 70 && code != 71 && code != 72)
             m_kept.read(pFiler, code);
     });
+}
+
+OdResult OdDbPolyFaceMesh::getGeomExtents(OdGeExtents3d& extents) const
+{
+    OdGeExtents3d box;
+    OdDbGeomExtents::addVertices(box, m_owned);
+    return OdDbGeomExtents::handOver(box, extents);
 }

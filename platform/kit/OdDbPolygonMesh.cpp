@@ -3,6 +3,7 @@
 #include "OdDbClassMacros.h"
 #include "OdDbDwgFiler.h"
 #include "OdDbDxfFiler.h"
+#include "OdDbGeomExtents.h"
 #include "OdError.h"
 
 ODDB_DEFINE_MEMBERS(OdDbPolygonMesh, OdDbEntity, L"AcDbPolygonMesh", L"POLYLINE");
@@ -141,4 +142,12 @@ void OdDbPolygonMesh::dxfInFields(OdDbDxfFiler* pFiler)
             break;
         }
     });
+}
+
+OdResult OdDbPolygonMesh::getGeomExtents(OdGeExtents3d& extents) const
+{
+    // A fitted surface stays within the mesh of its vertices.
+    OdGeExtents3d box;
+    OdDbGeomExtents::addVertices(box, m_owned);
+    return OdDbGeomExtents::handOver(box, extents);
 }

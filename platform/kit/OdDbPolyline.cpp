@@ -3,8 +3,11 @@
 #include "OdDbClassMacros.h"
 #include "OdDbDwgFiler.h"
 #include "OdDbDxfFiler.h"
+#include "OdDbGeomExtents.h"
 #include "OdError.h"
 #include "OdGeMatrix3d.h"
+
+#include <algorithm>
 
 ODDB_DEFINE_MEMBERS(OdDbPolyline, OdDbCurve, L"AcDbPolyline", L"LWPOLYLINE");
 
@@ -256,4 +259,31 @@ void OdDbPolyline::dxfInFields(OdDbDxfFiler* pFiler)
                           + OdString(std::to_wstring(count)) + L" does not match the "
                           + OdString(std::to_wstring(m_vertices.size())) + L" vertices given");
     }
+}
+
+OdResult OdDbPolyline::getGeomExtents(OdGeExtents3d& extents) const
+{
+    if (m_vertices.empty())
+        return eInvalidExtents;
+    const OdGeVector3d normal = OdDbGeomExtents::unitNormal(m_normal);
+    const OdGeMatrix3d toWorld = OdDbGeomExtents::planeToWorld(normal)
+                                 * OdGeMatrix3d::translation(OdGeVector3d(0.0, 0.0, m_elevation));
+    OdGeExtents3d box;
+    const std::size_t count = m_vertices.size();
+    double width = m_constantWidth;
+    for (std::size_t i = 0; i < count; ++i) {
+        const Vertex& vertex = m_vertices[i];
+        width = std::max({width, vertex.startWidth, vertex.endWidth});
+        const bool last = i + 1 == count;
+        if (last && !(isClosed() && count > 1)) {
+            OdGePoint3d point(vertex.point.x, vertex.point.y, 0.0);
+            box.addPoint(point.transformBy(toWorld));
+            break;
+        }
+        OdDbGeomExtents::addBulge(box, vertex.point, m_vertices[last ? 0 : i + 1].point, vertex.bulge,
+                                  toWorld);
+    }
+    OdDbGeomExtents::widenInPlane(box, normal, width / 2.0);
+    OdDbGeomExtents::extrude(box, normal, m_thickness);
+    return OdDbGeomExtents::handOver(box, extents);
 }

@@ -3,6 +3,7 @@
 #include "OdDbClassMacros.h"
 #include "OdDbDwgFiler.h"
 #include "OdDbDxfFiler.h"
+#include "OdDbGeomExtents.h"
 #include "OdError.h"
 
 ODDB_DEFINE_MEMBERS(OdDbSolid, OdDbEntity, L"AcDbSolid", L"SOLID");
@@ -120,4 +121,16 @@ void OdDbSolid::dxfInFields(OdDbDxfFiler* pFiler)
             break;
         }
     });
+}
+
+OdResult OdDbSolid::getGeomExtents(OdGeExtents3d& extents) const
+{
+    // The corners are in the plane of the normal, as files give them.
+    const OdGeVector3d normal = OdDbGeomExtents::unitNormal(m_normal);
+    const OdGeMatrix3d toWorld = OdDbGeomExtents::planeToWorld(normal);
+    OdGeExtents3d box;
+    for (OdGePoint3d corner : {m_point0, m_point1, m_point2, m_point3})
+        box.addPoint(corner.transformBy(toWorld));
+    OdDbGeomExtents::extrude(box, normal, m_thickness);
+    return OdDbGeomExtents::handOver(box, extents);
 }

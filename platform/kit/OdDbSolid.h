@@ -30,6 +30,8 @@ public:
     OdGePoint3d getPointAt(int index) const;
     void setPointAt(int index, const OdGePoint3d& point);
 
+    OdResult getGeomExtents(OdGeExtents3d& extents) const override;
+
     void dwgOutFields(OdDbDwgFiler* pFiler) const override;
     void dwgInFields(OdDbDwgFiler* pFiler) override;
     void dxfOutFields(OdDbDxfFiler* pFiler) const override;

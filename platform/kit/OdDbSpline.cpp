@@ -3,6 +3,7 @@
 #include "OdDbClassMacros.h"
 #include "OdDbDwgFiler.h"
 #include "OdDbDxfFiler.h"
+#include "OdDbGeomExtents.h"
 #include "OdError.h"
 
 #include <string>
@@ -272,4 +273,14 @@ void OdDbSpline::dxfInFields(OdDbDxfFiler* pFiler)
             checkNurbs(m_degree, m_controlPoints.size(), m_knots.size(), m_weights.size());
         !problem.isEmpty())
         throw OdError(eInvalidInput, L"spline groups 40, 41 and 10: " + problem);
+}
+
+OdResult OdDbSpline::getGeomExtents(OdGeExtents3d& extents) const
+{
+    // The curve lies within the hull of its control points (weights above
+    // zero); a spline known only by its fit points passes through them.
+    OdGeExtents3d box;
+    for (const OdGePoint3d& point : m_controlPoints.empty() ? m_fitPoints : m_controlPoints)
+        box.addPoint(point);
+    return OdDbGeomExtents::handOver(box, extents);
 }

@@ -51,6 +51,8 @@ public:
     void setNurbsData(int degree, const std::vector<OdGePoint3d>& controlPoints,
                       const std::vector<double>& knots, const std::vector<double>& weights);
 
+    OdResult getGeomExtents(OdGeExtents3d& extents) const override;
+
     void dwgOutFields(OdDbDwgFiler* pFiler) const override;
     void dwgInFields(OdDbDwgFiler* pFiler) override;
     void dxfOutFields(OdDbDxfFiler* pFiler) const override;

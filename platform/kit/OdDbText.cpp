@@ -4,9 +4,11 @@
 #include "OdDbDatabase.h"
 #include "OdDbDwgFiler.h"
 #include "OdDbDxfFiler.h"
+#include "OdDbGeomExtents.h"
 #include "OdDbSymbolTable.h"
 #include "OdError.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cwctype>
 #include <string>
@@ -343,4 +345,54 @@ void OdDbText::dxfInTextFields(OdDbDxfFiler* pFiler, bool withVerticalMode)
             break;
         }
     });
+}
+
+OdResult OdDbText::getGeomExtents(OdGeExtents3d& extents) const
+{
+    // The box the outline draws around the text: its estimated width from
+    // the start of the base line, its descent below and its height above,
+    // along the text's own axes in the plane of the normal. The points are
+    // in that plane, as files give them.
+    OdGePoint3d position;
+    OdGePoint3d alignmentPoint;
+    alignedPoints(position, alignmentPoint);
+    double rotation = m_rotation;
+    double width = estimatedWidth();
+    // Aligned and fit texts run from the position to the alignment point.
+    if (m_horizontalMode == 3 || m_horizontalMode == 5) {
+        const double u = alignmentPoint.x - position.x;
+        const double v = alignmentPoint.y - position.y;
+        if (u * u + v * v > 0.0) {
+            rotation = std::atan2(v, u);
+            width = std::hypot(u, v);
+        }
+    }
+    double left = 0.0;
+    double right = width;
+    double bottom = -estimatedDescent();
+    double top = m_height;
+    if (m_generationFlags & 2) {    // backward
+        left = -width;
+        right = 0.0;
+    }
+    if (m_generationFlags & 4) {    // upside down
+        std::swap(bottom, top);
+        bottom = -bottom;
+        top = -top;
+    }
+    const double cosine = std::cos(rotation);
+    const double sine = std::sin(rotation);
+    const OdGeVector3d xAxis(cosine, sine, 0.0);
+    const OdGeVector3d yAxis(-sine, cosine, 0.0);
+    const OdGeVector3d normal = OdDbGeomExtents::unitNormal(m_normal);
+    const OdGeMatrix3d toWorld = OdDbGeomExtents::planeToWorld(normal);
+    OdGeExtents3d box;
+    for (const double along : {left, right}) {
+        for (const double across : {bottom, top}) {
+            OdGePoint3d corner = position + xAxis * along + yAxis * across;
+            box.addPoint(corner.transformBy(toWorld));
+        }
+    }
+    OdDbGeomExtents::extrude(box, normal, m_thickness);
+    return OdDbGeomExtents::handOver(box, extents);
 }

@@ -74,6 +74,8 @@ public:
     // The same estimate for any line of plain text.
     static double estimatedWidth(const OdString& text, double height, double widthFactor);
 
+    OdResult getGeomExtents(OdGeExtents3d& extents) const override;
+
     void dwgOutFields(OdDbDwgFiler* pFiler) const override;
     void dwgInFields(OdDbDwgFiler* pFiler) override;
     void dxfOutFields(OdDbDxfFiler* pFiler) const override;

@@ -3,6 +3,7 @@
 #include "OdDbClassMacros.h"
 #include "OdDbDwgFiler.h"
 #include "OdDbDxfFiler.h"
+#include "OdDbGeomExtents.h"
 #include "OdError.h"
 
 ODDB_DEFINE_MEMBERS(OdDbViewport, OdDbEntity, L"AcDbViewport", L"VIEWPORT");
@@ -154,4 +155,14 @@ void OdDbViewport::dxfInFields(OdDbDxfFiler* pFiler)
             break;
         }
     });
+}
+
+OdResult OdDbViewport::getGeomExtents(OdGeExtents3d& extents) const
+{
+    // Its box on the sheet.
+    const OdGeVector3d half(m_width / 2.0, m_height / 2.0, 0.0);
+    OdGeExtents3d box;
+    box.addPoint(m_centerPoint - half);
+    box.addPoint(m_centerPoint + half);
+    return OdDbGeomExtents::handOver(box, extents);
 }

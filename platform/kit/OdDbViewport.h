@@ -49,6 +49,8 @@ public:
     double twistAngle() const { return m_twistAngle; }
     void setTwistAngle(double value);
 
+    OdResult getGeomExtents(OdGeExtents3d& extents) const override;
+
     void dwgOutFields(OdDbDwgFiler* pFiler) const override;
     void dwgInFields(OdDbDwgFiler* pFiler) override;
     // 10 centre, 40 width, 41 height, 68 status, 69 number, 12 view centre,

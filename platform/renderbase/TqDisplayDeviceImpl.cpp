@@ -1,36 +1,14 @@
 #include "TqDisplayDeviceImpl.h"
 
-#include "TqEntityOutline.h"
-#include "TqModelSpace.h"
+#include "TqDisplayList.h"
 
 #include <kernel/TqDeviceReactor.h>
 #include <kernel/TqDocument.h>
 
-#include <kit/OdDbBlockTableRecord.h>
 #include <kit/OdDbDatabase.h>
-#include <kit/OdDbEntity.h>
-#include <kit/OdDbObjectIterator.h>
 #include <kit/OdRxObjectImpl.h>
 
 #include <algorithm>
-
-namespace {
-
-// The box around what the drawing's model space shows; invalid when it
-// shows nothing.
-OdGeExtents2d ModelSpaceExtents(const CTqDocument* pDocument)
-{
-    OdGeExtents2d extents;
-    const OdDbDatabase* pDatabase = pDocument ? pDocument->baseDatabase() : nullptr;
-    const OdDbBlockTableRecordPtr pSpace = TqOpenModelSpace(pDatabase);
-    if (!pSpace)
-        return extents;
-    for (OdDbObjectIteratorPtr pIt = pSpace->newIterator(); !pIt->done(); pIt->step())
-        extents.addExt(CTqEntityOutline(pIt->entity().get()).Extents());
-    return extents;
-}
-
-} // namespace
 
 CTqDisplayDeviceImpl::CTqDisplayDeviceImpl(CTqDocument* pDocument) : m_pDocument(pDocument) {}
 
@@ -93,10 +71,11 @@ void CTqDisplayDeviceImpl::MakeViewWidget(OdGsView* pView)
 
 void CTqDisplayDeviceImpl::ShowExtents()
 {
-    if (!m_pActiveView)
+    if (!m_pActiveView || !m_pViewWidget)
         return;
-    const OdGeExtents2d extents =
-        m_keptExtents.Get(GetDatabase(), [this] { return ModelSpaceExtents(m_pDocument); });
+    // Each entity is measured once and then again only when it changes.
+    CTqDisplayList* pList = m_pViewWidget->GetDisplayList();
+    const OdGeExtents2d extents = pList ? pList->Extents() : OdGeExtents2d();
     if (extents.isValidExtents()) {
         const OdGePoint2d& min = extents.minPoint();
         const OdGePoint2d& max = extents.maxPoint();
@@ -151,6 +130,15 @@ bool CTqDisplayDeviceImpl::Redraw()
 OdDbDatabase* CTqDisplayDeviceImpl::GetDatabase() const
 {
     return m_pDocument ? m_pDocument->baseDatabase() : nullptr;
+}
+
+void CTqDisplayDeviceImpl::ShrinkMemory()
+{
+    ++m_nShrinks;
+    if (m_pViewWidget) {
+        if (CTqDisplayList* pList = m_pViewWidget->GetDisplayList())
+            pList->DropOutlines();
+    }
 }
 
 void CTqDisplayDeviceImpl::InvalidateAllViewports()

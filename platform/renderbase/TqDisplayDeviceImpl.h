@@ -2,7 +2,6 @@
 
 #include <kit/TqExport.h>
 
-#include "TqKeptExtents.h"
 #include "TqViewWidget.h"
 
 #include <kit/OdDbObjectId.h>
@@ -50,7 +49,8 @@ public:
     // and one view is made for the new one and made active; the view shows
     // the viewport object viewportId (its client information says so). A
     // widget paints it, shown at once, starting at the extents of the
-    // drawing's model space (a unit square when it is empty). A null layout
+    // drawing's model space (a unit square when it is empty), as its
+    // display list measures them. A null layout
     // id shows nothing.
     void SetLayout(const OdDbObjectId& layoutId,
                    const OdDbObjectId& viewportId = OdDbObjectId());
@@ -70,8 +70,9 @@ public:
     // and the end. False, with nothing told, while updates are off.
     bool Redraw();
     int GetRedrawCount() const { return m_nRedraws; }
-    // Brings the views up to date with the drawing. Nothing is cached, so
-    // this is a redraw: false while updates are off.
+    // Brings the views up to date with the drawing. The view's display
+    // list follows the drawing by itself, so this is a redraw: false while
+    // updates are off.
     bool Update() { return Redraw(); }
     // Every view must be drawn again in full at the next paint (a setting
     // that changes how everything looks); the widget repaints.
@@ -86,8 +87,9 @@ public:
     // Removes and destroys every view and the view widget, telling the
     // reactors; the layout is no longer shown.
     void ReleaseViews();
-    // Gives memory back: no cache is kept yet, so only counted.
-    void ShrinkMemory() { ++m_nShrinks; }
+    // Gives memory back: the view's outlines are dropped (each is built
+    // again when it is next painted). Counted.
+    void ShrinkMemory();
     int GetShrinkCount() const { return m_nShrinks; }
 
     int GetViewCount() const { return static_cast<int>(m_views.size()); }
@@ -123,7 +125,6 @@ private:
     void ShowExtents();
 
     CTqDocument* m_pDocument;
-    CTqKeptExtents m_keptExtents;
     void* m_pContext = nullptr;
     int m_nBinds = 0;
     OdDbObjectId m_layoutId;

@@ -1,31 +1,33 @@
 #include "TqViewWidget.h"
 
+#include "TqAciColors.h"
+#include "TqDisplayList.h"
 #include "TqEntityOutline.h"
 #include "TqInputPointManagerImpl.h"
-#include "TqModelSpace.h"
 
 #include <kernel/TqDocument.h>
 #include <kernel/TqTracker.h>
 
-#include <kit/OdDbBlockTableRecord.h>
 #include <kit/OdDbDatabase.h>
-#include <kit/OdDbEntity.h>
-#include <kit/OdDbLayerTableRecord.h>
-#include <kit/OdDbObjectIterator.h>
-#include <kit/OdDbText.h>
+#include <kit/OdResBuf.h>
 
+#include <QFont>
 #include <QFontMetricsF>
+#include <QHash>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPainterPath>
 #include <QPolygonF>
 #include <QTransform>
 #include <QWheelEvent>
 
+#include <algorithm>
 #include <cmath>
+#include <unordered_map>
 
 namespace {
 
-const QColor kBackground(33, 40, 48);
+const QColor kDarkBackground(33, 40, 48);
 // How much brighter a highlighted entity is drawn (QColor::lighter).
 constexpr int kHighlightLighter = 170;
 // The default size of a new view before its device tells another.
@@ -33,99 +35,272 @@ constexpr int kDefaultWidth = 800;
 constexpr int kDefaultHeight = 600;
 // A wheel notch, in eighths of a degree.
 constexpr double kWheelNotch = 120.0;
+// An entity no larger than this on screen (pixels) is drawn as a dot.
+constexpr double kDotSize = 2.0;
+// A linetype pattern finer than this many elements per pixel is drawn
+// continuous: its dashes could not be told apart.
+constexpr double kMaxElementsPerPixel = 2.0;
+// Grid points closer than this (pixels) are thinned out, level by level.
+constexpr double kMinGridSpacing = 5.0;
+// Line weights as shown on screen: 96 pixels to the inch.
+constexpr double kPixelsPerMillimetre = 96.0 / 25.4;
+// How long after the last wheel notch the view counts as resting.
+constexpr int kRestMilliseconds = 200;
+// A text lower than this (pixels) is drawn as a stroke along its base line.
+constexpr double kMinTextHeight = 5.0;
+// A text higher than this (pixels) is not drawn: its glyphs would be
+// scaled beyond what the painter draws in reasonable time.
+constexpr double kMaxTextHeight = 100000.0;
 
-// The standard colours 1 to 7; every other index is drawn white.
-QColor ColorOfIndex(int index)
+// The plan part of a world-to-device matrix: the view looks straight down.
+struct Affine
 {
-    switch (index) {
-    case 1: return QColor(255, 0, 0);
-    case 2: return QColor(255, 255, 0);
-    case 3: return QColor(0, 255, 0);
-    case 4: return QColor(0, 255, 255);
-    case 5: return QColor(0, 0, 255);
-    case 6: return QColor(255, 0, 255);
-    default: return QColor(255, 255, 255);
+    double a, b, c, d, tx, ty;
+
+    explicit Affine(const OdGeMatrix3d& m)
+        : a(m(0, 0)), b(m(0, 1)), c(m(1, 0)), d(m(1, 1)), tx(m(0, 3)), ty(m(1, 3))
+    {
     }
-}
+    QPointF Map(const OdGePoint2d& p) const
+    {
+        return QPointF(a * p.x + b * p.y + tx, c * p.x + d * p.y + ty);
+    }
+    QPointF MapVector(const OdGeVector2d& v) const
+    {
+        return QPointF(a * v.x + b * v.y, c * v.x + d * v.y);
+    }
+};
 
-OdDbLayerTableRecordPtr LayerOf(const OdDbEntity& entity)
+// Clips the segment p0..p1 to the rectangle (Liang and Barsky): false when
+// nothing is left, else the parameters of what is.
+bool ClipSegment(const QPointF& p0, const QPointF& p1, const QRectF& rect, double& t0, double& t1)
 {
-    return OdDbLayerTableRecord::cast(entity.layerId().openObject().get());
-}
-
-// The colour index an entity is drawn in: its own, its layer's for "by
-// layer", and for "by block" that of the reference that places it (the
-// innermost one that has a colour of its own). path holds the references
-// from the outermost in, then the entity.
-int ColorIndexOf(const std::vector<OdDbObjectId>& path)
-{
-    for (auto it = path.rbegin(); it != path.rend(); ++it) {
-        const OdDbEntityPtr pEntity = OdDbEntity::cast(it->openObject().get());
-        if (!pEntity)
-            return 7;
-        const int index = pEntity->colorIndex();
-        if (index == OdDbEntity::kColorByLayer) {
-            const OdDbLayerTableRecordPtr pLayer = LayerOf(*pEntity);
-            return pLayer ? std::abs(pLayer->colorIndex()) : 7;
+    t0 = 0.0;
+    t1 = 1.0;
+    const double dx = p1.x() - p0.x();
+    const double dy = p1.y() - p0.y();
+    const double p[4] = {-dx, dx, -dy, dy};
+    const double q[4] = {p0.x() - rect.left(), rect.right() - p0.x(), p0.y() - rect.top(),
+                         rect.bottom() - p0.y()};
+    for (int i = 0; i < 4; ++i) {
+        if (p[i] == 0.0) {
+            if (q[i] < 0.0)
+                return false;
+            continue;
         }
-        if (index != OdDbEntity::kColorByBlock)
-            return index;
+        const double r = q[i] / p[i];
+        if (p[i] < 0.0) {
+            if (r > t1)
+                return false;
+            t0 = std::max(t0, r);
+        } else {
+            if (r < t0)
+                return false;
+            t1 = std::min(t1, r);
+        }
     }
-    return 7;
+    return std::isfinite(t0) && std::isfinite(t1);
 }
 
-bool IsOnShownLayer(const OdDbObjectId& id)
+// A closed polygon clipped to the rectangle (Sutherland and Hodgman): the
+// even-odd area inside the rectangle stays the same, and no coordinate is
+// left that the painter could not take.
+QPolygonF ClipPolygon(const QPolygonF& polygon, const QRectF& rect)
 {
-    const OdDbEntityPtr pEntity = OdDbEntity::cast(id.openObject().get());
-    if (!pEntity || !pEntity->isVisible())
-        return false;
-    const OdDbLayerTableRecordPtr pLayer = LayerOf(*pEntity);
-    return !pLayer || (!pLayer->isOff() && !pLayer->isFrozen());
+    QPolygonF output = polygon;
+    for (int edge = 0; edge < 4 && !output.isEmpty(); ++edge) {
+        const auto inside = [&](const QPointF& p) {
+            switch (edge) {
+            case 0: return p.x() >= rect.left();
+            case 1: return p.x() <= rect.right();
+            case 2: return p.y() >= rect.top();
+            default: return p.y() <= rect.bottom();
+            }
+        };
+        const auto cross = [&](const QPointF& a, const QPointF& b) {
+            double t = 0.0;
+            switch (edge) {
+            case 0: t = (rect.left() - a.x()) / (b.x() - a.x()); break;
+            case 1: t = (rect.right() - a.x()) / (b.x() - a.x()); break;
+            case 2: t = (rect.top() - a.y()) / (b.y() - a.y()); break;
+            default: t = (rect.bottom() - a.y()) / (b.y() - a.y()); break;
+            }
+            return a + (b - a) * t;
+        };
+        const QPolygonF input = output;
+        output.clear();
+        for (int i = 0; i < input.size(); ++i) {
+            const QPointF& current = input[i];
+            const QPointF& previous = input[(i + input.size() - 1) % input.size()];
+            if (inside(current)) {
+                if (!inside(previous))
+                    output << cross(previous, current);
+                output << current;
+            } else if (inside(previous)) {
+                output << cross(previous, current);
+            }
+        }
+    }
+    return output;
 }
 
-QPointF ToDevice(const OdGeMatrix3d& worldToDevice, const OdGePoint2d& point)
+// Strokes and dots of one pen, drawn in one call each.
+struct Batch
 {
-    OdGePoint3d device(point.x, point.y, 0.0);
-    device.transformBy(worldToDevice);
-    return QPointF(device.x, device.y);
+    QColor colour;
+    int width = 1;
+    bool bDashed = false;
+    QVector<QLineF> lines;
+    QVector<QPointF> points;
+};
+
+class CBatches
+{
+public:
+    Batch& For(const QColor& colour, int width, bool bDashed)
+    {
+        const quint64 key = (static_cast<quint64>(colour.rgba()) << 16)
+                            | (static_cast<quint64>(std::min(width, 0x7fff)) << 1)
+                            | (bDashed ? 1u : 0u);
+        const auto found = m_index.find(key);
+        if (found != m_index.end())
+            return m_batches[found->second];
+        m_index.emplace(key, m_batches.size());
+        m_batches.push_back(Batch{colour, width, bDashed, {}, {}});
+        return m_batches.back();
+    }
+
+    void Paint(QPainter& painter)
+    {
+        for (const Batch& batch : m_batches) {
+            QPen pen(batch.colour, batch.width);
+            pen.setCosmetic(true);
+            pen.setCapStyle(batch.width > 1 ? Qt::RoundCap : Qt::SquareCap);
+            if (batch.bDashed)
+                pen.setStyle(Qt::DashLine);
+            painter.setPen(pen);
+            if (!batch.lines.isEmpty())
+                painter.drawLines(batch.lines);
+            if (!batch.points.isEmpty())
+                painter.drawPoints(batch.points.constData(), batch.points.size());
+        }
+    }
+
+private:
+    std::vector<Batch> m_batches;
+    std::unordered_map<quint64, size_t> m_index;
+};
+
+// The outlines of strings' glyphs at a fixed size, kept: shaping a string
+// costs far more than filling its outline, and drawings repeat their texts.
+class CGlyphCache
+{
+public:
+    struct Glyphs
+    {
+        QPainterPath path;
+        double advance = 1.0;
+    };
+
+    const Glyphs& Of(const QString& text)
+    {
+        const auto found = m_glyphs.constFind(text);
+        if (found != m_glyphs.constEnd())
+            return found.value();
+        if (static_cast<size_t>(m_glyphs.size()) >= kMaxStrings)
+            m_glyphs.clear();
+        Glyphs glyphs;
+        glyphs.path.addText(QPointF(0.0, 0.0), m_font, text);
+        glyphs.advance = std::max(m_metrics.horizontalAdvance(text), 1.0);
+        return m_glyphs.insert(text, glyphs).value();
+    }
+    double CapHeight() const { return std::max(m_metrics.capHeight(), 1.0); }
+
+    // Never destroyed: fonts must not outlive the application's font
+    // database, and the program may end in any order.
+    static CGlyphCache& Instance()
+    {
+        static CGlyphCache* const pCache = new CGlyphCache;
+        return *pCache;
+    }
+
+private:
+    static constexpr size_t kMaxStrings = 4096;
+
+    CGlyphCache() : m_font(MakeFont()), m_metrics(m_font) {}
+    static QFont MakeFont()
+    {
+        QFont font;
+        font.setPixelSize(100);   // any size: the string is stretched over its run
+        return font;
+    }
+
+    QFont m_font;
+    QFontMetricsF m_metrics;
+    QHash<QString, Glyphs> m_glyphs;
+};
+
+// A font whose capitals are a given number of pixels high, stretched by a
+// percentage, kept per size and stretch: text drawn untransformed in it
+// comes from the painter's cache of rasterised glyphs.
+const QFont& FontFor(int capPixels, int stretch)
+{
+    // Never destroyed, as the glyph cache.
+    static QHash<int, QFont>& fonts = *new QHash<int, QFont>;
+    const int key = capPixels * 1000 + stretch;
+    const auto found = fonts.constFind(key);
+    if (found != fonts.constEnd())
+        return found.value();
+    QFont font;
+    font.setPixelSize(100);
+    const double capHeight100 = std::max(QFontMetricsF(font).capHeight(), 1.0);
+    font.setPixelSize(std::max(1, static_cast<int>(std::lround(capPixels * 100.0 / capHeight100))));
+    font.setStretch(stretch);
+    return fonts.insert(key, font).value();
 }
 
-QPolygonF ToDevice(const OdGeMatrix3d& worldToDevice, const std::vector<OdGePoint2d>& points)
+// One line of text stretched over its run: the string's advance along
+// advance, its capitals' height along up. Upright text of moderate size is
+// drawn as glyphs at its size (stretched in steps of 5 %); any other is
+// filled from the glyphs' outlines, transformed.
+void PaintTextRun(QPainter& painter, const QString& text, const QPointF& origin,
+                  const QPointF& advance, const QPointF& up, const QColor& colour)
 {
-    QPolygonF polygon;
-    polygon.reserve(static_cast<int>(points.size()));
-    for (const OdGePoint2d& point : points)
-        polygon << ToDevice(worldToDevice, point);
-    return polygon;
-}
-
-// A line of text drawn into the box its outline gives (the corners from
-// the bottom left, counter-clockwise in the drawing), so it takes the
-// text's place, height, width and rotation. False when the box is not
-// such a box.
-bool PaintTextInBox(QPainter& painter, const OdString& text, const QPolygonF& box)
-{
-    if (box.size() != 4 || text.isEmpty())
-        return false;
-    const QString string = text.toQString();
-    QFont font = painter.font();
-    font.setPixelSize(100);   // any size: the string is stretched into the box
-    const QFontMetricsF metrics(font);
-    const QRectF source(0.0, -metrics.ascent(), std::max(metrics.horizontalAdvance(string), 1.0),
-                        metrics.ascent() + metrics.descent());
-    QPolygonF target;
-    target << box[3] << box[2] << box[1] << box[0];   // top left first
-    QPolygonF from;
-    from << source.topLeft() << source.topRight() << source.bottomRight() << source.bottomLeft();
-    QTransform transform;
-    if (!QTransform::quadToQuad(from, target, transform))
-        return false;
+    constexpr int kMaxCachedPixels = 200;
+    constexpr int kStretchStep = 5;
+    const double height = -up.y();
+    const bool bUpright = advance.x() > 0.0 && height > 0.0
+                          && std::abs(advance.y()) < 1e-3 * advance.x()
+                          && std::abs(up.x()) < 1e-3 * height;
+    if (bUpright && height < kMaxCachedPixels) {
+        const int capPixels = static_cast<int>(std::lround(height));
+        const double width = QFontMetricsF(FontFor(capPixels, 100)).horizontalAdvance(text);
+        const int stretch = width > 0.0
+                                ? static_cast<int>(std::lround(advance.x() / width * 100.0
+                                                               / kStretchStep))
+                                      * kStretchStep
+                                : 0;
+        if (stretch >= 25 && stretch <= 400) {
+            painter.setFont(FontFor(capPixels, stretch));
+            painter.setPen(colour);
+            painter.drawText(origin, text);
+            return;
+        }
+    }
+    CGlyphCache& cache = CGlyphCache::Instance();
+    const CGlyphCache::Glyphs& glyphs = cache.Of(text);
+    const double capHeight = cache.CapHeight();
+    const QTransform transform(advance.x() / glyphs.advance, advance.y() / glyphs.advance,
+                               -up.x() / capHeight, -up.y() / capHeight, origin.x(), origin.y());
     painter.save();
-    painter.setFont(font);
     painter.setTransform(transform, true);
-    painter.drawText(QPointF(0.0, 0.0), string);
+    painter.fillPath(glyphs.path, colour);
     painter.restore();
-    return true;
+}
+
+double Length(const QPointF& v)
+{
+    return std::hypot(v.x(), v.y());
 }
 
 } // namespace
@@ -134,15 +309,48 @@ CTqViewWidget::CTqViewWidget(CTqDocument* pDocument, OdGsView* pView, QWidget* p
     : QWidget(pParent)
     , m_pDocument(pDocument)
     , m_pView(pView)
+    , m_background(kDarkBackground)
 {
     setMouseTracking(true);   // the trackers follow the cursor without a button held
     setAttribute(Qt::WA_OpaquePaintEvent);
     setFocusPolicy(Qt::WheelFocus);
     resize(kDefaultWidth, kDefaultHeight);
     m_pView->onSize(width(), height());
+    m_restTimer.setSingleShot(true);
+    m_restTimer.setInterval(kRestMilliseconds);
+    connect(&m_restTimer, &QTimer::timeout, this, [this] {
+        m_bInMotion = false;
+        update();
+    });
 }
 
 CTqViewWidget::~CTqViewWidget() = default;
+
+CTqDisplayList* CTqViewWidget::GetDisplayList() const
+{
+    OdDbDatabase* pDatabase = m_pDocument ? m_pDocument->baseDatabase() : nullptr;
+    if (!pDatabase) {
+        m_pDisplayList.reset();
+        return nullptr;
+    }
+    if (!m_pDisplayList || m_pDisplayList->GetDatabase() != pDatabase) {
+        m_pDisplayList = std::make_unique<CTqDisplayList>(pDatabase);
+        CTqViewWidget* pSelf = const_cast<CTqViewWidget*>(this);
+        m_pDisplayList->SetChangedCallback([pSelf] { pSelf->update(); });
+    }
+    return m_pDisplayList.get();
+}
+
+void CTqViewWidget::SetBackground(const QColor& background)
+{
+    m_background = background;
+    update();
+}
+
+int CTqViewWidget::LineWeightPixels(int lineWeight)
+{
+    return std::max(1, static_cast<int>(std::lround(lineWeight / 100.0 * kPixelsPerMillimetre)));
+}
 
 void CTqViewWidget::FollowSize() const
 {
@@ -157,62 +365,235 @@ OdGePoint3d CTqViewWidget::DeviceToWorld(const QPointF& devicePoint) const
     return point.transformBy(m_pView->deviceToWorldMatrix());
 }
 
+void CTqViewWidget::StartMotion()
+{
+    m_bInMotion = true;
+    m_restTimer.start();
+}
+
 void CTqViewWidget::paintEvent(QPaintEvent* /*pEvent*/)
 {
     FollowSize();
     QPainter painter(this);
-    painter.fillRect(rect(), kBackground);
+    painter.fillRect(rect(), m_background);
+    // Antialiased lines cost several times plain ones: while the view
+    // moves it is drawn plain, and again smooth once it rests.
+    painter.setRenderHint(QPainter::Antialiasing, !m_bInMotion && !m_bPanning);
+    PaintGrid(painter);
     PaintDrawing(painter);
     PaintTrackers(painter);
 }
 
-void CTqViewWidget::PaintDrawing(QPainter& painter) const
+void CTqViewWidget::PaintGrid(QPainter& painter) const
 {
     OdDbDatabase* pDatabase = m_pDocument ? m_pDocument->baseDatabase() : nullptr;
-    if (!pDatabase)
+    if (!pDatabase || !pDatabase->getGRIDMODE())
         return;
-    const OdDbBlockTableRecordPtr pSpace = TqOpenModelSpace(pDatabase);
-    if (!pSpace)
+    OdGePoint2d unit(10.0, 10.0);
+    try {
+        unit = pDatabase->headerValue(OdString(L"GRIDUNIT"))->getPoint2d();
+    } catch (...) {
+    }
+    double sx = std::abs(unit.x);
+    double sy = std::abs(unit.y);
+    if (!(sx > 0.0) || !(sy > 0.0) || !std::isfinite(sx) || !std::isfinite(sy))
         return;
-    const OdGeMatrix3d worldToDevice = m_pView->worldToDeviceMatrix();
+    const double unitsPerPixel = m_pView->unitsPerPixel();
+    if (!(unitsPerPixel > 0.0))
+        return;
+    // Too dense a grid is a grey haze: every other point is left out, level
+    // by level, until they are far enough apart.
+    for (int level = 0; level < 64 && sx / unitsPerPixel < kMinGridSpacing; ++level)
+        sx *= 2.0;
+    for (int level = 0; level < 64 && sy / unitsPerPixel < kMinGridSpacing; ++level)
+        sy *= 2.0;
+    const OdGePoint3d corner0 = DeviceToWorld(QPointF(0, height()));
+    const OdGePoint3d corner1 = DeviceToWorld(QPointF(width(), 0));
+    const double x0 = std::ceil(std::min(corner0.x, corner1.x) / sx);
+    const double x1 = std::floor(std::max(corner0.x, corner1.x) / sx);
+    const double y0 = std::ceil(std::min(corner0.y, corner1.y) / sy);
+    const double y1 = std::floor(std::max(corner0.y, corner1.y) / sy);
+    if (!(x1 - x0 < 1e5) || !(y1 - y0 < 1e5))
+        return;
+    const Affine toDevice(m_pView->worldToDeviceMatrix());
+    QVector<QPointF> points;
+    points.reserve(static_cast<int>((x1 - x0 + 1) * (y1 - y0 + 1)));
+    for (double i = x0; i <= x1; ++i) {
+        for (double j = y0; j <= y1; ++j)
+            points.append(toDevice.Map(OdGePoint2d(i * sx, j * sy)));
+    }
+    QColor colour = CTqAciColors::Foreground(m_background);
+    colour.setAlpha(110);
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    painter.setPen(QPen(colour, 1.0));
+    painter.drawPoints(points.constData(), points.size());
+    painter.restore();
+}
+
+void CTqViewWidget::PaintDrawing(QPainter& painter) const
+{
+    CTqDisplayList* pList = GetDisplayList();
+    if (!pList)
+        return;
+    pList->Sync();
+    const double unitsPerPixel = m_pView->unitsPerPixel();
+    if (!(unitsPerPixel > 0.0) || !std::isfinite(unitsPerPixel))
+        return;
+    const Affine toDevice(m_pView->worldToDeviceMatrix());
     // Outlines are in drawing units: a chord error of a third of a pixel
-    // keeps curves round at any zoom.
-    const double chordError = m_pView->unitsPerPixel() / 3.0;
-    painter.setRenderHint(QPainter::Antialiasing, true);
-    for (OdDbObjectIteratorPtr pIt = pSpace->newIterator(); !pIt->done(); pIt->step()) {
-        const OdDbEntityPtr pEntity = pIt->entity();
-        if (!pEntity)
-            continue;
-        const CTqEntityOutline outline(pEntity.get(), chordError);
-        const bool bHighlighted = IsHighlighted(outline.EntityId());
-        for (const CTqEntityOutline::Leaf& leaf : outline.Leaves()) {
-            if (leaf.path.empty() || !IsOnShownLayer(leaf.path.back()))
+    // keeps curves round at any zoom, and tiny curves get few chords.
+    const double chordError = unitsPerPixel / 3.0;
+    bool bLineWeights = false;
+    if (OdDbDatabase* pDatabase = pList->GetDatabase()) {
+        try {
+            bLineWeights = pDatabase->headerValue(OdString(L"LWDISPLAY"))->getInt16() != 0;
+        } catch (...) {
+        }
+    }
+    const QColor foreground = CTqAciColors::Foreground(m_background);
+    // What is visible, in drawing units, with room for the widest line.
+    const OdGePoint3d corner0 = DeviceToWorld(QPointF(0, height()));
+    const OdGePoint3d corner1 = DeviceToWorld(QPointF(width(), 0));
+    const double margin = (bLineWeights ? LineWeightPixels(211) : 1) * unitsPerPixel;
+    const double left = std::min(corner0.x, corner1.x) - margin;
+    const double right = std::max(corner0.x, corner1.x) + margin;
+    const double bottom = std::min(corner0.y, corner1.y) - margin;
+    const double top = std::max(corner0.y, corner1.y) + margin;
+    // Strokes are clipped to a little more than the widget, so far-reaching
+    // ones (construction lines) keep within what the painter can take.
+    const double pad = LineWeightPixels(211) + 2.0;
+    const QRectF clip(-pad, -pad, width() + 2.0 * pad, height() + 2.0 * pad);
+
+    CBatches batches;
+    const auto colourOf = [&](const CTqDisplayList::Pen& pen, bool bHighlighted) {
+        const QColor colour = pen.bForeground ? foreground : QColor::fromRgb(pen.rgb);
+        return bHighlighted ? colour.lighter(kHighlightLighter) : colour;
+    };
+    QVector<QLineF> dashes;
+    for (CTqDisplayList::Entry& entry : pList->Entries()) {
+        if (!entry.bUnbounded) {
+            if (!entry.extents.isValidExtents())
                 continue;
-            QColor colour = ColorOfIndex(ColorIndexOf(leaf.path));
-            QPen pen(colour, 1.0);
-            if (bHighlighted) {
-                pen.setColor(colour.lighter(kHighlightLighter));
-                pen.setStyle(Qt::DashLine);
-            }
-            pen.setCosmetic(true);
-            painter.setPen(pen);
-            painter.setBrush(Qt::NoBrush);
-            const OdDbTextPtr pText = OdDbText::cast(leaf.path.back().openObject().get());
-            for (const CTqEntityOutline::Polyline& stroke : leaf.polylines) {
-                const QPolygonF polygon = ToDevice(worldToDevice, stroke.points);
-                if (polygon.size() == 1) {
-                    painter.drawPoint(polygon.front());
-                } else if (stroke.bFilled && pText
-                           && PaintTextInBox(painter, pText->textString(), polygon)) {
+            const OdGePoint2d& min = entry.extents.minPoint();
+            const OdGePoint2d& max = entry.extents.maxPoint();
+            if (max.x < left || min.x > right || max.y < bottom || min.y > top)
+                continue;
+            const double size = std::max(max.x - min.x, max.y - min.y) / unitsPerPixel;
+            if (size < kDotSize) {
+                if (!entry.pen.bShown)
                     continue;
-                } else if (stroke.bClosed) {
-                    painter.drawPolygon(polygon);
-                } else {
-                    painter.drawPolyline(polygon);
+                const bool bHighlighted = IsHighlighted(entry.id);
+                const OdGePoint2d centre((min.x + max.x) / 2.0, (min.y + max.y) / 2.0);
+                batches.For(colourOf(entry.pen, bHighlighted), 1, false)
+                    .points.append(toDevice.Map(centre));
+                continue;
+            }
+        }
+        pList->EnsureOutline(entry, chordError);
+        const bool bHighlighted = IsHighlighted(entry.id);
+        const std::vector<CTqEntityOutline::Leaf>& leaves = entry.outline.Leaves();
+        for (size_t i = 0; i < leaves.size() && i < entry.leafPens.size(); ++i) {
+            const CTqDisplayList::Pen& pen = entry.leafPens[i];
+            if (!pen.bShown)
+                continue;
+            const CTqEntityOutline::Leaf& leaf = leaves[i];
+            const QColor colour = colourOf(pen, bHighlighted);
+            const int width = bLineWeights ? LineWeightPixels(pen.lineWeight) : 1;
+            Batch& batch = batches.For(colour, width, bHighlighted);
+
+            for (const CTqEntityOutline::Area& area : leaf.areas) {
+                QPainterPath path;
+                path.setFillRule(Qt::OddEvenFill);
+                for (const std::vector<OdGePoint2d>& loop : area.loops) {
+                    QPolygonF polygon;
+                    polygon.reserve(static_cast<int>(loop.size()));
+                    for (const OdGePoint2d& point : loop)
+                        polygon << toDevice.Map(point);
+                    polygon = ClipPolygon(polygon, clip);
+                    if (polygon.size() >= 3)
+                        path.addPolygon(polygon);
+                }
+                if (!path.isEmpty())
+                    painter.fillPath(path, colour);
+            }
+
+            for (const CTqEntityOutline::TextRun& run : leaf.texts) {
+                const QPointF origin = toDevice.Map(run.origin);
+                const QPointF advance = toDevice.MapVector(run.advance);
+                const QPointF up = toDevice.MapVector(run.up);
+                if (!clip.intersects(QPolygonF({origin, origin + advance, origin + advance + up,
+                                                origin + up})
+                                         .boundingRect()))
+                    continue;
+                const double textHeight = Length(up);
+                if (textHeight < kMinTextHeight || run.text.isEmpty())
+                    batch.lines.append(QLineF(origin, origin + advance));
+                else if (textHeight > kMaxTextHeight)
+                    continue;   // zoomed into one letter: only its strokes' insides show
+                else
+                    PaintTextRun(painter, run.text.toQString(), origin, advance, up, colour);
+            }
+
+            // The pattern in pixels; too fine a one is drawn continuous.
+            const CTqLinetypeDasher& pattern = pen.dasher;
+            const bool bPattern =
+                !pattern.IsContinuous()
+                && pattern.PatternLength() / unitsPerPixel
+                       >= pattern.ElementCount() / kMaxElementsPerPixel;
+            const CTqLinetypeDasher dasher =
+                bPattern ? pattern.Scaled(1.0 / unitsPerPixel) : CTqLinetypeDasher();
+            for (const CTqEntityOutline::Polyline& stroke : leaf.polylines) {
+                if (stroke.bTextBox || stroke.points.empty())
+                    continue;
+                if (stroke.points.size() == 1) {
+                    const QPointF point = toDevice.Map(stroke.points.front());
+                    if (clip.contains(point))
+                        batch.points.append(point);
+                    continue;
+                }
+                if (stroke.bFilled) {
+                    QPolygonF polygon;
+                    polygon.reserve(static_cast<int>(stroke.points.size()));
+                    for (const OdGePoint2d& point : stroke.points)
+                        polygon << toDevice.Map(point);
+                    polygon = ClipPolygon(polygon, clip);
+                    if (polygon.size() >= 3) {
+                        QPainterPath path;
+                        path.setFillRule(Qt::OddEvenFill);
+                        path.addPolygon(polygon);
+                        painter.fillPath(path, colour);
+                    }
+                    continue;
+                }
+                const bool bDash = bPattern && !stroke.bOwnDashes;
+                double along = 0.0;   // where the pattern stands, from the stroke's start
+                const size_t count = stroke.points.size();
+                const size_t segments = stroke.bClosed ? count : count - 1;
+                QPointF from = toDevice.Map(stroke.points[0]);
+                for (size_t s = 0; s < segments; ++s) {
+                    const QPointF to = toDevice.Map(stroke.points[(s + 1) % count]);
+                    double t0 = 0.0;
+                    double t1 = 1.0;
+                    const double length = bDash ? Length(to - from) : 0.0;
+                    if (ClipSegment(from, to, clip, t0, t1)) {
+                        const QPointF a = from + (to - from) * t0;
+                        const QPointF b = from + (to - from) * t1;
+                        if (bDash) {
+                            dashes.clear();
+                            dasher.Dash(a, b, along + length * t0, 1.0, dashes);
+                            batch.lines.append(dashes);
+                        } else {
+                            batch.lines.append(QLineF(a, b));
+                        }
+                    }
+                    along += length;
+                    from = to;
                 }
             }
         }
     }
+    batches.Paint(painter);
 }
 
 void CTqViewWidget::PaintTrackers(QPainter& painter) const
@@ -244,6 +625,7 @@ void CTqViewWidget::wheelEvent(QWheelEvent* pEvent)
     const OdGePoint3d after = DeviceToWorld(cursor);
     m_pView->dolly(before.x - after.x, before.y - after.y);
     pEvent->accept();
+    StartMotion();
     update();
     emit cameraChanged();
 }
@@ -283,6 +665,7 @@ void CTqViewWidget::mouseReleaseEvent(QMouseEvent* pEvent)
     if (pEvent->button() == Qt::MiddleButton && m_bPanning) {
         m_bPanning = false;
         pEvent->accept();
+        update();   // smooth again
         return;
     }
     QWidget::mouseReleaseEvent(pEvent);

@@ -5,20 +5,29 @@
 #include <kit/OdDbObjectId.h>
 #include <kit/OdGsView.h>
 
+#include <QColor>
 #include <QPoint>
+#include <QTimer>
 #include <QWidget>
 
 #include <functional>
+#include <memory>
 
+class CTqDisplayList;
 class CTqDocument;
 class CTqInputPointManagerImpl;
 
 // The drawing view of a document: paints the entities of the drawing's
-// model space through its view's camera on a dark background, highlighted
-// entities dashed and brighter, then what the input-point manager's
-// trackers show. The wheel zooms about the cursor and a middle-button drag
-// pans; both move the view's camera. It never edits the drawing, and keeps
-// the view's device size equal to its own.
+// model space through its view's camera on a dark background, in their
+// colours, linetypes and (with LWDISPLAY) lineweights, highlighted entities
+// dashed and brighter, the grid when GRIDMODE is on, then what the
+// input-point manager's trackers show. What it paints comes from a display
+// list that follows the drawing's changes, so an entity added, changed or
+// erased shows at the next paint, which every change asks for. The wheel
+// zooms about the cursor and a middle-button drag pans; both move the
+// view's camera, and while they go on lines are drawn without antialiasing
+// so the view keeps up. It never edits the drawing, and keeps the view's
+// device size equal to its own.
 class TQ_EXPORT CTqViewWidget : public QWidget
 {
     Q_OBJECT
@@ -51,6 +60,18 @@ public:
     // The drawing point under a pixel of the widget.
     OdGePoint3d DeviceToWorld(const QPointF& devicePoint) const;
 
+    // What is painted, kept in step with the document's drawing; null
+    // without a drawing.
+    CTqDisplayList* GetDisplayList() const;
+
+    // The background; colour 7 is drawn in whichever of black and white
+    // stands out from it.
+    void SetBackground(const QColor& background);
+    QColor GetBackground() const { return m_background; }
+
+    // A line weight (hundredths of a millimetre) as drawn with LWDISPLAY on.
+    static int LineWeightPixels(int lineWeight);
+
 signals:
     // The user zoomed or panned.
     void cameraChanged();
@@ -67,8 +88,11 @@ private:
     // The view's device takes the widget's size: a hidden widget hears of
     // a resize only when it is shown or painted.
     void FollowSize() const;
+    void PaintGrid(QPainter& painter) const;
     void PaintDrawing(QPainter& painter) const;
     void PaintTrackers(QPainter& painter) const;
+    // A pan or zoom is going on: the view is drawn for speed until it rests.
+    void StartMotion();
 
     CTqDocument* m_pDocument;
     OdGsViewPtr m_pView;
@@ -76,4 +100,8 @@ private:
     CTqInputPointManagerImpl* m_pManager = nullptr;
     bool m_bPanning = false;
     QPoint m_panFrom;
+    QColor m_background;
+    bool m_bInMotion = false;
+    QTimer m_restTimer;
+    mutable std::unique_ptr<CTqDisplayList> m_pDisplayList;
 };

@@ -102,13 +102,6 @@ protected:
         pDb->setHeaderValue(name, pValue.get());
     }
 
-    static void SetPoint(OdDbDatabase* pDb, const OdChar* name, const OdGePoint3d& value)
-    {
-        OdResBufPtr pValue = OdResBuf::newRb(OdResBuf::kRtPoint3d);
-        pValue->setPoint3d(value);
-        pDb->setHeaderValue(name, pValue.get());
-    }
-
     static OdDbBlockTableRecordPtr Block(const OdDbObjectId& id)
     {
         return OdDbBlockTableRecord::cast(id.openObject().get());
@@ -381,8 +374,10 @@ TEST_F(OpenRepairs, TheFirstFloatingViewportOfTheCurrentSheetShowsTheModelExtent
         EXPECT_DOUBLE_EQ(pKept->viewHeight(), 3.0);
     }
 
-    SetPoint(pDb.get(), L"EXTMIN", OdGePoint3d(0.0, 0.0, 0.0));
-    SetPoint(pDb.get(), L"EXTMAX", OdGePoint3d(100.0, 50.0, 0.0));
+    // A save records the extents of model space: here (0,0) to (100,50).
+    OdDbLinePtr pDiagonal = OdDbLine::createObject();
+    pDiagonal->setEndPoint(OdGePoint3d(100.0, 50.0, 0.0));
+    Block(pDb->getModelSpaceId())->appendOdDbEntity(pDiagonal.get());
     const OdDbDatabasePtr pOpened = Open(Write(pDb.get(), "sheet.dxf"));
     ASSERT_FALSE(pOpened.isNull());
     ASSERT_EQ(pOpened->layoutName(pOpened->currentLayoutId()), OdString(L"Layout1"));

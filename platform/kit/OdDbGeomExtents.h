@@ -1,0 +1,79 @@
+#pragma once
+
+#include "OdGeExtents3d.h"
+#include "OdGeMatrix3d.h"
+#include "OdGePoint2d.h"
+#include "OdGePoint3d.h"
+#include "OdGeVector3d.h"
+#include "OdResult.h"
+
+// The pieces entities measure their exact boxes with (getGeomExtents): the
+// extreme points of arcs and ellipses found from their axes, never by
+// stepping along them, so a curve costs the same whatever its size.
+namespace OdDbGeomExtents {
+
+// The normal made a unit vector; the z axis for a zero one, as files
+// without a usable normal mean.
+OdGeVector3d unitNormal(const OdGeVector3d& normal);
+
+// The matrix from the plane of the normal (the arbitrary-axis rule) to
+// world coordinates.
+OdGeMatrix3d planeToWorld(const OdGeVector3d& normal);
+
+// The axes of the plane of a normal in world coordinates, by the
+// arbitrary-axis rule; the world's own for the z axis, without arithmetic,
+// since nearly every entity lies there.
+struct PlaneAxes
+{
+    explicit PlaneAxes(const OdGeVector3d& normal);
+    // A point of the plane's coordinates in world coordinates.
+    OdGePoint3d toWorld(const OdGePoint3d& point) const
+    {
+        return OdGePoint3d(point.x * x.x + point.y * y.x + point.z * z.x,
+                           point.x * x.y + point.y * y.y + point.z * z.y,
+                           point.x * x.z + point.y * y.z + point.z * z.z);
+    }
+    OdGeVector3d x;
+    OdGeVector3d y;
+    OdGeVector3d z;     // the unit normal
+};
+
+// The sweep from start to end, counter-clockwise, in (0, 2 pi]: equal
+// angles make a whole turn.
+double sweepOf(double start, double end);
+
+// Adds the points centre + cos(t) u + sin(t) v for t from start over sweep
+// (radians, sweep at least 2 pi is the whole curve): the two ends and, per
+// axis, the extremes where (cos t, sin t) points along (u_i, v_i) or against
+// it, where the sweep passes them.
+void addArc(OdGeExtents3d& extents, const OdGePoint3d& center, const OdGeVector3d& u,
+            const OdGeVector3d& v, double start, double sweep);
+
+// The arc of a bulged segment from p0 to p1 in the plane that toWorld maps
+// to world coordinates; a straight segment adds its ends.
+void addBulge(OdGeExtents3d& extents, const OdGePoint2d& p0, const OdGePoint2d& p1, double bulge,
+              const OdGeMatrix3d& toWorld);
+
+// Grows the box by a disc of the radius in the plane of the unit normal.
+void widenInPlane(OdGeExtents3d& extents, const OdGeVector3d& unitNormal, double radius);
+
+// Adds the box moved by the thickness along the unit normal: the walls an
+// extruded entity shows.
+void extrude(OdGeExtents3d& extents, const OdGeVector3d& unitNormal, double thickness);
+
+// Gives the box to the caller when it holds something: eOk, or
+// eInvalidExtents with extents untouched.
+OdResult handOver(const OdGeExtents3d& measured, OdGeExtents3d& extents);
+
+} // namespace OdDbGeomExtents
+
+class OdDbOwnedEntities;
+
+namespace OdDbGeomExtents {
+
+// Adds the positions of the vertices among the owned entities (face
+// records have none), mapped by toWorld.
+void addVertices(OdGeExtents3d& extents, const OdDbOwnedEntities& owned,
+                 const OdGeMatrix3d& toWorld = OdGeMatrix3d());
+
+} // namespace OdDbGeomExtents

@@ -1,0 +1,85 @@
+#include "TqSelectionDrawing.h"
+
+#include <renderbase/TqDisplayList.h>
+
+#include <kit/OdDbLayerTableRecord.h>
+#include <kit/OdDbLine.h>
+
+#include <functional>
+#include <vector>
+
+// Each entity is measured once; a change measures again only what it
+// touches: the entity changed or added, or every entity when a block
+// definition changes (a sheet's entities are none of the view's). Reading changes nothing, nor does a layer's change,
+// which only resolves the pens again. Entries keep the drawing's order.
+TEST_F(SelectionDrawing, DisplayListMeasuresOnlyWhatChanged)
+{
+    CTqDisplayList list(m_pDb.get());
+    struct Step
+    {
+        const char* what;
+        std::function<void()> change;
+        int measured;   // -1: every entity
+        double minX;    // of the extents after it
+        double maxX;
+    };
+    OdDbObjectId addedId;
+    const std::vector<Step> steps = {
+        {"the first question", [] {}, -1, 0, 97},
+        {"nothing changed", [] {}, 0, 0, 97},
+        {"an object only read", [this] { m_ids.at("L").openObject(); }, 0, 0, 97},
+        {"an entity added",
+         [&] {
+             OdDbLinePtr pLine = OdDbLine::createObject();
+             pLine->setEndPoint(OdGePoint3d(500, 0, 0));
+             addedId = Add(pLine.get());
+         },
+         1, 0, 500},
+        {"an entity moved",
+         [this] {
+             OdDbLinePtr pLine = OdDbLine::cast(m_ids.at("L").openObject(OdDb::kForWrite).get());
+             pLine->setStartPoint(OdGePoint3d(-500, 0, 0));
+         },
+         1, -500, 500},
+        {"an entity erased", [&] { addedId.openObject(OdDb::kForWrite)->erase(); }, 0, -500, 97},
+        {"a layer turned off",
+         [this] {
+             OdDbLayerTableRecordPtr pLayer = OdDbLayerTableRecord::cast(
+                 AddLayer(L"OFF").openObject(OdDb::kForWrite).get());
+             pLayer->setIsOff(true);
+         },
+         0, -500, 97},
+        {"an entity added to a sheet",
+         [this] {
+             OdDbLinePtr pLine = OdDbLine::createObject();
+             pLine->setEndPoint(OdGePoint3d(900, 0, 0));
+             Add(pLine.get(), m_pDb->getPaperSpaceId());
+         },
+         0, -500, 97},
+        // R places nothing now: the text T ends the drawing.
+        {"an entity in a block changed",
+         [this] { m_ids.at("N").openObject(OdDb::kForWrite)->erase(); }, -1, -500, 73},
+        {"nothing since", [] {}, 0, -500, 73},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.what);
+        const int before = list.GetMeasureCount();
+        step.change();
+        const OdGeExtents2d extents = list.Extents();
+        const int all = static_cast<int>(list.Entries().size());
+        EXPECT_EQ(list.GetMeasureCount() - before, step.measured < 0 ? all : step.measured);
+        ASSERT_TRUE(extents.isValidExtents());
+        EXPECT_NEAR(extents.minPoint().x, step.minX, 0.01);
+        EXPECT_NEAR(extents.maxPoint().x, step.maxX, step.maxX == 73 ? 1.0 : 0.01);
+    }
+    std::vector<OdDbObjectId> order;
+    for (const CTqDisplayList::Entry& entry : list.Entries())
+        order.push_back(entry.id);
+    const std::vector<OdDbObjectId> expected = {m_ids["L"], m_ids["A"], m_ids["C"], m_ids["P"],
+                                                m_ids["T"], m_ids["R"], m_ids["L2"]};
+    EXPECT_EQ(order, expected);
+
+    CTqDisplayList none(nullptr);
+    EXPECT_FALSE(none.Extents().isValidExtents());
+    EXPECT_TRUE(none.Entries().empty());
+}

@@ -4,6 +4,7 @@
 #include <renderbase/TqOutlineHitTest.h>
 
 #include <kit/OdDbCircle.h>
+#include <kit/OdDbDimension.h>
 #include <kit/OdDbMText.h>
 #include <kit/OdDbPoint.h>
 
@@ -113,6 +114,28 @@ TEST_F(SelectionDrawing, OutlinesOfMultiLineTextAndPointsOutsideTheDrawing)
     EXPECT_EQ(point.Leaves()[0].polylines[0].points,
               (std::vector<OdGePoint2d>{OdGePoint2d(1, 2)}))
         << "height drops out of the plan";
+}
+
+TEST_F(SelectionDrawing, ADimensionWithoutItsBlockStillShowsItsPointsAndText)
+{
+    OdDbDimensionPtr pDimension = OdDbDimension::createObject();
+    pDimension->setKindPoint(13, OdGePoint3d(0, 0, 0));
+    pDimension->setKindPoint(14, OdGePoint3d(10, 0, 0));
+    pDimension->setDefinitionPoint(OdGePoint3d(10, 5, 0));
+    pDimension->setTextPosition(OdGePoint3d(5, 5, 0));
+    pDimension->setDimensionText(L"ten");
+    const Outline outline(pDimension.get());
+    ASSERT_EQ(outline.Leaves().size(), 1u);
+    const Outline::Leaf& leaf = outline.Leaves()[0];
+    ASSERT_EQ(leaf.polylines.size(), 2u);
+    EXPECT_EQ(leaf.polylines[0].points,
+              (std::vector<OdGePoint2d>{OdGePoint2d(0, 0), OdGePoint2d(10, 0), OdGePoint2d(10, 5)}));
+    EXPECT_TRUE(leaf.polylines[1].bTextBox);
+    ASSERT_EQ(leaf.texts.size(), 1u);
+    EXPECT_EQ(leaf.texts[0].text, OdString(L"ten"));
+    // Centred on the text position.
+    const OdGePoint2d middle = leaf.texts[0].origin + (leaf.texts[0].advance + leaf.texts[0].up) / 2;
+    EXPECT_TRUE(middle.isEqualTo(OdGePoint2d(5, 5), OdGeTol(1e-9, 1e-9)));
 }
 
 TEST_F(SelectionDrawing, ChordsStayWithinTheAskedErrorAndTheirNumberIsBounded)

@@ -216,8 +216,10 @@ OdGeMatrix3d OdDbBlockReference::blockTransform() const
     scaling(0, 0) = m_scaleFactors.x;
     scaling(1, 1) = m_scaleFactors.y;
     scaling(2, 2) = m_scaleFactors.z;
-    return OdGeMatrix3d::translation(m_position.asVector())
-        * OdGeMatrix3d::planeToWorld(m_normal)
+    // The insertion point, like the rotation, lies in the plane of the
+    // normal, as files keep it.
+    return OdGeMatrix3d::planeToWorld(m_normal)
+        * OdGeMatrix3d::translation(m_position.asVector())
         * OdGeMatrix3d::rotation(m_rotation, OdGeVector3d::kZAxis)
         * scaling
         * OdGeMatrix3d::translation(-basePoint.asVector());

@@ -971,21 +971,22 @@ void OdDbDxfReader::keepBlockGroups(const OdDbObjectId& blockId, Span begin, Spa
     if (beginHandle && endHandle && !m_pDb->holdsObject(OdDbHandle(beginHandle))
         && !m_pDb->holdsObject(OdDbHandle(endHandle)))
         m_pDb->m_blockGroupHandles[recordHandle] = {beginHandle, endHandle};
-    if (findCode(begin, 100, false) < begin.end && beginHandle && endHandle) {
+    // A block whose BLOCK groups are kept as read still takes its base
+    // point from them: references place the block by it.
+    const bool bKeptAsRead = findCode(begin, 100, false) < begin.end && beginHandle && endHandle;
+    if (bKeptAsRead)
         m_pSource->blockEnds[recordHandle] = {begin, end};
-        return;
-    }
     // Files without block records (R12 and older) describe the block in
     // its BLOCK groups only; they are written anew, from the record.
     const OdDbBlockTableRecordPtr pBlock = OdDbBlockTableRecord::cast(blockId.openObject().get());
     OdDbDxfGroupFiler filer(m_pDb.get(), m_pSource->groups, begin.begin, begin.end);
     for (int code = filer.nextItem(); code != OdDbDxfFiler::kEndOfData; code = filer.nextItem()) {
         try {
-            if (code == 70)
-                pBlock->m_nFlags = filer.rdInt16();
-            else if (code == 10)
+            if (code == 10)
                 pBlock->m_origin = filer.rdPoint3d();
-            else if (code == 1)
+            else if (code == 70 && !bKeptAsRead)
+                pBlock->m_nFlags = filer.rdInt16();
+            else if (code == 1 && !bKeptAsRead)
                 pBlock->m_pathName = filer.rdString();
         } catch (const OdError& error) {
             damaged(error.context().toUtf8());

@@ -533,9 +533,7 @@ TEST_F(OutlineDxf, BlockReferencesPlaceTheirBlocks)
     EXPECT_EQ(shown, (std::vector<std::wstring>{L"fixed", L"given"}));
 }
 
-// TODO(kit: the base point of a block from the 10 of its BLOCK in files
-// with block records): enable once the kit reads it.
-TEST_F(OutlineDxf, DISABLED_ABlocksBasePointLandsOnTheInsertionPoint)
+TEST_F(OutlineDxf, ABlocksBasePointLandsOnTheInsertionPoint)
 {
     // BASED has its base point at (1,1) and holds a line (1,1)-(2,1).
     const std::vector<Outline::Polyline> lines = PolylinesOf(OutlineOf("ins_based"));

@@ -10,7 +10,6 @@
 #include <kit/OdDbLayerTableRecord.h>
 #include <kit/OdDbLinetypeTableRecord.h>
 #include <kit/OdDbObjectIterator.h>
-#include <kit/OdDbText.h>
 #include <kit/OdRxClass.h>
 #include <kit/OdRxObjectImpl.h>
 
@@ -270,9 +269,9 @@ void CTqDisplayList::Measure(Entry& entry)
             entry.extents.set(OdGePoint2d(extents.minPoint().x, extents.minPoint().y),
                               OdGePoint2d(extents.maxPoint().x, extents.maxPoint().y));
         } else {
-            // TODO(exact extents of every entity): only kinds the entity
-            // cannot measure should come here. A coarse outline gives the
-            // size, a fine one (relative to it) the extents.
+            // An entity that cannot measure itself (one kept as read) is
+            // measured by its outline: a coarse one gives the size, a fine
+            // one (relative to it) the extents.
             BuildOutline(entry, kCoarseChordError);
             const double size = Diagonal(entry.outline.Extents());
             if (size > 0.0 && std::isfinite(size))
@@ -289,27 +288,6 @@ void CTqDisplayList::BuildOutline(Entry& entry, double chordError)
     entry.outline = CTqEntityOutline(pEntity.get(), chordError);
     entry.chordError = chordError;
     ++m_nOutlineBuilds;
-    // TODO(outline text runs): an outline that gives a text's filled box
-    // but no run of text is read here as the run the box holds.
-    for (const CTqEntityOutline::Leaf& constLeaf : entry.outline.Leaves()) {
-        auto& leaf = const_cast<CTqEntityOutline::Leaf&>(constLeaf);
-        if (!leaf.texts.empty() || leaf.path.empty())
-            continue;
-        const OdDbTextPtr pText = OdDbText::cast(leaf.path.back().openObject().get());
-        if (!pText)
-            continue;
-        for (CTqEntityOutline::Polyline& box : leaf.polylines) {
-            if (!box.bFilled || box.bTextBox || box.points.size() != 4)
-                continue;
-            box.bTextBox = true;
-            CTqEntityOutline::TextRun run;
-            run.text = pText->textString();
-            run.origin = box.points[0];
-            run.advance = box.points[1] - box.points[0];
-            run.up = box.points[3] - box.points[0];
-            leaf.texts.push_back(run);
-        }
-    }
 }
 
 void CTqDisplayList::EnsureOutline(Entry& entry, double chordError)

@@ -3,9 +3,7 @@
 #include "TqExport.h"
 
 #include "OdDbCurve.h"
-#include "OdDbKeptGroups.h"
-#include "OdGePoint3d.h"
-#include "OdGeVector3d.h"
+#include "OdDbLineThrough.h"
 
 // A half-infinite line: from its base point along its direction, without
 // end.
@@ -14,10 +12,10 @@ class TQ_EXPORT OdDbRay : public OdDbCurve
     ODRX_DECLARE_MEMBERS(OdDbRay);
 
 public:
-    OdGePoint3d basePoint() const { return m_basePoint; }
+    OdGePoint3d basePoint() const { return m_line.basePoint; }
     void setBasePoint(const OdGePoint3d& value);
     // Of length one.
-    OdGeVector3d unitDir() const { return m_unitDir; }
+    OdGeVector3d unitDir() const { return m_line.unitDir; }
     // Taken to length one; a direction of zero length is refused with
     // OdError(eInvalidInput).
     void setUnitDir(const OdGeVector3d& value);
@@ -31,9 +29,7 @@ public:
     void dxfInFields(OdDbDxfFiler* pFiler) override;
 
 private:
-    OdGePoint3d m_basePoint;
-    OdGeVector3d m_unitDir = OdGeVector3d::kXAxis;
-    OdDbKeptGroups m_kept;                  // groups of its subclass it has no member for
+    OdDbLineThrough m_line;
 };
 
 using OdDbRayPtr = OdSmartPtr<OdDbRay>;

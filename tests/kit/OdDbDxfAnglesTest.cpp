@@ -220,6 +220,20 @@ protected:
 
     OdDbDatabasePtr read(const QString& file) { return m_host.readFile(OdString(file)); }
 
+    // input saved unchanged and changed, as text and as binary; saves gets
+    // the four files.
+    void roundTrips(const QString& input, std::vector<QString>& saves)
+    {
+        for (const OdDb::SaveType type : {OdDb::kDxf, OdDb::kDxb}) {
+            const QString stem = input + (type == OdDb::kDxf ? ".text" : ".binary");
+            DxfRoundTrip roundTrip;
+            roundTrip.type = type;
+            ASSERT_EQ(roundTrip.run(m_host, input, stem + ".plain.dxf", stem + ".changed.dxf"), "");
+            saves.push_back(stem + ".plain.dxf");
+            saves.push_back(stem + ".changed.dxf");
+        }
+    }
+
     void write(OdDbDatabase* pDb, const QString& file, OdDb::SaveType type = OdDb::kDxf)
     {
         OdWrFileBufPtr pBuf = OdWrFileBuf::createObject(OdString(file));
@@ -286,14 +300,7 @@ TEST_F(DxfAngles, DegreesOfAFileAreRadiansInTheKitAndComeBackExactlyInEverySave)
 
     // Unchanged and changed, as text and binary files.
     std::vector<QString> saves;
-    for (const OdDb::SaveType type : {OdDb::kDxf, OdDb::kDxb}) {
-        const QString stem = input + (type == OdDb::kDxf ? ".text" : ".binary");
-        DxfRoundTrip roundTrip;
-        roundTrip.type = type;
-        ASSERT_EQ(roundTrip.run(m_host, input, stem + ".plain.dxf", stem + ".changed.dxf"), "");
-        saves.push_back(stem + ".plain.dxf");
-        saves.push_back(stem + ".changed.dxf");
-    }
+    ASSERT_NO_FATAL_FAILURE(roundTrips(input, saves));
     // Newly made: each model space entity replaced by a copy made from its
     // data list, the records changed.
     forEachAngleObject(pDb.get(), [&](const std::string& kind, int, OdDbObject* pObject) {
@@ -429,14 +436,7 @@ TEST_F(DxfAngles, ConstructionLinesAndRaysAreReadWrittenAndCopied)
 
     // Changed and made anew (through the memory filer), as text and binary.
     std::vector<QString> saves;
-    for (const OdDb::SaveType type : {OdDb::kDxf, OdDb::kDxb}) {
-        const QString stem = input + (type == OdDb::kDxf ? ".text" : ".binary");
-        DxfRoundTrip roundTrip;
-        roundTrip.type = type;
-        ASSERT_EQ(roundTrip.run(m_host, input, stem + ".plain.dxf", stem + ".changed.dxf"), "");
-        saves.push_back(stem + ".plain.dxf");
-        saves.push_back(stem + ".changed.dxf");
-    }
+    ASSERT_NO_FATAL_FAILURE(roundTrips(input, saves));
     const OdDbBlockTableRecordPtr pModel =
         OdDbBlockTableRecord::cast(pDb->getModelSpaceId().openObject(OdDb::kForWrite).get());
     for (const OdDbEntityPtr& pEntity : entities(pDb.get())) {

@@ -108,19 +108,6 @@ void addArc(OdGeExtents3d& extents, const OdGePoint3d& center, const OdGeVector3
     extents.addPoint(OdGePoint3d(high[0], high[1], high[2]));
 }
 
-namespace {
-
-// The circle a bulged segment runs on: centre, radius, and the arc from
-// `from` counter-clockwise over sweep.
-struct BulgeArc
-{
-    double cx;
-    double cy;
-    double radius;
-    double from;
-    double sweep;
-};
-
 BulgeArc bulgeArc(const OdGePoint2d& p0, const OdGePoint2d& p1, double bulge)
 {
     const double dx = p1.x - p0.x;
@@ -138,6 +125,8 @@ BulgeArc bulgeArc(const OdGePoint2d& p0, const OdGePoint2d& p1, double bulge)
     arc.sweep = 4.0 * std::atan(std::fabs(bulge));
     return arc;
 }
+
+namespace {
 
 void addPlanePoint(OdGeExtents3d& extents, double x, double y, const OdGeMatrix3d& toWorld)
 {

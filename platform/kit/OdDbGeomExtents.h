@@ -1,5 +1,7 @@
 #pragma once
 
+#include "TqExport.h"
+
 #include "OdGeExtents3d.h"
 #include "OdGeMatrix3d.h"
 #include "OdGePoint2d.h"
@@ -16,7 +18,7 @@ namespace OdDbGeomExtents {
 
 // The normal made a unit vector; the z axis for a zero one, as files
 // without a usable normal mean.
-OdGeVector3d unitNormal(const OdGeVector3d& normal);
+TQ_EXPORT OdGeVector3d unitNormal(const OdGeVector3d& normal);
 
 // The matrix from the plane of the normal (the arbitrary-axis rule) to
 // world coordinates.
@@ -42,7 +44,7 @@ struct PlaneAxes
 
 // The sweep from start to end, counter-clockwise, in (0, 2 pi]: equal
 // angles make a whole turn.
-double sweepOf(double start, double end);
+TQ_EXPORT double sweepOf(double start, double end);
 
 // Adds the points centre + cos(t) u + sin(t) v for t from start over sweep
 // (radians, sweep at least 2 pi is the whole curve): the two ends and, per
@@ -50,6 +52,19 @@ double sweepOf(double start, double end);
 // it, where the sweep passes them.
 void addArc(OdGeExtents3d& extents, const OdGePoint3d& center, const OdGeVector3d& u,
             const OdGeVector3d& v, double start, double sweep);
+
+// The circle a bulged segment runs on: centre, radius, and the arc from
+// `from` counter-clockwise over sweep (a clockwise segment is the same arc
+// run from its other end).
+struct BulgeArc
+{
+    double cx;
+    double cy;
+    double radius;
+    double from;
+    double sweep;
+};
+TQ_EXPORT BulgeArc bulgeArc(const OdGePoint2d& p0, const OdGePoint2d& p1, double bulge);
 
 // The arc of a bulged segment from p0 to p1 in the plane that toWorld maps
 // to world coordinates; a straight segment adds its ends.

@@ -6,6 +6,11 @@
 
 ODDB_DEFINE_MEMBERS(OdDbAttributeDefinition, OdDbText, L"AcDbAttributeDefinition", L"ATTDEF");
 
+OdResult OdDbAttributeDefinition::getGeomExtents(OdGeExtents3d& extents) const
+{
+    return measureShowing({textString(), m_section.tag}, extents);
+}
+
 void OdDbAttributeDefinition::setTag(const OdString& value)
 {
     setField(m_section.tag, value);

@@ -29,6 +29,10 @@ public:
     OdInt16 fieldLength() const { return m_section.fieldLength; }
     void setFieldLength(OdInt16 value);
 
+    // Seen on its own it shows its tag, inserted its value: the box holds
+    // either.
+    OdResult getGeomExtents(OdGeExtents3d& extents) const override;
+
     void dwgOutFields(OdDbDwgFiler* pFiler) const override;
     void dwgInFields(OdDbDwgFiler* pFiler) override;
     void dxfOutFields(OdDbDxfFiler* pFiler) const override;

@@ -7,7 +7,7 @@
 #include "OdDbGeomExtents.h"
 #include "OdDbSymbolTable.h"
 #include "OdDbSymbolTableRecord.h"
-#include "OdDbText.h"
+#include "OdDbTextLayout.h"
 #include "OdError.h"
 #include "OdGeMatrix3d.h"
 
@@ -242,89 +242,12 @@ void OdDbMText::dxfInFields(OdDbDxfFiler* pFiler)
     });
 }
 
-namespace {
-
-// The lines of the contents as plain text: paragraph breaks and new lines
-// split them, formatting codes and groups show nothing.
-std::vector<OdString> plainLines(const OdString& contents)
-{
-    std::vector<std::wstring> lines(1);
-    const std::wstring text(contents.c_str());
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        const wchar_t c = text[i];
-        if (c == L'{' || c == L'}')
-            continue;
-        if (c == L'\n') {
-            lines.emplace_back();
-            continue;
-        }
-        if (c != L'\\' || i + 1 >= text.size()) {
-            lines.back().push_back(c);
-            continue;
-        }
-        const wchar_t code = text[++i];
-        switch (code) {
-        case L'P':
-            lines.emplace_back();
-            break;
-        case L'~':
-            lines.back().push_back(L' ');
-            break;
-        case L'\\':
-        case L'{':
-        case L'}':
-            lines.back().push_back(code);
-            break;
-        case L'L': case L'l': case L'O': case L'o': case L'K': case L'k': case L'N':
-            break;
-        default: {
-            // A code with a value up to its semicolon (font, height, colour ...).
-            const std::size_t end = text.find(L';', i);
-            i = end == std::wstring::npos ? text.size() : end;
-            break;
-        }
-        }
-    }
-    std::vector<OdString> plain;
-    for (const std::wstring& line : lines)
-        plain.emplace_back(line.c_str());
-    return plain;
-}
-
-// From one base line to the next, in letter heights, at spacing factor 1.
-constexpr double kLineSpacing = 5.0 / 3.0;
-
-} // namespace
-
 OdResult OdDbMText::getGeomExtents(OdGeExtents3d& extents) const
 {
-    // The box the outline draws: as wide as the wrapping width (or the
-    // longest line's estimate without one), as tall as its lines, placed by
-    // the attachment point at the location, along the text's direction.
-    const std::vector<OdString> lines = plainLines(m_contents);
-    double width = m_width;
-    if (width <= 0.0) {
-        for (const OdString& line : lines)
-            width = std::max(width, OdDbText::estimatedWidth(line, m_textHeight, 1.0));
-    }
-    const double total = m_textHeight
-                         + (static_cast<double>(lines.size()) - 1.0) * m_textHeight * kLineSpacing
-                               * m_lineSpacingFactor;
-    const OdGeVector3d normal = OdDbGeomExtents::unitNormal(m_normal);
-    OdGeVector3d xAxis = direction();
-    xAxis -= normal * xAxis.dotProduct(normal);
-    if (xAxis.isZeroLength())
-        xAxis = OdGeMatrix3d::arbitraryAxis(normal);
-    xAxis.normalize();
-    const OdGeVector3d yAxis = normal.crossProduct(xAxis);
-    // 1 to 3 top, 4 to 6 middle, 7 to 9 bottom; left, centre, right within each.
-    const int attachment = static_cast<int>(m_attachment) - 1;
-    const double left = -(attachment % 3) * width / 2.0;
-    const double top = (attachment / 3) * total / 2.0;
+    // The box the lines are drawn in: as wide as the wrapping width (or the
+    // longest line without one), as tall as its lines.
     OdGeExtents3d box;
-    for (const double along : {left, left + width}) {
-        for (const double across : {top - total, top})
-            box.addPoint(m_location + xAxis * along + yAxis * across);
-    }
+    for (const OdGePoint3d& corner : OdDbTextLayout::placeMText(*this).box)
+        box.addPoint(corner);
     return OdDbGeomExtents::handOver(box, extents);
 }

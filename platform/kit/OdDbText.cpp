@@ -6,6 +6,7 @@
 #include "OdDbDxfFiler.h"
 #include "OdDbGeomExtents.h"
 #include "OdDbSymbolTable.h"
+#include "OdDbTextLayout.h"
 #include "OdError.h"
 
 #include <algorithm>
@@ -83,6 +84,11 @@ bool OdDbText::needsAlignmentAdjustment(OdDbDatabase* /*pDb*/) const
 
 void OdDbText::alignedPoints(OdGePoint3d& position, OdGePoint3d& alignmentPoint) const
 {
+    alignedPoints(estimatedWidth(), position, alignmentPoint);
+}
+
+void OdDbText::alignedPoints(double width, OdGePoint3d& position, OdGePoint3d& alignmentPoint) const
+{
     enum { kLeft = 0, kCenter = 1, kRight = 2, kAligned = 3, kMiddle = 4, kFit = 5 };
     enum { kBaseline = 0, kBottom = 1, kVMiddle = 2, kTop = 3 };
     position = m_position;
@@ -93,7 +99,6 @@ void OdDbText::alignedPoints(OdGePoint3d& position, OdGePoint3d& alignmentPoint)
         alignmentPoint = m_position;
         return;
     }
-    const double width = estimatedWidth();
     // From the alignment point back to the start of the base line, in the
     // text's own directions.
     double along = 0.0;
@@ -132,7 +137,12 @@ double OdDbText::estimatedWidth(const OdString& text, double height, double widt
 
 double OdDbText::estimatedDescent() const
 {
-    return m_height * kDescentPerHeight;
+    return estimatedDescent(m_height);
+}
+
+double OdDbText::estimatedDescent(double height)
+{
+    return height * kDescentPerHeight;
 }
 
 void OdDbText::setThickness(double value)
@@ -349,50 +359,19 @@ void OdDbText::dxfInTextFields(OdDbDxfFiler* pFiler, bool withVerticalMode)
 
 OdResult OdDbText::getGeomExtents(OdGeExtents3d& extents) const
 {
-    // The box the outline draws around the text: its estimated width from
-    // the start of the base line, its descent below and its height above,
-    // along the text's own axes in the plane of the normal. The points are
-    // in that plane, as files give them.
-    OdGePoint3d position;
-    OdGePoint3d alignmentPoint;
-    alignedPoints(position, alignmentPoint);
-    double rotation = m_rotation;
-    double width = estimatedWidth();
-    // Aligned and fit texts run from the position to the alignment point.
-    if (m_horizontalMode == 3 || m_horizontalMode == 5) {
-        const double u = alignmentPoint.x - position.x;
-        const double v = alignmentPoint.y - position.y;
-        if (u * u + v * v > 0.0) {
-            rotation = std::atan2(v, u);
-            width = std::hypot(u, v);
-        }
-    }
-    double left = 0.0;
-    double right = width;
-    double bottom = -estimatedDescent();
-    double top = m_height;
-    if (m_generationFlags & 2) {    // backward
-        left = -width;
-        right = 0.0;
-    }
-    if (m_generationFlags & 4) {    // upside down
-        std::swap(bottom, top);
-        bottom = -bottom;
-        top = -top;
-    }
-    const double cosine = std::cos(rotation);
-    const double sine = std::sin(rotation);
-    const OdGeVector3d xAxis(cosine, sine, 0.0);
-    const OdGeVector3d yAxis(-sine, cosine, 0.0);
-    const OdGeVector3d normal = OdDbGeomExtents::unitNormal(m_normal);
-    const OdGeMatrix3d toWorld = OdDbGeomExtents::planeToWorld(normal);
+    return measureShowing({m_textString}, extents);
+}
+
+OdResult OdDbText::measureShowing(std::initializer_list<OdString> shown, OdGeExtents3d& extents) const
+{
+    // The box the letters are drawn in, lifted by the thickness.
     OdGeExtents3d box;
-    for (const double along : {left, right}) {
-        for (const double across : {bottom, top}) {
-            OdGePoint3d corner = position + xAxis * along + yAxis * across;
-            box.addPoint(corner.transformBy(toWorld));
-        }
+    for (const OdString& string : shown) {
+        double descent = 0.0;
+        const OdDbTextLayout::Run run = OdDbTextLayout::placeText(*this, string, descent);
+        for (const OdGePoint3d& corner : run.box(descent))
+            box.addPoint(corner);
     }
-    OdDbGeomExtents::extrude(box, normal, m_thickness);
+    OdDbGeomExtents::extrude(box, OdDbGeomExtents::unitNormal(m_normal), m_thickness);
     return OdDbGeomExtents::handOver(box, extents);
 }

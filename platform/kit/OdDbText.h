@@ -10,6 +10,8 @@
 #include "OdString.h"
 #include "OdTypes.h"
 
+#include <initializer_list>
+
 class OdDbDatabase;
 
 // A line of text: where it sits (position, or the alignment point when
@@ -71,8 +73,12 @@ public:
     // The two points as the alignment modes give them (adjustAlignment),
     // in the plane of the normal: what a drawing of the text starts from.
     void alignedPoints(OdGePoint3d& position, OdGePoint3d& alignmentPoint) const;
+    // The same for a line of the given estimated width shown in place of
+    // the text's own (a tag where the value would stand).
+    void alignedPoints(double width, OdGePoint3d& position, OdGePoint3d& alignmentPoint) const;
     // The same estimate for any line of plain text.
     static double estimatedWidth(const OdString& text, double height, double widthFactor);
+    static double estimatedDescent(double height);
 
     OdResult getGeomExtents(OdGeExtents3d& extents) const override;
 
@@ -92,8 +98,11 @@ protected:
     void dxfInTextFields(OdDbDxfFiler* pFiler, bool withVerticalMode = true);
     OdInt16& verticalModeField() { return m_verticalMode; }
 
-private:
+    // The box of the letters of each string as the text would show it at
+    // its alignment, all together, lifted by the thickness.
+    OdResult measureShowing(std::initializer_list<OdString> shown, OdGeExtents3d& extents) const;
 
+private:
     double m_thickness = 0.0;
     OdGePoint3d m_position;
     double m_height = 0.2;

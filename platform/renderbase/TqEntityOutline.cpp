@@ -4,7 +4,6 @@
 #include "TqOutlineHatch.h"
 #include "TqOutlineProxy.h"
 #include "TqOutlineSpline.h"
-#include "TqOutlineText.h"
 
 #include <kit/OdDb2dPolyline.h>
 #include <kit/OdDb2dVertex.h>
@@ -37,6 +36,7 @@
 #include <kit/OdDbSolid.h>
 #include <kit/OdDbSpline.h>
 #include <kit/OdDbText.h>
+#include <kit/OdDbTextLayout.h>
 #include <kit/OdDbXline.h>
 #include <kit/OdGePoint3d.h>
 #include <kit/OdGeVector3d.h>
@@ -805,10 +805,10 @@ private:
             text = at == std::wstring::npos ? measured : text.replace(at, 2, measured);
         }
         const std::vector<std::wstring> lines =
-            CTqOutlineText::MTextLines(OdString(text), kDefaultArrowSize, 0.0);
+            OdDbTextLayout::mTextLines(OdString(text), kDefaultArrowSize, 0.0);
         if (lines.empty() || lines.front().empty())
             return;
-        const double width = CTqOutlineText::LineWidth(lines.front(), kDefaultArrowSize);
+        const double width = OdDbTextLayout::lineWidth(lines.front(), kDefaultArrowSize);
         const double rotation = dimension.textRotation();
         const OdGeMatrix3d plane = PlaneToSpace(dimension.normal());
         OdGeVector3d along(std::cos(rotation), std::sin(rotation), 0.0);
@@ -826,10 +826,7 @@ private:
     void AddTextRun(const std::wstring& text, const OdGePoint3d& origin,
                     const OdGeVector3d& advance, const OdGeVector3d& up, double descent)
     {
-        const double height = up.length();
-        const OdGeVector3d down = height > 0.0 ? up * (-descent / height) : OdGeVector3d();
-        Stroke({origin + down, origin + advance + down, origin + advance + up, origin + up}, true,
-               true);
+        Stroke(OdDbTextLayout::Run{text, origin, advance, up}.box(descent), true, true);
         m_pLeaf->polylines.back().bTextBox = true;
         CTqEntityOutline::TextRun run;
         run.text = OdString(text);
@@ -839,7 +836,7 @@ private:
         m_pLeaf->texts.push_back(std::move(run));
     }
 
-    void AddTextRun(const CTqOutlineText::Run& run, double descent)
+    void AddTextRun(const OdDbTextLayout::Run& run, double descent)
     {
         AddTextRun(run.text, run.origin, run.advance, run.up, descent);
     }
@@ -854,17 +851,17 @@ private:
                 string = pDefinition->tag();
         }
         double descent = 0.0;
-        const CTqOutlineText::Run run = CTqOutlineText::PlaceText(text, string, descent);
+        const OdDbTextLayout::Run run = OdDbTextLayout::placeText(text, string, descent);
         AddTextRun(run, descent);
     }
 
     void AddMText(const OdDbMText& text)
     {
-        const CTqOutlineText::Paragraphs placed = CTqOutlineText::PlaceMText(text);
+        const OdDbTextLayout::Paragraphs placed = OdDbTextLayout::placeMText(text);
         Stroke(placed.box, true, true);
         m_pLeaf->polylines.back().bTextBox = true;
         m_pLeaf->texts.reserve(m_pLeaf->texts.size() + placed.runs.size());
-        for (const CTqOutlineText::Run& line : placed.runs) {
+        for (const OdDbTextLayout::Run& line : placed.runs) {
             CTqEntityOutline::TextRun run;
             run.text = OdString(line.text);
             run.origin = ToPlan(line.origin);

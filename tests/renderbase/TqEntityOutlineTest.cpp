@@ -5,8 +5,10 @@
 
 #include <kit/OdDbCircle.h>
 #include <kit/OdDbDimension.h>
+#include <kit/OdDbAttributeDefinition.h>
 #include <kit/OdDbMText.h>
 #include <kit/OdDbPoint.h>
+#include <kit/OdDbText.h>
 
 #include <algorithm>
 #include <cmath>
@@ -240,4 +242,82 @@ TEST(TqOutlineHitTest, AreasAreHitOverTheirInsideButNotInTheirHoles)
     }
     EXPECT_EQ(HitTest::Distance(hatch, {1, 5}), 0.0);
     EXPECT_NEAR(HitTest::Distance(hatch, {5, 5}), 2.0, 1e-12);
+}
+
+// The view leaves out what lies outside the screen by the boxes texts
+// measure, so every letter a text shows must lie within its box.
+TEST_F(SelectionDrawing, WhatATextShowsLiesWithinTheBoxItMeasures)
+{
+    const auto text = [](double rotation, OdInt16 mode, OdInt16 flags, double oblique) {
+        OdDbTextPtr pText = OdDbText::createObject();
+        pText->setPosition(OdGePoint3d(2, 3, 0));
+        pText->setAlignmentPoint(OdGePoint3d(20, 8, 0));
+        pText->setHeight(2);
+        pText->setTextString(L"Quite%%d long");
+        pText->setRotation(rotation);
+        pText->setHorizontalMode(mode);
+        pText->setGenerationFlags(flags);
+        pText->setOblique(oblique);
+        return OdDbEntityPtr(pText);
+    };
+    const auto mtext = [](double width, const wchar_t* contents) {
+        OdDbMTextPtr pText = OdDbMText::createObject();
+        pText->setLocation(OdGePoint3d(-4, 1, 0));
+        pText->setTextHeight(1.5);
+        pText->setWidth(width);
+        pText->setAttachment(OdDbMText::kBottomRight);
+        pText->setContents(contents);
+        return OdDbEntityPtr(pText);
+    };
+    OdDbAttributeDefinitionPtr pDefinition = OdDbAttributeDefinition::createObject();
+    pDefinition->setHeight(1);
+    pDefinition->setTag(L"A_MUCH_LONGER_TAG");
+    pDefinition->setHorizontalMode(2);   // right
+    pDefinition->setAlignmentPoint(OdGePoint3d(5, 5, 0));
+    struct Row { const char* name; OdDbEntityPtr pEntity; };
+    const Row rows[] = {
+        {"plain", text(0.3, 0, 0, 0.0)},
+        {"aligned: taller to fill its base line", text(0.0, 3, 0, 0.0)},
+        {"fit", text(0.0, 5, 0, 0.0)},
+        {"slanted", text(0.0, 0, 0, 0.5)},
+        {"backward and upside down, centred", text(1.0, 1, 6, -0.4)},
+        {"multi-line text wrapped at its width", mtext(6, L"one two three four five six seven")},
+        {"lines broken by codes", mtext(0, L"a\\Xbelow\\P{\\H2x;\\U+00B0 escaped \\\\ still}")},
+        {"a definition alone shows its tag", OdDbEntityPtr(pDefinition)},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        OdGeExtents3d measured;
+        ASSERT_EQ(row.pEntity->getGeomExtents(measured), eOk);
+        const OdGeExtents2d drawn = Outline(row.pEntity.get()).Extents();
+        ASSERT_TRUE(drawn.isValidExtents());
+        constexpr double kSlack = 1e-9;
+        EXPECT_LE(measured.minPoint().x, drawn.minPoint().x + kSlack);
+        EXPECT_LE(measured.minPoint().y, drawn.minPoint().y + kSlack);
+        EXPECT_GE(measured.maxPoint().x, drawn.maxPoint().x - kSlack);
+        EXPECT_GE(measured.maxPoint().y, drawn.maxPoint().y - kSlack);
+    }
+}
+
+TEST_F(SelectionDrawing, ATagShownInPlaceOfItsValueStandsAtTheAlignment)
+{
+    // Right-aligned and centred definitions with a short default value: the
+    // tag ends at (or centres on) the alignment point, whatever its length.
+    for (const OdInt16 mode : {OdInt16(1), OdInt16(2)}) {
+        SCOPED_TRACE(mode);
+        OdDbAttributeDefinitionPtr pDefinition = OdDbAttributeDefinition::createObject();
+        pDefinition->setHeight(1);
+        pDefinition->setTextString(L"v");
+        pDefinition->setTag(L"TAG_OF_TWENTY_LETTERS");
+        pDefinition->setHorizontalMode(mode);
+        pDefinition->setAlignmentPoint(OdGePoint3d(5, 5, 0));
+        const Outline outline(pDefinition.get());
+        ASSERT_EQ(outline.Leaves().size(), 1u);
+        ASSERT_EQ(outline.Leaves()[0].texts.size(), 1u);
+        const Outline::TextRun& run = outline.Leaves()[0].texts[0];
+        EXPECT_EQ(run.text, OdString(L"TAG_OF_TWENTY_LETTERS"));
+        const double reference = mode == 1 ? run.origin.x + run.advance.x / 2 : run.origin.x + run.advance.x;
+        EXPECT_NEAR(reference, 5.0, 1e-9);
+        EXPECT_NEAR(run.origin.y, 5.0, 1e-9);
+    }
 }

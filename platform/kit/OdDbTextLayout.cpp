@@ -1,8 +1,9 @@
-#include "TqOutlineText.h"
+#include "OdDbTextLayout.h"
 
-#include <kit/OdDbMText.h>
-#include <kit/OdDbText.h>
-#include <kit/OdGeMatrix3d.h>
+#include "OdDbGeomExtents.h"
+#include "OdDbMText.h"
+#include "OdDbText.h"
+#include "OdGeMatrix3d.h"
 
 #include <algorithm>
 #include <cmath>
@@ -17,17 +18,17 @@ constexpr double kMTextLineSpacing = 5.0 / 3.0;
 // Stands for a space no line may break at (\~) until the lines are wrapped.
 constexpr wchar_t kHardSpace = L'\u00a0';
 
-bool IsHex(wchar_t c)
+bool isHex(wchar_t c)
 {
     return (c >= L'0' && c <= L'9') || (c >= L'a' && c <= L'f') || (c >= L'A' && c <= L'F');
 }
 
 // Splits a paragraph at spaces into lines no wider than width, where the
 // words allow; a word wider than the width keeps a line of its own.
-void Wrap(const std::wstring& paragraph, double height, double width,
+void wrap(const std::wstring& paragraph, double height, double width,
           std::vector<std::wstring>& lines)
 {
-    if (width <= 0.0 || CTqOutlineText::LineWidth(paragraph, height) <= width) {
+    if (width <= 0.0 || OdDbTextLayout::lineWidth(paragraph, height) <= width) {
         lines.push_back(paragraph);
         return;
     }
@@ -39,7 +40,7 @@ void Wrap(const std::wstring& paragraph, double height, double width,
             end = paragraph.size();
         const std::wstring word = paragraph.substr(start, end - start);
         const std::wstring longer = line.empty() ? word : line + L' ' + word;
-        if (!line.empty() && CTqOutlineText::LineWidth(longer, height) > width) {
+        if (!line.empty() && OdDbTextLayout::lineWidth(longer, height) > width) {
             lines.push_back(line);
             line = word;
         } else {
@@ -52,7 +53,7 @@ void Wrap(const std::wstring& paragraph, double height, double width,
 
 } // namespace
 
-std::wstring CTqOutlineText::DecodeSpecials(const std::wstring& text)
+std::wstring OdDbTextLayout::decodeSpecials(const std::wstring& text)
 {
     if (text.find(L"%%") == std::wstring::npos)
         return text;
@@ -89,7 +90,7 @@ std::wstring CTqOutlineText::DecodeSpecials(const std::wstring& text)
     return result;
 }
 
-std::vector<std::wstring> CTqOutlineText::MTextLines(const OdString& contents, double height,
+std::vector<std::wstring> OdDbTextLayout::mTextLines(const OdString& contents, double height,
                                                      double wrapWidth)
 {
     std::vector<std::wstring> paragraphs(1);
@@ -137,8 +138,8 @@ std::vector<std::wstring> CTqOutlineText::MTextLines(const OdString& contents, d
             break;   // switches that draw nothing
         case L'U':
             // \U+XXXX: the character of that code point.
-            if (i + 5 < text.size() && text[i + 1] == L'+' && IsHex(text[i + 2])
-                && IsHex(text[i + 3]) && IsHex(text[i + 4]) && IsHex(text[i + 5])) {
+            if (i + 5 < text.size() && text[i + 1] == L'+' && isHex(text[i + 2])
+                && isHex(text[i + 3]) && isHex(text[i + 4]) && isHex(text[i + 5])) {
                 line.push_back(static_cast<wchar_t>(std::stoi(text.substr(i + 2, 4), nullptr, 16)));
                 i += 5;
             }
@@ -166,7 +167,7 @@ std::vector<std::wstring> CTqOutlineText::MTextLines(const OdString& contents, d
     std::vector<std::wstring> lines;
     lines.reserve(paragraphs.size());
     for (const std::wstring& paragraph : paragraphs)
-        Wrap(DecodeSpecials(paragraph), height, wrapWidth, lines);
+        wrap(decodeSpecials(paragraph), height, wrapWidth, lines);
     for (std::wstring& line : lines) {
         for (wchar_t& c : line) {
             if (c == kHardSpace)
@@ -176,22 +177,30 @@ std::vector<std::wstring> CTqOutlineText::MTextLines(const OdString& contents, d
     return lines;
 }
 
-double CTqOutlineText::LineWidth(const std::wstring& line, double height)
+std::vector<OdGePoint3d> OdDbTextLayout::Run::box(double descent) const
+{
+    const double height = up.length();
+    const OdGeVector3d down = height > 0.0 ? up * (-descent / height) : OdGeVector3d();
+    return {origin + down, origin + advance + down, origin + advance + up, origin + up};
+}
+
+double OdDbTextLayout::lineWidth(const std::wstring& line, double height)
 {
     return OdDbText::estimatedWidth(OdString(line.c_str()), height, 1.0);
 }
 
-CTqOutlineText::Run CTqOutlineText::PlaceText(const OdDbText& text, const OdString& string,
+OdDbTextLayout::Run OdDbTextLayout::placeText(const OdDbText& text, const OdString& string,
                                               double& descent)
 {
+    // A tag shown in place of the value stands where the value would, with
+    // its own width.
+    double height = text.height();
+    double width = string == text.textString() ? text.estimatedWidth()
+                                               : OdDbText::estimatedWidth(string, height, text.widthFactor());
     OdGePoint3d position;
     OdGePoint3d alignment;
-    text.alignedPoints(position, alignment);
+    text.alignedPoints(width, position, alignment);
     double rotation = text.rotation();
-    double height = text.height();
-    double width = text.estimatedWidth();
-    if (string != text.textString())
-        width = OdDbText::estimatedWidth(string, height, text.widthFactor());
     // Aligned and fit texts run from the position to the alignment point;
     // aligned ones keep their proportions, fit ones their height.
     const OdInt16 mode = text.horizontalMode();
@@ -206,7 +215,7 @@ CTqOutlineText::Run CTqOutlineText::PlaceText(const OdDbText& text, const OdStri
             width = run;
         }
     }
-    descent = text.estimatedDescent() * height / text.height();
+    descent = OdDbText::estimatedDescent(height);
     // The text's own axes: backward runs it the other way, upside down
     // turns it over; the oblique angle slants the letters' up strokes.
     OdGeVector3d along(std::cos(rotation), std::sin(rotation), 0.0);
@@ -215,26 +224,23 @@ CTqOutlineText::Run CTqOutlineText::PlaceText(const OdDbText& text, const OdStri
         along = -along;
     if (text.generationFlags() & 4)
         up = -up;
-    OdGeVector3d normal = text.normal();
-    if (normal.isZeroLength())
-        normal = OdGeVector3d::kZAxis;
-    const OdGeMatrix3d plane = OdGeMatrix3d::planeToWorld(normal);
+    const OdGeMatrix3d plane = OdGeMatrix3d::planeToWorld(OdDbGeomExtents::unitNormal(text.normal()));
     Run run;
-    run.text = DecodeSpecials(string.c_str());
+    run.text = decodeSpecials(string.c_str());
     run.origin = position.transformBy(plane);
     run.advance = (along * width).transformBy(plane);
     run.up = ((up + along * std::tan(text.oblique())) * height).transformBy(plane);
     return run;
 }
 
-CTqOutlineText::Paragraphs CTqOutlineText::PlaceMText(const OdDbMText& text)
+OdDbTextLayout::Paragraphs OdDbTextLayout::placeMText(const OdDbMText& text)
 {
     const double height = text.textHeight();
-    const std::vector<std::wstring> lines = MTextLines(text.contents(), height, text.width());
+    const std::vector<std::wstring> lines = mTextLines(text.contents(), height, text.width());
     std::vector<double> widths(lines.size());
     double width = text.width();
     for (std::size_t i = 0; i < lines.size(); ++i) {
-        widths[i] = LineWidth(lines[i], height);
+        widths[i] = lineWidth(lines[i], height);
         if (text.width() <= 0.0)
             width = std::max(width, widths[i]);
     }

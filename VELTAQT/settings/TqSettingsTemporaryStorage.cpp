@@ -125,9 +125,8 @@ void CTqSettingsTemporaryStorage::setValue(const QString& group, const QString& 
                                            const QVariant& value)
 {
     onKey(group, key, false,
-          [this, &value](CTqSettingsTemporaryStorageNode& node, const QString& name) {
-              if (node.setValue(name, value))
-                  ++m_nRevision;
+          [&value](CTqSettingsTemporaryStorageNode& node, const QString& name) {
+              node.setValue(name, value);
               return true;
           });
 }
@@ -155,7 +154,6 @@ bool CTqSettingsTemporaryStorage::contains(const QString& key)
 
 void CTqSettingsTemporaryStorage::remove(const QString& key)
 {
-    ++m_nRevision;
     if (key.isEmpty()) {
         GetNode()->clear();
         return;
@@ -181,8 +179,6 @@ bool CTqSettingsTemporaryStorage::removeGroup(const QString& name)
     QString lowered = name.toLower();
     const bool bOpened = beginGroupFromKey(lowered);
     const bool bRemoved = GetNode()->removeGroup(lowered);
-    if (bRemoved)
-        ++m_nRevision;
     if (bOpened)
         endGroup();
     return bRemoved;
@@ -211,7 +207,6 @@ QStringList CTqSettingsTemporaryStorage::allKeys() const
 
 void CTqSettingsTemporaryStorage::clear()
 {
-    ++m_nRevision;
     m_root.clear();
     // The node stack pointed into the tree just deleted: walk the open
     // groups again so that every open level has a node once more.

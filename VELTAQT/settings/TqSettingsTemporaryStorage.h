@@ -31,6 +31,8 @@ public:
     void endGroup();                        // nothing when no group is open
     QString group() const;                  // the last opened path, ending with "/"
 
+    // Replaces what the key held without comparing: QVariant compares
+    // decimals with a tolerance, and a small change would look like none.
     void setValue(const QString& key, const QVariant& value);
     QVariant value(const QString& key, const QVariant& defaultValue = QVariant());
     // The same within group, as between beginGroup(group) and endGroup().
@@ -51,10 +53,6 @@ public:
     // Empties the tree. Open groups stay open: they are made again, empty.
     void clear();
 
-    // Grows with every change of a value or of the tree; a value set to
-    // what it was is no change.
-    quint64 Revision() const { return m_nRevision; }
-
 private:
     CTqSettingsTemporaryStorageNode* GetNode() const;
     // On a normalised key: opens the group before the last "/" and leaves
@@ -70,5 +68,4 @@ private:
     QStringList m_groupStack;                                // one entry per beginGroup
     std::vector<CTqSettingsTemporaryStorageNode*> m_nodeStack;   // in step; not owned
     CTqSettingsTemporaryStorageNode m_root;
-    quint64 m_nRevision = 0;
 };

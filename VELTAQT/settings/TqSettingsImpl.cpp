@@ -782,13 +782,13 @@ bool CTqSettingsImpl::WriteXml(QIODevice& device, const QMap<QString, QVariant>&
 
 QVariant CTqSettingsImpl::ReadValue(const CTqString& group, const CTqString& key)
 {
-    return m_storage.value(group.toQString(), key.toQString());
+    return m_storage.valueIn(group.toQString(), key.toQString());
 }
 
 void CTqSettingsImpl::WriteValue(const CTqString& group, const CTqString& key,
                                  const QVariant& value)
 {
-    m_storage.setValue(group.toQString(), key.toQString(), value);
+    m_storage.setValueIn(group.toQString(), key.toQString(), value);
 }
 
 // ------------------------------------------------------------ kernel interface
@@ -808,25 +808,18 @@ bool CTqSettingsImpl::HasGroup(const CTqString& group, const CTqString& subgroup
 
 bool CTqSettingsImpl::HasKey(const CTqString& group, const CTqString& key)
 {
-    m_storage.beginGroup(group.toQString());
-    const bool bFound = m_storage.contains(key.toQString());
-    m_storage.endGroup();
-    return bFound;
+    return m_storage.containsIn(group.toQString(), key.toQString());
 }
 
 std::vector<CTqString> CTqSettingsImpl::GetGroups(const CTqString& group)
 {
-    m_storage.beginGroup(group.toQString());
-    const QStringList names = m_storage.childGroups();
-    m_storage.endGroup();
+    const QStringList names = m_storage.childGroupsIn(group.toQString());
     return std::vector<CTqString>(names.cbegin(), names.cend());
 }
 
 std::vector<CTqString> CTqSettingsImpl::GetKeys(const CTqString& group)
 {
-    m_storage.beginGroup(group.toQString());
-    const QStringList keys = m_storage.childKeys();
-    m_storage.endGroup();
+    const QStringList keys = m_storage.childKeysIn(group.toQString());
     return std::vector<CTqString>(keys.cbegin(), keys.cend());
 }
 

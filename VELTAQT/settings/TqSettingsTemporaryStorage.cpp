@@ -99,6 +99,16 @@ CTqSettingsTemporaryStorageNode* walk(CTqSettingsTemporaryStorageNode* pNode, co
 
 } // namespace
 
+CTqSettingsTemporaryStorageNode* CTqSettingsTemporaryStorage::GetNodeIn(const QString& group)
+{
+    // The groups walked from the current one as opening them would, without
+    // the bookkeeping of open groups that would only be undone.
+    CTqSettingsTemporaryStorageNode* pNode = GetNode();
+    if (!group.isEmpty())
+        pNode = walk(pNode, processKey(group), nullptr);
+    return pNode;
+}
+
 template <typename Result, typename Action>
 Result CTqSettingsTemporaryStorage::onKey(const QString& group, const QString& key,
                                           Result noKeyResult, Action action)
@@ -106,23 +116,18 @@ Result CTqSettingsTemporaryStorage::onKey(const QString& group, const QString& k
     const QString name = processKey(key);
     if (name.isEmpty())
         return noKeyResult;
-    // The groups walked from the current one as opening them would, without
-    // the bookkeeping of open groups that would only be undone.
-    CTqSettingsTemporaryStorageNode* pNode = GetNode();
-    if (!group.isEmpty())
-        pNode = walk(pNode, processKey(group), nullptr);
     int last = 0;
-    pNode = walk(pNode, name, &last);
+    CTqSettingsTemporaryStorageNode* pNode = walk(GetNodeIn(group), name, &last);
     return action(*pNode, name.mid(last));
 }
 
 void CTqSettingsTemporaryStorage::setValue(const QString& key, const QVariant& value)
 {
-    setValue(QString(), key, value);
+    setValueIn(QString(), key, value);
 }
 
-void CTqSettingsTemporaryStorage::setValue(const QString& group, const QString& key,
-                                           const QVariant& value)
+void CTqSettingsTemporaryStorage::setValueIn(const QString& group, const QString& key,
+                                             const QVariant& value)
 {
     onKey(group, key, false,
           [&value](CTqSettingsTemporaryStorageNode& node, const QString& name) {
@@ -133,11 +138,11 @@ void CTqSettingsTemporaryStorage::setValue(const QString& group, const QString& 
 
 QVariant CTqSettingsTemporaryStorage::value(const QString& key, const QVariant& defaultValue)
 {
-    return value(QString(), key, defaultValue);
+    return valueIn(QString(), key, defaultValue);
 }
 
-QVariant CTqSettingsTemporaryStorage::value(const QString& group, const QString& key,
-                                            const QVariant& defaultValue)
+QVariant CTqSettingsTemporaryStorage::valueIn(const QString& group, const QString& key,
+                                              const QVariant& defaultValue)
 {
     return onKey(group, key, defaultValue,
                  [&defaultValue](CTqSettingsTemporaryStorageNode& node, const QString& name) {
@@ -147,9 +152,28 @@ QVariant CTqSettingsTemporaryStorage::value(const QString& group, const QString&
 
 bool CTqSettingsTemporaryStorage::contains(const QString& key)
 {
-    return onKey(QString(), key, false, [](CTqSettingsTemporaryStorageNode& node, const QString& name) {
+    return containsIn(QString(), key);
+}
+
+bool CTqSettingsTemporaryStorage::containsIn(const QString& group, const QString& key)
+{
+    return onKey(group, key, false, [](CTqSettingsTemporaryStorageNode& node, const QString& name) {
         return node.contains(name);
     });
+}
+
+QStringList CTqSettingsTemporaryStorage::childGroupsIn(const QString& group)
+{
+    QStringList groups;
+    GetNodeIn(group)->childGroups(groups, false);
+    return groups;
+}
+
+QStringList CTqSettingsTemporaryStorage::childKeysIn(const QString& group)
+{
+    QStringList keys;
+    GetNodeIn(group)->childKeys(QString(), keys);
+    return keys;
 }
 
 void CTqSettingsTemporaryStorage::remove(const QString& key)

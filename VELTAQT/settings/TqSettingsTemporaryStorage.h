@@ -35,11 +35,14 @@ public:
     // decimals with a tolerance, and a small change would look like none.
     void setValue(const QString& key, const QVariant& value);
     QVariant value(const QString& key, const QVariant& defaultValue = QVariant());
-    // The same within group, as between beginGroup(group) and endGroup().
-    void setValue(const QString& group, const QString& key, const QVariant& value);
-    QVariant value(const QString& group, const QString& key,
-                   const QVariant& defaultValue = QVariant());
     bool contains(const QString& key);
+    // The same within group, as between beginGroup(group) and endGroup().
+    void setValueIn(const QString& group, const QString& key, const QVariant& value);
+    QVariant valueIn(const QString& group, const QString& key,
+                     const QVariant& defaultValue = QVariant());
+    bool containsIn(const QString& group, const QString& key);
+    QStringList childGroupsIn(const QString& group);
+    QStringList childKeysIn(const QString& group);
     // An empty key clears the current group; otherwise erases the value
     // only, never a group of the same name.
     void remove(const QString& key);
@@ -55,6 +58,8 @@ public:
 
 private:
     CTqSettingsTemporaryStorageNode* GetNode() const;
+    // The node of group below the current one, made as opening it would.
+    CTqSettingsTemporaryStorageNode* GetNodeIn(const QString& group);
     // On a normalised key: opens the group before the last "/" and leaves
     // the last part in key; false (nothing opened) when there is no "/".
     bool beginGroupFromKey(QString& key);

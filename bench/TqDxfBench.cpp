@@ -52,6 +52,8 @@
 #include <QString>
 #include <QTemporaryDir>
 
+#include "TqBenchChild.h"
+
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -68,9 +70,7 @@
 #include <string_view>
 #include <vector>
 
-#include <fcntl.h>
 #include <spawn.h>
-#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -451,43 +451,16 @@ Fresh runFresh(const std::string& step, const std::string& path)
 // is what the kernel tells of it once it ended: it is started from a small
 // process of its own (this program with --program), since a process
 // started by posix_spawn counts the memory of the one that started it.
-// Its settings go to a home folder of the run's.
-#ifndef TQ_PROGRAM
-#define TQ_PROGRAM ""
-#endif
-
+// Its settings and output go to a home folder of the run's.
 Fresh runProgram(const std::string& drawing, const std::string& home)
 {
-    const std::string script = home + "/exit.scr";
-    std::vector<std::string> args = {TQ_PROGRAM, "-b", script};
+    std::vector<std::string> args = {TQ_PROGRAM, "-b", home + "/exit.scr"};
     if (!drawing.empty())
         args.push_back(drawing);
-    std::vector<std::string> environment = {"HOME=" + home, "QT_QPA_PLATFORM=offscreen"};
-    for (char** pVariable = environ; *pVariable; ++pVariable) {
-        if (std::strncmp(*pVariable, "HOME=", 5) != 0 && std::strncmp(*pVariable, "QT_QPA_PLATFORM=", 16) != 0)
-            environment.emplace_back(*pVariable);
-    }
-    std::vector<char*> argv;
-    for (std::string& arg : args)
-        argv.push_back(arg.data());
-    argv.push_back(nullptr);
-    std::vector<char*> envp;
-    for (std::string& variable : environment)
-        envp.push_back(variable.data());
-    envp.push_back(nullptr);
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
-    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
-    const Clock::time_point start = Clock::now();
-    pid_t child = 0;
-    const int spawned = posix_spawn(&child, args[0].c_str(), &actions, nullptr, argv.data(), envp.data());
-    posix_spawn_file_actions_destroy(&actions);
-    int status = 0;
-    rusage usage{};
-    if (spawned != 0 || wait4(child, &status, 0, &usage) != child || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
-        throw std::runtime_error("the program failed on " + drawing);
-    return Fresh{secondsSince(start), static_cast<double>(usage.ru_maxrss) * 1024.0};
+    tqbench::ChildEnvironment environment(home, home + "/runtime");
+    const tqbench::ChildRun run =
+        tqbench::runTimed(args, environment.envp(), home + "/program.log");
+    return Fresh{run.seconds, run.peakBytes};
 }
 
 // The home folder and the job of the program's runs.
@@ -495,7 +468,11 @@ const std::string& programHome()
 {
     static const std::string home = [] {
         const std::string folder = Drawings::instance().scratch("home");
-        QDir().mkpath(QString::fromStdString(folder));
+        const QString runtime = QString::fromStdString(folder + "/runtime");
+        if (!QDir().mkpath(runtime)
+            || !QFile::setPermissions(runtime, QFileDevice::ReadOwner | QFileDevice::WriteOwner
+                                                   | QFileDevice::ExeOwner))
+            throw std::runtime_error("cannot make the program's home folder");
         std::FILE* pScript = std::fopen((folder + "/exit.scr").c_str(), "wb");
         if (!pScript)
             throw std::runtime_error("cannot write the job");

@@ -29,15 +29,10 @@
 // whole run, each with a HOME of its own. The program timed is the one given,
 // else $TQ_PLANDREL, else ../../bin/Plandrel from this binary's folder; the
 // floor program is looked up beside this binary.
+#include "TqBenchChild.h"
+
 #include <benchmark/benchmark.h>
 
-#include <fcntl.h>
-#include <poll.h>
-#include <signal.h>
-#include <spawn.h>
-#include <sys/stat.h>
-#include <sys/syscall.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -57,16 +52,12 @@
 #include <utility>
 #include <vector>
 
-extern char** environ;
-
 namespace {
 
 namespace fs = std::filesystem;
-using Clock = std::chrono::steady_clock;
-
-// A child that has not exited by then has hung; the run fails rather than
-// waits for ever.
-constexpr int kChildTimeoutMs = 120000;
+using tqbench::ChildEnvironment;
+using tqbench::runTimed;
+using tqbench::tail;
 
 // The drawing: five entities in the oldest DXF form every reader takes. The
 // text entity's value is looked for in the saved file, which tells a saved
@@ -182,120 +173,6 @@ std::string readFile(const fs::path& path)
     return std::string(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
 }
 
-// The last lines a child printed, on a line of their own, for an error
-// message; empty when it printed nothing.
-std::string tail(const fs::path& log)
-{
-    const std::string text = readFile(log);
-    if (text.empty())
-        return text;
-    return "\n" + (text.size() > 600 ? "..." + text.substr(text.size() - 600) : text);
-}
-
-// The environment every child gets: this one's, with its own HOME and
-// runtime folder, Qt's offscreen platform, and nothing that points at the
-// user's configuration or display.
-class ChildEnvironment
-{
-public:
-    ChildEnvironment(const fs::path& home, const fs::path& runtime)
-    {
-        static const char* const kDropped[] = {
-            "HOME=",          "QT_QPA_PLATFORM=", "XDG_CONFIG_HOME=", "XDG_DATA_HOME=",
-            "XDG_CACHE_HOME=", "XDG_STATE_HOME=",  "XDG_RUNTIME_DIR=", "DISPLAY=",
-            "WAYLAND_DISPLAY="};
-        for (char** entry = environ; *entry; ++entry) {
-            const bool bDropped = std::any_of(std::begin(kDropped), std::end(kDropped),
-                                              [entry](const char* prefix) {
-                                                  return std::strncmp(*entry, prefix,
-                                                                      std::strlen(prefix))
-                                                         == 0;
-                                              });
-            if (!bDropped)
-                m_storage.emplace_back(*entry);
-        }
-        m_storage.push_back("HOME=" + home.string());
-        m_storage.push_back("XDG_RUNTIME_DIR=" + runtime.string());
-        m_storage.push_back("QT_QPA_PLATFORM=offscreen");
-        for (std::string& entry : m_storage)
-            m_pointers.push_back(entry.data());
-        m_pointers.push_back(nullptr);
-    }
-    char** envp() { return m_pointers.data(); }
-
-private:
-    std::vector<std::string> m_storage;
-    std::vector<char*> m_pointers;
-};
-
-// Waits for pid, for at most kChildTimeoutMs, and returns its wait status.
-// A pid descriptor wakes the wait the moment the child exits; a kernel
-// without one falls back to a plain, unbounded wait.
-int waitForChild(pid_t pid)
-{
-    const int pidFd = static_cast<int>(::syscall(SYS_pidfd_open, pid, 0));
-    if (pidFd >= 0) {
-        pollfd ready{pidFd, POLLIN, 0};
-        int polled;
-        while ((polled = ::poll(&ready, 1, kChildTimeoutMs)) < 0 && errno == EINTR) {
-        }
-        ::close(pidFd);
-        if (polled == 0) {
-            ::kill(pid, SIGKILL);
-            int status = 0;
-            ::waitpid(pid, &status, 0);
-            throw std::runtime_error("it did not exit within " + std::to_string(kChildTimeoutMs)
-                                     + " ms");
-        }
-    }
-    int status = 0;
-    while (::waitpid(pid, &status, 0) < 0) {
-        if (errno != EINTR)
-            throw std::runtime_error(std::string("waitpid: ") + std::strerror(errno));
-    }
-    return status;
-}
-
-// Runs argv to its end with its output in log and returns its wall time in
-// seconds, from just before the spawn to its exit seen. Anything but exit
-// code 0 is an error.
-double runTimed(const std::vector<std::string>& argv, char** envp, const fs::path& log)
-{
-    std::vector<char*> args;
-    for (const std::string& arg : argv)
-        args.push_back(const_cast<char*>(arg.c_str()));
-    args.push_back(nullptr);
-
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
-    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, log.c_str(),
-                                     O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    posix_spawn_file_actions_adddup2(&actions, STDOUT_FILENO, STDERR_FILENO);
-
-    pid_t pid = 0;
-    const Clock::time_point start = Clock::now();
-    const int spawned = ::posix_spawn(&pid, args[0], &actions, nullptr, args.data(), envp);
-    posix_spawn_file_actions_destroy(&actions);
-    if (spawned != 0)
-        throw std::runtime_error("cannot start " + argv[0] + ": " + std::strerror(spawned));
-    int status = 0;
-    try {
-        status = waitForChild(pid);
-    } catch (const std::runtime_error& error) {
-        throw std::runtime_error(argv[0] + ": " + error.what() + tail(log));
-    }
-    const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
-
-    if (WIFSIGNALED(status))
-        throw std::runtime_error(argv[0] + " was killed by signal "
-                                 + std::to_string(WTERMSIG(status)) + tail(log));
-    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
-        throw std::runtime_error(argv[0] + " exited with "
-                                 + std::to_string(WEXITSTATUS(status)) + tail(log));
-    return seconds;
-}
-
 double median(std::vector<double> values)
 {
     if (values.empty())
@@ -369,7 +246,7 @@ public:
 
     double Floor()
     {
-        return runTimed({m_floor}, m_environment.envp(), m_scratch.root / "floor.log");
+        return runTimed({m_floor}, m_environment.envp(), m_scratch.root / "floor.log").seconds;
     }
 
     double Job()
@@ -383,7 +260,8 @@ public:
 
         const double seconds =
             runTimed({options().plandrel, "-b", m_script.string(), m_drawing.string()},
-                     m_environment.envp(), m_scratch.root / "job.log");
+                     m_environment.envp(), m_scratch.root / "job.log")
+                .seconds;
 
         std::error_code error;
         if (!fs::exists(m_drawing, error))
@@ -402,7 +280,8 @@ public:
         fs::remove(m_peerPdf, ignored);
         const double seconds = runTimed({m_peer, "dxf2pdf", "-t", m_peerPdf.parent_path().string(),
                                          m_peerDrawing.string()},
-                                        m_environment.envp(), m_scratch.root / "peer.log");
+                                        m_environment.envp(), m_scratch.root / "peer.log")
+                                   .seconds;
         // The peer exits with 0 also when it could not read the drawing.
         std::error_code error;
         if (fs::file_size(m_peerPdf, error) == 0 || error)

@@ -303,6 +303,7 @@ public:
     // with the process.
     int LeaveEarly(const char* path, int code)
     {
+        pStartupScope.reset();
         reach(path);
         CTqFileLockManager::Instance()->uninitialize();
         S7();
@@ -313,6 +314,7 @@ public:
     // From step first on to the last.
     int ShutDown(int first, int code)
     {
+        pStartupScope.reset();   // a start given up ends where its shut-down begins
         {
             const CTqIncrementalTimerHelper scope("main::shut down");
             ShutDownSteps(first);
@@ -406,7 +408,6 @@ private:
         pBatchJob.reset();
         CTqCommandWindow::SetHistoryToStandardOutput(false);
         pApplication.reset();
-        pStartupScope.reset();
     }
     void S8()
     {
@@ -878,6 +879,9 @@ int TqRunApplication(int argc, char** argv)
     startUpdateCheck(pHub);
     CTqGLContextAllocator::globalAllocator()->reserve(1024, 1024, ~0u);
 
+    // The start ends where the loop begins: the loop and the shut-down have
+    // phases of their own.
+    run.pStartupScope.reset();
     reach("loop");
     int code = 0;
     {

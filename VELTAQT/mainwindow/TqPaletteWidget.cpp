@@ -1,6 +1,7 @@
 #include "TqPaletteWidget.h"
 
 #include <QAction>
+#include <QLayout>
 #include <QMainWindow>
 #include <QTabBar>
 #include <QTimer>
@@ -177,11 +178,17 @@ void CTqPaletteWidget::saveState(DockWidgetData& data) const
 {
     if (!m_pInternalWidget)
         return;
-    if (!sm_bPaintedAfterRestore) {
-        data = m_restoredData;
-        return;
-    }
     QMainWindow* pMainWindow = MainWindow();
+    if (!sm_bPaintedAfterRestore) {
+        if (updatesEnabled()) {
+            data = m_restoredData;
+            return;
+        }
+        // The window does not paint: waiting for a paint would keep the
+        // restored record for good and lose whatever changed since.
+        if (QLayout* pLayout = pMainWindow ? pMainWindow->layout() : nullptr)
+            pLayout->activate();
+    }
     data.x = x();
     data.y = y();
     data.w = width();

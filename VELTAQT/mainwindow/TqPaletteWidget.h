@@ -50,7 +50,8 @@ public:
     // without a panel. Until some palette has painted since the last
     // restoreState, the record is the one restored: geometry read before
     // the layout settles would overwrite the stored state with sizes the
-    // user never saw.
+    // user never saw. A palette whose window does not paint (nobody sees
+    // it) never waits: its window's layout is settled first.
     void saveState(DockWidgetData& data) const;
     // Docks the palette in the record's area (or floats it at the record's
     // place), sizes it and joins the tab group of its area when it shows.

@@ -280,7 +280,8 @@ public:
     int FCU_file_find(const CTqString& name, CTqString& out, int hint);
     int FCU_file_find(const CTqString& name, CTqString& out, int hint, bool bExact);
     // Exact: whether the path exists. Otherwise whether its folder holds a
-    // file whose name equals the name's ignoring case; name then becomes
+    // file whose name equals the name's ignoring case (the first in order
+    // of several: callers look for the exact name first); name then becomes
     // that file's absolute path.
     static bool FileExists(CTqString& name, bool bExact);
     // 0 when the name is usable (it exists, or a file of that name can be

@@ -406,15 +406,10 @@ bool CTqSystemServicesImpl::FileExists(CTqString& name, bool bExact)
     const QString wanted = info.fileName();
     if (wanted.isEmpty())
         return false;
-    // The name as given is the usual find, and needs no listing of the folder.
-    const QFileInfo exact(folder.filePath(wanted));
-    if (exact.isFile() && !exact.isSymLink()) {
-        name = CTqString(exact.absoluteFilePath());
-        return true;
-    }
-    // Otherwise the folder's names, compared without regard to case; only
-    // a name that matches is looked at further. Of names that differ only
-    // in case, the first in order is taken.
+    // The folder's names, compared without regard to case; only a name that
+    // matches is looked at further. Of names that differ only in case, the
+    // first in order is taken: the name as given was looked for exactly
+    // before, and had it been there the search would have ended.
     QString found;
     QDirIterator entries(folder.path(),
                          QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);

@@ -41,7 +41,6 @@ struct SettingsSeams
     QSettings::Format registeredFormat = QSettings::InvalidFormat;
     QSettings::Format offeredFormat = QSettings::InvalidFormat;
     CTqSettingsImpl* pCurrent = nullptr;
-    quint64 nWarningsRevision = 0;   // a new source writes other comments
 };
 
 SettingsSeams& seams()
@@ -357,7 +356,6 @@ void CTqSettingsImpl::SetFileNameResolver(FileNameResolver resolver)
 void CTqSettingsImpl::SetXmlWarningSource(XmlWarningSource source)
 {
     seams().warnings = std::move(source);
-    ++seams().nWarningsRevision;
 }
 
 void CTqSettingsImpl::SetProblemReporter(ProblemReporter reporter)
@@ -422,8 +420,6 @@ void CTqSettingsImpl::NoteInStep(const FileStamp& stamp, const QByteArray& bytes
 {
     m_bInStep = stamp.bExists;
     m_stepBytes = bytes;
-    m_nStepRevision = m_storage.Revision();
-    m_nStepWarningsRevision = seams().nWarningsRevision;
     m_stepStamp = stamp;
 }
 
@@ -565,14 +561,10 @@ bool CTqSettingsImpl::SyncWrite()
                  .arg(m_name.toQString()));
         return false;
     }
-    // The file holds this content already: nothing changed since it was
-    // read or written, or what changed was changed back.
+    // The file is as this object last read or wrote it; whether its content
+    // would change is for the bytes below to tell.
     const bool bFileAsKnown =
         !m_bDamagedCopyPending && m_bInStep && StampOf(m_fileName) == m_stepStamp;
-    if (bFileAsKnown && m_storage.Revision() == m_nStepRevision
-        && m_nStepWarningsRevision == seams().nWarningsRevision) {
-        return true;
-    }
     m_bInStep = false;
     const QString target = QDir::toNativeSeparators(m_fileName);
     if (m_bDamagedCopyPending && QFileInfo::exists(m_fileName)) {
@@ -609,6 +601,7 @@ bool CTqSettingsImpl::SyncWrite()
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
     if (WriteXml(buffer, map, &error)) {
+        // Nothing changed, or what changed was changed back.
         if (bFileAsKnown && bytes == m_stepBytes) {
             NoteInStep(m_stepStamp, bytes);
             return true;
@@ -789,13 +782,13 @@ bool CTqSettingsImpl::WriteXml(QIODevice& device, const QMap<QString, QVariant>&
 
 QVariant CTqSettingsImpl::ReadValue(const CTqString& group, const CTqString& key)
 {
-    return m_storage.value(group.toQString(), key.toQString());
+    return m_storage.valueIn(group.toQString(), key.toQString());
 }
 
 void CTqSettingsImpl::WriteValue(const CTqString& group, const CTqString& key,
                                  const QVariant& value)
 {
-    m_storage.setValue(group.toQString(), key.toQString(), value);
+    m_storage.setValueIn(group.toQString(), key.toQString(), value);
 }
 
 // ------------------------------------------------------------ kernel interface
@@ -815,25 +808,18 @@ bool CTqSettingsImpl::HasGroup(const CTqString& group, const CTqString& subgroup
 
 bool CTqSettingsImpl::HasKey(const CTqString& group, const CTqString& key)
 {
-    m_storage.beginGroup(group.toQString());
-    const bool bFound = m_storage.contains(key.toQString());
-    m_storage.endGroup();
-    return bFound;
+    return m_storage.containsIn(group.toQString(), key.toQString());
 }
 
 std::vector<CTqString> CTqSettingsImpl::GetGroups(const CTqString& group)
 {
-    m_storage.beginGroup(group.toQString());
-    const QStringList names = m_storage.childGroups();
-    m_storage.endGroup();
+    const QStringList names = m_storage.childGroupsIn(group.toQString());
     return std::vector<CTqString>(names.cbegin(), names.cend());
 }
 
 std::vector<CTqString> CTqSettingsImpl::GetKeys(const CTqString& group)
 {
-    m_storage.beginGroup(group.toQString());
-    const QStringList keys = m_storage.childKeys();
-    m_storage.endGroup();
+    const QStringList keys = m_storage.childKeysIn(group.toQString());
     return std::vector<CTqString>(keys.cbegin(), keys.cend());
 }
 

@@ -170,8 +170,6 @@ private:
     static FileStamp StampOf(const QString& fileName);
     void NoteInStep(const FileStamp& stamp, const QByteArray& bytes);
     bool m_bInStep = false;
-    quint64 m_nStepRevision = 0;
-    quint64 m_nStepWarningsRevision = 0;
     FileStamp m_stepStamp;
     QByteArray m_stepBytes;   // the file's content as read or written
 };

@@ -99,6 +99,16 @@ CTqSettingsTemporaryStorageNode* walk(CTqSettingsTemporaryStorageNode* pNode, co
 
 } // namespace
 
+CTqSettingsTemporaryStorageNode* CTqSettingsTemporaryStorage::GetNodeIn(const QString& group)
+{
+    // The groups walked from the current one as opening them would, without
+    // the bookkeeping of open groups that would only be undone.
+    CTqSettingsTemporaryStorageNode* pNode = GetNode();
+    if (!group.isEmpty())
+        pNode = walk(pNode, processKey(group), nullptr);
+    return pNode;
+}
+
 template <typename Result, typename Action>
 Result CTqSettingsTemporaryStorage::onKey(const QString& group, const QString& key,
                                           Result noKeyResult, Action action)
@@ -106,39 +116,33 @@ Result CTqSettingsTemporaryStorage::onKey(const QString& group, const QString& k
     const QString name = processKey(key);
     if (name.isEmpty())
         return noKeyResult;
-    // The groups walked from the current one as opening them would, without
-    // the bookkeeping of open groups that would only be undone.
-    CTqSettingsTemporaryStorageNode* pNode = GetNode();
-    if (!group.isEmpty())
-        pNode = walk(pNode, processKey(group), nullptr);
     int last = 0;
-    pNode = walk(pNode, name, &last);
+    CTqSettingsTemporaryStorageNode* pNode = walk(GetNodeIn(group), name, &last);
     return action(*pNode, name.mid(last));
 }
 
 void CTqSettingsTemporaryStorage::setValue(const QString& key, const QVariant& value)
 {
-    setValue(QString(), key, value);
+    setValueIn(QString(), key, value);
 }
 
-void CTqSettingsTemporaryStorage::setValue(const QString& group, const QString& key,
-                                           const QVariant& value)
+void CTqSettingsTemporaryStorage::setValueIn(const QString& group, const QString& key,
+                                             const QVariant& value)
 {
     onKey(group, key, false,
-          [this, &value](CTqSettingsTemporaryStorageNode& node, const QString& name) {
-              if (node.setValue(name, value))
-                  ++m_nRevision;
+          [&value](CTqSettingsTemporaryStorageNode& node, const QString& name) {
+              node.setValue(name, value);
               return true;
           });
 }
 
 QVariant CTqSettingsTemporaryStorage::value(const QString& key, const QVariant& defaultValue)
 {
-    return value(QString(), key, defaultValue);
+    return valueIn(QString(), key, defaultValue);
 }
 
-QVariant CTqSettingsTemporaryStorage::value(const QString& group, const QString& key,
-                                            const QVariant& defaultValue)
+QVariant CTqSettingsTemporaryStorage::valueIn(const QString& group, const QString& key,
+                                              const QVariant& defaultValue)
 {
     return onKey(group, key, defaultValue,
                  [&defaultValue](CTqSettingsTemporaryStorageNode& node, const QString& name) {
@@ -148,14 +152,32 @@ QVariant CTqSettingsTemporaryStorage::value(const QString& group, const QString&
 
 bool CTqSettingsTemporaryStorage::contains(const QString& key)
 {
-    return onKey(QString(), key, false, [](CTqSettingsTemporaryStorageNode& node, const QString& name) {
+    return containsIn(QString(), key);
+}
+
+bool CTqSettingsTemporaryStorage::containsIn(const QString& group, const QString& key)
+{
+    return onKey(group, key, false, [](CTqSettingsTemporaryStorageNode& node, const QString& name) {
         return node.contains(name);
     });
 }
 
+QStringList CTqSettingsTemporaryStorage::childGroupsIn(const QString& group)
+{
+    QStringList groups;
+    GetNodeIn(group)->childGroups(groups, false);
+    return groups;
+}
+
+QStringList CTqSettingsTemporaryStorage::childKeysIn(const QString& group)
+{
+    QStringList keys;
+    GetNodeIn(group)->childKeys(QString(), keys);
+    return keys;
+}
+
 void CTqSettingsTemporaryStorage::remove(const QString& key)
 {
-    ++m_nRevision;
     if (key.isEmpty()) {
         GetNode()->clear();
         return;
@@ -181,8 +203,6 @@ bool CTqSettingsTemporaryStorage::removeGroup(const QString& name)
     QString lowered = name.toLower();
     const bool bOpened = beginGroupFromKey(lowered);
     const bool bRemoved = GetNode()->removeGroup(lowered);
-    if (bRemoved)
-        ++m_nRevision;
     if (bOpened)
         endGroup();
     return bRemoved;
@@ -211,7 +231,6 @@ QStringList CTqSettingsTemporaryStorage::allKeys() const
 
 void CTqSettingsTemporaryStorage::clear()
 {
-    ++m_nRevision;
     m_root.clear();
     // The node stack pointed into the tree just deleted: walk the open
     // groups again so that every open level has a node once more.

@@ -31,13 +31,18 @@ public:
     void endGroup();                        // nothing when no group is open
     QString group() const;                  // the last opened path, ending with "/"
 
+    // Replaces what the key held without comparing: QVariant compares
+    // decimals with a tolerance, and a small change would look like none.
     void setValue(const QString& key, const QVariant& value);
     QVariant value(const QString& key, const QVariant& defaultValue = QVariant());
-    // The same within group, as between beginGroup(group) and endGroup().
-    void setValue(const QString& group, const QString& key, const QVariant& value);
-    QVariant value(const QString& group, const QString& key,
-                   const QVariant& defaultValue = QVariant());
     bool contains(const QString& key);
+    // The same within group, as between beginGroup(group) and endGroup().
+    void setValueIn(const QString& group, const QString& key, const QVariant& value);
+    QVariant valueIn(const QString& group, const QString& key,
+                     const QVariant& defaultValue = QVariant());
+    bool containsIn(const QString& group, const QString& key);
+    QStringList childGroupsIn(const QString& group);
+    QStringList childKeysIn(const QString& group);
     // An empty key clears the current group; otherwise erases the value
     // only, never a group of the same name.
     void remove(const QString& key);
@@ -51,12 +56,10 @@ public:
     // Empties the tree. Open groups stay open: they are made again, empty.
     void clear();
 
-    // Grows with every change of a value or of the tree; a value set to
-    // what it was is no change.
-    quint64 Revision() const { return m_nRevision; }
-
 private:
     CTqSettingsTemporaryStorageNode* GetNode() const;
+    // The node of group below the current one, made as opening it would.
+    CTqSettingsTemporaryStorageNode* GetNodeIn(const QString& group);
     // On a normalised key: opens the group before the last "/" and leaves
     // the last part in key; false (nothing opened) when there is no "/".
     bool beginGroupFromKey(QString& key);
@@ -70,5 +73,4 @@ private:
     QStringList m_groupStack;                                // one entry per beginGroup
     std::vector<CTqSettingsTemporaryStorageNode*> m_nodeStack;   // in step; not owned
     CTqSettingsTemporaryStorageNode m_root;
-    quint64 m_nRevision = 0;
 };

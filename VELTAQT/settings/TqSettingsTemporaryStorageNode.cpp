@@ -53,19 +53,10 @@ void CTqSettingsTemporaryStorageNode::clear()
     m_children.clear();
 }
 
-bool CTqSettingsTemporaryStorageNode::setValue(const QString& key, const QVariant& value)
+void CTqSettingsTemporaryStorageNode::setValue(const QString& key, const QVariant& value)
 {
-    if (key.isEmpty())
-        return false;
-    const auto [position, bInserted] = m_values.try_emplace(key, value);
-    if (bInserted)
-        return true;
-    QVariant& held = position->second;
-    // Of another type the value is written differently, even when equal.
-    if (held.userType() == value.userType() && held == value)
-        return false;
-    held = value;
-    return true;
+    if (!key.isEmpty())
+        m_values[key] = value;
 }
 
 QVariant CTqSettingsTemporaryStorageNode::value(const QString& key,

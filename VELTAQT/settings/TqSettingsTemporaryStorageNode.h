@@ -33,8 +33,7 @@ public:
     bool contains(const QString& key) const { return m_values.count(key) != 0; }
     void remove(const QString& key);            // an empty key does nothing
     void clear();                               // values and child groups
-    // An empty key does nothing; false when nothing changed.
-    bool setValue(const QString& key, const QVariant& value);
+    void setValue(const QString& key, const QVariant& value);   // an empty key does nothing
     QVariant value(const QString& key, const QVariant& defaultValue) const;
     // The child of that name, made empty when missing; null for an empty name.
     CTqSettingsTemporaryStorageNode* GetChild(const QString& name);

@@ -29,34 +29,32 @@ namespace {
 
 // The folder of the user's native settings files: the configuration folder
 // (XDG) on Linux. Asking a settings object for it reads its files, and the
-// user data folder is asked for at every turn: the answer is kept for as
-// long as what it depends on stays.
-QString nativeSettingsFolder()
+// user data folder is asked for at every turn: the answer is kept. Qt reads
+// the environment for it once per process; only QSettings::setPath moves
+// it later, and whoever calls that clears the answer (ClearSystemPaths).
+struct NativeSettingsFolder
 {
-    struct Kept
-    {
-        QString application;
-        QByteArray home;
-        QByteArray configHome;
-        QString folder;
-        bool bKept = false;
-    };
-    static QMutex s_mutex;
-    static Kept s_kept;
-    const QString application = QCoreApplication::applicationName();
-    const QByteArray home = qgetenv("HOME");
-    const QByteArray configHome = qgetenv("XDG_CONFIG_HOME");
-    QMutexLocker lock(&s_mutex);
-    if (!s_kept.bKept || s_kept.application != application || s_kept.home != home
-        || s_kept.configHome != configHome) {
-        const QSettings nativeSettings(QSettings::NativeFormat, QSettings::UserScope,
-                                       application, QString());
-        s_kept = {application, home, configHome, QFileInfo(nativeSettings.fileName()).path(),
-                  true};
-    }
-    return s_kept.folder;
+    QMutex mutex;
+    QString folder;     // empty: not asked for since it was last cleared
+};
+
+NativeSettingsFolder& keptNativeSettingsFolder()
+{
+    static NativeSettingsFolder s_kept;
+    return s_kept;
 }
 
+QString nativeSettingsFolder()
+{
+    NativeSettingsFolder& kept = keptNativeSettingsFolder();
+    QMutexLocker lock(&kept.mutex);
+    if (kept.folder.isEmpty()) {
+        const QSettings nativeSettings(QSettings::NativeFormat, QSettings::UserScope,
+                                       QCoreApplication::applicationName(), QString());
+        kept.folder = QFileInfo(nativeSettings.fileName()).path();
+    }
+    return kept.folder;
+}
 
 // Holds "TQ_HALVORNE_APPDATA_DIR" as it was when the program started: a
 // harness points the whole run at one folder, and a change of the variable
@@ -302,6 +300,9 @@ void CTqSystemFilesImpl::UpdateSystemPaths()
 void CTqSystemFilesImpl::ClearSystemPaths()
 {
     s_mEnvVar2Path.clear();
+    NativeSettingsFolder& kept = keptNativeSettingsFolder();
+    QMutexLocker lock(&kept.mutex);
+    kept.folder.clear();
 }
 
 bool CTqSystemFilesImpl::ConvertToFullPath(CTqString& text)

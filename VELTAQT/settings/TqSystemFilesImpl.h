@@ -117,7 +117,8 @@ public:
     static void UpdateSystemPaths();
     // Empties the table, as before the first profile: texts then pass both
     // conversions unchanged. For tests that must not depend on the folders
-    // of the machine they run on.
+    // of the machine they run on. The configuration folder is asked of Qt
+    // again next time: call it after QSettings::setPath.
     static void ClearSystemPaths();
     // Replaces every path token ("%NAME%") of text by its folder; unknown
     // tokens stay. Always true.

@@ -47,10 +47,11 @@ void CTqIncrementalTimerHelper::start()
             return;   // nothing would use the measurement
     }
     m_bRunning = true;
-    m_nStartNanoseconds = CTqIncrementalTimerManager::nanosecondsSinceProcessStart();
-    m_nDepth = t_nOpenScopes;
+    // Where the phase begins is the timer's to keep; a scope that only
+    // reports its time needs no reading of the process clock.
     if (m_pTimer)
-        m_pTimer->NoteStart(m_nStartNanoseconds, m_nDepth);
+        m_pTimer->NoteStart(CTqIncrementalTimerManager::nanosecondsSinceProcessStart(),
+                            t_nOpenScopes);
     ++t_nOpenScopes;
     m_clock.start();
 }

@@ -46,8 +46,6 @@ private:
     bool m_bReportAtEnd;
     bool m_bEvenWhileOff;
     bool m_bRunning = false;
-    OdInt64 m_nStartNanoseconds = 0;
-    OdInt32 m_nDepth = 0;
     CTqIncrementalTimer* m_pTimer = nullptr;   // owned by the manager
     QElapsedTimer m_clock;
 };

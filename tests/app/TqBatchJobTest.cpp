@@ -5,10 +5,12 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QMap>
 
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include <signal.h>
@@ -401,6 +403,7 @@ TEST(PlandrelBatchJob, ThePerformanceMonitorPrintsTheRunsPhases)
         QStringLiteral("Timing of this run, in milliseconds from the process's start"));
     ASSERT_GE(header, 0) << run.out.toStdString();
     QStringList phases;
+    QMap<QString, std::pair<double, double>> startAndWall;
     double previousStart = 0.0;
     double total = -1.0;
     for (int i = header + 2; i < lines.size(); ++i) {
@@ -414,6 +417,7 @@ TEST(PlandrelBatchJob, ThePerformanceMonitorPrintsTheRunsPhases)
         EXPECT_GE(start, previousStart) << "in the order they began: " << lines[i].toStdString();
         previousStart = start;
         phases << fields.mid(3).join(QLatin1Char(' '));
+        startAndWall.insert(phases.last(), {start, fields[1].toDouble()});
     }
     for (const char* phase : {"process start to main (processor time)", "main::startup",
                               "main::application object", "main::InitializeDWGDirect",
@@ -424,6 +428,10 @@ TEST(PlandrelBatchJob, ThePerformanceMonitorPrintsTheRunsPhases)
                                                                  << run.out.toStdString();
     }
     EXPECT_GE(total, previousStart);
+    // The start ends where the loop that runs the job begins.
+    const auto [startupStart, startupWall] = startAndWall.value("main::startup");
+    EXPECT_LE(startupStart + startupWall, startAndWall.value("job::script").first + 0.1)
+        << run.out.toStdString();
 
     // Without the switch nothing of it is printed.
     const ProgramRun quiet = sandbox.Run({"-b", script, drawing});

@@ -395,6 +395,25 @@ TEST_F(TqDockWidgetTest, PaletteStateRoundTrips)
     EXPECT_TRUE(m_pMainWindow->tabifiedDockWidgets(pSecond).contains(pFirst));
 }
 
+// A window nobody sees (a run without a screen) never paints: once the
+// events of a restore were handled, its palettes save what they became
+// since, not the record they were restored from.
+TEST_F(TqDockWidgetTest, APaletteNobodySeesSavesWhatItBecameAfterARestore)
+{
+    m_pMainWindow->setUpdatesEnabled(false);
+    CTqDockWidgetWin* pPalette = NewPalette(L"Unseen", QStringLiteral("Unseen"));
+    pPalette->RestoreState(Docked(Qt::RightDockWidgetArea, true));
+    QApplication::processEvents();
+
+    // A job moves the palette to the bottom and closes it.
+    m_pMainWindow->addDockWidget(Qt::BottomDockWidgetArea, pPalette);
+    pPalette->hide();
+    QApplication::processEvents();
+    const DockWidgetData saved = pPalette->SaveState();
+    EXPECT_EQ(saved.dockpos, Qt::BottomDockWidgetArea);
+    EXPECT_FALSE(saved.visible);
+}
+
 // A dock marked to show at the next start shows whatever its entry says;
 // a tool window shows only once the main window has started; a palette
 // only once the main window shows.

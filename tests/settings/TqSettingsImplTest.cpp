@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include <cmath>
 #include <functional>
 #include <limits>
 #include <vector>
@@ -105,6 +106,32 @@ TEST_F(SettingsImpl, TypedWritesKeepTheirTypeThroughAFile)
     EXPECT_EQ(pLoaded->Read<long long>(L"t", L"longlong"), -9000000000LL);
     EXPECT_EQ(pLoaded->Read<OdString>(L"t", L"odstring"), OdString(L"kit text"));
     EXPECT_EQ(pLoaded->Read<QByteArray>(L"t", L"bytes"), QByteArray("\x01\x02", 2));
+}
+
+// Every change of a decimal is a change, however small: a value compared
+// with a tolerance would keep the old number and skip the save.
+TEST_F(SettingsImpl, EveryChangeOfADecimalIsStoredAndSaved)
+{
+    struct Row
+    {
+        const char* why;
+        double before;
+        double after;
+    };
+    const Row rows[] = {
+        {"a millionth of a millionth at a million", 1000000.0, 1000000.0000001},
+        {"the next double after one", 1.0, std::nextafter(1.0, 2.0)},
+        {"a tiny number in its last digits", 1e-300, 1.0000000000001e-300},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.why);
+        CTqSettingsImpl& s = *m_pSettings;
+        s.Write<double>(L"g", L"x", row.before);
+        ASSERT_TRUE(s.SyncWrite()) << s.LastError().toStdString();
+        s.Write<double>(L"g", L"x", row.after);
+        EXPECT_EQ(s.Read<double>(L"g", L"x"), row.after);
+        EXPECT_EQ(Reloaded()->Read<double>(L"g", L"x"), row.after);
+    }
 }
 
 TEST_F(SettingsImpl, TypedReadsConvertOrGiveTheEmptyValue)

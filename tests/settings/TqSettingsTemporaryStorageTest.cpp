@@ -163,7 +163,8 @@ TEST(CTqSettingsTemporaryStorage, ClearKeepsOpenGroupsUsable)
 }
 
 // A value within a group is the value the group opened and closed around it
-// reaches, and the groups open before stay open.
+// reaches, the same holds for whether it is there and for the group's
+// children, and the groups open before stay open.
 TEST(CTqSettingsTemporaryStorage, AValueWithinAGroupIsTheOneOpeningTheGroupReaches)
 {
     struct Row
@@ -183,14 +184,22 @@ TEST(CTqSettingsTemporaryStorage, AValueWithinAGroupIsTheOneOpeningTheGroupReach
         for (CTqSettingsTemporaryStorage* pStorage : {&opened, &direct})
             pStorage->beginGroup(QStringLiteral("outer"));
 
-        opened.beginGroup(QString::fromUtf8(row.group));
-        opened.setValue(QString::fromUtf8(row.key), 7);
-        const QVariant read = opened.value(QString::fromUtf8(row.key));
+        const QString group = QString::fromUtf8(row.group);
+        const QString key = QString::fromUtf8(row.key);
+        opened.beginGroup(group);
+        opened.setValue(key, 7);
+        const QVariant read = opened.value(key);
+        const bool bContained = opened.contains(key);
+        const QStringList childGroups = opened.childGroups();
+        const QStringList childKeys = opened.childKeys();
         if (!opened.group().isEmpty() && opened.group() != QStringLiteral("outer/"))
             opened.endGroup();
-        direct.setValue(QString::fromUtf8(row.group), QString::fromUtf8(row.key), 7);
+        direct.setValueIn(group, key, 7);
 
-        EXPECT_EQ(direct.value(QString::fromUtf8(row.group), QString::fromUtf8(row.key)), read);
+        EXPECT_EQ(direct.valueIn(group, key), read);
+        EXPECT_EQ(direct.containsIn(group, key), bContained);
+        EXPECT_EQ(direct.childGroupsIn(group), childGroups);
+        EXPECT_EQ(direct.childKeysIn(group), childKeys);
         EXPECT_EQ(direct.group(), QStringLiteral("outer/"));
         direct.endGroup();
         opened.endGroup();

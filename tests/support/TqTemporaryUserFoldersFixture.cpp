@@ -41,6 +41,7 @@ void TqTemporaryUserFoldersFixture::SetUp()
     // environment above only reaches a process that has not asked yet.
     m_savedNativeSettingsFolder = nativeSettingsFolder();
     QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, ConfigHome());
+    CTqSystemFilesImpl::ClearSystemPaths();
 
     const QString resourcesFolder = Root() + QStringLiteral("/resources");
     ASSERT_TRUE(QDir().mkpath(resourcesFolder));
@@ -59,7 +60,6 @@ void TqTemporaryUserFoldersFixture::SetUp()
 
 void TqTemporaryUserFoldersFixture::TearDown()
 {
-    CTqSystemFilesImpl::ClearSystemPaths();
     CTqUserVersions::Reset();
     CTqFileLocationVariables::Reset();
     CTqPlotSettingsBase::SetDefaultStorageType(CTqPlotSettingsBase::kFolderStorage);
@@ -67,6 +67,7 @@ void TqTemporaryUserFoldersFixture::TearDown()
     if (!m_savedNativeSettingsFolder.isEmpty())
         QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope,
                            m_savedNativeSettingsFolder);
+    CTqSystemFilesImpl::ClearSystemPaths();
     Restore(m_home);
     Restore(m_configHome);
     Restore(m_temp);

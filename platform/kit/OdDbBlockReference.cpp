@@ -217,8 +217,9 @@ OdGeMatrix3d OdDbBlockReference::blockTransform() const
     scaling(1, 1) = m_scaleFactors.y;
     scaling(2, 2) = m_scaleFactors.z;
     // The insertion point, like the rotation, lies in the plane of the
-    // normal, as files keep it.
-    return OdGeMatrix3d::planeToWorld(m_normal)
+    // normal, as files keep it; a zero normal, which files may give, means
+    // the plane of z.
+    return OdGeMatrix3d::planeToWorld(OdDbGeomExtents::unitNormal(m_normal))
         * OdGeMatrix3d::translation(m_position.asVector())
         * OdGeMatrix3d::rotation(m_rotation, OdGeVector3d::kZAxis)
         * scaling

@@ -7,6 +7,7 @@
 #include "OdDbDxfFiler.h"
 #include "OdDbEntity.h"
 #include "OdDbSymbolTable.h"
+#include "OdDbViewport.h"
 #include "OdError.h"
 
 #include <algorithm>
@@ -204,6 +205,9 @@ OdResult OdDbBlockTableRecord::geomExtentsBestFit(OdGeExtents3d& extents, const 
                 if (pEntity.isNull() || pEntity->isErased())
                     continue;
                 if (bThroughReference && pEntity->isKindOf(OdDbAttributeDefinition::desc()))
+                    continue;
+                const OdDbViewportPtr pViewport = OdDbViewport::cast(pEntity.get());
+                if (!pViewport.isNull() && pViewport->isPaperViewport())
                     continue;
                 OdGeExtents3d entityBox;
                 if (pEntity->getGeomExtents(entityBox) == eOk)

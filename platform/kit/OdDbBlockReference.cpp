@@ -228,18 +228,23 @@ OdGeMatrix3d OdDbBlockReference::blockTransform() const
 
 OdResult OdDbBlockReference::getGeomExtents(OdGeExtents3d& extents) const
 {
+    return getGeomExtents(extents, OdGeMatrix3d::kIdentity);
+}
+
+OdResult OdDbBlockReference::getGeomExtents(OdGeExtents3d& extents, const OdGeMatrix3d& toWorld) const
+{
     OdGeExtents3d box;
     const OdDbBlockTableRecordPtr pBlock =
         OdDbBlockTableRecord::cast(m_blockTableRecord.openObject().get());
-    if (!pBlock.isNull() && pBlock->geomExtentsBestFit(box, blockTransform(), true) == eOk
+    if (!pBlock.isNull() && pBlock->geomExtentsBestFit(box, toWorld * blockTransform(), true) == eOk
         && (m_columnCount > 1 || m_rowCount > 1)) {
         // The copies of an array are moved along the rotated axes of the
         // plane, so the outermost ones are its corners.
-        const OdGeMatrix3d toWorld = OdDbGeomExtents::planeToWorld(m_normal);
+        const OdGeMatrix3d plane = toWorld * OdGeMatrix3d::planeToWorld(OdDbGeomExtents::unitNormal(m_normal));
         OdGeVector3d along(std::cos(m_rotation), std::sin(m_rotation), 0.0);
         OdGeVector3d across(-std::sin(m_rotation), std::cos(m_rotation), 0.0);
-        along.transformBy(toWorld);
-        across.transformBy(toWorld);
+        along.transformBy(plane);
+        across.transformBy(plane);
         const OdGeVector3d lastColumn = along * ((m_columnCount - 1) * m_columnSpacing);
         const OdGeVector3d lastRow = across * ((m_rowCount - 1) * m_rowSpacing);
         const OdGeExtents3d one = box;
@@ -252,9 +257,11 @@ OdResult OdDbBlockReference::getGeomExtents(OdGeExtents3d& extents) const
     // show nothing.
     for (const OdDbObjectId& id : m_owned.ids()) {
         const OdDbAttributePtr pAttribute = OdDbAttribute::cast(id.openObject().get());
+        if (pAttribute.isNull() || pAttribute->isInvisible())
+            continue;
+        const OdDbEntity& attribute = *pAttribute;
         OdGeExtents3d attributeBox;
-        if (!pAttribute.isNull() && !pAttribute->isErased() && !pAttribute->isInvisible()
-            && pAttribute->getGeomExtents(attributeBox) == eOk)
+        if (attribute.getGeomExtents(attributeBox, toWorld) == eOk)
             box.addExt(attributeBox);
     }
     return OdDbGeomExtents::handOver(box, extents);

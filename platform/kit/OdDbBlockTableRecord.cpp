@@ -198,11 +198,10 @@ OdResult OdDbBlockTableRecord::geomExtentsBestFit(OdGeExtents3d& extents, const 
                                : OdDbBlockTableRecordPtr();
             pSource = pXrefSpace.get();
         }
-        const bool bMoved = transform != OdGeMatrix3d::kIdentity;
         if (pSource) {
             for (const OdDbObjectId& id : pSource->m_entities) {
                 const OdDbEntityPtr pEntity = OdDbEntity::cast(id.openObject().get());
-                if (pEntity.isNull() || pEntity->isErased())
+                if (pEntity.isNull())
                     continue;
                 if (bThroughReference && pEntity->isKindOf(OdDbAttributeDefinition::desc()))
                     continue;
@@ -210,8 +209,8 @@ OdResult OdDbBlockTableRecord::geomExtentsBestFit(OdGeExtents3d& extents, const 
                 if (!pViewport.isNull() && pViewport->isPaperViewport())
                     continue;
                 OdGeExtents3d entityBox;
-                if (pEntity->getGeomExtents(entityBox) == eOk)
-                    box.addExt(bMoved ? entityBox.transformBy(transform) : entityBox);
+                if (pEntity->getGeomExtents(entityBox, transform) == eOk)
+                    box.addExt(entityBox);
             }
         }
     } catch (...) {

@@ -39,8 +39,8 @@ public:
 
     OdGePoint3d origin() const { return m_origin; }
     void setOrigin(const OdGePoint3d& origin);
-    // The box around the block's entities, each entity's own box mapped by
-    // the transform (the block's coordinates by default); a loaded external
+    // The box around the block's entities, each measured mapped by the
+    // transform (the block's coordinates by default); a loaded external
     // reference measures the model space of its drawing. Attribute
     // definitions count only where they show (not through a reference,
     // bThroughReference); a sheet's own viewport shows the sheet and adds

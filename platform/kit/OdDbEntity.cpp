@@ -415,3 +415,13 @@ OdResult OdDbEntity::getGeomExtents(OdGeExtents3d& /*extents*/) const
     // TODO(rendering): the shapes of the modelled entities measure themselves.
     return eInvalidExtents;
 }
+
+OdResult OdDbEntity::getGeomExtents(OdGeExtents3d& extents, const OdGeMatrix3d& toWorld) const
+{
+    OdGeExtents3d box;
+    const OdResult result = getGeomExtents(box);
+    if (result != eOk)
+        return result;
+    extents = box.transformBy(toWorld);
+    return eOk;
+}

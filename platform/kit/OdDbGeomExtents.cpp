@@ -276,11 +276,11 @@ void widenInPlane(OdGeExtents3d& extents, const OdGeVector3d& unitNormal, double
     extents.set(extents.minPoint() - grow, extents.maxPoint() + grow);
 }
 
-void extrude(OdGeExtents3d& extents, const OdGeVector3d& unitNormal, double thickness)
+void extrude(OdGeExtents3d& extents, const OdGeVector3d& direction, double thickness)
 {
     if (!extents.isValidExtents() || thickness == 0.0)
         return;
-    const OdGeVector3d shift = unitNormal * thickness;
+    const OdGeVector3d shift = direction * thickness;
     const OdGeExtents3d base = extents;
     extents.addPoint(base.minPoint() + shift);
     extents.addPoint(base.maxPoint() + shift);

@@ -45,6 +45,7 @@ struct PlaneAxes
 // The sweep from start to end, counter-clockwise, in (0, 2 pi]: equal
 // angles make a whole turn.
 TQ_EXPORT double sweepOf(double start, double end);
+constexpr double kWholeTurn = 6.283185307179586;
 
 // Adds the points centre + cos(t) u + sin(t) v for t from start over sweep
 // (radians, sweep at least 2 pi is the whole curve): the two ends and, per
@@ -92,9 +93,10 @@ void addPolyline(OdGeExtents3d& extents, const std::vector<WideVertex>& vertices
 // Grows the box by a disc of the radius in the plane of the unit normal.
 void widenInPlane(OdGeExtents3d& extents, const OdGeVector3d& unitNormal, double radius);
 
-// Adds the box moved by the thickness along the unit normal: the walls an
-// extruded entity shows.
-void extrude(OdGeExtents3d& extents, const OdGeVector3d& unitNormal, double thickness);
+// Adds the box moved by thickness times direction (the unit normal, or
+// where a mapping takes it): the walls an extruded entity shows. Exact: a
+// shape moved has its box moved.
+void extrude(OdGeExtents3d& extents, const OdGeVector3d& direction, double thickness);
 
 // Gives the box to the caller when it holds something: eOk, or
 // eInvalidExtents with extents untouched.

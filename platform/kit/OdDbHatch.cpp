@@ -663,9 +663,15 @@ void OdDbHatch::dxfInFields(OdDbDxfFiler* pFiler)
 
 OdResult OdDbHatch::getGeomExtents(OdGeExtents3d& extents) const
 {
+    return getGeomExtents(extents, OdGeMatrix3d::kIdentity);
+}
+
+OdResult OdDbHatch::getGeomExtents(OdGeExtents3d& extents, const OdGeMatrix3d& spaceToWorld) const
+{
     // The boundary loops, in the plane of the normal at the elevation; the
     // fill stays within them.
-    const OdGeMatrix3d toWorld = OdDbGeomExtents::planeToWorld(m_normal)
+    const OdGeMatrix3d toWorld = spaceToWorld
+                                 * OdGeMatrix3d::planeToWorld(OdDbGeomExtents::unitNormal(m_normal))
                                  * OdGeMatrix3d::translation(OdGeVector3d(0.0, 0.0, m_elevation));
     const auto addPoint = [&](OdGeExtents3d& box, const OdGePoint2d& point) {
         OdGePoint3d inSpace(point.x, point.y, 0.0);

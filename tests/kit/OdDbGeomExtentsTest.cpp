@@ -381,6 +381,38 @@ TEST_F(GeomExtents, EntitiesMadeOfOtherObjectsMeasureThem)
     expectBox({"dimension", nullptr, {0, -1, 0}, {30, 7, 0}}, pDimension.get());
 }
 
+// A reference measures what its block holds in place, not the block's box
+// turned: a circle in a block turned 45 degrees, inside another turned 45
+// degrees and scaled, is as wide as it is, however deep it sits.
+TEST_F(GeomExtents, ACircleInTurnedNestedBlocksKeepsItsExactBox)
+{
+    const OdDbObjectId innerId = addBlock(L"WHEEL");
+    const OdDbCirclePtr pCircle = OdDbCircle::createObject();
+    pCircle->setCenter({3, 1, 0});
+    pCircle->setRadius(2.0);
+    append(innerId, pCircle.get());
+    const OdDbObjectId middleId = addBlock(L"AXLE");
+    const OdDbBlockReferencePtr pMiddle = OdDbBlockReference::createObject();
+    pMiddle->setBlockTableRecord(innerId);
+    pMiddle->setPosition({10, 0, 0});
+    pMiddle->setRotation(kPi / 4.0);
+    append(middleId, pMiddle.get());
+    const OdDbBlockReferencePtr pOuter = OdDbBlockReference::createObject();
+    pOuter->setBlockTableRecord(middleId);
+    pOuter->setPosition({100, 100, 5});
+    pOuter->setScaleFactors(OdGeVector3d(3, 3, 3));
+    pOuter->setRotation(kPi / 4.0);
+    append(m_pDb->getModelSpaceId(), pOuter.get());
+
+    const OdGeMatrix3d placed = OdGeMatrix3d::translation({100, 100, 5})
+                                * OdGeMatrix3d::rotation(kPi / 4.0, OdGeVector3d::kZAxis)
+                                * OdGeMatrix3d::scaling(3.0) * OdGeMatrix3d::translation({10, 0, 0})
+                                * OdGeMatrix3d::rotation(kPi / 4.0, OdGeVector3d::kZAxis);
+    const OdGePoint3d center = OdGePoint3d(3, 1, 0).transformBy(placed);
+    const OdGeVector3d reach(6, 6, 0);
+    expectBox({"circle nested twice", nullptr, center - reach, center + reach}, pOuter.get());
+}
+
 // A block that holds a reference to itself is measured once, not forever.
 TEST_F(GeomExtents, ABlockThatHoldsItselfIsMeasuredOnce)
 {

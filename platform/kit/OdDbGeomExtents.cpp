@@ -271,7 +271,7 @@ void OdDbGeomExtents::addVertices(OdGeExtents3d& extents, const OdDbOwnedEntitie
     for (const OdDbObjectId& id : owned.ids()) {
         const OdDbObjectPtr pObject = id.openObject();
         const auto* pVertex = dynamic_cast<const OdDbPlacedVertex*>(pObject.get());
-        if (!pVertex || pVertex->isErased())
+        if (!pVertex)
             continue;
         OdGePoint3d position = pVertex->position();
         extents.addPoint(position.transformBy(toWorld));

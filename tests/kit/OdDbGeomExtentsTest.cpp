@@ -470,9 +470,7 @@ TEST_F(GeomExtentsOfFiles, EveryEntityOfOtherWritersFilesMeasuresAsEzdxfDoes)
     // those only measure. Splines here, and hatches bounded by spline
     // edges, are bounded by their control points, and wide arcs of
     // polylines by their mitres along the tangents: the box holds ezdxf's.
-    // TODO(the filer's angles): compare ARC (and references) once the DXF
-    // filers turn the files' degrees into radians.
-    const QStringList exact = {QStringLiteral("LINE"),     QStringLiteral("CIRCLE"),
+    const QStringList exact = {QStringLiteral("LINE"),     QStringLiteral("CIRCLE"),   QStringLiteral("ARC"),
                                QStringLiteral("ELLIPSE"),  QStringLiteral("POLYLINE"),
                                QStringLiteral("LWPOLYLINE"), QStringLiteral("SOLID"),
                                QStringLiteral("3DFACE"),   QStringLiteral("LEADER"),

@@ -413,6 +413,48 @@ TEST_F(GeomExtents, ACircleInTurnedNestedBlocksKeepsItsExactBox)
     expectBox({"circle nested twice", nullptr, center - reach, center + reach}, pOuter.get());
 }
 
+// The copy of an array in a row and column is the first copy moved along
+// the reference's turned axes, in the plane of its normal: here (0,0,-1),
+// whose x axis is world -x. Turned a quarter, the columns go up world y
+// and the rows along world +x.
+TEST_F(GeomExtents, ACopyOfAnArrayIsTheFirstMovedAlongTheTurnedAxes)
+{
+    const OdDbObjectId blockId = addBlock(L"TILE");
+    OdDbBlockTableRecord::cast(blockId.openObject(OdDb::kForWrite).get())->setOrigin({1, 2, 0});
+    const OdDbBlockReferencePtr pArray = OdDbBlockReference::createObject();
+    pArray->setBlockTableRecord(blockId);
+    pArray->setPosition({10, 0, 0});
+    pArray->setRotation(kPi / 2.0);
+    pArray->setNormal(OdGeVector3d(0, 0, -1));
+    pArray->setColumnCount(3);
+    pArray->setColumnSpacing(5.0);
+    pArray->setRowCount(2);
+    pArray->setRowSpacing(7.0);
+    append(m_pDb->getModelSpaceId(), pArray.get());
+
+    struct Row
+    {
+        int row;
+        int column;
+        OdGePoint3d base;       // where the block's base point goes
+        OdGePoint3d alongX;     // and the point one unit along the block's x
+    };
+    const Row rows[] = {
+        {0, 0, {-10, 0, 0}, {-10, 1, 0}},
+        {0, 2, {-10, 10, 0}, {-10, 11, 0}},
+        {1, 0, {-3, 0, 0}, {-3, 1, 0}},
+        {1, 2, {-3, 10, 0}, {-3, 11, 0}},
+    };
+    const OdGeTol tight(1e-12, 1e-12);
+    for (const Row& row : rows) {
+        SCOPED_TRACE(std::to_string(row.row) + "," + std::to_string(row.column));
+        const OdGeMatrix3d transform = pArray->blockTransform(row.row, row.column);
+        EXPECT_TRUE(OdGePoint3d(1, 2, 0).transformBy(transform).isEqualTo(row.base, tight));
+        EXPECT_TRUE(OdGePoint3d(2, 2, 0).transformBy(transform).isEqualTo(row.alongX, tight));
+    }
+    EXPECT_TRUE(pArray->blockTransform().isEqualTo(pArray->blockTransform(0, 0), tight));
+}
+
 // A block that holds a reference to itself is measured once, not forever.
 TEST_F(GeomExtents, ABlockThatHoldsItselfIsMeasuredOnce)
 {

@@ -267,6 +267,8 @@ OdResult OdDbBlockReference::getGeomExtents(OdGeExtents3d& extents, const OdGeMa
         const OdDbAttributePtr pAttribute = OdDbAttribute::cast(id.openObject().get());
         if (pAttribute.isNull() || pAttribute->isInvisible())
             continue;
+        // As an entity: a text declares only the unmapped measure, which
+        // hides the mapped one from a text's own type.
         const OdDbEntity& attribute = *pAttribute;
         OdGeExtents3d attributeBox;
         if (attribute.getGeomExtents(attributeBox, toWorld) == eOk)

@@ -155,23 +155,19 @@ void OdDb2dPolyline::dxfInFields(OdDbDxfFiler* pFiler)
 
 OdResult OdDb2dPolyline::getGeomExtents(OdGeExtents3d& extents) const
 {
+    return getGeomExtents(extents, OdGeMatrix3d::kIdentity);
+}
+
+OdResult OdDb2dPolyline::getGeomExtents(OdGeExtents3d& extents, const OdGeMatrix3d& toWorld) const
+{
     // The vertices lie in the plane of the normal at the elevation; bulged
     // segments are arcs (a curve-fit polyline's too), and a spline-fit one
     // stays within its frame.
-    std::vector<OdDb2dVertexPtr> vertices;
-    for (const OdDbObjectId& id : m_owned.ids()) {
-        OdDb2dVertexPtr pVertex = OdDb2dVertex::cast(id.openObject().get());
-        if (!pVertex.isNull() && !pVertex->isErased())
-            vertices.push_back(pVertex);
-    }
-    if (vertices.empty())
-        return eInvalidExtents;
-    const OdGeVector3d normal = OdDbGeomExtents::unitNormal(m_normal);
-    const OdGeMatrix3d toWorld = OdDbGeomExtents::planeToWorld(normal)
-                                 * OdGeMatrix3d::translation(OdGeVector3d(0.0, 0.0, m_elevation));
     std::vector<OdDbGeomExtents::WideVertex> wide;
-    wide.reserve(vertices.size());
-    for (const OdDb2dVertexPtr& pVertex : vertices) {
+    for (const OdDbObjectId& id : m_owned.ids()) {
+        const OdDb2dVertexPtr pVertex = OdDb2dVertex::cast(id.openObject().get());
+        if (pVertex.isNull())
+            continue;
         // A vertex without widths of its own has the polyline's.
         const bool bOwnWidths = pVertex->startWidth() != 0.0 || pVertex->endWidth() != 0.0;
         const OdGePoint3d position = pVertex->position();
@@ -179,8 +175,12 @@ OdResult OdDb2dPolyline::getGeomExtents(OdGeExtents3d& extents) const
                         bOwnWidths ? pVertex->startWidth() : m_defaultStartWidth,
                         bOwnWidths ? pVertex->endWidth() : m_defaultEndWidth});
     }
+    if (wide.empty())
+        return eInvalidExtents;
+    const OdGeMatrix3d plane = toWorld * OdGeMatrix3d::planeToWorld(OdDbGeomExtents::unitNormal(m_normal));
     OdGeExtents3d box;
-    OdDbGeomExtents::addPolyline(box, wide, m_closed, toWorld);
-    OdDbGeomExtents::extrude(box, normal, m_thickness);
+    OdDbGeomExtents::addPolyline(box, wide, m_closed,
+                                 plane * OdGeMatrix3d::translation(OdGeVector3d(0.0, 0.0, m_elevation)));
+    OdDbGeomExtents::extrude(box, OdGeVector3d(OdGeVector3d::kZAxis).transformBy(plane), m_thickness);
     return OdDbGeomExtents::handOver(box, extents);
 }

@@ -96,9 +96,14 @@ void OdDb3dPolyline::dxfInFields(OdDbDxfFiler* pFiler)
 
 OdResult OdDb3dPolyline::getGeomExtents(OdGeExtents3d& extents) const
 {
+    return getGeomExtents(extents, OdGeMatrix3d::kIdentity);
+}
+
+OdResult OdDb3dPolyline::getGeomExtents(OdGeExtents3d& extents, const OdGeMatrix3d& toWorld) const
+{
     // The vertices, in world coordinates; a spline-fit polyline stays
     // within its frame.
     OdGeExtents3d box;
-    OdDbGeomExtents::addVertices(box, m_owned);
+    OdDbGeomExtents::addVertices(box, m_owned, toWorld);
     return OdDbGeomExtents::handOver(box, extents);
 }

@@ -64,13 +64,19 @@ void OdDbArc::dxfInFields(OdDbDxfFiler* pFiler)
 
 OdResult OdDbArc::getGeomExtents(OdGeExtents3d& extents) const
 {
+    return getGeomExtents(extents, OdGeMatrix3d::kIdentity);
+}
+
+OdResult OdDbArc::getGeomExtents(OdGeExtents3d& extents, const OdGeMatrix3d& toWorld) const
+{
     // The centre is in the plane of the normal, as files give it, and the
     // angles run from that plane's x axis.
-    const OdDbGeomExtents::PlaneAxes plane(normal());
+    const OdGeMatrix3d plane = toWorld * OdGeMatrix3d::planeToWorld(OdDbGeomExtents::unitNormal(normal()));
     const double r = radius();
     OdGeExtents3d box;
-    OdDbGeomExtents::addArc(box, plane.toWorld(center()), plane.x * r, plane.y * r, m_startAngle,
+    OdDbGeomExtents::addArc(box, center().transformBy(plane), OdGeVector3d(r, 0.0, 0.0).transformBy(plane),
+                            OdGeVector3d(0.0, r, 0.0).transformBy(plane), m_startAngle,
                             OdDbGeomExtents::sweepOf(m_startAngle, m_endAngle));
-    OdDbGeomExtents::extrude(box, plane.z, thickness());
+    OdDbGeomExtents::extrude(box, OdGeVector3d(OdGeVector3d::kZAxis).transformBy(plane), thickness());
     return OdDbGeomExtents::handOver(box, extents);
 }

@@ -18,6 +18,7 @@ public:
     void setEndAngle(double value);
 
     OdResult getGeomExtents(OdGeExtents3d& extents) const override;
+    OdResult getGeomExtents(OdGeExtents3d& extents, const OdGeMatrix3d& toWorld) const override;
 
     void dwgOutFields(OdDbDwgFiler* pFiler) const override;
     void dwgInFields(OdDbDwgFiler* pFiler) override;

@@ -11,6 +11,7 @@
 #include "OdError.h"
 
 #include <cmath>
+#include <utility>
 
 ODDB_DEFINE_MEMBERS(OdDbBlockReference, OdDbEntity, L"AcDbBlockReference", L"INSERT");
 
@@ -207,6 +208,11 @@ void OdDbBlockReference::dxfInFields(OdDbDxfFiler* pFiler)
 
 OdGeMatrix3d OdDbBlockReference::blockTransform() const
 {
+    return blockTransform(0, 0);
+}
+
+OdGeMatrix3d OdDbBlockReference::blockTransform(int row, int column) const
+{
     OdGePoint3d basePoint;
     const OdDbObjectPtr pObject = m_blockTableRecord.openObject();
     const OdSmartPtr<OdDbBlockTableRecord> pBlock = OdDbBlockTableRecord::cast(pObject.get());
@@ -217,9 +223,13 @@ OdGeMatrix3d OdDbBlockReference::blockTransform() const
     scaling(1, 1) = m_scaleFactors.y;
     scaling(2, 2) = m_scaleFactors.z;
     // The insertion point, like the rotation, lies in the plane of the
-    // normal, as files keep it.
-    return OdGeMatrix3d::planeToWorld(m_normal)
-        * OdGeMatrix3d::translation(m_position.asVector())
+    // normal, as files keep it; a zero normal, which files may give, means
+    // the plane of z. The copies of an array go along the rotated axes.
+    const OdGeVector3d along(std::cos(m_rotation), std::sin(m_rotation), 0.0);
+    const OdGeVector3d across(-std::sin(m_rotation), std::cos(m_rotation), 0.0);
+    const OdGePoint3d placed = m_position + along * (column * m_columnSpacing) + across * (row * m_rowSpacing);
+    return OdGeMatrix3d::planeToWorld(OdDbGeomExtents::unitNormal(m_normal))
+        * OdGeMatrix3d::translation(placed.asVector())
         * OdGeMatrix3d::rotation(m_rotation, OdGeVector3d::kZAxis)
         * scaling
         * OdGeMatrix3d::translation(-basePoint.asVector());
@@ -227,22 +237,26 @@ OdGeMatrix3d OdDbBlockReference::blockTransform() const
 
 OdResult OdDbBlockReference::getGeomExtents(OdGeExtents3d& extents) const
 {
+    return getGeomExtents(extents, OdGeMatrix3d::kIdentity);
+}
+
+OdResult OdDbBlockReference::getGeomExtents(OdGeExtents3d& extents, const OdGeMatrix3d& toWorld) const
+{
     OdGeExtents3d box;
     const OdDbBlockTableRecordPtr pBlock =
         OdDbBlockTableRecord::cast(m_blockTableRecord.openObject().get());
-    if (!pBlock.isNull() && pBlock->geomExtentsBestFit(box, blockTransform(), true) == eOk
+    const OdGeMatrix3d first = toWorld * blockTransform();
+    if (!pBlock.isNull() && pBlock->geomExtentsBestFit(box, first, true) == eOk
         && (m_columnCount > 1 || m_rowCount > 1)) {
-        // The copies of an array are moved along the rotated axes of the
-        // plane, so the outermost ones are its corners.
-        const OdGeMatrix3d toWorld = OdDbGeomExtents::planeToWorld(m_normal);
-        OdGeVector3d along(std::cos(m_rotation), std::sin(m_rotation), 0.0);
-        OdGeVector3d across(-std::sin(m_rotation), std::cos(m_rotation), 0.0);
-        along.transformBy(toWorld);
-        across.transformBy(toWorld);
-        const OdGeVector3d lastColumn = along * ((m_columnCount - 1) * m_columnSpacing);
-        const OdGeVector3d lastRow = across * ((m_rowCount - 1) * m_rowSpacing);
+        // Every copy of an array is the first one moved, by steps along two
+        // axes, so the outermost ones are its corners.
+        const OdGePoint3d firstOrigin = OdGePoint3d().transformBy(first);
         const OdGeExtents3d one = box;
-        for (const OdGeVector3d& offset : {lastColumn, lastRow, lastColumn + lastRow}) {
+        const int lastRow = m_rowCount - 1;
+        const int lastColumn = m_columnCount - 1;
+        for (const auto& [row, column] : {std::pair{0, lastColumn}, {lastRow, 0}, {lastRow, lastColumn}}) {
+            const OdGeVector3d offset =
+                OdGePoint3d().transformBy(toWorld * blockTransform(row, column)) - firstOrigin;
             box.addPoint(one.minPoint() + offset);
             box.addPoint(one.maxPoint() + offset);
         }
@@ -251,9 +265,13 @@ OdResult OdDbBlockReference::getGeomExtents(OdGeExtents3d& extents) const
     // show nothing.
     for (const OdDbObjectId& id : m_owned.ids()) {
         const OdDbAttributePtr pAttribute = OdDbAttribute::cast(id.openObject().get());
+        if (pAttribute.isNull() || pAttribute->isInvisible())
+            continue;
+        // As an entity: a text declares only the unmapped measure, which
+        // hides the mapped one from a text's own type.
+        const OdDbEntity& attribute = *pAttribute;
         OdGeExtents3d attributeBox;
-        if (!pAttribute.isNull() && !pAttribute->isErased() && !pAttribute->isInvisible()
-            && pAttribute->getGeomExtents(attributeBox) == eOk)
+        if (attribute.getGeomExtents(attributeBox, toWorld) == eOk)
             box.addExt(attributeBox);
     }
     return OdDbGeomExtents::handOver(box, extents);

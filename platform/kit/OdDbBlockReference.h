@@ -39,6 +39,10 @@ public:
     // the move to the position. A block the reference cannot open counts
     // with a base point at the origin.
     OdGeMatrix3d blockTransform() const;
+    // The same for the copy of an array in row and column (from 0): moved
+    // column * columnSpacing along the rotated x axis of the plane and
+    // row * rowSpacing along its rotated y axis.
+    OdGeMatrix3d blockTransform(int row, int column) const;
     // 1 or more each; OdError(eInvalidInput) otherwise.
     OdUInt16 columnCount() const { return m_columnCount; }
     void setColumnCount(OdUInt16 value);
@@ -56,6 +60,7 @@ public:
     OdDbObjectId sequenceEndId() const { return m_owned.sequenceEndId(); }
 
     OdResult getGeomExtents(OdGeExtents3d& extents) const override;
+    OdResult getGeomExtents(OdGeExtents3d& extents, const OdGeMatrix3d& toWorld) const override;
 
     void dwgOutFields(OdDbDwgFiler* pFiler) const override;
     void dwgInFields(OdDbDwgFiler* pFiler) override;

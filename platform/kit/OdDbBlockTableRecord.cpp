@@ -7,6 +7,7 @@
 #include "OdDbDxfFiler.h"
 #include "OdDbEntity.h"
 #include "OdDbSymbolTable.h"
+#include "OdDbViewport.h"
 #include "OdError.h"
 
 #include <algorithm>
@@ -197,17 +198,19 @@ OdResult OdDbBlockTableRecord::geomExtentsBestFit(OdGeExtents3d& extents, const 
                                : OdDbBlockTableRecordPtr();
             pSource = pXrefSpace.get();
         }
-        const bool bMoved = transform != OdGeMatrix3d::kIdentity;
         if (pSource) {
             for (const OdDbObjectId& id : pSource->m_entities) {
                 const OdDbEntityPtr pEntity = OdDbEntity::cast(id.openObject().get());
-                if (pEntity.isNull() || pEntity->isErased())
+                if (pEntity.isNull())
                     continue;
                 if (bThroughReference && pEntity->isKindOf(OdDbAttributeDefinition::desc()))
                     continue;
+                const OdDbViewportPtr pViewport = OdDbViewport::cast(pEntity.get());
+                if (!pViewport.isNull() && pViewport->isPaperViewport())
+                    continue;
                 OdGeExtents3d entityBox;
-                if (pEntity->getGeomExtents(entityBox) == eOk)
-                    box.addExt(bMoved ? entityBox.transformBy(transform) : entityBox);
+                if (pEntity->getGeomExtents(entityBox, transform) == eOk)
+                    box.addExt(entityBox);
             }
         }
     } catch (...) {

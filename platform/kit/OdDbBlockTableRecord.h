@@ -39,13 +39,14 @@ public:
 
     OdGePoint3d origin() const { return m_origin; }
     void setOrigin(const OdGePoint3d& origin);
-    // The box around the block's entities, each entity's own box mapped by
-    // the transform (the block's coordinates by default); a loaded external
+    // The box around the block's entities, each measured mapped by the
+    // transform (the block's coordinates by default); a loaded external
     // reference measures the model space of its drawing. Attribute
     // definitions count only where they show (not through a reference,
-    // bThroughReference). A block met again while it is being measured (a
-    // block that holds itself) adds nothing. eInvalidExtents, extents
-    // untouched, when nothing has a box.
+    // bThroughReference); a sheet's own viewport shows the sheet and adds
+    // nothing to it. A block met again while it is being measured (a block
+    // that holds itself) adds nothing. eInvalidExtents, extents untouched,
+    // when nothing has a box.
     OdResult geomExtentsBestFit(OdGeExtents3d& extents, const OdGeMatrix3d& transform = OdGeMatrix3d(),
                                 bool bThroughReference = false) const;
     OdString comments() const { return m_comments; }

@@ -89,12 +89,18 @@ void OdDbCircle::dxfInFields(OdDbDxfFiler* pFiler)
 
 OdResult OdDbCircle::getGeomExtents(OdGeExtents3d& extents) const
 {
-    // The centre is in the plane of the normal, as files give it; a circle
-    // reaches r * sqrt(1 - n_i^2) along world axis i.
-    const OdDbGeomExtents::PlaneAxes plane(m_normal);
+    return getGeomExtents(extents, OdGeMatrix3d::kIdentity);
+}
+
+OdResult OdDbCircle::getGeomExtents(OdGeExtents3d& extents, const OdGeMatrix3d& toWorld) const
+{
+    // The centre is in the plane of the normal, as files give it.
+    const OdGeMatrix3d plane = toWorld * OdGeMatrix3d::planeToWorld(OdDbGeomExtents::unitNormal(m_normal));
     OdGeExtents3d box;
-    box.addPoint(plane.toWorld(m_center));
-    OdDbGeomExtents::widenInPlane(box, plane.z, m_radius);
-    OdDbGeomExtents::extrude(box, plane.z, m_thickness);
+    OdDbGeomExtents::addArc(box, OdGePoint3d(m_center).transformBy(plane),
+                            OdGeVector3d(m_radius, 0.0, 0.0).transformBy(plane),
+                            OdGeVector3d(0.0, m_radius, 0.0).transformBy(plane), 0.0,
+                            OdDbGeomExtents::kWholeTurn);
+    OdDbGeomExtents::extrude(box, OdGeVector3d(OdGeVector3d::kZAxis).transformBy(plane), m_thickness);
     return OdDbGeomExtents::handOver(box, extents);
 }

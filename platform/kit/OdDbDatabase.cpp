@@ -25,7 +25,6 @@
 #include "OdDbUCSTable.h"
 #include "OdDbViewTable.h"
 #include "OdDbViewportTable.h"
-#include "OdDbViewport.h"
 #include "OdDbViewportTableRecord.h"
 #include "OdDbSymbolTableRecord.h"
 #include "OdDbMemoryUndoController.h"
@@ -459,40 +458,33 @@ void OdDbDatabase::setHeaderValue(const OdString& name, const OdResBuf* pValue)
     fireHeaderSysVarChanged(row.name);
 }
 
-void OdDbDatabase::updateExt(bool bExact)
+void OdDbDatabase::updateExt(bool)
 {
-    static_cast<void>(bExact);
-    const auto measure = [this](const OdDbObjectId& spaceId) {
-        OdGeExtents3d box;
-        const OdDbBlockTableRecordPtr pSpace = OdDbBlockTableRecord::cast(spaceId.openObject().get());
-        if (pSpace.isNull())
-            return box;
-        for (const OdDbObjectId& id : pSpace->entityIds()) {
-            const OdDbEntityPtr pEntity = OdDbEntity::cast(id.openObject().get());
-            if (pEntity.isNull() || pEntity->isErased())
-                continue;
-            const OdDbViewportPtr pViewport = OdDbViewport::cast(pEntity.get());
-            if (!pViewport.isNull() && pViewport->isPaperViewport())
-                continue;
-            OdGeExtents3d entityBox;
-            if (pEntity->getGeomExtents(entityBox) == eOk)
-                box.addExt(entityBox);
-        }
-        return box;
-    };
+    updateSpaceExt(getModelSpaceId(), L"EXTMIN", L"EXTMAX");
+    updateSpaceExt(getPaperSpaceId(), L"PEXTMIN", L"PEXTMAX");
+}
+
+void OdDbDatabase::updateSpaceExt(const OdDbObjectId& spaceId, const OdChar* minName, const OdChar* maxName)
+{
+    // An invalid box holds the no-extents values.
+    OdGeExtents3d box;
+    const OdDbBlockTableRecordPtr pSpace = OdDbBlockTableRecord::cast(spaceId.openObject().get());
+    if (!pSpace.isNull())
+        pSpace->geomExtentsBestFit(box);
     // Straight into the header: derived values, not an edit.
     const auto keep = [this](const OdChar* name, const OdGePoint3d& point) {
         const OdResBufPtr pValue = OdResBuf::newRb(OdResBuf::kRtPoint3d);
         pValue->setPoint3d(point);
         m_header[headerIndex(name)] = pValue;
     };
-    // An invalid box holds the no-extents values.
-    const OdGeExtents3d model = measure(getModelSpaceId());
-    keep(L"EXTMIN", model.minPoint());
-    keep(L"EXTMAX", model.maxPoint());
-    const OdGeExtents3d paper = measure(getPaperSpaceId());
-    keep(L"PEXTMIN", paper.minPoint());
-    keep(L"PEXTMAX", paper.maxPoint());
+    keep(minName, box.minPoint());
+    keep(maxName, box.maxPoint());
+}
+
+bool OdDbDatabase::holdsExtents(const OdChar* minName, const OdChar* maxName) const
+{
+    return OdGeExtents3d(headerValue(minName)->getPoint3d(), headerValue(maxName)->getPoint3d())
+        .isValidExtents();
 }
 
 bool OdDbDatabase::hasHeaderValue(const OdString& name) const
@@ -558,8 +550,15 @@ void OdDbDatabase::writeFile(OdStreamBuf* pStreamBuf, OdDb::SaveType fileType,
     if (!pEditor.isNull())
         pEditor->fire_beginSave(this, actualName);
     try {
-        // A written file holds the extents of what it holds.
-        updateExt();
+        // A written file holds the extents of what it holds. A drawing
+        // unchanged since it was read keeps the ones its file gave:
+        // measuring opens every entity, which would build each one the
+        // read left waiting. A space whose pair is no box is measured.
+        const bool bChanged = isModified();
+        if (bChanged || !holdsExtents(L"EXTMIN", L"EXTMAX"))
+            updateSpaceExt(getModelSpaceId(), L"EXTMIN", L"EXTMAX");
+        if (bChanged || !holdsExtents(L"PEXTMIN", L"PEXTMAX"))
+            updateSpaceExt(getPaperSpaceId(), L"PEXTMIN", L"PEXTMAX");
         OdDbDxfWriter::write(pStreamBuf, this, fileType == OdDb::kDxb, version, dxfPrecision);
     } catch (...) {
         if (!pEditor.isNull())

@@ -196,7 +196,9 @@ public:
     // no change of the drawing: it is not marked modified, no undo is
     // recorded and no reactor is told. The kit measures exactly either way
     // (bExact is accepted for callers written against kits that estimate).
-    // Writing a file calls it.
+    // Writing a file measures a drawing that is modified, and a space whose
+    // header pair is no box; an unmodified drawing keeps the extents its
+    // file gave.
     void updateExt(bool bExact = true);
 
     // The path of the file the drawing was read from or last written to
@@ -407,6 +409,11 @@ private:
     friend void oddbPutSummaryInfo(const OdDbDatabaseSummaryInfo* pInfo);
 
     using UndoGroups = std::vector<std::unique_ptr<OdDbUndoFiler>>;
+
+    // updateExt for one space and its header pair.
+    void updateSpaceExt(const OdDbObjectId& spaceId, const OdChar* minName, const OdChar* maxName);
+    // Whether the header pair is a box (the no-extents values are not).
+    bool holdsExtents(const OdChar* minName, const OdChar* maxName) const;
 
     // The object under the handle, built first when it is pending; null
     // when there is none.

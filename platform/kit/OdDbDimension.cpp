@@ -290,21 +290,27 @@ void OdDbDimension::dxfInFields(OdDbDxfFiler* pFiler)
 
 OdResult OdDbDimension::getGeomExtents(OdGeExtents3d& extents) const
 {
+    return getGeomExtents(extents, OdGeMatrix3d::kIdentity);
+}
+
+OdResult OdDbDimension::getGeomExtents(OdGeExtents3d& extents, const OdGeMatrix3d& toWorld) const
+{
     // What its block draws, placed like a reference at the origin in the
     // dimension's plane; without a block, its definition points.
     OdGeExtents3d box;
     const OdDbBlockTableRecordPtr pBlock = OdDbBlockTableRecord::cast(dimBlockId().openObject().get());
     if (!pBlock.isNull()) {
-        const OdGeMatrix3d transform = OdDbGeomExtents::planeToWorld(m_normal)
+        const OdGeMatrix3d transform = toWorld
+                                       * OdGeMatrix3d::planeToWorld(OdDbGeomExtents::unitNormal(m_normal))
                                        * OdGeMatrix3d::translation(-pBlock->origin().asVector());
         if (pBlock->geomExtentsBestFit(box, transform, true) == eOk)
             return OdDbGeomExtents::handOver(box, extents);
     }
-    box.addPoint(m_definitionPoint);
-    box.addPoint(m_textPosition);
+    box.addPoint(OdGePoint3d(m_definitionPoint).transformBy(toWorld));
+    box.addPoint(OdGePoint3d(m_textPosition).transformBy(toWorld));
     for (const KindValue& value : m_kindValues) {
         if (value.code >= 13 && value.code <= 16)
-            box.addPoint(value.value);
+            box.addPoint(OdGePoint3d(value.value).transformBy(toWorld));
     }
     return OdDbGeomExtents::handOver(box, extents);
 }

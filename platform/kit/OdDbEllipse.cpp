@@ -142,9 +142,15 @@ void OdDbEllipse::dxfInFields(OdDbDxfFiler* pFiler)
 
 OdResult OdDbEllipse::getGeomExtents(OdGeExtents3d& extents) const
 {
+    return getGeomExtents(extents, OdGeMatrix3d::kIdentity);
+}
+
+OdResult OdDbEllipse::getGeomExtents(OdGeExtents3d& extents, const OdGeMatrix3d& toWorld) const
+{
     // Centre and axes are in world coordinates.
     OdGeExtents3d box;
-    OdDbGeomExtents::addArc(box, m_center, m_majorAxis, minorAxis(), m_startParam,
-                            OdDbGeomExtents::sweepOf(m_startParam, m_endParam));
+    OdDbGeomExtents::addArc(box, OdGePoint3d(m_center).transformBy(toWorld),
+                            OdGeVector3d(m_majorAxis).transformBy(toWorld), minorAxis().transformBy(toWorld),
+                            m_startParam, OdDbGeomExtents::sweepOf(m_startParam, m_endParam));
     return OdDbGeomExtents::handOver(box, extents);
 }

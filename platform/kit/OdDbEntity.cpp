@@ -412,6 +412,18 @@ void OdDbEntity::dxfInFields(OdDbDxfFiler* pFiler)
 
 OdResult OdDbEntity::getGeomExtents(OdGeExtents3d& /*extents*/) const
 {
-    // TODO(rendering): the shapes of the modelled entities measure themselves.
+    // Every kind the kit models with a bounded shape measures itself; what
+    // comes here has none (construction lines, rays), is measured by its
+    // owner (vertices) or is an entity kept as read.
     return eInvalidExtents;
+}
+
+OdResult OdDbEntity::getGeomExtents(OdGeExtents3d& extents, const OdGeMatrix3d& toWorld) const
+{
+    OdGeExtents3d box;
+    const OdResult result = getGeomExtents(box);
+    if (result != eOk)
+        return result;
+    extents = box.transformBy(toWorld);
+    return eOk;
 }

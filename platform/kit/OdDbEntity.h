@@ -5,6 +5,7 @@
 #include "OdDbKeptGroups.h"
 #include "OdDbObject.h"
 #include "OdGeExtents3d.h"
+#include "OdGeMatrix3d.h"
 #include "OdResult.h"
 #include "OdString.h"
 
@@ -95,6 +96,12 @@ public:
     // for an entity without a bounded shape (a construction line, an empty
     // polyline) and for kinds the kit does not measure.
     virtual OdResult getGeomExtents(OdGeExtents3d& extents) const;
+    // The box around the entity's geometry mapped by toWorld (a block
+    // reference's placement, say). A kind measured from its points and
+    // curves maps those, so a circle in a turned block still gets its exact
+    // box; any other gives the box around the mapped corners of its own,
+    // which outgrows the shape where the mapping turns it.
+    virtual OdResult getGeomExtents(OdGeExtents3d& extents, const OdGeMatrix3d& toWorld) const;
 
     void dwgOutFields(OdDbDwgFiler* pFiler) const override;
     void dwgInFields(OdDbDwgFiler* pFiler) override;

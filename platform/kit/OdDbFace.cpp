@@ -140,8 +140,13 @@ void OdDbFace::dxfInFields(OdDbDxfFiler* pFiler)
 
 OdResult OdDbFace::getGeomExtents(OdGeExtents3d& extents) const
 {
+    return getGeomExtents(extents, OdGeMatrix3d::kIdentity);
+}
+
+OdResult OdDbFace::getGeomExtents(OdGeExtents3d& extents, const OdGeMatrix3d& toWorld) const
+{
     OdGeExtents3d box;
-    for (const OdGePoint3d& corner : {m_vertex0, m_vertex1, m_vertex2, m_vertex3})
-        box.addPoint(corner);
+    for (OdGePoint3d corner : {m_vertex0, m_vertex1, m_vertex2, m_vertex3})
+        box.addPoint(corner.transformBy(toWorld));
     return OdDbGeomExtents::handOver(box, extents);
 }

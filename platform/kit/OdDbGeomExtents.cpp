@@ -12,7 +12,6 @@ namespace OdDbGeomExtents {
 
 namespace {
 
-constexpr double kTwoPi = 6.283185307179586;
 constexpr double kPi = 3.141592653589793;
 
 } // namespace
@@ -25,35 +24,14 @@ OdGeVector3d unitNormal(const OdGeVector3d& normal)
     return normal / length;
 }
 
-OdGeMatrix3d planeToWorld(const OdGeVector3d& normal)
-{
-    const OdGeVector3d unit = unitNormal(normal);
-    // The common plane needs no arithmetic of its own.
-    if (unit.x == 0.0 && unit.y == 0.0 && unit.z > 0.0)
-        return OdGeMatrix3d();
-    return OdGeMatrix3d::planeToWorld(unit);
-}
-
-PlaneAxes::PlaneAxes(const OdGeVector3d& normal)
-    : x(OdGeVector3d::kXAxis)
-    , y(OdGeVector3d::kYAxis)
-    , z(OdGeVector3d::kZAxis)
-{
-    if (normal.x == 0.0 && normal.y == 0.0 && normal.z > 0.0)
-        return;
-    z = unitNormal(normal);
-    x = OdGeMatrix3d::arbitraryAxis(z);
-    y = z.crossProduct(x);
-}
-
 double sweepOf(double start, double end)
 {
     double sweep = end - start;
-    if (sweep > 0.0 && sweep <= kTwoPi)
+    if (sweep > 0.0 && sweep <= kWholeTurn)
         return sweep;
-    sweep = std::fmod(sweep, kTwoPi);
+    sweep = std::fmod(sweep, kWholeTurn);
     if (sweep <= 0.0)
-        sweep += kTwoPi;
+        sweep += kWholeTurn;
     return sweep;
 }
 
@@ -68,7 +46,7 @@ void addArc(OdGeExtents3d& extents, const OdGePoint3d& center, const OdGeVector3
     const double vs[3] = {v.x, v.y, v.z};
     double low[3];
     double high[3];
-    if (sweep >= kTwoPi) {
+    if (sweep >= kWholeTurn) {
         for (int i = 0; i < 3; ++i) {
             const double reach = std::sqrt(us[i] * us[i] + vs[i] * vs[i]);
             low[i] = c[i] - reach;
@@ -207,9 +185,9 @@ void addBand(OdGeExtents3d& extents, const OdGePoint2d& p0, const OdGePoint2d& p
             continue;
         const double extreme = std::atan2(vs[i], us[i]);
         for (const double t : {extreme, extreme + kPi}) {
-            double turn = std::fmod(t - arc.from, kTwoPi);
+            double turn = std::fmod(t - arc.from, kWholeTurn);
             if (turn < 0.0)
-                turn += kTwoPi;
+                turn += kWholeTurn;
             if (turn > arc.sweep)
                 continue;
             const double width = wFrom + (wTo - wFrom) * (turn / arc.sweep);
@@ -267,20 +245,11 @@ void addPolyline(OdGeExtents3d& extents, const std::vector<WideVertex>& vertices
     }
 }
 
-void widenInPlane(OdGeExtents3d& extents, const OdGeVector3d& unitNormal, double radius)
-{
-    if (!extents.isValidExtents() || !(radius > 0.0))
-        return;
-    const auto reach = [&](double n) { return radius * std::sqrt(std::max(0.0, 1.0 - n * n)); };
-    const OdGeVector3d grow(reach(unitNormal.x), reach(unitNormal.y), reach(unitNormal.z));
-    extents.set(extents.minPoint() - grow, extents.maxPoint() + grow);
-}
-
-void extrude(OdGeExtents3d& extents, const OdGeVector3d& unitNormal, double thickness)
+void extrude(OdGeExtents3d& extents, const OdGeVector3d& direction, double thickness)
 {
     if (!extents.isValidExtents() || thickness == 0.0)
         return;
-    const OdGeVector3d shift = unitNormal * thickness;
+    const OdGeVector3d shift = direction * thickness;
     const OdGeExtents3d base = extents;
     extents.addPoint(base.minPoint() + shift);
     extents.addPoint(base.maxPoint() + shift);
@@ -302,7 +271,7 @@ void OdDbGeomExtents::addVertices(OdGeExtents3d& extents, const OdDbOwnedEntitie
     for (const OdDbObjectId& id : owned.ids()) {
         const OdDbObjectPtr pObject = id.openObject();
         const auto* pVertex = dynamic_cast<const OdDbPlacedVertex*>(pObject.get());
-        if (!pVertex || pVertex->isErased())
+        if (!pVertex)
             continue;
         OdGePoint3d position = pVertex->position();
         extents.addPoint(position.transformBy(toWorld));

@@ -20,31 +20,19 @@ namespace OdDbGeomExtents {
 // without a usable normal mean.
 TQ_EXPORT OdGeVector3d unitNormal(const OdGeVector3d& normal);
 
-// The matrix from the plane of the normal (the arbitrary-axis rule) to
-// world coordinates.
-OdGeMatrix3d planeToWorld(const OdGeVector3d& normal);
-
-// The axes of the plane of a normal in world coordinates, by the
-// arbitrary-axis rule; the world's own for the z axis, without arithmetic,
-// since nearly every entity lies there.
-struct PlaneAxes
+// The matrix from the plane of the normal to world coordinates.
+// TODO(texts): drop once texts call OdGeMatrix3d::planeToWorld with their
+// unit normal, as every other kind does.
+inline OdGeMatrix3d planeToWorld(const OdGeVector3d& normal)
 {
-    explicit PlaneAxes(const OdGeVector3d& normal);
-    // A point of the plane's coordinates in world coordinates.
-    OdGePoint3d toWorld(const OdGePoint3d& point) const
-    {
-        return OdGePoint3d(point.x * x.x + point.y * y.x + point.z * z.x,
-                           point.x * x.y + point.y * y.y + point.z * z.y,
-                           point.x * x.z + point.y * y.z + point.z * z.z);
-    }
-    OdGeVector3d x;
-    OdGeVector3d y;
-    OdGeVector3d z;     // the unit normal
-};
+    return OdGeMatrix3d::planeToWorld(unitNormal(normal));
+}
 
 // The sweep from start to end, counter-clockwise, in (0, 2 pi]: equal
 // angles make a whole turn.
 TQ_EXPORT double sweepOf(double start, double end);
+// A whole turn in radians: the sweep of a closed curve.
+constexpr double kWholeTurn = 6.283185307179586;
 
 // Adds the points centre + cos(t) u + sin(t) v for t from start over sweep
 // (radians, sweep at least 2 pi is the whole curve): the two ends and, per
@@ -89,12 +77,10 @@ struct WideVertex
 void addPolyline(OdGeExtents3d& extents, const std::vector<WideVertex>& vertices, bool bClosed,
                  const OdGeMatrix3d& toWorld);
 
-// Grows the box by a disc of the radius in the plane of the unit normal.
-void widenInPlane(OdGeExtents3d& extents, const OdGeVector3d& unitNormal, double radius);
-
-// Adds the box moved by the thickness along the unit normal: the walls an
-// extruded entity shows.
-void extrude(OdGeExtents3d& extents, const OdGeVector3d& unitNormal, double thickness);
+// Adds the box moved by thickness times direction (the unit normal, or
+// where a mapping takes it): the walls an extruded entity shows. Exact: a
+// shape moved has its box moved.
+void extrude(OdGeExtents3d& extents, const OdGeVector3d& direction, double thickness);
 
 // Gives the box to the caller when it holds something: eOk, or
 // eInvalidExtents with extents untouched.

@@ -663,28 +663,26 @@ void OdDbHatch::dxfInFields(OdDbDxfFiler* pFiler)
 
 OdResult OdDbHatch::getGeomExtents(OdGeExtents3d& extents) const
 {
+    return getGeomExtents(extents, OdGeMatrix3d::kIdentity);
+}
+
+OdResult OdDbHatch::getGeomExtents(OdGeExtents3d& extents, const OdGeMatrix3d& toWorld) const
+{
     // The boundary loops, in the plane of the normal at the elevation; the
     // fill stays within them.
-    const OdGeMatrix3d toWorld = OdDbGeomExtents::planeToWorld(m_normal)
-                                 * OdGeMatrix3d::translation(OdGeVector3d(0.0, 0.0, m_elevation));
+    const OdGeMatrix3d plane = toWorld * OdGeMatrix3d::planeToWorld(OdDbGeomExtents::unitNormal(m_normal))
+                               * OdGeMatrix3d::translation(OdGeVector3d(0.0, 0.0, m_elevation));
     const auto addPoint = [&](OdGeExtents3d& box, const OdGePoint2d& point) {
-        OdGePoint3d inSpace(point.x, point.y, 0.0);
-        box.addPoint(inSpace.transformBy(toWorld));
+        box.addPoint(OdGePoint3d(point.x, point.y, 0.0).transformBy(plane));
     };
     OdGeExtents3d box;
+    std::vector<OdDbGeomExtents::WideVertex> vertices;
     for (const Loop& loop : m_loops) {
         if (loop.type & kLoopPolyline) {
-            const std::size_t count = loop.vertices.size();
-            for (std::size_t i = 0; i < count; ++i) {
-                const bool last = i + 1 == count;
-                if (last && !(loop.closed && count > 1)) {
-                    addPoint(box, loop.vertices[i]);
-                    break;
-                }
-                const double bulge = i < loop.bulges.size() ? loop.bulges[i] : 0.0;
-                OdDbGeomExtents::addBulge(box, loop.vertices[i], loop.vertices[last ? 0 : i + 1], bulge,
-                                          toWorld);
-            }
+            vertices.clear();
+            for (std::size_t i = 0; i < loop.vertices.size(); ++i)
+                vertices.push_back({loop.vertices[i], i < loop.bulges.size() ? loop.bulges[i] : 0.0});
+            OdDbGeomExtents::addPolyline(box, vertices, loop.closed, plane);
             continue;
         }
         for (const Edge& edge : loop.edges) {
@@ -709,8 +707,8 @@ OdResult OdDbHatch::getGeomExtents(OdGeExtents3d& extents) const
                 const double start = edge.counterClockwise ? edge.startAngle : -edge.endAngle;
                 const double end = edge.counterClockwise ? edge.endAngle : -edge.startAngle;
                 OdGePoint3d center(edge.point.x, edge.point.y, 0.0);
-                OdDbGeomExtents::addArc(box, center.transformBy(toWorld), u.transformBy(toWorld),
-                                        v.transformBy(toWorld), start,
+                OdDbGeomExtents::addArc(box, center.transformBy(plane), u.transformBy(plane),
+                                        v.transformBy(plane), start,
                                         OdDbGeomExtents::sweepOf(start, end));
                 break;
             }

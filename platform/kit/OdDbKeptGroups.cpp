@@ -21,6 +21,13 @@ bool isIdCode(int code)
            || (code >= 480 && code <= 481);
 }
 
+// Angles: a DXF file holds them in degrees, the kit in radians, like the
+// modelled ones, so an entity data list shows them as it shows those.
+bool isAngleCode(int code)
+{
+    return code >= 50 && code <= 58;
+}
+
 } // namespace
 
 OdDbKeptGroups::OdDbKeptGroups(const OdDbKeptGroups& other)
@@ -60,7 +67,7 @@ void OdDbKeptGroups::read(OdDbDxfFiler* pFiler, int code)
         switch (OdDbDxfGroups::kindOf(code)) {
         case OdDbDxfGroups::kDouble:
             item.kind = Kind::kDouble;
-            item.point.x = pFiler->rdDouble();
+            item.point.x = isAngleCode(code) ? pFiler->rdAngle() : pFiler->rdDouble();
             break;
         case OdDbDxfGroups::kInt16:
         case OdDbDxfGroups::kInt32:
@@ -105,7 +112,10 @@ void OdDbKeptGroups::write(OdDbDxfFiler* pFiler) const
             pFiler->wrString(item.code, item.text);
             break;
         case Kind::kDouble:
-            pFiler->wrDouble(item.code, item.point.x);
+            if (isAngleCode(item.code))
+                pFiler->wrAngle(item.code, item.point.x);
+            else
+                pFiler->wrDouble(item.code, item.point.x);
             break;
         case Kind::kPoint:
             pFiler->wrPoint3d(item.code, item.point);

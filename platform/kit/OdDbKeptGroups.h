@@ -18,8 +18,9 @@ class OdDbDxfFiler;
 // member for, in the order read, each in the kind its code holds. They
 // are written back after the modelled ones, so an object changed after it
 // was read still carries what another program put there. A point whose
-// file gave only x and y comes back with a z of 0. Most objects keep
-// nothing, so the empty set is one null pointer.
+// file gave only x and y comes back with a z of 0; angles (50 to 58) are
+// held in radians, as the filers give them. Most objects keep nothing, so
+// the empty set is one null pointer.
 class TQ_EXPORT OdDbKeptGroups
 {
 public:

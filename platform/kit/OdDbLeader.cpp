@@ -174,8 +174,13 @@ void OdDbLeader::dxfInFields(OdDbDxfFiler* pFiler)
 
 OdResult OdDbLeader::getGeomExtents(OdGeExtents3d& extents) const
 {
+    return getGeomExtents(extents, OdGeMatrix3d::kIdentity);
+}
+
+OdResult OdDbLeader::getGeomExtents(OdGeExtents3d& extents, const OdGeMatrix3d& toWorld) const
+{
     OdGeExtents3d box;
-    for (const OdGePoint3d& vertex : m_vertices)
-        box.addPoint(vertex);
+    for (OdGePoint3d vertex : m_vertices)
+        box.addPoint(vertex.transformBy(toWorld));
     return OdDbGeomExtents::handOver(box, extents);
 }

@@ -86,9 +86,14 @@ void OdDbLine::dxfInFields(OdDbDxfFiler* pFiler)
 
 OdResult OdDbLine::getGeomExtents(OdGeExtents3d& extents) const
 {
+    return getGeomExtents(extents, OdGeMatrix3d::kIdentity);
+}
+
+OdResult OdDbLine::getGeomExtents(OdGeExtents3d& extents, const OdGeMatrix3d& toWorld) const
+{
     OdGeExtents3d box;
-    box.addPoint(m_startPoint);
-    box.addPoint(m_endPoint);
-    OdDbGeomExtents::extrude(box, OdDbGeomExtents::unitNormal(m_normal), m_thickness);
+    box.addPoint(OdGePoint3d(m_startPoint).transformBy(toWorld));
+    box.addPoint(OdGePoint3d(m_endPoint).transformBy(toWorld));
+    OdDbGeomExtents::extrude(box, OdDbGeomExtents::unitNormal(m_normal).transformBy(toWorld), m_thickness);
     return OdDbGeomExtents::handOver(box, extents);
 }

@@ -1,7 +1,5 @@
 #pragma once
 
-#include "TqExport.h"
-
 #include "OdDbKeptGroups.h"
 #include "OdGePoint3d.h"
 #include "OdGeVector3d.h"
@@ -13,7 +11,7 @@ class OdDbDxfFiler;
 // What a construction line and a ray hold: a base point and a direction of
 // length one, with the groups of their subclass they have no member for,
 // and how both file them. The two differ only in how far they reach.
-class TQ_EXPORT OdDbLineThrough
+class OdDbLineThrough
 {
 public:
     // value at length one; where: what to name in the refusal of a zero one

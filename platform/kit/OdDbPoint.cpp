@@ -86,8 +86,13 @@ void OdDbPoint::dxfInFields(OdDbDxfFiler* pFiler)
 
 OdResult OdDbPoint::getGeomExtents(OdGeExtents3d& extents) const
 {
+    return getGeomExtents(extents, OdGeMatrix3d::kIdentity);
+}
+
+OdResult OdDbPoint::getGeomExtents(OdGeExtents3d& extents, const OdGeMatrix3d& toWorld) const
+{
     OdGeExtents3d box;
-    box.addPoint(m_position);
-    OdDbGeomExtents::extrude(box, OdDbGeomExtents::unitNormal(m_normal), m_thickness);
+    box.addPoint(OdGePoint3d(m_position).transformBy(toWorld));
+    OdDbGeomExtents::extrude(box, OdDbGeomExtents::unitNormal(m_normal).transformBy(toWorld), m_thickness);
     return OdDbGeomExtents::handOver(box, extents);
 }

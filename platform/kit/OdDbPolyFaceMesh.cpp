@@ -137,7 +137,12 @@ void OdDbPolyFaceMesh::dxfInFields(OdDbDxfFiler* pFiler)
 
 OdResult OdDbPolyFaceMesh::getGeomExtents(OdGeExtents3d& extents) const
 {
+    return getGeomExtents(extents, OdGeMatrix3d::kIdentity);
+}
+
+OdResult OdDbPolyFaceMesh::getGeomExtents(OdGeExtents3d& extents, const OdGeMatrix3d& toWorld) const
+{
     OdGeExtents3d box;
-    OdDbGeomExtents::addVertices(box, m_owned);
+    OdDbGeomExtents::addVertices(box, m_owned, toWorld);
     return OdDbGeomExtents::handOver(box, extents);
 }

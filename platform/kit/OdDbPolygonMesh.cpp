@@ -146,8 +146,13 @@ void OdDbPolygonMesh::dxfInFields(OdDbDxfFiler* pFiler)
 
 OdResult OdDbPolygonMesh::getGeomExtents(OdGeExtents3d& extents) const
 {
+    return getGeomExtents(extents, OdGeMatrix3d::kIdentity);
+}
+
+OdResult OdDbPolygonMesh::getGeomExtents(OdGeExtents3d& extents, const OdGeMatrix3d& toWorld) const
+{
     // A fitted surface stays within the mesh of its vertices.
     OdGeExtents3d box;
-    OdDbGeomExtents::addVertices(box, m_owned);
+    OdDbGeomExtents::addVertices(box, m_owned, toWorld);
     return OdDbGeomExtents::handOver(box, extents);
 }

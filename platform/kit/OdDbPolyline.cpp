@@ -261,11 +261,14 @@ void OdDbPolyline::dxfInFields(OdDbDxfFiler* pFiler)
 
 OdResult OdDbPolyline::getGeomExtents(OdGeExtents3d& extents) const
 {
+    return getGeomExtents(extents, OdGeMatrix3d::kIdentity);
+}
+
+OdResult OdDbPolyline::getGeomExtents(OdGeExtents3d& extents, const OdGeMatrix3d& toWorld) const
+{
     if (m_vertices.empty())
         return eInvalidExtents;
-    const OdGeVector3d normal = OdDbGeomExtents::unitNormal(m_normal);
-    const OdGeMatrix3d toWorld = OdDbGeomExtents::planeToWorld(normal)
-                                 * OdGeMatrix3d::translation(OdGeVector3d(0.0, 0.0, m_elevation));
+    const OdGeMatrix3d plane = toWorld * OdGeMatrix3d::planeToWorld(OdDbGeomExtents::unitNormal(m_normal));
     std::vector<OdDbGeomExtents::WideVertex> vertices;
     vertices.reserve(m_vertices.size());
     for (const Vertex& vertex : m_vertices) {
@@ -275,7 +278,8 @@ OdResult OdDbPolyline::getGeomExtents(OdGeExtents3d& extents) const
                             bOwnWidths ? vertex.endWidth : m_constantWidth});
     }
     OdGeExtents3d box;
-    OdDbGeomExtents::addPolyline(box, vertices, isClosed(), toWorld);
-    OdDbGeomExtents::extrude(box, normal, m_thickness);
+    OdDbGeomExtents::addPolyline(box, vertices, isClosed(),
+                                 plane * OdGeMatrix3d::translation(OdGeVector3d(0.0, 0.0, m_elevation)));
+    OdDbGeomExtents::extrude(box, OdGeVector3d(OdGeVector3d::kZAxis).transformBy(plane), m_thickness);
     return OdDbGeomExtents::handOver(box, extents);
 }

@@ -62,6 +62,7 @@ public:
     void setNormal(const OdGeVector3d& value);
 
     OdResult getGeomExtents(OdGeExtents3d& extents) const override;
+    OdResult getGeomExtents(OdGeExtents3d& extents, const OdGeMatrix3d& toWorld) const override;
 
     void dwgOutFields(OdDbDwgFiler* pFiler) const override;
     void dwgInFields(OdDbDwgFiler* pFiler) override;

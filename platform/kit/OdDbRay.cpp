@@ -14,12 +14,6 @@ void OdDbRay::setUnitDir(const OdGeVector3d& value)
     setField(m_line.unitDir, OdDbLineThrough::unitDirection(value, L"RAY direction"));
 }
 
-OdResult OdDbRay::getGeomExtents(OdGeExtents3d& /*extents*/) const
-{
-    // Without an end no box holds it.
-    return eInvalidExtents;
-}
-
 void OdDbRay::dwgOutFields(OdDbDwgFiler* pFiler) const
 {
     OdDbCurve::dwgOutFields(pFiler);

@@ -125,12 +125,16 @@ void OdDbSolid::dxfInFields(OdDbDxfFiler* pFiler)
 
 OdResult OdDbSolid::getGeomExtents(OdGeExtents3d& extents) const
 {
+    return getGeomExtents(extents, OdGeMatrix3d::kIdentity);
+}
+
+OdResult OdDbSolid::getGeomExtents(OdGeExtents3d& extents, const OdGeMatrix3d& toWorld) const
+{
     // The corners are in the plane of the normal, as files give them.
-    const OdGeVector3d normal = OdDbGeomExtents::unitNormal(m_normal);
-    const OdGeMatrix3d toWorld = OdDbGeomExtents::planeToWorld(normal);
+    const OdGeMatrix3d plane = toWorld * OdGeMatrix3d::planeToWorld(OdDbGeomExtents::unitNormal(m_normal));
     OdGeExtents3d box;
     for (OdGePoint3d corner : {m_point0, m_point1, m_point2, m_point3})
-        box.addPoint(corner.transformBy(toWorld));
-    OdDbGeomExtents::extrude(box, normal, m_thickness);
+        box.addPoint(corner.transformBy(plane));
+    OdDbGeomExtents::extrude(box, OdGeVector3d(OdGeVector3d::kZAxis).transformBy(plane), m_thickness);
     return OdDbGeomExtents::handOver(box, extents);
 }

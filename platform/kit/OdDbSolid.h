@@ -31,6 +31,7 @@ public:
     void setPointAt(int index, const OdGePoint3d& point);
 
     OdResult getGeomExtents(OdGeExtents3d& extents) const override;
+    OdResult getGeomExtents(OdGeExtents3d& extents, const OdGeMatrix3d& toWorld) const override;
 
     void dwgOutFields(OdDbDwgFiler* pFiler) const override;
     void dwgInFields(OdDbDwgFiler* pFiler) override;

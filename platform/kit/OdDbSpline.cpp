@@ -277,10 +277,16 @@ void OdDbSpline::dxfInFields(OdDbDxfFiler* pFiler)
 
 OdResult OdDbSpline::getGeomExtents(OdGeExtents3d& extents) const
 {
+    return getGeomExtents(extents, OdGeMatrix3d::kIdentity);
+}
+
+OdResult OdDbSpline::getGeomExtents(OdGeExtents3d& extents, const OdGeMatrix3d& toWorld) const
+{
     // The curve lies within the hull of its control points (weights above
-    // zero); a spline known only by its fit points passes through them.
+    // zero), and the mapped curve within the hull of the mapped points; a
+    // spline known only by its fit points passes through them.
     OdGeExtents3d box;
-    for (const OdGePoint3d& point : m_controlPoints.empty() ? m_fitPoints : m_controlPoints)
-        box.addPoint(point);
+    for (OdGePoint3d point : m_controlPoints.empty() ? m_fitPoints : m_controlPoints)
+        box.addPoint(point.transformBy(toWorld));
     return OdDbGeomExtents::handOver(box, extents);
 }

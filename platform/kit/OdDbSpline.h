@@ -52,6 +52,7 @@ public:
                       const std::vector<double>& knots, const std::vector<double>& weights);
 
     OdResult getGeomExtents(OdGeExtents3d& extents) const override;
+    OdResult getGeomExtents(OdGeExtents3d& extents, const OdGeMatrix3d& toWorld) const override;
 
     void dwgOutFields(OdDbDwgFiler* pFiler) const override;
     void dwgInFields(OdDbDwgFiler* pFiler) override;

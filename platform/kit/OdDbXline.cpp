@@ -14,12 +14,6 @@ void OdDbXline::setUnitDir(const OdGeVector3d& value)
     setField(m_line.unitDir, OdDbLineThrough::unitDirection(value, L"XLINE direction"));
 }
 
-OdResult OdDbXline::getGeomExtents(OdGeExtents3d& /*extents*/) const
-{
-    // Without ends no box holds it.
-    return eInvalidExtents;
-}
-
 void OdDbXline::dwgOutFields(OdDbDwgFiler* pFiler) const
 {
     OdDbCurve::dwgOutFields(pFiler);

@@ -20,9 +20,6 @@ public:
     // OdError(eInvalidInput).
     void setUnitDir(const OdGeVector3d& value);
 
-    // Without ends it has no extents: eInvalidExtents.
-    OdResult getGeomExtents(OdGeExtents3d& extents) const override;
-
     void dwgOutFields(OdDbDwgFiler* pFiler) const override;
     void dwgInFields(OdDbDwgFiler* pFiler) override;
     void dxfOutFields(OdDbDxfFiler* pFiler) const override;

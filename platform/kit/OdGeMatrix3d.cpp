@@ -264,6 +264,10 @@ OdGeVector3d OdGeMatrix3d::arbitraryAxis(const OdGeVector3d& normal)
 
 OdGeMatrix3d& OdGeMatrix3d::setToPlaneToWorld(const OdGeVector3d& normal)
 {
+    // Nearly every entity lies in the plane of z, whose axes are the
+    // world's: no roots to take.
+    if (normal.x == 0.0 && normal.y == 0.0 && normal.z > 0.0)
+        return setToIdentity();
     const OdGeVector3d xAxis = arbitraryAxis(normal);
     const OdGeVector3d zAxis = normal.normal();
     const OdGeVector3d yAxis = zAxis.crossProduct(xAxis).normal();

@@ -1,10 +1,13 @@
 #include "KitWithDxfFolder.h"
 
+#include <kit/OdDbBlockReference.h>
 #include <kit/OdDbBlockTableRecord.h>
 #include <kit/OdDbCircle.h>
 #include <kit/OdDbDatabase.h>
 #include <kit/OdDbLine.h>
 #include <kit/OdWrFileBuf.h>
+
+#include <QFile>
 
 #include <gtest/gtest.h>
 
@@ -88,6 +91,40 @@ TEST_F(DatabaseExtents, MeasuringIsNoChangeOfTheDrawing)
     expectPair(pDb.get(), L"PEXTMIN", L"PEXTMAX", kNoMin, kNoMax, "measured");
     EXPECT_FALSE(pDb->isModified());
     EXPECT_FALSE(pDb->hasUndo());
+}
+
+// A file may give a reference a zero normal, which means the plane of z:
+// the reference measures in that plane, and the drawing saves.
+TEST_F(DatabaseExtents, AReferenceWithAZeroNormalMeasuresAndSaves)
+{
+    QFile out(path("zero-normal.dxf"));
+    ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+    out.write("0\nSECTION\n2\nBLOCKS\n"
+              "0\nBLOCK\n8\n0\n2\nB\n70\n0\n10\n0\n20\n0\n30\n0\n3\nB\n"
+              "0\nLINE\n8\n0\n10\n0\n20\n0\n30\n0\n11\n2\n21\n1\n31\n0\n"
+              "0\nENDBLK\n8\n0\n0\nENDSEC\n"
+              "0\nSECTION\n2\nENTITIES\n"
+              "0\nINSERT\n8\n0\n2\nB\n10\n10\n20\n20\n30\n0\n210\n0\n220\n0\n230\n0\n"
+              "0\nENDSEC\n0\nEOF\n");
+    out.close();
+    const OdDbDatabasePtr pDb = read(path("zero-normal.dxf"));
+    ASSERT_FALSE(pDb.isNull());
+    const OdDbBlockTableRecordPtr pModel =
+        OdDbBlockTableRecord::cast(pDb->getModelSpaceId().openObject().get());
+    ASSERT_EQ(pModel->entityIds().size(), 1u);
+    const OdDbBlockReferencePtr pReference =
+        OdDbBlockReference::cast(pModel->entityIds().front().openObject().get());
+    ASSERT_FALSE(pReference.isNull());
+    EXPECT_TRUE(pReference->normal().isZeroLength());
+
+    OdGeExtents3d extents;
+    ASSERT_EQ(pReference->getGeomExtents(extents), eOk);
+    EXPECT_TRUE(extents.minPoint().isEqualTo({10, 20, 0}));
+    EXPECT_TRUE(extents.maxPoint().isEqualTo({12, 21, 0}));
+
+    ASSERT_NO_THROW(save(pDb.get(), path("saved.dxf")));
+    const OdDbDatabasePtr pSaved = read(path("saved.dxf"));
+    expectPair(pSaved.get(), L"EXTMIN", L"EXTMAX", {10, 20, 0}, {12, 21, 0}, "saved");
 }
 
 } // namespace

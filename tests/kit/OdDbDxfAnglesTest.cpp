@@ -483,11 +483,12 @@ TEST_F(DxfAngles, ConstructionLinesAndRaysAreReadWrittenAndCopied)
 TEST_F(DxfAngles, AHandMadeFileSlantsItsDimensionAndTurnsItsArcInDegrees)
 {
     // The slant of the extension lines where the reference puts it, in the
-    // part of the dimension's kind; an arc without subclass markers; a
-    // construction line without a direction, which is held as read.
+    // part of the dimension's kind, and a direction (51) the kit keeps
+    // without a member; an arc without subclass markers; a construction
+    // line without a direction, which is held as read.
     const QByteArray text = "  0\nSECTION\n  2\nENTITIES\n"
                             "  0\nDIMENSION\n  5\n20\n100\nAcDbEntity\n  8\nV0\n100\nAcDbDimension\n"
-                            " 10\n0\n 20\n5\n 30\n0\n 11\n2\n 21\n6\n 31\n0\n 70\n32\n 53\n12.5\n"
+                            " 10\n0\n 20\n5\n 30\n0\n 11\n2\n 21\n6\n 31\n0\n 70\n32\n 53\n12.5\n 51\n-20\n"
                             "100\nAcDbAlignedDimension\n 13\n0\n 23\n0\n 33\n0\n 14\n4\n 24\n0\n 34\n0\n"
                             " 50\n30\n 52\n15\n100\nAcDbRotatedDimension\n"
                             "  0\nARC\n  5\n21\n  8\nV1\n 10\n0\n 20\n0\n 30\n0\n 40\n2\n 50\n90\n 51\n-45\n"
@@ -507,6 +508,18 @@ TEST_F(DxfAngles, AHandMadeFileSlantsItsDimensionAndTurnsItsArcInDegrees)
     EXPECT_EQ(pDimension->kindReal(50), radians(30));
     EXPECT_EQ(pDimension->kindReal(52), radians(15));
     EXPECT_EQ(pDimension->textRotation(), radians(12.5));
+    // The kept direction reaches a data list in radians, as modelled
+    // angles do.
+    {
+        OdDbResBufDxfFiler writer(pDb.get());
+        pDimension->dxfOut(&writer);
+        std::vector<double> directions;
+        for (OdResBufPtr pNode = writer.result(); !pNode.isNull(); pNode = pNode->next()) {
+            if (pNode->restype() == 51)
+                directions.push_back(pNode->getDouble());
+        }
+        EXPECT_EQ(directions, std::vector<double>{radians(-20)});
+    }
     const OdDbArcPtr pArc = OdDbArc::cast(open(0x21).get());
     ASSERT_FALSE(pArc.isNull());
     EXPECT_EQ(pArc->startAngle(), kPi / 2);
@@ -520,6 +533,6 @@ TEST_F(DxfAngles, AHandMadeFileSlantsItsDimensionAndTurnsItsArcInDegrees)
     const QString saved = path("hand.saved.dxf");
     write(pDb.get(), saved);
     EXPECT_EQ(dump(saved), "ARC V1 50=90.0 51=-45.0\n"
-                           "DIMENSION V0 50=30.0 52=15.0 53=12.5\n"
+                           "DIMENSION V0 50=30.0 51=-20.0 52=15.0 53=12.5\n"
                            "XLINE V2 10=1 11=0 20=2 21=0 30=0 31=0\n");
 }

@@ -381,6 +381,80 @@ TEST_F(GeomExtents, EntitiesMadeOfOtherObjectsMeasureThem)
     expectBox({"dimension", nullptr, {0, -1, 0}, {30, 7, 0}}, pDimension.get());
 }
 
+// A reference measures what its block holds in place, not the block's box
+// turned: a circle in a block turned 45 degrees, inside another turned 45
+// degrees and scaled, is as wide as it is, however deep it sits.
+TEST_F(GeomExtents, ACircleInTurnedNestedBlocksKeepsItsExactBox)
+{
+    const OdDbObjectId innerId = addBlock(L"WHEEL");
+    const OdDbCirclePtr pCircle = OdDbCircle::createObject();
+    pCircle->setCenter({3, 1, 0});
+    pCircle->setRadius(2.0);
+    append(innerId, pCircle.get());
+    const OdDbObjectId middleId = addBlock(L"AXLE");
+    const OdDbBlockReferencePtr pMiddle = OdDbBlockReference::createObject();
+    pMiddle->setBlockTableRecord(innerId);
+    pMiddle->setPosition({10, 0, 0});
+    pMiddle->setRotation(kPi / 4.0);
+    append(middleId, pMiddle.get());
+    const OdDbBlockReferencePtr pOuter = OdDbBlockReference::createObject();
+    pOuter->setBlockTableRecord(middleId);
+    pOuter->setPosition({100, 100, 5});
+    pOuter->setScaleFactors(OdGeVector3d(3, 3, 3));
+    pOuter->setRotation(kPi / 4.0);
+    append(m_pDb->getModelSpaceId(), pOuter.get());
+
+    const OdGeMatrix3d placed = OdGeMatrix3d::translation({100, 100, 5})
+                                * OdGeMatrix3d::rotation(kPi / 4.0, OdGeVector3d::kZAxis)
+                                * OdGeMatrix3d::scaling(3.0) * OdGeMatrix3d::translation({10, 0, 0})
+                                * OdGeMatrix3d::rotation(kPi / 4.0, OdGeVector3d::kZAxis);
+    const OdGePoint3d center = OdGePoint3d(3, 1, 0).transformBy(placed);
+    const OdGeVector3d reach(6, 6, 0);
+    expectBox({"circle nested twice", nullptr, center - reach, center + reach}, pOuter.get());
+}
+
+// The copy of an array in a row and column is the first copy moved along
+// the reference's turned axes, in the plane of its normal: here (0,0,-1),
+// whose x axis is world -x. Turned a quarter, the columns go up world y
+// and the rows along world +x.
+TEST_F(GeomExtents, ACopyOfAnArrayIsTheFirstMovedAlongTheTurnedAxes)
+{
+    const OdDbObjectId blockId = addBlock(L"TILE");
+    OdDbBlockTableRecord::cast(blockId.openObject(OdDb::kForWrite).get())->setOrigin({1, 2, 0});
+    const OdDbBlockReferencePtr pArray = OdDbBlockReference::createObject();
+    pArray->setBlockTableRecord(blockId);
+    pArray->setPosition({10, 0, 0});
+    pArray->setRotation(kPi / 2.0);
+    pArray->setNormal(OdGeVector3d(0, 0, -1));
+    pArray->setColumnCount(3);
+    pArray->setColumnSpacing(5.0);
+    pArray->setRowCount(2);
+    pArray->setRowSpacing(7.0);
+    append(m_pDb->getModelSpaceId(), pArray.get());
+
+    struct Row
+    {
+        int row;
+        int column;
+        OdGePoint3d base;       // where the block's base point goes
+        OdGePoint3d alongX;     // and the point one unit along the block's x
+    };
+    const Row rows[] = {
+        {0, 0, {-10, 0, 0}, {-10, 1, 0}},
+        {0, 2, {-10, 10, 0}, {-10, 11, 0}},
+        {1, 0, {-3, 0, 0}, {-3, 1, 0}},
+        {1, 2, {-3, 10, 0}, {-3, 11, 0}},
+    };
+    const OdGeTol tight(1e-12, 1e-12);
+    for (const Row& row : rows) {
+        SCOPED_TRACE(std::to_string(row.row) + "," + std::to_string(row.column));
+        const OdGeMatrix3d transform = pArray->blockTransform(row.row, row.column);
+        EXPECT_TRUE(OdGePoint3d(1, 2, 0).transformBy(transform).isEqualTo(row.base, tight));
+        EXPECT_TRUE(OdGePoint3d(2, 2, 0).transformBy(transform).isEqualTo(row.alongX, tight));
+    }
+    EXPECT_TRUE(pArray->blockTransform().isEqualTo(pArray->blockTransform(0, 0), tight));
+}
+
 // A block that holds a reference to itself is measured once, not forever.
 TEST_F(GeomExtents, ABlockThatHoldsItselfIsMeasuredOnce)
 {
@@ -438,9 +512,7 @@ TEST_F(GeomExtentsOfFiles, EveryEntityOfOtherWritersFilesMeasuresAsEzdxfDoes)
     // those only measure. Splines here, and hatches bounded by spline
     // edges, are bounded by their control points, and wide arcs of
     // polylines by their mitres along the tangents: the box holds ezdxf's.
-    // TODO(the filer's angles): compare ARC (and references) once the DXF
-    // filers turn the files' degrees into radians.
-    const QStringList exact = {QStringLiteral("LINE"),     QStringLiteral("CIRCLE"),
+    const QStringList exact = {QStringLiteral("LINE"),     QStringLiteral("CIRCLE"),   QStringLiteral("ARC"),
                                QStringLiteral("ELLIPSE"),  QStringLiteral("POLYLINE"),
                                QStringLiteral("LWPOLYLINE"), QStringLiteral("SOLID"),
                                QStringLiteral("3DFACE"),   QStringLiteral("LEADER"),

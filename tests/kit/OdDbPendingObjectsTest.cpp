@@ -212,6 +212,30 @@ TEST_F(PendingObjects, EntitiesFirstOpenedAfterTheReadAreWhatTheReadGaveAndSaveA
     EXPECT_EQ(entitiesAndAfter(path("changed.dxf")), entitiesAndAfter(m_file));
 }
 
+// Saving a drawing as it was read keeps the extents its file gave, so the
+// save builds none of the entities still waiting; once the drawing is
+// modified, the save measures it again.
+TEST_F(PendingObjects, SavingADrawingAsReadBuildsNothingAndKeepsItsExtents)
+{
+    OdDbDatabasePtr pDb = open();
+    const OdGePoint3d min = pDb->headerValue(L"EXTMIN")->getPoint3d();
+    const OdGePoint3d max = pDb->headerValue(L"EXTMAX")->getPoint3d();
+    ASSERT_TRUE(OdGeExtents3d(min, max).isValidExtents());
+    save(pDb.get(), path("untouched.dxf"));
+    for (const OdDbHandle& handle : {m_line, m_circle, m_text, m_insert, m_sheetArc, m_blockPoint})
+        EXPECT_FALSE(idIn(pDb.get(), handle).isBuilt()) << text(handle.ascii());
+    OdDbDatabasePtr pSaved = m_host.readFile(OdString(path("untouched.dxf")));
+    EXPECT_EQ(pSaved->headerValue(L"EXTMIN")->getPoint3d(), min);
+    EXPECT_EQ(pSaved->headerValue(L"EXTMAX")->getPoint3d(), max);
+
+    // The circle, of radius 2, moved far out.
+    OdDbCircle::cast(idIn(pDb.get(), m_circle).safeOpenObject(OdDb::kForWrite).get())
+        ->setCenter(OdGePoint3d(100.0, 50.0, 0.0));
+    save(pDb.get(), path("changed.dxf"));
+    pSaved = m_host.readFile(OdString(path("changed.dxf")));
+    EXPECT_EQ(pSaved->headerValue(L"EXTMAX")->getPoint3d(), OdGePoint3d(102.0, 52.0, 0.5));
+}
+
 TEST_F(PendingObjects, EntitiesKeepTheirRecordsWhenTheRecordsAreRenamedOrErasedBeforeTheyAreOpened)
 {
     OdDbDatabasePtr pDb = open();

@@ -20,14 +20,6 @@ namespace OdDbGeomExtents {
 // without a usable normal mean.
 TQ_EXPORT OdGeVector3d unitNormal(const OdGeVector3d& normal);
 
-// The matrix from the plane of the normal to world coordinates.
-// TODO(texts): drop once texts call OdGeMatrix3d::planeToWorld with their
-// unit normal, as every other kind does.
-inline OdGeMatrix3d planeToWorld(const OdGeVector3d& normal)
-{
-    return OdGeMatrix3d::planeToWorld(unitNormal(normal));
-}
-
 // The sweep from start to end, counter-clockwise, in (0, 2 pi]: equal
 // angles make a whole turn.
 TQ_EXPORT double sweepOf(double start, double end);

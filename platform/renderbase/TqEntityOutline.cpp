@@ -559,16 +559,18 @@ private:
                        toSpace(from.point - side * (from.startWidth / 2.0))};
         } else {
             // A band along the arc, its width changing evenly from end to end.
+            // Its chords are those of the arc along its middle.
             const CBulgeArc arc = BulgeArc(from.point, to.point, from.bulge);
-            std::vector<OdGePoint3d> unit;
-            AppendArc(unit, OdGePoint3d::kOrigin, u, v, arc.start, arc.sweep, false);
-            const std::size_t n = unit.size();
+            std::vector<OdGePoint3d> middle;
+            AppendArc(middle, OdGePoint3d::kOrigin, u * arc.radius, v * arc.radius, arc.start,
+                      arc.sweep, false);
+            const std::size_t n = middle.size();
             outline.resize(2 * n);
             const OdGePoint3d center = toSpace(arc.center);
             for (std::size_t i = 0; i < n; ++i) {
                 const double t = n > 1 ? static_cast<double>(i) / (n - 1) : 0.0;
                 const double half = (from.startWidth + (from.endWidth - from.startWidth) * t) / 2.0;
-                const OdGeVector3d direction = unit[i].asVector();
+                const OdGeVector3d direction = middle[i].asVector() / arc.radius;
                 outline[i] = center + direction * (arc.radius + half);
                 outline[2 * n - 1 - i] = center + direction * std::max(arc.radius - half, 0.0);
             }

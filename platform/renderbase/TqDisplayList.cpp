@@ -14,6 +14,7 @@
 #include <kit/OdRxObjectImpl.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <set>
 #include <unordered_set>
@@ -62,6 +63,11 @@ double PlanScale(const OdGeMatrix3d& transform)
 class CTqDisplayList::CWatcher : public OdDbDatabaseReactor
 {
 public:
+    CWatcher() { ++s_nAlive; }
+    ~CWatcher() override { --s_nAlive; }
+
+    static inline std::atomic<int> s_nAlive{0};
+
     OdDbObjectId modelSpaceId;
     OdDbObjectId layerTableId;
     OdDbObjectId linetypeTableId;
@@ -145,19 +151,22 @@ CTqDisplayList::CTqDisplayList(OdDbDatabase* pDatabase) : m_pDatabase(pDatabase)
 {
     if (!pDatabase)
         return;
-    OdSmartPtr<CWatcher> pWatcher = OdRxObjectImpl<CWatcher>::createObject();
-    m_pWatcher = pWatcher.get();
+    m_pWatcher = OdRxObjectImpl<CWatcher>::createObject();
     m_pWatcher->modelSpaceId = pDatabase->getModelSpaceId();
     m_pWatcher->layerTableId = pDatabase->getLayerTableId();
     m_pWatcher->linetypeTableId = pDatabase->getLinetypeTableId();
-    m_pReactor = pWatcher;
-    pDatabase->addReactor(m_pWatcher);
+    pDatabase->addReactor(m_pWatcher.get());
 }
 
 CTqDisplayList::~CTqDisplayList()
 {
     if (m_pWatcher)
-        m_pWatcher->callback = nullptr;
+        m_pDatabase->removeReactor(m_pWatcher.get());
+}
+
+int CTqDisplayList::GetWatcherCount()
+{
+    return CWatcher::s_nAlive;
 }
 
 void CTqDisplayList::SetChangedCallback(std::function<void()> callback)

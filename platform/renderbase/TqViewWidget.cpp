@@ -333,7 +333,10 @@ CTqDisplayList* CTqViewWidget::GetDisplayList() const
         m_pDisplayList.reset();
         return nullptr;
     }
+    // The list holds its drawing, so another drawing never comes at the
+    // same address while the list is kept.
     if (!m_pDisplayList || m_pDisplayList->GetDatabase() != pDatabase) {
+        m_pDisplayList.reset();
         m_pDisplayList = std::make_unique<CTqDisplayList>(pDatabase);
         CTqViewWidget* pSelf = const_cast<CTqViewWidget*>(this);
         m_pDisplayList->SetChangedCallback([pSelf] { pSelf->update(); });

@@ -83,3 +83,17 @@ TEST_F(SelectionDrawing, DisplayListMeasuresOnlyWhatChanged)
     EXPECT_FALSE(none.Extents().isValidExtents());
     EXPECT_TRUE(none.Entries().empty());
 }
+
+// A list watches its drawing while it lives and no longer: lists made and
+// dropped one after another (a view for each layout shown) leave nothing
+// behind that the drawing's later changes would reach.
+TEST_F(SelectionDrawing, ADisplayListStopsWatchingWhenItGoes)
+{
+    const int before = CTqDisplayList::GetWatcherCount();
+    for (int i = 0; i < 3; ++i) {
+        CTqDisplayList list(m_pDb.get());
+        EXPECT_TRUE(list.Extents().isValidExtents());
+        EXPECT_EQ(CTqDisplayList::GetWatcherCount(), before + 1);
+    }
+    EXPECT_EQ(CTqDisplayList::GetWatcherCount(), before);
+}

@@ -434,3 +434,21 @@ TEST_F(PaintedView, TheFirstViewFitsTheExtents)
     const double filled = std::max((max.x - min.x) / 400.0, (min.y - max.y) / 200.0);
     EXPECT_GT(filled, 0.85) << "the extents fill the view";
 }
+
+// When its document's drawing is another one, the view shows the new one
+// and stops watching the old, which it no longer holds.
+TEST_F(PaintedView, AnotherDrawingReplacesTheListOfTheOld)
+{
+    AddLine();
+    const int watchers = CTqDisplayList::GetWatcherCount();
+    EXPECT_FALSE(IsBackground(Paint().pixel(100, kRow)));
+    EXPECT_EQ(CTqDisplayList::GetWatcherCount(), watchers + 1);
+    const OdDbDatabasePtr pOld = m_pDb;
+
+    m_pDb = m_host.createDatabase();
+    m_document.m_pDatabase = m_pDb.get();
+    EXPECT_EQ(Painted(Paint()), 0) << "the new drawing is empty";
+    EXPECT_EQ(CTqDisplayList::GetWatcherCount(), watchers + 1);
+    EXPECT_EQ(m_pWidget->GetDisplayList()->GetDatabase(), m_pDb.get());
+    EXPECT_EQ(pOld->numRefs(), 1u) << "the old list let its drawing go: only the test holds it";
+}

@@ -170,9 +170,13 @@ public:
         return m_batches.back();
     }
 
-    void Paint(QPainter& painter)
+    // Paints what the batches gathered and empties them; a batch, and so
+    // a reference to it, stays.
+    void Flush(QPainter& painter)
     {
-        for (const Batch& batch : m_batches) {
+        for (Batch& batch : m_batches) {
+            if (batch.lines.isEmpty() && batch.points.isEmpty())
+                continue;
             QPen pen(batch.colour, batch.width);
             pen.setCosmetic(true);
             pen.setCapStyle(batch.width > 1 ? Qt::RoundCap : Qt::SquareCap);
@@ -183,6 +187,8 @@ public:
                 painter.drawLines(batch.lines);
             if (!batch.points.isEmpty())
                 painter.drawPoints(batch.points.constData(), batch.points.size());
+            batch.lines.clear();
+            batch.points.clear();
         }
     }
 
@@ -468,6 +474,9 @@ void CTqViewWidget::PaintDrawing(QPainter& painter) const
     const double pad = LineWeightPixels(211) + 2.0;
     const QRectF clip(-pad, -pad, width() + 2.0 * pad, height() + 2.0 * pad);
 
+    // Strokes wait in batches, to be drawn a pen at a time, until an area,
+    // a fill or a text is painted: what comes later in the drawing covers
+    // what came before.
     CBatches batches;
     const auto colourOf = [&](const CTqDisplayList::Pen& pen, bool bHighlighted) {
         const QColor colour = pen.bForeground ? foreground : QColor::fromRgb(pen.rgb);
@@ -517,8 +526,10 @@ void CTqViewWidget::PaintDrawing(QPainter& painter) const
                     if (polygon.size() >= 3)
                         path.addPolygon(polygon);
                 }
-                if (!path.isEmpty())
+                if (!path.isEmpty()) {
+                    batches.Flush(painter);
                     painter.fillPath(path, colour);
+                }
             }
 
             for (const CTqEntityOutline::TextRun& run : leaf.texts) {
@@ -534,8 +545,10 @@ void CTqViewWidget::PaintDrawing(QPainter& painter) const
                     batch.lines.append(QLineF(origin, origin + advance));
                 else if (textHeight > kMaxTextHeight)
                     continue;   // zoomed into one letter: only its strokes' insides show
-                else
+                else {
+                    batches.Flush(painter);
                     PaintTextRun(painter, run.text.toQString(), origin, advance, up, colour);
+                }
             }
 
             // The pattern in pixels; too fine a one is drawn continuous.
@@ -562,6 +575,7 @@ void CTqViewWidget::PaintDrawing(QPainter& painter) const
                         polygon << toDevice.Map(point);
                     polygon = ClipPolygon(polygon, clip);
                     if (polygon.size() >= 3) {
+                        batches.Flush(painter);
                         QPainterPath path;
                         path.setFillRule(Qt::OddEvenFill);
                         path.addPolygon(polygon);
@@ -596,7 +610,7 @@ void CTqViewWidget::PaintDrawing(QPainter& painter) const
             }
         }
     }
-    batches.Paint(painter);
+    batches.Flush(painter);
 }
 
 void CTqViewWidget::PaintTrackers(QPainter& painter) const

@@ -7,8 +7,10 @@
 #include <kit/OdDbBlockReference.h>
 #include <kit/OdDbCircle.h>
 #include <kit/OdDbHandle.h>
+#include <kit/OdDbHatch.h>
 #include <kit/OdDbLayerTableRecord.h>
 #include <kit/OdDbLine.h>
+#include <kit/OdDbSolid.h>
 
 #include <QApplication>
 #include <QMouseEvent>
@@ -451,4 +453,61 @@ TEST_F(PaintedView, AnotherDrawingReplacesTheListOfTheOld)
     EXPECT_EQ(CTqDisplayList::GetWatcherCount(), watchers + 1);
     EXPECT_EQ(m_pWidget->GetDisplayList()->GetDatabase(), m_pDb.get());
     EXPECT_EQ(pOld->numRefs(), 1u) << "the old list let its drawing go: only the test holds it";
+}
+
+// Entities paint in drawing order: a solid or a solid hatch after a line
+// covers it where they cross, and a line after them shows over them.
+TEST_F(PaintedView, LaterEntitiesPaintOverEarlierOnes)
+{
+    const auto solid = [](PaintedView& view) {
+        OdDbSolidPtr pSolid = OdDbSolid::createObject();
+        pSolid->setPoint0(OdGePoint3d(-10, -10, 0));
+        pSolid->setPoint1(OdGePoint3d(10, -10, 0));
+        pSolid->setPoint2(OdGePoint3d(-10, 10, 0));
+        pSolid->setPoint3(OdGePoint3d(10, 10, 0));
+        return view.Add(pSolid.get());
+    };
+    const auto hatch = [](PaintedView& view) {
+        OdDbHatchPtr pHatch = OdDbHatch::createObject();
+        pHatch->setSolidFill(true);
+        OdDbHatch::Loop loop;
+        loop.type = OdDbHatch::kLoopPolyline | OdDbHatch::kLoopExternal;
+        loop.vertices = {{-10, -10}, {10, -10}, {10, 10}, {-10, 10}};
+        loop.bulges.assign(4, 0.0);
+        pHatch->appendLoop(loop);
+        return view.Add(pHatch.get());
+    };
+    struct Row
+    {
+        const char* what;
+        std::function<OdDbObjectId(PaintedView&)> area;
+        bool bLineFirst;
+    };
+    const Row rows[] = {
+        {"a solid after the line", solid, true},
+        {"a line after the solid", solid, false},
+        {"a solid hatch after the line", hatch, true},
+        {"a line after the solid hatch", hatch, false},
+    };
+    const QRgb red = qRgb(255, 0, 0);
+    const QRgb green = qRgb(0, 255, 0);
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        OdDbObjectId lineId;
+        OdDbObjectId areaId;
+        if (row.bLineFirst)
+            lineId = AddLine();
+        areaId = row.area(*this);
+        if (!row.bLineFirst)
+            lineId = AddLine();
+        OpenForWrite(lineId)->setColorIndex(1);
+        OpenForWrite(areaId)->setColorIndex(3);
+        const QImage image = Paint();
+        EXPECT_EQ(image.pixel(100, kRow), row.bLineFirst ? green : red)
+            << Describe(image.pixel(100, kRow));
+        EXPECT_EQ(image.pixel(100, kRow - 5), green) << "the area away from the line";
+        EXPECT_EQ(image.pixel(30, kRow), red) << "the line away from the area";
+        OpenForWrite(lineId)->erase();
+        OpenForWrite(areaId)->erase();
+    }
 }

@@ -19,6 +19,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -111,18 +112,27 @@ std::vector<Outline::Polyline> PolylinesOf(const Outline& outline)
 class OutlineDxf : public ::testing::Test
 {
 protected:
+    // The file is made once for all the tests (the script takes longer than
+    // all of them); each test reads it afresh, so none sees another's work.
+    static void SetUpTestSuite()
+    {
+        s_pDir = std::make_unique<TestFolder>();
+        s_output.clear();
+        s_bMade = s_pDir->isValid()
+                  && TqRunPython({QStringLiteral(TQ_TEST_SOURCE_DIR
+                                                 "/tests/renderbase/make_outline_fixtures.py"),
+                                  s_pDir->path()},
+                                 &s_output)
+                         == 0;
+    }
+
+    static void TearDownTestSuite() { s_pDir.reset(); }
+
     void SetUp() override
     {
         m_kit.Start(&m_services);
-        ASSERT_TRUE(m_dir.isValid());
-        QString output;
-        ASSERT_EQ(TqRunPython({QStringLiteral(TQ_TEST_SOURCE_DIR
-                                              "/tests/renderbase/make_outline_fixtures.py"),
-                               m_dir.path()},
-                              &output),
-                  0)
-            << "python3-ezdxf makes the fixtures: " << output.toStdString();
-        m_pDb = m_host.readFile(OdString(m_dir.filePath(QStringLiteral("outline.dxf"))));
+        ASSERT_TRUE(s_bMade) << "python3-ezdxf makes the fixtures: " << s_output.toStdString();
+        m_pDb = m_host.readFile(OdString(s_pDir->filePath(QStringLiteral("outline.dxf"))));
         ASSERT_FALSE(m_pDb.isNull());
     }
 
@@ -199,8 +209,11 @@ protected:
     OdStaticRxObject<OdRxSystemServices> m_services;
     TqTestKitSession m_kit;
     OdStaticRxObject<OdDbHostAppServices> m_host;
-    TestFolder m_dir;
     OdDbDatabasePtr m_pDb;
+
+    static inline std::unique_ptr<TestFolder> s_pDir;
+    static inline QString s_output;
+    static inline bool s_bMade = false;
 };
 
 const double kThird = 1.0 / 3.0;

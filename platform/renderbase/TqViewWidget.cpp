@@ -23,7 +23,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 #include <unordered_map>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -107,7 +110,11 @@ bool ClipSegment(const QPointF& p0, const QPointF& p1, const QRectF& rect, doubl
 // left that the painter could not take.
 QPolygonF ClipPolygon(const QPolygonF& polygon, const QRectF& rect)
 {
+    // Nearly every polygon on screen lies inside: it is kept as it is.
+    if (rect.contains(polygon.boundingRect()))
+        return polygon;
     QPolygonF output = polygon;
+    QPolygonF input;
     for (int edge = 0; edge < 4 && !output.isEmpty(); ++edge) {
         const auto inside = [&](const QPointF& p) {
             switch (edge) {
@@ -127,11 +134,12 @@ QPolygonF ClipPolygon(const QPolygonF& polygon, const QRectF& rect)
             }
             return a + (b - a) * t;
         };
-        const QPolygonF input = output;
+        input.swap(output);
         output.clear();
-        for (int i = 0; i < input.size(); ++i) {
-            const QPointF& current = input[i];
-            const QPointF& previous = input[(i + input.size() - 1) % input.size()];
+        const QPolygonF& source = input;   // read without a copy of what it shares
+        for (int i = 0; i < source.size(); ++i) {
+            const QPointF& current = source[i];
+            const QPointF& previous = source[(i + source.size() - 1) % source.size()];
             if (inside(current)) {
                 if (!inside(previous))
                     output << cross(previous, current);
@@ -197,28 +205,42 @@ private:
     std::unordered_map<quint64, size_t> m_index;
 };
 
-// The outlines of strings' glyphs at a fixed size, kept: shaping a string
-// costs far more than filling its outline, and drawings repeat their texts.
+// What painting a string takes, kept per string: shaping a string costs
+// far more than drawing it, and drawings repeat their texts. The outline of
+// its glyphs at a fixed size is made the first time it is filled.
 class CGlyphCache
 {
 public:
     struct Glyphs
     {
+        QString text;
+        double advance = 1.0;   // at the fixed size
+        // The string's advance in the font of capitals so many pixels high,
+        // per height asked for.
+        std::vector<std::pair<int, double>> widths;
         QPainterPath path;
-        double advance = 1.0;
+        bool bPath = false;
     };
 
-    const Glyphs& Of(const QString& text)
+    Glyphs& Of(const OdString& text)
     {
-        const auto found = m_glyphs.constFind(text);
-        if (found != m_glyphs.constEnd())
-            return found.value();
-        if (static_cast<size_t>(m_glyphs.size()) >= kMaxStrings)
+        const auto found = m_glyphs.find(text.toStdWString());
+        if (found != m_glyphs.end())
+            return found->second;
+        if (m_glyphs.size() >= kMaxStrings)
             m_glyphs.clear();
         Glyphs glyphs;
-        glyphs.path.addText(QPointF(0.0, 0.0), m_font, text);
-        glyphs.advance = std::max(m_metrics.horizontalAdvance(text), 1.0);
-        return m_glyphs.insert(text, glyphs).value();
+        glyphs.text = text.toQString();
+        glyphs.advance = std::max(m_metrics.horizontalAdvance(glyphs.text), 1.0);
+        return m_glyphs.emplace(text.toStdWString(), std::move(glyphs)).first->second;
+    }
+    const QPainterPath& PathOf(Glyphs& glyphs) const
+    {
+        if (!glyphs.bPath) {
+            glyphs.path.addText(QPointF(0.0, 0.0), m_font, glyphs.text);
+            glyphs.bPath = true;
+        }
+        return glyphs.path;
     }
     double CapHeight() const { return std::max(m_metrics.capHeight(), 1.0); }
 
@@ -243,7 +265,7 @@ private:
 
     QFont m_font;
     QFontMetricsF m_metrics;
-    QHash<QString, Glyphs> m_glyphs;
+    std::unordered_map<std::wstring, Glyphs> m_glyphs;
 };
 
 // A font whose capitals are a given number of pixels high, stretched by a
@@ -265,22 +287,36 @@ const QFont& FontFor(int capPixels, int stretch)
     return fonts.insert(key, font).value();
 }
 
+// The string's advance in the unstretched font of capitals capPixels high.
+double WidthAt(CGlyphCache::Glyphs& glyphs, int capPixels)
+{
+    for (const std::pair<int, double>& width : glyphs.widths) {
+        if (width.first == capPixels)
+            return width.second;
+    }
+    const double width = QFontMetricsF(FontFor(capPixels, 100)).horizontalAdvance(glyphs.text);
+    glyphs.widths.emplace_back(capPixels, width);
+    return width;
+}
+
 // One line of text stretched over its run: the string's advance along
 // advance, its capitals' height along up. Upright text of moderate size is
 // drawn as glyphs at its size (stretched in steps of 5 %); any other is
 // filled from the glyphs' outlines, transformed.
-void PaintTextRun(QPainter& painter, const QString& text, const QPointF& origin,
+void PaintTextRun(QPainter& painter, const OdString& text, const QPointF& origin,
                   const QPointF& advance, const QPointF& up, const QColor& colour)
 {
     constexpr int kMaxCachedPixels = 200;
     constexpr int kStretchStep = 5;
+    CGlyphCache& cache = CGlyphCache::Instance();
+    CGlyphCache::Glyphs& glyphs = cache.Of(text);
     const double height = -up.y();
     const bool bUpright = advance.x() > 0.0 && height > 0.0
                           && std::abs(advance.y()) < 1e-3 * advance.x()
                           && std::abs(up.x()) < 1e-3 * height;
     if (bUpright && height < kMaxCachedPixels) {
         const int capPixels = static_cast<int>(std::lround(height));
-        const double width = QFontMetricsF(FontFor(capPixels, 100)).horizontalAdvance(text);
+        const double width = WidthAt(glyphs, capPixels);
         const int stretch = width > 0.0
                                 ? static_cast<int>(std::lround(advance.x() / width * 100.0
                                                                / kStretchStep))
@@ -289,18 +325,16 @@ void PaintTextRun(QPainter& painter, const QString& text, const QPointF& origin,
         if (stretch >= 25 && stretch <= 400) {
             painter.setFont(FontFor(capPixels, stretch));
             painter.setPen(colour);
-            painter.drawText(origin, text);
+            painter.drawText(origin, glyphs.text);
             return;
         }
     }
-    CGlyphCache& cache = CGlyphCache::Instance();
-    const CGlyphCache::Glyphs& glyphs = cache.Of(text);
     const double capHeight = cache.CapHeight();
     const QTransform transform(advance.x() / glyphs.advance, advance.y() / glyphs.advance,
                                -up.x() / capHeight, -up.y() / capHeight, origin.x(), origin.y());
     painter.save();
     painter.setTransform(transform, true);
-    painter.fillPath(glyphs.path, colour);
+    painter.fillPath(cache.PathOf(glyphs), colour);
     painter.restore();
 }
 
@@ -449,6 +483,7 @@ void CTqViewWidget::PaintDrawing(QPainter& painter) const
     const double unitsPerPixel = m_pView->unitsPerPixel();
     if (!(unitsPerPixel > 0.0) || !std::isfinite(unitsPerPixel))
         return;
+    const double pixelsPerUnit = 1.0 / unitsPerPixel;
     const Affine toDevice(m_pView->worldToDeviceMatrix());
     // Outlines are in drawing units: a chord error of a third of a pixel
     // keeps curves round at any zoom, and tiny curves get few chords.
@@ -541,14 +576,14 @@ void CTqViewWidget::PaintDrawing(QPainter& painter) const
                                          .boundingRect()))
                     continue;
                 const double textHeight = Length(up);
-                if (textHeight < kMinTextHeight || run.text.isEmpty())
-                    batch.lines.append(QLineF(origin, origin + advance));
-                else if (textHeight > kMaxTextHeight)
+                if (textHeight > kMaxTextHeight)
                     continue;   // zoomed into one letter: only its strokes' insides show
-                else {
-                    batches.Flush(painter);
-                    PaintTextRun(painter, run.text.toQString(), origin, advance, up, colour);
+                if (textHeight < kMinTextHeight || run.text.isEmpty()) {
+                    batch.lines.append(QLineF(origin, origin + advance));
+                    continue;
                 }
+                batches.Flush(painter);
+                PaintTextRun(painter, run.text, origin, advance, up, colour);
             }
 
             // The pattern in pixels; too fine a one is drawn continuous.
@@ -557,8 +592,6 @@ void CTqViewWidget::PaintDrawing(QPainter& painter) const
                 !pattern.IsContinuous()
                 && pattern.PatternLength() / unitsPerPixel
                        >= pattern.ElementCount() / kMaxElementsPerPixel;
-            const CTqLinetypeDasher dasher =
-                bPattern ? pattern.Scaled(1.0 / unitsPerPixel) : CTqLinetypeDasher();
             for (const CTqEntityOutline::Polyline& stroke : leaf.polylines) {
                 if (stroke.bTextBox || stroke.points.empty())
                     continue;
@@ -598,7 +631,7 @@ void CTqViewWidget::PaintDrawing(QPainter& painter) const
                         const QPointF b = from + (to - from) * t1;
                         if (bDash) {
                             dashes.clear();
-                            dasher.Dash(a, b, along + length * t0, 1.0, dashes);
+                            pattern.Dash(a, b, along + length * t0, pixelsPerUnit, 1.0, dashes);
                             batch.lines.append(dashes);
                         } else {
                             batch.lines.append(QLineF(a, b));

@@ -115,8 +115,16 @@ private:
         OdDbObjectId linetypeId;
     };
 
+    struct Inherited;
+
     void Measure(Entry& entry);
+    // The entry's own pen, then its leaves'.
     void ResolvePens(Entry& entry);
+    void ResolveLeafPens(Entry& entry);
+    // The pen of the entity id inside what places it (pOuter; null at the
+    // top), its linetype scaled by patternScale besides.
+    void Resolve(const OdDbObjectId& id, const Inherited* pOuter, double patternScale,
+                 Inherited& inner);
     void BuildOutline(Entry& entry, double chordError);
     const LayerInfo& Layer(const OdDbObjectId& id);
     const CTqLinetypeDasher& Pattern(const OdDbObjectId& id);
@@ -135,4 +143,6 @@ private:
     std::unordered_map<OdUInt64, CTqLinetypeDasher> m_patterns;
     double m_ltscale = 1.0;
     int m_defaultLineWeight = 25;
+    OdDbObjectId m_byLayerLinetypeId;
+    OdDbObjectId m_byBlockLinetypeId;
 };

@@ -150,12 +150,19 @@ public:
     {
     }
 
-    void AddEntity(const OdDbEntity* pEntity, const OdGeMatrix3d& transform,
-                   std::vector<OdDbObjectId> path, std::vector<OdDbObjectId> openBlocks)
+    void AddEntity(const OdDbEntity* pEntity, const OdGeMatrix3d& transform)
     {
-        path.push_back(pEntity->objectId());
+        m_path.push_back(pEntity->objectId());
+        AddPlaced(pEntity, transform);
+        m_path.pop_back();
+    }
+
+private:
+    // The entity at the end of the path.
+    void AddPlaced(const OdDbEntity* pEntity, const OdGeMatrix3d& transform)
+    {
         if (const OdDbBlockReferencePtr pReference = OdDbBlockReference::cast(pEntity)) {
-            AddReference(*pReference, transform, path, std::move(openBlocks));
+            AddReference(*pReference, transform);
             return;
         }
         if (const OdDbDimensionPtr pDimension = OdDbDimension::cast(pEntity)) {
@@ -163,17 +170,15 @@ public:
             if (OdDbBlockTableRecord::cast(blockId.openObject().get())) {
                 // The dimension's block draws it, in the plane of its normal;
                 // its entities are leaves under the dimension.
-                AddBlockEntities(blockId, transform * PlaneToSpace(pDimension->normal()), path,
-                                 std::move(openBlocks));
+                AddBlockEntities(blockId, transform * PlaneToSpace(pDimension->normal()));
                 return;
             }
         }
-        AddLeaf(pEntity, transform, std::move(path), m_bInBlock);
+        AddLeaf(pEntity, transform, m_bInBlock);
     }
 
-private:
-    void AddLeaf(const OdDbEntity* pEntity, const OdGeMatrix3d& transform,
-                 std::vector<OdDbObjectId> path, bool bInsertedBlock)
+    // The entity at the end of the path, as a leaf.
+    void AddLeaf(const OdDbEntity* pEntity, const OdGeMatrix3d& transform, bool bInsertedBlock)
     {
         // Definitions of attributes draw in their block seen on its own,
         // but an inserted block shows the reference's attributes instead;
@@ -185,37 +190,35 @@ private:
         }
         m_leaves.emplace_back();
         CTqEntityOutline::Leaf& leaf = m_leaves.back();
-        leaf.path = std::move(path);
+        leaf.path = m_path;
         leaf.transform = transform;
         m_pLeaf = &leaf;
         AddShape(pEntity);
         m_pLeaf = nullptr;
     }
 
-    bool AddBlockEntities(const OdDbObjectId& blockId, const OdGeMatrix3d& transform,
-                          const std::vector<OdDbObjectId>& path,
-                          std::vector<OdDbObjectId> openBlocks)
+    bool AddBlockEntities(const OdDbObjectId& blockId, const OdGeMatrix3d& transform)
     {
         const OdDbBlockTableRecordPtr pBlock =
             OdDbBlockTableRecord::cast(blockId.openObject().get());
-        const bool bLoop = std::find(openBlocks.begin(), openBlocks.end(), blockId)
-                           != openBlocks.end();
-        if (!pBlock || bLoop || static_cast<int>(openBlocks.size()) >= kMaxNesting)
+        const bool bLoop = std::find(m_openBlocks.begin(), m_openBlocks.end(), blockId)
+                           != m_openBlocks.end();
+        if (!pBlock || bLoop || static_cast<int>(m_openBlocks.size()) >= kMaxNesting)
             return false;
-        openBlocks.push_back(blockId);
+        m_openBlocks.push_back(blockId);
         const bool bWasInBlock = m_bInBlock;
         m_bInBlock = true;
         for (OdDbObjectIteratorPtr pIt = pBlock->newIterator(); !pIt->done(); pIt->step()) {
             const OdSmartPtr<OdDbEntity> pEntity = pIt->entity();
             if (pEntity)
-                AddEntity(pEntity.get(), transform, path, openBlocks);
+                AddEntity(pEntity.get(), transform);
         }
         m_bInBlock = bWasInBlock;
+        m_openBlocks.pop_back();
         return true;
     }
 
-    void AddReference(const OdDbBlockReference& reference, const OdGeMatrix3d& transform,
-                      const std::vector<OdDbObjectId>& path, std::vector<OdDbObjectId> openBlocks)
+    void AddReference(const OdDbBlockReference& reference, const OdGeMatrix3d& transform)
     {
         const OdDbObjectId blockId = reference.blockTableRecord();
         OdGePoint3d basePoint;
@@ -245,7 +248,7 @@ private:
                 const OdGeMatrix3d copy =
                     toSpace * OdGeMatrix3d::translation(reference.position().asVector() + offset)
                     * inPlane;
-                if (!AddBlockEntities(blockId, copy, path, openBlocks))
+                if (!AddBlockEntities(blockId, copy))
                     break;
             }
         }
@@ -256,9 +259,9 @@ private:
             // the block draws (some writers add an attribute all the same).
             if (!pAttribute || pAttribute->isInvisible() || pAttribute->isConstant())
                 continue;
-            std::vector<OdDbObjectId> attributePath = path;
-            attributePath.push_back(pAttribute->objectId());
-            AddLeaf(pAttribute.get(), transform, std::move(attributePath), false);
+            m_path.push_back(pAttribute->objectId());
+            AddLeaf(pAttribute.get(), transform, false);
+            m_path.pop_back();
         }
     }
 
@@ -897,6 +900,9 @@ private:
     std::vector<CTqEntityOutline::Leaf>& m_leaves;
     CTqEntityOutline::Leaf* m_pLeaf = nullptr;   // the leaf whose strokes are being made
     bool m_bInBlock = false;                     // outlining the entities of a block
+    // The references from the outermost in and the entity being outlined.
+    std::vector<OdDbObjectId> m_path;
+    std::vector<OdDbObjectId> m_openBlocks;      // the blocks being outlined, outermost first
 };
 
 } // namespace
@@ -907,7 +913,7 @@ CTqEntityOutline::CTqEntityOutline(const OdDbEntity* pEntity, double chordError)
         return;
     m_entityId = pEntity->objectId();
     m_leaves.reserve(1);   // most entities are one leaf
-    COutlineBuilder(chordError, m_leaves).AddEntity(pEntity, OdGeMatrix3d(), {}, {});
+    COutlineBuilder(chordError, m_leaves).AddEntity(pEntity, OdGeMatrix3d());
 }
 
 CTqEntityOutline CTqEntityOutline::FromId(const OdDbObjectId& id, double chordError)

@@ -152,19 +152,32 @@ QPolygonF ClipPolygon(const QPolygonF& polygon, const QRectF& rect)
     return output;
 }
 
-// Strokes and dots of one pen, drawn in one call each.
+// Strokes and dots of one pen, drawn in one call each, and the cells of a
+// coarse grid over the screen where they lie: a row of 64 cells a word.
 struct Batch
 {
-    QColor colour;
-    int width = 1;
-    bool bDashed = false;
+    QPen pen;
     QVector<QLineF> lines;
     QVector<QPointF> points;
+    std::vector<quint64> rows;
+    bool bMarked = false;
 };
 
+// Strokes waiting to be drawn a pen at a time. What is painted at once
+// over them (an area, a fill, a text) first has drawn the batches with a
+// stroke where it goes, so that what comes later in the drawing covers what
+// came before, while strokes elsewhere stay batched.
 class CBatches
 {
 public:
+    // area: the rectangle every stroke lies in (pixels).
+    explicit CBatches(const QRectF& area)
+        : m_area(area)
+        , m_cell(std::max(area.width() / kColumns, 1.0))
+        , m_rows(std::max(1, static_cast<int>(std::ceil(area.height() / m_cell))))
+    {
+    }
+
     Batch& For(const QColor& colour, int width, bool bDashed)
     {
         const quint64 key = (static_cast<quint64>(colour.rgba()) << 16)
@@ -173,36 +186,119 @@ public:
         const auto found = m_index.find(key);
         if (found != m_index.end())
             return m_batches[found->second];
+        QPen pen(colour, width);
+        pen.setCosmetic(true);
+        pen.setCapStyle(width > 1 ? Qt::RoundCap : Qt::SquareCap);
+        if (bDashed)
+            pen.setStyle(Qt::DashLine);
         m_index.emplace(key, m_batches.size());
-        m_batches.push_back(Batch{colour, width, bDashed, {}, {}});
+        m_batches.push_back(Batch{pen, {}, {}, std::vector<quint64>(m_rows, 0), false});
         return m_batches.back();
     }
 
-    // Paints what the batches gathered and empties them; a batch, and so
-    // a reference to it, stays.
+    void AddLine(Batch& batch, const QPointF& from, const QPointF& to)
+    {
+        batch.lines.append(QLineF(from, to));
+        Mark(batch, from, to);
+    }
+    // Pieces of the segment from..to.
+    void AddPieces(Batch& batch, const QVector<QLineF>& pieces, const QPointF& from,
+                   const QPointF& to)
+    {
+        batch.lines.append(pieces);
+        Mark(batch, from, to);
+    }
+    void AddPoint(Batch& batch, const QPointF& point)
+    {
+        batch.points.append(point);
+        Mark(batch, point, point);
+    }
+
+    // Draws the batches with a stroke that may lie under rect.
+    void FlushUnder(QPainter& painter, const QRectF& rect)
+    {
+        const Cells cells = CellsOf(rect.left(), rect.top(), rect.right(), rect.bottom());
+        for (Batch& batch : m_batches) {
+            if (batch.bMarked && Meets(batch, cells))
+                Draw(painter, batch);
+        }
+    }
+
+    // Draws every waiting stroke.
     void Flush(QPainter& painter)
     {
         for (Batch& batch : m_batches) {
-            if (batch.lines.isEmpty() && batch.points.isEmpty())
-                continue;
-            QPen pen(batch.colour, batch.width);
-            pen.setCosmetic(true);
-            pen.setCapStyle(batch.width > 1 ? Qt::RoundCap : Qt::SquareCap);
-            if (batch.bDashed)
-                pen.setStyle(Qt::DashLine);
-            painter.setPen(pen);
-            if (!batch.lines.isEmpty())
-                painter.drawLines(batch.lines);
-            if (!batch.points.isEmpty())
-                painter.drawPoints(batch.points.constData(), batch.points.size());
-            batch.lines.clear();
-            batch.points.clear();
+            if (batch.bMarked)
+                Draw(painter, batch);
         }
     }
 
 private:
+    static constexpr int kColumns = 64;
+
+    struct Cells
+    {
+        quint64 columns;   // a bit a column
+        int row0;
+        int row1;
+    };
+
+    // The cells a rectangle touches, clamped to the grid.
+    Cells CellsOf(double left, double top, double right, double bottom) const
+    {
+        const auto clamp = [](double value, int count) {
+            if (!(value > 0.0))
+                return 0;
+            return value >= count - 1 ? count - 1 : static_cast<int>(value);
+        };
+        const int column0 = clamp((left - m_area.left()) / m_cell, kColumns);
+        const int column1 = clamp((right - m_area.left()) / m_cell, kColumns);
+        const quint64 columns =
+            (~quint64(0) >> (kColumns - 1 - column1)) & (~quint64(0) << column0);
+        return {columns, clamp((top - m_area.top()) / m_cell, m_rows),
+                clamp((bottom - m_area.top()) / m_cell, m_rows)};
+    }
+
+    // The box of a stroke from a to b, widened by its pen and the
+    // antialiasing around it.
+    void Mark(Batch& batch, const QPointF& a, const QPointF& b) const
+    {
+        const double reach = batch.pen.widthF() / 2.0 + 1.0;
+        const Cells cells =
+            CellsOf(std::min(a.x(), b.x()) - reach, std::min(a.y(), b.y()) - reach,
+                    std::max(a.x(), b.x()) + reach, std::max(a.y(), b.y()) + reach);
+        for (int row = cells.row0; row <= cells.row1; ++row)
+            batch.rows[row] |= cells.columns;
+        batch.bMarked = true;
+    }
+
+    static bool Meets(const Batch& batch, const Cells& cells)
+    {
+        for (int row = cells.row0; row <= cells.row1; ++row) {
+            if (batch.rows[row] & cells.columns)
+                return true;
+        }
+        return false;
+    }
+
+    static void Draw(QPainter& painter, Batch& batch)
+    {
+        painter.setPen(batch.pen);
+        if (!batch.lines.isEmpty())
+            painter.drawLines(batch.lines);
+        if (!batch.points.isEmpty())
+            painter.drawPoints(batch.points.constData(), batch.points.size());
+        batch.lines.clear();
+        batch.points.clear();
+        std::fill(batch.rows.begin(), batch.rows.end(), 0);
+        batch.bMarked = false;
+    }
+
     std::vector<Batch> m_batches;
     std::unordered_map<quint64, size_t> m_index;
+    QRectF m_area;
+    double m_cell;   // a cell's side, pixels
+    int m_rows;
 };
 
 // What painting a string takes, kept per string: shaping a string costs
@@ -509,10 +605,7 @@ void CTqViewWidget::PaintDrawing(QPainter& painter) const
     const double pad = LineWeightPixels(211) + 2.0;
     const QRectF clip(-pad, -pad, width() + 2.0 * pad, height() + 2.0 * pad);
 
-    // Strokes wait in batches, to be drawn a pen at a time, until an area,
-    // a fill or a text is painted: what comes later in the drawing covers
-    // what came before.
-    CBatches batches;
+    CBatches batches(clip);
     const auto colourOf = [&](const CTqDisplayList::Pen& pen, bool bHighlighted) {
         const QColor colour = pen.bForeground ? foreground : QColor::fromRgb(pen.rgb);
         return bHighlighted ? colour.lighter(kHighlightLighter) : colour;
@@ -532,8 +625,8 @@ void CTqViewWidget::PaintDrawing(QPainter& painter) const
                     continue;
                 const bool bHighlighted = IsHighlighted(entry.id);
                 const OdGePoint2d centre((min.x + max.x) / 2.0, (min.y + max.y) / 2.0);
-                batches.For(colourOf(entry.pen, bHighlighted), 1, false)
-                    .points.append(toDevice.Map(centre));
+                batches.AddPoint(batches.For(colourOf(entry.pen, bHighlighted), 1, false),
+                                 toDevice.Map(centre));
                 continue;
             }
         }
@@ -562,7 +655,7 @@ void CTqViewWidget::PaintDrawing(QPainter& painter) const
                         path.addPolygon(polygon);
                 }
                 if (!path.isEmpty()) {
-                    batches.Flush(painter);
+                    batches.FlushUnder(painter, path.boundingRect());
                     painter.fillPath(path, colour);
                 }
             }
@@ -571,18 +664,21 @@ void CTqViewWidget::PaintDrawing(QPainter& painter) const
                 const QPointF origin = toDevice.Map(run.origin);
                 const QPointF advance = toDevice.MapVector(run.advance);
                 const QPointF up = toDevice.MapVector(run.up);
-                if (!clip.intersects(QPolygonF({origin, origin + advance, origin + advance + up,
-                                                origin + up})
-                                         .boundingRect()))
+                const QRectF box =
+                    QPolygonF({origin, origin + advance, origin + advance + up, origin + up})
+                        .boundingRect();
+                if (!clip.intersects(box))
                     continue;
                 const double textHeight = Length(up);
                 if (textHeight > kMaxTextHeight)
                     continue;   // zoomed into one letter: only its strokes' insides show
                 if (textHeight < kMinTextHeight || run.text.isEmpty()) {
-                    batch.lines.append(QLineF(origin, origin + advance));
+                    batches.AddLine(batch, origin, origin + advance);
                     continue;
                 }
-                batches.Flush(painter);
+                // Glyphs reach below the base line and above the capitals.
+                batches.FlushUnder(painter, box.adjusted(-textHeight, -textHeight, textHeight,
+                                                         textHeight));
                 PaintTextRun(painter, run.text, origin, advance, up, colour);
             }
 
@@ -598,7 +694,7 @@ void CTqViewWidget::PaintDrawing(QPainter& painter) const
                 if (stroke.points.size() == 1) {
                     const QPointF point = toDevice.Map(stroke.points.front());
                     if (clip.contains(point))
-                        batch.points.append(point);
+                        batches.AddPoint(batch, point);
                     continue;
                 }
                 if (stroke.bFilled) {
@@ -608,7 +704,7 @@ void CTqViewWidget::PaintDrawing(QPainter& painter) const
                         polygon << toDevice.Map(point);
                     polygon = ClipPolygon(polygon, clip);
                     if (polygon.size() >= 3) {
-                        batches.Flush(painter);
+                        batches.FlushUnder(painter, polygon.boundingRect());
                         QPainterPath path;
                         path.setFillRule(Qt::OddEvenFill);
                         path.addPolygon(polygon);
@@ -632,9 +728,9 @@ void CTqViewWidget::PaintDrawing(QPainter& painter) const
                         if (bDash) {
                             dashes.clear();
                             pattern.Dash(a, b, along + length * t0, pixelsPerUnit, 1.0, dashes);
-                            batch.lines.append(dashes);
+                            batches.AddPieces(batch, dashes, a, b);
                         } else {
-                            batch.lines.append(QLineF(a, b));
+                            batches.AddLine(batch, a, b);
                         }
                     }
                     along += length;

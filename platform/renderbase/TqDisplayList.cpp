@@ -10,7 +10,8 @@
 #include <kit/OdDbLayerTableRecord.h>
 #include <kit/OdDbLinetypeTableRecord.h>
 #include <kit/OdDbObjectIterator.h>
-#include <kit/OdRxClass.h>
+#include <kit/OdDbRay.h>
+#include <kit/OdDbXline.h>
 #include <kit/OdRxObjectImpl.h>
 
 #include <algorithm>
@@ -36,11 +37,7 @@ OdUInt64 Key(const OdDbObjectId& id)
 // extents and are never culled.
 bool IsUnbounded(const OdDbEntity& entity)
 {
-    const OdRxClass* pClass = entity.isA();
-    if (!pClass)
-        return false;
-    const OdString& dxfName = pClass->dxfName();
-    return dxfName == OdString(L"XLINE") || dxfName == OdString(L"RAY");
+    return entity.isKindOf(OdDbXline::desc()) || entity.isKindOf(OdDbRay::desc());
 }
 
 double Diagonal(const OdGeExtents2d& extents)
@@ -258,7 +255,6 @@ void CTqDisplayList::Sync()
         }
     }
     watcher.changed.clear();
-    watcher.owners.clear();
     watcher.bMembers = watcher.bRestyle = watcher.bRemeasure = false;
     m_bBuilt = true;
     m_bExtentsKept = false;

@@ -124,16 +124,16 @@ private:
                 return;
             }
         }
-        AddLeaf(pEntity, transform, m_bInBlock);
+        AddLeaf(pEntity, transform);
     }
 
     // The entity at the end of the path, as a leaf.
-    void AddLeaf(const OdDbEntity* pEntity, const OdGeMatrix3d& transform, bool bInsertedBlock)
+    void AddLeaf(const OdDbEntity* pEntity, const OdGeMatrix3d& transform)
     {
         // Definitions of attributes draw in their block seen on its own,
         // but an inserted block shows the reference's attributes instead;
         // a constant one has no attribute and shows its value.
-        if (bInsertedBlock) {
+        if (m_bInBlock) {
             const OdDbAttributeDefinitionPtr pDefinition = OdDbAttributeDefinition::cast(pEntity);
             if (pDefinition && !pDefinition->isConstant())
                 return;
@@ -210,7 +210,7 @@ private:
             if (!pAttribute || pAttribute->isInvisible() || pAttribute->isConstant())
                 continue;
             m_path.push_back(pAttribute->objectId());
-            AddLeaf(pAttribute.get(), transform, false);
+            AddLeaf(pAttribute.get(), transform);
             m_path.pop_back();
         }
     }

@@ -18,11 +18,13 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QPolygonF>
+#include <QStaticText>
 #include <QTransform>
 #include <QWheelEvent>
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <string>
 #include <unordered_map>
 #include <utility>
@@ -199,19 +201,36 @@ public:
     void AddLine(Batch& batch, const QPointF& from, const QPointF& to)
     {
         batch.lines.append(QLineF(from, to));
-        Mark(batch, from, to);
-    }
-    // Pieces of the segment from..to.
-    void AddPieces(Batch& batch, const QVector<QLineF>& pieces, const QPointF& from,
-                   const QPointF& to)
-    {
-        batch.lines.append(pieces);
-        Mark(batch, from, to);
+        Mark(batch, from.x(), from.y(), to.x(), to.y());
     }
     void AddPoint(Batch& batch, const QPointF& point)
     {
         batch.points.append(point);
-        Mark(batch, point, point);
+        Mark(batch, point.x(), point.y(), point.x(), point.y());
+    }
+
+    // The segments of one polyline, or their pieces, added without a mark
+    // each: the box around them all is marked once they are in, before
+    // anything is painted.
+    void AppendLine(Batch& batch, const QPointF& from, const QPointF& to)
+    {
+        batch.lines.append(QLineF(from, to));
+    }
+    void AppendPieces(Batch& batch, const QVector<QLineF>& pieces)
+    {
+        batch.lines.append(pieces);
+    }
+
+    // The box from (x0, y0) to (x1, y1), in any order, widened by the pen
+    // and the antialiasing around its strokes.
+    void Mark(Batch& batch, double x0, double y0, double x1, double y1) const
+    {
+        const double reach = batch.pen.widthF() / 2.0 + 1.0;
+        const Cells cells = CellsOf(std::min(x0, x1) - reach, std::min(y0, y1) - reach,
+                                    std::max(x0, x1) + reach, std::max(y0, y1) + reach);
+        for (int row = cells.row0; row <= cells.row1; ++row)
+            batch.rows[row] |= cells.columns;
+        batch.bMarked = true;
     }
 
     // Draws the batches with a stroke that may lie under rect.
@@ -259,19 +278,6 @@ private:
                 clamp((bottom - m_area.top()) / m_cell, m_rows)};
     }
 
-    // The box of a stroke from a to b, widened by its pen and the
-    // antialiasing around it.
-    void Mark(Batch& batch, const QPointF& a, const QPointF& b) const
-    {
-        const double reach = batch.pen.widthF() / 2.0 + 1.0;
-        const Cells cells =
-            CellsOf(std::min(a.x(), b.x()) - reach, std::min(a.y(), b.y()) - reach,
-                    std::max(a.x(), b.x()) + reach, std::max(a.y(), b.y()) + reach);
-        for (int row = cells.row0; row <= cells.row1; ++row)
-            batch.rows[row] |= cells.columns;
-        batch.bMarked = true;
-    }
-
     static bool Meets(const Batch& batch, const Cells& cells)
     {
         for (int row = cells.row0; row <= cells.row1; ++row) {
@@ -307,13 +313,23 @@ private:
 class CGlyphCache
 {
 public:
+    // The string laid out in one font of FontFor, by its key: shaped once,
+    // not at every paint.
+    struct Layout
+    {
+        int fontKey = 0;
+        QStaticText text;
+        double ascent = 0.0;
+    };
+
     struct Glyphs
     {
         QString text;
         double advance = 1.0;   // at the fixed size
-        // The string's advance in the font of capitals so many pixels high,
-        // per height asked for.
+        // Its advance in the unstretched font of capitals so many pixels
+        // high, per height.
         std::vector<std::pair<int, double>> widths;
+        std::vector<Layout> layouts;
         QPainterPath path;
         bool bPath = false;
     };
@@ -364,6 +380,11 @@ private:
     std::unordered_map<std::wstring, Glyphs> m_glyphs;
 };
 
+int FontKey(int capPixels, int stretch)
+{
+    return capPixels * 1000 + stretch;
+}
+
 // A font whose capitals are a given number of pixels high, stretched by a
 // percentage, kept per size and stretch: text drawn untransformed in it
 // comes from the painter's cache of rasterised glyphs.
@@ -371,7 +392,7 @@ const QFont& FontFor(int capPixels, int stretch)
 {
     // Never destroyed, as the glyph cache.
     static QHash<int, QFont>& fonts = *new QHash<int, QFont>;
-    const int key = capPixels * 1000 + stretch;
+    const int key = FontKey(capPixels, stretch);
     const auto found = fonts.constFind(key);
     if (found != fonts.constEnd())
         return found.value();
@@ -393,6 +414,30 @@ double WidthAt(CGlyphCache::Glyphs& glyphs, int capPixels)
     const double width = QFontMetricsF(FontFor(capPixels, 100)).horizontalAdvance(glyphs.text);
     glyphs.widths.emplace_back(capPixels, width);
     return width;
+}
+
+// The string laid out in the font of capitals capPixels high, stretched.
+const CGlyphCache::Layout& LayoutIn(CGlyphCache::Glyphs& glyphs, int capPixels, int stretch)
+{
+    const int key = FontKey(capPixels, stretch);
+    for (const CGlyphCache::Layout& layout : glyphs.layouts) {
+        if (layout.fontKey == key)
+            return layout;
+    }
+    // A string drawn at ever more sizes starts over rather than grow a
+    // list to search at every paint.
+    constexpr size_t kMaxLayouts = 64;
+    if (glyphs.layouts.size() >= kMaxLayouts)
+        glyphs.layouts.clear();
+    const QFont& font = FontFor(capPixels, stretch);
+    CGlyphCache::Layout layout;
+    layout.fontKey = key;
+    layout.text.setText(glyphs.text);
+    layout.text.setTextFormat(Qt::PlainText);
+    layout.text.prepare(QTransform(), font);
+    layout.ascent = QFontMetricsF(font).ascent();
+    glyphs.layouts.push_back(std::move(layout));
+    return glyphs.layouts.back();
 }
 
 // One line of text stretched over its run: the string's advance along
@@ -419,9 +464,11 @@ void PaintTextRun(QPainter& painter, const OdString& text, const QPointF& origin
                                       * kStretchStep
                                 : 0;
         if (stretch >= 25 && stretch <= 400) {
+            const CGlyphCache::Layout& layout = LayoutIn(glyphs, capPixels, stretch);
             painter.setFont(FontFor(capPixels, stretch));
             painter.setPen(colour);
-            painter.drawText(origin, glyphs.text);
+            // Placed by its top: the base line lies the font's ascent below.
+            painter.drawStaticText(origin - QPointF(0.0, layout.ascent), layout.text);
             return;
         }
     }
@@ -600,6 +647,11 @@ void CTqViewWidget::PaintDrawing(QPainter& painter) const
     const double right = std::max(corner0.x, corner1.x) + margin;
     const double bottom = std::min(corner0.y, corner1.y) - margin;
     const double top = std::max(corner0.y, corner1.y) + margin;
+    // An entity whose box lies inside the widget needs no clipping.
+    const auto isWithin = [&](const OdGePoint2d& min, const OdGePoint2d& max) {
+        return min.x >= left + margin && max.x <= right - margin && min.y >= bottom + margin
+               && max.y <= top - margin;
+    };
     // Strokes are clipped to a little more than the widget, so far-reaching
     // ones (construction lines) keep within what the painter can take.
     const double pad = LineWeightPixels(211) + 2.0;
@@ -612,6 +664,7 @@ void CTqViewWidget::PaintDrawing(QPainter& painter) const
     };
     QVector<QLineF> dashes;
     for (CTqDisplayList::Entry& entry : pList->Entries()) {
+        bool bWithin = false;
         if (!entry.bUnbounded) {
             if (!entry.extents.isValidExtents())
                 continue;
@@ -619,6 +672,7 @@ void CTqViewWidget::PaintDrawing(QPainter& painter) const
             const OdGePoint2d& max = entry.extents.maxPoint();
             if (max.x < left || min.x > right || max.y < bottom || min.y > top)
                 continue;
+            bWithin = isWithin(min, max);
             const double size = std::max(max.x - min.x, max.y - min.y) / unitsPerPixel;
             if (size < kDotSize) {
                 if (!entry.pen.bShown)
@@ -717,25 +771,36 @@ void CTqViewWidget::PaintDrawing(QPainter& painter) const
                 const size_t count = stroke.points.size();
                 const size_t segments = stroke.bClosed ? count : count - 1;
                 QPointF from = toDevice.Map(stroke.points[0]);
+                // Around what the polyline adds.
+                double boxLeft = std::numeric_limits<double>::infinity();
+                double boxTop = boxLeft;
+                double boxRight = -boxLeft;
+                double boxBottom = -boxLeft;
                 for (size_t s = 0; s < segments; ++s) {
                     const QPointF to = toDevice.Map(stroke.points[(s + 1) % count]);
                     double t0 = 0.0;
                     double t1 = 1.0;
                     const double length = bDash ? Length(to - from) : 0.0;
-                    if (ClipSegment(from, to, clip, t0, t1)) {
+                    if (bWithin || ClipSegment(from, to, clip, t0, t1)) {
                         const QPointF a = from + (to - from) * t0;
                         const QPointF b = from + (to - from) * t1;
                         if (bDash) {
                             dashes.clear();
                             pattern.Dash(a, b, along + length * t0, pixelsPerUnit, 1.0, dashes);
-                            batches.AddPieces(batch, dashes, a, b);
+                            batches.AppendPieces(batch, dashes);
                         } else {
-                            batches.AddLine(batch, a, b);
+                            batches.AppendLine(batch, a, b);
                         }
+                        boxLeft = std::min({boxLeft, a.x(), b.x()});
+                        boxRight = std::max({boxRight, a.x(), b.x()});
+                        boxTop = std::min({boxTop, a.y(), b.y()});
+                        boxBottom = std::max({boxBottom, a.y(), b.y()});
                     }
                     along += length;
                     from = to;
                 }
+                if (boxLeft <= boxRight)
+                    batches.Mark(batch, boxLeft, boxTop, boxRight, boxBottom);
             }
         }
     }

@@ -11,11 +11,13 @@
 #include <kit/OdDbLayerTableRecord.h>
 #include <kit/OdDbLine.h>
 #include <kit/OdDbSolid.h>
+#include <kit/OdDbText.h>
 
 #include <QApplication>
 #include <QMouseEvent>
 #include <QWheelEvent>
 
+#include <cmath>
 #include <functional>
 #include <string>
 
@@ -509,5 +511,70 @@ TEST_F(PaintedView, LaterEntitiesPaintOverEarlierOnes)
         EXPECT_EQ(image.pixel(30, kRow), red) << "the line away from the area";
         OpenForWrite(lineId)->erase();
         OpenForWrite(areaId)->erase();
+    }
+}
+
+// A text paints inside its run: from its start along its width, from the
+// base line up to its height (a little below for the glyphs' feet), upright
+// in the font's glyphs or turned from their outlines, whatever was painted
+// at another size before.
+TEST_F(PaintedView, TextsPaintWithinTheirRuns)
+{
+    struct Row
+    {
+        const char* why;
+        double height;
+        double rotation;
+    };
+    const Row rows[] = {
+        {"upright", 12, 0},
+        {"upright, smaller", 8, 0},
+        {"upright, larger", 30, 0},
+        {"upright again at the first size", 12, 0},
+        {"turned a quarter", 12, 1.5707963267948966},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.why);
+        OdDbTextPtr pText = OdDbText::createObject();
+        pText->setPosition(OdGePoint3d(-40, -20, 0));
+        pText->setHeight(row.height);
+        pText->setRotation(row.rotation);
+        pText->setTextString(L"Room 12");
+        const OdDbObjectId id = Add(pText.get());
+        const QImage image = Paint();
+        CTqDisplayList* pList = m_pWidget->GetDisplayList();
+        ASSERT_EQ(pList->Entries().size(), 1u);
+        const std::vector<CTqEntityOutline::Leaf>& leaves =
+            pList->Entries().front().outline.Leaves();
+        ASSERT_EQ(leaves.size(), 1u);
+        ASSERT_EQ(leaves[0].texts.size(), 1u);
+        const CTqEntityOutline::TextRun& run = leaves[0].texts[0];
+        // The run's box on screen, with a pixel and the glyphs' feet (a
+        // fifth of the height) around it.
+        OdGeExtents2d box;
+        for (const OdGeVector2d& corner :
+             {OdGeVector2d(), run.advance, run.up, run.advance + run.up, run.up * -0.2,
+              run.advance - run.up * 0.2})
+            box.addPoint(run.origin + corner);
+        const QRect expected(QPoint(static_cast<int>(std::floor(box.minPoint().x)) + 100 - 1,
+                                    50 - static_cast<int>(std::ceil(box.maxPoint().y)) - 1),
+                             QPoint(static_cast<int>(std::ceil(box.maxPoint().x)) + 100 + 1,
+                                    50 - static_cast<int>(std::floor(box.minPoint().y)) + 1));
+        QRect painted;
+        for (int y = 0; y < image.height(); ++y) {
+            for (int x = 0; x < image.width(); ++x) {
+                if (!IsBackground(image.pixel(x, y)))
+                    painted |= QRect(x, y, 1, 1);
+            }
+        }
+        EXPECT_FALSE(painted.isEmpty());
+        EXPECT_TRUE(expected.contains(painted))
+            << "painted " << painted.left() << "," << painted.top() << " to " << painted.right()
+            << "," << painted.bottom() << "; the run " << expected.left() << ","
+            << expected.top() << " to " << expected.right() << "," << expected.bottom();
+        // Most of the run is reached: not a sliver at one end.
+        EXPECT_GT(std::max(painted.width(), painted.height()),
+                  std::max(expected.width(), expected.height()) / 2);
+        OpenForWrite(id)->erase();
     }
 }

@@ -10,10 +10,12 @@
 #include <kit/OdDbLayerTableRecord.h>
 #include <kit/OdDbLinetypeTableRecord.h>
 #include <kit/OdDbObjectIterator.h>
-#include <kit/OdRxClass.h>
+#include <kit/OdDbRay.h>
+#include <kit/OdDbXline.h>
 #include <kit/OdRxObjectImpl.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <set>
 #include <unordered_set>
@@ -35,11 +37,7 @@ OdUInt64 Key(const OdDbObjectId& id)
 // extents and are never culled.
 bool IsUnbounded(const OdDbEntity& entity)
 {
-    const OdRxClass* pClass = entity.isA();
-    if (!pClass)
-        return false;
-    const OdString& dxfName = pClass->dxfName();
-    return dxfName == OdString(L"XLINE") || dxfName == OdString(L"RAY");
+    return entity.isKindOf(OdDbXline::desc()) || entity.isKindOf(OdDbRay::desc());
 }
 
 double Diagonal(const OdGeExtents2d& extents)
@@ -47,8 +45,9 @@ double Diagonal(const OdGeExtents2d& extents)
     return extents.minPoint().distanceTo(extents.maxPoint());
 }
 
-// How much a transform scales lengths in the plan (its 2D part's mean scale).
-double PlanScale(const OdGeMatrix3d& transform)
+// How much a transform scales lengths in the plan on average: the square
+// root of its 2D part's area scale.
+double MeanPlanScale(const OdGeMatrix3d& transform)
 {
     const double det = transform(0, 0) * transform(1, 1) - transform(0, 1) * transform(1, 0);
     const double scale = std::sqrt(std::abs(det));
@@ -62,6 +61,11 @@ double PlanScale(const OdGeMatrix3d& transform)
 class CTqDisplayList::CWatcher : public OdDbDatabaseReactor
 {
 public:
+    CWatcher() { ++s_nAlive; }
+    ~CWatcher() override { --s_nAlive; }
+
+    static inline std::atomic<int> s_nAlive{0};
+
     OdDbObjectId modelSpaceId;
     OdDbObjectId layerTableId;
     OdDbObjectId linetypeTableId;
@@ -145,19 +149,22 @@ CTqDisplayList::CTqDisplayList(OdDbDatabase* pDatabase) : m_pDatabase(pDatabase)
 {
     if (!pDatabase)
         return;
-    OdSmartPtr<CWatcher> pWatcher = OdRxObjectImpl<CWatcher>::createObject();
-    m_pWatcher = pWatcher.get();
+    m_pWatcher = OdRxObjectImpl<CWatcher>::createObject();
     m_pWatcher->modelSpaceId = pDatabase->getModelSpaceId();
     m_pWatcher->layerTableId = pDatabase->getLayerTableId();
     m_pWatcher->linetypeTableId = pDatabase->getLinetypeTableId();
-    m_pReactor = pWatcher;
-    pDatabase->addReactor(m_pWatcher);
+    pDatabase->addReactor(m_pWatcher.get());
 }
 
 CTqDisplayList::~CTqDisplayList()
 {
     if (m_pWatcher)
-        m_pWatcher->callback = nullptr;
+        m_pDatabase->removeReactor(m_pWatcher.get());
+}
+
+int CTqDisplayList::GetWatcherCount()
+{
+    return CWatcher::s_nAlive;
 }
 
 void CTqDisplayList::SetChangedCallback(std::function<void()> callback)
@@ -200,6 +207,8 @@ void CTqDisplayList::Sync()
         m_defaultLineWeight = pServices ? static_cast<int>(pServices->getLWDEFAULT()) : 25;
         if (m_defaultLineWeight < 0)
             m_defaultLineWeight = 25;
+        m_byLayerLinetypeId = m_pDatabase->getLinetypeByLayerId();
+        m_byBlockLinetypeId = m_pDatabase->getLinetypeByBlockId();
     }
     const bool bChanged =
         !m_bBuilt || watcher.bMembers || watcher.bRemeasure || watcher.bRestyle || !watcher.changed.empty();
@@ -246,7 +255,6 @@ void CTqDisplayList::Sync()
         }
     }
     watcher.changed.clear();
-    watcher.owners.clear();
     watcher.bMembers = watcher.bRestyle = watcher.bRemeasure = false;
     m_bBuilt = true;
     m_bExtentsKept = false;
@@ -296,7 +304,9 @@ void CTqDisplayList::EnsureOutline(Entry& entry, double chordError)
         && entry.chordError > 0.5 * chordError)
         return;
     BuildOutline(entry, chordError);
-    ResolvePens(entry);
+    // The leaves are the same at any level of detail, and so their pens.
+    if (entry.leafPens.size() != entry.outline.Leaves().size())
+        ResolveLeafPens(entry);
 }
 
 const CTqDisplayList::LayerInfo& CTqDisplayList::Layer(const OdDbObjectId& id)
@@ -335,107 +345,117 @@ const CTqLinetypeDasher& CTqDisplayList::Pattern(const OdDbObjectId& id)
     return m_patterns.emplace(key, CTqLinetypeDasher(std::move(elements))).first->second;
 }
 
-namespace {
-
 // What a pen inherits from the reference that places an entity: its
 // colour for "by block", its layer for entities on layer "0", and so on.
 // The drawing itself passes foreground colour, continuous linetype and the
 // default lineweight.
-struct Inherited
+struct CTqDisplayList::Inherited
 {
-    CTqDisplayList::Pen pen;
+    Pen pen;
     OdDbObjectId layerId;
     bool bHidden = false;   // frozen or invisible: everything inside goes too
 };
 
-} // namespace
+void CTqDisplayList::Resolve(const OdDbObjectId& id, const Inherited* pOuter,
+                             double patternScale, Inherited& inner)
+{
+    inner = Inherited();
+    const OdDbEntityPtr pEntity = OdDbEntity::cast(id.openObject().get());
+    if (!pEntity) {
+        inner.bHidden = true;
+        inner.pen.bShown = false;
+        return;
+    }
+    inner.layerId = pEntity->layerId();
+    const LayerInfo* pLayer = &Layer(inner.layerId);
+    if (pLayer->bZero && pOuter && !pOuter->layerId.isNull()) {
+        inner.layerId = pOuter->layerId;
+        pLayer = &Layer(inner.layerId);
+    }
+    inner.bHidden = (pOuter && pOuter->bHidden) || pLayer->bFrozen || !pEntity->isVisible();
+    Pen& pen = inner.pen;
+    pen.bShown = !inner.bHidden && !pLayer->bOff;
+
+    const int index = pEntity->colorIndex();
+    if (pEntity->hasTrueColor()) {
+        pen.rgb = 0xff000000u | pEntity->trueColor();
+        pen.bForeground = false;
+    } else if (index == OdDbEntity::kColorByBlock) {
+        pen.rgb = pOuter ? pOuter->pen.rgb : qRgb(255, 255, 255);
+        pen.bForeground = pOuter ? pOuter->pen.bForeground : true;
+    } else {
+        const int own = index == OdDbEntity::kColorByLayer ? pLayer->colorIndex : index;
+        pen.bForeground = own == CTqAciColors::kForeground || own < 1 || own > 255;
+        pen.rgb = CTqAciColors::Rgb(own);
+    }
+
+    int weight = pEntity->lineWeight();
+    if (weight == OdDb::kLnWtByLayer)
+        weight = pLayer->lineWeight;
+    if (weight == OdDb::kLnWtByBlock)
+        weight = pOuter ? pOuter->pen.lineWeight : OdDb::kLnWtByLwDefault;
+    if (weight < 0)
+        weight = m_defaultLineWeight;
+    pen.lineWeight = weight;
+
+    OdDbObjectId linetypeId = pEntity->linetypeId();
+    if (linetypeId.isNull() || linetypeId == m_byLayerLinetypeId)
+        linetypeId = pLayer->linetypeId;
+    if (linetypeId == m_byBlockLinetypeId) {
+        if (pOuter)
+            pen.dasher = pOuter->pen.dasher;
+    } else if (!linetypeId.isNull()) {
+        const CTqLinetypeDasher& pattern = Pattern(linetypeId);
+        if (!pattern.IsContinuous())
+            pen.dasher = pattern.Scaled(m_ltscale * pEntity->linetypeScale() * patternScale);
+    }
+}
 
 void CTqDisplayList::ResolvePens(Entry& entry)
 {
-    const OdDbObjectId byLayerId = m_pDatabase->getLinetypeByLayerId();
-    const OdDbObjectId byBlockId = m_pDatabase->getLinetypeByBlockId();
-    // One entity inside what places it.
-    const auto resolve = [&](const OdDbObjectId& id, const Inherited* pOuter,
-                             double patternScale, Inherited& inner) {
-        const OdDbEntityPtr pEntity = OdDbEntity::cast(id.openObject().get());
-        Inherited result;
-        if (!pEntity) {
-            result.bHidden = true;
-            result.pen.bShown = false;
-            inner = result;
-            return;
-        }
-        result.layerId = pEntity->layerId();
-        const LayerInfo* pLayer = &Layer(result.layerId);
-        if (pLayer->bZero && pOuter && !pOuter->layerId.isNull()) {
-            result.layerId = pOuter->layerId;
-            pLayer = &Layer(result.layerId);
-        }
-        result.bHidden = (pOuter && pOuter->bHidden) || pLayer->bFrozen || !pEntity->isVisible();
-        Pen& pen = result.pen;
-        pen.bShown = !result.bHidden && !pLayer->bOff;
-
-        const int index = pEntity->colorIndex();
-        if (pEntity->hasTrueColor()) {
-            pen.rgb = 0xff000000u | pEntity->trueColor();
-            pen.bForeground = false;
-        } else if (index == OdDbEntity::kColorByBlock) {
-            pen.rgb = pOuter ? pOuter->pen.rgb : qRgb(255, 255, 255);
-            pen.bForeground = pOuter ? pOuter->pen.bForeground : true;
-        } else {
-            const int own = index == OdDbEntity::kColorByLayer ? pLayer->colorIndex : index;
-            pen.bForeground = own == CTqAciColors::kForeground || own < 1 || own > 255;
-            pen.rgb = CTqAciColors::Rgb(own);
-        }
-
-        int weight = pEntity->lineWeight();
-        if (weight == OdDb::kLnWtByLayer)
-            weight = pLayer->lineWeight;
-        if (weight == OdDb::kLnWtByBlock)
-            weight = pOuter ? pOuter->pen.lineWeight : OdDb::kLnWtByLwDefault;
-        if (weight < 0)
-            weight = m_defaultLineWeight;
-        pen.lineWeight = weight;
-
-        OdDbObjectId linetypeId = pEntity->linetypeId();
-        if (linetypeId.isNull() || linetypeId == byLayerId)
-            linetypeId = pLayer->linetypeId;
-        if (linetypeId == byBlockId) {
-            if (pOuter)
-                pen.dasher = pOuter->pen.dasher;
-        } else if (!linetypeId.isNull()) {
-            const CTqLinetypeDasher& pattern = Pattern(linetypeId);
-            if (!pattern.IsContinuous())
-                pen.dasher = pattern.Scaled(m_ltscale * pEntity->linetypeScale() * patternScale);
-        }
-        inner = result;
-    };
-
     Inherited top;
-    resolve(entry.id, nullptr, 1.0, top);
+    Resolve(entry.id, nullptr, 1.0, top);
     entry.pen = top.pen;
-    if (entry.pen.bForeground)
-        entry.pen.rgb = qRgb(255, 255, 255);
+    ResolveLeafPens(entry);
+}
 
+void CTqDisplayList::ResolveLeafPens(Entry& entry)
+{
+    const std::vector<CTqEntityOutline::Leaf>& leaves = entry.outline.Leaves();
     entry.leafPens.clear();
-    entry.leafPens.reserve(entry.outline.Leaves().size());
-    for (const CTqEntityOutline::Leaf& leaf : entry.outline.Leaves()) {
-        if (leaf.path.size() == 1 && leaf.path.front() == entry.id) {
-            entry.leafPens.push_back(top.pen);
+    entry.leafPens.reserve(leaves.size());
+    // The last leaf's path resolved, from the outermost reference in, each
+    // inside the one before: the leaves of a block share the references
+    // that place them, which are resolved once.
+    std::vector<Inherited> chain;
+    const std::vector<OdDbObjectId>* pChainPath = nullptr;
+    double chainScale = 0.0;
+    for (const CTqEntityOutline::Leaf& leaf : leaves) {
+        if (leaf.path.empty()) {
+            entry.leafPens.emplace_back();
             continue;
         }
-        // From the outermost reference in, each placing the next; the
-        // pattern scales with the leaf's block scale.
-        const double scale = PlanScale(leaf.transform);
-        Inherited outer;
-        const Inherited* pOuter = nullptr;
-        for (const OdDbObjectId& id : leaf.path) {
-            Inherited inner;
-            resolve(id, pOuter, scale, inner);
-            outer = inner;
-            pOuter = &outer;
+        if (leaf.path.size() == 1 && leaf.path.front() == entry.id) {
+            entry.leafPens.push_back(entry.pen);
+            continue;
         }
-        entry.leafPens.push_back(leaf.path.empty() ? Pen{} : outer.pen);
+        // The pattern scales with the leaf's block scale, all the way out.
+        const double scale = MeanPlanScale(leaf.transform);
+        std::size_t kept = 0;
+        if (pChainPath && scale == chainScale) {
+            while (kept < chain.size() && kept < leaf.path.size()
+                   && (*pChainPath)[kept] == leaf.path[kept])
+                ++kept;
+        }
+        chain.resize(kept);
+        chain.reserve(leaf.path.size());
+        for (std::size_t i = kept; i < leaf.path.size(); ++i) {
+            chain.emplace_back();
+            Resolve(leaf.path[i], i > 0 ? &chain[i - 1] : nullptr, scale, chain.back());
+        }
+        entry.leafPens.push_back(chain.back().pen);
+        pChainPath = &leaf.path;
+        chainScale = scale;
     }
 }
 

@@ -64,16 +64,17 @@ public:
         std::vector<Pen> leafPens;
     };
 
-    // Watches pDatabase (null: an empty list) for the list's life.
+    // Watches pDatabase (null: an empty list) for the list's life, and
+    // holds it: a drawing the list shows is never freed under it, so its
+    // address names it until the list goes.
     explicit CTqDisplayList(OdDbDatabase* pDatabase);
-    // Touches no database (one that is gone cannot be told): the database
-    // keeps an idle reactor for the rest of its life.
+    // Stops watching: the database no longer tells the list of anything.
     ~CTqDisplayList();
 
     CTqDisplayList(const CTqDisplayList&) = delete;
     CTqDisplayList& operator=(const CTqDisplayList&) = delete;
 
-    OdDbDatabase* GetDatabase() const { return m_pDatabase; }
+    OdDbDatabase* GetDatabase() const { return m_pDatabase.get(); }
     // Called after every change the list hears of, while it happens.
     void SetChangedCallback(std::function<void()> callback);
 
@@ -96,6 +97,10 @@ public:
     int GetOutlineBuildCount() const { return m_nOutlineBuilds; }
     // How many times an entity was measured: a seam for tests.
     int GetMeasureCount() const { return m_nMeasures; }
+    // How many lists' watchers are alive, of every list and database: one
+    // a database kept after its list went would stay counted. A seam for
+    // tests.
+    static int GetWatcherCount();
 
 private:
     class CWatcher;
@@ -110,15 +115,22 @@ private:
         OdDbObjectId linetypeId;
     };
 
+    struct Inherited;
+
     void Measure(Entry& entry);
+    // The entry's own pen, then its leaves'.
     void ResolvePens(Entry& entry);
+    void ResolveLeafPens(Entry& entry);
+    // The pen of the entity id inside what places it (pOuter; null at the
+    // top), its linetype scaled by patternScale besides.
+    void Resolve(const OdDbObjectId& id, const Inherited* pOuter, double patternScale,
+                 Inherited& inner);
     void BuildOutline(Entry& entry, double chordError);
     const LayerInfo& Layer(const OdDbObjectId& id);
     const CTqLinetypeDasher& Pattern(const OdDbObjectId& id);
 
-    OdDbDatabase* m_pDatabase;
-    OdDbDatabaseReactorPtr m_pReactor;          // a reactor of m_pDatabase
-    CWatcher* m_pWatcher = nullptr;             // the same object
+    OdSmartPtr<OdDbDatabase> m_pDatabase;
+    OdSmartPtr<CWatcher> m_pWatcher;            // a reactor of m_pDatabase
     std::vector<Entry> m_entries;
     std::unordered_map<OdUInt64, size_t> m_indexOf;   // by handle
     bool m_bBuilt = false;
@@ -131,4 +143,6 @@ private:
     std::unordered_map<OdUInt64, CTqLinetypeDasher> m_patterns;
     double m_ltscale = 1.0;
     int m_defaultLineWeight = 25;
+    OdDbObjectId m_byLayerLinetypeId;
+    OdDbObjectId m_byBlockLinetypeId;
 };

@@ -20,6 +20,7 @@
 #include <kit/OdDbEllipse.h>
 #include <kit/OdDbFace.h>
 #include <kit/OdDbFaceRecord.h>
+#include <kit/OdDbGeomExtents.h>
 #include <kit/OdDbHatch.h>
 #include <kit/OdDbLeader.h>
 #include <kit/OdDbLine.h>
@@ -64,8 +65,13 @@ constexpr double kFarLength = 1e8;
 
 using CPolyline = CTqEntityOutline::Polyline;
 
-// The largest factor by which the matrix stretches a length in the plan.
-double PlanScale(const OdGeMatrix3d& matrix)
+using CWideVertex = OdDbGeomExtents::WideVertex;
+using CBulgeArc = CTqOutlineChords::BulgeArc;
+
+// The largest factor by which the matrix stretches a length in the plan:
+// a curve broken into chords at a chord error this much finer strays no
+// further than the error once the matrix places it.
+double LargestPlanStretch(const OdGeMatrix3d& matrix)
 {
     const double xScale = std::hypot(matrix(0, 0), matrix(1, 0));
     const double yScale = std::hypot(matrix(0, 1), matrix(1, 1));
@@ -73,70 +79,14 @@ double PlanScale(const OdGeMatrix3d& matrix)
     return std::max({xScale, yScale, zScale, 1e-12});
 }
 
-// angle in [0, 2pi)
-double NormalizedAngle(double angle)
-{
-    double result = std::fmod(angle, kTwoPi);
-    if (result < 0.0)
-        result += kTwoPi;
-    return result;
-}
-
-// The sweep from start to end, counter-clockwise; equal angles: a whole turn.
-double Sweep(double start, double end)
-{
-    const double sweep = NormalizedAngle(end - start);
-    return sweep <= 0.0 ? kTwoPi : sweep;
-}
-
-OdGeVector3d UnitNormal(const OdGeVector3d& normal)
-{
-    if (normal.isZeroLength())
-        return OdGeVector3d::kZAxis;
-    OdGeVector3d unit = normal;
-    return unit.normalize();
-}
-
 // From the coordinates of the plane of the normal (the object coordinates
 // of entities that lie in a plane) to those of their space.
 OdGeMatrix3d PlaneToSpace(const OdGeVector3d& normal)
 {
-    return OdGeMatrix3d::planeToWorld(UnitNormal(normal));
+    return OdGeMatrix3d::planeToWorld(OdDbGeomExtents::unitNormal(normal));
 }
 
-// A vertex of a polyline in its plane.
-struct CPlanarVertex
-{
-    OdGePoint2d point;
-    double bulge = 0.0;
-    double startWidth = 0.0;
-    double endWidth = 0.0;
-};
-
-// The arc a bulge stands for between two points.
-struct CBulgeArc
-{
-    OdGePoint2d center;
-    double radius = 0.0;
-    double start = 0.0;
-    double sweep = 0.0;
-};
-
-CBulgeArc BulgeArc(const OdGePoint2d& from, const OdGePoint2d& to, double bulge)
-{
-    // The arc of included angle 4 atan(bulge), counter-clockwise for a
-    // positive bulge; its centre lies off the chord's middle.
-    const OdGeVector2d chord = to - from;
-    const OdGeVector2d left(-chord.y, chord.x);
-    CBulgeArc arc;
-    arc.center = from + chord * 0.5 + left * ((1.0 - bulge * bulge) / (4.0 * bulge));
-    arc.radius = arc.center.distanceTo(from);
-    arc.start = std::atan2(from.y - arc.center.y, from.x - arc.center.x);
-    arc.sweep = 4.0 * std::atan(bulge);
-    return arc;
-}
-
-bool IsBulged(const CPlanarVertex& from, const CPlanarVertex& to)
+bool IsBulged(const CWideVertex& from, const CWideVertex& to)
 {
     return std::fabs(from.bulge) >= 1e-12 && !from.point.isEqualTo(to.point);
 }
@@ -150,12 +100,19 @@ public:
     {
     }
 
-    void AddEntity(const OdDbEntity* pEntity, const OdGeMatrix3d& transform,
-                   std::vector<OdDbObjectId> path, std::vector<OdDbObjectId> openBlocks)
+    void AddEntity(const OdDbEntity* pEntity, const OdGeMatrix3d& transform)
     {
-        path.push_back(pEntity->objectId());
+        m_path.push_back(pEntity->objectId());
+        AddPlaced(pEntity, transform);
+        m_path.pop_back();
+    }
+
+private:
+    // The entity at the end of the path.
+    void AddPlaced(const OdDbEntity* pEntity, const OdGeMatrix3d& transform)
+    {
         if (const OdDbBlockReferencePtr pReference = OdDbBlockReference::cast(pEntity)) {
-            AddReference(*pReference, transform, path, std::move(openBlocks));
+            AddReference(*pReference, transform);
             return;
         }
         if (const OdDbDimensionPtr pDimension = OdDbDimension::cast(pEntity)) {
@@ -163,59 +120,55 @@ public:
             if (OdDbBlockTableRecord::cast(blockId.openObject().get())) {
                 // The dimension's block draws it, in the plane of its normal;
                 // its entities are leaves under the dimension.
-                AddBlockEntities(blockId, transform * PlaneToSpace(pDimension->normal()), path,
-                                 std::move(openBlocks));
+                AddBlockEntities(blockId, transform * PlaneToSpace(pDimension->normal()));
                 return;
             }
         }
-        AddLeaf(pEntity, transform, std::move(path), m_bInBlock);
+        AddLeaf(pEntity, transform);
     }
 
-private:
-    void AddLeaf(const OdDbEntity* pEntity, const OdGeMatrix3d& transform,
-                 std::vector<OdDbObjectId> path, bool bInsertedBlock)
+    // The entity at the end of the path, as a leaf.
+    void AddLeaf(const OdDbEntity* pEntity, const OdGeMatrix3d& transform)
     {
         // Definitions of attributes draw in their block seen on its own,
         // but an inserted block shows the reference's attributes instead;
         // a constant one has no attribute and shows its value.
-        if (bInsertedBlock) {
+        if (m_bInBlock) {
             const OdDbAttributeDefinitionPtr pDefinition = OdDbAttributeDefinition::cast(pEntity);
             if (pDefinition && !pDefinition->isConstant())
                 return;
         }
         m_leaves.emplace_back();
         CTqEntityOutline::Leaf& leaf = m_leaves.back();
-        leaf.path = std::move(path);
+        leaf.path = m_path;
         leaf.transform = transform;
         m_pLeaf = &leaf;
         AddShape(pEntity);
         m_pLeaf = nullptr;
     }
 
-    bool AddBlockEntities(const OdDbObjectId& blockId, const OdGeMatrix3d& transform,
-                          const std::vector<OdDbObjectId>& path,
-                          std::vector<OdDbObjectId> openBlocks)
+    bool AddBlockEntities(const OdDbObjectId& blockId, const OdGeMatrix3d& transform)
     {
         const OdDbBlockTableRecordPtr pBlock =
             OdDbBlockTableRecord::cast(blockId.openObject().get());
-        const bool bLoop = std::find(openBlocks.begin(), openBlocks.end(), blockId)
-                           != openBlocks.end();
-        if (!pBlock || bLoop || static_cast<int>(openBlocks.size()) >= kMaxNesting)
+        const bool bLoop = std::find(m_openBlocks.begin(), m_openBlocks.end(), blockId)
+                           != m_openBlocks.end();
+        if (!pBlock || bLoop || static_cast<int>(m_openBlocks.size()) >= kMaxNesting)
             return false;
-        openBlocks.push_back(blockId);
+        m_openBlocks.push_back(blockId);
         const bool bWasInBlock = m_bInBlock;
         m_bInBlock = true;
         for (OdDbObjectIteratorPtr pIt = pBlock->newIterator(); !pIt->done(); pIt->step()) {
             const OdSmartPtr<OdDbEntity> pEntity = pIt->entity();
             if (pEntity)
-                AddEntity(pEntity.get(), transform, path, openBlocks);
+                AddEntity(pEntity.get(), transform);
         }
         m_bInBlock = bWasInBlock;
+        m_openBlocks.pop_back();
         return true;
     }
 
-    void AddReference(const OdDbBlockReference& reference, const OdGeMatrix3d& transform,
-                      const std::vector<OdDbObjectId>& path, std::vector<OdDbObjectId> openBlocks)
+    void AddReference(const OdDbBlockReference& reference, const OdGeMatrix3d& transform)
     {
         const OdDbObjectId blockId = reference.blockTableRecord();
         OdGePoint3d basePoint;
@@ -245,7 +198,7 @@ private:
                 const OdGeMatrix3d copy =
                     toSpace * OdGeMatrix3d::translation(reference.position().asVector() + offset)
                     * inPlane;
-                if (!AddBlockEntities(blockId, copy, path, openBlocks))
+                if (!AddBlockEntities(blockId, copy))
                     break;
             }
         }
@@ -256,9 +209,9 @@ private:
             // the block draws (some writers add an attribute all the same).
             if (!pAttribute || pAttribute->isInvisible() || pAttribute->isConstant())
                 continue;
-            std::vector<OdDbObjectId> attributePath = path;
-            attributePath.push_back(pAttribute->objectId());
-            AddLeaf(pAttribute.get(), transform, std::move(attributePath), false);
+            m_path.push_back(pAttribute->objectId());
+            AddLeaf(pAttribute.get(), transform);
+            m_path.pop_back();
         }
     }
 
@@ -271,7 +224,8 @@ private:
         } else if (const OdDbCirclePtr pCircle = OdDbCircle::cast(pEntity)) {
             const OdDbArcPtr pArc = OdDbArc::cast(pEntity);
             const double start = pArc ? pArc->startAngle() : 0.0;
-            const double sweep = pArc ? Sweep(pArc->startAngle(), pArc->endAngle()) : kTwoPi;
+            const double sweep =
+                pArc ? OdDbGeomExtents::sweepOf(pArc->startAngle(), pArc->endAngle()) : kTwoPi;
             // Centre and angles in the plane of the normal.
             const OdGeMatrix3d plane = PlaneToSpace(pCircle->normal());
             OdGePoint3d center = pCircle->center();
@@ -282,7 +236,8 @@ private:
             v.transformBy(plane);
             AddArc(center, u, v, start, sweep, !pArc);
         } else if (const OdDbEllipsePtr pEllipse = OdDbEllipse::cast(pEntity)) {
-            const double sweep = Sweep(pEllipse->startParam(), pEllipse->endParam());
+            const double sweep =
+                OdDbGeomExtents::sweepOf(pEllipse->startParam(), pEllipse->endParam());
             AddArc(pEllipse->center(), pEllipse->majorAxis(), pEllipse->minorAxis(),
                    pEllipse->startParam(), sweep, sweep >= kTwoPi);
         } else if (const OdDbPolylinePtr pPolyline = OdDbPolyline::cast(pEntity)) {
@@ -314,10 +269,12 @@ private:
         } else if (const OdDbDimensionPtr pDimension = OdDbDimension::cast(pEntity)) {
             AddDimensionWithoutBlock(*pDimension);
         } else if (const OdDbXlinePtr pXline = OdDbXline::cast(pEntity)) {
-            const OdGeVector3d reach = pXline->unitDir() * (kFarLength / PlanScale(m_pLeaf->transform));
+            const OdGeVector3d reach =
+                pXline->unitDir() * (kFarLength / LargestPlanStretch(m_pLeaf->transform));
             Stroke({pXline->basePoint() - reach, pXline->basePoint() + reach}, false, false);
         } else if (const OdDbRayPtr pRay = OdDbRay::cast(pEntity)) {
-            const OdGeVector3d reach = pRay->unitDir() * (kFarLength / PlanScale(m_pLeaf->transform));
+            const OdGeVector3d reach =
+                pRay->unitDir() * (kFarLength / LargestPlanStretch(m_pLeaf->transform));
             Stroke({pRay->basePoint(), pRay->basePoint() + reach}, false, false);
         } else if (const OdDbProxyEntityPtr pProxy = OdDbProxyEntity::cast(pEntity)) {
             AddProxy(*pProxy);
@@ -327,7 +284,7 @@ private:
     // The chord error in the entity's own units.
     double LocalChordError() const
     {
-        return m_chordError / PlanScale(m_pLeaf->transform);
+        return m_chordError / LargestPlanStretch(m_pLeaf->transform);
     }
 
     OdGePoint2d ToPlan(OdGePoint3d point) const
@@ -354,32 +311,23 @@ private:
         m_pLeaf->polylines.push_back(std::move(polyline));
     }
 
-    // center + cos(t) u + sin(t) v for t from start over sweep.
+    // center + cos(t) u + sin(t) v for t from start over sweep, but for
+    // the first point when bSkipFirst (it ends what points holds already).
     void AppendArc(std::vector<OdGePoint3d>& points, const OdGePoint3d& center,
                    const OdGeVector3d& u, const OdGeVector3d& v, double start, double sweep,
                    bool bSkipFirst)
     {
-        const double radius = std::max(u.length(), v.length()) * PlanScale(m_pLeaf->transform);
+        const double radius =
+            std::max(u.length(), v.length()) * LargestPlanStretch(m_pLeaf->transform);
         const int chords = CTqOutlineChords::Count(sweep, radius, m_chordError);
         points.reserve(points.size() + static_cast<std::size_t>(chords) + 1);
-        // Turning by the step one chord at a time instead of a sine and
-        // cosine for each point: the drift over the most chords a turn
-        // takes stays far below any chord error; the last point is exact,
-        // so that it meets what follows.
-        const double step = sweep / chords;
-        const double stepCos = std::cos(step);
-        const double stepSin = std::sin(step);
-        double cosine = std::cos(start);
-        double sine = std::sin(start);
-        for (int i = 0; i < chords; ++i) {
-            if (i > 0 || !bSkipFirst)
-                points.push_back(center + u * cosine + v * sine);
-            const double turned = cosine * stepCos - sine * stepSin;
-            sine = sine * stepCos + cosine * stepSin;
-            cosine = turned;
-        }
-        const double end = start + sweep;
-        points.push_back(center + u * std::cos(end) + v * std::sin(end));
+        bool bSkip = bSkipFirst;
+        CTqOutlineChords::ArcPoints(center, u, v, start, sweep, chords,
+                                    [&](const OdGePoint3d& point) {
+                                        if (!bSkip)
+                                            points.push_back(point);
+                                        bSkip = false;
+                                    });
     }
 
     void AddArc(const OdGePoint3d& center, const OdGeVector3d& u, const OdGeVector3d& v,
@@ -394,10 +342,10 @@ private:
 
     void AddPolyline(const OdDbPolyline& polyline)
     {
-        std::vector<CPlanarVertex> vertices(polyline.numVerts());
+        std::vector<CWideVertex> vertices(polyline.numVerts());
         const double constantWidth = polyline.getConstantWidth();
         for (unsigned int i = 0; i < polyline.numVerts(); ++i) {
-            CPlanarVertex& vertex = vertices[i];
+            CWideVertex& vertex = vertices[i];
             polyline.getPointAt(i, vertex.point);
             vertex.bulge = polyline.getBulgeAt(i);
             polyline.getWidthsAt(i, vertex.startWidth, vertex.endWidth);
@@ -409,14 +357,14 @@ private:
 
     void Add2dPolyline(const OdDb2dPolyline& polyline)
     {
-        std::vector<CPlanarVertex> vertices;
+        std::vector<CWideVertex> vertices;
         for (OdDbObjectIteratorPtr pIt = polyline.vertexIterator(); !pIt->done(); pIt->step()) {
             const OdDb2dVertexPtr pVertex = OdDb2dVertex::cast(pIt->entity().get());
             // The frame of a spline-fit polyline is not drawn, only the
             // vertices fitted to it.
             if (!pVertex || (pVertex->vertexFlags() & 16))
                 continue;
-            CPlanarVertex vertex;
+            CWideVertex vertex;
             vertex.point = pVertex->position().convert2d();
             vertex.bulge = pVertex->bulge();
             vertex.startWidth = pVertex->startWidth();
@@ -433,7 +381,7 @@ private:
     // A polyline in the plane of the normal at the elevation: strokes for
     // the runs of segments without width, a filled shape for each segment
     // with width (tapering from its start width to its end width).
-    void AddPlanarPolyline(const std::vector<CPlanarVertex>& vertices, bool bClosed,
+    void AddPlanarPolyline(const std::vector<CWideVertex>& vertices, bool bClosed,
                            const OdGeVector3d& normal, double elevation)
     {
         const std::size_t count = vertices.size();
@@ -458,8 +406,8 @@ private:
         CSegmentEnd previous;
         CSegmentEnd first;   // of the first segment, when it is wide
         for (std::size_t i = 0; i < segments; ++i) {
-            const CPlanarVertex& from = vertices[i];
-            const CPlanarVertex& to = vertices[(i + 1) % count];
+            const CWideVertex& from = vertices[i];
+            const CWideVertex& to = vertices[(i + 1) % count];
             if (from.startWidth > 0.0 || from.endWidth > 0.0) {
                 bAllThin = false;
                 if (run.size() > 1)
@@ -484,7 +432,7 @@ private:
                 run.push_back(toSpace(to.point));
                 continue;
             }
-            const CBulgeArc arc = BulgeArc(from.point, to.point, from.bulge);
+            const CBulgeArc arc = CTqOutlineChords::Bulge(from.point, to.point, from.bulge);
             AppendArc(run, toSpace(arc.center), u * arc.radius, v * arc.radius, arc.start,
                       arc.sweep, true);
         }
@@ -505,7 +453,7 @@ private:
         double half = 0.0;
     };
 
-    static void SegmentEnds(const CPlanarVertex& from, const CPlanarVertex& to, CSegmentEnd& start,
+    static void SegmentEnds(const CWideVertex& from, const CWideVertex& to, CSegmentEnd& start,
                             CSegmentEnd& end)
     {
         start.half = from.startWidth / 2.0;
@@ -514,7 +462,7 @@ private:
             start.tangent = end.tangent = (to.point - from.point).normal();
             return;
         }
-        const CBulgeArc arc = BulgeArc(from.point, to.point, from.bulge);
+        const CBulgeArc arc = CTqOutlineChords::Bulge(from.point, to.point, from.bulge);
         const double turn = arc.sweep > 0.0 ? 1.0 : -1.0;
         const double last = arc.start + arc.sweep;
         start.tangent = OdGeVector2d(-std::sin(arc.start), std::cos(arc.start)) * turn;
@@ -544,7 +492,7 @@ private:
     }
 
     template <class ToSpace>
-    void AddWideSegment(const CPlanarVertex& from, const CPlanarVertex& to, const ToSpace& toSpace,
+    void AddWideSegment(const CWideVertex& from, const CWideVertex& to, const ToSpace& toSpace,
                         const OdGeVector3d& u, const OdGeVector3d& v)
     {
         std::vector<OdGePoint3d> outline;
@@ -559,16 +507,18 @@ private:
                        toSpace(from.point - side * (from.startWidth / 2.0))};
         } else {
             // A band along the arc, its width changing evenly from end to end.
-            const CBulgeArc arc = BulgeArc(from.point, to.point, from.bulge);
-            std::vector<OdGePoint3d> unit;
-            AppendArc(unit, OdGePoint3d::kOrigin, u, v, arc.start, arc.sweep, false);
-            const std::size_t n = unit.size();
+            // Its chords are those of the arc along its middle.
+            const CBulgeArc arc = CTqOutlineChords::Bulge(from.point, to.point, from.bulge);
+            std::vector<OdGePoint3d> middle;
+            AppendArc(middle, OdGePoint3d::kOrigin, u * arc.radius, v * arc.radius, arc.start,
+                      arc.sweep, false);
+            const std::size_t n = middle.size();
             outline.resize(2 * n);
             const OdGePoint3d center = toSpace(arc.center);
             for (std::size_t i = 0; i < n; ++i) {
                 const double t = n > 1 ? static_cast<double>(i) / (n - 1) : 0.0;
                 const double half = (from.startWidth + (from.endWidth - from.startWidth) * t) / 2.0;
-                const OdGeVector3d direction = unit[i].asVector();
+                const OdGeVector3d direction = middle[i].asVector() / arc.radius;
                 outline[i] = center + direction * (arc.radius + half);
                 outline[2 * n - 1 - i] = center + direction * std::max(arc.radius - half, 0.0);
             }
@@ -779,7 +729,8 @@ private:
             return;
         back.normalize();
         const OdGeVector3d side =
-            UnitNormal(leader.normal()).crossProduct(back) * (size * kArrowWidthPerLength / 2.0);
+            OdDbGeomExtents::unitNormal(leader.normal()).crossProduct(back)
+            * (size * kArrowWidthPerLength / 2.0);
         const OdGePoint3d base = vertices[0] + back * size;
         Stroke({vertices[0], base + side, base - side}, true, true);
     }
@@ -892,6 +843,9 @@ private:
     std::vector<CTqEntityOutline::Leaf>& m_leaves;
     CTqEntityOutline::Leaf* m_pLeaf = nullptr;   // the leaf whose strokes are being made
     bool m_bInBlock = false;                     // outlining the entities of a block
+    // The references from the outermost in and the entity being outlined.
+    std::vector<OdDbObjectId> m_path;
+    std::vector<OdDbObjectId> m_openBlocks;      // the blocks being outlined, outermost first
 };
 
 } // namespace
@@ -902,7 +856,7 @@ CTqEntityOutline::CTqEntityOutline(const OdDbEntity* pEntity, double chordError)
         return;
     m_entityId = pEntity->objectId();
     m_leaves.reserve(1);   // most entities are one leaf
-    COutlineBuilder(chordError, m_leaves).AddEntity(pEntity, OdGeMatrix3d(), {}, {});
+    COutlineBuilder(chordError, m_leaves).AddEntity(pEntity, OdGeMatrix3d());
 }
 
 CTqEntityOutline CTqEntityOutline::FromId(const OdDbObjectId& id, double chordError)

@@ -22,11 +22,12 @@ CTqLinetypeDasher CTqLinetypeDasher::Scaled(double factor) const
 }
 
 void CTqLinetypeDasher::Dash(const QPointF& from, const QPointF& to, double distance,
-                             double dotLength, QVector<QLineF>& out) const
+                             double scale, double dotLength, QVector<QLineF>& out) const
 {
     const QPointF along = to - from;
     const double length = std::hypot(along.x(), along.y());
-    if (IsContinuous()) {
+    const double period = m_length * scale;
+    if (IsContinuous() || !(period > 0.0) || !std::isfinite(period)) {
         out.append(QLineF(from, to));
         return;
     }
@@ -34,11 +35,11 @@ void CTqLinetypeDasher::Dash(const QPointF& from, const QPointF& to, double dist
         return;
     const QPointF unit = along / length;
     // Where in the pattern the piece starts: the element and how far into it.
-    double phase = std::fmod(std::max(distance, 0.0), m_length);
+    double phase = std::fmod(std::max(distance, 0.0), period);
     size_t element = 0;
-    while (element < m_elements.size() && phase >= std::abs(m_elements[element])
+    while (element < m_elements.size() && phase >= std::abs(m_elements[element]) * scale
            && !(m_elements[element] == 0.0 && phase == 0.0)) {
-        phase -= std::abs(m_elements[element]);
+        phase -= std::abs(m_elements[element]) * scale;
         ++element;
     }
     if (element == m_elements.size())
@@ -48,7 +49,7 @@ void CTqLinetypeDasher::Dash(const QPointF& from, const QPointF& to, double dist
     // such patterns continuous, so this only bounds a mistake.
     constexpr int kMaxElements = 1 << 20;
     for (int count = 0; at < length && count < kMaxElements; ++count) {
-        const double elementLength = m_elements[element];
+        const double elementLength = m_elements[element] * scale;
         if (elementLength > 0.0) {
             const double start = std::max(at, 0.0);
             const double end = std::min(at + elementLength, length);

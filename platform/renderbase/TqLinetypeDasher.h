@@ -28,10 +28,12 @@ public:
     CTqLinetypeDasher Scaled(double factor) const;
 
     // Appends to out the drawn parts of the piece from..to of a stroke, the
-    // piece starting distance along the stroke. A dot is drawn as a piece
-    // dotLength long (cut short at the piece's end).
-    void Dash(const QPointF& from, const QPointF& to, double distance, double dotLength,
-              QVector<QLineF>& out) const;
+    // piece starting distance along the stroke, the pattern's elements
+    // taken times scale (the view's pixels per drawing unit, without a
+    // scaled copy of the pattern for each stroke). A dot is drawn as a
+    // piece dotLength long (cut short at the piece's end).
+    void Dash(const QPointF& from, const QPointF& to, double distance, double scale,
+              double dotLength, QVector<QLineF>& out) const;
 
 private:
     std::vector<double> m_elements;

@@ -1,5 +1,7 @@
 #include "TqOutlineChords.h"
 
+#include <kit/OdDbGeomExtents.h>
+
 #include <algorithm>
 #include <cmath>
 
@@ -26,4 +28,18 @@ int CTqOutlineChords::Count(double sweep, double radius, double chordError)
     // A sweep of a whole number of steps must not gain a chord by rounding.
     constexpr double kRounding = 1e-9;
     return std::max(1, static_cast<int>(std::ceil(std::fabs(sweep) / step - kRounding)));
+}
+
+CTqOutlineChords::BulgeArc CTqOutlineChords::Bulge(const OdGePoint2d& from, const OdGePoint2d& to,
+                                                   double bulge)
+{
+    // The kit gives every arc counter-clockwise: a clockwise one from its
+    // other end.
+    const OdDbGeomExtents::BulgeArc arc = OdDbGeomExtents::bulgeArc(from, to, bulge);
+    BulgeArc result;
+    result.center = OdGePoint2d(arc.cx, arc.cy);
+    result.radius = arc.radius;
+    result.start = bulge > 0.0 ? arc.from : arc.from + arc.sweep;
+    result.sweep = bulge > 0.0 ? arc.sweep : -arc.sweep;
+    return result;
 }

@@ -3,6 +3,7 @@
 #include "TqOutlineChords.h"
 #include "TqOutlineSpline.h"
 
+#include <kit/OdDbGeomExtents.h>
 #include <kit/OdDbHatch.h>
 #include <kit/OdGeVector2d.h>
 
@@ -11,15 +12,13 @@
 
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
-constexpr double kTwoPi = 2.0 * kPi;
+constexpr double kTwoPi = 6.28318530717958647692;
 
-// The counter-clockwise sweep from start to end; equal angles: a whole turn.
+// The counter-clockwise sweep from start to end; equal angles, or all but
+// equal (a circle's edge as a file rounds it), a whole turn.
 double Sweep(double start, double end)
 {
-    double sweep = std::fmod(end - start, kTwoPi);
-    if (sweep < 0.0)
-        sweep += kTwoPi;
+    const double sweep = OdDbGeomExtents::sweepOf(start, end);
     return sweep <= 1e-12 ? kTwoPi : sweep;
 }
 
@@ -34,11 +33,9 @@ void AppendArc(CTqOutlineHatch::Loop& loop, const OdGePoint2d& center, const OdG
                const OdGeVector2d& v, double start, double sweep, double chordError)
 {
     const double radius = std::max(u.length(), v.length());
-    const int chords = CTqOutlineChords::Count(sweep, radius, chordError);
-    for (int i = 0; i <= chords; ++i) {
-        const double t = start + sweep * i / chords;
-        AppendPoint(loop, center + u * std::cos(t) + v * std::sin(t));
-    }
+    CTqOutlineChords::ArcPoints(center, u, v, start, sweep,
+                                CTqOutlineChords::Count(sweep, radius, chordError),
+                                [&loop](const OdGePoint2d& point) { AppendPoint(loop, point); });
 }
 
 void AppendBulge(CTqOutlineHatch::Loop& loop, const OdGePoint2d& from, const OdGePoint2d& to,
@@ -48,13 +45,9 @@ void AppendBulge(CTqOutlineHatch::Loop& loop, const OdGePoint2d& from, const OdG
         AppendPoint(loop, to);
         return;
     }
-    const OdGeVector2d chord = to - from;
-    const OdGeVector2d left(-chord.y, chord.x);
-    const OdGePoint2d center = from + chord * 0.5 + left * ((1.0 - bulge * bulge) / (4.0 * bulge));
-    const double radius = center.distanceTo(from);
-    const double start = std::atan2(from.y - center.y, from.x - center.x);
-    AppendArc(loop, center, OdGeVector2d(radius, 0.0), OdGeVector2d(0.0, radius), start,
-              4.0 * std::atan(bulge), chordError);
+    const CTqOutlineChords::BulgeArc arc = CTqOutlineChords::Bulge(from, to, bulge);
+    AppendArc(loop, arc.center, OdGeVector2d(arc.radius, 0.0), OdGeVector2d(0.0, arc.radius),
+              arc.start, arc.sweep, chordError);
 }
 
 void AppendEdge(CTqOutlineHatch::Loop& loop, const OdDbHatch::Edge& edge, double chordError)

@@ -70,12 +70,12 @@ bool OnBoundary(const OdGePoint2d& point, const std::vector<OdGePoint2d>& polygo
     return false;
 }
 
-// Calls visit(a, b) for each segment of the stroke, a lone point as a
-// segment of no length; stops when visit returns true.
+// Calls visit(a, b) for each segment of a closed (bClosed) or open chain of
+// points, a lone point as a segment of no length; stops when visit returns
+// true.
 template <typename Visit>
-bool AnySegment(const CPolyline& polyline, Visit visit)
+bool AnySegment(const std::vector<OdGePoint2d>& points, bool bClosed, Visit visit)
 {
-    const std::vector<OdGePoint2d>& points = polyline.points;
     if (points.empty())
         return false;
     if (points.size() == 1)
@@ -84,17 +84,7 @@ bool AnySegment(const CPolyline& polyline, Visit visit)
         if (visit(points[i], points[i + 1]))
             return true;
     }
-    return polyline.bClosed && points.size() > 2 && visit(points.back(), points.front());
-}
-
-// Segments of a closed (bClosed) or open chain of points.
-template <typename Visit>
-bool AnyEdge(const std::vector<OdGePoint2d>& points, bool bClosed, Visit visit)
-{
-    CPolyline chain;
-    chain.points = points;
-    chain.bClosed = bClosed;
-    return AnySegment(chain, visit);
+    return bClosed && points.size() > 2 && visit(points.back(), points.front());
 }
 
 bool HasStrokes(const CTqEntityOutline::Leaf& leaf)
@@ -113,21 +103,6 @@ bool InArea(const OdGePoint2d& point, const CTqEntityOutline::Area& area)
             bInside = !bInside;
     }
     return bInside;
-}
-
-// The loops of an area as closed strokes: an area is hit where its edges are,
-// or over its inside.
-template <typename Test>
-bool AnyLoop(const CTqEntityOutline::Area& area, Test test)
-{
-    CPolyline loop;
-    loop.bClosed = true;
-    for (const std::vector<OdGePoint2d>& points : area.loops) {
-        loop.points = points;
-        if (test(loop))
-            return true;
-    }
-    return false;
 }
 
 } // namespace
@@ -168,45 +143,39 @@ CTqOutlineHitTest CTqOutlineHitTest::Fence(const std::vector<OdGePoint2d>& point
 double CTqOutlineHitTest::Distance(const CTqEntityOutline::Leaf& leaf, const OdGePoint2d& point)
 {
     double best = -1.0;
+    const auto nearer = [&](const OdGePoint2d& a, const OdGePoint2d& b) {
+        const double distance = SegmentDistance(point, a, b);
+        if (best < 0.0 || distance < best)
+            best = distance;
+        return false;
+    };
     for (const CPolyline& polyline : leaf.polylines) {
         if (polyline.bFilled && polyline.points.size() > 2
             && PointInPolygon(point, polyline.points))
             return 0.0;
-        AnySegment(polyline, [&](const OdGePoint2d& a, const OdGePoint2d& b) {
-            const double distance = SegmentDistance(point, a, b);
-            if (best < 0.0 || distance < best)
-                best = distance;
-            return false;
-        });
+        AnySegment(polyline.points, polyline.bClosed, nearer);
     }
     for (const CTqEntityOutline::Area& area : leaf.areas) {
         if (InArea(point, area))
             return 0.0;
-        AnyLoop(area, [&](const CPolyline& loop) {
-            AnySegment(loop, [&](const OdGePoint2d& a, const OdGePoint2d& b) {
-                const double distance = SegmentDistance(point, a, b);
-                if (best < 0.0 || distance < best)
-                    best = distance;
-                return false;
-            });
-            return false;
-        });
+        for (const std::vector<OdGePoint2d>& loop : area.loops)
+            AnySegment(loop, true, nearer);
     }
     return best;
 }
 
-bool CTqOutlineHitTest::IsInside(const CPolyline& polyline) const
+bool CTqOutlineHitTest::IsInside(const std::vector<OdGePoint2d>& points, bool bClosed) const
 {
-    if (m_points.size() < 3 || polyline.points.empty())
+    if (m_points.size() < 3 || points.empty())
         return false;
-    for (const OdGePoint2d& point : polyline.points) {
+    for (const OdGePoint2d& point : points) {
         if (!PointInPolygon(point, m_points) && !OnBoundary(point, m_points))
             return false;
     }
     // Every vertex inside a polygon that is not convex still lets a segment
     // leave it and come back: such a segment passes an edge properly.
-    return !AnySegment(polyline, [&](const OdGePoint2d& a, const OdGePoint2d& b) {
-        return AnyEdge(m_points, true, [&](const OdGePoint2d& c, const OdGePoint2d& d) {
+    return !AnySegment(points, bClosed, [&](const OdGePoint2d& a, const OdGePoint2d& b) {
+        return AnySegment(m_points, true, [&](const OdGePoint2d& c, const OdGePoint2d& d) {
             const double d1 = Cross(c, d, a);
             const double d2 = Cross(c, d, b);
             const double d3 = Cross(a, b, c);
@@ -217,24 +186,24 @@ bool CTqOutlineHitTest::IsInside(const CPolyline& polyline) const
     });
 }
 
-bool CTqOutlineHitTest::Crosses(const CPolyline& polyline) const
+bool CTqOutlineHitTest::Crosses(const std::vector<OdGePoint2d>& points, bool bClosed,
+                                bool bFilled) const
 {
     const bool bArea = m_kind == kCrossing;
     if (bArea && m_points.size() < 3)
         return false;
     if (!bArea && m_points.size() < 2)
         return false;
-    if (polyline.points.empty())
+    if (points.empty())
         return false;
-    if (bArea && PointInPolygon(polyline.points.front(), m_points))
+    if (bArea && PointInPolygon(points.front(), m_points))
         return true;
     // An area or fence wholly within a filled box still touches what the
     // box stands for.
-    if (polyline.bFilled && polyline.points.size() > 2
-        && PointInPolygon(m_points.front(), polyline.points))
+    if (bFilled && points.size() > 2 && PointInPolygon(m_points.front(), points))
         return true;
-    return AnySegment(polyline, [&](const OdGePoint2d& a, const OdGePoint2d& b) {
-        return AnyEdge(m_points, bArea, [&](const OdGePoint2d& c, const OdGePoint2d& d) {
+    return AnySegment(points, bClosed, [&](const OdGePoint2d& a, const OdGePoint2d& b) {
+        return AnySegment(m_points, bArea, [&](const OdGePoint2d& c, const OdGePoint2d& d) {
             return SegmentsMeet(a, b, c, d);
         });
     });
@@ -252,24 +221,31 @@ bool CTqOutlineHitTest::HitsLeaf(const CTqEntityOutline::Leaf& leaf) const
     case kWindow:
         return std::all_of(leaf.polylines.begin(), leaf.polylines.end(),
                            [this](const CPolyline& polyline) {
-                               return polyline.points.empty() || IsInside(polyline);
+                               return polyline.points.empty()
+                                      || IsInside(polyline.points, polyline.bClosed);
                            })
                && std::all_of(leaf.areas.begin(), leaf.areas.end(), [this](const auto& area) {
-                      return !AnyLoop(area, [this](const CPolyline& loop) {
-                          return !loop.points.empty() && !IsInside(loop);
-                      });
+                      // An area lies inside where all its loops do.
+                      return std::all_of(area.loops.begin(), area.loops.end(),
+                                         [this](const std::vector<OdGePoint2d>& loop) {
+                                             return loop.empty() || IsInside(loop, true);
+                                         });
                   });
     case kCrossing:
     case kFence:
         return std::any_of(leaf.polylines.begin(), leaf.polylines.end(),
-                           [this](const CPolyline& polyline) { return Crosses(polyline); })
+                           [this](const CPolyline& polyline) {
+                               return Crosses(polyline.points, polyline.bClosed,
+                                              polyline.bFilled);
+                           })
                || std::any_of(leaf.areas.begin(), leaf.areas.end(), [this](const auto& area) {
                       // A crossing window or fence wholly over the inside
                       // touches the area too.
                       return (!m_points.empty() && InArea(m_points.front(), area))
-                             || AnyLoop(area, [this](const CPolyline& loop) {
-                                    return Crosses(loop);
-                                });
+                             || std::any_of(area.loops.begin(), area.loops.end(),
+                                            [this](const std::vector<OdGePoint2d>& loop) {
+                                                return Crosses(loop, true, false);
+                                            });
                   });
     }
     return false;

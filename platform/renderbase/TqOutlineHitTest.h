@@ -51,8 +51,9 @@ public:
 private:
     CTqOutlineHitTest(Kind kind, std::vector<OdGePoint2d> points, double radius);
 
-    bool IsInside(const CTqEntityOutline::Polyline& polyline) const;
-    bool Crosses(const CTqEntityOutline::Polyline& polyline) const;
+    // A closed (bClosed) or open chain of points; a filled one is an area.
+    bool IsInside(const std::vector<OdGePoint2d>& points, bool bClosed) const;
+    bool Crosses(const std::vector<OdGePoint2d>& points, bool bClosed, bool bFilled) const;
 
     Kind m_kind;
     std::vector<OdGePoint2d> m_points;   // the pick point, the area or the fence

@@ -1,7 +1,7 @@
 #include "TqOutlineProxy.h"
 
-#include <algorithm>
 #include <cstdlib>
+#include <limits>
 
 namespace {
 
@@ -9,6 +9,25 @@ namespace {
 double Real(const std::string& value)
 {
     return std::strtod(value.c_str(), nullptr);
+}
+
+// A count of the groups that follow: none for a negative or unreadable
+// one, and never more than there are, whatever a damaged file claims.
+std::size_t Count(const std::string& value, std::size_t most)
+{
+    const double count = Real(value);
+    if (!(count > 0.0))
+        return 0;
+    return count < static_cast<double>(most) ? static_cast<std::size_t>(count) : most;
+}
+
+// A face's size or vertex index; -1 for one no index can be.
+int Index(const std::string& value)
+{
+    const double number = Real(value);
+    if (!(number >= 0.0) || number > std::numeric_limits<int>::max())
+        return -1;
+    return static_cast<int>(number);
 }
 
 } // namespace
@@ -46,11 +65,11 @@ std::vector<std::vector<OdGePoint3d>> CTqOutlineProxy::MeshFaces(const std::vect
         const int code = group.first;
         if (code == 92) {
             reading = kVertices;
-            expected = static_cast<std::size_t>(std::max(0.0, Real(group.second)));
+            expected = Count(group.second, groups.size());
             vertices.reserve(expected);
         } else if (code == 93) {
             reading = kFaces;
-            expected = static_cast<std::size_t>(std::max(0.0, Real(group.second)));
+            expected = Count(group.second, groups.size());
             faceList.reserve(expected);
         } else if (reading == kVertices && code == 10 && vertices.size() < expected) {
             vertices.emplace_back(Real(group.second), 0.0, 0.0);
@@ -59,7 +78,7 @@ std::vector<std::vector<OdGePoint3d>> CTqOutlineProxy::MeshFaces(const std::vect
         } else if (reading == kVertices && code == 30 && !vertices.empty()) {
             vertices.back().z = Real(group.second);
         } else if (reading == kFaces && code == 90 && faceList.size() < expected) {
-            faceList.push_back(static_cast<int>(Real(group.second)));
+            faceList.push_back(Index(group.second));
         } else if (code == 94 || code == 95 || code == 90) {
             reading = kNone;   // edges, creases and the rest: not drawn
         }

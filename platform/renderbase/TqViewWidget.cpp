@@ -18,12 +18,17 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QPolygonF>
+#include <QStaticText>
 #include <QTransform>
 #include <QWheelEvent>
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
+#include <string>
 #include <unordered_map>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -107,7 +112,11 @@ bool ClipSegment(const QPointF& p0, const QPointF& p1, const QRectF& rect, doubl
 // left that the painter could not take.
 QPolygonF ClipPolygon(const QPolygonF& polygon, const QRectF& rect)
 {
+    // Nearly every polygon on screen lies inside: it is kept as it is.
+    if (rect.contains(polygon.boundingRect()))
+        return polygon;
     QPolygonF output = polygon;
+    QPolygonF input;
     for (int edge = 0; edge < 4 && !output.isEmpty(); ++edge) {
         const auto inside = [&](const QPointF& p) {
             switch (edge) {
@@ -127,11 +136,12 @@ QPolygonF ClipPolygon(const QPolygonF& polygon, const QRectF& rect)
             }
             return a + (b - a) * t;
         };
-        const QPolygonF input = output;
+        input.swap(output);
         output.clear();
-        for (int i = 0; i < input.size(); ++i) {
-            const QPointF& current = input[i];
-            const QPointF& previous = input[(i + input.size() - 1) % input.size()];
+        const QPolygonF& source = input;   // read without a copy of what it shares
+        for (int i = 0; i < source.size(); ++i) {
+            const QPointF& current = source[i];
+            const QPointF& previous = source[(i + source.size() - 1) % source.size()];
             if (inside(current)) {
                 if (!inside(previous))
                     output << cross(previous, current);
@@ -144,19 +154,32 @@ QPolygonF ClipPolygon(const QPolygonF& polygon, const QRectF& rect)
     return output;
 }
 
-// Strokes and dots of one pen, drawn in one call each.
+// Strokes and dots of one pen, drawn in one call each, and the cells of a
+// coarse grid over the screen where they lie: a row of 64 cells a word.
 struct Batch
 {
-    QColor colour;
-    int width = 1;
-    bool bDashed = false;
+    QPen pen;
     QVector<QLineF> lines;
     QVector<QPointF> points;
+    std::vector<quint64> rows;
+    bool bMarked = false;
 };
 
+// Strokes waiting to be drawn a pen at a time. What is painted at once
+// over them (an area, a fill, a text) first has drawn the batches with a
+// stroke where it goes, so that what comes later in the drawing covers what
+// came before, while strokes elsewhere stay batched.
 class CBatches
 {
 public:
+    // area: the rectangle every stroke lies in (pixels).
+    explicit CBatches(const QRectF& area)
+        : m_area(area)
+        , m_cell(std::max(area.width() / kColumns, 1.0))
+        , m_rows(std::max(1, static_cast<int>(std::ceil(area.height() / m_cell))))
+    {
+    }
+
     Batch& For(const QColor& colour, int width, bool bDashed)
     {
         const quint64 key = (static_cast<quint64>(colour.rgba()) << 16)
@@ -165,54 +188,171 @@ public:
         const auto found = m_index.find(key);
         if (found != m_index.end())
             return m_batches[found->second];
+        QPen pen(colour, width);
+        pen.setCosmetic(true);
+        pen.setCapStyle(width > 1 ? Qt::RoundCap : Qt::SquareCap);
+        if (bDashed)
+            pen.setStyle(Qt::DashLine);
         m_index.emplace(key, m_batches.size());
-        m_batches.push_back(Batch{colour, width, bDashed, {}, {}});
+        m_batches.push_back(Batch{pen, {}, {}, std::vector<quint64>(m_rows, 0), false});
         return m_batches.back();
     }
 
-    void Paint(QPainter& painter)
+    void AddLine(Batch& batch, const QPointF& from, const QPointF& to)
     {
-        for (const Batch& batch : m_batches) {
-            QPen pen(batch.colour, batch.width);
-            pen.setCosmetic(true);
-            pen.setCapStyle(batch.width > 1 ? Qt::RoundCap : Qt::SquareCap);
-            if (batch.bDashed)
-                pen.setStyle(Qt::DashLine);
-            painter.setPen(pen);
-            if (!batch.lines.isEmpty())
-                painter.drawLines(batch.lines);
-            if (!batch.points.isEmpty())
-                painter.drawPoints(batch.points.constData(), batch.points.size());
+        batch.lines.append(QLineF(from, to));
+        Mark(batch, from.x(), from.y(), to.x(), to.y());
+    }
+    void AddPoint(Batch& batch, const QPointF& point)
+    {
+        batch.points.append(point);
+        Mark(batch, point.x(), point.y(), point.x(), point.y());
+    }
+
+    // The segments of one polyline, or their pieces, added without a mark
+    // each: the box around them all is marked once they are in, before
+    // anything is painted.
+    void AppendLine(Batch& batch, const QPointF& from, const QPointF& to)
+    {
+        batch.lines.append(QLineF(from, to));
+    }
+    void AppendPieces(Batch& batch, const QVector<QLineF>& pieces)
+    {
+        batch.lines.append(pieces);
+    }
+
+    // The box from (x0, y0) to (x1, y1), in any order, widened by the pen
+    // and the antialiasing around its strokes.
+    void Mark(Batch& batch, double x0, double y0, double x1, double y1) const
+    {
+        const double reach = batch.pen.widthF() / 2.0 + 1.0;
+        const Cells cells = CellsOf(std::min(x0, x1) - reach, std::min(y0, y1) - reach,
+                                    std::max(x0, x1) + reach, std::max(y0, y1) + reach);
+        for (int row = cells.row0; row <= cells.row1; ++row)
+            batch.rows[row] |= cells.columns;
+        batch.bMarked = true;
+    }
+
+    // Draws the batches with a stroke that may lie under rect.
+    void FlushUnder(QPainter& painter, const QRectF& rect)
+    {
+        const Cells cells = CellsOf(rect.left(), rect.top(), rect.right(), rect.bottom());
+        for (Batch& batch : m_batches) {
+            if (batch.bMarked && Meets(batch, cells))
+                Draw(painter, batch);
+        }
+    }
+
+    // Draws every waiting stroke.
+    void Flush(QPainter& painter)
+    {
+        for (Batch& batch : m_batches) {
+            if (batch.bMarked)
+                Draw(painter, batch);
         }
     }
 
 private:
+    static constexpr int kColumns = 64;
+
+    struct Cells
+    {
+        quint64 columns;   // a bit a column
+        int row0;
+        int row1;
+    };
+
+    // The cells a rectangle touches, clamped to the grid.
+    Cells CellsOf(double left, double top, double right, double bottom) const
+    {
+        const auto clamp = [](double value, int count) {
+            if (!(value > 0.0))
+                return 0;
+            return value >= count - 1 ? count - 1 : static_cast<int>(value);
+        };
+        const int column0 = clamp((left - m_area.left()) / m_cell, kColumns);
+        const int column1 = clamp((right - m_area.left()) / m_cell, kColumns);
+        const quint64 columns =
+            (~quint64(0) >> (kColumns - 1 - column1)) & (~quint64(0) << column0);
+        return {columns, clamp((top - m_area.top()) / m_cell, m_rows),
+                clamp((bottom - m_area.top()) / m_cell, m_rows)};
+    }
+
+    static bool Meets(const Batch& batch, const Cells& cells)
+    {
+        for (int row = cells.row0; row <= cells.row1; ++row) {
+            if (batch.rows[row] & cells.columns)
+                return true;
+        }
+        return false;
+    }
+
+    static void Draw(QPainter& painter, Batch& batch)
+    {
+        painter.setPen(batch.pen);
+        if (!batch.lines.isEmpty())
+            painter.drawLines(batch.lines);
+        if (!batch.points.isEmpty())
+            painter.drawPoints(batch.points.constData(), batch.points.size());
+        batch.lines.clear();
+        batch.points.clear();
+        std::fill(batch.rows.begin(), batch.rows.end(), 0);
+        batch.bMarked = false;
+    }
+
     std::vector<Batch> m_batches;
     std::unordered_map<quint64, size_t> m_index;
+    QRectF m_area;
+    double m_cell;   // a cell's side, pixels
+    int m_rows;
 };
 
-// The outlines of strings' glyphs at a fixed size, kept: shaping a string
-// costs far more than filling its outline, and drawings repeat their texts.
+// What painting a string takes, kept per string: shaping a string costs
+// far more than drawing it, and drawings repeat their texts. The outline of
+// its glyphs at a fixed size is made the first time it is filled.
 class CGlyphCache
 {
 public:
-    struct Glyphs
+    // The string laid out in one font of FontFor, by its key: shaped once,
+    // not at every paint.
+    struct Layout
     {
-        QPainterPath path;
-        double advance = 1.0;
+        int fontKey = 0;
+        QStaticText text;
+        double ascent = 0.0;
     };
 
-    const Glyphs& Of(const QString& text)
+    struct Glyphs
     {
-        const auto found = m_glyphs.constFind(text);
-        if (found != m_glyphs.constEnd())
-            return found.value();
-        if (static_cast<size_t>(m_glyphs.size()) >= kMaxStrings)
+        QString text;
+        double advance = 1.0;   // at the fixed size
+        // Its advance in the unstretched font of capitals so many pixels
+        // high, per height.
+        std::vector<std::pair<int, double>> widths;
+        std::vector<Layout> layouts;
+        QPainterPath path;
+        bool bPath = false;
+    };
+
+    Glyphs& Of(const OdString& text)
+    {
+        const auto found = m_glyphs.find(text.toStdWString());
+        if (found != m_glyphs.end())
+            return found->second;
+        if (m_glyphs.size() >= kMaxStrings)
             m_glyphs.clear();
         Glyphs glyphs;
-        glyphs.path.addText(QPointF(0.0, 0.0), m_font, text);
-        glyphs.advance = std::max(m_metrics.horizontalAdvance(text), 1.0);
-        return m_glyphs.insert(text, glyphs).value();
+        glyphs.text = text.toQString();
+        glyphs.advance = std::max(m_metrics.horizontalAdvance(glyphs.text), 1.0);
+        return m_glyphs.emplace(text.toStdWString(), std::move(glyphs)).first->second;
+    }
+    const QPainterPath& PathOf(Glyphs& glyphs) const
+    {
+        if (!glyphs.bPath) {
+            glyphs.path.addText(QPointF(0.0, 0.0), m_font, glyphs.text);
+            glyphs.bPath = true;
+        }
+        return glyphs.path;
     }
     double CapHeight() const { return std::max(m_metrics.capHeight(), 1.0); }
 
@@ -237,8 +377,13 @@ private:
 
     QFont m_font;
     QFontMetricsF m_metrics;
-    QHash<QString, Glyphs> m_glyphs;
+    std::unordered_map<std::wstring, Glyphs> m_glyphs;
 };
+
+int FontKey(int capPixels, int stretch)
+{
+    return capPixels * 1000 + stretch;
+}
 
 // A font whose capitals are a given number of pixels high, stretched by a
 // percentage, kept per size and stretch: text drawn untransformed in it
@@ -247,7 +392,7 @@ const QFont& FontFor(int capPixels, int stretch)
 {
     // Never destroyed, as the glyph cache.
     static QHash<int, QFont>& fonts = *new QHash<int, QFont>;
-    const int key = capPixels * 1000 + stretch;
+    const int key = FontKey(capPixels, stretch);
     const auto found = fonts.constFind(key);
     if (found != fonts.constEnd())
         return found.value();
@@ -259,42 +404,80 @@ const QFont& FontFor(int capPixels, int stretch)
     return fonts.insert(key, font).value();
 }
 
+// The string's advance in the unstretched font of capitals capPixels high.
+double WidthAt(CGlyphCache::Glyphs& glyphs, int capPixels)
+{
+    for (const std::pair<int, double>& width : glyphs.widths) {
+        if (width.first == capPixels)
+            return width.second;
+    }
+    const double width = QFontMetricsF(FontFor(capPixels, 100)).horizontalAdvance(glyphs.text);
+    glyphs.widths.emplace_back(capPixels, width);
+    return width;
+}
+
+// The string laid out in the font of capitals capPixels high, stretched.
+const CGlyphCache::Layout& LayoutIn(CGlyphCache::Glyphs& glyphs, int capPixels, int stretch)
+{
+    const int key = FontKey(capPixels, stretch);
+    for (const CGlyphCache::Layout& layout : glyphs.layouts) {
+        if (layout.fontKey == key)
+            return layout;
+    }
+    // A string drawn at ever more sizes starts over rather than grow a
+    // list to search at every paint.
+    constexpr size_t kMaxLayouts = 64;
+    if (glyphs.layouts.size() >= kMaxLayouts)
+        glyphs.layouts.clear();
+    const QFont& font = FontFor(capPixels, stretch);
+    CGlyphCache::Layout layout;
+    layout.fontKey = key;
+    layout.text.setText(glyphs.text);
+    layout.text.setTextFormat(Qt::PlainText);
+    layout.text.prepare(QTransform(), font);
+    layout.ascent = QFontMetricsF(font).ascent();
+    glyphs.layouts.push_back(std::move(layout));
+    return glyphs.layouts.back();
+}
+
 // One line of text stretched over its run: the string's advance along
 // advance, its capitals' height along up. Upright text of moderate size is
 // drawn as glyphs at its size (stretched in steps of 5 %); any other is
 // filled from the glyphs' outlines, transformed.
-void PaintTextRun(QPainter& painter, const QString& text, const QPointF& origin,
+void PaintTextRun(QPainter& painter, const OdString& text, const QPointF& origin,
                   const QPointF& advance, const QPointF& up, const QColor& colour)
 {
     constexpr int kMaxCachedPixels = 200;
     constexpr int kStretchStep = 5;
+    CGlyphCache& cache = CGlyphCache::Instance();
+    CGlyphCache::Glyphs& glyphs = cache.Of(text);
     const double height = -up.y();
     const bool bUpright = advance.x() > 0.0 && height > 0.0
                           && std::abs(advance.y()) < 1e-3 * advance.x()
                           && std::abs(up.x()) < 1e-3 * height;
     if (bUpright && height < kMaxCachedPixels) {
         const int capPixels = static_cast<int>(std::lround(height));
-        const double width = QFontMetricsF(FontFor(capPixels, 100)).horizontalAdvance(text);
+        const double width = WidthAt(glyphs, capPixels);
         const int stretch = width > 0.0
                                 ? static_cast<int>(std::lround(advance.x() / width * 100.0
                                                                / kStretchStep))
                                       * kStretchStep
                                 : 0;
         if (stretch >= 25 && stretch <= 400) {
+            const CGlyphCache::Layout& layout = LayoutIn(glyphs, capPixels, stretch);
             painter.setFont(FontFor(capPixels, stretch));
             painter.setPen(colour);
-            painter.drawText(origin, text);
+            // Placed by its top: the base line lies the font's ascent below.
+            painter.drawStaticText(origin - QPointF(0.0, layout.ascent), layout.text);
             return;
         }
     }
-    CGlyphCache& cache = CGlyphCache::Instance();
-    const CGlyphCache::Glyphs& glyphs = cache.Of(text);
     const double capHeight = cache.CapHeight();
     const QTransform transform(advance.x() / glyphs.advance, advance.y() / glyphs.advance,
                                -up.x() / capHeight, -up.y() / capHeight, origin.x(), origin.y());
     painter.save();
     painter.setTransform(transform, true);
-    painter.fillPath(glyphs.path, colour);
+    painter.fillPath(cache.PathOf(glyphs), colour);
     painter.restore();
 }
 
@@ -333,7 +516,10 @@ CTqDisplayList* CTqViewWidget::GetDisplayList() const
         m_pDisplayList.reset();
         return nullptr;
     }
+    // The list holds its drawing, so another drawing never comes at the
+    // same address while the list is kept.
     if (!m_pDisplayList || m_pDisplayList->GetDatabase() != pDatabase) {
+        m_pDisplayList.reset();
         m_pDisplayList = std::make_unique<CTqDisplayList>(pDatabase);
         CTqViewWidget* pSelf = const_cast<CTqViewWidget*>(this);
         m_pDisplayList->SetChangedCallback([pSelf] { pSelf->update(); });
@@ -440,6 +626,7 @@ void CTqViewWidget::PaintDrawing(QPainter& painter) const
     const double unitsPerPixel = m_pView->unitsPerPixel();
     if (!(unitsPerPixel > 0.0) || !std::isfinite(unitsPerPixel))
         return;
+    const double pixelsPerUnit = 1.0 / unitsPerPixel;
     const Affine toDevice(m_pView->worldToDeviceMatrix());
     // Outlines are in drawing units: a chord error of a third of a pixel
     // keeps curves round at any zoom, and tiny curves get few chords.
@@ -460,18 +647,24 @@ void CTqViewWidget::PaintDrawing(QPainter& painter) const
     const double right = std::max(corner0.x, corner1.x) + margin;
     const double bottom = std::min(corner0.y, corner1.y) - margin;
     const double top = std::max(corner0.y, corner1.y) + margin;
+    // An entity whose box lies inside the widget needs no clipping.
+    const auto isWithin = [&](const OdGePoint2d& min, const OdGePoint2d& max) {
+        return min.x >= left + margin && max.x <= right - margin && min.y >= bottom + margin
+               && max.y <= top - margin;
+    };
     // Strokes are clipped to a little more than the widget, so far-reaching
     // ones (construction lines) keep within what the painter can take.
     const double pad = LineWeightPixels(211) + 2.0;
     const QRectF clip(-pad, -pad, width() + 2.0 * pad, height() + 2.0 * pad);
 
-    CBatches batches;
+    CBatches batches(clip);
     const auto colourOf = [&](const CTqDisplayList::Pen& pen, bool bHighlighted) {
         const QColor colour = pen.bForeground ? foreground : QColor::fromRgb(pen.rgb);
         return bHighlighted ? colour.lighter(kHighlightLighter) : colour;
     };
     QVector<QLineF> dashes;
     for (CTqDisplayList::Entry& entry : pList->Entries()) {
+        bool bWithin = false;
         if (!entry.bUnbounded) {
             if (!entry.extents.isValidExtents())
                 continue;
@@ -479,14 +672,15 @@ void CTqViewWidget::PaintDrawing(QPainter& painter) const
             const OdGePoint2d& max = entry.extents.maxPoint();
             if (max.x < left || min.x > right || max.y < bottom || min.y > top)
                 continue;
+            bWithin = isWithin(min, max);
             const double size = std::max(max.x - min.x, max.y - min.y) / unitsPerPixel;
             if (size < kDotSize) {
                 if (!entry.pen.bShown)
                     continue;
                 const bool bHighlighted = IsHighlighted(entry.id);
                 const OdGePoint2d centre((min.x + max.x) / 2.0, (min.y + max.y) / 2.0);
-                batches.For(colourOf(entry.pen, bHighlighted), 1, false)
-                    .points.append(toDevice.Map(centre));
+                batches.AddPoint(batches.For(colourOf(entry.pen, bHighlighted), 1, false),
+                                 toDevice.Map(centre));
                 continue;
             }
         }
@@ -514,25 +708,32 @@ void CTqViewWidget::PaintDrawing(QPainter& painter) const
                     if (polygon.size() >= 3)
                         path.addPolygon(polygon);
                 }
-                if (!path.isEmpty())
+                if (!path.isEmpty()) {
+                    batches.FlushUnder(painter, path.boundingRect());
                     painter.fillPath(path, colour);
+                }
             }
 
             for (const CTqEntityOutline::TextRun& run : leaf.texts) {
                 const QPointF origin = toDevice.Map(run.origin);
                 const QPointF advance = toDevice.MapVector(run.advance);
                 const QPointF up = toDevice.MapVector(run.up);
-                if (!clip.intersects(QPolygonF({origin, origin + advance, origin + advance + up,
-                                                origin + up})
-                                         .boundingRect()))
+                const QRectF box =
+                    QPolygonF({origin, origin + advance, origin + advance + up, origin + up})
+                        .boundingRect();
+                if (!clip.intersects(box))
                     continue;
                 const double textHeight = Length(up);
-                if (textHeight < kMinTextHeight || run.text.isEmpty())
-                    batch.lines.append(QLineF(origin, origin + advance));
-                else if (textHeight > kMaxTextHeight)
+                if (textHeight > kMaxTextHeight)
                     continue;   // zoomed into one letter: only its strokes' insides show
-                else
-                    PaintTextRun(painter, run.text.toQString(), origin, advance, up, colour);
+                if (textHeight < kMinTextHeight || run.text.isEmpty()) {
+                    batches.AddLine(batch, origin, origin + advance);
+                    continue;
+                }
+                // Glyphs reach below the base line and above the capitals.
+                batches.FlushUnder(painter, box.adjusted(-textHeight, -textHeight, textHeight,
+                                                         textHeight));
+                PaintTextRun(painter, run.text, origin, advance, up, colour);
             }
 
             // The pattern in pixels; too fine a one is drawn continuous.
@@ -541,15 +742,13 @@ void CTqViewWidget::PaintDrawing(QPainter& painter) const
                 !pattern.IsContinuous()
                 && pattern.PatternLength() / unitsPerPixel
                        >= pattern.ElementCount() / kMaxElementsPerPixel;
-            const CTqLinetypeDasher dasher =
-                bPattern ? pattern.Scaled(1.0 / unitsPerPixel) : CTqLinetypeDasher();
             for (const CTqEntityOutline::Polyline& stroke : leaf.polylines) {
                 if (stroke.bTextBox || stroke.points.empty())
                     continue;
                 if (stroke.points.size() == 1) {
                     const QPointF point = toDevice.Map(stroke.points.front());
                     if (clip.contains(point))
-                        batch.points.append(point);
+                        batches.AddPoint(batch, point);
                     continue;
                 }
                 if (stroke.bFilled) {
@@ -559,6 +758,7 @@ void CTqViewWidget::PaintDrawing(QPainter& painter) const
                         polygon << toDevice.Map(point);
                     polygon = ClipPolygon(polygon, clip);
                     if (polygon.size() >= 3) {
+                        batches.FlushUnder(painter, polygon.boundingRect());
                         QPainterPath path;
                         path.setFillRule(Qt::OddEvenFill);
                         path.addPolygon(polygon);
@@ -571,29 +771,40 @@ void CTqViewWidget::PaintDrawing(QPainter& painter) const
                 const size_t count = stroke.points.size();
                 const size_t segments = stroke.bClosed ? count : count - 1;
                 QPointF from = toDevice.Map(stroke.points[0]);
+                // Around what the polyline adds.
+                double boxLeft = std::numeric_limits<double>::infinity();
+                double boxTop = boxLeft;
+                double boxRight = -boxLeft;
+                double boxBottom = -boxLeft;
                 for (size_t s = 0; s < segments; ++s) {
                     const QPointF to = toDevice.Map(stroke.points[(s + 1) % count]);
                     double t0 = 0.0;
                     double t1 = 1.0;
                     const double length = bDash ? Length(to - from) : 0.0;
-                    if (ClipSegment(from, to, clip, t0, t1)) {
+                    if (bWithin || ClipSegment(from, to, clip, t0, t1)) {
                         const QPointF a = from + (to - from) * t0;
                         const QPointF b = from + (to - from) * t1;
                         if (bDash) {
                             dashes.clear();
-                            dasher.Dash(a, b, along + length * t0, 1.0, dashes);
-                            batch.lines.append(dashes);
+                            pattern.Dash(a, b, along + length * t0, pixelsPerUnit, 1.0, dashes);
+                            batches.AppendPieces(batch, dashes);
                         } else {
-                            batch.lines.append(QLineF(a, b));
+                            batches.AppendLine(batch, a, b);
                         }
+                        boxLeft = std::min({boxLeft, a.x(), b.x()});
+                        boxRight = std::max({boxRight, a.x(), b.x()});
+                        boxTop = std::min({boxTop, a.y(), b.y()});
+                        boxBottom = std::max({boxBottom, a.y(), b.y()});
                     }
                     along += length;
                     from = to;
                 }
+                if (boxLeft <= boxRight)
+                    batches.Mark(batch, boxLeft, boxTop, boxRight, boxBottom);
             }
         }
     }
-    batches.Paint(painter);
+    batches.Flush(painter);
 }
 
 void CTqViewWidget::PaintTrackers(QPainter& painter) const

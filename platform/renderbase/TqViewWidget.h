@@ -18,10 +18,11 @@ class CTqDocument;
 class CTqInputPointManagerImpl;
 
 // The drawing view of a document: paints the entities of the drawing's
-// model space through its view's camera on a dark background, in their
-// colours, linetypes and (with LWDISPLAY) lineweights, highlighted entities
-// dashed and brighter, the grid when GRIDMODE is on, then what the
-// input-point manager's trackers show. What it paints comes from a display
+// model space through its view's camera on a dark background, in drawing
+// order (a later one covers an earlier one), in their colours, linetypes
+// and (with LWDISPLAY) lineweights, highlighted entities dashed and
+// brighter, the grid when GRIDMODE is on, then what the input-point
+// manager's trackers show. What it paints comes from a display
 // list that follows the drawing's changes, so an entity added, changed or
 // erased shows at the next paint, which every change asks for. The wheel
 // zooms about the cursor and a middle-button drag pans; both move the

@@ -1,7 +1,10 @@
 #include "TqSelectionDrawing.h"
+#include "TqViewPaintDrawing.h"
 
 #include <renderbase/TqDisplayList.h>
+#include <renderbase/TqViewWidget.h>
 
+#include <kit/OdDbBlockReference.h>
 #include <kit/OdDbLayerTableRecord.h>
 #include <kit/OdDbLine.h>
 
@@ -82,4 +85,57 @@ TEST_F(SelectionDrawing, DisplayListMeasuresOnlyWhatChanged)
     CTqDisplayList none(nullptr);
     EXPECT_FALSE(none.Extents().isValidExtents());
     EXPECT_TRUE(none.Entries().empty());
+}
+
+// A list watches its drawing while it lives and no longer: lists made and
+// dropped one after another (a view for each layout shown) leave nothing
+// behind that the drawing's later changes would reach.
+TEST_F(SelectionDrawing, ADisplayListStopsWatchingWhenItGoes)
+{
+    const int before = CTqDisplayList::GetWatcherCount();
+    for (int i = 0; i < 3; ++i) {
+        CTqDisplayList list(m_pDb.get());
+        EXPECT_TRUE(list.Extents().isValidExtents());
+        EXPECT_EQ(CTqDisplayList::GetWatcherCount(), before + 1);
+    }
+    EXPECT_EQ(CTqDisplayList::GetWatcherCount(), before);
+}
+
+// Each leaf of a block takes its pen through the references that place it,
+// however many leaves share them: on layer 0 the outer reference's layer,
+// by block the colour of the reference nearest it, or its own colour. A
+// finer outline, as a zoom builds, keeps them.
+TEST_F(PaintedView, LeavesOfABlockTakeTheirPensThroughTheirOwnReferences)
+{
+    const auto colour = [](const OdDbObjectId& id, OdInt16 index) {
+        OdDbEntity::cast(id.openObject(OdDb::kForWrite).get())->setColorIndex(index);
+    };
+    const OdDbObjectId cyanId = AddLayer(L"CYAN", 4);
+    const OdDbObjectId innerId = AddBlock(L"INNER");
+    colour(AddLine(innerId), OdDbEntity::kColorByBlock);
+    const OdDbObjectId outerId = AddBlock(L"OUTER");
+    AddLine(outerId);   // on layer 0, by layer
+    OdDbBlockReferencePtr pInner = OdDbBlockReference::createObject();
+    pInner->setBlockTableRecord(innerId);
+    colour(Add(pInner.get(), outerId), 5);
+    colour(AddLine(outerId), 2);
+    colour(AddLine(outerId), OdDbEntity::kColorByBlock);
+    const OdDbObjectId referenceId = AddReference(outerId);
+    colour(referenceId, 6);
+    OdDbEntity::cast(referenceId.openObject(OdDb::kForWrite).get())->setLayer(cyanId);
+
+    CTqDisplayList list(m_pDb.get());
+    list.Sync();
+    ASSERT_EQ(list.Entries().size(), 1u);
+    CTqDisplayList::Entry& entry = list.Entries().front();
+    const std::vector<QRgb> expected = {qRgb(0, 255, 255), qRgb(0, 0, 255), qRgb(255, 255, 0),
+                                        qRgb(255, 0, 255)};
+    for (double chordError : {0.1, 0.001}) {
+        SCOPED_TRACE(chordError);
+        list.EnsureOutline(entry, chordError);
+        std::vector<QRgb> colours;
+        for (const CTqDisplayList::Pen& pen : entry.leafPens)
+            colours.push_back(pen.rgb | 0xff000000u);
+        EXPECT_EQ(colours, expected);
+    }
 }

@@ -19,6 +19,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -111,18 +112,27 @@ std::vector<Outline::Polyline> PolylinesOf(const Outline& outline)
 class OutlineDxf : public ::testing::Test
 {
 protected:
+    // The file is made once for all the tests (the script takes longer than
+    // all of them); each test reads it afresh, so none sees another's work.
+    static void SetUpTestSuite()
+    {
+        s_pDir = std::make_unique<TestFolder>();
+        s_output.clear();
+        s_bMade = s_pDir->isValid()
+                  && TqRunPython({QStringLiteral(TQ_TEST_SOURCE_DIR
+                                                 "/tests/renderbase/make_outline_fixtures.py"),
+                                  s_pDir->path()},
+                                 &s_output)
+                         == 0;
+    }
+
+    static void TearDownTestSuite() { s_pDir.reset(); }
+
     void SetUp() override
     {
         m_kit.Start(&m_services);
-        ASSERT_TRUE(m_dir.isValid());
-        QString output;
-        ASSERT_EQ(TqRunPython({QStringLiteral(TQ_TEST_SOURCE_DIR
-                                              "/tests/renderbase/make_outline_fixtures.py"),
-                               m_dir.path()},
-                              &output),
-                  0)
-            << "python3-ezdxf makes the fixtures: " << output.toStdString();
-        m_pDb = m_host.readFile(OdString(m_dir.filePath(QStringLiteral("outline.dxf"))));
+        ASSERT_TRUE(s_bMade) << "python3-ezdxf makes the fixtures: " << s_output.toStdString();
+        m_pDb = m_host.readFile(OdString(s_pDir->filePath(QStringLiteral("outline.dxf"))));
         ASSERT_FALSE(m_pDb.isNull());
     }
 
@@ -199,8 +209,11 @@ protected:
     OdStaticRxObject<OdRxSystemServices> m_services;
     TqTestKitSession m_kit;
     OdStaticRxObject<OdDbHostAppServices> m_host;
-    TestFolder m_dir;
     OdDbDatabasePtr m_pDb;
+
+    static inline std::unique_ptr<TestFolder> s_pDir;
+    static inline QString s_output;
+    static inline bool s_bMade = false;
 };
 
 const double kThird = 1.0 / 3.0;
@@ -588,5 +601,61 @@ TEST_F(OutlineDxf, ConstructionLinesAndRaysReachFarAway)
         EXPECT_TRUE(Near(lines[0].points[0], row.start, 1e-6)) << Text(lines[0].points[0]);
         EXPECT_TRUE(Near(lines[0].points[1], row.end, 1e-6)) << Text(lines[0].points[1]);
         EXPECT_FALSE(lines[0].bClosed);
+    }
+}
+
+// A mesh whose counts are damaged draws what its groups hold: a count past
+// any file, negative or unreadable costs nothing and throws nothing, and a
+// vertex index no int holds leaves its corner out.
+TEST(OutlineOfAHandMadeDxf, MeshCountsBeyondTheGroupsDrawWhatIsThere)
+{
+    struct Row
+    {
+        const char* why;
+        const char* vertexCount;
+        const char* faceCount;
+        const char* lastIndex;
+        std::size_t corners;   // of the one face drawn; 0: nothing drawn
+    };
+    const Row rows[] = {
+        {"as written", "4", "5", "3", 4},
+        {"a vertex count past any file", "1e30", "5", "3", 4},
+        {"a vertex count beyond an int", "4000000000", "5", "3", 4},
+        {"a face count past any file", "4", "1e300", "3", 4},
+        {"a negative vertex count: no vertices", "-4", "5", "3", 0},
+        {"an unreadable face count: no faces", "4", "nan", "3", 0},
+        {"an index no int holds", "4", "5", "1e30", 3},
+    };
+    OdStaticRxObject<OdRxSystemServices> services;
+    TqTestKitSession kit;
+    kit.Start(&services);
+    OdStaticRxObject<OdDbHostAppServices> host;
+    TestFolder dir;
+    ASSERT_TRUE(dir.isValid());
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.why);
+        const QByteArray text =
+            QByteArray("  0\nSECTION\n  2\nENTITIES\n"
+                       "  0\nMESH\n  5\n30\n100\nAcDbEntity\n  8\nM\n100\nAcDbSubDMesh\n"
+                       " 71\n2\n 72\n0\n 91\n0\n 92\n")
+            + row.vertexCount
+            + "\n 10\n0\n 20\n0\n 30\n0\n 10\n10\n 20\n0\n 30\n0\n"
+              " 10\n10\n 20\n10\n 30\n0\n 10\n0\n 20\n10\n 30\n0\n 93\n"
+            + row.faceCount + "\n 90\n4\n 90\n0\n 90\n1\n 90\n2\n 90\n" + row.lastIndex
+            + "\n 94\n0\n 95\n0\n 90\n0\n  0\nENDSEC\n  0\nEOF\n";
+        const OdDbDatabasePtr pDb = host.readFile(
+            OdString(dir.WriteFile(QStringLiteral("mesh.dxf"), text)));
+        ASSERT_FALSE(pDb.isNull());
+        const OdDbBlockTableRecordPtr pSpace =
+            OdDbBlockTableRecord::cast(pDb->getModelSpaceId().openObject().get());
+        OdDbObjectIteratorPtr pIt = pSpace->newIterator();
+        ASSERT_FALSE(pIt->done());
+        const std::vector<Outline::Polyline> polylines =
+            PolylinesOf(Outline::FromId(pIt->objectId()));
+        ASSERT_EQ(polylines.size(), row.corners > 0 ? 1u : 0u);
+        if (row.corners > 0) {
+            EXPECT_EQ(polylines[0].points.size(), row.corners);
+            EXPECT_EQ(polylines[0].bClosed, row.corners > 2);
+        }
     }
 }

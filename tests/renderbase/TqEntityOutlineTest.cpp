@@ -3,11 +3,13 @@
 #include <renderbase/TqEntityOutline.h>
 #include <renderbase/TqOutlineHitTest.h>
 
+#include <kit/OdDbArc.h>
+#include <kit/OdDbAttributeDefinition.h>
 #include <kit/OdDbCircle.h>
 #include <kit/OdDbDimension.h>
-#include <kit/OdDbAttributeDefinition.h>
 #include <kit/OdDbMText.h>
 #include <kit/OdDbPoint.h>
+#include <kit/OdDbPolyline.h>
 #include <kit/OdDbText.h>
 
 #include <algorithm>
@@ -172,6 +174,60 @@ TEST_F(SelectionDrawing, ChordsStayWithinTheAskedErrorAndTheirNumberIsBounded)
         EXPECT_NEAR(fit.farthest, row.radius, row.radius * 1e-12);
         EXPECT_LE(fit.vertices, row.most);
         EXPECT_GE(fit.vertices, row.fewest);
+    }
+}
+
+// A bulged segment of a polyline is as round as an arc of its radius,
+// thin or wide: each edge of a wide one takes the arc's chords, and stays
+// within the chord error of its circle.
+TEST_F(SelectionDrawing, BulgedPolylineSegmentsTakeTheChordsOfTheirRadius)
+{
+    constexpr double kPi = 3.14159265358979323846;
+    constexpr double kChordError = 0.01;
+    struct Row { const char* why; double radius; double width; };
+    const Row rows[] = {
+        {"a thin segment", 1000, 0},
+        {"a wide segment of a large radius", 1000, 2},
+        {"a wide segment of a small radius", 0.5, 0.1},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.why);
+        OdDbArcPtr pArc = OdDbArc::createObject();
+        pArc->setRadius(row.radius);
+        pArc->setStartAngle(0.0);
+        pArc->setEndAngle(kPi);
+        const Outline arc(pArc.get(), kChordError);
+        ASSERT_EQ(arc.Leaves().size(), 1u);
+        ASSERT_EQ(arc.Leaves()[0].polylines.size(), 1u);
+        const std::size_t arcPoints = arc.Leaves()[0].polylines[0].points.size();
+
+        // A half circle from (r, 0) to (-r, 0) over the top.
+        OdDbPolylinePtr pPolyline = OdDbPolyline::createObject();
+        pPolyline->addVertexAt(0, OdGePoint2d(row.radius, 0), 1.0, row.width, row.width);
+        pPolyline->addVertexAt(1, OdGePoint2d(-row.radius, 0));
+        const Outline outline(pPolyline.get(), kChordError);
+        ASSERT_EQ(outline.Leaves().size(), 1u);
+        ASSERT_EQ(outline.Leaves()[0].polylines.size(), 1u);
+        const Outline::Polyline& band = outline.Leaves()[0].polylines[0];
+        EXPECT_EQ(band.bFilled, row.width > 0);
+        const std::size_t edges = row.width > 0 ? 2 : 1;
+        EXPECT_EQ(band.points.size(), edges * arcPoints);
+        // The outer edge (the whole stroke when thin) first.
+        const std::size_t outer = band.points.size() / edges;
+        // The chords are those of the middle line: an edge off it sags in
+        // proportion to its radius.
+        const double edgeRadius = row.radius + row.width / 2;
+        double worstSag = 0.0;
+        double worstOff = 0.0;
+        for (std::size_t i = 0; i + 1 < outer; ++i) {
+            const OdGePoint2d& a = band.points[i];
+            const OdGePoint2d& b = band.points[i + 1];
+            const OdGePoint2d middle((a.x + b.x) / 2, (a.y + b.y) / 2);
+            worstOff = std::max(worstOff, std::fabs(a.distanceTo(OdGePoint2d(0, 0)) - edgeRadius));
+            worstSag = std::max(worstSag, edgeRadius - middle.distanceTo(OdGePoint2d(0, 0)));
+        }
+        EXPECT_LE(worstOff, 1e-9 * edgeRadius);
+        EXPECT_LE(worstSag, kChordError * edgeRadius / row.radius);
     }
 }
 

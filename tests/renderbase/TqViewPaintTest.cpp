@@ -7,13 +7,17 @@
 #include <kit/OdDbBlockReference.h>
 #include <kit/OdDbCircle.h>
 #include <kit/OdDbHandle.h>
+#include <kit/OdDbHatch.h>
 #include <kit/OdDbLayerTableRecord.h>
 #include <kit/OdDbLine.h>
+#include <kit/OdDbSolid.h>
+#include <kit/OdDbText.h>
 
 #include <QApplication>
 #include <QMouseEvent>
 #include <QWheelEvent>
 
+#include <cmath>
 #include <functional>
 #include <string>
 
@@ -433,4 +437,144 @@ TEST_F(PaintedView, TheFirstViewFitsTheExtents)
     }
     const double filled = std::max((max.x - min.x) / 400.0, (min.y - max.y) / 200.0);
     EXPECT_GT(filled, 0.85) << "the extents fill the view";
+}
+
+// When its document's drawing is another one, the view shows the new one
+// and stops watching the old, which it no longer holds.
+TEST_F(PaintedView, AnotherDrawingReplacesTheListOfTheOld)
+{
+    AddLine();
+    const int watchers = CTqDisplayList::GetWatcherCount();
+    EXPECT_FALSE(IsBackground(Paint().pixel(100, kRow)));
+    EXPECT_EQ(CTqDisplayList::GetWatcherCount(), watchers + 1);
+    const OdDbDatabasePtr pOld = m_pDb;
+
+    m_pDb = m_host.createDatabase();
+    m_document.m_pDatabase = m_pDb.get();
+    EXPECT_EQ(Painted(Paint()), 0) << "the new drawing is empty";
+    EXPECT_EQ(CTqDisplayList::GetWatcherCount(), watchers + 1);
+    EXPECT_EQ(m_pWidget->GetDisplayList()->GetDatabase(), m_pDb.get());
+    EXPECT_EQ(pOld->numRefs(), 1u) << "the old list let its drawing go: only the test holds it";
+}
+
+// Entities paint in drawing order: a solid or a solid hatch after a line
+// covers it where they cross, and a line after them shows over them.
+TEST_F(PaintedView, LaterEntitiesPaintOverEarlierOnes)
+{
+    const auto solid = [](PaintedView& view) {
+        OdDbSolidPtr pSolid = OdDbSolid::createObject();
+        pSolid->setPoint0(OdGePoint3d(-10, -10, 0));
+        pSolid->setPoint1(OdGePoint3d(10, -10, 0));
+        pSolid->setPoint2(OdGePoint3d(-10, 10, 0));
+        pSolid->setPoint3(OdGePoint3d(10, 10, 0));
+        return view.Add(pSolid.get());
+    };
+    const auto hatch = [](PaintedView& view) {
+        OdDbHatchPtr pHatch = OdDbHatch::createObject();
+        pHatch->setSolidFill(true);
+        OdDbHatch::Loop loop;
+        loop.type = OdDbHatch::kLoopPolyline | OdDbHatch::kLoopExternal;
+        loop.vertices = {{-10, -10}, {10, -10}, {10, 10}, {-10, 10}};
+        loop.bulges.assign(4, 0.0);
+        pHatch->appendLoop(loop);
+        return view.Add(pHatch.get());
+    };
+    struct Row
+    {
+        const char* what;
+        std::function<OdDbObjectId(PaintedView&)> area;
+        bool bLineFirst;
+    };
+    const Row rows[] = {
+        {"a solid after the line", solid, true},
+        {"a line after the solid", solid, false},
+        {"a solid hatch after the line", hatch, true},
+        {"a line after the solid hatch", hatch, false},
+    };
+    const QRgb red = qRgb(255, 0, 0);
+    const QRgb green = qRgb(0, 255, 0);
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        OdDbObjectId lineId;
+        OdDbObjectId areaId;
+        if (row.bLineFirst)
+            lineId = AddLine();
+        areaId = row.area(*this);
+        if (!row.bLineFirst)
+            lineId = AddLine();
+        OpenForWrite(lineId)->setColorIndex(1);
+        OpenForWrite(areaId)->setColorIndex(3);
+        const QImage image = Paint();
+        EXPECT_EQ(image.pixel(100, kRow), row.bLineFirst ? green : red)
+            << Describe(image.pixel(100, kRow));
+        EXPECT_EQ(image.pixel(100, kRow - 5), green) << "the area away from the line";
+        EXPECT_EQ(image.pixel(30, kRow), red) << "the line away from the area";
+        OpenForWrite(lineId)->erase();
+        OpenForWrite(areaId)->erase();
+    }
+}
+
+// A text paints inside its run: from its start along its width, from the
+// base line up to its height (a little below for the glyphs' feet), upright
+// in the font's glyphs or turned from their outlines, whatever was painted
+// at another size before.
+TEST_F(PaintedView, TextsPaintWithinTheirRuns)
+{
+    struct Row
+    {
+        const char* why;
+        double height;
+        double rotation;
+    };
+    const Row rows[] = {
+        {"upright", 12, 0},
+        {"upright, smaller", 8, 0},
+        {"upright, larger", 30, 0},
+        {"upright again at the first size", 12, 0},
+        {"turned a quarter", 12, 1.5707963267948966},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.why);
+        OdDbTextPtr pText = OdDbText::createObject();
+        pText->setPosition(OdGePoint3d(-40, -20, 0));
+        pText->setHeight(row.height);
+        pText->setRotation(row.rotation);
+        pText->setTextString(L"Room 12");
+        const OdDbObjectId id = Add(pText.get());
+        const QImage image = Paint();
+        CTqDisplayList* pList = m_pWidget->GetDisplayList();
+        ASSERT_EQ(pList->Entries().size(), 1u);
+        const std::vector<CTqEntityOutline::Leaf>& leaves =
+            pList->Entries().front().outline.Leaves();
+        ASSERT_EQ(leaves.size(), 1u);
+        ASSERT_EQ(leaves[0].texts.size(), 1u);
+        const CTqEntityOutline::TextRun& run = leaves[0].texts[0];
+        // The run's box on screen, with a pixel and the glyphs' feet (a
+        // fifth of the height) around it.
+        OdGeExtents2d box;
+        for (const OdGeVector2d& corner :
+             {OdGeVector2d(), run.advance, run.up, run.advance + run.up, run.up * -0.2,
+              run.advance - run.up * 0.2})
+            box.addPoint(run.origin + corner);
+        const QRect expected(QPoint(static_cast<int>(std::floor(box.minPoint().x)) + 100 - 1,
+                                    50 - static_cast<int>(std::ceil(box.maxPoint().y)) - 1),
+                             QPoint(static_cast<int>(std::ceil(box.maxPoint().x)) + 100 + 1,
+                                    50 - static_cast<int>(std::floor(box.minPoint().y)) + 1));
+        QRect painted;
+        for (int y = 0; y < image.height(); ++y) {
+            for (int x = 0; x < image.width(); ++x) {
+                if (!IsBackground(image.pixel(x, y)))
+                    painted |= QRect(x, y, 1, 1);
+            }
+        }
+        EXPECT_FALSE(painted.isEmpty());
+        EXPECT_TRUE(expected.contains(painted))
+            << "painted " << painted.left() << "," << painted.top() << " to " << painted.right()
+            << "," << painted.bottom() << "; the run " << expected.left() << ","
+            << expected.top() << " to " << expected.right() << "," << expected.bottom();
+        // Most of the run is reached: not a sliver at one end.
+        EXPECT_GT(std::max(painted.width(), painted.height()),
+                  std::max(expected.width(), expected.height()) / 2);
+        OpenForWrite(id)->erase();
+    }
 }

@@ -171,34 +171,10 @@ private:
     void AddReference(const OdDbBlockReference& reference, const OdGeMatrix3d& transform)
     {
         const OdDbObjectId blockId = reference.blockTableRecord();
-        OdGePoint3d basePoint;
-        if (const OdDbBlockTableRecordPtr pBlock =
-                OdDbBlockTableRecord::cast(blockId.openObject().get()))
-            basePoint = pBlock->origin();
-        // The insertion point lies in the plane of the reference's normal,
-        // like the rotation: the whole placement happens in that plane.
-        const OdGeVector3d scale = reference.scaleFactors();
-        OdGeMatrix3d scaling;
-        scaling(0, 0) = scale.x;
-        scaling(1, 1) = scale.y;
-        scaling(2, 2) = scale.z;
-        const double rotation = reference.rotation();
-        const OdGeMatrix3d inPlane = OdGeMatrix3d::rotation(rotation, OdGeVector3d::kZAxis)
-                                     * scaling
-                                     * OdGeMatrix3d::translation(-basePoint.asVector());
-        const OdGeMatrix3d toSpace = transform * PlaneToSpace(reference.normal());
-        const OdGeVector3d along(std::cos(rotation), std::sin(rotation), 0.0);
-        const OdGeVector3d across(-std::sin(rotation), std::cos(rotation), 0.0);
-
-        // A multiple insert repeats the block along the rotated axes.
+        // A multiple insert repeats the block along its rotated axes.
         for (int row = 0; row < reference.rowCount(); ++row) {
             for (int column = 0; column < reference.columnCount(); ++column) {
-                const OdGeVector3d offset = along * (column * reference.columnSpacing())
-                                            + across * (row * reference.rowSpacing());
-                const OdGeMatrix3d copy =
-                    toSpace * OdGeMatrix3d::translation(reference.position().asVector() + offset)
-                    * inPlane;
-                if (!AddBlockEntities(blockId, copy))
+                if (!AddBlockEntities(blockId, transform * reference.blockTransform(row, column)))
                     break;
             }
         }

@@ -12,6 +12,7 @@
 #include <renderbase/TqSelectionSetImplPrivate.h>
 
 #include <kit/OdDbSelectionSet.h>
+#include <kit/OdEdEmptyInput.h>
 #include <kit/OdError.h>
 
 #include <QString>
@@ -23,23 +24,40 @@ namespace {
 class KitCall
 {
 public:
-    KitCall(CTqUserIOImpl* pUserIO, const OdString& keywords, int flags, const char* name)
-        : m_pUserIO(pUserIO), m_name(name)
+    KitCall(CTqUserIOImpl* pUserIO, const OdString& keywords, int flags, int options,
+            const char* name)
+        : m_pUserIO(pUserIO), m_name(name), m_bThrowEmpty((options & OdEd::kInpThrowEmpty) != 0)
     {
         CTqUserIOImpl::SplitKeywords(CTqString(keywords), m_keywords);
+        if (options & OdEd::kInpNonZero)
+            flags |= 2;
+        if (options & OdEd::kInpNonNegative)
+            flags |= 4;
         m_pUserIO->Initget(flags, m_keywords);
     }
-    // Throws OdEdCancel, OdEdKeyword, or OdError for any other failure.
+    // Throws OdEdCancel, OdEdKeyword, OdEdEmptyInput (an empty answer the
+    // caller wants to hear of), or OdError for any other failure.
     void Check(int code) const
     {
+        if (m_bThrowEmpty
+            && (code == TqResult::kNone
+                || (code == TqResult::kText && m_pUserIO->GetUserInput().isEmpty())))
+            throw OdEdEmptyInput();
         if (!m_pUserIO->ProcessResult(code, m_keywords))
             throw OdError(OdString(QStringLiteral("error in %1()").arg(QLatin1String(m_name))));
     }
     const CTqKeywordArray& Keywords() const { return m_keywords; }
+    // The default an empty answer gives; none when the caller hears of it.
+    template <typename T>
+    const T* Default(const T* pDefault) const
+    {
+        return m_bThrowEmpty ? nullptr : pDefault;
+    }
 
 private:
     CTqUserIOImpl* m_pUserIO;
     const char* m_name;
+    bool m_bThrowEmpty;
     CTqKeywordArray m_keywords;
 };
 
@@ -59,57 +77,63 @@ CTqString richPrompt(const CTqUserIOImpl* pUserIO, const OdString& prompt)
 
 } // namespace
 
-OdGePoint3d CTqUserIOImpl::getPoint(const OdString& prompt, int /*options*/,
+OdGePoint3d CTqUserIOImpl::getPoint(const OdString& prompt, int options,
                                     const OdGePoint3d* pDefault, const OdString& keywords,
                                     OdEdPointTracker* pTracker)
 {
-    KitCall call(this, keywords, 0, "getPoint");
+    KitCall call(this, keywords, 0, options, "getPoint");
     CTqDDPointTracker tracker(pTracker);
     OdGePoint3d result;
-    call.Check(GetPoint(richPrompt(this, prompt), pDefault, nullptr, result, &tracker, nullptr,
+    const OdGePoint3d base = getLASTPOINT();
+    const OdGePoint3d* pBase = (options & OdEd::kGptRubberBand) ? &base : nullptr;
+    call.Check(GetPoint(richPrompt(this, prompt), call.Default(pDefault), pBase, result, &tracker, nullptr,
                         false, nullptr, nullptr));
     return result;
 }
 
-double CTqUserIOImpl::getAngle(const OdString& prompt, int /*options*/, double defaultValue,
+double CTqUserIOImpl::getAngle(const OdString& prompt, int options, double defaultValue,
                                const OdString& keywords, OdEdInputTracker* pTracker)
 {
-    KitCall call(this, keywords, 0, "getAngle");
+    KitCall call(this, keywords, 0, options, "getAngle");
     CTqDDUserTracker tracker(pTracker);
     double result = 0.0;
-    call.Check(GetAngle(richPrompt(this, prompt), &defaultValue, nullptr, &result, nullptr,
+    const OdGePoint3d base = getLASTPOINT();
+    const OdGePoint3d* pBase = (options & OdEd::kGanFromLastPoint) ? &base : nullptr;
+    call.Check(GetAngle(richPrompt(this, prompt), call.Default(&defaultValue), pBase, &result, nullptr,
                         &tracker, nullptr, false, nullptr, nullptr));
     return result;
 }
 
-double CTqUserIOImpl::getDist(const OdString& prompt, int /*options*/, double defaultValue,
+double CTqUserIOImpl::getDist(const OdString& prompt, int options, double defaultValue,
                               const OdString& keywords, OdEdInputTracker* pTracker)
 {
-    KitCall call(this, keywords, 0, "getDist");
+    KitCall call(this, keywords, 0, options, "getDist");
     CTqDDUserTracker tracker(pTracker);
     double result = 0.0;
-    call.Check(GetDist(richPrompt(this, prompt), &defaultValue, nullptr, &result, nullptr,
+    const OdGePoint3d base = getLASTPOINT();
+    const OdGePoint3d* pBase = (options & OdEd::kGdsFromLastPoint) ? &base : nullptr;
+    call.Check(GetDist(richPrompt(this, prompt), call.Default(&defaultValue), pBase, &result, nullptr,
                        &tracker, nullptr, false, nullptr, nullptr));
     return result;
 }
 
-double CTqUserIOImpl::getReal(const OdString& prompt, int /*options*/, double defaultValue,
+double CTqUserIOImpl::getReal(const OdString& prompt, int options, double defaultValue,
                               const OdString& keywords, OdEdInputTracker* pTracker)
 {
-    KitCall call(this, keywords, 0, "getReal");
+    KitCall call(this, keywords, 0, options, "getReal");
     CTqDDUserTracker tracker(pTracker);
     double result = 0.0;
-    call.Check(GetDouble(richPrompt(this, prompt), &defaultValue, &result, nullptr, &tracker));
+    call.Check(GetDouble(richPrompt(this, prompt), call.Default(&defaultValue), &result, nullptr, &tracker));
     return result;
 }
 
-int CTqUserIOImpl::getInt(const OdString& prompt, int /*options*/, int defaultValue,
+int CTqUserIOImpl::getInt(const OdString& prompt, int options, int defaultValue,
                           const OdString& keywords, OdEdInputTracker* pTracker)
 {
-    KitCall call(this, keywords, 0, "getInt");
+    KitCall call(this, keywords, 0, options, "getInt");
     CTqDDUserTracker tracker(pTracker);
     int result = 0;
-    call.Check(GetInt(richPrompt(this, prompt), &defaultValue, &result, nullptr, &tracker));
+    call.Check(GetInt(richPrompt(this, prompt), call.Default(&defaultValue), &result, nullptr, &tracker));
     return result;
 }
 
@@ -117,7 +141,7 @@ OdString CTqUserIOImpl::getString(const OdString& prompt, int options,
                                   const OdString& defaultValue, const OdString& keywords,
                                   OdEdInputTracker* pTracker)
 {
-    KitCall call(this, keywords, (options & 2) ? 1 : 0, "getString");
+    KitCall call(this, keywords, (options & 2) ? 1 : 0, options, "getString");
     CTqDDUserTracker tracker(pTracker);
     CTqString result;
     call.Check(GetString((options & 1) != 0, richPrompt(this, prompt), CTqString(defaultValue),
@@ -126,9 +150,9 @@ OdString CTqUserIOImpl::getString(const OdString& prompt, int options,
 }
 
 int CTqUserIOImpl::getKeyword(const OdString& prompt, const OdString& keywords,
-                              int defaultIndex, int /*options*/, OdEdInputTracker* pTracker)
+                              int defaultIndex, int options, OdEdInputTracker* pTracker)
 {
-    KitCall call(this, keywords, 0, "getKeyword");
+    KitCall call(this, keywords, 0, options, "getKeyword");
     const CTqKeywordArray& listed = call.Keywords();
     CTqString defaultValue;
     if (defaultIndex >= 0 && defaultIndex < static_cast<int>(listed.size()))
@@ -149,7 +173,7 @@ OdString CTqUserIOImpl::getFilePath(const OdString& prompt, int options,
                                     const OdString& filter, const OdString& keywords,
                                     OdEdInputTracker* /*pTracker*/)
 {
-    KitCall call(this, keywords, 0, "getFilePath");
+    KitCall call(this, keywords, 0, options, "getFilePath");
     CTqSystemServices* pServices = GetTqSystemServices();
     CTqHostAppServices* pHost = pServices ? pServices->GetHostAppServices() : nullptr;
     bool bUseDialog = pHost && pHost->getFILEDIA() != 0;
@@ -168,13 +192,13 @@ OdString CTqUserIOImpl::getFilePath(const OdString& prompt, int options,
     return result;
 }
 
-OdDbSelectionSetPtr CTqUserIOImpl::select(const OdString& prompt, int /*options*/,
+OdDbSelectionSetPtr CTqUserIOImpl::select(const OdString& prompt, int options,
                                            const OdDbSelectionSet* /*pDefault*/,
                                            const OdString& keywords,
                                            OdEdInputTracker* /*pTracker*/,
                                            OdGePoint3dArray* /*pPoints*/)
 {
-    KitCall call(this, keywords, 8, "select");
+    KitCall call(this, keywords, 8, options, "select");
     OdDbSelectionSetPtr pResult = OdDbSelectionSet::createObject(m_pDocument->baseDatabase());
     // The engine's picking fills a set of the document's own; the kit's set
     // only receives the ids.

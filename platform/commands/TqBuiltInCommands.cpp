@@ -1,6 +1,7 @@
 #include "TqBuiltInCommands.h"
 
 #include "TqCloseCommand.h"
+#include "TqDrawingCommand.h"
 #include "TqExitCommand.h"
 #include "TqCustomizationCommand.h"
 #include "TqDocInitCommand.h"
@@ -55,10 +56,14 @@ void TqRegisterBuiltInCommands()
     addOnce<CTqUndoCommand>(pStack, CTqUndoCommand::Kind::Redo);
     addOnce<CTqCustomizationCommand>(pStack, CTqCustomizationCommand::Kind::Toolbars);
     addOnce<CTqCustomizationCommand>(pStack, CTqCustomizationCommand::Kind::Customize);
+
+    // The drawing and editing commands, in the group of their module.
 }
 
 void TqUnregisterBuiltInCommands()
 {
-    if (OdEdCommandStack* pStack = odedRegCmds())
+    if (OdEdCommandStack* pStack = odedRegCmds()) {
         pStack->removeGroup(CTqCommand::GetBuiltInGroupName());
+        pStack->removeGroup(CTqDrawingCommand::GroupName());
+    }
 }

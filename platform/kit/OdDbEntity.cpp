@@ -418,6 +418,12 @@ OdResult OdDbEntity::getGeomExtents(OdGeExtents3d& /*extents*/) const
     return eInvalidExtents;
 }
 
+OdResult OdDbEntity::transformBy(const OdGeMatrix3d& /*xform*/)
+{
+    // TODO(kit transforms): each kind maps its own geometry.
+    return eNotApplicable;
+}
+
 OdResult OdDbEntity::getGeomExtents(OdGeExtents3d& extents, const OdGeMatrix3d& toWorld) const
 {
     OdGeExtents3d box;

@@ -103,6 +103,12 @@ public:
     // which outgrows the shape where the mapping turns it.
     virtual OdResult getGeomExtents(OdGeExtents3d& extents, const OdGeMatrix3d& toWorld) const;
 
+    // Moves, turns, scales or mirrors the entity's geometry by xform, as one
+    // change. eOk when done; eNotApplicable for a mapping the kind cannot
+    // follow (a circle stretched in one direction) and for kinds the kit
+    // cannot map: the entity is then unchanged.
+    virtual OdResult transformBy(const OdGeMatrix3d& xform);
+
     void dwgOutFields(OdDbDwgFiler* pFiler) const override;
     void dwgInFields(OdDbDwgFiler* pFiler) override;
     void dxfOutFields(OdDbDxfFiler* pFiler) const override;

@@ -97,6 +97,7 @@ inline constexpr Variable kVariables[] = {
     {L"ELEVATION", kReal, num(0), num(0), kRW},
     {L"LTSCALE", kReal, num(1.0), num(1.0), kRW},
     {L"TEXTSIZE", kReal, num(0.2), num(2.5), kRW},
+    {L"PLINEWID", kReal, num(0.0), num(0.0), kRW},
     {L"AUNITS", kInt16, num(0), num(0), kRW},
     {L"AUPREC", kInt16, num(0), num(0), kRW},
     {L"ANGBASE", kReal, num(0), num(0), kRW},

@@ -7,10 +7,34 @@
 
 class OdEdInputTracker;
 
+namespace OdEd
+{
+// Option bits every request of OdEdUserIO and OdDbUserIO takes, above the
+// bits of its own.
+enum InputOptions : int
+{
+    // An empty answer leaves the request by OdEdEmptyInput instead of
+    // giving the request's default.
+    kInpThrowEmpty = 0x100,
+    // A number or distance of zero, or below zero, is refused and asked
+    // for again.
+    kInpNonZero = 0x200,
+    kInpNonNegative = 0x400,
+    // A distance or angle shown by a point is measured from the last point
+    // given (OdDbUserIO::getLASTPOINT) rather than from a first point asked
+    // for.
+    kGdsFromLastPoint = 0x800,
+    kGanFromLastPoint = 0x800,
+    // A point request shows a rubber band from the last point given.
+    kGptRubberBand = 0x1000,
+};
+} // namespace OdEd
+
 // Where a command asks its user for values. keywords: the request's
 // keyword list ("Yes No", or local names, "_" and global names); a chosen
-// keyword leaves the call by OdEdKeyword, a cancel by OdEdCancel, any other
-// failure by OdError.
+// keyword leaves the call by OdEdKeyword, a cancel by OdEdCancel, an empty
+// answer under OdEd::kInpThrowEmpty by OdEdEmptyInput, any other failure by
+// OdError.
 class TQ_EXPORT OdEdUserIO : public OdRxObject
 {
 public:

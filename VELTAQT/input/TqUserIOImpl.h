@@ -847,11 +847,11 @@ public:
                          const OdString& filter, const OdString& keywords,
                          OdEdInputTracker* pTracker) override;
     void putString(const OdString& text) override;
-    // The engine keeps no last point of its own for kit commands: the
-    // origin, and setting it does nothing. No rubber band or frame is made
-    // for them.
-    OdGePoint3d getLASTPOINT() const override { return OdGePoint3d(); }
-    void setLASTPOINT(const OdGePoint3d&) override {}
+    // The drawing's LASTPOINT, which every point request keeps (the origin
+    // without a drawing); setting it is quiet. No rubber band or frame is
+    // made for kit commands: they ask for them by the request options.
+    OdGePoint3d getLASTPOINT() const override;
+    void setLASTPOINT(const OdGePoint3d& point) override;
     OdSmartPtr<OdEdPointTracker> createRubberBand(const OdGePoint3d&) override;
     OdSmartPtr<OdEdPointTracker> createRectFrame(const OdGePoint3d&) override;
 

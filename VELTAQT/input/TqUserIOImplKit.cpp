@@ -3,11 +3,13 @@
 #include "TqDDPointTracker.h"
 #include "TqDDUserTracker.h"
 
+#include <kernel/TqDatabase.h>
 #include <kernel/TqDocument.h>
 #include <kernel/TqHostAppServices.h>
 #include <kernel/TqKeywordArray.h>
 #include <kernel/TqResult.h>
 #include <kernel/TqSystemServices.h>
+#include <kernel/TqTestUtils.h>
 
 #include <renderbase/TqSelectionSetImplPrivate.h>
 
@@ -65,13 +67,20 @@ private:
 // carries no line break: written as it comes it would join the line of the
 // answer before it, typed text and all, and the next answer would run into
 // it. Like the engine's own prompts it starts a line and ends in the prompt
-// mark. No text stays no text: the request then words its own prompt.
+// mark, which stands for the colon a kit prompt ends with ("Specify first
+// point:"). No text stays no text: the request then words its own prompt.
 CTqString richPrompt(const CTqUserIOImpl* pUserIO, const OdString& prompt)
 {
-    if (prompt.isEmpty())
+    // Without a user interface there is no one to prompt, as for the
+    // engine's own prompts.
+    if (prompt.isEmpty() || !CTqTestUtils::IsGUIEnabled())
         return CTqString();
+    OdString text = prompt;
+    text.trimRight();
+    if (!text.isEmpty() && text.getAt(text.getLength() - 1) == L':')
+        text = text.left(text.getLength() - 1);
     CTqString line(L"\n");
-    pUserIO->FormatOptionsTail(CTqString(prompt).EncodeHTML(), line);
+    pUserIO->FormatOptionsTail(CTqString(text).EncodeHTML(), line);
     return line;
 }
 
@@ -213,10 +222,23 @@ OdDbSelectionSetPtr CTqUserIOImpl::select(const OdString& prompt, int options,
     return pResult;
 }
 
+// A command's output is a line of its own that every output device hears
+// (a batch job's standard output too), unlike the prompts.
 void CTqUserIOImpl::putString(const OdString& text)
 {
     if (CTqSystemServices* pServices = GetTqSystemServices())
-        pServices->ExactWrite(CTqString(text), m_pDocument);
+        pServices->WriteLine(CTqString(text), m_pDocument);
+}
+
+OdGePoint3d CTqUserIOImpl::getLASTPOINT() const
+{
+    const CTqDatabase* pDb = GetTqDatabase();
+    return pDb ? pDb->getLASTPOINT() : OdGePoint3d();
+}
+
+void CTqUserIOImpl::setLASTPOINT(const OdGePoint3d& point)
+{
+    SetLastPointQuietly(point);
 }
 
 OdSmartPtr<OdEdPointTracker> CTqUserIOImpl::createRubberBand(const OdGePoint3d&)

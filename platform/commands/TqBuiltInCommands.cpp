@@ -1,18 +1,23 @@
 #include "TqBuiltInCommands.h"
 
+#include "TqArcCommand.h"
+#include "TqCircleCommand.h"
 #include "TqCloseCommand.h"
 #include "TqDrawingCommand.h"
 #include "TqExitCommand.h"
 #include "TqCustomizationCommand.h"
 #include "TqDocInitCommand.h"
 #include "TqHelpCommand.h"
+#include "TqLineCommand.h"
 #include "TqLoadScriptCommand.h"
 #include "TqLockInterfaceCommand.h"
 #include "TqNewCommand.h"
 #include "TqOpenCommand.h"
+#include "TqPlineCommand.h"
 #include "TqSaveCommand.h"
 #include "TqSetActiveDocumentCommand.h"
 #include "TqSetVarCommand.h"
+#include "TqTextCommand.h"
 #include "TqUndoCommand.h"
 
 #include <kit/OdEdCommandStack.h>
@@ -58,6 +63,11 @@ void TqRegisterBuiltInCommands()
     addOnce<CTqCustomizationCommand>(pStack, CTqCustomizationCommand::Kind::Customize);
 
     // The drawing and editing commands, in the group of their module.
+    addOnce<CTqLineCommand>(pStack);
+    addOnce<CTqCircleCommand>(pStack);
+    addOnce<CTqArcCommand>(pStack);
+    addOnce<CTqPlineCommand>(pStack);
+    addOnce<CTqTextCommand>(pStack);
 }
 
 void TqUnregisterBuiltInCommands()

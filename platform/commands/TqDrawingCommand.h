@@ -51,6 +51,11 @@ public:
     static OdString FormatPoint(OdDbDatabase* pDb, const OdGePoint3d& point);
     static OdString FormatAngle(OdDbDatabase* pDb, double radians);
 
+    // The circle in the XY plane through three points (at the first one's
+    // elevation); false when they lie on one line.
+    static bool CircleThrough(const OdGePoint3d& a, const OdGePoint3d& b, const OdGePoint3d& c,
+                              OdGePoint3d& center, double& radius);
+
 protected:
     // The command's work, with the input and drawing it was given.
     virtual void Run(OdDbUserIO* pIO, OdDbDatabase* pDb) = 0;

@@ -193,3 +193,39 @@ TEST_F(TqDrawingCommandsTest, EntitiesTakeTheCurrentLayerAndEachCommandIsOneUndo
     EXPECT_EQ(Entities(), (QStringList{"LINE 0,0 1,0", "LINE 1,0 2,0"}));
     EXPECT_EQ(m_pDocument->GetCommandStackDepth(), 0u);
 }
+
+// LISP draws with the same commands: points as lists, keywords as text;
+// each (command ...) at the prompt is one undo step, and a command a
+// program defines draws in a loop.
+TEST_F(TqDrawingCommandsTest, LISPDrawsWithTheSameCommands)
+{
+    if (!m_pLISPModule)
+        GTEST_SKIP() << "the LISP engine module is not in this build";
+    Type(L"(command \"_LINE\" '(0 0) '(100 0) '(100 50) \"_C\")\n");
+    Type(L"(command \"_CIRCLE\" '(0 0) 25)\n");
+    EXPECT_EQ(Entities(), (QStringList{"LINE 0,0 100,0", "LINE 100,0 100,50", "LINE 100,50 0,0",
+                                       "CIRCLE 0,0 r25"}));
+    TakeOutput();
+    Type(L"U\n");
+    EXPECT_EQ(Entities().size(), 3);
+    Type(L"U\n");
+    EXPECT_EQ(Entities(), QStringList());
+    const QString undone = TakeOutput().join('|');
+    EXPECT_TRUE(undone.contains("Undo CIRCLE")) << undone.toStdString();
+    EXPECT_TRUE(undone.contains("Undo LINE")) << undone.toStdString();
+
+    Type(L"(defun c:rings (/ i) (setq i 0)"
+         L" (repeat 4 (command \"_CIRCLE\" (list (* i 10) 0) 2)"
+         L" (command \"_LINE\" (list (* i 10) 0) (list (* i 10) 10) \"\") (setq i (1+ i)))"
+         L" (princ))\n");
+    Type(L"RINGS\n");
+    const QStringList drawn = Entities();
+    EXPECT_EQ(drawn.filter("CIRCLE").size(), 4);
+    EXPECT_EQ(drawn.filter("LINE").size(), 4);
+    EXPECT_EQ(drawn.last(), QString("LINE 30,0 30,10"));
+    EXPECT_EQ(m_pDocument->GetCommandStackDepth(), 0u);
+    TakeOutput();
+    Type(L"U\n");
+    EXPECT_EQ(Entities(), drawn.mid(0, 7)) << "U takes back the program's last command";
+    EXPECT_EQ(TakeOutput(), QStringList{"\nUndo LINE"});
+}

@@ -847,6 +847,9 @@ public:
                          const OdString& filter, const OdString& keywords,
                          OdEdInputTracker* pTracker) override;
     void putString(const OdString& text) override;
+    // A zoom scale read by GetZoomScale; text that is no scale throws
+    // OdError(eInvalidInput) naming it.
+    double zoomScale(const OdString& text) override;
     // The drawing's LASTPOINT, which every point request keeps (the origin
     // without a drawing); setting it is quiet. No rubber band or frame is
     // made for kit commands: they ask for them by the request options.

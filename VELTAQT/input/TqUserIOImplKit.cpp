@@ -15,6 +15,7 @@
 
 #include <kit/OdDbSelectionSet.h>
 #include <kit/OdEdEmptyInput.h>
+#include <kit/OdEdOtherInput.h>
 #include <kit/OdError.h>
 
 #include <QString>
@@ -28,9 +29,14 @@ class KitCall
 public:
     KitCall(CTqUserIOImpl* pUserIO, const OdString& keywords, int flags, int options,
             const char* name)
-        : m_pUserIO(pUserIO), m_name(name), m_bThrowEmpty((options & OdEd::kInpThrowEmpty) != 0)
+        : m_pUserIO(pUserIO), m_name(name), m_bThrowEmpty((options & OdEd::kInpThrowEmpty) != 0),
+          m_bThrowOther((options & OdEd::kInpThrowOther) != 0)
     {
         CTqUserIOImpl::SplitKeywords(CTqString(keywords), m_keywords);
+        // Any text ends the request as text (a number at a point request
+        // too), which leaves by OdEdOtherInput below.
+        if (m_bThrowOther)
+            flags |= 128;
         if (options & OdEd::kInpNonZero)
             flags |= 2;
         if (options & OdEd::kInpNonNegative)
@@ -38,7 +44,8 @@ public:
         m_pUserIO->Initget(flags, m_keywords);
     }
     // Throws OdEdCancel, OdEdKeyword, OdEdEmptyInput (an empty answer the
-    // caller wants to hear of), or OdError for any other failure.
+    // caller wants to hear of), OdEdOtherInput (other text the caller wants
+    // to read itself), or OdError for any other failure.
     void Check(int code) const
     {
         if (m_bThrowEmpty
@@ -47,6 +54,8 @@ public:
             throw OdEdEmptyInput();
         if (!m_pUserIO->ProcessResult(code, m_keywords))
             throw OdError(OdString(QStringLiteral("error in %1()").arg(QLatin1String(m_name))));
+        if (m_bThrowOther && code == TqResult::kText && !m_pUserIO->GetUserInput().isEmpty())
+            throw OdEdOtherInput(m_pUserIO->GetUserInput());
     }
     const CTqKeywordArray& Keywords() const { return m_keywords; }
     // The default an empty answer gives; none when the caller hears of it.
@@ -60,6 +69,7 @@ private:
     CTqUserIOImpl* m_pUserIO;
     const char* m_name;
     bool m_bThrowEmpty;
+    bool m_bThrowOther;
     CTqKeywordArray m_keywords;
 };
 
@@ -239,6 +249,14 @@ OdGePoint3d CTqUserIOImpl::getLASTPOINT() const
 void CTqUserIOImpl::setLASTPOINT(const OdGePoint3d& point)
 {
     SetLastPointQuietly(point);
+}
+
+double CTqUserIOImpl::zoomScale(const OdString& text)
+{
+    double scale = 0.0;
+    if (GetZoomScale(&scale, CTqString(text), nullptr) != TqResult::kSuccess)
+        throw OdError(eInvalidInput, OdString(L"no zoom scale: ") + text);
+    return scale;
 }
 
 OdSmartPtr<OdEdPointTracker> CTqUserIOImpl::createRubberBand(const OdGePoint3d&)

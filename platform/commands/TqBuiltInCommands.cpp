@@ -13,12 +13,15 @@
 #include "TqLockInterfaceCommand.h"
 #include "TqNewCommand.h"
 #include "TqOpenCommand.h"
+#include "TqPanCommand.h"
 #include "TqPlineCommand.h"
+#include "TqRegenCommand.h"
 #include "TqSaveCommand.h"
 #include "TqSetActiveDocumentCommand.h"
 #include "TqSetVarCommand.h"
 #include "TqTextCommand.h"
 #include "TqUndoCommand.h"
+#include "TqZoomCommand.h"
 
 #include <kit/OdEdCommandStack.h>
 #include <kit/OdRxObjectImpl.h>
@@ -68,6 +71,10 @@ void TqRegisterBuiltInCommands()
     addOnce<CTqArcCommand>(pStack);
     addOnce<CTqPlineCommand>(pStack);
     addOnce<CTqTextCommand>(pStack);
+    addOnce<CTqZoomCommand>(pStack);
+    addOnce<CTqPanCommand>(pStack, L"PAN");
+    addOnce<CTqPanCommand>(pStack, L"-PAN");
+    addOnce<CTqRegenCommand>(pStack);
 }
 
 void TqUnregisterBuiltInCommands()

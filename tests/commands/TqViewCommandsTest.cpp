@@ -4,7 +4,6 @@
 #include "support/TqUndoTestDrawing.h"
 
 #include <commands/TqSendCommand.h>
-#include <documents/TqDocumentImpl.h>
 
 #include <renderbase/TqDisplayDeviceImpl.h>
 #include <renderbase/TqViewWidget.h>

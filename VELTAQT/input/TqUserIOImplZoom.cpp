@@ -81,7 +81,8 @@ int CTqUserIOImpl::GetZoomScale(double* pScale, const CTqString& text,
     const OdGePoint2d high = pDb->headerValue(L"LIMMAX")->getPoint2d();
     const double aspect =
         static_cast<double>(pShown->deviceWidth()) / std::max(pShown->deviceHeight(), 1);
-    const double limitsHeight = std::max(std::fabs(high.y - low.y), std::fabs(high.x - low.x) / aspect);
+    const double limitsHeight =
+        std::max(std::fabs(high.y - low.y), std::fabs(high.x - low.x) / aspect);
     const double scale = number * pShown->fieldHeight() / limitsHeight;
     if (!(limitsHeight > 0.0) || !(scale > 0.0) || !std::isfinite(scale))
         return TqResult::kError;

@@ -9,8 +9,7 @@ CTqRegenCommand::CTqRegenCommand() : CTqDrawingCommand(L"REGEN") {}
 
 void CTqRegenCommand::Run(OdDbUserIO* pIO, OdDbDatabase* pDb)
 {
-    pIO->putString(L"\n" + OdString(QCoreApplication::translate("CTqRegenCommand",
-                                                                "Regenerating model.")));
+    pIO->putString(OdString(QCoreApplication::translate("CTqRegenCommand", "Regenerating model.")));
     pDb->updateExt();
     pDb->requestRegen();
 }

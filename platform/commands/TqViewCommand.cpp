@@ -43,7 +43,7 @@ OdDbViewportTableRecordPtr CTqViewCommand::ActiveRecord(OdDbUserIO* pIO, OdDbDat
     }
     if (!refusal.isEmpty()) {
         refusal = OdString(refusal.toQString().arg(localName().toQString()));
-        pIO->putError(L"\n" + refusal);
+        pIO->putError(refusal);
         throw OdError(eNotApplicable, refusal);
     }
     return pRecord;

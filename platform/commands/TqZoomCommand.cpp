@@ -70,7 +70,7 @@ void CTqZoomCommand::Run(OdDbUserIO* pIO, OdDbDatabase* pDb)
             if (ZoomScale(pIO, pRecord.get(), typed))
                 return;
             pIO->putError(
-                L"\n" + Text("Requires a point, a scale factor (n, nX or nXP) or an option keyword."));
+                Text("Requires a point, a scale factor (n, nX or nXP) or an option keyword."));
             continue;
         }
         switch (option) {
@@ -83,7 +83,7 @@ void CTqZoomCommand::Run(OdDbUserIO* pIO, OdDbDatabase* pDb)
             return;
         case kPrevious:
             if (!ShowPrevious(pRecord.get()))
-                pIO->putString(L"\n" + Text("No previous view saved."));
+                pIO->putString(Text("No previous view saved."));
             return;
         case kScale:
             AskScale(pIO, pRecord.get());
@@ -117,7 +117,7 @@ void CTqZoomCommand::ZoomWindow(OdDbUserIO* pIO, OdDbViewportTableRecord* pRecor
     const double width = std::fabs(second.x - first.x);
     const double height = std::max(std::fabs(second.y - first.y), width / view.aspect);
     if (!(height > 0.0)) {
-        pIO->putError(L"\n" + Text("A window needs two different corners."));
+        pIO->putError(Text("A window needs two different corners."));
         return;
     }
     Show(pRecord, OdGePoint2d((first.x + second.x) / 2.0, (first.y + second.y) / 2.0), height);
@@ -164,6 +164,6 @@ void CTqZoomCommand::AskScale(OdDbUserIO* pIO, OdDbViewportTableRecord* pRecord)
         }
         if (text.isEmpty() || ZoomScale(pIO, pRecord, text))
             return;
-        pIO->putError(L"\n" + Text("Requires a scale factor (n, nX or nXP)."));
+        pIO->putError(Text("Requires a scale factor (n, nX or nXP)."));
     }
 }

@@ -100,19 +100,8 @@ protected:
         EXPECT_NEAR(View()->target().y, center.y, 1e-9);
         EXPECT_NEAR(View()->fieldHeight(), height, 1e-9);
     }
-    // The texts written exactly that start a line of their own: the
-    // commands' messages and the refusals.
-    QStringList Messages()
-    {
-        QStringList messages;
-        for (const auto& output : m_hub.m_exactOutput) {
-            if (output.first.startsWith('\n') && output.first.trimmed().size() > 0
-                && !output.first.contains("&raquo;"))
-                messages << output.first.trimmed();
-        }
-        m_hub.m_exactOutput.clear();
-        return messages;
-    }
+    // The lines the commands wrote since the last call.
+    QStringList Messages() { return TakeOutput(); }
 
     OdStaticRxObject<CTqBodyCommand> m_twoPoints;
     std::vector<OdGePoint3d> m_points;

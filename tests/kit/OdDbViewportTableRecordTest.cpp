@@ -20,7 +20,10 @@ namespace {
 class ChangeLog : public OdDbDatabaseReactor
 {
 public:
-    void objectModified(const OdDbDatabase*, const OdDbObject*) override { m_heard.push_back("modified"); }
+    void objectModified(const OdDbDatabase*, const OdDbObject*) override
+    {
+        m_heard.push_back("modified");
+    }
     void regenRequested(const OdDbDatabase*) override { m_heard.push_back("regen"); }
 
     std::vector<std::string> m_heard;
@@ -31,7 +34,8 @@ class ShownView : public KitWithDxfFolder<>
 protected:
     OdDbViewportTableRecordPtr activeRecord(OdDbDatabase* pDb)
     {
-        return OdDbViewportTableRecord::cast(pDb->getActiveViewportId().openObject(OdDb::kForWrite).get());
+        return OdDbViewportTableRecord::cast(
+            pDb->getActiveViewportId().openObject(OdDb::kForWrite).get());
     }
 
     static QByteArray readText(const QString& file)
@@ -118,7 +122,8 @@ TEST_F(ShownView, SettersStayAnEditAndNoSizeIsRefused)
     const double nan = std::numeric_limits<double>::quiet_NaN();
     for (const double height : {0.0, -1.0, nan}) {
         SCOPED_TRACE(height);
-        EXPECT_EQ(codeOf([&] { pRecord->setShownView(OdGePoint2d(7, 7), height, 1.0); }), eInvalidInput);
+        EXPECT_EQ(codeOf([&] { pRecord->setShownView(OdGePoint2d(7, 7), height, 1.0); }),
+                  eInvalidInput);
     }
     EXPECT_EQ(codeOf([&] { pRecord->setShownView(OdGePoint2d(7, 7), 3, 0.0); }), eInvalidInput);
     EXPECT_EQ(pRecord->centerPoint(), OdGePoint2d(1, 2));

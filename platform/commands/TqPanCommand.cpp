@@ -28,7 +28,8 @@ void CTqPanCommand::Run(OdDbUserIO* pIO, OdDbDatabase* pDb)
     OdGeVector3d displacement;
     try {
         const OdGePoint3d second =
-            pIO->getPoint(Text("Specify second point:"), OdEd::kInpThrowEmpty);
+            pIO->getPoint(Text("Specify second point:"),
+                          OdEd::kInpThrowEmpty | OdEd::kGptRubberBand);
         displacement = second - base;
     } catch (const OdEdEmptyInput&) {
         displacement = base.asVector();

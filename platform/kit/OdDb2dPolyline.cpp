@@ -163,10 +163,11 @@ OdResult OdDb2dPolyline::getGeomExtents(OdGeExtents3d& extents, const OdGeMatrix
 {
     // The vertices lie in the plane of the normal at the elevation; bulged
     // segments are arcs (a curve-fit polyline's too), and a spline-fit one
-    // stays within its frame.
+    // stays within its frame. A copy outside a drawing measures the copies
+    // of the vertices it holds.
     std::vector<OdDbGeomExtents::WideVertex> wide;
-    for (const OdDbObjectId& id : m_owned.ids()) {
-        const OdDb2dVertexPtr pVertex = OdDb2dVertex::cast(id.openObject().get());
+    for (const OdDbEntityPtr& pEntity : m_owned.entities()) {
+        const OdDb2dVertexPtr pVertex = OdDb2dVertex::cast(pEntity.get());
         if (pVertex.isNull())
             continue;
         // A vertex without widths of its own has the polyline's.

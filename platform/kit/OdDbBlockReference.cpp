@@ -264,8 +264,8 @@ OdResult OdDbBlockReference::getGeomExtents(OdGeExtents3d& extents, const OdGeMa
     }
     // The attributes stand in the space holding the reference; hidden ones
     // show nothing.
-    for (const OdDbObjectId& id : m_owned.ids()) {
-        const OdDbAttributePtr pAttribute = OdDbAttribute::cast(id.openObject().get());
+    for (const OdDbEntityPtr& pEntity : m_owned.entities()) {
+        const OdDbAttributePtr pAttribute = OdDbAttribute::cast(pEntity.get());
         if (pAttribute.isNull() || pAttribute->isInvisible())
             continue;
         // As an entity: a text declares only the unmapped measure, which

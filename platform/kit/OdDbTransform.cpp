@@ -53,10 +53,15 @@ PlaneMap mapPlane(const OdGeMatrix3d& xform, const OdGeVector3d& normal, const K
     OdGeVector3d image = taken;
     if (!kind.keepsShapes) {
         // The normal of the image plane, on the side the old normal went.
-        image = unit;
-        image.transformBy(xform.inverse().transposeIt());
-        if (image.dotProduct(taken) < 0.0)
-            image = -image;
+        // The matrix has an inverse relative to its own scale (kindOf),
+        // however small that is.
+        OdGeMatrix3d inverse;
+        if (xform.inverse(inverse, OdGeTol(0.0, 0.0))) {
+            image = unit;
+            image.transformBy(inverse.transposeIt());
+            if (image.dotProduct(taken) < 0.0)
+                image = -image;
+        }
     }
     PlaneMap map;
     map.normal = keptOr(image, normal.isZeroLength() ? unit : normal);

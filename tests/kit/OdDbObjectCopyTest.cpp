@@ -19,6 +19,8 @@
 #include <kit/OdRxObjectImpl.h>
 #include <kit/OdWrFileBuf.h>
 
+#include <QFile>
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -175,6 +177,44 @@ TEST_F(ObjectCopy, AClonedEntityHasTheSourcesPropertiesAndDataButNoIdentity)
     EXPECT_EQ(TqObjectGroupsText(pCopy.get(), m_pDb.get()), TqObjectGroupsText(pLine.get(), m_pDb.get()));
 }
 
+// A file's entity with an extension dictionary: the copy does not own the
+// dictionary (the source still does), nor does it name it when written.
+TEST_F(ObjectCopy, TheExtensionDictionaryStaysWithTheSource)
+{
+    const OdDbLinePtr pLine = OdDbLine::createObject();
+    const OdDbObjectId lineId = m_pModelSpace->appendOdDbEntity(pLine.get());
+    const OdDbDictionaryPtr pDictionary = OdDbDictionary::createObject();
+    const OdDbObjectId dictionaryId = m_pDb->addOdDbObject(pDictionary.get(), lineId);
+    const QString file = path("dictionary.dxf");
+    write(m_pDb.get(), file);
+    // The kit gives no entity a dictionary but a file's: bracket it in.
+    QFile in(file);
+    ASSERT_TRUE(in.open(QIODevice::ReadOnly));
+    QByteArray text = in.readAll();
+    in.close();
+    const auto handleText = [](const OdDbObjectId& id) {
+        return QByteArray::fromStdString(id.getHandle().ascii().toUtf8());
+    };
+    const QByteArray lineStart = "LINE\n  5\n" + handleText(lineId) + "\n";
+    const int at = text.indexOf(lineStart);
+    ASSERT_GE(at, 0) << text.left(2000).toStdString();
+    text.insert(at + lineStart.size(), "102\n{ACAD_XDICTIONARY\n360\n" + handleText(dictionaryId) + "\n102\n}\n");
+    QFile out(file);
+    ASSERT_TRUE(out.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    out.write(text);
+    out.close();
+
+    const OdDbDatabasePtr pRead = m_host.readFile(OdString(file));
+    ASSERT_FALSE(pRead.isNull());
+    const OdDbEntityPtr pSource = OdDbEntity::cast(OdDbObjectId(lineId.getHandle(), pRead.get()).openObject().get());
+    ASSERT_EQ(pSource->extensionDictionary().getHandle(), dictionaryId.getHandle());
+    const OdDbEntityPtr pCopy = copyOf<OdDbEntity>(pSource.get());
+    EXPECT_TRUE(pCopy->extensionDictionary().isNull());
+    space(pRead.get())->appendOdDbEntity(pCopy.get());
+    EXPECT_EQ(TqObjectGroupsText(pCopy.get(), pRead.get()).find("ACAD_XDICTIONARY"), std::string::npos);
+    EXPECT_EQ(pSource->extensionDictionary().getHandle(), dictionaryId.getHandle());
+}
+
 // Every kind the kit reads from other writers' files copies to the same
 // groups, what it owns included; the copy shares no owned object with its
 // source and carries no extension dictionary.
@@ -303,11 +343,15 @@ TEST_F(ObjectCopy, ACopyMovedBeforeItIsAppendedBringsItsMovedParts)
         ASSERT_EQ(pCopy->transformBy(move), eOk);
         OdGeExtents3d sourceBox;
         ASSERT_EQ(pSource->getGeomExtents(sourceBox), eOk);
-        m_pModelSpace->appendOdDbEntity(pCopy.get());
-        OdGeExtents3d copyBox;
-        ASSERT_EQ(pCopy->getGeomExtents(copyBox), eOk);
-        EXPECT_TRUE(copyBox.minPoint().isEqualTo(sourceBox.minPoint() + OdGeVector3d(100, 50, 0)));
-        EXPECT_TRUE(copyBox.maxPoint().isEqualTo(sourceBox.maxPoint() + OdGeVector3d(100, 50, 0)));
+        // Measured from the copies it holds, then from its own parts.
+        for (const bool bAppended : {false, true}) {
+            if (bAppended)
+                m_pModelSpace->appendOdDbEntity(pCopy.get());
+            OdGeExtents3d copyBox;
+            ASSERT_EQ(pCopy->getGeomExtents(copyBox), eOk);
+            EXPECT_TRUE(copyBox.minPoint().isEqualTo(sourceBox.minPoint() + OdGeVector3d(100, 50, 0)));
+            EXPECT_TRUE(copyBox.maxPoint().isEqualTo(sourceBox.maxPoint() + OdGeVector3d(100, 50, 0)));
+        }
         const std::vector<OdDbEntityPtr> sourceParts = ownedOf(pSource);
         const std::vector<OdDbEntityPtr> copyParts = ownedOf(pCopy.get());
         ASSERT_EQ(copyParts.size(), sourceParts.size());

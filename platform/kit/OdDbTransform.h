@@ -1,7 +1,6 @@
 #pragma once
 
 #include "OdGeMatrix3d.h"
-#include "OdGePoint2d.h"
 #include "OdGePoint3d.h"
 #include "OdGeVector3d.h"
 #include "OdSmartPtr.h"

@@ -268,9 +268,8 @@ OdResult handOver(const OdGeExtents3d& measured, OdGeExtents3d& extents)
 void OdDbGeomExtents::addVertices(OdGeExtents3d& extents, const OdDbOwnedEntities& owned,
                                   const OdGeMatrix3d& toWorld)
 {
-    for (const OdDbObjectId& id : owned.ids()) {
-        const OdDbObjectPtr pObject = id.openObject();
-        const auto* pVertex = dynamic_cast<const OdDbPlacedVertex*>(pObject.get());
+    for (const OdDbEntityPtr& pEntity : owned.entities()) {
+        const auto* pVertex = dynamic_cast<const OdDbPlacedVertex*>(pEntity.get());
         if (!pVertex)
             continue;
         OdGePoint3d position = pVertex->position();

@@ -85,7 +85,7 @@ class OdDbOwnedEntities;
 namespace OdDbGeomExtents {
 
 // Adds the positions of the vertices among the owned entities (face
-// records have none), mapped by toWorld.
+// records have none), or among the copies they hold, mapped by toWorld.
 void addVertices(OdGeExtents3d& extents, const OdDbOwnedEntities& owned,
                  const OdGeMatrix3d& toWorld = OdGeMatrix3d());
 

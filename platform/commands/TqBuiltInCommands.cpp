@@ -1,11 +1,15 @@
 #include "TqBuiltInCommands.h"
 
 #include "TqCloseCommand.h"
+#include "TqDistCommand.h"
 #include "TqDrawingCommand.h"
+#include "TqEraseCommand.h"
 #include "TqExitCommand.h"
 #include "TqCustomizationCommand.h"
 #include "TqDocInitCommand.h"
 #include "TqHelpCommand.h"
+#include "TqIdCommand.h"
+#include "TqListCommand.h"
 #include "TqLoadScriptCommand.h"
 #include "TqLockInterfaceCommand.h"
 #include "TqNewCommand.h"
@@ -58,6 +62,10 @@ void TqRegisterBuiltInCommands()
     addOnce<CTqCustomizationCommand>(pStack, CTqCustomizationCommand::Kind::Customize);
 
     // The drawing and editing commands, in the group of their module.
+    addOnce<CTqEraseCommand>(pStack);
+    addOnce<CTqListCommand>(pStack);
+    addOnce<CTqIdCommand>(pStack);
+    addOnce<CTqDistCommand>(pStack);
 }
 
 void TqUnregisterBuiltInCommands()

@@ -8,6 +8,7 @@
 #include <kit/OdDbEntity.h>
 #include <kit/OdDbUserIO.h>
 #include <kit/OdEdCommandContext.h>
+#include <kit/OdEdUserIO.h>
 #include <kit/OdError.h>
 #include <kit/OdResBuf.h>
 
@@ -80,6 +81,18 @@ bool CTqDrawingCommand::SetRealVariable(OdDbDatabase* pDb, const OdString& name,
     }
 }
 
+bool CTqDrawingCommand::SetIntVariable(OdDbDatabase* pDb, const OdString& name, OdInt16 value)
+{
+    const OdResBufPtr pValue = OdResBuf::newRb(OdResBuf::kRtInt16);
+    pValue->setInt16(value);
+    try {
+        pDb->setSysVar(name, pValue.get());
+        return true;
+    } catch (const OdError&) {
+        return false;
+    }
+}
+
 OdString CTqDrawingCommand::FormatDistance(OdDbDatabase* pDb, double value)
 {
     CTqString text;
@@ -107,4 +120,9 @@ OdString CTqDrawingCommand::FormatAngle(OdDbDatabase* pDb, double radians)
         == TqResult::kSuccess)
         return text;
     return OdString(QLocale::c().toString(radians * 180.0 / M_PI, 'f', 4));
+}
+
+void CTqDrawingCommand::PutLine(OdEdUserIO* pIO, const OdString& text)
+{
+    pIO->putString(L"\n" + text);
 }

@@ -9,6 +9,7 @@
 #include "TqDocInitCommand.h"
 #include "TqHelpCommand.h"
 #include "TqIdCommand.h"
+#include "TqLayerCommand.h"
 #include "TqListCommand.h"
 #include "TqLoadScriptCommand.h"
 #include "TqLockInterfaceCommand.h"
@@ -66,6 +67,7 @@ void TqRegisterBuiltInCommands()
     addOnce<CTqListCommand>(pStack);
     addOnce<CTqIdCommand>(pStack);
     addOnce<CTqDistCommand>(pStack);
+    addOnce<CTqLayerCommand>(pStack);
 }
 
 void TqUnregisterBuiltInCommands()

@@ -52,7 +52,9 @@ void TqRegisterBuiltInCommands()
     addOnce<CTqCloseCommand>(pStack, false);
     addOnce<CTqCloseCommand>(pStack, true);
     addOnce<CTqExitCommand>(pStack);
+    addOnce<CTqExitCommand>(pStack, OD_T("_QUIT"), OD_T("QUIT"));
     addOnce<CTqLoadScriptCommand>(pStack);
+    addOnce<CTqLoadScriptCommand>(pStack, OD_T("_SCRIPT"), OD_T("SCRIPT"));
     addOnce<CTqSetActiveDocumentCommand>(pStack);
     addOnce<CTqLockInterfaceCommand>(pStack);
     addOnce<CTqSetVarCommand>(pStack);

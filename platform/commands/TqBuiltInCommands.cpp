@@ -1,6 +1,7 @@
 #include "TqBuiltInCommands.h"
 
 #include "TqCloseCommand.h"
+#include "TqCopyCommand.h"
 #include "TqDistCommand.h"
 #include "TqDrawingCommand.h"
 #include "TqEraseCommand.h"
@@ -13,9 +14,12 @@
 #include "TqListCommand.h"
 #include "TqLoadScriptCommand.h"
 #include "TqLockInterfaceCommand.h"
+#include "TqMoveCommand.h"
 #include "TqNewCommand.h"
 #include "TqOpenCommand.h"
+#include "TqRotateCommand.h"
 #include "TqSaveCommand.h"
+#include "TqScaleCommand.h"
 #include "TqSetActiveDocumentCommand.h"
 #include "TqSetVarCommand.h"
 #include "TqUndoCommand.h"
@@ -66,6 +70,10 @@ void TqRegisterBuiltInCommands()
 
     // The drawing and editing commands, in the group of their module.
     addOnce<CTqEraseCommand>(pStack);
+    addOnce<CTqMoveCommand>(pStack);
+    addOnce<CTqCopyCommand>(pStack);
+    addOnce<CTqRotateCommand>(pStack);
+    addOnce<CTqScaleCommand>(pStack);
     addOnce<CTqListCommand>(pStack);
     addOnce<CTqIdCommand>(pStack);
     addOnce<CTqDistCommand>(pStack);

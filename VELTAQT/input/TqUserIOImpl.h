@@ -847,11 +847,13 @@ public:
                          const OdString& filter, const OdString& keywords,
                          OdEdInputTracker* pTracker) override;
     void putString(const OdString& text) override;
-    // The engine keeps no last point of its own for kit commands: the
-    // origin, and setting it does nothing. No rubber band or frame is made
-    // for them.
-    OdGePoint3d getLASTPOINT() const override { return OdGePoint3d(); }
-    void setLASTPOINT(const OdGePoint3d&) override {}
+    // The drawing's LASTPOINT, which every point answered sets: a kit
+    // command's rubber band, relative points and distances and angles from
+    // the last point start there (the origin without a drawing). Setting it
+    // tells no one, as the engine's own requests do. No rubber band or
+    // frame is made for kit commands' own tracking.
+    OdGePoint3d getLASTPOINT() const override;
+    void setLASTPOINT(const OdGePoint3d& point) override;
     OdSmartPtr<OdEdPointTracker> createRubberBand(const OdGePoint3d&) override;
     OdSmartPtr<OdEdPointTracker> createRectFrame(const OdGePoint3d&) override;
 

@@ -3,6 +3,7 @@
 #include "TqDDPointTracker.h"
 #include "TqDDUserTracker.h"
 
+#include <kernel/TqDatabase.h>
 #include <kernel/TqDocument.h>
 #include <kernel/TqHostAppServices.h>
 #include <kernel/TqKeywordArray.h>
@@ -219,6 +220,17 @@ void CTqUserIOImpl::putString(const OdString& text)
 {
     if (CTqSystemServices* pServices = GetTqSystemServices())
         pServices->ExactWrite(CTqString(text), m_pDocument);
+}
+
+OdGePoint3d CTqUserIOImpl::getLASTPOINT() const
+{
+    const CTqDatabase* pDb = GetTqDatabase();
+    return pDb ? pDb->getLASTPOINT() : OdGePoint3d();
+}
+
+void CTqUserIOImpl::setLASTPOINT(const OdGePoint3d& point)
+{
+    SetLastPointQuietly(point);
 }
 
 OdSmartPtr<OdEdPointTracker> CTqUserIOImpl::createRubberBand(const OdGePoint3d&)

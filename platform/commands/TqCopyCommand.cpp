@@ -23,7 +23,7 @@ QString tr(const char* text)
 
 // The keywords of the base-point prompt, Displacement first as
 // CTqMoveCommand::AskBaseOrDisplacement expects.
-constexpr const OdChar* kBaseKeywords = L"Displacement mOde";
+constexpr const OdChar* kBaseKeywords = L"Displacement MOde";
 constexpr int kModeKeyword = 1;
 // The keywords after the first copy.
 constexpr const OdChar* kMoreKeywords = L"Exit Undo";
@@ -60,7 +60,7 @@ void CTqCopyCommand::Run(OdDbUserIO* pIO, OdDbDatabase* pDb)
     // are those of every other.
     int nUncopied = 0;
     OdGePoint3d base;
-    const OdString basePrompt(tr("Specify base point or [Displacement/mOde]:"));
+    const OdString basePrompt(tr("Specify base point or [Displacement/MOde]:"));
     for (;;) {
         try {
             if (const std::optional<OdGeVector3d> displacement =
@@ -150,7 +150,8 @@ void CTqCopyCommand::AskMode(OdDbUserIO* pIO, OdDbDatabase* pDb)
                                      : tr("Enter a copy mode option [Single/Multiple] <Single>:")),
                         L"Single Multiple", bMultiple ? 1 : 0);
     } catch (const OdEdKeyword& keyword) {
-        SetIntVariable(pDb, L"COPYMODE", keyword.keywordIndex() == 0 ? 1 : 0);
+        if (!SetIntVariable(pDb, L"COPYMODE", keyword.keywordIndex() == 0 ? 1 : 0))
+            PutLine(pIO, OdString(tr("The copy mode cannot be changed here (COPYMODE).")));
     }
 }
 

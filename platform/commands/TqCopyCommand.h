@@ -12,7 +12,7 @@
 // one copy a point until Enter (or Exit), or once by a displacement. Each
 // copy keeps its source's properties and goes where the source is (its
 // block). COPYMODE says whether a second point ends the command (1,
-// Single) or more may follow (0, Multiple, the default); the mOde option
+// Single) or more may follow (0, Multiple, the default); the MOde option
 // changes it. Undo takes back the copies of the last point.
 //
 // A copy costs the same however many were made before it, and the command

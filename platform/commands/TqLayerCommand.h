@@ -2,6 +2,8 @@
 
 #include "TqDrawingCommand.h"
 
+#include <kit/TqExport.h>
+
 #include <QString>
 #include <QStringList>
 
@@ -14,7 +16,7 @@ class OdDbLayerTableRecord;
 // change the layers a list of names and wild cards matches. The current
 // layer (CLAYER) is never frozen, nor made of a frozen layer; a name that
 // matches no layer is reported and changes nothing.
-class CTqLayerCommand : public CTqDrawingCommand
+class TQ_EXPORT CTqLayerCommand : public CTqDrawingCommand
 {
 public:
     CTqLayerCommand();

@@ -5,6 +5,7 @@
 #include "OdDbDwgFiler.h"
 #include "OdDbDxfFiler.h"
 #include "OdDbGeomExtents.h"
+#include "OdDbTransform.h"
 #include "OdError.h"
 
 ODDB_DEFINE_MEMBERS(OdDb2dPolyline, OdDbCurve, L"AcDb2dPolyline", L"POLYLINE");
@@ -183,4 +184,36 @@ OdResult OdDb2dPolyline::getGeomExtents(OdGeExtents3d& extents, const OdGeMatrix
                                  plane * OdGeMatrix3d::translation(OdGeVector3d(0.0, 0.0, m_elevation)));
     OdDbGeomExtents::extrude(box, OdGeVector3d(OdGeVector3d::kZAxis).transformBy(plane), m_thickness);
     return OdDbGeomExtents::handOver(box, extents);
+}
+
+OdResult OdDb2dPolyline::transformBy(const OdGeMatrix3d& xform)
+{
+    const OdDbTransform::Kind kind = OdDbTransform::kindOf(xform);
+    if (!kind.affine)
+        return eNotApplicable;
+    std::vector<OdDb2dVertexPtr> vertices;
+    bool bStraight = m_polyType == k2dSimplePoly && m_thickness == 0.0 && m_defaultStartWidth == 0.0
+                     && m_defaultEndWidth == 0.0;
+    for (const OdDbEntityPtr& pEntity : m_owned.entities()) {
+        OdDb2dVertexPtr pVertex = OdDb2dVertex::cast(pEntity.get());
+        if (pVertex.isNull())
+            return eNotApplicable;
+        bStraight = bStraight && pVertex->isStraight();
+        vertices.push_back(pVertex);
+    }
+    if (!kind.keepsShapes && !bStraight)
+        return eNotApplicable;
+    const OdDbTransform::PlaneMap map = OdDbTransform::mapPlane(xform, m_normal, kind);
+    const double scale = kind.keepsShapes ? kind.scale : 1.0;
+    const double oldElevation = m_elevation;
+    assertWriteEnabled();
+    m_elevation = map.point(OdGePoint3d(0.0, 0.0, oldElevation)).z;
+    m_thickness *= scale;
+    m_defaultStartWidth *= scale;
+    m_defaultEndWidth *= scale;
+    m_normal = map.normal;
+    for (const OdDb2dVertexPtr& pVertex : vertices)
+        pVertex->mapInPlane(map, scale, oldElevation, m_elevation);
+    notifyModified();
+    return eOk;
 }

@@ -51,6 +51,12 @@ public:
     OdResult getGeomExtents(OdGeExtents3d& extents) const override;
     OdResult getGeomExtents(OdGeExtents3d& extents, const OdGeMatrix3d& toWorld) const override;
 
+    // Maps that keep shapes (widths scale, a mirror turns the bulges
+    // round), with its vertices; a stretch only of a simple polyline of
+    // straight segments without widths or thickness. Refused while it owns
+    // an entity kept as read, which could not follow.
+    OdResult transformBy(const OdGeMatrix3d& xform) override;
+
     void dwgOutFields(OdDbDwgFiler* pFiler) const override;
     void dwgInFields(OdDbDwgFiler* pFiler) override;
     void dxfOutFields(OdDbDxfFiler* pFiler) const override;

@@ -1,8 +1,13 @@
 #include "OdDb2dVertex.h"
 
+#include "OdDb2dPolyline.h"
 #include "OdDbClassMacros.h"
 #include "OdDbDwgFiler.h"
 #include "OdDbDxfFiler.h"
+#include "OdDbGeomExtents.h"
+#include "OdDbTransform.h"
+
+#include <cmath>
 
 ODDB_DEFINE_MEMBERS(OdDb2dVertex, OdDbVertex, L"AcDb2dVertex", L"VERTEX");
 
@@ -88,4 +93,42 @@ void OdDb2dVertex::dxfInFields(OdDbDxfFiler* pFiler)
         }
         return true;
     });
+}
+
+void OdDb2dVertex::mapInPlane(const OdDbTransform::PlaneMap& map, double scale, double oldElevation,
+                              double newElevation)
+{
+    assertWriteEnabled();
+    OdGePoint3d& position = positionField();
+    const OdGePoint3d moved = map.point(OdGePoint3d(position.x, position.y, oldElevation));
+    position.set(moved.x, moved.y, position.z == oldElevation ? newElevation : position.z);
+    m_startWidth *= scale;
+    m_endWidth *= scale;
+    if (map.reversed && m_bulge != 0.0)
+        m_bulge = -m_bulge;
+    if (m_vertexFlags & 2)     // the tangent is given
+        m_tangent = map.angle(m_tangent);
+    notifyModified();
+}
+
+OdResult OdDb2dVertex::transformBy(const OdGeMatrix3d& xform)
+{
+    const OdDbTransform::Kind kind = OdDbTransform::kindOf(xform);
+    if (!kind.affine || (!kind.keepsShapes && !isStraight()))
+        return eNotApplicable;
+    OdGeVector3d normal = OdGeVector3d::kZAxis;
+    double elevation = position().z;
+    if (const OdDb2dPolylinePtr pOwner = OdDb2dPolyline::cast(ownerId().openObject().get()); !pOwner.isNull()) {
+        normal = pOwner->normal();
+        elevation = pOwner->elevation();
+    }
+    const OdDbTransform::PlaneMap map = OdDbTransform::mapPlane(xform, normal, kind);
+    const double mappedElevation = map.point(OdGePoint3d(0.0, 0.0, elevation)).z;
+    const bool bSamePlane =
+        map.normal.isEqualTo(OdDbGeomExtents::unitNormal(normal), OdGeTol(1e-12, 1e-12))
+        && std::fabs(mappedElevation - elevation) <= 1e-9 * (1.0 + std::fabs(elevation));
+    if (!bSamePlane)
+        return eNotApplicable;
+    mapInPlane(map, kind.keepsShapes ? kind.scale : 1.0, elevation, elevation);
+    return eOk;
 }

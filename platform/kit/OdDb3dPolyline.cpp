@@ -4,6 +4,7 @@
 #include "OdDbDwgFiler.h"
 #include "OdDbDxfFiler.h"
 #include "OdDbGeomExtents.h"
+#include "OdDbTransform.h"
 #include "OdError.h"
 
 ODDB_DEFINE_MEMBERS(OdDb3dPolyline, OdDbCurve, L"AcDb3dPolyline", L"POLYLINE");
@@ -106,4 +107,16 @@ OdResult OdDb3dPolyline::getGeomExtents(OdGeExtents3d& extents, const OdGeMatrix
     OdGeExtents3d box;
     OdDbGeomExtents::addVertices(box, m_owned, toWorld);
     return OdDbGeomExtents::handOver(box, extents);
+}
+
+OdResult OdDb3dPolyline::transformBy(const OdGeMatrix3d& xform)
+{
+    std::vector<OdDbEntityPtr> vertices;
+    if (!OdDbTransform::kindOf(xform).affine || !OdDbTransform::placedVertices(m_owned, vertices))
+        return eNotApplicable;
+    assertWriteEnabled();
+    for (const OdDbEntityPtr& pVertex : vertices)
+        pVertex->transformBy(xform);
+    notifyModified();
+    return eOk;
 }

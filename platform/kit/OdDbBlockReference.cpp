@@ -8,6 +8,7 @@
 #include "OdDbDxfFiler.h"
 #include "OdDbGeomExtents.h"
 #include "OdDbSymbolTable.h"
+#include "OdDbTransform.h"
 #include "OdError.h"
 
 #include <cmath>
@@ -275,4 +276,44 @@ OdResult OdDbBlockReference::getGeomExtents(OdGeExtents3d& extents, const OdGeMa
             box.addExt(attributeBox);
     }
     return OdDbGeomExtents::handOver(box, extents);
+}
+
+OdResult OdDbBlockReference::transformBy(const OdGeMatrix3d& xform)
+{
+    const OdDbTransform::Kind kind = OdDbTransform::kindOf(xform);
+    if (!kind.keepsShapes)
+        return eNotApplicable;
+    const std::vector<OdDbEntityPtr> attributes = m_owned.entities();
+    for (const OdDbEntityPtr& pAttribute : attributes) {
+        if (OdDbAttribute::cast(pAttribute.get()).isNull())
+            return eNotApplicable;
+    }
+    const OdDbTransform::PlaneMap map = OdDbTransform::mapPlane(xform, m_normal, kind);
+    // Where the block's x axis goes; mirrored, one of its axes must turn
+    // round for the block's frame to be a turn of the plane's again.
+    double rotation = map.angle(m_rotation);
+    OdGeVector3d scale = m_scaleFactors * kind.scale;
+    double columnSpacing = m_columnSpacing * kind.scale;
+    double rowSpacing = m_rowSpacing * kind.scale;
+    if (map.reversed) {
+        if (std::cos(rotation) < -1e-9) {
+            rotation = OdDbTransform::normalizedAngle(rotation + 3.141592653589793);
+            scale.x = -scale.x;
+            columnSpacing = -columnSpacing;
+        } else {
+            scale.y = -scale.y;
+            rowSpacing = -rowSpacing;
+        }
+    }
+    assertWriteEnabled();
+    m_position = map.point(m_position);
+    m_rotation = rotation;
+    m_scaleFactors = scale;
+    m_columnSpacing = columnSpacing;
+    m_rowSpacing = rowSpacing;
+    m_normal = map.normal;
+    for (const OdDbEntityPtr& pAttribute : attributes)
+        pAttribute->transformBy(xform);
+    notifyModified();
+    return eOk;
 }

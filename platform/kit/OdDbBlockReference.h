@@ -62,6 +62,14 @@ public:
     OdResult getGeomExtents(OdGeExtents3d& extents) const override;
     OdResult getGeomExtents(OdGeExtents3d& extents, const OdGeMatrix3d& toWorld) const override;
 
+    // Maps that keep shapes, with its attributes: the position, the
+    // rotation and the scale factors follow (a mirror makes one factor
+    // negative: x where that leaves the rotation nearer none, else y), and
+    // so do the spacings of an array. A stretch is refused, as the block's
+    // own texts and arcs could not follow it; so is any map while it owns an
+    // entity kept as read.
+    OdResult transformBy(const OdGeMatrix3d& xform) override;
+
     void dwgOutFields(OdDbDwgFiler* pFiler) const override;
     void dwgInFields(OdDbDwgFiler* pFiler) override;
     void dxfOutFields(OdDbDxfFiler* pFiler) const override;

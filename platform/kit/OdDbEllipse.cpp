@@ -4,6 +4,7 @@
 #include "OdDbDwgFiler.h"
 #include "OdDbDxfFiler.h"
 #include "OdDbGeomExtents.h"
+#include "OdDbTransform.h"
 #include "OdError.h"
 
 #include <cmath>
@@ -153,4 +154,26 @@ OdResult OdDbEllipse::getGeomExtents(OdGeExtents3d& extents, const OdGeMatrix3d&
                             OdGeVector3d(m_majorAxis).transformBy(toWorld), minorAxis().transformBy(toWorld),
                             m_startParam, OdDbGeomExtents::sweepOf(m_startParam, m_endParam));
     return OdDbGeomExtents::handOver(box, extents);
+}
+
+OdResult OdDbEllipse::transformBy(const OdGeMatrix3d& xform)
+{
+    const OdDbTransform::Kind kind = OdDbTransform::kindOf(xform);
+    if (!kind.keepsShapes)
+        return eNotApplicable;
+    const OdDbTransform::PlaneMap map = OdDbTransform::mapPlane(xform, m_normal, kind);
+    assertWriteEnabled();
+    m_center.transformBy(xform);
+    m_majorAxis.transformBy(xform);
+    m_normal = map.normal;
+    if (kind.mirrors) {
+        // The mapped minor axis points against the new normal crossed with
+        // the major one: the point at p now stands at -p.
+        constexpr double kTwoPi = 6.283185307179586;
+        const double start = m_startParam;
+        m_startParam = kTwoPi - m_endParam;
+        m_endParam = kTwoPi - start;
+    }
+    notifyModified();
+    return eOk;
 }

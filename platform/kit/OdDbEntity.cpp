@@ -420,7 +420,10 @@ OdResult OdDbEntity::getGeomExtents(OdGeExtents3d& /*extents*/) const
 
 OdResult OdDbEntity::transformBy(const OdGeMatrix3d& /*xform*/)
 {
-    // TODO(kit transforms): each kind maps its own geometry.
+    // Each kind whose geometry the kit models maps it itself. What comes
+    // here cannot be mapped honestly: entities kept as read, a dimension
+    // (its picture is a block, which would have to be drawn anew), a 3D
+    // solid (its body is data the kit does not read).
     return eNotApplicable;
 }
 

@@ -4,6 +4,7 @@
 #include "OdDbDwgFiler.h"
 #include "OdDbDxfFiler.h"
 #include "OdDbGeomExtents.h"
+#include "OdDbTransform.h"
 #include "OdError.h"
 
 ODDB_DEFINE_MEMBERS(OdDbFace, OdDbEntity, L"AcDbFace", L"3DFACE");
@@ -149,4 +150,15 @@ OdResult OdDbFace::getGeomExtents(OdGeExtents3d& extents, const OdGeMatrix3d& to
     for (OdGePoint3d corner : {m_vertex0, m_vertex1, m_vertex2, m_vertex3})
         box.addPoint(corner.transformBy(toWorld));
     return OdDbGeomExtents::handOver(box, extents);
+}
+
+OdResult OdDbFace::transformBy(const OdGeMatrix3d& xform)
+{
+    if (!OdDbTransform::kindOf(xform).affine)
+        return eNotApplicable;
+    assertWriteEnabled();
+    for (OdGePoint3d* pCorner : {&m_vertex0, &m_vertex1, &m_vertex2, &m_vertex3})
+        pCorner->transformBy(xform);
+    notifyModified();
+    return eOk;
 }

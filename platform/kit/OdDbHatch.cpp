@@ -4,6 +4,7 @@
 #include "OdDbDwgFiler.h"
 #include "OdDbDxfFiler.h"
 #include "OdDbGeomExtents.h"
+#include "OdDbTransform.h"
 #include "OdError.h"
 
 ODDB_DEFINE_MEMBERS(OdDbHatch, OdDbEntity, L"AcDbHatch", L"HATCH");
@@ -723,4 +724,100 @@ OdResult OdDbHatch::getGeomExtents(OdGeExtents3d& extents, const OdGeMatrix3d& t
         }
     }
     return OdDbGeomExtents::handOver(box, extents);
+}
+
+OdResult OdDbHatch::transformBy(const OdGeMatrix3d& xform)
+{
+    const OdDbTransform::Kind kind = OdDbTransform::kindOf(xform);
+    if (!kind.keepsShapes)
+        return eNotApplicable;
+    const OdDbTransform::PlaneMap map = OdDbTransform::mapPlane(xform, m_normal, kind);
+    const bool bTurns = !map.movesOnly && (map.turn != 0.0 || map.reversed);
+    if (isGradient() && bTurns)
+        return eNotApplicable;
+    const double scale = kind.scale;
+    const double elevation = m_elevation;
+    const auto point = [&map, elevation](const OdGePoint2d& p) {
+        const OdGePoint3d moved = map.point(OdGePoint3d(p.x, p.y, elevation));
+        return OdGePoint2d(moved.x, moved.y);
+    };
+    const auto vector = [&map](const OdGePoint2d& v) {
+        const OdGeVector3d moved = OdGeVector3d(v.x, v.y, 0.0).transformBy(map.toNewPlane);
+        return OdGePoint2d(moved.x, moved.y);
+    };
+    // Edge angles stay unwrapped, so that an edge of 0 to 2 pi stays a
+    // whole circle.
+    const auto angle = [&map](double inOldPlane) {
+        if (map.movesOnly)
+            return inOldPlane;
+        return map.reversed ? map.turn - inOldPlane : map.turn + inOldPlane;
+    };
+    assertWriteEnabled();
+    for (Loop& loop : m_loops) {
+        for (OdGePoint2d& vertex : loop.vertices)
+            vertex = point(vertex);
+        for (double& bulge : loop.bulges) {
+            if (map.reversed && bulge != 0.0)
+                bulge = -bulge;
+        }
+        for (Edge& edge : loop.edges) {
+            switch (edge.type) {
+            case kLine:
+                edge.point = point(edge.point);
+                edge.endPoint = point(edge.endPoint);
+                break;
+            case kCirArc:
+            case kEllArc: {
+                // Where the arc really starts and ends: a clockwise edge
+                // gives its angles mirrored (getGeomExtents). An elliptic
+                // arc's angles are taken from its major axis, which turns
+                // with the plane; a mirror runs them the other way.
+                double from = edge.counterClockwise ? edge.startAngle : -edge.startAngle;
+                double to = edge.counterClockwise ? edge.endAngle : -edge.endAngle;
+                if (edge.type == kCirArc) {
+                    from = angle(from);
+                    to = angle(to);
+                    edge.radius *= scale;
+                } else {
+                    if (map.reversed) {
+                        from = -from;
+                        to = -to;
+                    }
+                    edge.endPoint = vector(edge.endPoint);
+                }
+                edge.counterClockwise = edge.counterClockwise != map.reversed;
+                edge.startAngle = edge.counterClockwise ? from : -from;
+                edge.endAngle = edge.counterClockwise ? to : -to;
+                edge.point = point(edge.point);
+                break;
+            }
+            case kSpline:
+                for (OdGePoint2d& controlPoint : edge.controlPoints)
+                    controlPoint = point(controlPoint);
+                for (OdGePoint2d& fitPoint : edge.fitPoints)
+                    fitPoint = point(fitPoint);
+                edge.startTangent = vector(edge.startTangent);
+                edge.endTangent = vector(edge.endTangent);
+                break;
+            }
+        }
+    }
+    for (OdGePoint2d& seed : m_seedPoints)
+        seed = point(seed);
+    // The definition lines are held as the pattern lies in the plane:
+    // turned, scaled and placed already.
+    m_patternAngle = map.angle(m_patternAngle);
+    m_patternScale *= scale;
+    for (PatternLine& line : m_patternLines) {
+        line.angle = map.angle(line.angle);
+        line.basePoint = point(line.basePoint);
+        line.offset = vector(line.offset);
+        for (double& dash : line.dashes)
+            dash *= scale;
+    }
+    m_pixelSize *= scale;
+    m_elevation = map.point(OdGePoint3d(0.0, 0.0, elevation)).z;
+    m_normal = map.normal;
+    notifyModified();
+    return eOk;
 }

@@ -145,6 +145,11 @@ public:
     OdResult getGeomExtents(OdGeExtents3d& extents) const override;
     OdResult getGeomExtents(OdGeExtents3d& extents, const OdGeMatrix3d& toWorld) const override;
 
+    // Maps that keep shapes: the boundary, the seed points and the
+    // pattern's lines, angle and scale (a mirror mirrors the pattern too).
+    // A gradient, whose groups are kept as read, only moves and scales.
+    OdResult transformBy(const OdGeMatrix3d& xform) override;
+
     void dwgOutFields(OdDbDwgFiler* pFiler) const override;
     void dwgInFields(OdDbDwgFiler* pFiler) override;
     // Groups in the order of the DXF reference; the counts of loops,

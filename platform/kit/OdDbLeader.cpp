@@ -5,6 +5,7 @@
 #include "OdDbDwgFiler.h"
 #include "OdDbDxfFiler.h"
 #include "OdDbGeomExtents.h"
+#include "OdDbTransform.h"
 #include "OdError.h"
 
 ODDB_DEFINE_MEMBERS(OdDbLeader, OdDbEntity, L"AcDbLeader", L"LEADER");
@@ -183,4 +184,21 @@ OdResult OdDbLeader::getGeomExtents(OdGeExtents3d& extents, const OdGeMatrix3d& 
     for (OdGePoint3d vertex : m_vertices)
         box.addPoint(vertex.transformBy(toWorld));
     return OdDbGeomExtents::handOver(box, extents);
+}
+
+OdResult OdDbLeader::transformBy(const OdGeMatrix3d& xform)
+{
+    const OdDbTransform::Kind kind = OdDbTransform::kindOf(xform);
+    if (!kind.keepsShapes)
+        return eNotApplicable;
+    const OdDbTransform::PlaneMap map = OdDbTransform::mapPlane(xform, m_normal, kind);
+    assertWriteEnabled();
+    for (OdGePoint3d& vertex : m_vertices)
+        vertex.transformBy(xform);
+    m_normal = map.normal;
+    m_horizontalDirection.transformBy(xform).normalize();
+    m_blockOffset.transformBy(xform);
+    m_annotationOffset.transformBy(xform);
+    notifyModified();
+    return eOk;
 }

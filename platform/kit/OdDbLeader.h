@@ -45,6 +45,10 @@ public:
     OdResult getGeomExtents(OdGeExtents3d& extents) const override;
     OdResult getGeomExtents(OdGeExtents3d& extents, const OdGeMatrix3d& toWorld) const override;
 
+    // Maps that keep shapes: its vertices, its plane, its horizontal
+    // direction and offsets. The annotation is an entity of its own.
+    OdResult transformBy(const OdGeMatrix3d& xform) override;
+
     void dwgOutFields(OdDbDwgFiler* pFiler) const override;
     void dwgInFields(OdDbDwgFiler* pFiler) override;
     // A vertex count (76) other than the vertices given is refused with

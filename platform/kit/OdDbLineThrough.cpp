@@ -3,6 +3,7 @@
 #include "OdDbDwgFiler.h"
 #include "OdDbDxfFiler.h"
 #include "OdError.h"
+#include "OdGeMatrix3d.h"
 
 #include <cmath>
 
@@ -54,4 +55,11 @@ void OdDbLineThrough::dxfIn(OdDbDxfFiler* pFiler, const OdChar* marker, const Od
             break;
         }
     });
+}
+
+void OdDbLineThrough::transformBy(const OdGeMatrix3d& xform)
+{
+    basePoint.transformBy(xform);
+    unitDir.transformBy(xform);
+    unitDir.normalize();
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "OdDbKeptGroups.h"
+#include "OdGeMatrix3d.h"
 #include "OdGePoint3d.h"
 #include "OdGeVector3d.h"
 #include "OdString.h"
@@ -18,6 +19,10 @@ public:
     // (OdError(eInvalidInput)). A direction of length one already stays
     // exactly as it is, so that a file's digits come back unchanged.
     static OdGeVector3d unitDirection(const OdGeVector3d& value, const OdString& where);
+
+    // The base point and direction where an affine matrix takes them (the
+    // direction at length one again).
+    void transformBy(const OdGeMatrix3d& xform);
 
     void dwgOut(OdDbDwgFiler* pFiler) const;
     void dwgIn(OdDbDwgFiler* pFiler);

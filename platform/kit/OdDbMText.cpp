@@ -8,6 +8,7 @@
 #include "OdDbSymbolTable.h"
 #include "OdDbSymbolTableRecord.h"
 #include "OdDbTextLayout.h"
+#include "OdDbTransform.h"
 #include "OdError.h"
 #include "OdGeMatrix3d.h"
 
@@ -250,4 +251,32 @@ OdResult OdDbMText::getGeomExtents(OdGeExtents3d& extents) const
     for (const OdGePoint3d& corner : OdDbTextLayout::placeMText(*this).box)
         box.addPoint(corner);
     return OdDbGeomExtents::handOver(box, extents);
+}
+
+OdResult OdDbMText::transformBy(const OdGeMatrix3d& xform)
+{
+    const OdDbTransform::Kind kind = OdDbTransform::kindOf(xform);
+    if (!kind.keepsShapes)
+        return eNotApplicable;
+    const OdDbTransform::PlaneMap map = OdDbTransform::mapPlane(xform, m_normal, kind);
+    // The x axis the text runs along, in its plane, as it is drawn.
+    const OdGeVector3d normal = OdDbGeomExtents::unitNormal(m_normal);
+    OdGeVector3d xAxis = direction();
+    xAxis -= normal * xAxis.dotProduct(normal);
+    if (xAxis.isZeroLength())
+        xAxis = OdGeMatrix3d::arbitraryAxis(normal);
+    assertWriteEnabled();
+    m_location.transformBy(xform);
+    m_textHeight *= kind.scale;
+    m_width *= kind.scale;
+    // The letters' up goes where the matrix takes it: on the other side of
+    // the mapped normal after a mirror.
+    m_normal = kind.mirrors ? -map.normal : map.normal;
+    if (!map.movesOnly || m_bHasDirection) {
+        m_direction = xAxis.transformBy(xform).normal();
+        m_bHasDirection = true;
+        m_bHasRotation = false;
+    }
+    notifyModified();
+    return eOk;
 }

@@ -58,6 +58,11 @@ public:
 
     OdResult getGeomExtents(OdGeExtents3d& extents) const override;
 
+    // Maps that keep shapes. Mirrored, it is seen from the other side of
+    // its plane (the normal turns round), as it has no flag that writes it
+    // backward.
+    OdResult transformBy(const OdGeMatrix3d& xform) override;
+
     void dwgOutFields(OdDbDwgFiler* pFiler) const override;
     void dwgInFields(OdDbDwgFiler* pFiler) override;
     // The contents go in chunks of 250 characters: 3 groups, the last a 1.

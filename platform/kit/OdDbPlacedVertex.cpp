@@ -2,6 +2,7 @@
 
 #include "OdDbDwgFiler.h"
 #include "OdDbDxfFiler.h"
+#include "OdDbTransform.h"
 
 void OdDbPlacedVertex::setPosition(const OdGePoint3d& value)
 {
@@ -41,4 +42,14 @@ void OdDbPlacedVertex::dxfInPosition(OdDbDxfFiler* pFiler, const OdChar* subclas
         else if (!readGroup(code))
             m_kept.read(pFiler, code);
     });
+}
+
+OdResult OdDbPlacedVertex::transformBy(const OdGeMatrix3d& xform)
+{
+    if (!OdDbTransform::kindOf(xform).affine)
+        return eNotApplicable;
+    assertWriteEnabled();
+    m_position.transformBy(xform);
+    notifyModified();
+    return eOk;
 }

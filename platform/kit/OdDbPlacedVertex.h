@@ -18,6 +18,11 @@ public:
     OdGePoint3d position() const { return m_position; }
     void setPosition(const OdGePoint3d& value);
 
+    // The position where the matrix takes it, as a world point (the
+    // vertices of 3D polylines and meshes): any affine map. A 2D vertex
+    // stands in its polyline's plane and maps with it.
+    OdResult transformBy(const OdGeMatrix3d& xform) override;
+
     void dwgOutFields(OdDbDwgFiler* pFiler) const override;
     void dwgInFields(OdDbDwgFiler* pFiler) override;
 
@@ -32,6 +37,8 @@ protected:
     void dxfInPosition(OdDbDxfFiler* pFiler, const OdChar* subclass,
                        const std::function<bool(int code)>& readGroup);
     void dxfOutKept(OdDbDxfFiler* pFiler) const { m_kept.write(pFiler); }
+    // For a kind that changes the position as a part of a change of its own.
+    OdGePoint3d& positionField() { return m_position; }
 
 private:
     OdGePoint3d m_position;

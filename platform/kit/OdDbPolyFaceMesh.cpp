@@ -5,6 +5,7 @@
 #include "OdDbDxfFiler.h"
 #include "OdDbGeomExtents.h"
 #include "OdDbProxyEntity.h"
+#include "OdDbTransform.h"
 #include "OdError.h"
 
 #include <algorithm>
@@ -145,4 +146,16 @@ OdResult OdDbPolyFaceMesh::getGeomExtents(OdGeExtents3d& extents, const OdGeMatr
     OdGeExtents3d box;
     OdDbGeomExtents::addVertices(box, m_owned, toWorld);
     return OdDbGeomExtents::handOver(box, extents);
+}
+
+OdResult OdDbPolyFaceMesh::transformBy(const OdGeMatrix3d& xform)
+{
+    std::vector<OdDbEntityPtr> vertices;
+    if (!OdDbTransform::kindOf(xform).affine || !OdDbTransform::placedVertices(m_owned, vertices))
+        return eNotApplicable;
+    assertWriteEnabled();
+    for (const OdDbEntityPtr& pVertex : vertices)
+        pVertex->transformBy(xform);
+    notifyModified();
+    return eOk;
 }

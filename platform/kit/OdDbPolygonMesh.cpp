@@ -4,6 +4,7 @@
 #include "OdDbDwgFiler.h"
 #include "OdDbDxfFiler.h"
 #include "OdDbGeomExtents.h"
+#include "OdDbTransform.h"
 #include "OdError.h"
 
 ODDB_DEFINE_MEMBERS(OdDbPolygonMesh, OdDbEntity, L"AcDbPolygonMesh", L"POLYLINE");
@@ -155,4 +156,16 @@ OdResult OdDbPolygonMesh::getGeomExtents(OdGeExtents3d& extents, const OdGeMatri
     OdGeExtents3d box;
     OdDbGeomExtents::addVertices(box, m_owned, toWorld);
     return OdDbGeomExtents::handOver(box, extents);
+}
+
+OdResult OdDbPolygonMesh::transformBy(const OdGeMatrix3d& xform)
+{
+    std::vector<OdDbEntityPtr> vertices;
+    if (!OdDbTransform::kindOf(xform).affine || !OdDbTransform::placedVertices(m_owned, vertices))
+        return eNotApplicable;
+    assertWriteEnabled();
+    for (const OdDbEntityPtr& pVertex : vertices)
+        pVertex->transformBy(xform);
+    notifyModified();
+    return eOk;
 }

@@ -1,6 +1,7 @@
 #include "OdDbRay.h"
 
 #include "OdDbClassMacros.h"
+#include "OdDbTransform.h"
 
 ODDB_DEFINE_MEMBERS(OdDbRay, OdDbCurve, L"AcDbRay", L"RAY");
 
@@ -36,4 +37,14 @@ void OdDbRay::dxfInFields(OdDbDxfFiler* pFiler)
 {
     OdDbCurve::dxfInFields(pFiler);
     m_line.dxfIn(pFiler, L"AcDbRay", L"RAY");
+}
+
+OdResult OdDbRay::transformBy(const OdGeMatrix3d& xform)
+{
+    if (!OdDbTransform::kindOf(xform).affine)
+        return eNotApplicable;
+    assertWriteEnabled();
+    m_line.transformBy(xform);
+    notifyModified();
+    return eOk;
 }

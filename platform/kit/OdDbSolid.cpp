@@ -4,6 +4,7 @@
 #include "OdDbDwgFiler.h"
 #include "OdDbDxfFiler.h"
 #include "OdDbGeomExtents.h"
+#include "OdDbTransform.h"
 #include "OdError.h"
 
 ODDB_DEFINE_MEMBERS(OdDbSolid, OdDbEntity, L"AcDbSolid", L"SOLID");
@@ -137,4 +138,20 @@ OdResult OdDbSolid::getGeomExtents(OdGeExtents3d& extents, const OdGeMatrix3d& t
         box.addPoint(corner.transformBy(plane));
     OdDbGeomExtents::extrude(box, OdGeVector3d(OdGeVector3d::kZAxis).transformBy(plane), m_thickness);
     return OdDbGeomExtents::handOver(box, extents);
+}
+
+OdResult OdDbSolid::transformBy(const OdGeMatrix3d& xform)
+{
+    const OdDbTransform::Kind kind = OdDbTransform::kindOf(xform);
+    if (!kind.affine || (!kind.keepsShapes && m_thickness != 0.0))
+        return eNotApplicable;
+    // The corners are in the plane of the normal, at its elevation.
+    const OdDbTransform::PlaneMap map = OdDbTransform::mapPlane(xform, m_normal, kind);
+    assertWriteEnabled();
+    for (OdGePoint3d* pCorner : {&m_point0, &m_point1, &m_point2, &m_point3})
+        *pCorner = map.point(*pCorner);
+    m_thickness *= kind.keepsShapes ? kind.scale : 1.0;
+    m_normal = map.normal;
+    notifyModified();
+    return eOk;
 }

@@ -4,6 +4,7 @@
 #include "OdDbDwgFiler.h"
 #include "OdDbDxfFiler.h"
 #include "OdDbGeomExtents.h"
+#include "OdDbTransform.h"
 #include "OdError.h"
 
 #include <string>
@@ -289,4 +290,22 @@ OdResult OdDbSpline::getGeomExtents(OdGeExtents3d& extents, const OdGeMatrix3d& 
     for (OdGePoint3d point : m_controlPoints.empty() ? m_fitPoints : m_controlPoints)
         box.addPoint(point.transformBy(toWorld));
     return OdDbGeomExtents::handOver(box, extents);
+}
+
+OdResult OdDbSpline::transformBy(const OdGeMatrix3d& xform)
+{
+    const OdDbTransform::Kind kind = OdDbTransform::kindOf(xform);
+    if (!kind.affine || (!kind.keepsShapes && !m_fitPoints.empty()))
+        return eNotApplicable;
+    const OdDbTransform::PlaneMap map = OdDbTransform::mapPlane(xform, m_normal, kind);
+    assertWriteEnabled();
+    for (OdGePoint3d& point : m_controlPoints)
+        point.transformBy(xform);
+    for (OdGePoint3d& point : m_fitPoints)
+        point.transformBy(xform);
+    m_startTangent.transformBy(xform);
+    m_endTangent.transformBy(xform);
+    m_normal = map.normal;
+    notifyModified();
+    return eOk;
 }

@@ -1,6 +1,9 @@
 #include "OdDbTransform.h"
 
+#include "OdDbFaceRecord.h"
 #include "OdDbGeomExtents.h"
+#include "OdDbOwnedEntities.h"
+#include "OdDbPlacedVertex.h"
 
 #include <cmath>
 
@@ -106,6 +109,17 @@ double mapAngle(const OdGeMatrix3d& xform, const OdGeVector3d& oldNormal,
     const OdGeVector3d direction =
         OdGeVector3d(std::cos(angle), std::sin(angle), 0.0).transformBy(inPlanes);
     return normalizedAngle(std::atan2(direction.y, direction.x));
+}
+
+bool placedVertices(const OdDbOwnedEntities& owned, std::vector<OdSmartPtr<OdDbEntity>>& vertices)
+{
+    for (const OdDbEntityPtr& pEntity : owned.entities()) {
+        if (dynamic_cast<const OdDbPlacedVertex*>(pEntity.get()))
+            vertices.push_back(pEntity);
+        else if (OdDbFaceRecord::cast(pEntity.get()).isNull())
+            return false;
+    }
+    return true;
 }
 
 double normalizedAngle(double angle)

@@ -4,6 +4,12 @@
 #include "OdGePoint2d.h"
 #include "OdGePoint3d.h"
 #include "OdGeVector3d.h"
+#include "OdSmartPtr.h"
+
+#include <vector>
+
+class OdDbEntity;
+class OdDbOwnedEntities;
 
 // The pieces entities follow a transformation with (transformBy): what a
 // matrix does to shapes, and where the plane of an entity with a normal
@@ -70,6 +76,12 @@ void mapExtrusion(const OdGeMatrix3d& xform, OdGeVector3d& normal, double& thick
 // (seen along the new normal); unchanged when the matrix only moves.
 double mapAngle(const OdGeMatrix3d& xform, const OdGeVector3d& oldNormal,
                 const OdGeVector3d& newNormal, double angle);
+
+// The vertices among owned (of a 3D polyline or a mesh), the face records
+// of a polyface mesh passed over: they name corners by number and go with
+// them. False when anything else is owned (a vertex kept as read), which a
+// transform could not follow.
+bool placedVertices(const OdDbOwnedEntities& owned, std::vector<OdSmartPtr<OdDbEntity>>& vertices);
 
 // angle taken into [0, 2 pi).
 double normalizedAngle(double angle);

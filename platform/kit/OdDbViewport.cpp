@@ -4,7 +4,10 @@
 #include "OdDbDwgFiler.h"
 #include "OdDbDxfFiler.h"
 #include "OdDbGeomExtents.h"
+#include "OdDbTransform.h"
 #include "OdError.h"
+
+#include <cmath>
 
 ODDB_DEFINE_MEMBERS(OdDbViewport, OdDbEntity, L"AcDbViewport", L"VIEWPORT");
 
@@ -165,4 +168,25 @@ OdResult OdDbViewport::getGeomExtents(OdGeExtents3d& extents) const
     box.addPoint(m_centerPoint - half);
     box.addPoint(m_centerPoint + half);
     return OdDbGeomExtents::handOver(box, extents);
+}
+
+OdResult OdDbViewport::transformBy(const OdGeMatrix3d& xform)
+{
+    const OdDbTransform::Kind kind = OdDbTransform::kindOf(xform);
+    if (!kind.keepsShapes || isPaperViewport())
+        return eNotApplicable;
+    const double tolerance = 1e-12 * kind.scale;
+    for (int row = 0; row < 3; ++row) {
+        for (int column = 0; column < 3; ++column) {
+            const double expected = row == column ? kind.scale : 0.0;
+            if (std::fabs(xform(row, column) - expected) > tolerance)
+                return eNotApplicable;
+        }
+    }
+    assertWriteEnabled();
+    m_centerPoint.transformBy(xform);
+    m_width *= kind.scale;
+    m_height *= kind.scale;
+    notifyModified();
+    return eOk;
 }

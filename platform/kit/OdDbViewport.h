@@ -51,6 +51,11 @@ public:
 
     OdResult getGeomExtents(OdGeExtents3d& extents) const override;
 
+    // Moves, and scales about any point (the view inside scales with it);
+    // turns, mirrors and stretches are refused, as a viewport's edges run
+    // along the sheet's axes. The sheet's own view is not moved.
+    OdResult transformBy(const OdGeMatrix3d& xform) override;
+
     void dwgOutFields(OdDbDwgFiler* pFiler) const override;
     void dwgInFields(OdDbDwgFiler* pFiler) override;
     // 10 centre, 40 width, 41 height, 68 status, 69 number, 12 view centre,

@@ -1,6 +1,7 @@
 #include "OdDbXline.h"
 
 #include "OdDbClassMacros.h"
+#include "OdDbTransform.h"
 
 ODDB_DEFINE_MEMBERS(OdDbXline, OdDbCurve, L"AcDbXline", L"XLINE");
 
@@ -36,4 +37,14 @@ void OdDbXline::dxfInFields(OdDbDxfFiler* pFiler)
 {
     OdDbCurve::dxfInFields(pFiler);
     m_line.dxfIn(pFiler, L"AcDbXline", L"XLINE");
+}
+
+OdResult OdDbXline::transformBy(const OdGeMatrix3d& xform)
+{
+    if (!OdDbTransform::kindOf(xform).affine)
+        return eNotApplicable;
+    assertWriteEnabled();
+    m_line.transformBy(xform);
+    notifyModified();
+    return eOk;
 }

@@ -20,6 +20,9 @@ public:
     // OdError(eInvalidInput).
     void setUnitDir(const OdGeVector3d& value);
 
+    // Any affine map.
+    OdResult transformBy(const OdGeMatrix3d& xform) override;
+
     void dwgOutFields(OdDbDwgFiler* pFiler) const override;
     void dwgInFields(OdDbDwgFiler* pFiler) override;
     void dxfOutFields(OdDbDxfFiler* pFiler) const override;

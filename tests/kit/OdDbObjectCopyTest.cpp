@@ -289,6 +289,39 @@ TEST_F(ObjectCopy, CopiesOfComplexEntitiesOwnTheirPartsAndSaveToDxf)
     }
 }
 
+// A copy can be moved before it joins a drawing: the copies of its parts
+// move with it, and join it where they were taken.
+TEST_F(ObjectCopy, ACopyMovedBeforeItIsAppendedBringsItsMovedParts)
+{
+    const OdDb2dPolylinePtr pPolyline = polyline();
+    const OdDbBlockReferencePtr pReference = reference();
+    const OdGeMatrix3d move = OdGeMatrix3d::translation(OdGeVector3d(100, 50, 0));
+    for (const OdDbEntity* pSource : {static_cast<const OdDbEntity*>(pPolyline.get()),
+                                      static_cast<const OdDbEntity*>(pReference.get())}) {
+        SCOPED_TRACE(pSource->isA()->name().toUtf8());
+        const OdDbEntityPtr pCopy = copyOf<OdDbEntity>(pSource);
+        ASSERT_EQ(pCopy->transformBy(move), eOk);
+        OdGeExtents3d sourceBox;
+        ASSERT_EQ(pSource->getGeomExtents(sourceBox), eOk);
+        m_pModelSpace->appendOdDbEntity(pCopy.get());
+        OdGeExtents3d copyBox;
+        ASSERT_EQ(pCopy->getGeomExtents(copyBox), eOk);
+        EXPECT_TRUE(copyBox.minPoint().isEqualTo(sourceBox.minPoint() + OdGeVector3d(100, 50, 0)));
+        EXPECT_TRUE(copyBox.maxPoint().isEqualTo(sourceBox.maxPoint() + OdGeVector3d(100, 50, 0)));
+        const std::vector<OdDbEntityPtr> sourceParts = ownedOf(pSource);
+        const std::vector<OdDbEntityPtr> copyParts = ownedOf(pCopy.get());
+        ASSERT_EQ(copyParts.size(), sourceParts.size());
+        for (std::size_t i = 0; i < copyParts.size(); ++i) {
+            OdGeExtents3d a;
+            OdGeExtents3d b;
+            if (sourceParts[i]->getGeomExtents(a) != eOk)
+                continue;   // vertices are measured by their polyline
+            ASSERT_EQ(copyParts[i]->getGeomExtents(b), eOk);
+            EXPECT_TRUE(b.minPoint().isEqualTo(a.minPoint() + OdGeVector3d(100, 50, 0)));
+        }
+    }
+}
+
 // Appending a copy is one change with what it owns: undo takes all of it
 // away, redo brings it back.
 TEST_F(ObjectCopy, UndoingTheAppendOfACopyRemovesItWithItsParts)

@@ -5,7 +5,7 @@
 
 #include <kit/OdDbBlockTableRecord.h>
 #include <kit/OdDbDatabase.h>
-#include <kit/OdDbEllipse.h>
+#include <kit/OdDbDimension.h>
 #include <kit/OdEdCommandStack.h>
 
 #include <gtest/gtest.h>
@@ -249,22 +249,20 @@ TEST_F(TqEditCommandsTest, EntitiesOnALockedLayerAreLeftOutAndCounted)
 TEST_F(TqEditCommandsTest, AKindThatCannotBeTransformedStaysAndIsCounted)
 {
     AddLine(0, 0, 10, 0);
-    const OdDbEllipsePtr pEllipse = OdDbEllipse::createObject();
-    pEllipse->setCenter(OdGePoint3d(50, 0, 0));
-    pEllipse->setMajorAxis(OdGeVector3d(4, 0, 0));
-    pEllipse->setRadiusRatio(0.5);
-    OdDbBlockTableRecord::cast(Db()->getModelSpaceId().openObject(OdDb::kForWrite).get())
-        ->appendOdDbEntity(pEllipse.get());
+    // The kit does not transform dimensions (yet).
+    const OdDbDimensionPtr pDimension = OdDbDimension::createObject();
+    pDimension->setDefinitionPoint(OdGePoint3d(50, 0, 0));
+    AddEntity(pDimension.get());
     TakeLines();
 
     Type(L"MOVE\nALL\n\n0,0\n1,0\n");
-    EXPECT_EQ(ModelSpace(), (QStringList{"LINE 1,0 11,0", "ELLIPSE"}));
-    EXPECT_EQ(pEllipse->center(), OdGePoint3d(50, 0, 0));
+    EXPECT_EQ(ModelSpace(), (QStringList{"LINE 1,0 11,0", "DIMENSION"}));
+    EXPECT_EQ(pDimension->definitionPoint(), OdGePoint3d(50, 0, 0));
     EXPECT_EQ(TakeLines().last(), "1 object cannot be transformed and was left as it was.");
 
     Type(L"COPY\nALL\n\n0,0\n0,1\n0,2\n\n");
     EXPECT_EQ(ModelSpace(),
-              (QStringList{"LINE 1,0 11,0", "ELLIPSE", "LINE 1,1 11,1", "LINE 1,2 11,2"}));
+              (QStringList{"LINE 1,0 11,0", "DIMENSION", "LINE 1,1 11,1", "LINE 1,2 11,2"}));
     EXPECT_EQ(TakeLines().last(), "1 object cannot be copied and was left out.")
         << "counted once, not once a point";
 }

@@ -9,11 +9,13 @@
 #include <kernel/TqKeywordArray.h>
 #include <kernel/TqResult.h>
 #include <kernel/TqSystemServices.h>
+#include <kernel/TqTestUtils.h>
 
 #include <renderbase/TqSelectionSetImplPrivate.h>
 
 #include <kit/OdDbSelectionSet.h>
 #include <kit/OdEdEmptyInput.h>
+#include <kit/OdEdOtherInput.h>
 #include <kit/OdError.h>
 
 #include <QString>
@@ -27,9 +29,14 @@ class KitCall
 public:
     KitCall(CTqUserIOImpl* pUserIO, const OdString& keywords, int flags, int options,
             const char* name)
-        : m_pUserIO(pUserIO), m_name(name), m_bThrowEmpty((options & OdEd::kInpThrowEmpty) != 0)
+        : m_pUserIO(pUserIO), m_name(name), m_bThrowEmpty((options & OdEd::kInpThrowEmpty) != 0),
+          m_bThrowOther((options & OdEd::kInpThrowOther) != 0)
     {
         CTqUserIOImpl::SplitKeywords(CTqString(keywords), m_keywords);
+        // Any text ends the request as text (a number at a point request
+        // too), which leaves by OdEdOtherInput below.
+        if (m_bThrowOther)
+            flags |= 128;
         if (options & OdEd::kInpNonZero)
             flags |= 2;
         if (options & OdEd::kInpNonNegative)
@@ -37,7 +44,8 @@ public:
         m_pUserIO->Initget(flags, m_keywords);
     }
     // Throws OdEdCancel, OdEdKeyword, OdEdEmptyInput (an empty answer the
-    // caller wants to hear of), or OdError for any other failure.
+    // caller wants to hear of), OdEdOtherInput (other text the caller wants
+    // to read itself), or OdError for any other failure.
     void Check(int code) const
     {
         if (m_bThrowEmpty
@@ -46,6 +54,8 @@ public:
             throw OdEdEmptyInput();
         if (!m_pUserIO->ProcessResult(code, m_keywords))
             throw OdError(OdString(QStringLiteral("error in %1()").arg(QLatin1String(m_name))));
+        if (m_bThrowOther && code == TqResult::kText && !m_pUserIO->GetUserInput().isEmpty())
+            throw OdEdOtherInput(m_pUserIO->GetUserInput());
     }
     const CTqKeywordArray& Keywords() const { return m_keywords; }
     // The default an empty answer gives; none when the caller hears of it.
@@ -59,6 +69,7 @@ private:
     CTqUserIOImpl* m_pUserIO;
     const char* m_name;
     bool m_bThrowEmpty;
+    bool m_bThrowOther;
     CTqKeywordArray m_keywords;
 };
 
@@ -66,13 +77,20 @@ private:
 // carries no line break: written as it comes it would join the line of the
 // answer before it, typed text and all, and the next answer would run into
 // it. Like the engine's own prompts it starts a line and ends in the prompt
-// mark. No text stays no text: the request then words its own prompt.
+// mark, which stands for the colon a kit prompt ends with ("Specify first
+// point:"). No text stays no text: the request then words its own prompt.
 CTqString richPrompt(const CTqUserIOImpl* pUserIO, const OdString& prompt)
 {
-    if (prompt.isEmpty())
+    // Without a user interface there is no one to prompt, as for the
+    // engine's own prompts.
+    if (prompt.isEmpty() || !CTqTestUtils::IsGUIEnabled())
         return CTqString();
+    OdString text = prompt;
+    text.trimRight();
+    if (!text.isEmpty() && text.getAt(text.getLength() - 1) == L':')
+        text = text.left(text.getLength() - 1);
     CTqString line(L"\n");
-    pUserIO->FormatOptionsTail(CTqString(prompt).EncodeHTML(), line);
+    pUserIO->FormatOptionsTail(CTqString(text).EncodeHTML(), line);
     return line;
 }
 
@@ -216,10 +234,12 @@ OdDbSelectionSetPtr CTqUserIOImpl::select(const OdString& prompt, int options,
     return pResult;
 }
 
+// A command's output is a line of its own that every output device hears
+// (a batch job's standard output too), unlike the prompts.
 void CTqUserIOImpl::putString(const OdString& text)
 {
     if (CTqSystemServices* pServices = GetTqSystemServices())
-        pServices->ExactWrite(CTqString(text), m_pDocument);
+        pServices->WriteLine(CTqString(text), m_pDocument);
 }
 
 OdGePoint3d CTqUserIOImpl::getLASTPOINT() const
@@ -231,6 +251,14 @@ OdGePoint3d CTqUserIOImpl::getLASTPOINT() const
 void CTqUserIOImpl::setLASTPOINT(const OdGePoint3d& point)
 {
     SetLastPointQuietly(point);
+}
+
+double CTqUserIOImpl::zoomScale(const OdString& text)
+{
+    double scale = 0.0;
+    if (GetZoomScale(&scale, CTqString(text), nullptr) != TqResult::kSuccess)
+        throw OdError(eInvalidInput, OdString(L"no zoom scale: ") + text);
+    return scale;
 }
 
 OdSmartPtr<OdEdPointTracker> CTqUserIOImpl::createRubberBand(const OdGePoint3d&)

@@ -1,7 +1,13 @@
 #include "TqUserIOImpl.h"
 
 #include <kernel/TqDatabase.h>
+#include <kernel/TqDocument.h>
 #include <kernel/TqResult.h>
+
+#include <kit/OdGePoint2d.h>
+#include <kit/OdGsView.h>
+
+#include <algorithm>
 
 #include <cmath>
 #include <cwchar>
@@ -39,6 +45,9 @@ int CTqUserIOImpl::GetZoomScale(double* pScale, const CTqString& text,
             return TqResult::kError;
         number /= divisor;
     }
+    // A view shown at no size, or turned inside out, is no zoom.
+    if (!(number > 0.0) || !std::isfinite(number))
+        return TqResult::kError;
     const OdChar* pSuffix = pEnd;
 
     if (startsWithNoCase(pSuffix, L"XP")) {
@@ -60,8 +69,23 @@ int CTqUserIOImpl::GetZoomScale(double* pScale, const CTqString& text,
     }
     if (*pSuffix != L'\0')
         return TqResult::kError;
-    // TODO(rendering): a bare number scales relative to the drawing limits,
-    // which needs the view's extents and field size; views have no camera
-    // yet, so the request is refused.
-    return TqResult::kError;
+    // A bare number is relative to the drawing limits: the view that shows
+    // the limits whole, magnified by the number, as a factor of the view
+    // shown now. The kernel's view (pView) carries no camera, so the view
+    // is the document's active one, whose shape decides how the limits fit.
+    const OdGsView* pShown = m_pDocument ? m_pDocument->GetActiveTqView() : nullptr;
+    const CTqDatabase* pDb = GetTqDatabase();
+    if (!pShown || !pDb)
+        return TqResult::kError;
+    const OdGePoint2d low = pDb->headerValue(L"LIMMIN")->getPoint2d();
+    const OdGePoint2d high = pDb->headerValue(L"LIMMAX")->getPoint2d();
+    const double aspect =
+        static_cast<double>(pShown->deviceWidth()) / std::max(pShown->deviceHeight(), 1);
+    const double limitsHeight =
+        std::max(std::fabs(high.y - low.y), std::fabs(high.x - low.x) / aspect);
+    const double scale = number * pShown->fieldHeight() / limitsHeight;
+    if (!(limitsHeight > 0.0) || !(scale > 0.0) || !std::isfinite(scale))
+        return TqResult::kError;
+    *pScale = scale;
+    return TqResult::kSuccess;
 }

@@ -1,5 +1,7 @@
 #include "TqBuiltInCommands.h"
 
+#include "TqArcCommand.h"
+#include "TqCircleCommand.h"
 #include "TqCloseCommand.h"
 #include "TqCopyCommand.h"
 #include "TqDistCommand.h"
@@ -11,18 +13,24 @@
 #include "TqHelpCommand.h"
 #include "TqIdCommand.h"
 #include "TqLayerCommand.h"
+#include "TqLineCommand.h"
 #include "TqListCommand.h"
 #include "TqLoadScriptCommand.h"
 #include "TqLockInterfaceCommand.h"
 #include "TqMoveCommand.h"
 #include "TqNewCommand.h"
 #include "TqOpenCommand.h"
+#include "TqPanCommand.h"
+#include "TqPlineCommand.h"
+#include "TqRegenCommand.h"
 #include "TqRotateCommand.h"
 #include "TqSaveCommand.h"
 #include "TqScaleCommand.h"
 #include "TqSetActiveDocumentCommand.h"
 #include "TqSetVarCommand.h"
+#include "TqTextCommand.h"
 #include "TqUndoCommand.h"
+#include "TqZoomCommand.h"
 
 #include <kit/OdEdCommandStack.h>
 #include <kit/OdRxObjectImpl.h>
@@ -69,6 +77,15 @@ void TqRegisterBuiltInCommands()
     addOnce<CTqCustomizationCommand>(pStack, CTqCustomizationCommand::Kind::Customize);
 
     // The drawing and editing commands, in the group of their module.
+    addOnce<CTqLineCommand>(pStack);
+    addOnce<CTqCircleCommand>(pStack);
+    addOnce<CTqArcCommand>(pStack);
+    addOnce<CTqPlineCommand>(pStack);
+    addOnce<CTqTextCommand>(pStack);
+    addOnce<CTqZoomCommand>(pStack);
+    addOnce<CTqPanCommand>(pStack, L"PAN");
+    addOnce<CTqPanCommand>(pStack, L"-PAN");
+    addOnce<CTqRegenCommand>(pStack);
     addOnce<CTqEraseCommand>(pStack);
     addOnce<CTqMoveCommand>(pStack);
     addOnce<CTqCopyCommand>(pStack);

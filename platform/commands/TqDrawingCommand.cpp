@@ -8,12 +8,12 @@
 #include <kit/OdDbEntity.h>
 #include <kit/OdDbUserIO.h>
 #include <kit/OdEdCommandContext.h>
-#include <kit/OdEdUserIO.h>
 #include <kit/OdError.h>
 #include <kit/OdResBuf.h>
 
 #include <QLocale>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -122,7 +122,21 @@ OdString CTqDrawingCommand::FormatAngle(OdDbDatabase* pDb, double radians)
     return OdString(QLocale::c().toString(radians * 180.0 / M_PI, 'f', 4));
 }
 
-void CTqDrawingCommand::PutLine(OdEdUserIO* pIO, const OdString& text)
+bool CTqDrawingCommand::CircleThrough(const OdGePoint3d& a, const OdGePoint3d& b,
+                                      const OdGePoint3d& c, OdGePoint3d& center, double& radius)
 {
-    pIO->putString(L"\n" + text);
+    // Where the perpendicular bisectors of ab and ac meet, taken from a.
+    const double bx = b.x - a.x, by = b.y - a.y;
+    const double cx = c.x - a.x, cy = c.y - a.y;
+    const double d = 2.0 * (bx * cy - by * cx);
+    const double scale = std::max({std::fabs(bx), std::fabs(by), std::fabs(cx), std::fabs(cy)});
+    if (scale == 0.0 || std::fabs(d) <= 1e-12 * scale * scale)
+        return false;
+    const double b2 = bx * bx + by * by;
+    const double c2 = cx * cx + cy * cy;
+    const double ux = (cy * b2 - by * c2) / d;
+    const double uy = (bx * c2 - cx * b2) / d;
+    center = OdGePoint3d(a.x + ux, a.y + uy, a.z);
+    radius = std::hypot(ux, uy);
+    return true;
 }

@@ -9,7 +9,6 @@
 class OdDbDatabase;
 class OdDbEntity;
 class OdDbUserIO;
-class OdEdUserIO;
 
 // A drawing or editing command of the command module. It works only
 // through what every command is given, the document's user input
@@ -52,9 +51,11 @@ public:
     static OdString FormatDistance(OdDbDatabase* pDb, double value);
     static OdString FormatPoint(OdDbDatabase* pDb, const OdGePoint3d& point);
     static OdString FormatAngle(OdDbDatabase* pDb, double radians);
-    // A line of its own on the command line: the input writes exactly what
-    // it is given, and the prompts before and after start their own lines.
-    static void PutLine(OdEdUserIO* pIO, const OdString& text);
+
+    // The circle in the XY plane through three points (at the first one's
+    // elevation); false when they lie on one line.
+    static bool CircleThrough(const OdGePoint3d& a, const OdGePoint3d& b, const OdGePoint3d& c,
+                              OdGePoint3d& center, double& radius);
 
 protected:
     // The command's work, with the input and drawing it was given.

@@ -6,7 +6,6 @@
 
 // The rubber band of an input request: a line from the base point to the
 // cursor, dashed on request. The flag is the command's, kept for it.
-// TODO(rendering): the line it draws.
 class TQ_EXPORT CTqUserIOLineTracker : public CTqUserIOTracker
 {
 public:
@@ -20,6 +19,7 @@ public:
     // before the first.
     const OdGePoint3d& GetEndPoint() const { return m_end; }
     void Track(const OdGePoint3d& point) override;
+    void Paint(QPainter& painter, const OdGeMatrix3d& worldToDevice) const override;
 
 private:
     OdGePoint3d m_base;

@@ -22,6 +22,8 @@ public:
     CTqEdInputTracker* GetUserTracker() const { return m_pUserTracker; }
     // The cursor is at point.
     virtual void Track(const OdGePoint3d& point);
+    // The view tells every tracker where the cursor is.
+    void SetValue(const OdGePoint3d& point) override { Track(point); }
 
 protected:
     CTqUserIOTracker(const QString& name, CTqEdInputTracker* pUserTracker);

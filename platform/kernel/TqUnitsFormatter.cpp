@@ -4,6 +4,7 @@
 
 #include <kit/OdGeVector3d.h>
 
+#include <QHash>
 #include <QRegularExpression>
 #include <QString>
 #include <QStringList>
@@ -49,11 +50,16 @@ OdGeVector3d headerVector(const CTqDatabase* pDb, const OdChar* name, const OdGe
     return OdGeVector3d(point.x, point.y, point.z);
 }
 
-// Whole-text matches; the patterns carry no anchors of their own.
+// Whole-text matches; the patterns carry no anchors of their own. They are
+// a handful of constants, each compiled once: compiling one for every
+// answer made a script of many points spend most of its time here.
 bool matchWhole(const QString& pattern, const QString& text, QRegularExpressionMatch& match)
 {
-    const QRegularExpression expression(QRegularExpression::anchoredPattern(pattern));
-    match = expression.match(text);
+    static thread_local QHash<QString, QRegularExpression> s_compiled;
+    auto found = s_compiled.constFind(pattern);
+    if (found == s_compiled.constEnd())
+        found = s_compiled.insert(pattern, QRegularExpression(QRegularExpression::anchoredPattern(pattern)));
+    match = found->match(text);
     return match.hasMatch();
 }
 

@@ -17,9 +17,11 @@ class TQ_EXPORT OdAbstractViewPE : public OdRxObject
 
 public:
     // What zooming the view to its extents takes in: the model-space
-    // extents the drawing records (EXTMIN, EXTMAX), in world coordinates.
-    // False when the drawing has none recorded (a minimum above the
-    // maximum), or the view is in no drawing.
+    // extents the drawing records (EXTMIN, EXTMAX), in world coordinates, as
+    // its last measure left them (OdDbDatabase::updateExt, or the file it
+    // was read from): a caller that must fit the entities as they are now
+    // measures first. False when the drawing has none recorded (a minimum
+    // above the maximum), or the view is in no drawing.
     virtual bool viewExtents(const OdRxObject* pView, OdGeExtents3d& extents) const;
     // Centres the view on the extents (pExtents, else viewExtents) seen
     // along its view direction and sets its height so that the whole box

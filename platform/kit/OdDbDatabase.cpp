@@ -1302,6 +1302,11 @@ void OdDbDatabase::fireObjectErased(const OdDbObject* pObject, bool erasing) con
         [this, pObject, erasing](OdDbDatabaseReactor* p) { p->objectErased(this, pObject, erasing); });
 }
 
+void OdDbDatabase::requestRegen() const
+{
+    fireToReactors([this](OdDbDatabaseReactor* p) { p->regenRequested(this); });
+}
+
 void OdDbDatabase::fireHeaderSysVarWillChange(const OdString& name) const
 {
     // A copy: a reactor may remove itself (or another) while being told.

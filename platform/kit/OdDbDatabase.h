@@ -200,6 +200,10 @@ public:
     // header pair is no box; an unmodified drawing keeps the extents its
     // file gave.
     void updateExt(bool bExact = true);
+    // Asks every view of the drawing to build what it shows again from the
+    // drawing (a regeneration): the views hear regenRequested through the
+    // database's reactors. Nothing of the drawing changes.
+    void requestRegen() const;
 
     // The path of the file the drawing was read from or last written to
     // (empty for a drawing made in memory, or read from a stream that is no

@@ -12,3 +12,4 @@ void OdDbDatabaseReactor::objectReAppended(const OdDbDatabase*, const OdDbObject
 void OdDbDatabaseReactor::objectOpenedForModify(const OdDbDatabase*, const OdDbObject*) {}
 void OdDbDatabaseReactor::objectModified(const OdDbDatabase*, const OdDbObject*) {}
 void OdDbDatabaseReactor::objectErased(const OdDbDatabase*, const OdDbObject*, bool) {}
+void OdDbDatabaseReactor::regenRequested(const OdDbDatabase*) {}

@@ -30,6 +30,10 @@ public:
     virtual void objectModified(const OdDbDatabase* pDb, const OdDbObject* pObject);
     // pObject was erased (erasing true) or unerased.
     virtual void objectErased(const OdDbDatabase* pDb, const OdDbObject* pObject, bool erasing);
+    // Every view of pDb is to build what it shows of it again from the
+    // drawing as it is (OdDbDatabase::requestRegen): nothing of the drawing
+    // changed.
+    virtual void regenRequested(const OdDbDatabase* pDb);
 };
 
 using OdDbDatabaseReactorPtr = OdSmartPtr<OdDbDatabaseReactor>;

@@ -39,6 +39,18 @@ public:
     {
         throw OdError(eNotApplicable);
     }
+    // Reads a zoom scale the user typed (text a request made with
+    // OdEd::kInpThrowOther gave back, say): a number or a fraction "a/b",
+    // then "X" (relative to the view shown now), "XP" (relative to paper
+    // space; in model space as "X") or nothing (relative to the drawing
+    // limits). Gives the factor the view shown now is to be magnified by,
+    // above zero. Text that is no scale throws OdError(eInvalidInput); an
+    // interface that cannot read scales refuses with
+    // OdError(eNotApplicable).
+    virtual double zoomScale(const OdString& /*text*/)
+    {
+        throw OdError(eNotApplicable);
+    }
     virtual OdGePoint3d getLASTPOINT() const = 0;
     virtual void setLASTPOINT(const OdGePoint3d& point) = 0;
     // A rubber band or a rectangle from base, for a command's own

@@ -1,8 +1,12 @@
 #include "OdDbViewportTableRecord.h"
 
 #include "OdDbClassMacros.h"
+#include "OdDbDatabase.h"
 #include "OdDbDwgFiler.h"
 #include "OdDbDxfFiler.h"
+#include "OdError.h"
+
+#include <cmath>
 
 ODDB_DEFINE_MEMBERS(OdDbViewportTableRecord, OdDbSymbolTableRecord, L"AcDbViewportTableRecord", L"VPORT");
 
@@ -36,6 +40,28 @@ void OdDbViewportTableRecord::setRenderMode(OdInt16 value)
     setField(m_renderMode, value);
 }
 
+void OdDbViewportTableRecord::setShownView(const OdGePoint2d& center, double height,
+                                           double aspectRatio)
+{
+    const auto valid = [](double value) { return std::isfinite(value) && value > 0.0; };
+    if (!valid(height) || !valid(aspectRatio) || !std::isfinite(center.x)
+        || !std::isfinite(center.y))
+        throw OdError(eInvalidInput, OdString(L"a viewport's view needs a size above zero"));
+    if (m_centerPoint.x == center.x && m_centerPoint.y == center.y && m_height == height
+        && m_aspectRatio == aspectRatio)
+        return;
+    OdDbDatabase* pDb = database();
+    const bool bDrawingModified = pDb && pDb->isModified();
+    // Marked changed for the writer, which writes an unchanged object's
+    // groups as its file gave them; the drawing keeps its own state.
+    assertWriteEnabled(false, true);
+    if (pDb)
+        pDb->setModified(bDrawingModified);
+    m_centerPoint = center;
+    m_height = height;
+    m_aspectRatio = aspectRatio;
+}
+
 void OdDbViewportTableRecord::dwgOutFields(OdDbDwgFiler* pFiler) const
 {
     OdDbSymbolTableRecord::dwgOutFields(pFiler);
@@ -45,6 +71,7 @@ void OdDbViewportTableRecord::dwgOutFields(OdDbDwgFiler* pFiler) const
     pFiler->wrDouble(m_height);
     pFiler->wrDouble(m_aspectRatio);
     pFiler->wrInt16(m_renderMode);
+    m_kept.dwgOut(pFiler);
 }
 
 void OdDbViewportTableRecord::dwgInFields(OdDbDwgFiler* pFiler)
@@ -56,6 +83,7 @@ void OdDbViewportTableRecord::dwgInFields(OdDbDwgFiler* pFiler)
     m_height = pFiler->rdDouble();
     m_aspectRatio = pFiler->rdDouble();
     m_renderMode = pFiler->rdInt16();
+    m_kept.dwgIn(pFiler);
 }
 
 void OdDbViewportTableRecord::dxfOutFields(OdDbDxfFiler* pFiler) const
@@ -68,12 +96,14 @@ void OdDbViewportTableRecord::dxfOutFields(OdDbDxfFiler* pFiler) const
     pFiler->wrDouble(40, m_height);
     pFiler->wrDouble(41, m_aspectRatio);
     pFiler->wrInt16(281, m_renderMode);
+    m_kept.write(pFiler);
 }
 
 void OdDbViewportTableRecord::dxfInFields(OdDbDxfFiler* pFiler)
 {
     OdDbSymbolTableRecord::dxfInFields(pFiler);
     odDxfExpectSubclass(pFiler, L"AcDbViewportTableRecord");
+    m_kept.clear();
     odDxfReadGroups(pFiler, [this, pFiler](int code) {
         switch (code) {
         case 10:
@@ -94,7 +124,12 @@ void OdDbViewportTableRecord::dxfInFields(OdDbDxfFiler* pFiler)
         case 281:
             m_renderMode = pFiler->rdInt16();
             break;
+        case 2:
+            // The record's name, written with the symbol table record's
+            // groups; files put it here too.
+            break;
         default:
+            m_kept.read(pFiler, code);
             break;
         }
     });

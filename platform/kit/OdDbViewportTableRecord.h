@@ -2,6 +2,7 @@
 
 #include "TqExport.h"
 
+#include "OdDbKeptGroups.h"
 #include "OdDbSymbolTableRecord.h"
 #include "OdGePoint2d.h"
 #include "OdTypes.h"
@@ -32,6 +33,17 @@ public:
     // The width shown: height times aspect ratio.
     double width() const { return m_height * m_aspectRatio; }
 
+    // What the graphics view showing the record shows now (its owner
+    // fitted, resized, zoomed or panned it), as the record's centre, height
+    // and aspect ratio. The view is what the user sees, not an edit: no undo
+    // is recorded, reactors hear only that the record is opened for modify
+    // (never that it was modified) and the drawing does not count as
+    // modified; the record itself does, so a file written next holds the
+    // view shown rather than the one it was read with. Values it holds
+    // already change nothing. A height or ratio not above zero, or not
+    // finite, is refused with OdError(eInvalidInput).
+    void setShownView(const OdGePoint2d& center, double height, double aspectRatio);
+
     void dwgOutFields(OdDbDwgFiler* pFiler) const override;
     void dwgInFields(OdDbDwgFiler* pFiler) override;
     void dxfOutFields(OdDbDxfFiler* pFiler) const override;
@@ -44,6 +56,10 @@ private:
     double m_height = 9.0;
     double m_aspectRatio = 1.0;
     OdInt16 m_renderMode = 0;
+    // Groups of its subclass the kit has no member for (view direction,
+    // snap and grid settings ...), written back after the modelled ones: the
+    // view writes this record on every drawing it shows.
+    OdDbKeptGroups m_kept;
 };
 
 using OdDbViewportTableRecordPtr = OdSmartPtr<OdDbViewportTableRecord>;

@@ -27,14 +27,19 @@ enum InputOptions : int
     kGanFromLastPoint = 0x800,
     // A point request shows a rubber band from the last point given.
     kGptRubberBand = 0x1000,
+    // Typed text the request cannot read as its value or one of its
+    // keywords (a number at a point request among it) leaves the request by
+    // OdEdOtherInput, carrying the text, instead of being refused: the
+    // command reads it its own way (a zoom scale, say).
+    kInpThrowOther = 0x2000,
 };
 } // namespace OdEd
 
 // Where a command asks its user for values. keywords: the request's
 // keyword list ("Yes No", or local names, "_" and global names); a chosen
 // keyword leaves the call by OdEdKeyword, a cancel by OdEdCancel, an empty
-// answer under OdEd::kInpThrowEmpty by OdEdEmptyInput, any other failure by
-// OdError.
+// answer under OdEd::kInpThrowEmpty by OdEdEmptyInput, other text under
+// OdEd::kInpThrowOther by OdEdOtherInput, any other failure by OdError.
 class TQ_EXPORT OdEdUserIO : public OdRxObject
 {
 public:

@@ -49,7 +49,7 @@ void OdGsView::zoomExtents(const OdGePoint3d& min, const OdGePoint3d& max)
     const double width = std::abs(max.x - min.x);
     const double height = std::abs(max.y - min.y);
     const double aspect = static_cast<double>(m_width) / m_height;
-    const double field = std::max(height, width / aspect) * 1.1;
+    const double field = std::max(height, width / aspect) * kExtentsMargin;
     if (field > 0.0)
         m_fieldHeight = field;
 }

@@ -54,8 +54,10 @@ public:
     // The camera moves by a drawing vector.
     void dolly(double dx, double dy);
     // Shows the rectangle min..max whole, with a small margin (an empty
-    // rectangle keeps the field height and centres on it).
+    // rectangle keeps the field height and centres on it): the rectangle
+    // fills the device's height or width divided by kExtentsMargin.
     void zoomExtents(const OdGePoint3d& min, const OdGePoint3d& max);
+    static constexpr double kExtentsMargin = 1.1;
 
 private:
     OdGsClientViewInfo m_clientInfo;

@@ -66,6 +66,11 @@ void CTqDisplayDeviceImpl::MakeViewWidget(OdGsView* pView)
     ShowExtents();
     QObject::connect(m_pViewWidget.get(), &CTqViewWidget::cameraChanged, m_pViewWidget.get(),
                      [this] { m_bShowsExtents = false; });
+    QObject::connect(m_pViewWidget.get(), &CTqViewWidget::regenerated, m_pViewWidget.get(),
+                     [this] {
+                         if (m_bShowsExtents)
+                             ShowExtents();
+                     });
     m_pViewWidget->show();
 }
 
@@ -84,6 +89,7 @@ void CTqDisplayDeviceImpl::ShowExtents()
         m_pActiveView->zoomExtents(OdGePoint3d(0.0, 0.0, 0.0), OdGePoint3d(1.0, 1.0, 0.0));
     }
     m_bShowsExtents = true;
+    m_pViewWidget->StoreCamera();
 }
 
 void CTqDisplayDeviceImpl::SetHighlightTest(CTqViewWidget::HighlightTest test)
@@ -110,6 +116,8 @@ void CTqDisplayDeviceImpl::Resize(int width, int height, bool bRedraw)
         m_pViewWidget->GetView()->onSize(m_size.width(), m_size.height());
         if (m_bShowsExtents)
             ShowExtents();
+        else
+            m_pViewWidget->StoreCamera();
     }
     if (bRedraw)
         Redraw();

@@ -47,11 +47,13 @@ public:
 
     // Shows the layout: the views of the layout shown before are released
     // and one view is made for the new one and made active; the view shows
-    // the viewport object viewportId (its client information says so). A
-    // widget paints it, shown at once, starting at the extents of the
-    // drawing's model space (a unit square when it is empty), as its
-    // display list measures them. A null layout
-    // id shows nothing.
+    // the viewport object viewportId (its client information says so; the
+    // widget keeps a viewport record of the drawing in step with the
+    // camera). A widget paints it, shown at once, starting at the extents
+    // of the drawing's model space (a unit square when it is empty), as its
+    // display list measures them. While the user has not zoomed or panned
+    // it, the view is fitted again when the device is resized and when the
+    // drawing asks its views to regenerate. A null layout id shows nothing.
     void SetLayout(const OdDbObjectId& layoutId,
                    const OdDbObjectId& viewportId = OdDbObjectId());
     OdDbObjectId GetLayout() const { return m_layoutId; }

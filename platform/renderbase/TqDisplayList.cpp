@@ -11,6 +11,7 @@
 #include <kit/OdDbLinetypeTableRecord.h>
 #include <kit/OdDbObjectIterator.h>
 #include <kit/OdDbRay.h>
+#include <kit/OdDbViewportTableRecord.h>
 #include <kit/OdDbXline.h>
 #include <kit/OdRxObjectImpl.h>
 
@@ -69,15 +70,21 @@ public:
     OdDbObjectId modelSpaceId;
     OdDbObjectId layerTableId;
     OdDbObjectId linetypeTableId;
+    OdDbObjectId viewportTableId;
     std::unordered_set<OdUInt64> changed;   // entities of model space
     std::set<OdDbObjectId> owners;          // of other changed entities
     bool bMembers = false;                  // entities were added or erased
     bool bRestyle = false;                  // layers, linetypes, LTSCALE
     bool bRemeasure = false;                // anything else: everything again
     std::function<void()> callback;
+    std::function<void()> regenCallback;
 
     void Heard(const OdDbObject* pObject, bool bMembership)
     {
+        // What a view shows is none of what is drawn: a zoom, or the view
+        // written into its record, costs no measuring.
+        if (OdDbViewportTableRecord::cast(pObject) || pObject->objectId() == viewportTableId)
+            return;
         if (const OdDbEntity* pEntity = OdDbEntity::cast(pObject).get()) {
             const OdDbObjectId owner = pEntity->ownerId();
             if (owner.isNull() || owner == modelSpaceId) {
@@ -143,6 +150,13 @@ public:
             bRestyle = true;
         Tell();   // GRIDMODE, LWDISPLAY and the like only change the painting
     }
+    void regenRequested(const OdDbDatabase*) override
+    {
+        bRemeasure = true;
+        Tell();
+        if (regenCallback)
+            regenCallback();
+    }
 };
 
 CTqDisplayList::CTqDisplayList(OdDbDatabase* pDatabase) : m_pDatabase(pDatabase)
@@ -153,6 +167,7 @@ CTqDisplayList::CTqDisplayList(OdDbDatabase* pDatabase) : m_pDatabase(pDatabase)
     m_pWatcher->modelSpaceId = pDatabase->getModelSpaceId();
     m_pWatcher->layerTableId = pDatabase->getLayerTableId();
     m_pWatcher->linetypeTableId = pDatabase->getLinetypeTableId();
+    m_pWatcher->viewportTableId = pDatabase->getViewportTableId();
     pDatabase->addReactor(m_pWatcher.get());
 }
 
@@ -171,6 +186,12 @@ void CTqDisplayList::SetChangedCallback(std::function<void()> callback)
 {
     if (m_pWatcher)
         m_pWatcher->callback = std::move(callback);
+}
+
+void CTqDisplayList::SetRegenCallback(std::function<void()> callback)
+{
+    if (m_pWatcher)
+        m_pWatcher->regenCallback = std::move(callback);
 }
 
 void CTqDisplayList::Sync()

@@ -23,7 +23,10 @@ class OdDbDatabase;
 // database marks what changed, and the next Sync() measures again only the
 // entities that changed (a change to a layer or linetype resolves every
 // pen again; a change to any other object but model space, such as a block
-// definition, measures everything again). Outlines are built lazily, at the
+// definition, measures everything again; the viewport records, which say
+// what a view shows and not what is drawn, change nothing). A regeneration
+// the drawing asks for (OdDbDatabase::requestRegen) drops every entry and
+// measures everything again too. Outlines are built lazily, at the
 // level of detail the painter asks for, and kept while it stays within a
 // factor of two, so a pan never builds one.
 class TQ_EXPORT CTqDisplayList
@@ -77,6 +80,9 @@ public:
     OdDbDatabase* GetDatabase() const { return m_pDatabase.get(); }
     // Called after every change the list hears of, while it happens.
     void SetChangedCallback(std::function<void()> callback);
+    // Called when the drawing asks for a regeneration, after the list has
+    // marked everything to be measured again: Extents() then measures.
+    void SetRegenCallback(std::function<void()> callback);
 
     // Brings the entries up to date with the drawing.
     void Sync();

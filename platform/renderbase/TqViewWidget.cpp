@@ -4,6 +4,7 @@
 #include "TqDisplayList.h"
 #include "TqEntityOutline.h"
 #include "TqInputPointManagerImpl.h"
+#include "TqViewRecordLink.h"
 
 #include <kernel/TqDocument.h>
 #include <kernel/TqTracker.h>
@@ -499,6 +500,12 @@ CTqViewWidget::CTqViewWidget(CTqDocument* pDocument, OdGsView* pView, QWidget* p
     setFocusPolicy(Qt::WheelFocus);
     resize(kDefaultWidth, kDefaultHeight);
     m_pView->onSize(width(), height());
+    // Its owner fits the camera next and writes it into the record then.
+    OdGsClientViewInfo info;
+    m_pView->clientViewInfo(info);
+    if (info.viewportObjectId.database())
+        m_pRecordLink = std::make_unique<CTqViewRecordLink>(info.viewportObjectId,
+                                                            [this] { FollowRecord(); });
     m_restTimer.setSingleShot(true);
     m_restTimer.setInterval(kRestMilliseconds);
     connect(&m_restTimer, &QTimer::timeout, this, [this] {
@@ -523,6 +530,10 @@ CTqDisplayList* CTqViewWidget::GetDisplayList() const
         m_pDisplayList = std::make_unique<CTqDisplayList>(pDatabase);
         CTqViewWidget* pSelf = const_cast<CTqViewWidget*>(this);
         m_pDisplayList->SetChangedCallback([pSelf] { pSelf->update(); });
+        m_pDisplayList->SetRegenCallback([pSelf] {
+            pSelf->update();
+            emit pSelf->regenerated();
+        });
     }
     return m_pDisplayList.get();
 }
@@ -540,8 +551,33 @@ int CTqViewWidget::LineWeightPixels(int lineWeight)
 
 void CTqViewWidget::FollowSize() const
 {
-    if (m_pView->deviceWidth() != width() || m_pView->deviceHeight() != height())
+    if (m_pView->deviceWidth() != width() || m_pView->deviceHeight() != height()) {
         m_pView->onSize(width(), height());
+        WriteCamera();   // the record's shape is the device's
+    }
+}
+
+void CTqViewWidget::WriteCamera() const
+{
+    if (m_pRecordLink && !m_bFollowing)
+        m_pRecordLink->Store(*m_pView);
+}
+
+void CTqViewWidget::StoreCamera()
+{
+    WriteCamera();
+    update();
+}
+
+void CTqViewWidget::FollowRecord()
+{
+    m_bFollowing = true;
+    const bool bMoved = m_pRecordLink->Apply(*m_pView);
+    m_bFollowing = false;
+    if (!bMoved)
+        return;
+    update();
+    emit cameraChanged();
 }
 
 OdGePoint3d CTqViewWidget::DeviceToWorld(const QPointF& devicePoint) const
@@ -835,6 +871,7 @@ void CTqViewWidget::wheelEvent(QWheelEvent* pEvent)
     m_pView->zoom(std::pow(kZoomPerNotch, notches));
     const OdGePoint3d after = DeviceToWorld(cursor);
     m_pView->dolly(before.x - after.x, before.y - after.y);
+    WriteCamera();
     pEvent->accept();
     StartMotion();
     update();
@@ -859,6 +896,7 @@ void CTqViewWidget::mouseMoveEvent(QMouseEvent* pEvent)
         const OdGePoint3d from = DeviceToWorld(m_panFrom);
         const OdGePoint3d to = DeviceToWorld(pEvent->pos());
         m_pView->dolly(from.x - to.x, from.y - to.y);
+        WriteCamera();
         m_panFrom = pEvent->pos();
         emit cameraChanged();
     }

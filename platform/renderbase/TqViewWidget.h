@@ -15,6 +15,7 @@
 
 class CTqDisplayList;
 class CTqDocument;
+class CTqViewRecordLink;
 class CTqInputPointManagerImpl;
 
 // The drawing view of a document: paints the entities of the drawing's
@@ -28,7 +29,12 @@ class CTqInputPointManagerImpl;
 // zooms about the cursor and a middle-button drag pans; both move the
 // view's camera, and while they go on lines are drawn without antialiasing
 // so the view keeps up. It never edits the drawing, and keeps the view's
-// device size equal to its own.
+// device size equal to its own. When its view shows a viewport record of
+// the drawing (its client information names one), the record holds the
+// camera: every change of the camera here (the view made or fitted by its
+// device, resized, the wheel, a pan) is written into it as the view shown,
+// quietly, and the camera follows every change of the record made in the
+// drawing (a command's zoom or pan, an undo).
 class TQ_EXPORT CTqViewWidget : public QWidget
 {
     Q_OBJECT
@@ -73,9 +79,17 @@ public:
     // A line weight (hundredths of a millimetre) as drawn with LWDISPLAY on.
     static int LineWeightPixels(int lineWeight);
 
+    // The view's camera was set by the widget's owner (fitted to the
+    // extents): the viewport record takes it, and the widget repaints.
+    void StoreCamera();
+
 signals:
-    // The user zoomed or panned.
+    // The user zoomed or panned: here, or by a change of the viewport
+    // record (a command's zoom, an undo).
     void cameraChanged();
+    // The drawing asked its views to build what they show again: the
+    // display list measures every entity again at the next paint.
+    void regenerated();
 
 protected:
     void paintEvent(QPaintEvent* pEvent) override;
@@ -94,6 +108,10 @@ private:
     void PaintTrackers(QPainter& painter) const;
     // A pan or zoom is going on: the view is drawn for speed until it rests.
     void StartMotion();
+    // The record, when the view shows one, takes the camera.
+    void WriteCamera() const;
+    // The camera takes the record's view after the drawing changed it.
+    void FollowRecord();
 
     CTqDocument* m_pDocument;
     OdGsViewPtr m_pView;
@@ -105,4 +123,8 @@ private:
     bool m_bInMotion = false;
     QTimer m_restTimer;
     mutable std::unique_ptr<CTqDisplayList> m_pDisplayList;
+    // Null when the view shows no viewport record.
+    std::unique_ptr<CTqViewRecordLink> m_pRecordLink;
+    // The camera is following the record: nothing is written back.
+    bool m_bFollowing = false;
 };

@@ -497,18 +497,18 @@ TEST_F(TqCommandDispatchTest, TheTwelfthStackedCommandIsRefused)
 
 TEST_F(TqCommandDispatchTest, EachDocumentKeepsItsOwnCommandHistory)
 {
-    AddCounter(L"LINE");
-    AddCounter(L"CIRCLE");
+    AddCounter(L"SKETCHA");
+    AddCounter(L"SKETCHB");
     CTqDocumentImpl* pOther = Open();
-    Type(L"LINE\n", m_pDocument);
-    Type(L"CIRCLE\n", pOther);
-    Type(L"_LINE\n", pOther);
+    Type(L"SKETCHA\n", m_pDocument);
+    Type(L"SKETCHB\n", pOther);
+    Type(L"_SKETCHA\n", pOther);
     EXPECT_EQ(m_pDocument->GetCommandNames().GetValues(),
-              std::vector<CTqString>({CTqString(L"LINE")}));
+              std::vector<CTqString>({CTqString(L"SKETCHA")}));
     EXPECT_EQ(pOther->GetCommandNames().GetValues(),
-              std::vector<CTqString>({CTqString(L"CIRCLE"), CTqString(L"LINE")}));
-    EXPECT_EQ(m_pDocument->GetLastCommandName(false), CTqString(L"LINE"));
-    EXPECT_EQ(pOther->GetLastCommandName(false), CTqString(L"LINE"));
+              std::vector<CTqString>({CTqString(L"SKETCHB"), CTqString(L"SKETCHA")}));
+    EXPECT_EQ(m_pDocument->GetLastCommandName(false), CTqString(L"SKETCHA"));
+    EXPECT_EQ(pOther->GetLastCommandName(false), CTqString(L"SKETCHA"));
 }
 
 // Multiple mode queues each command again behind the input being read;

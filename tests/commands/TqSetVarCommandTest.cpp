@@ -6,6 +6,8 @@
 #include <commands/TqExecutionContextImpl.h>
 #include <commands/TqSendCommand.h>
 
+#include <kernel/TqTestUtils.h>
+
 #include <kit/OdDbDatabase.h>
 #include <kit/OdResBuf.h>
 #include <kit/OdRxDictionary.h>
@@ -213,7 +215,11 @@ TEST_F(TqSetVarCommandTest, AnAngleIsAskedForInTheDrawingsUnits)
     EXPECT_EQ(Lines(), QString());
 
     m_hub.m_exactOutput.clear();
+    // Prompts are shown only where there is a screen to show them on.
+    const bool bHadScreen = CTqTestUtils::IsGUIEnabled();
+    CTqTestUtils::SetGUIEnabled(true);
     EXPECT_NE(Type(L"_SETVAR\nTQTESTANGLE\n\n"), TqResult::kError);
+    CTqTestUtils::SetGUIEnabled(bHadScreen);
     EXPECT_NEAR(TestAngleVariable::s_radians, M_PI / 2, 1e-12);
     // The command line shows prompts as rich text.
     EXPECT_TRUE(Shown().contains("Enter new value for TQTESTANGLE &lt;90&gt;"))

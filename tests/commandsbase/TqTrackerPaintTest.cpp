@@ -4,6 +4,7 @@
 #include <commandsbase/TqBigCrossCursor.h>
 #include <commandsbase/TqFrameTracker.h>
 #include <commandsbase/TqPickboxCursor.h>
+#include <commandsbase/TqUserIOLineTracker.h>
 
 #include <renderbase/TqInputPointManagerImpl.h>
 #include <renderbase/TqViewWidget.h>
@@ -311,4 +312,22 @@ TEST_F(TrackerPaint, ADrawingWithHighlightsAndACrossingFrame)
     const QPixmap shot = pScreen->grabWindow(m_pWidget->winId());
     ASSERT_TRUE(shot.save(path)) << path.toStdString();
     std::printf("screenshot saved as %s\n", qPrintable(path));
+}
+
+// A point request's rubber band runs from its base point to the cursor and
+// follows the cursor, as a person drawing a line expects.
+TEST_F(TrackerPaint, RubberBandsRunFromTheBasePointToTheCursor)
+{
+    // The base point (0,0) is the pixel (160,100).
+    CTqUserIOLineTracker band(nullptr, OdGePoint3d(0, 0, 0), false, false);
+    m_pManager->AddTracker(&band, false);
+    for (const QPoint& cursor : {QPoint(260, 100), QPoint(160, 20)}) {
+        MoveMouse(m_pWidget.get(), cursor);
+        const QImage image = Grab();
+        const QPoint middle = (cursor + QPoint(160, 100)) / 2;
+        EXPECT_TRUE(IsLine(image.pixel(middle))) << middle.x() << "," << middle.y();
+    }
+    EXPECT_EQ(band.GetEndPoint(), OdGePoint3d(0, 8, 0)) << "the end follows the cursor";
+    EXPECT_FALSE(IsLine(Grab().pixel(210, 100))) << "the band left where the cursor was";
+    m_pManager->RemoveTracker(&band);
 }

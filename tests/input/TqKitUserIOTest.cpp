@@ -6,7 +6,10 @@
 #include <kit/OdDbUserIO.h>
 #include <kit/OdEdPointTracker.h>
 #include <kit/OdEdKeyword.h>
+#include <kit/OdEdOtherInput.h>
 #include <kit/OdError.h>
+#include <kit/OdGsView.h>
+#include <kit/OdResBuf.h>
 
 #include <gtest/gtest.h>
 
@@ -32,6 +35,8 @@ QString outcomeOf(const std::function<QString()>& call)
         return call();
     } catch (const OdEdKeyword& keyword) {
         return QStringLiteral("keyword %1 %2").arg(keyword.keywordIndex()).arg(keyword.keyword().toQString());
+    } catch (const OdEdOtherInput& other) {
+        return QStringLiteral("other ") + other.string().toQString();
     } catch (const OdEdCancel&) {
         return QStringLiteral("cancel");
     } catch (const OdError& error) {
@@ -51,6 +56,10 @@ TEST_F(TqKitUserIOTest, KitCallsAnswerByTheKitsConventions)
     ASSERT_NE(pIO, nullptr);
     CTqFollowingPointTracker follower;
     const QString point = QStringLiteral("%1,%2");
+    const auto pointOrOther = [&] {
+        const OdGePoint3d p = pIO->getPoint(L"Point", OdEd::kInpThrowOther, nullptr, L"Left Right");
+        return point.arg(p.x).arg(p.y);
+    };
     struct Row
     {
         const char* why;
@@ -81,6 +90,13 @@ TEST_F(TqKitUserIOTest, KitCallsAnswerByTheKitsConventions)
          L"", "keyword 0 _LEFT"},
         {"a distance", [&] { return QString::number(pIO->getDist(L"Length", 0, 0.0, L"", nullptr)); },
          L"12.5", "12.5"},
+        {"other input: text that is no point leaves with the text", pointOrOther, L"2x",
+         "other 2x"},
+        {"other input: a number is no distance along a rubber band then", pointOrOther, L"5",
+         "other 5"},
+        {"other input: a keyword still leaves by OdEdKeyword", pointOrOther, L"r",
+         "keyword 1 _Right"},
+        {"other input: a point is still a point", pointOrOther, L"3,4", "3,4"},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.why);
@@ -146,4 +162,45 @@ TEST_F(TqKitUserIOTest, FromTheLastPointMeansTheDrawingsLastPoint)
     EXPECT_EQ(relative, OdGePoint3d(11, 0, 0)) << "relative to the point the command set";
     EXPECT_NEAR(angle, 90 * kDegree, 1e-9) << "from the point given last";
     EXPECT_EQ(LastPoint(), OdGePoint3d(11, 0, 0));
+}
+
+// A zoom scale typed for a kit command is read by the engine: "nX" and
+// "nXP" relative to the view shown, a bare number relative to the drawing
+// limits as the active view's shape fits them.
+TEST_F(TqKitUserIOTest, ZoomScalesAreReadRelativeToTheViewOrTheLimits)
+{
+    OdDbUserIO* pIO = dynamic_cast<OdDbUserIO*>(m_pDocument->userIO());
+    ASSERT_NE(pIO, nullptr);
+    const auto setPoint = [&](const OdChar* name, const OdGePoint2d& point) {
+        const OdResBufPtr pValue = OdResBuf::newRb(OdResBuf::kRtPoint2d);
+        pValue->setPoint2d(point);
+        m_pDb->setHeaderValue(name, pValue.get());
+    };
+    setPoint(L"LIMMIN", OdGePoint2d(0, 0));
+    setPoint(L"LIMMAX", OdGePoint2d(300, 100));   // wider than the view: its width fits
+    OdGsView* pView = m_pDocument->GetActiveTqView();
+    ASSERT_NE(pView, nullptr);
+    pView->onSize(200, 100);
+    pView->setView(OdGePoint3d(), 75);   // the limits whole need a height of 150
+
+    struct Row
+    {
+        const wchar_t* text;
+        QString outcome;
+    };
+    const Row rows[] = {
+        {L"2x", "2"},    {L"1/4XP", "0.25"}, {L"2", "1"},   {L"1/2", "0.25"},
+        {L"0x", "error"}, {L"-2", "error"},   {L"abc", "error"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(QString::fromWCharArray(row.text).toStdString());
+        QString outcome;
+        try {
+            outcome = QString::number(pIO->zoomScale(row.text));
+        } catch (const OdError& error) {
+            EXPECT_EQ(error.code(), eInvalidInput);
+            outcome = "error";
+        }
+        EXPECT_EQ(outcome, row.outcome);
+    }
 }

@@ -239,7 +239,8 @@ TEST_F(PromptTexts, ZoomScales)
     const Row rows[] = {
         {L"2x", 5100, 2.0},   {L"1/2X", 5100, 0.5}, {L"2xp", 5100, 2.0},
         {L"3q", -5001, 0.0},  {L"1/0", -5001, 0.0}, {L"1/", -5001, 0.0},
-        {L"x", -5001, 0.0},   {L"", -5001, 0.0},
+        {L"x", -5001, 0.0},   {L"", -5001, 0.0},  {L"-2x", -5001, 0.0},
+        {L"0X", -5001, 0.0},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(QString::fromWCharArray(row.text).toStdString());

@@ -850,11 +850,9 @@ public:
     // A zoom scale read by GetZoomScale; text that is no scale throws
     // OdError(eInvalidInput) naming it.
     double zoomScale(const OdString& text) override;
-    // The drawing's LASTPOINT, which every point answered sets: a kit
-    // command's rubber band, relative points and distances and angles from
-    // the last point start there (the origin without a drawing). Setting it
-    // tells no one, as the engine's own requests do. No rubber band or
-    // frame is made for kit commands' own tracking.
+    // The drawing's LASTPOINT, which every point request keeps (the origin
+    // without a drawing); setting it is quiet. No rubber band or frame is
+    // made for kit commands: they ask for them by the request options.
     OdGePoint3d getLASTPOINT() const override;
     void setLASTPOINT(const OdGePoint3d& point) override;
     OdSmartPtr<OdEdPointTracker> createRubberBand(const OdGePoint3d&) override;

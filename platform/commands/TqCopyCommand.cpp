@@ -53,7 +53,7 @@ void CTqCopyCommand::Run(OdDbUserIO* pIO, OdDbDatabase* pDb)
         sources.push_back(std::move(source));
     }
 
-    PutLine(pIO, OdString(IsMultiple(pDb) ? tr("Current settings: Copy mode = Multiple")
+    pIO->putString(OdString(IsMultiple(pDb) ? tr("Current settings: Copy mode = Multiple")
                                           : tr("Current settings: Copy mode = Single")));
     Copies copies;
     // Every point copies the same kinds: the sources left out of one copy
@@ -100,7 +100,7 @@ void CTqCopyCommand::Run(OdDbUserIO* pIO, OdDbDatabase* pDb)
                 if (keyword.keywordIndex() != kUndoKeyword)
                     break;
                 if (!UndoLast(copies))
-                    PutLine(pIO, OdString(tr("Nothing to undo.")));
+                    pIO->putString(OdString(tr("Nothing to undo.")));
             }
         }
     }
@@ -151,7 +151,7 @@ void CTqCopyCommand::AskMode(OdDbUserIO* pIO, OdDbDatabase* pDb)
                         L"Single Multiple", bMultiple ? 1 : 0);
     } catch (const OdEdKeyword& keyword) {
         if (!SetIntVariable(pDb, L"COPYMODE", keyword.keywordIndex() == 0 ? 1 : 0))
-            PutLine(pIO, OdString(tr("The copy mode cannot be changed here (COPYMODE).")));
+            pIO->putString(OdString(tr("The copy mode cannot be changed here (COPYMODE).")));
     }
 }
 
@@ -164,7 +164,7 @@ bool CTqCopyCommand::IsMultiple(OdDbDatabase* pDb)
 void CTqCopyCommand::ReportUncopied(OdDbUserIO* pIO, int count)
 {
     if (count == 1)
-        PutLine(pIO, OdString(tr("1 object cannot be copied and was left out.")));
+        pIO->putString(OdString(tr("1 object cannot be copied and was left out.")));
     else if (count > 1)
-        PutLine(pIO, OdString(tr("%1 objects cannot be copied and were left out.").arg(count)));
+        pIO->putString(OdString(tr("%1 objects cannot be copied and were left out.").arg(count)));
 }

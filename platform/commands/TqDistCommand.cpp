@@ -41,9 +41,9 @@ void CTqDistCommand::Run(OdDbUserIO* pIO, OdDbDatabase* pDb)
         pIO->getPoint(OdString(tr("Specify second point:")), OdEd::kGptRubberBand);
     const OdGeVector3d delta = second - first;
     const double inPlane = std::hypot(delta.x, delta.y);
-    PutLine(pIO, OdString(tr("Distance = %1, Angle in XY Plane = %2, Angle from XY Plane = %3")
+    pIO->putString(OdString(tr("Distance = %1, Angle in XY Plane = %2, Angle from XY Plane = %3")
                               .arg(FormatDistance(pDb, delta.length()).toQString(),
                                    FormatAngle(pDb, AngleInXYPlane(delta)).toQString(),
                                    FormatAngle(pDb, std::atan2(delta.z, inPlane)).toQString())));
-    PutLine(pIO, DeltaLine(pDb, delta));
+    pIO->putString(DeltaLine(pDb, delta));
 }

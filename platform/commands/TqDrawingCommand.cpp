@@ -8,7 +8,6 @@
 #include <kit/OdDbEntity.h>
 #include <kit/OdDbUserIO.h>
 #include <kit/OdEdCommandContext.h>
-#include <kit/OdEdUserIO.h>
 #include <kit/OdError.h>
 #include <kit/OdResBuf.h>
 
@@ -140,9 +139,4 @@ bool CTqDrawingCommand::CircleThrough(const OdGePoint3d& a, const OdGePoint3d& b
     center = OdGePoint3d(a.x + ux, a.y + uy, a.z);
     radius = std::hypot(ux, uy);
     return true;
-}
-
-void CTqDrawingCommand::PutLine(OdEdUserIO* pIO, const OdString& text)
-{
-    pIO->putString(text);
 }

@@ -9,7 +9,6 @@
 class OdDbDatabase;
 class OdDbEntity;
 class OdDbUserIO;
-class OdEdUserIO;
 
 // A drawing or editing command of the command module. It works only
 // through what every command is given, the document's user input
@@ -52,9 +51,6 @@ public:
     static OdString FormatDistance(OdDbDatabase* pDb, double value);
     static OdString FormatPoint(OdDbDatabase* pDb, const OdGePoint3d& point);
     static OdString FormatAngle(OdDbDatabase* pDb, double radians);
-    // A line of its own on the command line, which every output device
-    // hears too.
-    static void PutLine(OdEdUserIO* pIO, const OdString& text);
 
     // The circle in the XY plane through three points (at the first one's
     // elevation); false when they lie on one line.

@@ -1,7 +1,5 @@
 #include "TqEditSelection.h"
 
-#include "TqDrawingCommand.h"
-
 #include <kit/OdDbEntity.h>
 #include <kit/OdDbLayerTableRecord.h>
 #include <kit/OdDbSelectionSet.h>
@@ -62,10 +60,9 @@ std::vector<OdDbObjectId> CTqEditSelection::Ask(OdDbUserIO* pIO, Use use)
         ids.push_back(id);
     }
     if (nLocked == 1)
-        CTqDrawingCommand::PutLine(pIO, OdString(tr("1 was on a locked layer.")));
+        pIO->putString(OdString(tr("1 was on a locked layer.")));
     else if (nLocked > 1)
-        CTqDrawingCommand::PutLine(
-            pIO, OdString(tr("%1 were on a locked layer.").arg(nLocked)));
+        pIO->putString(OdString(tr("%1 were on a locked layer.").arg(nLocked)));
     return ids;
 }
 
@@ -84,10 +81,8 @@ int CTqEditSelection::TransformAll(const std::vector<OdDbObjectId>& ids,
 void CTqEditSelection::ReportUnchanged(OdDbUserIO* pIO, int count)
 {
     if (count == 1)
-        CTqDrawingCommand::PutLine(
-            pIO, OdString(tr("1 object cannot be transformed and was left as it was.")));
+        pIO->putString(OdString(tr("1 object cannot be transformed and was left as it was.")));
     else if (count > 1)
-        CTqDrawingCommand::PutLine(
-            pIO, OdString(tr("%1 objects cannot be transformed and were left as they were.")
+        pIO->putString(OdString(tr("%1 objects cannot be transformed and were left as they were.")
                               .arg(count)));
 }

@@ -169,7 +169,7 @@ void CTqLayerCommand::ListLayers(OdDbUserIO* pIO, OdDbDatabase* pDb)
             listed.push_back(pLayer);
     }
     if (listed.empty()) {
-        PutLine(pIO, OdString(tr("No matching layer names found.")));
+        pIO->putString(OdString(tr("No matching layer names found.")));
         return;
     }
     std::sort(listed.begin(), listed.end(),
@@ -187,16 +187,16 @@ void CTqLayerCommand::ListLayers(OdDbUserIO* pIO, OdDbDatabase* pDb)
     }
     width += 2;
     stateWidth += 2;
-    PutLine(pIO, OdString(tr("Layer name").leftJustified(width) + tr("State").leftJustified(stateWidth)
+    pIO->putString(OdString(tr("Layer name").leftJustified(width) + tr("State").leftJustified(stateWidth)
                           + tr("Color").leftJustified(7) + tr("Linetype")));
     for (const OdDbLayerTableRecordPtr& pLayer : listed) {
-        PutLine(pIO, OdString(pLayer->getName().toQString().leftJustified(width)
+        pIO->putString(OdString(pLayer->getName().toQString().leftJustified(width)
                               + stateOf(pLayer.get()).leftJustified(stateWidth)
                               + QString::number(pLayer->colorIndex()).leftJustified(7)
                               + OdDbSymbolTableRecord::nameOf(pLayer->linetypeObjectId())
                                     .toQString()));
     }
-    PutLine(pIO, OdString(tr("Current layer: \"%1\"")
+    pIO->putString(OdString(tr("Current layer: \"%1\"")
                               .arg(OdDbSymbolTableRecord::nameOf(pDb->getCLAYER()).toQString())));
 }
 
@@ -208,7 +208,7 @@ void CTqLayerCommand::MakeLayer(OdDbUserIO* pIO, OdDbDatabase* pDb)
     OdDbLayerTableRecordPtr pLayer = findLayer(pDb, name);
     if (pLayer.isNull()) {
         if (!isValidLayerName(name)) {
-            PutLine(pIO, OdString(tr("Invalid layer name: \"%1\".").arg(name)));
+            pIO->putString(OdString(tr("Invalid layer name: \"%1\".").arg(name)));
             return;
         }
         pLayer = addLayer(pDb, name);
@@ -223,7 +223,7 @@ void CTqLayerCommand::SetLayer(OdDbUserIO* pIO, OdDbDatabase* pDb)
         return;
     const OdDbLayerTableRecordPtr pLayer = findLayer(pDb, name);
     if (pLayer.isNull()) {
-        PutLine(pIO, OdString(tr("Cannot find layer \"%1\".").arg(name)));
+        pIO->putString(OdString(tr("Cannot find layer \"%1\".").arg(name)));
         return;
     }
     MakeCurrent(pIO, pDb, pLayer.get());
@@ -236,7 +236,7 @@ void CTqLayerCommand::NewLayers(OdDbUserIO* pIO, OdDbDatabase* pDb)
         if (!findLayer(pDb, name).isNull())
             continue;
         if (!isValidLayerName(name)) {
-            PutLine(pIO, OdString(tr("Invalid layer name: \"%1\".").arg(name)));
+            pIO->putString(OdString(tr("Invalid layer name: \"%1\".").arg(name)));
             continue;
         }
         addLayer(pDb, name);
@@ -273,12 +273,12 @@ void CTqLayerCommand::ChangeLayers(OdDbUserIO* pIO, OdDbDatabase* pDb, Change ch
             if (!pLayer->isOff()) {
                 pLayer->setIsOff(true);
                 if (bCurrent)
-                    PutLine(pIO, OdString(tr("The current layer is turned off.")));
+                    pIO->putString(OdString(tr("The current layer is turned off.")));
             }
             break;
         case Change::Freeze:
             if (bCurrent)
-                PutLine(pIO, OdString(tr("Cannot freeze the current layer.")));
+                pIO->putString(OdString(tr("Cannot freeze the current layer.")));
             else if (!pLayer->isFrozen())
                 pLayer->setIsFrozen(true);
             break;
@@ -289,14 +289,14 @@ void CTqLayerCommand::ChangeLayers(OdDbUserIO* pIO, OdDbDatabase* pDb, Change ch
         }
     }
     if (!bMatched)
-        PutLine(pIO, OdString(tr("No matching layer names found.")));
+        pIO->putString(OdString(tr("No matching layer names found.")));
 }
 
 void CTqLayerCommand::MakeCurrent(OdDbUserIO* pIO, OdDbDatabase* pDb,
                                   OdDbLayerTableRecord* pLayer)
 {
     if (pLayer->isFrozen()) {
-        PutLine(pIO, OdString(tr("Cannot make the frozen layer \"%1\" current.")
+        pIO->putString(OdString(tr("Cannot make the frozen layer \"%1\" current.")
                                   .arg(pLayer->getName().toQString())));
         return;
     }

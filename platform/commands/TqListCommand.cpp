@@ -37,7 +37,7 @@ public:
 
     void Line(const QString& text) const
     {
-        CTqDrawingCommand::PutLine(m_pIO, OdString(QLatin1String(kIndent) + text));
+        m_pIO->putString(OdString(QLatin1String(kIndent) + text));
     }
     QString Distance(double value) const
     {
@@ -207,7 +207,7 @@ void CTqListCommand::Run(OdDbUserIO* pIO, OdDbDatabase* pDb)
 void CTqListCommand::ListEntity(OdDbUserIO* pIO, OdDbDatabase* pDb, const OdDbEntity* pEntity)
 {
     const EntityLines out(pIO, pDb);
-    PutLine(pIO, OdString(tr("%1  Layer: \"%2\"")
+    pIO->putString(OdString(tr("%1  Layer: \"%2\"")
                               .arg(pEntity->isA()->dxfName().toQString(),
                                    pEntity->layer().toQString())));
     out.Line(tr("Space: %1").arg(spaceOf(pEntity, pDb)));

@@ -52,6 +52,7 @@ void TqEditCommandsFixture::SetUp()
     pView->raise();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(pView));
     TakeLines();
+    TakeEngineLines();
 }
 
 OdDbObjectId TqEditCommandsFixture::AddLine(double x1, double y1, double x2, double y2,
@@ -121,6 +122,11 @@ QStringList TqEditCommandsFixture::ModelSpace() const
 }
 
 QStringList TqEditCommandsFixture::TakeLines()
+{
+    return m_hub.TakeTexts();
+}
+
+QStringList TqEditCommandsFixture::TakeEngineLines()
 {
     QStringList lines;
     for (const auto& output : m_hub.m_exactOutput) {

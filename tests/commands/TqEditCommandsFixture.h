@@ -13,7 +13,7 @@
 // the drawing and editing commands among them, and a view to select in:
 // 400 x 300 pixels, one drawing unit a pixel around (50, 5). A test types
 // whole command lines, answers included ("MOVE\nALL\n\n0,0\n5,5\n"), and
-// reads the drawing and the lines the commands wrote.
+// reads the drawing and the lines the commands and the input wrote.
 class TqEditCommandsFixture : public TqUndoTestDrawing
 {
 protected:
@@ -34,10 +34,13 @@ protected:
     // Every entity of model space that is not erased, described, in order.
     QStringList ModelSpace() const;
 
-    // The lines the commands wrote on the command line since the last
-    // call (prompts and the echo of answers left out), without their
-    // leading line feed.
+    // The lines the commands wrote since the last call: their output,
+    // which every output device hears.
     QStringList TakeLines();
+    // What the input engine wrote on the command line since the last call,
+    // prompts and the echo of answers left out ("2 found", its refusals),
+    // without the leading line feed.
+    QStringList TakeEngineLines();
     // Whether the last command ended and left nothing running.
     bool Idle() const;
 

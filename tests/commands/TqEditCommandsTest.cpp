@@ -154,8 +154,9 @@ TEST_F(TqEditCommandsTest, ScaleRefusesZeroAndNegativeFactorsAndAsksAgain)
     Type(L"SCALE\nALL\n\n0,0\n0\n-2\n2\n");
     EXPECT_TRUE(Idle());
     EXPECT_EQ(ModelSpace(), (QStringList{"LINE 0,0 20,0", "CIRCLE 60,0 r4"}));
-    EXPECT_EQ(TakeLines(), (QStringList{"2 found", "Value must be positive and nonzero.",
-                                        "Value must be positive and nonzero."}));
+    EXPECT_EQ(TakeEngineLines(), (QStringList{"2 found", "Value must be positive and nonzero.",
+                                              "Value must be positive and nonzero."}));
+    EXPECT_EQ(TakeLines(), QStringList());
 }
 
 // ERASE through the ways of selecting: the drawing is L1, L2 and C1, C1
@@ -214,13 +215,14 @@ TEST_F(TqEditCommandsTest, EntitiesOnALockedLayerAreLeftOutAndCounted)
         int locked;
         int unlocked;
         const wchar_t* typed;
-        QStringList lines;
+        QString found;
+        QString message;
     };
     const Row rows[] = {
-        {"one of two", 1, 1, L"MOVE\nALL\n\n0,0\n0,1\n", {"2 found", "1 was on a locked layer."}},
-        {"two of three", 2, 1, L"ERASE\nALL\n\n", {"3 found", "2 were on a locked layer."}},
-        {"all of them: nothing more is asked", 2, 0, L"ROTATE\nALL\n\n",
-         {"2 found", "2 were on a locked layer."}},
+        {"one of two", 1, 1, L"MOVE\nALL\n\n0,0\n0,1\n", "2 found", "1 was on a locked layer."},
+        {"two of three", 2, 1, L"ERASE\nALL\n\n", "3 found", "2 were on a locked layer."},
+        {"all of them: nothing more is asked", 2, 0, L"ROTATE\nALL\n\n", "2 found",
+         "2 were on a locked layer."},
     };
     AddLayer(L"LOCKED", true);
     for (const Row& row : rows) {
@@ -232,9 +234,11 @@ TEST_F(TqEditCommandsTest, EntitiesOnALockedLayerAreLeftOutAndCounted)
             ids.push_back(AddLine(0, i, 10, i));
         const QStringList before = ModelSpace();
         TakeLines();
+        TakeEngineLines();
         Type(row.typed);
         EXPECT_TRUE(Idle());
-        EXPECT_EQ(TakeLines(), row.lines);
+        EXPECT_EQ(TakeEngineLines(), QStringList{row.found}) << "the input counts them all";
+        EXPECT_EQ(TakeLines(), QStringList{row.message});
         for (int i = 0; i < row.locked; ++i)
             EXPECT_EQ(Describe(ids[i]), before[i]) << "a locked entity stays as it was";
         for (const OdDbObjectId& id : ids) {

@@ -44,8 +44,7 @@ TEST_F(TqInquiryCommandsTest, ListWritesALineWhole)
     Type(L"LIST\nALL\n\n");
     EXPECT_TRUE(Idle());
     const QString handle = id.getHandle().ascii().toQString();
-    EXPECT_EQ(TakeLines(), (QStringList{"1 found",
-                                        "LINE  Layer: \"WALLS\"",
+    EXPECT_EQ(TakeLines(), (QStringList{"LINE  Layer: \"WALLS\"",
                                         "    Space: Model space",
                                         "    Handle = " + handle,
                                         "    from point = 1.0000,1.0000,0.0000",
@@ -156,11 +155,11 @@ TEST_F(TqInquiryCommandsTest, ListMeasuresEachKind)
         Type(L"LIST\nL\n\n");
         EXPECT_TRUE(Idle());
         const QStringList lines = TakeLines();
-        ASSERT_GE(lines.size(), 4);
-        EXPECT_EQ(lines[1], pEntity->isA()->dxfName().toQString() + "  Layer: \"LOCKED\"");
-        EXPECT_EQ(lines[3], "    Handle = " + id.getHandle().ascii().toQString());
+        ASSERT_GE(lines.size(), 3);
+        EXPECT_EQ(lines[0], pEntity->isA()->dxfName().toQString() + "  Layer: \"LOCKED\"");
+        EXPECT_EQ(lines[2], "    Handle = " + id.getHandle().ascii().toQString());
         QStringList geometry;
-        for (const QString& line : lines.mid(4))
+        for (const QString& line : lines.mid(3))
             geometry << line.mid(4);
         EXPECT_EQ(geometry, row.geometry);
         pEntity->erase();

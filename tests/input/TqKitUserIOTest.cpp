@@ -134,6 +134,36 @@ TEST_F(TqKitUserIOTest, AnErrorNamesTheCall)
     EXPECT_EQ(outcome, "error: error in getPoint()");
 }
 
+// A kit command's rubber band, relative points, and distances and angles
+// shown by a point start at the drawing's last point: the one given last,
+// or the one the command set.
+TEST_F(TqKitUserIOTest, FromTheLastPointMeansTheDrawingsLastPoint)
+{
+    OdDbUserIO* pIO = dynamic_cast<OdDbUserIO*>(m_pDocument->userIO());
+    ASSERT_NE(pIO, nullptr);
+    for (const wchar_t* answer : {L"3,4", L"3,8", L"@1,0", L"11,5"})
+        AnswerTyping(answer);
+    OdGePoint3d first;
+    OdGePoint3d relative;
+    double distance = 0.0;
+    double angle = 0.0;
+    OdGePoint3d lastAfterSet;
+    RunCommand([&] {
+        first = pIO->getPoint(L"Point");
+        distance = pIO->getDist(L"Length", OdEd::kGdsFromLastPoint);
+        pIO->setLASTPOINT(OdGePoint3d(10, 0, 0));
+        lastAfterSet = pIO->getLASTPOINT();
+        relative = pIO->getPoint(L"Next", OdEd::kGptRubberBand);
+        angle = pIO->getAngle(L"Angle", OdEd::kGanFromLastPoint);
+    });
+    EXPECT_EQ(first, OdGePoint3d(3, 4, 0));
+    EXPECT_NEAR(distance, 4.0, 1e-9) << "from the point given before";
+    EXPECT_EQ(lastAfterSet, OdGePoint3d(10, 0, 0));
+    EXPECT_EQ(relative, OdGePoint3d(11, 0, 0)) << "relative to the point the command set";
+    EXPECT_NEAR(angle, 90 * kDegree, 1e-9) << "from the point given last";
+    EXPECT_EQ(LastPoint(), OdGePoint3d(11, 0, 0));
+}
+
 // A zoom scale typed for a kit command is read by the engine: "nX" and
 // "nXP" relative to the view shown, a bare number relative to the drawing
 // limits as the active view's shape fits them.
@@ -173,34 +203,4 @@ TEST_F(TqKitUserIOTest, ZoomScalesAreReadRelativeToTheViewOrTheLimits)
         }
         EXPECT_EQ(outcome, row.outcome);
     }
-}
-
-// A kit command's rubber band, relative points, and distances and angles
-// shown by a point start at the drawing's last point: the one given last,
-// or the one the command set.
-TEST_F(TqKitUserIOTest, FromTheLastPointMeansTheDrawingsLastPoint)
-{
-    OdDbUserIO* pIO = dynamic_cast<OdDbUserIO*>(m_pDocument->userIO());
-    ASSERT_NE(pIO, nullptr);
-    for (const wchar_t* answer : {L"3,4", L"3,8", L"@1,0", L"11,5"})
-        AnswerTyping(answer);
-    OdGePoint3d first;
-    OdGePoint3d relative;
-    double distance = 0.0;
-    double angle = 0.0;
-    OdGePoint3d lastAfterSet;
-    RunCommand([&] {
-        first = pIO->getPoint(L"Point");
-        distance = pIO->getDist(L"Length", OdEd::kGdsFromLastPoint);
-        pIO->setLASTPOINT(OdGePoint3d(10, 0, 0));
-        lastAfterSet = pIO->getLASTPOINT();
-        relative = pIO->getPoint(L"Next", OdEd::kGptRubberBand);
-        angle = pIO->getAngle(L"Angle", OdEd::kGanFromLastPoint);
-    });
-    EXPECT_EQ(first, OdGePoint3d(3, 4, 0));
-    EXPECT_NEAR(distance, 4.0, 1e-9) << "from the point given before";
-    EXPECT_EQ(lastAfterSet, OdGePoint3d(10, 0, 0));
-    EXPECT_EQ(relative, OdGePoint3d(11, 0, 0)) << "relative to the point the command set";
-    EXPECT_NEAR(angle, 90 * kDegree, 1e-9) << "from the point given last";
-    EXPECT_EQ(LastPoint(), OdGePoint3d(11, 0, 0));
 }

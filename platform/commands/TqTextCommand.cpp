@@ -3,6 +3,7 @@
 #include <kit/OdDbDatabase.h>
 #include <kit/OdDbSymbolTable.h>
 #include <kit/OdDbText.h>
+#include <kit/OdDbTextStyleTableRecord.h>
 #include <kit/OdDbUserIO.h>
 #include <kit/OdRxObjectImpl.h>
 
@@ -16,6 +17,21 @@ OdString currentStyleName(OdDbDatabase* pDb)
     return pName.isNull() ? OdString(L"Standard") : pName->getString();
 }
 
+// The style of that name; a drawing that lacks it (a DXF file of entities
+// alone has no styles) gets it, with the plain font, as part of the command.
+OdDbObjectId currentStyle(OdDbDatabase* pDb, const OdString& name)
+{
+    const OdDbSymbolTablePtr pStyles =
+        OdDbSymbolTable::cast(pDb->getTextStyleTableId().safeOpenObject(OdDb::kForWrite));
+    const OdDbObjectId styleId = pStyles->getAt(name);
+    if (!styleId.isNull())
+        return styleId;
+    const OdDbTextStyleTableRecordPtr pStyle = OdDbTextStyleTableRecord::createObject();
+    pStyle->setName(name);
+    pStyle->setFileName(L"txt");
+    return pStyles->add(pStyle.get());
+}
+
 } // namespace
 
 CTqTextCommand::CTqTextCommand()
@@ -26,11 +42,7 @@ CTqTextCommand::CTqTextCommand()
 void CTqTextCommand::Run(OdDbUserIO* pIO, OdDbDatabase* pDb)
 {
     const OdString styleName = currentStyleName(pDb);
-    const OdDbSymbolTablePtr pStyles =
-        OdDbSymbolTable::cast(pDb->getTextStyleTableId().safeOpenObject());
-    const OdDbObjectId styleId = pStyles->getAt(styleName);
-    if (styleId.isNull())
-        throw OdError(eKeyNotFound, L"the current text style \"" + styleName + L"\" is missing");
+    const OdDbObjectId styleId = currentStyle(pDb, styleName);
     const double previousHeight = RealVariable(pDb, kHeightVariable, 2.5);
     pIO->putString(L"Current text style:  \"" + styleName + L"\"  Text height:  "
                    + FormatDistance(pDb, previousHeight));

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "TqExport.h"
 
 #include "OdDbHandle.h"
@@ -65,4 +67,16 @@ public:
 private:
     OdDbHandle m_handle;
     OdDbDatabase* m_pDatabase = nullptr;
+};
+
+// Ids as keys of hashed containers: sets of many entities (a selection of a
+// whole drawing) find their members at once.
+template <>
+struct std::hash<OdDbObjectId>
+{
+    std::size_t operator()(const OdDbObjectId& id) const noexcept
+    {
+        return std::hash<OdUInt64>()(static_cast<OdUInt64>(id.getHandle()))
+               ^ (std::hash<const void*>()(id.database()) << 1);
+    }
 };

@@ -16,7 +16,7 @@ OdDbSelectionSetPtr OdDbSelectionSet::createObject(OdDbDatabase* pDb)
 
 bool OdDbSelectionSet::append(const OdDbObjectId& id)
 {
-    if (id.isNull() || isMember(id))
+    if (id.isNull() || !m_members.insert(id).second)
         return false;
     m_ids.append(id);
     return true;
@@ -24,10 +24,12 @@ bool OdDbSelectionSet::append(const OdDbObjectId& id)
 
 bool OdDbSelectionSet::remove(const OdDbObjectId& id)
 {
+    if (m_members.erase(id) == 0)
+        return false;
     return m_ids.remove(id);
 }
 
 bool OdDbSelectionSet::isMember(const OdDbObjectId& id) const
 {
-    return std::find(m_ids.begin(), m_ids.end(), id) != m_ids.end();
+    return m_members.count(id) != 0;
 }

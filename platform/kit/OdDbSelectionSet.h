@@ -5,6 +5,8 @@
 #include "OdDbObjectIdArray.h"
 #include "OdRxObject.h"
 
+#include <unordered_set>
+
 class OdDbDatabase;
 class OdDbSelectionSet;
 using OdDbSelectionSetPtr = OdSmartPtr<OdDbSelectionSet>;
@@ -30,9 +32,14 @@ public:
     bool isMember(const OdDbObjectId& id) const;
     unsigned int numEntities() const { return m_ids.size(); }
     const OdDbObjectIdArray& objectIdArray() const { return m_ids; }
-    void clear() { m_ids.clear(); }
+    void clear()
+    {
+        m_ids.clear();
+        m_members.clear();
+    }
 
 private:
     OdDbDatabase* m_pDb = nullptr;
     OdDbObjectIdArray m_ids;
+    std::unordered_set<OdDbObjectId> m_members;   // m_ids, found at once
 };

@@ -154,14 +154,22 @@ CTqSelectionSetImplPrivate::~CTqSelectionSetImplPrivate() = default;
 
 const CTqSelectedEntity* CTqSelectionSetImplPrivate::find(const OdDbObjectId& id) const
 {
-    auto it = std::find_if(m_entities.begin(), m_entities.end(),
-                           [&id](const CTqSelectedEntity& entity) { return entity.id == id; });
-    return it == m_entities.end() ? nullptr : &*it;
+    const auto found = m_positions.find(id);
+    return found == m_positions.end() ? nullptr : &m_entities[found->second];
+}
+
+// The members are found through m_positions and m_highlightedSet, so that
+// selecting, merging and clearing a set of a whole large drawing takes time
+// in step with its size.
+void CTqSelectionSetImplPrivate::pushEntity(const CTqSelectedEntity& entity)
+{
+    m_positions.emplace(entity.id, m_entities.size());
+    m_entities.push_back(entity);
 }
 
 void CTqSelectionSetImplPrivate::added(const OdDbObjectId& id, bool bHighlight)
 {
-    if (bHighlight && m_bHighlight && !IsHighlighted(id))
+    if (bHighlight && m_bHighlight && m_highlightedSet.insert(id).second)
         m_highlighted.push_back(id);
     if (m_bTellObjects)
         OnObjectAppended(id);
@@ -169,15 +177,20 @@ void CTqSelectionSetImplPrivate::added(const OdDbObjectId& id, bool bHighlight)
 
 void CTqSelectionSetImplPrivate::unhighlight(const OdDbObjectId& id)
 {
-    m_highlighted.erase(std::remove(m_highlighted.begin(), m_highlighted.end(), id),
-                        m_highlighted.end());
+    if (m_highlightedSet.erase(id) == 0)
+        return;
+    // A set is cleared from its end, where its last highlighted member is.
+    if (m_highlighted.back() == id)
+        m_highlighted.pop_back();
+    else
+        m_highlighted.erase(std::find(m_highlighted.begin(), m_highlighted.end(), id));
 }
 
 bool CTqSelectionSetImplPrivate::Append(const OdDbObjectId& id, bool bHighlight)
 {
     if (id.isNull() || IsMember(id))
         return false;
-    m_entities.push_back(CTqSelectedEntity{id, {}, 0, {}});
+    pushEntity(CTqSelectedEntity{id, {}, 0, {}});
     added(id, bHighlight);
     return true;
 }
@@ -186,16 +199,14 @@ int CTqSelectionSetImplPrivate::MergeImpl(const CTqTemporarySet& set)
 {
     int nAdded = 0;
     for (const CTqSelectedEntity& entity : set.Entities()) {
-        auto it = std::find_if(m_entities.begin(), m_entities.end(),
-                               [&entity](const CTqSelectedEntity& member) {
-                                   return member.id == entity.id;
-                               });
-        if (it == m_entities.end()) {
-            m_entities.push_back(entity);
+        const auto found = m_positions.find(entity.id);
+        if (found == m_positions.end()) {
+            pushEntity(entity);
             ++nAdded;
             added(entity.id, true);
             continue;
         }
+        CTqSelectedEntity* it = &m_entities[found->second];
         for (OdInt64 marker : entity.markers) {
             if (std::find(it->markers.begin(), it->markers.end(), marker) == it->markers.end())
                 it->markers.push_back(marker);
@@ -207,11 +218,14 @@ int CTqSelectionSetImplPrivate::MergeImpl(const CTqTemporarySet& set)
 
 bool CTqSelectionSetImplPrivate::Remove(const OdDbObjectId& id)
 {
-    auto it = std::find_if(m_entities.begin(), m_entities.end(),
-                           [&id](const CTqSelectedEntity& member) { return member.id == id; });
-    if (it == m_entities.end())
+    const auto found = m_positions.find(id);
+    if (found == m_positions.end())
         return false;
-    m_entities.erase(it);
+    const std::size_t position = found->second;
+    m_positions.erase(found);
+    m_entities.erase(m_entities.begin() + static_cast<std::ptrdiff_t>(position));
+    for (std::size_t i = position; i < m_entities.size(); ++i)
+        m_positions[m_entities[i].id] = i;
     unhighlight(id);
     if (m_bTellObjects)
         OnObjectRemoved(id);
@@ -281,7 +295,7 @@ void CTqSelectionSetImplPrivate::OnObjectRemoved(const OdDbObjectId& /*id*/)
 
 bool CTqSelectionSetImplPrivate::IsHighlighted(const OdDbObjectId& id) const
 {
-    return std::find(m_highlighted.begin(), m_highlighted.end(), id) != m_highlighted.end();
+    return m_highlightedSet.count(id) != 0;
 }
 
 // ---- Selection operations ----
@@ -408,11 +422,11 @@ bool CTqSelectionSetImplPrivate::step(SelectionMethod method, NonGraphicalMethod
     // An entity found twice (a group member picked itself) counts once, or
     // a toggle would take it out and put it back.
     std::vector<CFound> unique;
+    unique.reserve(found.size());
+    std::unordered_set<OdDbObjectId> seen;
+    seen.reserve(found.size());
     for (CFound& entity : found) {
-        const bool bSeen = std::any_of(unique.begin(), unique.end(), [&entity](const CFound& other) {
-            return other.id == entity.id;
-        });
-        if (!bSeen)
+        if (seen.insert(entity.id).second)
             unique.push_back(std::move(entity));
     }
     m_nFound = static_cast<int>(unique.size());
@@ -586,7 +600,7 @@ void CTqSelectionSetImplPrivate::replaceContent(const std::vector<OdDbObjectId>&
     }
     // The set is empty now and the incoming entities are each there once.
     for (const CTqSelectedEntity& entity : incoming.Entities()) {
-        m_entities.push_back(entity);
+        pushEntity(entity);
         added(entity.id, bHighlight);
     }
     m_nFound = nFound;

@@ -8,6 +8,8 @@
 #include <kit/OdGePoint3dArray.h>
 
 #include <functional>
+#include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 class CTqDocument;
@@ -282,6 +284,7 @@ private:
                         bool bApplyFilters, const CTqSelectionSetImplPrivate* pFrom);
 
     const CTqSelectedEntity* find(const OdDbObjectId& id) const;
+    void pushEntity(const CTqSelectedEntity& entity);
     void added(const OdDbObjectId& id, bool bHighlight);
     void unhighlight(const OdDbObjectId& id);
 
@@ -302,5 +305,7 @@ private:
     const zpk_resbufW* m_pFilter = nullptr;
     std::vector<std::function<bool(const OdDbObjectId&)>> m_objectFilters;
     std::vector<CTqSelectedEntity> m_entities;
+    std::unordered_map<OdDbObjectId, std::size_t> m_positions;   // in m_entities
     std::vector<OdDbObjectId> m_highlighted;
+    std::unordered_set<OdDbObjectId> m_highlightedSet;           // m_highlighted
 };

@@ -18,12 +18,10 @@ bool CTqTemporarySet::AddEntity(const OdDbObjectId& id, const std::vector<OdInt6
         return false;
     if (m_pDatabase && id.database() != m_pDatabase)
         return false;
-    auto it = std::find_if(m_entities.begin(), m_entities.end(),
-                           [&id](const CTqSelectedEntity& entity) { return entity.id == id; });
-    if (it == m_entities.end()) {
+    const auto [position, bNew] = m_positions.emplace(id, m_entities.size());
+    if (bNew)
         m_entities.push_back(CTqSelectedEntity{id, {}, 0, pPath ? *pPath : OdDbFullSubentPath()});
-        it = m_entities.end() - 1;
-    }
+    const auto it = m_entities.begin() + static_cast<std::ptrdiff_t>(position->second);
     if (pMarkers) {
         for (OdInt64 marker : *pMarkers) {
             if (std::find(it->markers.begin(), it->markers.end(), marker) == it->markers.end())

@@ -4,6 +4,7 @@
 
 #include "TqSelectedEntity.h"
 
+#include <unordered_map>
 #include <vector>
 
 class CTqSelectionSetImplPrivate;
@@ -32,4 +33,5 @@ public:
 private:
     OdDbDatabase* m_pDatabase;   // the set's drawing; null: any
     std::vector<CTqSelectedEntity> m_entities;
+    std::unordered_map<OdDbObjectId, std::size_t> m_positions;   // in m_entities
 };

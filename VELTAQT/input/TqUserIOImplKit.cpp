@@ -210,11 +210,13 @@ OdDbSelectionSetPtr CTqUserIOImpl::select(const OdString& prompt, int options,
     KitCall call(this, keywords, 8, options, "select");
     OdDbSelectionSetPtr pResult = OdDbSelectionSet::createObject(m_pDocument->baseDatabase());
     // The engine's picking fills a set of the document's own; the kit's set
-    // only receives the ids.
+    // only receives the ids. Entities on locked layers are selected too: the
+    // command decides (an editing command leaves them out and says how many,
+    // a listing takes them).
     CTqSelectionSetImplPrivate picked(m_pDocument, CTqSelectionSetImplPrivate::kNoOptions);
     OdGePoint3dArray points;
     const int code = DoSSGet(kSelectInteractive, &picked, 0x7F1FF, richPrompt(this, prompt),
-                             CTqString(), nullptr, &points, false, 0x79, nullptr);
+                             CTqString(), nullptr, &points, false, 0x78, nullptr);
     if (code != TqResult::kNone)
         call.Check(code);
     for (const OdDbObjectId& id : picked.GetIdArray())

@@ -3,18 +3,27 @@
 #include "TqArcCommand.h"
 #include "TqCircleCommand.h"
 #include "TqCloseCommand.h"
+#include "TqCopyCommand.h"
+#include "TqDistCommand.h"
 #include "TqDrawingCommand.h"
+#include "TqEraseCommand.h"
 #include "TqExitCommand.h"
 #include "TqCustomizationCommand.h"
 #include "TqDocInitCommand.h"
 #include "TqHelpCommand.h"
+#include "TqIdCommand.h"
+#include "TqLayerCommand.h"
 #include "TqLineCommand.h"
+#include "TqListCommand.h"
 #include "TqLoadScriptCommand.h"
 #include "TqLockInterfaceCommand.h"
+#include "TqMoveCommand.h"
 #include "TqNewCommand.h"
 #include "TqOpenCommand.h"
 #include "TqPlineCommand.h"
+#include "TqRotateCommand.h"
 #include "TqSaveCommand.h"
+#include "TqScaleCommand.h"
 #include "TqSetActiveDocumentCommand.h"
 #include "TqSetVarCommand.h"
 #include "TqTextCommand.h"
@@ -52,7 +61,9 @@ void TqRegisterBuiltInCommands()
     addOnce<CTqCloseCommand>(pStack, false);
     addOnce<CTqCloseCommand>(pStack, true);
     addOnce<CTqExitCommand>(pStack);
+    addOnce<CTqExitCommand>(pStack, OD_T("_QUIT"), OD_T("QUIT"));
     addOnce<CTqLoadScriptCommand>(pStack);
+    addOnce<CTqLoadScriptCommand>(pStack, OD_T("_SCRIPT"), OD_T("SCRIPT"));
     addOnce<CTqSetActiveDocumentCommand>(pStack);
     addOnce<CTqLockInterfaceCommand>(pStack);
     addOnce<CTqSetVarCommand>(pStack);
@@ -68,6 +79,15 @@ void TqRegisterBuiltInCommands()
     addOnce<CTqArcCommand>(pStack);
     addOnce<CTqPlineCommand>(pStack);
     addOnce<CTqTextCommand>(pStack);
+    addOnce<CTqEraseCommand>(pStack);
+    addOnce<CTqMoveCommand>(pStack);
+    addOnce<CTqCopyCommand>(pStack);
+    addOnce<CTqRotateCommand>(pStack);
+    addOnce<CTqScaleCommand>(pStack);
+    addOnce<CTqListCommand>(pStack);
+    addOnce<CTqIdCommand>(pStack);
+    addOnce<CTqDistCommand>(pStack);
+    addOnce<CTqLayerCommand>(pStack);
 }
 
 void TqUnregisterBuiltInCommands()

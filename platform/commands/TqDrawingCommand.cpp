@@ -8,6 +8,7 @@
 #include <kit/OdDbEntity.h>
 #include <kit/OdDbUserIO.h>
 #include <kit/OdEdCommandContext.h>
+#include <kit/OdEdUserIO.h>
 #include <kit/OdError.h>
 #include <kit/OdResBuf.h>
 
@@ -81,6 +82,18 @@ bool CTqDrawingCommand::SetRealVariable(OdDbDatabase* pDb, const OdString& name,
     }
 }
 
+bool CTqDrawingCommand::SetIntVariable(OdDbDatabase* pDb, const OdString& name, OdInt16 value)
+{
+    const OdResBufPtr pValue = OdResBuf::newRb(OdResBuf::kRtInt16);
+    pValue->setInt16(value);
+    try {
+        pDb->setSysVar(name, pValue.get());
+        return true;
+    } catch (const OdError&) {
+        return false;
+    }
+}
+
 OdString CTqDrawingCommand::FormatDistance(OdDbDatabase* pDb, double value)
 {
     CTqString text;
@@ -127,4 +140,9 @@ bool CTqDrawingCommand::CircleThrough(const OdGePoint3d& a, const OdGePoint3d& b
     center = OdGePoint3d(a.x + ux, a.y + uy, a.z);
     radius = std::hypot(ux, uy);
     return true;
+}
+
+void CTqDrawingCommand::PutLine(OdEdUserIO* pIO, const OdString& text)
+{
+    pIO->putString(L"\n" + text);
 }

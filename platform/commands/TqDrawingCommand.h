@@ -9,6 +9,7 @@
 class OdDbDatabase;
 class OdDbEntity;
 class OdDbUserIO;
+class OdEdUserIO;
 
 // A drawing or editing command of the command module. It works only
 // through what every command is given, the document's user input
@@ -45,11 +46,15 @@ public:
     // Sets a variable by name; false, with nothing changed, when it is
     // unknown or refuses the value.
     static bool SetRealVariable(OdDbDatabase* pDb, const OdString& name, double value);
+    static bool SetIntVariable(OdDbDatabase* pDb, const OdString& name, OdInt16 value);
     // A length, a point and an angle (radians) as the command line shows
     // them, in the drawing's units (LUNITS/LUPREC, AUNITS/AUPREC).
     static OdString FormatDistance(OdDbDatabase* pDb, double value);
     static OdString FormatPoint(OdDbDatabase* pDb, const OdGePoint3d& point);
     static OdString FormatAngle(OdDbDatabase* pDb, double radians);
+    // A line of its own on the command line: the input writes exactly what
+    // it is given, and the prompts before and after start their own lines.
+    static void PutLine(OdEdUserIO* pIO, const OdString& text);
 
     // The circle in the XY plane through three points (at the first one's
     // elevation); false when they lie on one line.

@@ -8,8 +8,8 @@
 
 #include <QTimer>
 
-CTqExitCommand::CTqExitCommand()
-    : CTqFileCommand(OD_T("_EXIT"), OD_T("EXIT"), kRunsWithoutDocument)
+CTqExitCommand::CTqExitCommand(const OdChar* globalName, const OdChar* localName)
+    : CTqFileCommand(globalName, localName, kRunsWithoutDocument)
 {
 }
 

@@ -10,6 +10,8 @@
 class CTqExitCommand : public CTqFileCommand
 {
 public:
-    CTqExitCommand();
+    // QUIT is the same command under a name of its own.
+    explicit CTqExitCommand(const OdChar* globalName = OD_T("_EXIT"),
+                            const OdChar* localName = OD_T("EXIT"));
     void execute(OdEdCommandContext* pCmdCtx) override;
 };

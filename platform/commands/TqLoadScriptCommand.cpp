@@ -31,8 +31,8 @@ CTqString resolved(const CTqString& name)
 
 } // namespace
 
-CTqLoadScriptCommand::CTqLoadScriptCommand()
-    : CTqFileCommand(OD_T("_LOADSCRIPT"), OD_T("LOADSCRIPT"), 0)
+CTqLoadScriptCommand::CTqLoadScriptCommand(const OdChar* globalName, const OdChar* localName)
+    : CTqFileCommand(globalName, localName, 0)
 {
 }
 

@@ -10,6 +10,8 @@
 class CTqLoadScriptCommand : public CTqFileCommand
 {
 public:
-    CTqLoadScriptCommand();
+    // SCRIPT is the same command under a name of its own.
+    explicit CTqLoadScriptCommand(const OdChar* globalName = OD_T("_LOADSCRIPT"),
+                                  const OdChar* localName = OD_T("LOADSCRIPT"));
     void execute(OdEdCommandContext* pCmdCtx) override;
 };

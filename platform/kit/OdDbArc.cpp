@@ -4,6 +4,7 @@
 #include "OdDbDwgFiler.h"
 #include "OdDbDxfFiler.h"
 #include "OdDbGeomExtents.h"
+#include "OdDbTransform.h"
 
 ODDB_DEFINE_MEMBERS(OdDbArc, OdDbCircle, L"AcDbArc", L"ARC");
 
@@ -79,4 +80,22 @@ OdResult OdDbArc::getGeomExtents(OdGeExtents3d& extents, const OdGeMatrix3d& toW
                             OdDbGeomExtents::sweepOf(m_startAngle, m_endAngle));
     OdDbGeomExtents::extrude(box, OdGeVector3d(OdGeVector3d::kZAxis).transformBy(plane), thickness());
     return OdDbGeomExtents::handOver(box, extents);
+}
+
+OdResult OdDbArc::transformBy(const OdGeMatrix3d& xform)
+{
+    const OdDbTransform::Kind kind = OdDbTransform::kindOf(xform);
+    if (!kind.keepsShapes)
+        return eNotApplicable;
+    const OdDbTransform::PlaneMap map = OdDbTransform::mapPlane(xform, normal(), kind);
+    assertWriteEnabled();
+    transformCircle(map, kind.scale);
+    const double start = map.angle(m_startAngle);
+    const double end = map.angle(m_endAngle);
+    // Mirrored, the arc runs clockwise from the start: counter-clockwise
+    // from the end.
+    m_startAngle = map.reversed ? end : start;
+    m_endAngle = map.reversed ? start : end;
+    notifyModified();
+    return eOk;
 }

@@ -20,6 +20,10 @@ public:
     OdResult getGeomExtents(OdGeExtents3d& extents) const override;
     OdResult getGeomExtents(OdGeExtents3d& extents, const OdGeMatrix3d& toWorld) const override;
 
+    // Maps that keep shapes only; a mirror swaps the ends, so the arc
+    // still runs counter-clockwise about its normal.
+    OdResult transformBy(const OdGeMatrix3d& xform) override;
+
     void dwgOutFields(OdDbDwgFiler* pFiler) const override;
     void dwgInFields(OdDbDwgFiler* pFiler) override;
     void dxfOutFields(OdDbDxfFiler* pFiler) const override;

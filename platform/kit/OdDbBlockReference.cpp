@@ -125,7 +125,7 @@ void OdDbBlockReference::dxfOutFields(OdDbDxfFiler* pFiler) const
     OdDbEntity::dxfOutFields(pFiler);
     const bool array = m_columnCount > 1 || m_rowCount > 1;
     pFiler->wrSubclassMarker(array ? L"AcDbMInsertBlock" : L"AcDbBlockReference");
-    if (m_owned.liveCount() > 0)
+    if (m_owned.liveCount() > 0 || !m_owned.held().empty())
         pFiler->wrInt16(66, 1);
     if (!m_blockTableRecord.isNull()) {
         const OdDbSymbolTableRecordPtr pBlock =

@@ -4,6 +4,7 @@
 #include "OdDbDwgFiler.h"
 #include "OdDbDxfFiler.h"
 #include "OdDbGeomExtents.h"
+#include "OdDbTransform.h"
 #include "OdError.h"
 
 ODDB_DEFINE_MEMBERS(OdDbCircle, OdDbCurve, L"AcDbCircle", L"CIRCLE");
@@ -103,4 +104,24 @@ OdResult OdDbCircle::getGeomExtents(OdGeExtents3d& extents, const OdGeMatrix3d& 
                             OdDbGeomExtents::kWholeTurn);
     OdDbGeomExtents::extrude(box, OdGeVector3d(OdGeVector3d::kZAxis).transformBy(plane), m_thickness);
     return OdDbGeomExtents::handOver(box, extents);
+}
+
+void OdDbCircle::transformCircle(const OdDbTransform::PlaneMap& map, double scale)
+{
+    m_center = map.point(m_center);
+    m_radius *= scale;
+    m_thickness *= scale;
+    m_normal = map.normal;
+}
+
+OdResult OdDbCircle::transformBy(const OdGeMatrix3d& xform)
+{
+    const OdDbTransform::Kind kind = OdDbTransform::kindOf(xform);
+    if (!kind.keepsShapes)
+        return eNotApplicable;
+    const OdDbTransform::PlaneMap map = OdDbTransform::mapPlane(xform, m_normal, kind);
+    assertWriteEnabled();
+    transformCircle(map, kind.scale);
+    notifyModified();
+    return eOk;
 }

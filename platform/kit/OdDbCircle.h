@@ -7,6 +7,10 @@
 #include "OdGePoint3d.h"
 #include "OdGeVector3d.h"
 
+namespace OdDbTransform {
+struct PlaneMap;
+}
+
 // A circle: centre and radius in the plane of its normal.
 class TQ_EXPORT OdDbCircle : public OdDbCurve
 {
@@ -26,10 +30,18 @@ public:
     OdResult getGeomExtents(OdGeExtents3d& extents) const override;
     OdResult getGeomExtents(OdGeExtents3d& extents, const OdGeMatrix3d& toWorld) const override;
 
+    // Maps that keep shapes only (OdGeMatrix3d::isUniScaledOrtho).
+    OdResult transformBy(const OdGeMatrix3d& xform) override;
+
     void dwgOutFields(OdDbDwgFiler* pFiler) const override;
     void dwgInFields(OdDbDwgFiler* pFiler) override;
     void dxfOutFields(OdDbDxfFiler* pFiler) const override;
     void dxfInFields(OdDbDxfFiler* pFiler) override;
+
+protected:
+    // Takes the circle's own fields where map (of its plane) and scale put
+    // them, as a part of the caller's change.
+    void transformCircle(const OdDbTransform::PlaneMap& map, double scale);
 
 private:
     double m_thickness = 0.0;

@@ -11,6 +11,7 @@
 #include "OdDbDictionary.h"
 #include "OdDbDimStyleTable.h"
 #include "OdDbDimStyleTableRecord.h"
+#include "OdDbEntity.h"
 #include "OdDbHeaderVariables.h"
 #include "OdDbHostAppServices.h"
 #include "OdDbLayerTable.h"
@@ -18,6 +19,7 @@
 #include "OdDbLayout.h"
 #include "OdDbLinetypeTable.h"
 #include "OdDbLinetypeTableRecord.h"
+#include "OdDbOwnedEntities.h"
 #include "OdDbRegAppTable.h"
 #include "OdDbRegAppTableRecord.h"
 #include "OdDbTextStyleTable.h"
@@ -828,6 +830,10 @@ OdDbObjectId OdDbDatabase::addOdDbObject(OdDbObject* pObject, OdDbObjectId owner
         // changes in this group need no records of their own.
         pObject->m_nUndoGroupSerial = m_nUndoGroupSerial;
     }
+    // A copy made outside the drawing brings copies of what it owns; they
+    // join with it, so undoing this group takes them away too.
+    if (OdDbOwnedEntities* pOwned = pObject->owned(); pOwned && !pOwned->held().empty())
+        pOwned->appendHeld(OdDbEntity::cast(pObject).get());
     fireObjectAppended(pObject);
     return id;
 }

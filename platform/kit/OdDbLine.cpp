@@ -4,6 +4,7 @@
 #include "OdDbDwgFiler.h"
 #include "OdDbDxfFiler.h"
 #include "OdDbGeomExtents.h"
+#include "OdDbTransform.h"
 
 ODDB_DEFINE_MEMBERS(OdDbLine, OdDbCurve, L"AcDbLine", L"LINE");
 
@@ -96,4 +97,16 @@ OdResult OdDbLine::getGeomExtents(OdGeExtents3d& extents, const OdGeMatrix3d& to
     box.addPoint(OdGePoint3d(m_endPoint).transformBy(toWorld));
     OdDbGeomExtents::extrude(box, OdDbGeomExtents::unitNormal(m_normal).transformBy(toWorld), m_thickness);
     return OdDbGeomExtents::handOver(box, extents);
+}
+
+OdResult OdDbLine::transformBy(const OdGeMatrix3d& xform)
+{
+    if (!OdDbTransform::kindOf(xform).affine)
+        return eNotApplicable;
+    assertWriteEnabled();
+    m_startPoint.transformBy(xform);
+    m_endPoint.transformBy(xform);
+    OdDbTransform::mapExtrusion(xform, m_normal, m_thickness);
+    notifyModified();
+    return eOk;
 }

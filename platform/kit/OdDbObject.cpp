@@ -3,7 +3,9 @@
 #include "OdDbDatabase.h"
 #include "OdDbDxfFiler.h"
 #include "OdDbDwgFiler.h"
+#include "OdDbMemoryDwgFiler.h"
 #include "OdDbObjectReactor.h"
+#include "OdDbOwnedEntities.h"
 #include "OdDbRegAppTableRecord.h"
 #include "OdDbSymbolTable.h"
 #include "OdDbXData.h"
@@ -535,5 +537,67 @@ void OdDbObject::applyPartialUndo(OdDbDwgFiler* pFiler, OdRxClass*)
     } else if (erasedChanged) {
         notifyErased(erased);
     }
+    notifyModified();
+}
+
+namespace {
+
+// Counts the objects a state owns, as it is written: a copy can take the
+// object's own entities and drop its dictionary, but it cannot own what
+// the source owns.
+class OwnershipCountingFiler : public OdDbMemoryDwgFiler
+{
+public:
+    void wrSoftOwnershipId(const OdDbObjectId& id) override
+    {
+        m_nOwned += id.isNull() ? 0 : 1;
+        OdDbMemoryDwgFiler::wrSoftOwnershipId(id);
+    }
+    void wrHardOwnershipId(const OdDbObjectId& id) override
+    {
+        m_nOwned += id.isNull() ? 0 : 1;
+        OdDbMemoryDwgFiler::wrHardOwnershipId(id);
+    }
+    std::size_t owned() const { return m_nOwned; }
+
+private:
+    std::size_t m_nOwned = 0;
+};
+
+} // namespace
+
+void OdDbObject::copyFrom(const OdRxObject* pSource)
+{
+    const auto* pObject = dynamic_cast<const OdDbObject*>(pSource);
+    if (!pObject || pObject->isA() != isA()) {
+        throw OdError(eNotThatKindOfClass,
+                      isA()->name() + L" cannot copy "
+                          + (pSource && pSource->isA() ? pSource->isA()->name() : OdString(L"nothing")));
+    }
+    if (pObject == this)
+        return;
+    if (database()) {
+        throw OdError(eNotApplicable, isA()->name() + L" " + m_id.getHandle().ascii()
+                                          + L" is in a drawing: only a new object takes a copy");
+    }
+    OwnershipCountingFiler filer;
+    pObject->dwgOutFields(&filer);
+    std::size_t ownable = pObject->extensionDictionary().isNull() ? 0 : 1;
+    const OdDbOwnedEntities* pSourceOwned = pObject->ownedEntities();
+    if (pSourceOwned)
+        ownable += pSourceOwned->count() + (pSourceOwned->sequenceEndId().isNull() ? 0 : 1);
+    if (filer.owned() > ownable) {
+        throw OdError(eNotApplicable, isA()->name() + L" owns other objects, which a copy cannot share");
+    }
+    filer.seek(0, OdDb::kSeekFromStart);
+    assertWriteEnabled();
+    dwgInFields(&filer);
+    m_ownerId = OdDbObjectId();
+    if (m_pRare) {
+        m_pRare->extensionDictionaryId = OdDbObjectId();
+        m_pRare->persistentReactors.clear();
+    }
+    if (OdDbOwnedEntities* pOwned = owned())
+        pOwned->holdCopiesOf(*pSourceOwned);
     notifyModified();
 }

@@ -127,6 +127,20 @@ public:
     // undo filer, when it gives one), then reads the old state back.
     virtual void applyPartialUndo(OdDbDwgFiler* pFiler, OdRxClass* pClass);
 
+    // Makes this object, which must be in no drawing, a copy of pSource, an
+    // object of the same class (clone makes one and calls this): its state
+    // as dwgOutFields gives it, extended data included, but none of its
+    // identity: no owner, no persistent reactors, no extension dictionary,
+    // no transient reactors. What the source owns (the vertices or
+    // attributes of ownedEntities) is copied too, and joins the drawing
+    // with the copy (OdDbOwnedEntities). Ids of other objects (layer,
+    // linetype, style, block) stay as they are: the copy belongs in the
+    // source's drawing. OdError(eNotThatKindOfClass) for a source of
+    // another class; eNotApplicable for a target in a drawing, and for a
+    // source that owns other objects by id in any other way (a dictionary,
+    // a table, a block): the copy could not share them.
+    void copyFrom(const OdRxObject* pSource) override;
+
     // The vertices or attributes a complex entity owns; null for every
     // other object.
     OdDbOwnedEntities* ownedEntities() { return owned(); }

@@ -9,6 +9,9 @@
 #include <algorithm>
 #include <cstdint>
 
+OdDbOwnedEntities::OdDbOwnedEntities() = default;
+OdDbOwnedEntities::~OdDbOwnedEntities() = default;
+
 OdDbObjectId OdDbOwnedEntities::append(OdDbEntity* pOwner, OdDbEntity* pEntity, std::size_t before)
 {
     OdDbDatabase* pDb = pOwner->database();
@@ -28,6 +31,40 @@ OdDbObjectId OdDbOwnedEntities::append(OdDbEntity* pOwner, OdDbEntity* pEntity, 
         m_sequenceEndId = pDb->addOdDbObject(pEnd.get(), pOwner->objectId());
     }
     return id;
+}
+
+void OdDbOwnedEntities::holdCopiesOf(const OdDbOwnedEntities& source)
+{
+    std::vector<OdDbEntityPtr> copies;
+    for (const OdDbEntityPtr& pEntity : source.entities())
+        copies.push_back(OdDbEntity::cast(pEntity->clone().get()));
+    m_ids.clear();
+    m_sequenceEndId = OdDbObjectId();
+    m_held.swap(copies);
+}
+
+void OdDbOwnedEntities::appendHeld(OdDbEntity* pOwner)
+{
+    std::vector<OdDbEntityPtr> held;
+    held.swap(m_held);
+    for (const OdDbEntityPtr& pEntity : held)
+        append(pOwner, pEntity.get());
+}
+
+std::vector<OdDbEntityPtr> OdDbOwnedEntities::entities() const
+{
+    if (m_ids.empty())
+        return m_held;
+    std::vector<OdDbEntityPtr> entities;
+    entities.reserve(m_ids.size());
+    for (const OdDbObjectId& id : m_ids) {
+        if (id.isErased())
+            continue;
+        OdDbEntityPtr pEntity = OdDbEntity::cast(id.openObject().get());
+        if (!pEntity.isNull())
+            entities.push_back(pEntity);
+    }
+    return entities;
 }
 
 std::size_t OdDbOwnedEntities::liveCount() const

@@ -1,7 +1,10 @@
 #pragma once
 
+#include "TqExport.h"
+
 #include "OdDbObjectId.h"
 #include "OdDbObjectIterator.h"
+#include "OdSmartPtr.h"
 
 #include <vector>
 
@@ -12,9 +15,19 @@ class OdDbEntity;
 // the attributes of a block reference) and the end-of-sequence marker that
 // closes them, made with the first one. A part of its owner's state: the
 // owner records itself for undo before calling append.
-class OdDbOwnedEntities
+//
+// A copy of an owner made outside a drawing (clone) cannot own entities by
+// id yet: it holds copies of the original's entities instead, which the
+// drawing appends, in order, when the owner is added to it. An owner holds
+// copies only while it has no ids.
+class TQ_EXPORT OdDbOwnedEntities
 {
 public:
+    OdDbOwnedEntities();
+    ~OdDbOwnedEntities();
+    OdDbOwnedEntities(const OdDbOwnedEntities&) = delete;
+    OdDbOwnedEntities& operator=(const OdDbOwnedEntities&) = delete;
+
     // Adds pEntity to the owner's drawing, owned by pOwner, at the end (or
     // before position `before`, 0-based, when given) and returns its id.
     // OdError(eNoDatabase) while the owner is in no drawing,
@@ -28,6 +41,18 @@ public:
     std::size_t liveCount() const;
     OdDbObjectIteratorPtr newIterator(bool skipErased = true) const;
 
+    // Drops the ids and the end marker (they are the original's) and holds
+    // copies of the entities source owns, erased ones passed over, or of
+    // the copies it holds itself.
+    void holdCopiesOf(const OdDbOwnedEntities& source);
+    const std::vector<OdSmartPtr<OdDbEntity>>& held() const { return m_held; }
+    // Appends the copies held to pOwner's drawing (append), which lets go
+    // of them.
+    void appendHeld(OdDbEntity* pOwner);
+    // The entities owned, opened, erased ones passed over; the copies held
+    // while the owner is in no drawing.
+    std::vector<OdSmartPtr<OdDbEntity>> entities() const;
+
     void dwgOut(OdDbDwgFiler* pFiler) const;
     void dwgIn(OdDbDwgFiler* pFiler);
 
@@ -36,4 +61,5 @@ private:
     friend class OdDbDxfWriter;
     std::vector<OdDbObjectId> m_ids;
     OdDbObjectId m_sequenceEndId;
+    std::vector<OdSmartPtr<OdDbEntity>> m_held;
 };

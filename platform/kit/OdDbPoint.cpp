@@ -4,6 +4,7 @@
 #include "OdDbDwgFiler.h"
 #include "OdDbDxfFiler.h"
 #include "OdDbGeomExtents.h"
+#include "OdDbTransform.h"
 
 ODDB_DEFINE_MEMBERS(OdDbPoint, OdDbEntity, L"AcDbPoint", L"POINT");
 
@@ -95,4 +96,20 @@ OdResult OdDbPoint::getGeomExtents(OdGeExtents3d& extents, const OdGeMatrix3d& t
     box.addPoint(OdGePoint3d(m_position).transformBy(toWorld));
     OdDbGeomExtents::extrude(box, OdDbGeomExtents::unitNormal(m_normal).transformBy(toWorld), m_thickness);
     return OdDbGeomExtents::handOver(box, extents);
+}
+
+OdResult OdDbPoint::transformBy(const OdGeMatrix3d& xform)
+{
+    if (!OdDbTransform::kindOf(xform).affine)
+        return eNotApplicable;
+    OdGeVector3d normal = m_normal;
+    double thickness = m_thickness;
+    OdDbTransform::mapExtrusion(xform, normal, thickness);
+    assertWriteEnabled();
+    m_ecsRotation = OdDbTransform::mapAngle(xform, m_normal, normal, m_ecsRotation);
+    m_position.transformBy(xform);
+    m_normal = normal;
+    m_thickness = thickness;
+    notifyModified();
+    return eOk;
 }

@@ -25,6 +25,9 @@ public:
     OdResult getGeomExtents(OdGeExtents3d& extents) const override;
     OdResult getGeomExtents(OdGeExtents3d& extents, const OdGeMatrix3d& toWorld) const override;
 
+    // Any affine map; the angle of the point's x axis turns with it.
+    OdResult transformBy(const OdGeMatrix3d& xform) override;
+
     void dwgOutFields(OdDbDwgFiler* pFiler) const override;
     void dwgInFields(OdDbDwgFiler* pFiler) override;
     void dxfOutFields(OdDbDxfFiler* pFiler) const override;

@@ -19,14 +19,13 @@ enum class Owned { kVertex, kFace, kOther };
 // What an owned entity is. A VERTEX the kit could not read is kept as read;
 // its flags (70) still tell a face record (128) from a mesh vertex (128 and
 // 64), so the counts hold for it too.
-Owned kindOf(const OdDbObjectId& id)
+Owned kindOf(const OdDbObject* pObject)
 {
-    const OdDbObjectPtr pObject = id.openObject();
-    if (!OdDbFaceRecord::cast(pObject.get()).isNull())
+    if (!OdDbFaceRecord::cast(pObject).isNull())
         return Owned::kFace;
-    if (!OdDbPolyFaceMeshVertex::cast(pObject.get()).isNull())
+    if (!OdDbPolyFaceMeshVertex::cast(pObject).isNull())
         return Owned::kVertex;
-    const OdDbProxyEntityPtr pProxy = OdDbProxyEntity::cast(pObject.get());
+    const OdDbProxyEntityPtr pProxy = OdDbProxyEntity::cast(pObject);
     if (pProxy.isNull() || pProxy->originalDxfName() != L"VERTEX")
         return Owned::kOther;
     for (const auto& [code, text] : pProxy->groups()) {
@@ -45,14 +44,15 @@ Owned kindOf(const OdDbObjectId& id)
 
 bool isFaceRecord(const OdDbObjectId& id)
 {
-    return kindOf(id) == Owned::kFace;
+    return kindOf(id.openObject().get()) == Owned::kFace;
 }
 
+// Of the entities owned, or of the copies held by a copy of a mesh.
 OdInt16 countOf(const OdDbOwnedEntities& owned, Owned kind)
 {
     OdInt16 count = 0;
-    for (const OdDbObjectId& id : owned.ids()) {
-        if (!id.isErased() && kindOf(id) == kind)
+    for (const OdDbEntityPtr& pEntity : owned.entities()) {
+        if (kindOf(pEntity.get()) == kind)
             ++count;
     }
     return count;

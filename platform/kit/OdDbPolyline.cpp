@@ -4,8 +4,11 @@
 #include "OdDbDwgFiler.h"
 #include "OdDbDxfFiler.h"
 #include "OdDbGeomExtents.h"
+#include "OdDbTransform.h"
 #include "OdError.h"
 #include "OdGeMatrix3d.h"
+
+#include <algorithm>
 
 ODDB_DEFINE_MEMBERS(OdDbPolyline, OdDbCurve, L"AcDbPolyline", L"LWPOLYLINE");
 
@@ -282,4 +285,38 @@ OdResult OdDbPolyline::getGeomExtents(OdGeExtents3d& extents, const OdGeMatrix3d
                                  plane * OdGeMatrix3d::translation(OdGeVector3d(0.0, 0.0, m_elevation)));
     OdDbGeomExtents::extrude(box, OdGeVector3d(OdGeVector3d::kZAxis).transformBy(plane), m_thickness);
     return OdDbGeomExtents::handOver(box, extents);
+}
+
+OdResult OdDbPolyline::transformBy(const OdGeMatrix3d& xform)
+{
+    const OdDbTransform::Kind kind = OdDbTransform::kindOf(xform);
+    if (!kind.affine)
+        return eNotApplicable;
+    if (!kind.keepsShapes) {
+        // A stretch keeps straight segments straight, but an arc would
+        // become part of an ellipse and a band of one width would not stay
+        // one.
+        const bool bStraight = std::all_of(m_vertices.begin(), m_vertices.end(), [](const Vertex& vertex) {
+            return vertex.bulge == 0.0 && vertex.startWidth == 0.0 && vertex.endWidth == 0.0;
+        });
+        if (!bStraight || m_constantWidth != 0.0 || m_thickness != 0.0)
+            return eNotApplicable;
+    }
+    const OdDbTransform::PlaneMap map = OdDbTransform::mapPlane(xform, m_normal, kind);
+    const double scale = kind.keepsShapes ? kind.scale : 1.0;
+    assertWriteEnabled();
+    for (Vertex& vertex : m_vertices) {
+        const OdGePoint3d moved = map.point(OdGePoint3d(vertex.point.x, vertex.point.y, m_elevation));
+        vertex.point.set(moved.x, moved.y);
+        vertex.startWidth *= scale;
+        vertex.endWidth *= scale;
+        if (map.reversed && vertex.bulge != 0.0)
+            vertex.bulge = -vertex.bulge;
+    }
+    m_elevation = map.point(OdGePoint3d(0.0, 0.0, m_elevation)).z;
+    m_constantWidth *= scale;
+    m_thickness *= scale;
+    m_normal = map.normal;
+    notifyModified();
+    return eOk;
 }

@@ -64,6 +64,11 @@ public:
     OdResult getGeomExtents(OdGeExtents3d& extents) const override;
     OdResult getGeomExtents(OdGeExtents3d& extents, const OdGeMatrix3d& toWorld) const override;
 
+    // Maps that keep shapes (widths scale, a mirror turns the bulges
+    // round); a stretch only when no segment is an arc and there is no
+    // width or thickness to follow it.
+    OdResult transformBy(const OdGeMatrix3d& xform) override;
+
     void dwgOutFields(OdDbDwgFiler* pFiler) const override;
     void dwgInFields(OdDbDwgFiler* pFiler) override;
     void dxfOutFields(OdDbDxfFiler* pFiler) const override;

@@ -7,6 +7,7 @@
 #include "OdDbGeomExtents.h"
 #include "OdDbSymbolTable.h"
 #include "OdDbTextLayout.h"
+#include "OdDbTransform.h"
 #include "OdError.h"
 
 #include <algorithm>
@@ -374,4 +375,35 @@ OdResult OdDbText::measureShowing(std::initializer_list<OdString> shown, OdGeExt
     }
     OdDbGeomExtents::extrude(box, OdDbGeomExtents::unitNormal(m_normal), m_thickness);
     return OdDbGeomExtents::handOver(box, extents);
+}
+
+OdResult OdDbText::transformBy(const OdGeMatrix3d& xform)
+{
+    const OdDbTransform::Kind kind = OdDbTransform::kindOf(xform);
+    if (!kind.keepsShapes)
+        return eNotApplicable;
+    const OdDbTransform::PlaneMap map = OdDbTransform::mapPlane(xform, m_normal, kind);
+    assertWriteEnabled();
+    m_position = map.point(m_position);
+    m_alignmentPoint = map.point(m_alignmentPoint);
+    m_height *= kind.scale;
+    m_thickness *= kind.scale;
+    m_normal = map.normal;
+    // Where the base line's direction goes.
+    double rotation = map.angle(m_rotation);
+    if (map.reversed) {
+        // Mirrored letters: either flag shows them, turned over along the
+        // same base line or written backward along the opposite one.
+        enum { kAligned = 3, kFit = 5 };
+        const bool bRunsPointToPoint = m_horizontalMode == kAligned || m_horizontalMode == kFit;
+        if (!bRunsPointToPoint && std::cos(rotation) < -1e-9) {
+            m_generationFlags ^= 2;
+            rotation = OdDbTransform::normalizedAngle(rotation + 3.141592653589793);
+        } else {
+            m_generationFlags ^= 4;
+        }
+    }
+    m_rotation = rotation;
+    notifyModified();
+    return eOk;
 }

@@ -82,6 +82,12 @@ public:
 
     OdResult getGeomExtents(OdGeExtents3d& extents) const override;
 
+    // Maps that keep shapes only. A mirror turns the letters over
+    // (upside down), or writes them backward where that leaves the base
+    // line pointing right in its plane (never for aligned and fit texts,
+    // which run from point to point).
+    OdResult transformBy(const OdGeMatrix3d& xform) override;
+
     void dwgOutFields(OdDbDwgFiler* pFiler) const override;
     void dwgInFields(OdDbDwgFiler* pFiler) override;
     void dxfOutFields(OdDbDxfFiler* pFiler) const override;

@@ -25,10 +25,11 @@ public:
     virtual double getDist(const OdString& prompt, int options = 0, double defaultValue = 0.0,
                            const OdString& keywords = OdString(),
                            OdEdInputTracker* pTracker = nullptr) = 0;
-    // Entities of the drawing, picked or chosen by the selection options;
-    // an empty set when the user selected nothing. pDefault and pPoints
-    // may be null. An interface that has no drawing to pick in refuses
-    // with OdError(eNotApplicable).
+    // Entities of the drawing, picked or chosen by the selection options,
+    // those on locked layers included (the command decides whether it may
+    // change them); an empty set when the user selected nothing. pDefault
+    // and pPoints may be null. An interface that has no drawing to pick in
+    // refuses with OdError(eNotApplicable).
     virtual OdDbSelectionSetPtr select(const OdString& /*prompt*/ = OdString(),
                                        int /*options*/ = 0,
                                        const OdDbSelectionSet* /*pDefault*/ = nullptr,

@@ -1,7 +1,9 @@
 #include "OdGeMatrix3d.h"
 
 #include "OdError.h"
+#include "OdGePlane.h"
 
+#include <algorithm>
 #include <cmath>
 #include <utility>
 
@@ -217,6 +219,48 @@ OdGeMatrix3d& OdGeMatrix3d::setToScaling(double scale, const OdGePoint3d& center
     return setTranslation(center.asVector() * (1.0 - scale));
 }
 
+OdGeMatrix3d& OdGeMatrix3d::setToMirroring(const OdGePlane& mirrorPlane)
+{
+    // I - 2 n n^T about the origin, moved so the plane's points stay put.
+    const OdGeVector3d n = mirrorPlane.normal();
+    const double v[3] = {n.x, n.y, n.z};
+    setToIdentity();
+    for (int r = 0; r < 3; ++r) {
+        for (int c = 0; c < 3; ++c)
+            entry[r][c] -= 2.0 * v[r] * v[c];
+    }
+    return setTranslation(n * (2.0 * n.dotProduct(mirrorPlane.pointOnPlane().asVector())));
+}
+
+bool OdGeMatrix3d::isUniScaledOrtho(const OdGeTol& tol) const
+{
+    if (entry[3][0] != 0.0 || entry[3][1] != 0.0 || entry[3][2] != 0.0 || entry[3][3] != 1.0)
+        return false;
+    OdGeVector3d columns[3];
+    for (int c = 0; c < 3; ++c)
+        columns[c] = OdGeVector3d(entry[0][c], entry[1][c], entry[2][c]);
+    const double s = scale();
+    if (s <= tol.equalVector())
+        return false;
+    const double square = s * s;
+    const double limit = tol.equalVector() * square;
+    for (int c = 0; c < 3; ++c) {
+        if (std::fabs(columns[c].lengthSqrd() - square) > limit)
+            return false;
+        if (std::fabs(columns[c].dotProduct(columns[(c + 1) % 3])) > limit)
+            return false;
+    }
+    return true;
+}
+
+double OdGeMatrix3d::scale() const
+{
+    double longest = 0.0;
+    for (int c = 0; c < 3; ++c)
+        longest = std::max(longest, OdGeVector3d(entry[0][c], entry[1][c], entry[2][c]).lengthSqrd());
+    return std::sqrt(longest);
+}
+
 OdGeMatrix3d& OdGeMatrix3d::setCoordSystem(const OdGePoint3d& origin, const OdGeVector3d& xAxis,
                                            const OdGeVector3d& yAxis, const OdGeVector3d& zAxis)
 {
@@ -295,6 +339,11 @@ OdGeMatrix3d OdGeMatrix3d::rotation(double angle, const OdGeVector3d& axis,
 OdGeMatrix3d OdGeMatrix3d::scaling(double scale, const OdGePoint3d& center)
 {
     return OdGeMatrix3d().setToScaling(scale, center);
+}
+
+OdGeMatrix3d OdGeMatrix3d::mirroring(const OdGePlane& mirrorPlane)
+{
+    return OdGeMatrix3d().setToMirroring(mirrorPlane);
 }
 
 OdGeMatrix3d OdGeMatrix3d::planeToWorld(const OdGeVector3d& normal)

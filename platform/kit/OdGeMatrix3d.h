@@ -6,6 +6,8 @@
 #include "OdGePoint3d.h"
 #include "OdGeVector3d.h"
 
+class OdGePlane;
+
 // A transformation of space as a 4x4 matrix acting on column vectors
 // (x, y, z, 1): the upper-left 3x3 block is the linear part, the last column
 // the translation.
@@ -51,6 +53,19 @@ public:
     OdGeMatrix3d& setToRotation(double angle, const OdGeVector3d& axis,
                                 const OdGePoint3d& center = OdGePoint3d::kOrigin);
     OdGeMatrix3d& setToScaling(double scale, const OdGePoint3d& center = OdGePoint3d::kOrigin);
+    // The reflection in the plane: points on it stay, the rest go to the
+    // other side at the same distance.
+    OdGeMatrix3d& setToMirroring(const OdGePlane& mirrorPlane);
+
+    // Whether the linear part's columns are of one length and at right
+    // angles to each other: a turn, maybe a reflection, and one scale for
+    // every direction, so circles stay circles and angles stay angles. The
+    // last row must be (0, 0, 0, 1) and the scale above the vector
+    // tolerance. Lengths and right angles compare relative to the scale.
+    bool isUniScaledOrtho(const OdGeTol& tol = OdGeContext::gTol) const;
+    // The factor the matrix stretches lengths by at most: the length of its
+    // longest linear column (exact for a matrix that isUniScaledOrtho).
+    double scale() const;
 
     // Columns xAxis, yAxis, zAxis and origin: maps that coordinate system's
     // coordinates to world coordinates.
@@ -74,6 +89,7 @@ public:
     static OdGeMatrix3d rotation(double angle, const OdGeVector3d& axis,
                                  const OdGePoint3d& center = OdGePoint3d::kOrigin);
     static OdGeMatrix3d scaling(double scale, const OdGePoint3d& center = OdGePoint3d::kOrigin);
+    static OdGeMatrix3d mirroring(const OdGePlane& mirrorPlane);
     static OdGeMatrix3d planeToWorld(const OdGeVector3d& normal);
     static OdGeMatrix3d worldToPlane(const OdGeVector3d& normal);
 

@@ -1,6 +1,7 @@
 #include <kit/OdError.h>
 #include <kit/OdGeMatrix2d.h>
 #include <kit/OdGeMatrix3d.h>
+#include <kit/OdGePlane.h>
 
 #include <gtest/gtest.h>
 
@@ -92,4 +93,35 @@ TEST(OdGeMatrix2d, InverseUndoesARotationAboutAPoint)
     EXPECT_EQ(point, OdGePoint2d(-1, 6));
     EXPECT_EQ(point.transformBy(turn.inverse()), OdGePoint2d(2, 1));
     EXPECT_THROW(OdGeMatrix2d::scaling(0.0).inverse(), OdError);
+}
+
+// A mirror keeps the plane's points and sends the rest across at the same
+// distance; twice it is the identity. It keeps shapes, as turns and one
+// scale do; a stretch or a perspective does not.
+TEST(OdGeMatrix3d, MirroringAndTheMapsThatKeepShapes)
+{
+    const OdGePlane plane(OdGePoint3d(1, 2, 3), OdGeVector3d(1, 1, 0));
+    const OdGeMatrix3d mirror = OdGeMatrix3d::mirroring(plane);
+    EXPECT_EQ(OdGePoint3d(1, 2, 3).transformBy(mirror), OdGePoint3d(1, 2, 3));
+    EXPECT_EQ(OdGePoint3d(0, 3, 7).transformBy(mirror), OdGePoint3d(0, 3, 7)) << "on the plane";
+    EXPECT_EQ(OdGePoint3d(2, 3, 0).transformBy(mirror), OdGePoint3d(0, 1, 0));
+    EXPECT_TRUE((mirror * mirror).isEqualTo(OdGeMatrix3d::kIdentity));
+    EXPECT_LT(mirror.det(), 0.0);
+
+    const OdGeMatrix3d turned = OdGeMatrix3d::rotation(0.7, OdGeVector3d(1, 2, 3), OdGePoint3d(4, 5, 6))
+                                * OdGeMatrix3d::scaling(2.5, OdGePoint3d(1, 0, 0)) * mirror;
+    EXPECT_TRUE(turned.isUniScaledOrtho());
+    EXPECT_NEAR(turned.scale(), 2.5, 1e-12);
+    EXPECT_TRUE(OdGeMatrix3d::scaling(1e-6).isUniScaledOrtho()) << "relative to the scale";
+    OdGeMatrix3d stretch;
+    stretch(0, 0) = 2.0;
+    EXPECT_FALSE(stretch.isUniScaledOrtho());
+    EXPECT_DOUBLE_EQ(stretch.scale(), 2.0);
+    OdGeMatrix3d sheared;
+    sheared(0, 1) = 0.1;
+    EXPECT_FALSE(sheared.isUniScaledOrtho());
+    OdGeMatrix3d perspective;
+    perspective(3, 2) = 0.5;
+    EXPECT_FALSE(perspective.isUniScaledOrtho());
+    EXPECT_FALSE(OdGeMatrix3d::scaling(0.0).isUniScaledOrtho());
 }

@@ -229,3 +229,18 @@ TEST_F(TqDrawingCommandsTest, LISPDrawsWithTheSameCommands)
     EXPECT_EQ(Entities(), drawn.mid(0, 7)) << "U takes back the program's last command";
     EXPECT_EQ(TakeOutput(), QStringList{"\nUndo LINE"});
 }
+
+// A transparent zoom inside LINE changes the view and hands the prompt
+// back to LINE, which goes on from its last point.
+TEST_F(TqDrawingCommandsTest, ATransparentZoomResumesLine)
+{
+    for (const wchar_t* typed : {L"10,0\n", L"\n"}) {
+        CTqTestInputAnswers::Answer(QString::fromWCharArray(typed), [typed](CTqDocument* pDocument) {
+            TqSendCommand(true, pDocument, nullptr, 1000, typed, 5000);
+        });
+    }
+    TakeOutput();
+    EXPECT_EQ(Draw(L"LINE\n0,0\n'ZOOM\n2x\n"), QStringList{"LINE 0,0 10,0"});
+    EXPECT_TRUE(TakeOutput().join('|').contains("Resuming LINE command."));
+    EXPECT_EQ(m_pDocument->GetCommandStackDepth(), 0u);
+}

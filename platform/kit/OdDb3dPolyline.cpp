@@ -111,12 +111,5 @@ OdResult OdDb3dPolyline::getGeomExtents(OdGeExtents3d& extents, const OdGeMatrix
 
 OdResult OdDb3dPolyline::transformBy(const OdGeMatrix3d& xform)
 {
-    std::vector<OdDbEntityPtr> vertices;
-    if (!OdDbTransform::kindOf(xform).affine || !OdDbTransform::placedVertices(m_owned, vertices))
-        return eNotApplicable;
-    assertWriteEnabled();
-    for (const OdDbEntityPtr& pVertex : vertices)
-        pVertex->transformBy(xform);
-    notifyModified();
-    return eOk;
+    return transformVertices(m_owned, xform);
 }

@@ -7,7 +7,9 @@
 #include "OdDbDwgFiler.h"
 #include "OdDbDxfFiler.h"
 #include "OdDbLayerTableRecord.h"
+#include "OdDbOwnedEntities.h"
 #include "OdDbSymbolTable.h"
+#include "OdDbTransform.h"
 #include "OdError.h"
 
 ODDB_DEFINE_ABSTRACT_MEMBERS(OdDbEntity, OdDbObject, L"AcDbEntity");
@@ -425,6 +427,18 @@ OdResult OdDbEntity::transformBy(const OdGeMatrix3d& /*xform*/)
     // (its picture is a block, which would have to be drawn anew), a 3D
     // solid (its body is data the kit does not read).
     return eNotApplicable;
+}
+
+OdResult OdDbEntity::transformVertices(const OdDbOwnedEntities& owned, const OdGeMatrix3d& xform)
+{
+    std::vector<OdDbEntityPtr> vertices;
+    if (!OdDbTransform::kindOf(xform).affine || !OdDbTransform::placedVertices(owned, vertices))
+        return eNotApplicable;
+    assertWriteEnabled();
+    for (const OdDbEntityPtr& pVertex : vertices)
+        pVertex->transformBy(xform);
+    notifyModified();
+    return eOk;
 }
 
 OdResult OdDbEntity::getGeomExtents(OdGeExtents3d& extents, const OdGeMatrix3d& toWorld) const

@@ -115,6 +115,11 @@ public:
     void dxfInFields(OdDbDxfFiler* pFiler) override;
 
 protected:
+    // Maps the vertices a 3D polyline or a mesh owns (its face records go
+    // with them), as one change of the owner; eNotApplicable, nothing
+    // changed, for a matrix that is not affine or parts a map cannot follow.
+    OdResult transformVertices(const OdDbOwnedEntities& owned, const OdGeMatrix3d& xform);
+
     // The groups of the common properties (8 to 284), in the order files
     // have them after 67; not the groups kept as read.
     void writeCommonGroups(OdDbDxfFiler* pFiler) const;

@@ -160,12 +160,5 @@ OdResult OdDbPolygonMesh::getGeomExtents(OdGeExtents3d& extents, const OdGeMatri
 
 OdResult OdDbPolygonMesh::transformBy(const OdGeMatrix3d& xform)
 {
-    std::vector<OdDbEntityPtr> vertices;
-    if (!OdDbTransform::kindOf(xform).affine || !OdDbTransform::placedVertices(m_owned, vertices))
-        return eNotApplicable;
-    assertWriteEnabled();
-    for (const OdDbEntityPtr& pVertex : vertices)
-        pVertex->transformBy(xform);
-    notifyModified();
-    return eOk;
+    return transformVertices(m_owned, xform);
 }

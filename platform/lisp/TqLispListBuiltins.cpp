@@ -121,19 +121,16 @@ CTqLispValuePtr Cdr(CTqLispEvaluator&, const CTqLispArgs& args)
     return CdrOf(args[0]);
 }
 
-CTqLispValuePtr Cadr(CTqLispEvaluator&, const CTqLispArgs& args)
+// The c[ad]{2,4}r family: the letters between c and r read right to left,
+// a for car and d for cdr, so (cadr x) is (car (cdr x)).
+template <char... Path>
+CTqLispValuePtr Cxr(CTqLispEvaluator&, const CTqLispArgs& args)
 {
-    return CarOf(CdrOf(args[0]));
-}
-
-CTqLispValuePtr Caddr(CTqLispEvaluator&, const CTqLispArgs& args)
-{
-    return CarOf(CdrOf(CdrOf(args[0])));
-}
-
-CTqLispValuePtr Cddr(CTqLispEvaluator&, const CTqLispArgs& args)
-{
-    return CdrOf(CdrOf(args[0]));
+    static constexpr char kPath[] = {Path...};
+    CTqLispValuePtr pValue = args[0];
+    for (std::size_t i = sizeof...(Path); i-- > 0;)
+        pValue = kPath[i] == 'a' ? CarOf(pValue) : CdrOf(pValue);
+    return pValue;
 }
 
 CTqLispValuePtr Nth(CTqLispEvaluator&, const CTqLispArgs& args)
@@ -221,6 +218,33 @@ CTqLispValuePtr Apply(CTqLispEvaluator& evaluator, const CTqLispArgs& args)
     return evaluator.Apply(args[0], TqLispItems(args[1]));
 }
 
+// (subst new old list): a copy of the list with every top-level item equal
+// to old replaced by new.
+CTqLispValuePtr Subst(CTqLispEvaluator&, const CTqLispArgs& args)
+{
+    CTqLispArgs items = TqLispItems(args[2]);
+    for (CTqLispValuePtr& pItem : items) {
+        if (Same(pItem, args[1]))
+            pItem = args[0];
+    }
+    return CTqLispValue::List(items);
+}
+
+// (set 'symbol value): setq whose symbol is itself evaluated.
+CTqLispValuePtr Set(CTqLispEvaluator& evaluator, const CTqLispArgs& args)
+{
+    const CTqLispValuePtr& pSymbol = TqLispSymbol(args[0]);
+    if (pSymbol == evaluator.T())
+        throw CTqLispError(L"attempt to modify a protected symbol: T");
+    pSymbol->m_pValue = args[1];
+    return args[1];
+}
+
+CTqLispValuePtr Eval(CTqLispEvaluator& evaluator, const CTqLispArgs& args)
+{
+    return evaluator.Eval(args[0]);
+}
+
 CTqLispValuePtr Type(CTqLispEvaluator& evaluator, const CTqLispArgs& args)
 {
     if (!args[0])
@@ -251,9 +275,34 @@ const std::vector<TqLispBuiltin> kTqLispListBuiltins = {
     {L"CONS", 2, 2, Cons},
     {L"CAR", 1, 1, Car},
     {L"CDR", 1, 1, Cdr},
-    {L"CADR", 1, 1, Cadr},
-    {L"CADDR", 1, 1, Caddr},
-    {L"CDDR", 1, 1, Cddr},
+    {L"CAAR", 1, 1, Cxr<'a', 'a'>},
+    {L"CADR", 1, 1, Cxr<'a', 'd'>},
+    {L"CDAR", 1, 1, Cxr<'d', 'a'>},
+    {L"CDDR", 1, 1, Cxr<'d', 'd'>},
+    {L"CAAAR", 1, 1, Cxr<'a', 'a', 'a'>},
+    {L"CAADR", 1, 1, Cxr<'a', 'a', 'd'>},
+    {L"CADAR", 1, 1, Cxr<'a', 'd', 'a'>},
+    {L"CADDR", 1, 1, Cxr<'a', 'd', 'd'>},
+    {L"CDAAR", 1, 1, Cxr<'d', 'a', 'a'>},
+    {L"CDADR", 1, 1, Cxr<'d', 'a', 'd'>},
+    {L"CDDAR", 1, 1, Cxr<'d', 'd', 'a'>},
+    {L"CDDDR", 1, 1, Cxr<'d', 'd', 'd'>},
+    {L"CAAAAR", 1, 1, Cxr<'a', 'a', 'a', 'a'>},
+    {L"CAAADR", 1, 1, Cxr<'a', 'a', 'a', 'd'>},
+    {L"CAADAR", 1, 1, Cxr<'a', 'a', 'd', 'a'>},
+    {L"CAADDR", 1, 1, Cxr<'a', 'a', 'd', 'd'>},
+    {L"CADAAR", 1, 1, Cxr<'a', 'd', 'a', 'a'>},
+    {L"CADADR", 1, 1, Cxr<'a', 'd', 'a', 'd'>},
+    {L"CADDAR", 1, 1, Cxr<'a', 'd', 'd', 'a'>},
+    {L"CADDDR", 1, 1, Cxr<'a', 'd', 'd', 'd'>},
+    {L"CDAAAR", 1, 1, Cxr<'d', 'a', 'a', 'a'>},
+    {L"CDAADR", 1, 1, Cxr<'d', 'a', 'a', 'd'>},
+    {L"CDADAR", 1, 1, Cxr<'d', 'a', 'd', 'a'>},
+    {L"CDADDR", 1, 1, Cxr<'d', 'a', 'd', 'd'>},
+    {L"CDDAAR", 1, 1, Cxr<'d', 'd', 'a', 'a'>},
+    {L"CDDADR", 1, 1, Cxr<'d', 'd', 'a', 'd'>},
+    {L"CDDDAR", 1, 1, Cxr<'d', 'd', 'd', 'a'>},
+    {L"CDDDDR", 1, 1, Cxr<'d', 'd', 'd', 'd'>},
     {L"NTH", 2, 2, Nth},
     {L"LENGTH", 1, 1, Length},
     {L"REVERSE", 1, 1, Reverse},
@@ -264,4 +313,7 @@ const std::vector<TqLispBuiltin> kTqLispListBuiltins = {
     {L"MAPCAR", 2, -1, Mapcar},
     {L"APPLY", 2, 2, Apply},
     {L"TYPE", 1, 1, Type},
+    {L"SUBST", 3, 3, Subst},
+    {L"SET", 2, 2, Set},
+    {L"EVAL", 1, 1, Eval},
 };

@@ -1,8 +1,33 @@
 #include "TqLispEngineFixture.h"
 
+#include <cstdlib>
 #include <cwchar>
+#include <iostream>
 
-TqLispEngineFixture::TqLispEngineFixture()
+#include <dlfcn.h>
+
+CTqLispModuleUnderTest::CTqLispModuleUnderTest()
+{
+    void* pModule = dlopen(TQ_LISP_MODULE_PATH, RTLD_NOW | RTLD_LOCAL);
+    if (pModule) {
+        m_create = reinterpret_cast<TqCreateLISPFunction>(dlsym(pModule, "CreateTqLISP"));
+        m_delete = reinterpret_cast<TqDeleteLISPFunction>(dlsym(pModule, "DeleteTqLISP"));
+    }
+    if (!m_create || !m_delete) {
+        // Nothing in this binary can run without it.
+        std::cerr << "cannot use the LISP engine module " << TQ_LISP_MODULE_PATH << ": "
+                  << (pModule ? "its exports are missing" : dlerror()) << std::endl;
+        std::abort();
+    }
+}
+
+const CTqLispModuleUnderTest& CTqLispModuleUnderTest::Instance()
+{
+    static const CTqLispModuleUnderTest s_module;
+    return s_module;
+}
+
+TqLispEngineFixture::TqLispEngineFixture() : m_engine(*CTqLispModuleUnderTest::Instance().Create())
 {
     m_engine.Initialize(&m_kernel);
 }
@@ -10,6 +35,7 @@ TqLispEngineFixture::TqLispEngineFixture()
 TqLispEngineFixture::~TqLispEngineFixture()
 {
     m_engine.Shutdown();
+    CTqLispModuleUnderTest::Instance().Delete(&m_engine);
 }
 
 int TqLispEngineFixture::Eval(const std::wstring& text, bool bWanted)

@@ -2,13 +2,41 @@
 
 #include "TqFakeLispKernel.h"
 
-#include <lisp/TqLispEngine.h>
+#include <kernel/TqLISP.h>
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 
-// One engine bound to a fake program.
+// The engine module as the program opens it: by path, through its two
+// exported functions. Opened once per test process and kept open.
+class CTqLispModuleUnderTest
+{
+public:
+    static const CTqLispModuleUnderTest& Instance();
+
+    CTqLISP* Create() const { return m_create(); }
+    void Delete(CTqLISP* pEngine) const { m_delete(pEngine); }
+
+    // An engine of its own, given back to the module when it goes.
+    struct CDeleter
+    {
+        void operator()(CTqLISP* pEngine) const { Instance().Delete(pEngine); }
+    };
+    static std::unique_ptr<CTqLISP, CDeleter> MakeEngine()
+    {
+        return std::unique_ptr<CTqLISP, CDeleter>(Instance().Create());
+    }
+
+private:
+    CTqLispModuleUnderTest();
+
+    TqCreateLISPFunction m_create = nullptr;
+    TqDeleteLISPFunction m_delete = nullptr;
+};
+
+// One engine from the module, bound to a fake program.
 class TqLispEngineFixture : public ::testing::Test
 {
 protected:
@@ -23,7 +51,7 @@ protected:
     static std::wstring Describe(const OdResBufPtr& pChain);
 
     CTqFakeLispKernel m_kernel;
-    CTqLispEngine m_engine;
+    CTqLISP& m_engine;
     OdResBufPtr m_pResult;
     int m_code = 0;
 };

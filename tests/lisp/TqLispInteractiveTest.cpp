@@ -1,5 +1,7 @@
 #include "TqLispEngineFixture.h"
 
+#include <lisp/TqLispEvaluator.h>
+
 // What the engine gives a user at the command line: the printed value of
 // an expression, and a way out of a loop that never ends.
 namespace {

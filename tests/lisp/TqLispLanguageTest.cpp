@@ -92,6 +92,19 @@ const TqLispCase kLists[] = {
     {L"(cadr '(1 2 3))", L"2"},
     {L"(caddr '(1 2 3))", L"3"},
     {L"(cddr '(1 2 3))", L"(3)"},
+    {L"(caar '((1 2) 3))", L"1"},
+    {L"(cdar '((1 2) 3))", L"(2)"},
+    {L"(cadar '((1 2) 3))", L"2"},
+    {L"(caddar '((1 2 3)))", L"3"},
+    {L"(cdddr '(1 2 3 4))", L"(4)"},
+    {L"(cadddr '(1 2 3 4))", L"4"},
+    {L"(caadr '(0 (1 2)))", L"1"},
+    {L"(cddddr '(1 2 3 4 5))", L"(5)"},
+    {L"(caddr '(1 2))", L"nil"},
+    {L"(subst 'qq 'b '(a b (c b) b))", L"(A QQ (C B) QQ)"},
+    {L"(subst '(8 . \"W\") '(8 . \"0\") '((0 . \"LINE\") (8 . \"0\")))",
+     L"((0 . \"LINE\") (8 . \"W\"))"},
+    {L"(subst 1 2 nil)", L"nil"},
     {L"(nth 1 '(a b c))", L"B"},
     {L"(nth 5 '(a b c))", L"nil"},
     {L"(length '(1 2 3))", L"3"},
@@ -171,6 +184,12 @@ const TqLispCase kForms[] = {
     // Bindings are dynamic: a called function sees its caller's locals.
     {L"(progn (defun inner () y) (defun outer (y) (inner)) (outer 9))", L"9"},
     {L"(progn (setq lst '(3 1 2)) (apply 'max lst))", L"3"},
+    {L"(progn (set 'sv 5) sv)", L"5"},
+    {L"(progn (setq which 'target) (set which \"x\") target)", L"\"x\""},
+    {L"(eval '(+ 1 2))", L"3"},
+    {L"(progn (setq ev 4) (eval 'ev))", L"4"},
+    {L"(eval (list '* 2 (list 'car ''(5))))", L"10"},
+    {L"(eval 7)", L"7"},
 };
 INSTANTIATE_TEST_SUITE_P(Forms, TqLispLanguageTest, ::testing::ValuesIn(kForms));
 

@@ -202,6 +202,11 @@ const TqLispErrorCase kErrors[] = {
     {L"(max 1.0 nil)", L"bad argument type: numberp: nil"},
     {L"(min 2 1.0 '(1))", L"bad argument type: numberp: (1)"},
     {L"(car 5)", L"bad argument type: consp: 5"},
+    {L"(cadar '(1))", L"bad argument type: consp: 1"},
+    {L"(set 1 2)", L"bad argument type: symbolp: 1"},
+    {L"(set 't 2)", L"attempt to modify a protected symbol: T"},
+    {L"(subst 1 2 3)", L"bad argument type: listp: 3"},
+    {L"(eval '(nope 1))", L"no function definition: NOPE"},
     {L"(strcat \"a\" 1)", L"bad argument type: stringp: 1"},
     {L"(length '(1 . 2))", L"bad argument type: listp: (1 . 2)"},
     {L"(repeat 1.5 1)", L"bad argument type: fixnump: 1.5"},
@@ -299,7 +304,8 @@ TEST_F(TqLispProgramTest, ACommandSentCanRunALispCommandOfTheSameEngine)
 TEST_F(TqLispProgramTest, TwoEnginesKeepTheirOwnSymbols)
 {
     CTqFakeLispKernel otherKernel;
-    CTqLispEngine other;
+    auto pOther = CTqLispModuleUnderTest::MakeEngine();
+    CTqLISP& other = *pOther;
     other.Initialize(&otherKernel);
     OdResBufPtr pResult;
 
@@ -324,7 +330,8 @@ TEST_F(TqLispProgramTest, StartupRunsSStartupAndReportsItsError)
 
 TEST(TqLispEngineLifeTest, AnEngineNotInitialisedCannotEvaluate)
 {
-    CTqLispEngine engine;
+    auto pEngine = CTqLispModuleUnderTest::MakeEngine();
+    CTqLISP& engine = *pEngine;
     OdResBufPtr pResult;
     EXPECT_EQ(engine.Evaluate(CTqString(L"1"), pResult, true), -5001);
     engine.RunStartup();

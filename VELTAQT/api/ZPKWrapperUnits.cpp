@@ -41,7 +41,8 @@ int CZPKWrapper::zpk_rtosW(double value, int mode, int precision, wchar_t* out,
 {
     return formatInto(m_pDocument, out, size,
                       [&](const CTqUnitsFormatter& formatter, CTqString& text) {
-                          return formatter.FormatDistance(value, mode, precision, text);
+                          // A program's lengths follow the drawing's DIMZIN.
+                          return formatter.FormatDistance(value, mode, precision, -1, text);
                       });
 }
 

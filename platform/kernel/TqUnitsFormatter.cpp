@@ -2,6 +2,7 @@
 
 #include "TqDatabase.h"
 
+#include <kit/OdDbHeaderVariables.h>
 #include <kit/OdGeVector3d.h>
 
 #include <QHash>
@@ -241,14 +242,35 @@ void reduceFraction(long long& numerator, long long& denominator)
     }
 }
 
-// whole, then the fraction numerator/denominator: "18 1/2", "1/2", "18".
-QString mixedNumber(long long whole, long long numerator, long long denominator)
+// whole, then the fraction numerator/denominator: "18 1/2", "18"; a zero
+// whole before a fraction is written only with bZeroWhole ("0 1/2").
+QString mixedNumber(long long whole, long long numerator, long long denominator, bool bZeroWhole)
 {
     reduceFraction(numerator, denominator);
     const QString fraction = QStringLiteral("%1/%2").arg(numerator).arg(denominator);
     if (numerator == 0)
         return QString::number(whole);
-    return whole == 0 ? fraction : QString::number(whole) + QLatin1Char(' ') + fraction;
+    return whole == 0 && !bZeroWhole ? fraction : QString::number(whole) + QLatin1Char(' ') + fraction;
+}
+
+// The zeros of a decimal number that zero suppression takes off:
+// kSuppressLeadingZero the 0 before the point ("0.50" -> ".50"),
+// kSuppressTrailingZeros those ending the decimals, with the point when
+// none are left ("12.50" -> "12.5", "2.00" -> "2"). A number left empty is
+// "0".
+QString suppressDecimalZeros(QString number, int zeroSuppression)
+{
+    if ((zeroSuppression & CTqUnitsFormatter::kSuppressTrailingZeros)
+        && number.contains(QLatin1Char('.'))) {
+        while (number.endsWith(QLatin1Char('0')))
+            number.chop(1);
+        if (number.endsWith(QLatin1Char('.')))
+            number.chop(1);
+    }
+    if ((zeroSuppression & CTqUnitsFormatter::kSuppressLeadingZero)
+        && number.startsWith(QStringLiteral("0.")))
+        number.remove(0, 1);
+    return number.isEmpty() ? QStringLiteral("0") : number;
 }
 
 // Counts value in steps of 1/stepsPerUnit, rounded; false when too large.
@@ -261,12 +283,25 @@ bool countSteps(double value, double stepsPerUnit, long long& steps)
     return true;
 }
 
-// feet'-inches" with feet left off below a foot and inches when they are 0.
-QString feetAndInches(long long feet, const QString& inches, bool bInchesZero)
+// Which of zero feet and zero inches a feet-and-inches length writes, from
+// the low two bits of a zero suppression: 0 and 1 write both ("0'-6\"",
+// "2'-0\""), 2 leaves off zero inches ("2'"), 3 zero feet ("6\"").
+bool keepsZeroFeet(int zeroSuppression)
 {
-    if (feet == 0)
+    return (zeroSuppression & 3) != CTqUnitsFormatter::kSuppressZeroFeet;
+}
+
+bool keepsZeroInches(int zeroSuppression)
+{
+    return (zeroSuppression & 3) != CTqUnitsFormatter::kSuppressZeroInches;
+}
+
+// feet'-inches", less the zero feet or inches zeroSuppression leaves off.
+QString feetAndInches(long long feet, const QString& inches, bool bInchesZero, int zeroSuppression)
+{
+    if (feet == 0 && !keepsZeroFeet(zeroSuppression))
         return inches + QLatin1Char('"');
-    if (bInchesZero)
+    if (bInchesZero && !keepsZeroInches(zeroSuppression))
         return QString::number(feet) + QLatin1Char('\'');
     return QString::number(feet) + QStringLiteral("'-") + inches + QLatin1Char('"');
 }
@@ -505,6 +540,12 @@ int CTqUnitsFormatter::WorldToUcs(const OdGePoint3d& world, OdGePoint3d& ucs) co
 
 int CTqUnitsFormatter::FormatReal(double value, int units, int precision, CTqString& text) const
 {
+    return FormatReal(value, units, precision, 0, text);
+}
+
+int CTqUnitsFormatter::FormatReal(double value, int units, int precision, int zeroSuppression,
+                                  CTqString& text) const
+{
     text = CTqString();
     if (units < kScientific || units > kFractional || precision < 0 || precision > 8
         || !std::isfinite(value))
@@ -514,6 +555,10 @@ int CTqUnitsFormatter::FormatReal(double value, int units, int precision, CTqStr
     if (units == kScientific || units == kDecimal) {
         written = QString::number(std::fabs(value), units == kScientific ? 'E' : 'f', precision);
         bZero = written.toDouble() == 0.0;
+        // Only the mantissa of the scientific form loses zeros.
+        const int exponent = written.indexOf(QLatin1Char('E'));
+        written = suppressDecimalZeros(written.left(exponent), zeroSuppression)
+                  + (exponent < 0 ? QString() : written.mid(exponent));
     } else {
         // Counted in the smallest step: 1/10^precision inch for
         // engineering, 1/2^precision (inch) for the fraction forms.
@@ -524,15 +569,21 @@ int CTqUnitsFormatter::FormatReal(double value, int units, int precision, CTqStr
             return TqResult::kError;
         bZero = steps == 0;
         if (units == kFractional) {
-            written = mixedNumber(steps / perUnit, steps % perUnit, perUnit);
+            written = mixedNumber(steps / perUnit, steps % perUnit, perUnit, false);
         } else {
             const long long perFoot = perUnit * 12;
+            const long long feet = steps / perFoot;
             const long long inchSteps = steps % perFoot;
+            // A fraction of an inch after the feet keeps its zero inches
+            // ("1'-0 1/2\""); alone it stands as it is ("1/2\"").
+            const bool bFeetWritten = feet != 0 || keepsZeroFeet(zeroSuppression);
             const QString inches =
                 units == kEngineering
-                    ? QString::number(double(inchSteps) / double(perUnit), 'f', precision)
-                    : mixedNumber(inchSteps / perUnit, inchSteps % perUnit, perUnit);
-            written = feetAndInches(steps / perFoot, inches, inchSteps == 0);
+                    ? suppressDecimalZeros(
+                        QString::number(double(inchSteps) / double(perUnit), 'f', precision),
+                        zeroSuppression)
+                    : mixedNumber(inchSteps / perUnit, inchSteps % perUnit, perUnit, bFeetWritten);
+            written = feetAndInches(feet, inches, inchSteps == 0, zeroSuppression);
         }
     }
     // A value that rounds to zero is written without a sign.
@@ -550,8 +601,15 @@ int CTqUnitsFormatter::FormatDistance(double value, CTqString& text) const
 int CTqUnitsFormatter::FormatDistance(double value, int units, int precision,
                                       CTqString& text) const
 {
+    return FormatDistance(value, units, precision, 0, text);
+}
+
+int CTqUnitsFormatter::FormatDistance(double value, int units, int precision,
+                                      int zeroSuppression, CTqString& text) const
+{
     return FormatReal(value, units == -1 ? headerInt(m_pDb, L"LUNITS", kDecimal) : units,
-                      precision == -1 ? LinearPrecision() : precision, text);
+                      precision == -1 ? LinearPrecision() : precision,
+                      zeroSuppression == -1 ? ZeroSuppression() : zeroSuppression, text);
 }
 
 int CTqUnitsFormatter::FormatPoint(const OdGePoint3d& point, bool b3d, CTqString& text) const
@@ -619,6 +677,14 @@ int CTqUnitsFormatter::FormatAngle(double radians, int aunitsAsked, int precisio
 int CTqUnitsFormatter::LinearPrecision() const
 {
     return headerInt(m_pDb, L"LUPREC", 4);
+}
+
+int CTqUnitsFormatter::ZeroSuppression() const
+{
+    // Asking a drawing for a header value it does not keep is an error: a
+    // drawing without DIMZIN among its header values has the default.
+    constexpr bool bDrawingKeepsIt = OdDbHeader::indexOf(L"DIMZIN") < OdDbHeader::kCount;
+    return bDrawingKeepsIt ? headerInt(m_pDb, L"DIMZIN", 0) : 0;
 }
 
 int CTqUnitsFormatter::AngularPrecision() const

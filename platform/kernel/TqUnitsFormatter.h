@@ -97,22 +97,41 @@ public:
     static constexpr int kArchitectural = 4;
     static constexpr int kFractional = 5;
 
+    // Zero suppression of the formatting, the DIMZIN values. The low two
+    // bits choose what a feet-and-inches length (engineering and
+    // architectural) writes of zero feet and zero inches: 0 and 1 both
+    // ("0'-6\"", "2'-0\""), kSuppressZeroInches leaves off inches that are
+    // exactly zero ("2'"), kSuppressZeroFeet the feet below a foot ("6\"").
+    // The other bits take zeros off decimals (decimal, the mantissa of
+    // scientific, engineering's inches).
+    static constexpr int kSuppressZeroInches = 2;
+    static constexpr int kSuppressZeroFeet = 3;
+    static constexpr int kSuppressLeadingZero = 4;     // "0.50" -> ".50"
+    static constexpr int kSuppressTrailingZeros = 8;   // "12.50" -> "12.5", "2.00" -> "2"
+
     // value in the units with the precision (0 to 8): decimals for
     // scientific ("1.8500E+01"), decimal ("18.50") and the inches of
     // engineering ("1'-6.50\""); for architectural ("1'-6 1/2\"") and
     // fractional ("18 1/2") the smallest fraction is 1/2^precision, reduced.
-    // Feet are left off below a foot ("6 1/2\""), inches when they are 0
-    // ("1'"). A value that rounds to zero has no sign. TqResult::kSuccess
-    // with the text, or TqResult::kError, with text emptied, for other units,
-    // a precision out of range or a value that is not finite (or too large to
-    // count in fractions).
+    // The feet-and-inch forms write zero feet and zero inches ("0'-0 1/2\"",
+    // "2'-0.00\"") unless zeroSuppression says otherwise; without it nothing
+    // is suppressed. A value that rounds to zero has no sign.
+    // TqResult::kSuccess with the text, or TqResult::kError, with text
+    // emptied, for other units, a precision out of range or a value that is
+    // not finite (or too large to count in fractions).
     int FormatReal(double value, int units, int precision, CTqString& text) const;
+    int FormatReal(double value, int units, int precision, int zeroSuppression,
+                   CTqString& text) const;
     // A length in the drawing's LUNITS (decimal without a drawing) with
-    // its LUPREC (4 without a drawing).
+    // its LUPREC (4 without a drawing), nothing suppressed.
     int FormatDistance(double value, CTqString& text) const;
     // The same in the units and precision asked for; -1 for either takes
     // the drawing's (as the one above).
     int FormatDistance(double value, int units, int precision, CTqString& text) const;
+    // And with the zero suppression asked for; -1 takes the drawing's
+    // DIMZIN (what a program's conversion of a number to text follows).
+    int FormatDistance(double value, int units, int precision, int zeroSuppression,
+                       CTqString& text) const;
     // Each coordinate as FormatDistance writes it, joined with ",".
     int FormatPoint(const OdGePoint3d& point, bool b3d, CTqString& text) const;
     // An angle given in radians, in the drawing's AUNITS (decimal degrees
@@ -128,9 +147,11 @@ public:
     // The same in the angular units (AUNITS codes) and precision asked for;
     // -1 for either takes the drawing's (as the one above).
     int FormatAngle(double radians, int aunits, int precision, int flag, CTqString& text) const;
-    // The drawing's LUPREC, or 4 without a drawing; AUPREC, or 0.
+    // The drawing's LUPREC, or 4 without a drawing; AUPREC, or 0; DIMZIN,
+    // or 0 without a drawing or where the drawing has none.
     int LinearPrecision() const;
     int AngularPrecision() const;
+    int ZeroSuppression() const;
 
 private:
     CTqDatabase* m_pDb = nullptr;

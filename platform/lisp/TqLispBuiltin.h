@@ -20,6 +20,7 @@ struct TqLispBuiltin
 // The table, one section per file: a new built-in is a row in its section
 // and its function beside it.
 extern const std::vector<TqLispBuiltin> kTqLispNumberBuiltins;
+extern const std::vector<TqLispBuiltin> kTqLispGeometryBuiltins;
 extern const std::vector<TqLispBuiltin> kTqLispListBuiltins;
 extern const std::vector<TqLispBuiltin> kTqLispStringBuiltins;
 extern const std::vector<TqLispBuiltin> kTqLispProgramBuiltins;

@@ -17,6 +17,7 @@
 #include <pthread.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cwctype>
 
 namespace {
@@ -73,8 +74,10 @@ CTqLispEvaluator::CTqLispEvaluator(CTqLISPKernel* pKernel) : m_pKernel(pKernel)
 {
     m_pT = Intern(L"T");
     m_pT->m_pValue = m_pT;
-    for (const auto* pSection : {&kTqLispNumberBuiltins, &kTqLispListBuiltins,
-                                 &kTqLispStringBuiltins, &kTqLispProgramBuiltins}) {
+    Intern(L"PI")->m_pValue = CTqLispValue::Real(M_PI);
+    for (const auto* pSection : {&kTqLispNumberBuiltins, &kTqLispGeometryBuiltins,
+                                 &kTqLispListBuiltins, &kTqLispStringBuiltins,
+                                 &kTqLispProgramBuiltins}) {
         for (const TqLispBuiltin& builtin : *pSection) {
             auto pFunction = std::make_shared<CTqLispValue>(CTqLispValue::Kind::Builtin);
             pFunction->m_pBuiltin = &builtin;

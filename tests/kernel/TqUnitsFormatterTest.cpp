@@ -240,17 +240,17 @@ const LengthWrite kLengthWrites[] = {
     {2, 0, 18.6, "19"},
     {2, 2, -0.001, "0.00"},
     {3, 2, 18.5, "1'-6.50\""},
-    {3, 2, 6.5, "6.50\""},
-    {3, 2, 24.0, "2'"},
+    {3, 2, 6.5, "0'-6.50\""},
+    {3, 2, 24.0, "2'-0.00\""},
     {3, 2, -18.5, "-1'-6.50\""},
-    {3, 0, 11.6, "1'"},   // rounding carries into the feet
+    {3, 0, 11.6, "1'-0\""},   // rounding carries into the feet
     {4, 2, 18.5, "1'-6 1/2\""},
     {4, 4, 18.3125, "1'-6 5/16\""},
-    {4, 3, 6.25, "6 1/4\""},
-    {4, 1, 0.5, "1/2\""},
-    {4, 0, 36.0, "3'"},
-    {4, 2, 0.0, "0\""},
-    {4, 2, -0.1, "0\""},
+    {4, 3, 6.25, "0'-6 1/4\""},
+    {4, 1, 0.5, "0'-0 1/2\""},
+    {4, 0, 36.0, "3'-0\""},
+    {4, 2, 0.0, "0'-0\""},
+    {4, 2, -0.1, "0'-0\""},
     {4, 4, -18.5, "-1'-6 1/2\""},
     {5, 2, 18.5, "18 1/2"},
     {5, 3, 0.75, "3/4"},
@@ -278,6 +278,76 @@ TEST_F(UnitsFormatter, WritesLengthsInEachUnitMode)
     CTqString text(L"old");
     EXPECT_EQ(m_formatter.FormatDistance(kNo, text), kRefused);
     EXPECT_TRUE(text.isEmpty()) << "a refused value empties the text";
+}
+
+struct SuppressedWrite { int units; int precision; int zeroSuppression; double value; const char* text; };
+const SuppressedWrite kSuppressedWrites[] = {
+    // Nothing suppressed: feet-and-inches lengths keep zero feet and zero
+    // inches, and a fraction after the feet keeps its zero inch.
+    {4, 2, 0, 12.5, "1'-0 1/2\""},
+    {4, 2, 0, 0.5, "0'-0 1/2\""},
+    {4, 2, 0, 24.0, "2'-0\""},
+    {4, 2, 0, 3.75, "0'-3 3/4\""},
+    {4, 2, 0, -12.5, "-1'-0 1/2\""},
+    {3, 2, 0, 12.5, "1'-0.50\""},
+    {3, 2, 0, 24.0, "2'-0.00\""},
+    {3, 2, 0, 0.5, "0'-0.50\""},
+    // 1 writes both zeros as 0 does.
+    {4, 2, 1, 0.5, "0'-0 1/2\""},
+    {4, 2, 1, 24.0, "2'-0\""},
+    // 2 leaves off inches that are exactly zero, never the zero inch of a
+    // fraction.
+    {4, 2, 2, 24.0, "2'"},
+    {4, 2, 2, 0.5, "0'-0 1/2\""},
+    {4, 2, 2, 12.5, "1'-0 1/2\""},
+    {3, 2, 2, 24.0, "2'"},
+    {3, 2, 2, 24.004, "2'"},   // zero once rounded
+    {3, 2, 2, 6.0, "0'-6.00\""},
+    // 3 leaves off zero feet.
+    {4, 2, 3, 3.75, "3 3/4\""},
+    {4, 2, 3, 0.5, "1/2\""},
+    {4, 2, 3, 24.0, "2'-0\""},
+    {4, 2, 3, 12.5, "1'-0 1/2\""},
+    {4, 2, 3, 0.0, "0\""},
+    {3, 2, 3, 6.0, "6.00\""},
+    {3, 2, 3, 24.0, "2'-0.00\""},
+    // 4 and 8 take zeros off decimals, alone or with the feet and inch bits.
+    {2, 4, 4, 0.5, ".5000"},
+    {2, 4, 8, 12.5, "12.5"},
+    {2, 4, 8, 12.0, "12"},
+    {2, 4, 12, 0.5, ".5"},
+    {2, 4, 12, 0.0, "0"},
+    {2, 2, 12, -0.001, "0"},
+    {2, 0, 8, 18.0, "18"},
+    {1, 4, 8, 12.5, "1.25E+01"},
+    {1, 4, 8, 10.0, "1E+01"},
+    {3, 2, 8, 12.5, "1'-0.5\""},
+    {3, 2, 8, 24.0, "2'-0\""},
+    {3, 2, 4, 12.5, "1'-.50\""},
+    {3, 2, 11, 6.5, "6.5\""},
+    {3, 2, 10, 24.0, "2'"},
+    // Fractions have no decimal zeros to lose.
+    {5, 2, 12, 18.5, "18 1/2"},
+    {4, 2, 12, 12.5, "1'-0 1/2\""},
+};
+
+TEST_F(UnitsFormatter, WritesLengthsWithTheZeroSuppressionAskedFor)
+{
+    for (const SuppressedWrite& row : kSuppressedWrites) {
+        SCOPED_TRACE(std::string("units ") + std::to_string(row.units) + " precision "
+                     + std::to_string(row.precision) + " suppression "
+                     + std::to_string(row.zeroSuppression) + " value "
+                     + std::to_string(row.value));
+        CTqString text;
+        ASSERT_EQ(m_formatter.FormatReal(row.value, row.units, row.precision,
+                                         row.zeroSuppression, text),
+                  kRead);
+        EXPECT_EQ(text.toQString().toStdString(), row.text);
+        // Whatever is left off, the length reads back.
+        double read = 0.0;
+        ASSERT_EQ(m_formatter.StringToDistance(read, text, false), kRead);
+        EXPECT_NEAR(read, row.value, row.units == 4 || row.units == 5 ? 0.25 : 0.01);
+    }
 }
 
 TEST_F(UnitsFormatter, EveryLengthWrittenReadsBackInTheDrawingsUnits)
@@ -647,9 +717,9 @@ TEST_F(UnitsFormatter, PointsAreWrittenCoordinateByCoordinateInTheDrawingsUnits)
     SetInt(L"LUPREC", 1);
     CTqString text;
     ASSERT_EQ(m_formatter.FormatPoint(OdGePoint3d(18.5, -6.0, 12.0), true, text), kRead);
-    EXPECT_EQ(text, CTqString(L"1'-6 1/2\",-6\",1'"));
+    EXPECT_EQ(text, CTqString(L"1'-6 1/2\",-0'-6\",1'-0\""));
     ASSERT_EQ(m_formatter.FormatPoint(OdGePoint3d(18.5, -6.0, 12.0), false, text), kRead);
-    EXPECT_EQ(text, CTqString(L"1'-6 1/2\",-6\""));
+    EXPECT_EQ(text, CTqString(L"1'-6 1/2\",-0'-6\""));
     // What is written reads back.
     OdGePoint3d point;
     ASSERT_EQ(m_formatter.StringToPoint(point, text, 0, nullptr), kRead);

@@ -284,16 +284,20 @@ bool countSteps(double value, double stepsPerUnit, long long& steps)
 }
 
 // Which of zero feet and zero inches a feet-and-inches length writes, from
-// the low two bits of a zero suppression: 0 and 1 write both ("0'-6\"",
-// "2'-0\""), 2 leaves off zero inches ("2'"), 3 zero feet ("6\"").
+// the low two bits of a zero suppression: 0 leaves off both ("6\"", "2'"),
+// 1 writes both ("0'-6\"", "2'-0\""), 2 leaves off zero inches, 3 zero feet.
 bool keepsZeroFeet(int zeroSuppression)
 {
-    return (zeroSuppression & 3) != CTqUnitsFormatter::kSuppressZeroFeet;
+    const int bits = zeroSuppression & 3;
+    return bits == CTqUnitsFormatter::kKeepZeroFeetAndInches
+           || bits == CTqUnitsFormatter::kSuppressZeroInches;
 }
 
 bool keepsZeroInches(int zeroSuppression)
 {
-    return (zeroSuppression & 3) != CTqUnitsFormatter::kSuppressZeroInches;
+    const int bits = zeroSuppression & 3;
+    return bits == CTqUnitsFormatter::kKeepZeroFeetAndInches
+           || bits == CTqUnitsFormatter::kSuppressZeroFeet;
 }
 
 // feet'-inches", less the zero feet or inches zeroSuppression leaves off.

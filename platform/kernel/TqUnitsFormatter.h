@@ -99,11 +99,14 @@ public:
 
     // Zero suppression of the formatting, the DIMZIN values. The low two
     // bits choose what a feet-and-inches length (engineering and
-    // architectural) writes of zero feet and zero inches: 0 and 1 both
-    // ("0'-6\"", "2'-0\""), kSuppressZeroInches leaves off inches that are
-    // exactly zero ("2'"), kSuppressZeroFeet the feet below a foot ("6\"").
-    // The other bits take zeros off decimals (decimal, the mantissa of
-    // scientific, engineering's inches).
+    // architectural) writes of zero feet and of inches that are exactly
+    // zero: 0 neither ("6\"", "2'"), kKeepZeroFeetAndInches both ("0'-6\"",
+    // "2'-0\""), kSuppressZeroInches the zero feet only ("0'-6\"", "2'"),
+    // kSuppressZeroFeet the zero inches only ("6\"", "2'-0\""). A fraction
+    // after the feet always keeps its zero inch ("1'-0 1/2\""). The other
+    // bits take zeros off decimals (decimal, the mantissa of scientific,
+    // engineering's inches).
+    static constexpr int kKeepZeroFeetAndInches = 1;
     static constexpr int kSuppressZeroInches = 2;
     static constexpr int kSuppressZeroFeet = 3;
     static constexpr int kSuppressLeadingZero = 4;     // "0.50" -> ".50"
@@ -113,9 +116,10 @@ public:
     // scientific ("1.8500E+01"), decimal ("18.50") and the inches of
     // engineering ("1'-6.50\""); for architectural ("1'-6 1/2\"") and
     // fractional ("18 1/2") the smallest fraction is 1/2^precision, reduced.
-    // The feet-and-inch forms write zero feet and zero inches ("0'-0 1/2\"",
-    // "2'-0.00\"") unless zeroSuppression says otherwise; without it nothing
-    // is suppressed. A value that rounds to zero has no sign.
+    // Zeros are suppressed as zeroSuppression says, 0 where it is not
+    // given: zero feet and exactly zero inches are left off ("6 1/2\"",
+    // "1'"), the zero inch of a fraction after feet is kept ("1'-0 1/2\"").
+    // A value that rounds to zero has no sign.
     // TqResult::kSuccess with the text, or TqResult::kError, with text
     // emptied, for other units, a precision out of range or a value that is
     // not finite (or too large to count in fractions).
@@ -123,7 +127,7 @@ public:
     int FormatReal(double value, int units, int precision, int zeroSuppression,
                    CTqString& text) const;
     // A length in the drawing's LUNITS (decimal without a drawing) with
-    // its LUPREC (4 without a drawing), nothing suppressed.
+    // its LUPREC (4 without a drawing), zero suppression 0.
     int FormatDistance(double value, CTqString& text) const;
     // The same in the units and precision asked for; -1 for either takes
     // the drawing's (as the one above).

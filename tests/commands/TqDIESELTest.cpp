@@ -304,7 +304,7 @@ TEST_F(TqDIESELTest, RtosAndAngtosFormatThroughTheActiveDocument)
         {L"$(rtos,18.5)", L"18.50"},
         {L"$(rtos,18.5,4,1)", L"1'-6 1/2\""},
         {L"$(rtos,12.5,4,2)", L"1'-0 1/2\""},   // zero inches kept before a fraction
-        {L"$(rtos,24,3,2)", L"2'-0.00\""},
+        {L"$(rtos,24,3,2)", L"2'"},                 // exactly zero inches left off
         {L"$(rtos,18.5,1,3)", L"1.850E+01"},
         {L"$(rtos,18.4,2.9,0.7)", L"18"},      // mode and precision truncated
         {L"$(angtos,0.785398163397448)", L"50.00g"},

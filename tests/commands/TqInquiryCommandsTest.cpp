@@ -191,7 +191,7 @@ TEST_F(TqInquiryCommandsTest, DistAndIdWriteInTheDrawingsUnits)
           "Delta X = 0.00, Delta Y = -2.00, Delta Z = 0.00"}},
         {"architectural units", 4, 4, L"DIST\n0,0\n12,16\n",
          {"Distance = 1'-8\", Angle in XY Plane = 53, Angle from XY Plane = 0",
-          "Delta X = 1'-0\", Delta Y = 1'-4\", Delta Z = 0'-0\""}},
+          "Delta X = 1', Delta Y = 1'-4\", Delta Z = 0\""}},
         {"ID", 2, 4, L"ID\n1,2.5\n", {"X = 1.0000     Y = 2.5000     Z = 0.0000"}},
     };
     for (const Row& row : rows) {

@@ -240,17 +240,17 @@ const LengthWrite kLengthWrites[] = {
     {2, 0, 18.6, "19"},
     {2, 2, -0.001, "0.00"},
     {3, 2, 18.5, "1'-6.50\""},
-    {3, 2, 6.5, "0'-6.50\""},
-    {3, 2, 24.0, "2'-0.00\""},
+    {3, 2, 6.5, "6.50\""},
+    {3, 2, 24.0, "2'"},
     {3, 2, -18.5, "-1'-6.50\""},
-    {3, 0, 11.6, "1'-0\""},   // rounding carries into the feet
+    {3, 0, 11.6, "1'"},   // rounding carries into the feet
     {4, 2, 18.5, "1'-6 1/2\""},
     {4, 4, 18.3125, "1'-6 5/16\""},
-    {4, 3, 6.25, "0'-6 1/4\""},
-    {4, 1, 0.5, "0'-0 1/2\""},
-    {4, 0, 36.0, "3'-0\""},
-    {4, 2, 0.0, "0'-0\""},
-    {4, 2, -0.1, "0'-0\""},
+    {4, 3, 6.25, "6 1/4\""},
+    {4, 1, 0.5, "1/2\""},
+    {4, 0, 36.0, "3'"},
+    {4, 2, 0.0, "0\""},
+    {4, 2, -0.1, "0\""},
     {4, 4, -18.5, "-1'-6 1/2\""},
     {5, 2, 18.5, "18 1/2"},
     {5, 3, 0.75, "3/4"},
@@ -282,19 +282,21 @@ TEST_F(UnitsFormatter, WritesLengthsInEachUnitMode)
 
 struct SuppressedWrite { int units; int precision; int zeroSuppression; double value; const char* text; };
 const SuppressedWrite kSuppressedWrites[] = {
-    // Nothing suppressed: feet-and-inches lengths keep zero feet and zero
-    // inches, and a fraction after the feet keeps its zero inch.
+    // 0 leaves off zero feet and inches that are exactly zero, but a
+    // fraction after the feet keeps its zero inch.
     {4, 2, 0, 12.5, "1'-0 1/2\""},
-    {4, 2, 0, 0.5, "0'-0 1/2\""},
-    {4, 2, 0, 24.0, "2'-0\""},
-    {4, 2, 0, 3.75, "0'-3 3/4\""},
+    {4, 2, 0, 0.5, "1/2\""},
+    {4, 2, 0, 24.0, "2'"},
+    {4, 2, 0, 3.75, "3 3/4\""},
     {4, 2, 0, -12.5, "-1'-0 1/2\""},
     {3, 2, 0, 12.5, "1'-0.50\""},
-    {3, 2, 0, 24.0, "2'-0.00\""},
-    {3, 2, 0, 0.5, "0'-0.50\""},
-    // 1 writes both zeros as 0 does.
+    {3, 2, 0, 24.0, "2'"},
+    {3, 2, 0, 0.5, "0.50\""},
+    // 1 writes both zeros.
     {4, 2, 1, 0.5, "0'-0 1/2\""},
     {4, 2, 1, 24.0, "2'-0\""},
+    {4, 2, 1, 3.75, "0'-3 3/4\""},
+    {3, 2, 1, 24.0, "2'-0.00\""},
     // 2 leaves off inches that are exactly zero, never the zero inch of a
     // fraction.
     {4, 2, 2, 24.0, "2'"},
@@ -322,7 +324,8 @@ const SuppressedWrite kSuppressedWrites[] = {
     {1, 4, 8, 12.5, "1.25E+01"},
     {1, 4, 8, 10.0, "1E+01"},
     {3, 2, 8, 12.5, "1'-0.5\""},
-    {3, 2, 8, 24.0, "2'-0\""},
+    {3, 2, 8, 24.0, "2'"},
+    {3, 2, 9, 24.0, "2'-0\""},
     {3, 2, 4, 12.5, "1'-.50\""},
     {3, 2, 11, 6.5, "6.5\""},
     {3, 2, 10, 24.0, "2'"},
@@ -717,9 +720,9 @@ TEST_F(UnitsFormatter, PointsAreWrittenCoordinateByCoordinateInTheDrawingsUnits)
     SetInt(L"LUPREC", 1);
     CTqString text;
     ASSERT_EQ(m_formatter.FormatPoint(OdGePoint3d(18.5, -6.0, 12.0), true, text), kRead);
-    EXPECT_EQ(text, CTqString(L"1'-6 1/2\",-0'-6\",1'-0\""));
+    EXPECT_EQ(text, CTqString(L"1'-6 1/2\",-6\",1'"));
     ASSERT_EQ(m_formatter.FormatPoint(OdGePoint3d(18.5, -6.0, 12.0), false, text), kRead);
-    EXPECT_EQ(text, CTqString(L"1'-6 1/2\",-0'-6\""));
+    EXPECT_EQ(text, CTqString(L"1'-6 1/2\",-6\""));
     // What is written reads back.
     OdGePoint3d point;
     ASSERT_EQ(m_formatter.StringToPoint(point, text, 0, nullptr), kRead);

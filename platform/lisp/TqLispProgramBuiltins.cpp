@@ -1,5 +1,5 @@
 // The built-ins that reach the program, all through the document's extension
-// interface, and load.
+// interface, output to the command line, load, and exit.
 #include "TqLispArguments.h"
 #include "TqLispBuiltin.h"
 #include "TqLispConversion.h"
@@ -158,6 +158,13 @@ CTqLispValuePtr Load(CTqLispEvaluator& evaluator, const CTqLispArgs& args)
     throw CTqLispError(L"LOAD failed: \"" + name + L"\"");
 }
 
+// (exit) and (quit) end the running expression as an error would, so the
+// user's *error* function still restores what the program changed.
+CTqLispValuePtr Exit(CTqLispEvaluator&, const CTqLispArgs&)
+{
+    throw CTqLispError::Exit();
+}
+
 } // namespace
 
 const std::vector<TqLispBuiltin> kTqLispProgramBuiltins = {
@@ -171,4 +178,6 @@ const std::vector<TqLispBuiltin> kTqLispProgramBuiltins = {
     {L"PROMPT", 1, 1, Prompt},
     {L"TERPRI", 0, 0, Terpri},
     {L"LOAD", 1, 2, Load},
+    {L"EXIT", 0, 0, Exit},
+    {L"QUIT", 0, 0, Exit},
 };

@@ -23,3 +23,4 @@ extern const std::vector<TqLispBuiltin> kTqLispNumberBuiltins;
 extern const std::vector<TqLispBuiltin> kTqLispListBuiltins;
 extern const std::vector<TqLispBuiltin> kTqLispStringBuiltins;
 extern const std::vector<TqLispBuiltin> kTqLispProgramBuiltins;
+extern const std::vector<TqLispBuiltin> kTqLispFileBuiltins;

@@ -70,6 +70,8 @@ int CTqLispEngine::EvaluatePrinted(const CTqString& text, OdResBufPtr& pResult,
 
 void CTqLispEngine::Shutdown()
 {
+    if (m_pEvaluator)
+        m_pEvaluator->CloseFiles();
     m_pEvaluator.reset();
 }
 

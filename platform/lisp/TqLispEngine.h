@@ -11,7 +11,7 @@
 // One document's LISP engine: its own evaluator and symbols, bound to the
 // document's bridge. Every error is reported on the command line (by the
 // user's *error* function when there is one) and turned into a result code;
-// nothing is thrown back to the program.
+// nothing is thrown back to the program. Files left open close with it.
 class CTqLispEngine : public CTqLISP
 {
 public:

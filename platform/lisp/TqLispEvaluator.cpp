@@ -3,6 +3,7 @@
 #include "TqLispArguments.h"
 #include "TqLispBuiltin.h"
 #include "TqLispError.h"
+#include "TqLispFile.h"
 #include "TqLispPrinter.h"
 #include "TqLispReader.h"
 
@@ -80,7 +81,8 @@ CTqLispEvaluator::CTqLispEvaluator(CTqLISPKernel* pKernel) : m_pKernel(pKernel)
     m_pT = Intern(L"T");
     m_pT->m_pValue = m_pT;
     for (const auto* pSection : {&kTqLispNumberBuiltins, &kTqLispListBuiltins,
-                                 &kTqLispStringBuiltins, &kTqLispProgramBuiltins}) {
+                                 &kTqLispStringBuiltins, &kTqLispProgramBuiltins,
+                                 &kTqLispFileBuiltins}) {
         for (const TqLispBuiltin& builtin : *pSection) {
             auto pFunction = std::make_shared<CTqLispValue>(CTqLispValue::Kind::Builtin);
             pFunction->m_pBuiltin = &builtin;
@@ -92,6 +94,12 @@ CTqLispEvaluator::CTqLispEvaluator(CTqLISPKernel* pKernel) : m_pKernel(pKernel)
 
 CTqLispEvaluator::~CTqLispEvaluator()
 {
+    // Closed here rather than by the last value holding one: whatever may
+    // still hold such a value, the program's data reaches the disk now.
+    for (const std::weak_ptr<CTqLispFile>& pWatched : m_files) {
+        if (const std::shared_ptr<CTqLispFile> pFile = pWatched.lock())
+            pFile->Close();
+    }
     // A symbol's value may hold the symbol itself (T, (setq a 'a)): break
     // every such loop before the table goes.
     for (auto& entry : m_symbols)
@@ -316,6 +324,26 @@ void CTqLispEvaluator::ReportError(const std::wstring& message) const
     } catch (...) {
         // No command line to report on: the result code still says it.
     }
+}
+
+void CTqLispEvaluator::Track(const std::shared_ptr<CTqLispFile>& pFile)
+{
+    m_files.erase(std::remove_if(m_files.begin(), m_files.end(),
+                                 [](const std::weak_ptr<CTqLispFile>& pWatched) {
+                                     return pWatched.expired();
+                                 }),
+                  m_files.end());
+    m_files.push_back(pFile);
+}
+
+void CTqLispEvaluator::CloseFiles()
+{
+    for (const std::weak_ptr<CTqLispFile>& pWatched : m_files) {
+        const std::shared_ptr<CTqLispFile> pFile = pWatched.lock();
+        if (pFile && pFile->IsOpen() && !pFile->Close())
+            ReportError(L"cannot write to " + TqLispText(CTqLispValue::File(pFile), true));
+    }
+    m_files.clear();
 }
 
 CTqLispValuePtr CTqLispEvaluator::EvalBody(const CTqLispValuePtr& pBody)

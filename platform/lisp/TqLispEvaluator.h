@@ -4,6 +4,7 @@
 #include "TqLispValue.h"
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -15,7 +16,8 @@ class CTqLISPKernel;
 // it, bound dynamically), the special forms, calls and the guards that turn
 // runaway recursion into an error. Errors leave it as CTqLispError, offered
 // on the way out to the user's *error* function while the bindings of the
-// failing call still hold.
+// failing call still hold. It watches the files its programs open and
+// closes those still open when it goes.
 class CTqLispEvaluator
 {
 public:
@@ -66,6 +68,12 @@ public:
     // "; error: MESSAGE" on the command line; nothing without one.
     void ReportError(const std::wstring& message) const;
 
+    // Watches a file opened by a program, to close it with the engine.
+    void Track(const std::shared_ptr<CTqLispFile>& pFile);
+    // Closes every file still open, reporting those whose data could not
+    // all be written.
+    void CloseFiles();
+
     CTqLISPKernel* Kernel() const { return m_pKernel; }
     // The document's extension interface; an error when there is none.
     CTqAPI& Api() const;
@@ -107,4 +115,5 @@ private:
     std::uintptr_t m_stackLimit = 0;           // the lowest frame address allowed
     CTqLispValuePtr m_pErrorHandler;           // the symbol *ERROR*
     bool m_bInHandler = false;
+    std::vector<std::weak_ptr<CTqLispFile>> m_files;   // opened by programs, maybe gone
 };

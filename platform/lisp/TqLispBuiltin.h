@@ -24,3 +24,4 @@ extern const std::vector<TqLispBuiltin> kTqLispGeometryBuiltins;
 extern const std::vector<TqLispBuiltin> kTqLispListBuiltins;
 extern const std::vector<TqLispBuiltin> kTqLispStringBuiltins;
 extern const std::vector<TqLispBuiltin> kTqLispProgramBuiltins;
+extern const std::vector<TqLispBuiltin> kTqLispFileBuiltins;

@@ -7,11 +7,6 @@
 #include <kernel/TqAPI.h>
 #include <kernel/TqLISPKernel.h>
 
-#include <QString>
-
-#include <exception>
-#include <new>
-
 namespace {
 
 constexpr int kRtError = -5001;
@@ -75,40 +70,26 @@ int CTqLispEngine::EvaluatePrinted(const CTqString& text, OdResBufPtr& pResult,
 
 void CTqLispEngine::Shutdown()
 {
+    if (m_pEvaluator)
+        m_pEvaluator->CloseFiles();
     m_pEvaluator.reset();
 }
 
 int CTqLispEngine::Run(const std::function<void()>& work, OdResBufPtr& pResult)
 {
     m_pEvaluator->BeginRun();
-    std::wstring message;
-    bool bCancel = false;
+    CTqLispError error(std::wstring{});
     try {
         work();
         return 0;
-    } catch (const CTqLispError& error) {
-        message = error.Message();
-        bCancel = error.IsCancel();
-    } catch (const std::bad_alloc&) {
-        message = L"insufficient memory";
-    } catch (const std::exception& error) {
-        // A failure of the program or the kit behind a built-in.
-        message = std::wstring(L"exception: ") + QString::fromLocal8Bit(error.what()).toStdWString();
     } catch (...) {
-        message = L"exception in a built-in";
+        error = CTqLispEvaluator::CurrentError();
     }
-    try {
-        Report(message);
-    } catch (...) {
-        // No command line to report on: the result code still says it.
-    }
-    pResult = OdResBuf::newRb(bCancel ? kRtCancel : kRtError);
-    return bCancel ? -20 : -1;
-}
-
-void CTqLispEngine::Report(const std::wstring& message)
-{
-    CTqLISPKernel* pKernel = m_pEvaluator->Kernel();
-    if (CTqAPI* pApi = pKernel ? pKernel->GetTqAPI() : nullptr)
-        pApi->zpk_promptW((L"\n; error: " + message).c_str());
+    // No user function caught it (or none had room for the handler): the
+    // handler runs here, at the top of the run. When it ran, it speaks.
+    m_pEvaluator->OfferError(error);
+    if (!error.IsHandled())
+        m_pEvaluator->ReportError(error.Message());
+    pResult = OdResBuf::newRb(error.IsCancel() ? kRtCancel : kRtError);
+    return error.IsCancel() ? -20 : -1;
 }

@@ -9,8 +9,9 @@
 #include <memory>
 
 // One document's LISP engine: its own evaluator and symbols, bound to the
-// document's bridge. Every error is reported on the command line and turned
-// into a result code; nothing is thrown back to the program.
+// document's bridge. Every error is reported on the command line (by the
+// user's *error* function when there is one) and turned into a result code;
+// nothing is thrown back to the program. Files left open close with it.
 class CTqLispEngine : public CTqLISP
 {
 public:
@@ -25,9 +26,9 @@ public:
     void Shutdown() override;
 
 private:
-    // Runs work, reporting an error or a cancel; 0, -1 or -20.
+    // Runs work; an error or a cancel goes to the user's *error* function,
+    // or is reported when there is none. 0, -1 or -20.
     int Run(const std::function<void()>& work, OdResBufPtr& pResult);
-    void Report(const std::wstring& message);
 
     std::unique_ptr<CTqLispEvaluator> m_pEvaluator;
 };

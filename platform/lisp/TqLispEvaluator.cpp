@@ -3,6 +3,7 @@
 #include "TqLispArguments.h"
 #include "TqLispBuiltin.h"
 #include "TqLispError.h"
+#include "TqLispFile.h"
 #include "TqLispPrinter.h"
 #include "TqLispReader.h"
 
@@ -19,6 +20,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cwctype>
+#include <exception>
+#include <new>
 
 namespace {
 
@@ -28,6 +31,10 @@ constexpr int kMaxEvalDepth = 20000;
 // Stack kept free below the deepest evaluation, for the built-in that runs
 // there and for reporting the error.
 constexpr std::uintptr_t kMinStackReserve = 512 * 1024;
+// What the user's *error* function gets to run in: an error deeper than
+// this, a runaway recursion's above all, is offered in an outer frame.
+constexpr int kHandlerDepth = 500;
+constexpr std::uintptr_t kHandlerStack = 256 * 1024;
 
 const std::wstring kStackOverflow = L"stack overflow";
 
@@ -77,17 +84,24 @@ CTqLispEvaluator::CTqLispEvaluator(CTqLISPKernel* pKernel) : m_pKernel(pKernel)
     Intern(L"PI")->m_pValue = CTqLispValue::Real(M_PI);
     for (const auto* pSection : {&kTqLispNumberBuiltins, &kTqLispGeometryBuiltins,
                                  &kTqLispListBuiltins, &kTqLispStringBuiltins,
-                                 &kTqLispProgramBuiltins}) {
+                                 &kTqLispProgramBuiltins, &kTqLispFileBuiltins}) {
         for (const TqLispBuiltin& builtin : *pSection) {
             auto pFunction = std::make_shared<CTqLispValue>(CTqLispValue::Kind::Builtin);
             pFunction->m_pBuiltin = &builtin;
             Intern(builtin.name)->m_pValue = std::move(pFunction);
         }
     }
+    m_pErrorHandler = Intern(L"*ERROR*");
 }
 
 CTqLispEvaluator::~CTqLispEvaluator()
 {
+    // Closed here rather than by the last value holding one: whatever may
+    // still hold such a value, the program's data reaches the disk now.
+    for (const std::weak_ptr<CTqLispFile>& pWatched : m_files) {
+        if (const std::shared_ptr<CTqLispFile> pFile = pWatched.lock())
+            pFile->Close();
+    }
     // A symbol's value may hold the symbol itself (T, (setq a 'a)): break
     // every such loop before the table goes.
     for (auto& entry : m_symbols)
@@ -213,6 +227,9 @@ CTqLispValuePtr CTqLispEvaluator::Call(const CTqLispValuePtr& pFunction, const C
     return builtin.function(*this, args);
 }
 
+// The bindings stay in place until the error has been offered: the handler
+// of the common idiom is a local of the failing function and restores
+// settings kept in other locals.
 CTqLispValuePtr CTqLispEvaluator::CallUser(const CTqLispValuePtr& pFunction,
                                            const CTqLispArgs& args)
 {
@@ -235,7 +252,100 @@ CTqLispValuePtr CTqLispEvaluator::CallUser(const CTqLispValuePtr& pFunction,
     }
     if (next < args.size())
         throw CTqLispError(L"too many arguments");
-    return EvalBody(pFunction->m_pCdr);
+    try {
+        return EvalBody(pFunction->m_pCdr);
+    } catch (CTqLispError& error) {
+        OfferInFrame(error);
+        throw;
+    } catch (...) {
+        CTqLispError error = CurrentError();
+        OfferInFrame(error);
+        throw error;
+    }
+}
+
+void CTqLispEvaluator::OfferInFrame(CTqLispError& error)
+{
+    if (error.IsOffered())
+        return;
+    const auto frame = reinterpret_cast<std::uintptr_t>(__builtin_frame_address(0));
+    if (m_nDepth + kHandlerDepth > kMaxEvalDepth || frame < m_stackLimit + kHandlerStack)
+        return;
+    OfferError(error);
+}
+
+CTqLispError CTqLispEvaluator::CurrentError()
+{
+    try {
+        throw;
+    } catch (const CTqLispError& error) {
+        return error;
+    } catch (const std::bad_alloc&) {
+        return CTqLispError(L"insufficient memory");
+    } catch (const std::exception& error) {
+        // A failure of the program or the kit behind a built-in.
+        return CTqLispError(L"exception: "
+                            + QString::fromLocal8Bit(error.what()).toStdWString());
+    } catch (...) {
+        return CTqLispError(L"exception in a built-in");
+    }
+}
+
+void CTqLispEvaluator::OfferError(CTqLispError& error)
+{
+    if (error.IsOffered())
+        return;
+    const CTqLispValuePtr pHandler = m_pErrorHandler->m_pValue;
+    if (m_bInHandler || !pHandler || !pHandler->IsFunction()) {
+        error.SetOffered(false);
+        return;
+    }
+    error.SetOffered(true);
+    struct CHandlerRun
+    {
+        bool& bInHandler;
+        ~CHandlerRun() { bInHandler = false; }
+    } run{m_bInHandler};
+    m_bInHandler = true;
+    try {
+        Apply(pHandler, {CTqLispValue::String(error.Message())});
+    } catch (...) {
+        // The handler's own failure is said plainly; the evaluation still
+        // ends with the error that called it.
+        ReportError(CurrentError().Message());
+    }
+}
+
+void CTqLispEvaluator::ReportError(const std::wstring& message) const
+{
+    CTqAPI* pApi = m_pKernel ? m_pKernel->GetTqAPI() : nullptr;
+    if (!pApi)
+        return;
+    try {
+        pApi->zpk_promptW((L"\n; error: " + message).c_str());
+    } catch (...) {
+        // No command line to report on: the result code still says it.
+    }
+}
+
+void CTqLispEvaluator::Track(const std::shared_ptr<CTqLispFile>& pFile)
+{
+    m_files.erase(std::remove_if(m_files.begin(), m_files.end(),
+                                 [](const std::weak_ptr<CTqLispFile>& pWatched) {
+                                     return pWatched.expired();
+                                 }),
+                  m_files.end());
+    m_files.push_back(pFile);
+}
+
+void CTqLispEvaluator::CloseFiles()
+{
+    for (const std::weak_ptr<CTqLispFile>& pWatched : m_files) {
+        const std::shared_ptr<CTqLispFile> pFile = pWatched.lock();
+        if (pFile && pFile->IsOpen() && !pFile->Close())
+            ReportError(L"cannot write to " + TqLispText(CTqLispValue::File(pFile), true));
+    }
+    m_files.clear();
 }
 
 CTqLispValuePtr CTqLispEvaluator::EvalBody(const CTqLispValuePtr& pBody)

@@ -1,8 +1,10 @@
 #pragma once
 
+#include "TqLispError.h"
 #include "TqLispValue.h"
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -12,7 +14,10 @@ class CTqLISPKernel;
 
 // The evaluator of one engine: its symbol table (values and functions share
 // it, bound dynamically), the special forms, calls and the guards that turn
-// runaway recursion into an error. Errors leave it as CTqLispError.
+// runaway recursion into an error. Errors leave it as CTqLispError, offered
+// on the way out to the user's *error* function while the bindings of the
+// failing call still hold. It watches the files its programs open and
+// closes those still open when it goes.
 class CTqLispEvaluator
 {
 public:
@@ -52,6 +57,23 @@ public:
     }
     static constexpr int kPollSteps = 4096;
 
+    // The exception being handled as an error of the dialect: a failure of
+    // the program or the kit behind a built-in keeps its text. Only inside
+    // a catch block.
+    static CTqLispError CurrentError();
+    // Calls the user's *error* function with the error's message, unless
+    // the error was offered already (it is marked offered either way). An
+    // error inside the handler is reported, not offered again. Never throws.
+    void OfferError(CTqLispError& error);
+    // "; error: MESSAGE" on the command line; nothing without one.
+    void ReportError(const std::wstring& message) const;
+
+    // Watches a file opened by a program, to close it with the engine.
+    void Track(const std::shared_ptr<CTqLispFile>& pFile);
+    // Closes every file still open, reporting those whose data could not
+    // all be written.
+    void CloseFiles();
+
     CTqLISPKernel* Kernel() const { return m_pKernel; }
     // The document's extension interface; an error when there is none.
     CTqAPI& Api() const;
@@ -62,6 +84,9 @@ private:
     static const std::unordered_map<std::wstring, SpecialForm>& SpecialForms();
 
     void Poll();
+    // Offers an error leaving a user function's frame, when the handler has
+    // room to run there.
+    void OfferInFrame(CTqLispError& error);
     CTqLispValuePtr EvalCall(const CTqLispValuePtr& pForm);
     CTqLispValuePtr Call(const CTqLispValuePtr& pFunction, const CTqLispArgs& args);
     CTqLispValuePtr CallUser(const CTqLispValuePtr& pFunction, const CTqLispArgs& args);
@@ -88,4 +113,7 @@ private:
     int m_nDepth = 0;
     int m_nUntilPoll = kPollSteps;
     std::uintptr_t m_stackLimit = 0;           // the lowest frame address allowed
+    CTqLispValuePtr m_pErrorHandler;           // the symbol *ERROR*
+    bool m_bInHandler = false;
+    std::vector<std::weak_ptr<CTqLispFile>> m_files;   // opened by programs, maybe gone
 };

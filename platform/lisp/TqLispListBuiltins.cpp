@@ -257,6 +257,7 @@ CTqLispValuePtr Type(CTqLispEvaluator& evaluator, const CTqLispArgs& args)
     case CTqLispValue::Kind::Cons: return evaluator.Intern(L"LIST");
     case CTqLispValue::Kind::Builtin: return evaluator.Intern(L"SUBR");
     case CTqLispValue::Kind::Function: return evaluator.Intern(L"USUBR");
+    case CTqLispValue::Kind::File: return evaluator.Intern(L"FILE");
     }
     return nullptr;
 }

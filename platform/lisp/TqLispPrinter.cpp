@@ -2,6 +2,7 @@
 
 #include "TqLispBuiltin.h"
 #include "TqLispError.h"
+#include "TqLispFile.h"
 
 #include <kernel/TqLispString.h>
 
@@ -47,6 +48,11 @@ void Append(std::wstring& out, const CTqLispValuePtr& pValue, bool bQuoted, int 
         break;
     case CTqLispValue::Kind::Function:
         out += L"<Subr: #USUBR>";
+        break;
+    case CTqLispValue::Kind::File:
+        // The name as the program gave it, unescaped in either mode: a
+        // path with backslashes reads as it was typed.
+        out += L"#<file \"" + pValue->m_pFile->Name() + L"\">";
         break;
     case CTqLispValue::Kind::Cons: {
         out += L'(';

@@ -1,10 +1,11 @@
 // The built-ins that reach the program, all through the document's extension
-// interface, and load.
+// interface, output to the command line or a file, load, and exit.
 #include "TqLispArguments.h"
 #include "TqLispBuiltin.h"
 #include "TqLispConversion.h"
 #include "TqLispError.h"
 #include "TqLispEvaluator.h"
+#include "TqLispFile.h"
 #include "TqLispPrinter.h"
 
 #include <kernel/TqAPI.h>
@@ -100,23 +101,15 @@ CTqLispValuePtr Rtos(CTqLispEvaluator& evaluator, const CTqLispArgs& args)
     return CTqLispValue::String(buffer);
 }
 
-// Output goes to the command line only; a file argument other than nil is
-// refused as there are no file values.
-void CheckNoFile(const CTqLispArgs& args)
-{
-    if (args.size() > 1 && args[1])
-        TqLispBadType(L"streamp", args[1]);
-}
-
 // (princ), (prin1) and (print) without arguments print nothing and answer
-// the quiet value that ends a program without echo.
+// the quiet value that ends a program without echo. A second argument other
+// than nil is the file to write to.
 CTqLispValuePtr Output(CTqLispEvaluator& evaluator, const CTqLispArgs& args, bool bQuoted,
                        const wchar_t* before, const wchar_t* after)
 {
     if (args.empty())
         return evaluator.Intern(L"");
-    CheckNoFile(args);
-    evaluator.Write(before + TqLispText(args[0], bQuoted) + after);
+    TqLispWriteOut(evaluator, args, 1, before + TqLispText(args[0], bQuoted) + after);
     return args[0];
 }
 
@@ -158,6 +151,13 @@ CTqLispValuePtr Load(CTqLispEvaluator& evaluator, const CTqLispArgs& args)
     throw CTqLispError(L"LOAD failed: \"" + name + L"\"");
 }
 
+// (exit) and (quit) end the running expression as an error would, so the
+// user's *error* function still restores what the program changed.
+CTqLispValuePtr Exit(CTqLispEvaluator&, const CTqLispArgs&)
+{
+    throw CTqLispError::Exit();
+}
+
 } // namespace
 
 const std::vector<TqLispBuiltin> kTqLispProgramBuiltins = {
@@ -171,4 +171,6 @@ const std::vector<TqLispBuiltin> kTqLispProgramBuiltins = {
     {L"PROMPT", 1, 1, Prompt},
     {L"TERPRI", 0, 0, Terpri},
     {L"LOAD", 1, 2, Load},
+    {L"EXIT", 0, 0, Exit},
+    {L"QUIT", 0, 0, Exit},
 };

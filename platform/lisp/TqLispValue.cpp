@@ -59,6 +59,13 @@ CTqLispValuePtr CTqLispValue::Function(CTqLispValuePtr pParameters, CTqLispValue
     return pValue;
 }
 
+CTqLispValuePtr CTqLispValue::File(std::shared_ptr<CTqLispFile> pFile)
+{
+    auto pValue = std::make_shared<CTqLispValue>(Kind::File);
+    pValue->m_pFile = std::move(pFile);
+    return pValue;
+}
+
 CTqLispValuePtr CTqLispValue::List(const CTqLispArgs& items)
 {
     CTqLispValuePtr pList;

@@ -7,6 +7,7 @@
 
 class CTqLispValue;
 class CTqLispEvaluator;
+class CTqLispFile;
 struct TqLispBuiltin;
 
 // nil is the empty pointer, as in the dialect where nil is both the empty
@@ -14,8 +15,8 @@ struct TqLispBuiltin;
 using CTqLispValuePtr = std::shared_ptr<CTqLispValue>;
 using CTqLispArgs = std::vector<CTqLispValuePtr>;
 
-// One value of the LISP engine: a number, a string, a symbol, a cons cell or
-// a function. Symbols are interned per engine and carry their own value, so
+// One value of the LISP engine: a number, a string, a symbol, a cons cell, a
+// function or a file descriptor. Symbols are interned per engine and carry their own value, so
 // two engines never see each other's symbols.
 class CTqLispValue
 {
@@ -29,6 +30,7 @@ public:
         Cons,
         Builtin,    // a function of the built-in table
         Function,   // defun or lambda: car the parameter list, cdr the body
+        File,       // what open answers; the file closes when the last one goes
     };
 
     explicit CTqLispValue(Kind kind) : m_kind(kind) {}
@@ -43,6 +45,7 @@ public:
     static CTqLispValuePtr String(std::wstring text);
     static CTqLispValuePtr Cons(CTqLispValuePtr pCar, CTqLispValuePtr pCdr);
     static CTqLispValuePtr Function(CTqLispValuePtr pParameters, CTqLispValuePtr pBody);
+    static CTqLispValuePtr File(std::shared_ptr<CTqLispFile> pFile);
     // A proper list of the items.
     static CTqLispValuePtr List(const CTqLispArgs& items);
 
@@ -54,6 +57,7 @@ public:
     CTqLispValuePtr m_pCdr;
     CTqLispValuePtr m_pValue;                   // a symbol's value
     const TqLispBuiltin* m_pBuiltin = nullptr;  // Builtin only
+    std::shared_ptr<CTqLispFile> m_pFile;       // File only; the engine watches it weakly
 
     bool IsNumber() const { return m_kind == Kind::Integer || m_kind == Kind::Real; }
     bool IsCons() const { return m_kind == Kind::Cons; }

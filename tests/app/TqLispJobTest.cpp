@@ -1,0 +1,68 @@
+#include "TqProgramSandbox.h"
+
+#include <QDir>
+#include <QFile>
+
+#include <gtest/gtest.h>
+
+// A LISP program of a user's size run by a job through (load ...): it makes
+// drawing data, writes it to a CSV file, reads it back and reports, using
+// the numbers, geometry, text, list, file and error-handler functions.
+namespace {
+
+const QString kFixtures = QStringLiteral(TQ_TEST_SOURCE_DIR "/tests/lisp/fixtures/");
+
+QByteArray Read(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return "<cannot read " + path.toUtf8() + ">";
+    return file.readAll();
+}
+
+// The LISP string of a path.
+QString Quoted(const QString& path)
+{
+    return '"' + QString(path).replace('\\', "\\\\").replace('"', "\\\"") + '"';
+}
+
+TEST(TqLispJobTest, ALoadedProgramWritesAndReadsBackItsFiles)
+{
+    Sandbox sandbox;
+    const QString csv = sandbox.Path("out/stairs.csv");
+    const QString report = sandbox.Path("out/report.txt");
+    const QString script = sandbox.Write(
+        "job.scr", {"(setvar \"DIMZIN\" 0)",
+                    "(load " + Quoted(kFixtures + "stairs.lsp") + ")",
+                    "(stairs:run " + Quoted(csv) + " " + Quoted(report) + ")"});
+    ASSERT_TRUE(QDir().mkpath(sandbox.Path("out")));
+
+    const ProgramRun run = sandbox.Run({"-b", script});
+
+    EXPECT_EQ(run.exitCode, 0) << run.out.toStdString() << run.err.toStdString();
+    EXPECT_TRUE(run.out.contains("stairs: 37 points written")) << run.out.toStdString();
+    EXPECT_EQ(Read(csv).toStdString(), Read(kFixtures + "stairs.csv").toStdString());
+    EXPECT_EQ(Read(report).toStdString(), Read(kFixtures + "stairs-report.txt").toStdString());
+}
+
+// An error inside the program reaches its *error* handler, which closes its
+// file; the job then stops as after any LISP error.
+TEST(TqLispJobTest, AnErrorInsideTheProgramGoesThroughItsHandler)
+{
+    Sandbox sandbox;
+    const QString report = sandbox.Path("refused.txt");
+    const QString script = sandbox.Write(
+        "job.scr", {"(load " + Quoted(kFixtures + "stairs.lsp") + ")",
+                    "(stairs:refuse " + Quoted(report) + ")", "(princ \"not reached\")"});
+
+    const ProgramRun run = sandbox.Run({"-b", script});
+
+    EXPECT_EQ(run.exitCode, 2) << run.out.toStdString() << run.err.toStdString();
+    EXPECT_TRUE(run.out.contains("stairs refused: function undefined for argument: -1.0"))
+        << run.out.toStdString();
+    EXPECT_FALSE(run.out.contains("; error:")) << "the handler speaks instead";
+    EXPECT_FALSE(run.out.contains("not reached"));
+    EXPECT_EQ(Read(report), "refusing\nstopped: function undefined for argument: -1.0\n");
+}
+
+} // namespace

@@ -32,8 +32,7 @@ TEST(TqLispJobTest, ALoadedProgramWritesAndReadsBackItsFiles)
     const QString csv = sandbox.Path("out/stairs.csv");
     const QString report = sandbox.Path("out/report.txt");
     const QString script = sandbox.Write(
-        "job.scr", {"(setvar \"DIMZIN\" 0)",
-                    "(load " + Quoted(kFixtures + "stairs.lsp") + ")",
+        "job.scr", {"(load " + Quoted(kFixtures + "stairs.lsp") + ")",
                     "(stairs:run " + Quoted(csv) + " " + Quoted(report) + ")"});
     ASSERT_TRUE(QDir().mkpath(sandbox.Path("out")));
 

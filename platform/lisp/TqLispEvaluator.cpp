@@ -38,23 +38,37 @@ constexpr std::uintptr_t kHandlerStack = 256 * 1024;
 
 const std::wstring kStackOverflow = L"stack overflow";
 
-// Restores the values a call or a foreach bound, however it ends.
+// Restores the values a call or a foreach bound, however it ends. The
+// first few are kept in place: most functions bind only a handful, and a
+// call should not cost an allocation for them.
 class CBindings
 {
 public:
+    CBindings() = default;
+    CBindings(const CBindings&) = delete;
+    CBindings& operator=(const CBindings&) = delete;
     ~CBindings()
     {
-        for (auto it = m_saved.rbegin(); it != m_saved.rend(); ++it)
+        for (auto it = m_more.rbegin(); it != m_more.rend(); ++it)
             it->first->m_pValue = std::move(it->second);
+        for (std::size_t i = m_nFirst; i-- > 0;)
+            m_first[i].first->m_pValue = std::move(m_first[i].second);
     }
     void Bind(const CTqLispValuePtr& pSymbol, CTqLispValuePtr pValue)
     {
-        m_saved.emplace_back(pSymbol, pSymbol->m_pValue);
+        if (m_nFirst < kFirst)
+            m_first[m_nFirst++] = {pSymbol, std::move(pSymbol->m_pValue)};
+        else
+            m_more.emplace_back(pSymbol, std::move(pSymbol->m_pValue));
         pSymbol->m_pValue = std::move(pValue);
     }
 
 private:
-    std::vector<std::pair<CTqLispValuePtr, CTqLispValuePtr>> m_saved;
+    using Saved = std::pair<CTqLispValuePtr, CTqLispValuePtr>;
+    static constexpr std::size_t kFirst = 6;
+    Saved m_first[kFirst];
+    std::size_t m_nFirst = 0;
+    std::vector<Saved> m_more;
 };
 
 class CDepth
@@ -77,6 +91,22 @@ std::wstring Upper(std::wstring text)
 
 } // namespace
 
+const CTqLispEvaluator::SpecialFormRow CTqLispEvaluator::kSpecialForms[] = {
+    {L"QUOTE", &CTqLispEvaluator::Quote},
+    {L"FUNCTION", &CTqLispEvaluator::Quote},
+    {L"SETQ", &CTqLispEvaluator::Setq},
+    {L"DEFUN", &CTqLispEvaluator::Defun},
+    {L"LAMBDA", &CTqLispEvaluator::Lambda},
+    {L"IF", &CTqLispEvaluator::If},
+    {L"COND", &CTqLispEvaluator::Cond},
+    {L"WHILE", &CTqLispEvaluator::While},
+    {L"REPEAT", &CTqLispEvaluator::Repeat},
+    {L"FOREACH", &CTqLispEvaluator::Foreach},
+    {L"PROGN", &CTqLispEvaluator::Progn},
+    {L"AND", &CTqLispEvaluator::And},
+    {L"OR", &CTqLispEvaluator::Or},
+};
+
 CTqLispEvaluator::CTqLispEvaluator(CTqLISPKernel* pKernel) : m_pKernel(pKernel)
 {
     m_pT = Intern(L"T");
@@ -92,6 +122,8 @@ CTqLispEvaluator::CTqLispEvaluator(CTqLISPKernel* pKernel) : m_pKernel(pKernel)
         }
     }
     m_pErrorHandler = Intern(L"*ERROR*");
+    for (std::size_t i = 0; i < std::size(kSpecialForms); ++i)
+        Intern(kSpecialForms[i].name)->m_nSpecialForm = static_cast<std::uint8_t>(i + 1);
 }
 
 CTqLispEvaluator::~CTqLispEvaluator()
@@ -193,23 +225,26 @@ CTqLispValuePtr CTqLispEvaluator::EvalCall(const CTqLispValuePtr& pForm)
 {
     const CTqLispValuePtr& pHead = pForm->m_pCar;
     CTqLispValuePtr pFunction;
-    std::wstring name;
     if (TqLispIsKind(pHead, CTqLispValue::Kind::Symbol)) {
-        const auto& forms = SpecialForms();
-        auto it = forms.find(pHead->m_text);
-        if (it != forms.end())
-            return (this->*(it->second))(pForm->m_pCdr);
+        if (pHead->m_nSpecialForm != 0)
+            return (this->*kSpecialForms[pHead->m_nSpecialForm - 1].form)(pForm->m_pCdr);
         pFunction = pHead->m_pValue;
-        name = pHead->m_text;
         if (!pFunction || !pFunction->IsFunction())
-            throw CTqLispError(L"no function definition: " + name);
+            throw CTqLispError(L"no function definition: " + pHead->m_text);
     } else {
         pFunction = Eval(pHead);
         if (!pFunction || !pFunction->IsFunction())
             throw CTqLispError(L"bad function: " + TqLispText(pFunction, true));
     }
+    // Walked by plain pointers: the form holds its cells while it runs.
+    std::size_t count = 0;
+    for (const CTqLispValue* pRest = pForm->m_pCdr.get(); pRest && pRest->IsCons();
+         pRest = pRest->m_pCdr.get())
+        ++count;
     CTqLispArgs args;
-    for (CTqLispValuePtr pRest = pForm->m_pCdr; TqLispIsCons(pRest); pRest = pRest->m_pCdr)
+    args.reserve(count);
+    for (const CTqLispValue* pRest = pForm->m_pCdr.get(); pRest && pRest->IsCons();
+         pRest = pRest->m_pCdr.get())
         args.push_back(Eval(pRest->m_pCar));
     return Call(pFunction, args);
 }
@@ -351,7 +386,8 @@ void CTqLispEvaluator::CloseFiles()
 CTqLispValuePtr CTqLispEvaluator::EvalBody(const CTqLispValuePtr& pBody)
 {
     CTqLispValuePtr pValue;
-    for (CTqLispValuePtr pRest = pBody; TqLispIsCons(pRest); pRest = pRest->m_pCdr)
+    for (const CTqLispValue* pRest = pBody.get(); pRest && pRest->IsCons();
+         pRest = pRest->m_pCdr.get())
         pValue = Eval(pRest->m_pCar);
     return pValue;
 }
@@ -436,38 +472,33 @@ CTqLispValuePtr CTqLispEvaluator::MakeFunction(const CTqLispValuePtr& pDefinitio
     return CTqLispValue::Function(pParameters, pDefinition->m_pCdr);
 }
 
-const std::unordered_map<std::wstring, CTqLispEvaluator::SpecialForm>&
-CTqLispEvaluator::SpecialForms()
-{
-    static const std::unordered_map<std::wstring, SpecialForm> forms = {
-        {L"QUOTE", &CTqLispEvaluator::Quote},
-        {L"FUNCTION", &CTqLispEvaluator::Quote},
-        {L"SETQ", &CTqLispEvaluator::Setq},
-        {L"DEFUN", &CTqLispEvaluator::Defun},
-        {L"LAMBDA", &CTqLispEvaluator::Lambda},
-        {L"IF", &CTqLispEvaluator::If},
-        {L"COND", &CTqLispEvaluator::Cond},
-        {L"WHILE", &CTqLispEvaluator::While},
-        {L"REPEAT", &CTqLispEvaluator::Repeat},
-        {L"FOREACH", &CTqLispEvaluator::Foreach},
-        {L"PROGN", &CTqLispEvaluator::Progn},
-        {L"AND", &CTqLispEvaluator::And},
-        {L"OR", &CTqLispEvaluator::Or},
-    };
-    return forms;
-}
 
 namespace {
 
-// The unevaluated arguments of a special form, checked for count.
-CTqLispArgs FormArgs(const CTqLispValuePtr& pArgs, std::size_t minimum, std::size_t maximum)
+// How many unevaluated arguments a special form has, checked against its
+// bounds; the forms then read them in place, without a copy.
+std::size_t FormCount(const CTqLispValuePtr& pArgs, std::size_t minimum, std::size_t maximum)
 {
-    CTqLispArgs items = TqLispItems(pArgs);
-    if (items.size() < minimum)
+    std::size_t count = 0;
+    const CTqLispValue* pRest = pArgs.get();
+    for (; pRest && pRest->IsCons(); pRest = pRest->m_pCdr.get())
+        ++count;
+    if (pRest)
+        TqLispBadType(L"listp", pArgs);
+    if (count < minimum)
         throw CTqLispError(L"too few arguments");
-    if (items.size() > maximum)
+    if (count > maximum)
         throw CTqLispError(L"too many arguments");
-    return items;
+    return count;
+}
+
+// The item at index of a list known to be that long.
+const CTqLispValuePtr& Item(const CTqLispValuePtr& pList, std::size_t index)
+{
+    const CTqLispValue* pRest = pList.get();
+    for (; index > 0; --index)
+        pRest = pRest->m_pCdr.get();
+    return pRest->m_pCar;
 }
 
 constexpr std::size_t kAny = static_cast<std::size_t>(-1);
@@ -476,20 +507,20 @@ constexpr std::size_t kAny = static_cast<std::size_t>(-1);
 
 CTqLispValuePtr CTqLispEvaluator::Quote(const CTqLispValuePtr& pArgs)
 {
-    return FormArgs(pArgs, 1, 1)[0];
+    FormCount(pArgs, 1, 1);
+    return pArgs->m_pCar;
 }
 
 CTqLispValuePtr CTqLispEvaluator::Setq(const CTqLispValuePtr& pArgs)
 {
-    const CTqLispArgs items = FormArgs(pArgs, 2, kAny);
-    if (items.size() % 2 != 0)
+    if (FormCount(pArgs, 2, kAny) % 2 != 0)
         throw CTqLispError(L"too few arguments");
     CTqLispValuePtr pValue;
-    for (std::size_t i = 0; i < items.size(); i += 2) {
-        const CTqLispValuePtr& pSymbol = TqLispSymbol(items[i]);
+    for (const CTqLispValue* pPair = pArgs.get(); pPair; pPair = pPair->m_pCdr->m_pCdr.get()) {
+        const CTqLispValuePtr& pSymbol = TqLispSymbol(pPair->m_pCar);
         if (pSymbol == m_pT)
             throw CTqLispError(L"attempt to modify a protected symbol: T");
-        pValue = Eval(items[i + 1]);
+        pValue = Eval(pPair->m_pCdr->m_pCar);
         pSymbol->m_pValue = pValue;
     }
     return pValue;
@@ -497,8 +528,8 @@ CTqLispValuePtr CTqLispEvaluator::Setq(const CTqLispValuePtr& pArgs)
 
 CTqLispValuePtr CTqLispEvaluator::Defun(const CTqLispValuePtr& pArgs)
 {
-    const CTqLispArgs items = FormArgs(pArgs, 2, kAny);
-    const CTqLispValuePtr& pName = TqLispSymbol(items[0]);
+    FormCount(pArgs, 2, kAny);
+    const CTqLispValuePtr& pName = TqLispSymbol(pArgs->m_pCar);
     if (pName == m_pT)
         throw CTqLispError(L"attempt to modify a protected symbol: T");
     pName->m_pValue = MakeFunction(pArgs->m_pCdr);
@@ -517,15 +548,17 @@ CTqLispValuePtr CTqLispEvaluator::Lambda(const CTqLispValuePtr& pArgs)
 
 CTqLispValuePtr CTqLispEvaluator::If(const CTqLispValuePtr& pArgs)
 {
-    const CTqLispArgs items = FormArgs(pArgs, 2, 3);
-    if (Eval(items[0]))
-        return Eval(items[1]);
-    return items.size() == 3 ? Eval(items[2]) : nullptr;
+    const std::size_t count = FormCount(pArgs, 2, 3);
+    if (Eval(pArgs->m_pCar))
+        return Eval(Item(pArgs, 1));
+    return count == 3 ? Eval(Item(pArgs, 2)) : nullptr;
 }
 
 CTqLispValuePtr CTqLispEvaluator::Cond(const CTqLispValuePtr& pArgs)
 {
-    for (const CTqLispValuePtr& pClause : TqLispItems(pArgs)) {
+    FormCount(pArgs, 0, kAny);
+    for (const CTqLispValue* pRest = pArgs.get(); pRest; pRest = pRest->m_pCdr.get()) {
+        const CTqLispValuePtr& pClause = pRest->m_pCar;
         if (!TqLispIsCons(pClause))
             TqLispBadType(L"listp", pClause);
         CTqLispValuePtr pTest = Eval(pClause->m_pCar);
@@ -537,9 +570,9 @@ CTqLispValuePtr CTqLispEvaluator::Cond(const CTqLispValuePtr& pArgs)
 
 CTqLispValuePtr CTqLispEvaluator::While(const CTqLispValuePtr& pArgs)
 {
-    const CTqLispArgs items = FormArgs(pArgs, 1, kAny);
+    FormCount(pArgs, 1, kAny);
     CTqLispValuePtr pValue;
-    while (Eval(items[0])) {
+    while (Eval(pArgs->m_pCar)) {
         Step();
         pValue = EvalBody(pArgs->m_pCdr);
     }
@@ -548,8 +581,8 @@ CTqLispValuePtr CTqLispEvaluator::While(const CTqLispValuePtr& pArgs)
 
 CTqLispValuePtr CTqLispEvaluator::Repeat(const CTqLispValuePtr& pArgs)
 {
-    const CTqLispArgs items = FormArgs(pArgs, 1, kAny);
-    const std::int32_t count = TqLispInteger(Eval(items[0]));
+    FormCount(pArgs, 1, kAny);
+    const std::int32_t count = TqLispInteger(Eval(pArgs->m_pCar));
     CTqLispValuePtr pValue;
     for (std::int32_t i = 0; i < count; ++i) {
         Step();
@@ -560,9 +593,9 @@ CTqLispValuePtr CTqLispEvaluator::Repeat(const CTqLispValuePtr& pArgs)
 
 CTqLispValuePtr CTqLispEvaluator::Foreach(const CTqLispValuePtr& pArgs)
 {
-    const CTqLispArgs items = FormArgs(pArgs, 2, kAny);
-    const CTqLispValuePtr& pSymbol = TqLispSymbol(items[0]);
-    const CTqLispArgs list = TqLispItems(Eval(items[1]));
+    FormCount(pArgs, 2, kAny);
+    const CTqLispValuePtr& pSymbol = TqLispSymbol(pArgs->m_pCar);
+    const CTqLispArgs list = TqLispItems(Eval(Item(pArgs, 1)));
     CBindings bindings;
     bindings.Bind(pSymbol, pSymbol->m_pValue);
     CTqLispValuePtr pValue;
@@ -581,7 +614,8 @@ CTqLispValuePtr CTqLispEvaluator::Progn(const CTqLispValuePtr& pArgs)
 
 CTqLispValuePtr CTqLispEvaluator::And(const CTqLispValuePtr& pArgs)
 {
-    for (CTqLispValuePtr pRest = pArgs; TqLispIsCons(pRest); pRest = pRest->m_pCdr) {
+    for (const CTqLispValue* pRest = pArgs.get(); pRest && pRest->IsCons();
+         pRest = pRest->m_pCdr.get()) {
         if (!Eval(pRest->m_pCar))
             return nullptr;
     }
@@ -590,7 +624,8 @@ CTqLispValuePtr CTqLispEvaluator::And(const CTqLispValuePtr& pArgs)
 
 CTqLispValuePtr CTqLispEvaluator::Or(const CTqLispValuePtr& pArgs)
 {
-    for (CTqLispValuePtr pRest = pArgs; TqLispIsCons(pRest); pRest = pRest->m_pCdr) {
+    for (const CTqLispValue* pRest = pArgs.get(); pRest && pRest->IsCons();
+         pRest = pRest->m_pCdr.get()) {
         if (Eval(pRest->m_pCar))
             return m_pT;
     }

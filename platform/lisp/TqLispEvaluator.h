@@ -81,7 +81,14 @@ public:
 
 private:
     using SpecialForm = CTqLispValuePtr (CTqLispEvaluator::*)(const CTqLispValuePtr& pArgs);
-    static const std::unordered_map<std::wstring, SpecialForm>& SpecialForms();
+    struct SpecialFormRow
+    {
+        const wchar_t* name;
+        SpecialForm form;
+    };
+    // Each form's symbol carries its row's number, so a call finds its form
+    // without a lookup by name.
+    static const SpecialFormRow kSpecialForms[];
 
     void Poll();
     // Offers an error leaving a user function's frame, when the handler has

@@ -22,11 +22,39 @@ CTqLispValue::~CTqLispValue()
     }
 }
 
-CTqLispValuePtr CTqLispValue::Integer(std::int32_t value)
+namespace {
+
+CTqLispValuePtr MakeInteger(std::int32_t value)
 {
-    auto pValue = std::make_shared<CTqLispValue>(Kind::Integer);
+    auto pValue = std::make_shared<CTqLispValue>(CTqLispValue::Kind::Integer);
     pValue->m_nInteger = value;
     return pValue;
+}
+
+// Numbers are never changed once made, so the small integers that counters
+// and indexes run through are made once and shared by every engine. Never
+// destroyed: an engine may outlive the statics.
+constexpr std::int32_t kFirstShared = -256;
+constexpr std::int32_t kLastShared = 1023;
+
+const std::vector<CTqLispValuePtr>& SharedIntegers()
+{
+    static const auto* s_pIntegers = [] {
+        auto* pIntegers = new std::vector<CTqLispValuePtr>();
+        for (std::int32_t value = kFirstShared; value <= kLastShared; ++value)
+            pIntegers->push_back(MakeInteger(value));
+        return pIntegers;
+    }();
+    return *s_pIntegers;
+}
+
+} // namespace
+
+CTqLispValuePtr CTqLispValue::Integer(std::int32_t value)
+{
+    if (value >= kFirstShared && value <= kLastShared)
+        return SharedIntegers()[static_cast<std::size_t>(value - kFirstShared)];
+    return MakeInteger(value);
 }
 
 CTqLispValuePtr CTqLispValue::Real(double value)

@@ -21,7 +21,7 @@ using CTqLispArgs = std::vector<CTqLispValuePtr>;
 class CTqLispValue
 {
 public:
-    enum class Kind
+    enum class Kind : std::uint8_t
     {
         Integer,
         Real,
@@ -50,6 +50,7 @@ public:
     static CTqLispValuePtr List(const CTqLispArgs& items);
 
     Kind m_kind;
+    std::uint8_t m_nSpecialForm = 0;            // Symbol only: 1 + its special form's row, 0 none
     std::int32_t m_nInteger = 0;
     double m_dReal = 0.0;
     std::wstring m_text;                        // a string's text, a symbol's name

@@ -1,38 +1,12 @@
 #include "TqLispEngineFixture.h"
 
-#include <QString>
-
-#include <ostream>
 #include <string>
 
 // The dialect's number, point and text functions: each row an expression
 // and what prin1 writes of its value, or the error it ends in.
 namespace {
 
-struct TqLispValueCase
-{
-    const wchar_t* expression;
-    const wchar_t* printed;   // prin1 of the value, or the error's message
-};
-
-void PrintTo(const TqLispValueCase& row, std::ostream* pOut)
-{
-    *pOut << QString::fromWCharArray(row.expression).toStdString();
-}
-
-class TqLispCoreLibraryTest : public TqLispEngineFixture,
-                              public ::testing::WithParamInterface<TqLispValueCase>
-{
-};
-
-TEST_P(TqLispCoreLibraryTest, PrintsTheValue)
-{
-    const TqLispValueCase& row = GetParam();
-    EXPECT_EQ(Printed(row.expression), row.printed) << row.expression;
-    EXPECT_EQ(m_code, 0) << row.expression;
-}
-
-const TqLispValueCase kNumbers[] = {
+const TqLispCase kNumbers[] = {
     {L"(sqrt 2)", L"1.41421"},
     {L"(sqrt 16)", L"4.0"},
     {L"(sqrt 0)", L"0.0"},
@@ -114,9 +88,9 @@ const TqLispValueCase kNumbers[] = {
     {L"(numberp 'a)", L"nil"},
     {L"(/ 1 3.0)", L"0.333333"},
 };
-INSTANTIATE_TEST_SUITE_P(Numbers, TqLispCoreLibraryTest, ::testing::ValuesIn(kNumbers));
+INSTANTIATE_TEST_SUITE_P(Numbers, TqLispValueTest, ::testing::ValuesIn(kNumbers));
 
-const TqLispValueCase kGeometry[] = {
+const TqLispCase kGeometry[] = {
     {L"(distance '(1 2) '(4 6))", L"5.0"},
     {L"(distance '(0 0 0) '(2 3 6))", L"7.0"},
     // One 2D point and the distance is measured in the XY plane.
@@ -151,9 +125,9 @@ const TqLispValueCase kGeometry[] = {
     {L"(inters '(1e6 1e6) '(1000002 1000002) '(1e6 1000002) '(1000002 1e6))",
      L"(1.0e+06 1.0e+06)"},
 };
-INSTANTIATE_TEST_SUITE_P(Geometry, TqLispCoreLibraryTest, ::testing::ValuesIn(kGeometry));
+INSTANTIATE_TEST_SUITE_P(Geometry, TqLispValueTest, ::testing::ValuesIn(kGeometry));
 
-const TqLispValueCase kTexts[] = {
+const TqLispCase kTexts[] = {
     {L"(ascii \"A\")", L"65"},
     {L"(ascii \"abc\")", L"97"},
     {L"(ascii \"\")", L"0"},
@@ -180,24 +154,9 @@ const TqLispValueCase kTexts[] = {
     {L"(substr \"hello\" 2 0)", L"\"\""},
     {L"(substr \"\" 1)", L"\"\""},
 };
-INSTANTIATE_TEST_SUITE_P(Texts, TqLispCoreLibraryTest, ::testing::ValuesIn(kTexts));
+INSTANTIATE_TEST_SUITE_P(Texts, TqLispValueTest, ::testing::ValuesIn(kTexts));
 
-class TqLispCoreLibraryErrorTest : public TqLispEngineFixture,
-                                   public ::testing::WithParamInterface<TqLispValueCase>
-{
-};
-
-TEST_P(TqLispCoreLibraryErrorTest, ReportsTheErrorAndEndsTheEvaluation)
-{
-    const TqLispValueCase& row = GetParam();
-    m_kernel.m_api.m_output.clear();
-    EXPECT_EQ(Eval(std::wstring(row.expression) + L" (setq reached T)"), -1) << row.expression;
-    EXPECT_EQ(m_kernel.m_api.m_output, std::wstring(L"\n; error: ") + row.printed)
-        << row.expression;
-    EXPECT_EQ(Printed(L"reached"), L"nil") << row.expression;
-}
-
-const TqLispValueCase kErrors[] = {
+const TqLispCase kErrors[] = {
     {L"(sqrt -1)", L"function undefined for argument: -1"},
     {L"(sqrt -4.0)", L"function undefined for argument: -4.0"},
     {L"(log 0)", L"function undefined for argument: 0"},
@@ -240,6 +199,6 @@ const TqLispValueCase kErrors[] = {
     {L"(substr \"hello\" 1 -1)", L"bad argument value: non-negative: -1"},
     {L"(substr \"hello\" 1.0)", L"bad argument type: fixnump: 1.0"},
 };
-INSTANTIATE_TEST_SUITE_P(Errors, TqLispCoreLibraryErrorTest, ::testing::ValuesIn(kErrors));
+INSTANTIATE_TEST_SUITE_P(Errors, TqLispErrorTest, ::testing::ValuesIn(kErrors));
 
 } // namespace

@@ -1,5 +1,7 @@
 #include "TqLispEngineFixture.h"
 
+#include <QString>
+
 #include <cstdlib>
 #include <cwchar>
 #include <iostream>
@@ -83,4 +85,27 @@ std::wstring TqLispEngineFixture::Describe(const OdResBufPtr& pChain)
         }
     }
     return text;
+}
+
+void PrintTo(const TqLispCase& row, std::ostream* pOut)
+{
+    *pOut << QString::fromWCharArray(row.expression).toStdString();
+}
+
+TEST_P(TqLispValueTest, PrintsTheValue)
+{
+    const TqLispCase& row = GetParam();
+    EXPECT_EQ(Printed(row.expression), row.expected) << row.expression;
+    EXPECT_EQ(m_code, 0) << row.expression;
+}
+
+TEST_P(TqLispErrorTest, ReportsTheLineAndEndsTheEvaluation)
+{
+    const TqLispCase& row = GetParam();
+    EXPECT_EQ(Eval(std::wstring(row.expression) + L" (setq reached T)"), -1) << row.expression;
+    EXPECT_EQ(m_kernel.m_api.m_output, std::wstring(L"\n; error: ") + row.expected)
+        << row.expression;
+    EXPECT_EQ(Describe(m_pResult), L"-5001");
+    m_kernel.m_api.m_output.clear();
+    EXPECT_EQ(Printed(L"(list reached (+ 1 1))"), L"(nil 2)");
 }

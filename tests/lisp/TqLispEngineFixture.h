@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <ostream>
 #include <string>
 
 // The engine module as the program opens it: by path, through its two
@@ -54,4 +55,26 @@ protected:
     CTqLISP& m_engine;
     OdResBufPtr m_pResult;
     int m_code = 0;
+};
+
+// One row of the table tests: an expression, and what prin1 writes of its
+// value or the message of the error it ends in.
+struct TqLispCase
+{
+    const wchar_t* expression;
+    const wchar_t* expected;
+};
+
+// Test names show the expression.
+void PrintTo(const TqLispCase& row, std::ostream* pOut);
+
+// Rows whose value prin1 prints as expected.
+class TqLispValueTest : public TqLispEngineFixture, public ::testing::WithParamInterface<TqLispCase>
+{
+};
+
+// Rows that end in the error expected: reported on the command line, the
+// rest of the text not run and the engine still working.
+class TqLispErrorTest : public TqLispEngineFixture, public ::testing::WithParamInterface<TqLispCase>
+{
 };

@@ -1,34 +1,8 @@
 #include "TqLispEngineFixture.h"
 
-#include <QString>
-
-#include <ostream>
-
+// The dialect's reading, arithmetic, lists, strings and forms: each row an
+// expression and what prin1 writes of its value.
 namespace {
-
-struct TqLispCase
-{
-    const wchar_t* expression;
-    const wchar_t* printed;   // what prin1 of its value writes
-};
-
-// Test names show the expression.
-void PrintTo(const TqLispCase& row, std::ostream* pOut)
-{
-    *pOut << QString::fromWCharArray(row.expression).toStdString();
-}
-
-class TqLispLanguageTest : public TqLispEngineFixture,
-                           public ::testing::WithParamInterface<TqLispCase>
-{
-};
-
-TEST_P(TqLispLanguageTest, PrintsTheValue)
-{
-    const TqLispCase& row = GetParam();
-    EXPECT_EQ(Printed(row.expression), row.printed) << row.expression;
-    EXPECT_EQ(m_code, 0) << row.expression;
-}
 
 const TqLispCase kReading[] = {
     {L"42", L"42"},
@@ -48,7 +22,7 @@ const TqLispCase kReading[] = {
     {L"(quote (a ; a comment\n b))", L"(A B)"},
     {L"'(a ;| block\n comment |; b)", L"(A B)"},
 };
-INSTANTIATE_TEST_SUITE_P(Reading, TqLispLanguageTest, ::testing::ValuesIn(kReading));
+INSTANTIATE_TEST_SUITE_P(Reading, TqLispValueTest, ::testing::ValuesIn(kReading));
 
 const TqLispCase kArithmetic[] = {
     {L"(+ 1 2 3)", L"6"},
@@ -80,7 +54,7 @@ const TqLispCase kArithmetic[] = {
     {L"(zerop 0.0)", L"T"},
     {L"(numberp \"1\")", L"nil"},
 };
-INSTANTIATE_TEST_SUITE_P(Arithmetic, TqLispLanguageTest, ::testing::ValuesIn(kArithmetic));
+INSTANTIATE_TEST_SUITE_P(Arithmetic, TqLispValueTest, ::testing::ValuesIn(kArithmetic));
 
 const TqLispCase kLists[] = {
     {L"(list 1 \"a\" 'b)", L"(1 \"a\" B)"},
@@ -140,7 +114,7 @@ const TqLispCase kLists[] = {
     {L"(type (lambda () 1))", L"USUBR"},
     {L"(type nil)", L"nil"},
 };
-INSTANTIATE_TEST_SUITE_P(Lists, TqLispLanguageTest, ::testing::ValuesIn(kLists));
+INSTANTIATE_TEST_SUITE_P(Lists, TqLispValueTest, ::testing::ValuesIn(kLists));
 
 const TqLispCase kStrings[] = {
     {L"(strcat \"ab\" \"\" \"cd\")", L"\"abcd\""},
@@ -155,7 +129,7 @@ const TqLispCase kStrings[] = {
     {L"(atoi \"x\")", L"0"},
     {L"(atof \"2.5\")", L"2.5"},
 };
-INSTANTIATE_TEST_SUITE_P(Strings, TqLispLanguageTest, ::testing::ValuesIn(kStrings));
+INSTANTIATE_TEST_SUITE_P(Strings, TqLispValueTest, ::testing::ValuesIn(kStrings));
 
 const TqLispCase kForms[] = {
     {L"(progn (setq a 1 b (+ a 1)) (list a b))", L"(1 2)"},
@@ -191,6 +165,6 @@ const TqLispCase kForms[] = {
     {L"(eval (list '* 2 (list 'car ''(5))))", L"10"},
     {L"(eval 7)", L"7"},
 };
-INSTANTIATE_TEST_SUITE_P(Forms, TqLispLanguageTest, ::testing::ValuesIn(kForms));
+INSTANTIATE_TEST_SUITE_P(Forms, TqLispValueTest, ::testing::ValuesIn(kForms));
 
 } // namespace

@@ -165,34 +165,7 @@ TEST_F(TqLispProgramTest, ResultChainHoldsTheLastValue)
     EXPECT_EQ(Describe(m_pResult), L"5005:");
 }
 
-struct TqLispErrorCase
-{
-    const wchar_t* text;
-    const wchar_t* message;
-};
-
-void PrintTo(const TqLispErrorCase& row, std::ostream* pOut)
-{
-    *pOut << QString::fromWCharArray(row.text).toStdString();
-}
-
-class TqLispErrorTest : public TqLispEngineFixture,
-                        public ::testing::WithParamInterface<TqLispErrorCase>
-{
-};
-
-TEST_P(TqLispErrorTest, ReportsTheLineAndEndsTheEvaluation)
-{
-    const TqLispErrorCase& row = GetParam();
-    EXPECT_EQ(Eval(std::wstring(row.text) + L" (setq reached T)"), -1) << row.text;
-    EXPECT_EQ(m_kernel.m_api.m_output, std::wstring(L"\n; error: ") + row.message) << row.text;
-    EXPECT_EQ(Describe(m_pResult), L"-5001");
-    // The rest of the text did not run, and the engine still works.
-    m_kernel.m_api.m_output.clear();
-    EXPECT_EQ(Printed(L"(list reached (+ 1 1))"), L"(nil 2)");
-}
-
-const TqLispErrorCase kErrors[] = {
+const TqLispCase kErrors[] = {
     {L"(foo 1)", L"no function definition: FOO"},
     {L"(+ 1 \"a\")", L"bad argument type: numberp: \"a\""},
     // A real first must not spare the rest from the check.
@@ -229,17 +202,17 @@ INSTANTIATE_TEST_SUITE_P(Errors, TqLispErrorTest, ::testing::ValuesIn(kErrors));
 
 TEST_F(TqLispProgramTest, MalformedTextIsAnErrorAfterTheExpressionsBeforeIt)
 {
-    const TqLispErrorCase rows[] = {
+    const TqLispCase rows[] = {
         {L"(setq a 1) (+ 1 2", L"malformed list on input"},
         {L"(setq a 1) \"open", L"malformed string on input"},
         {L"(setq a 1) )", L"extra right paren on input"},
         {L"(setq a 1) '(1 . 2 3)", L"malformed dotted pair on input"},
     };
-    for (const TqLispErrorCase& row : rows) {
+    for (const TqLispCase& row : rows) {
         Api().m_output.clear();
-        EXPECT_EQ(Eval(L"(setq a nil) " + std::wstring(row.text)), -1) << row.text;
-        EXPECT_EQ(Api().m_output, std::wstring(L"\n; error: ") + row.message) << row.text;
-        EXPECT_EQ(Printed(L"a"), L"1") << row.text;
+        EXPECT_EQ(Eval(L"(setq a nil) " + std::wstring(row.expression)), -1) << row.expression;
+        EXPECT_EQ(Api().m_output, std::wstring(L"\n; error: ") + row.expected) << row.expression;
+        EXPECT_EQ(Printed(L"a"), L"1") << row.expression;
     }
 }
 

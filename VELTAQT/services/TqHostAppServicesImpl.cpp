@@ -21,6 +21,7 @@
 #include <kernel/TqPreferences.h>
 #include <kernel/TqPreferencesOpenSave.h>
 #include <kernel/TqProfile.h>
+#include <kernel/TqTestUtils.h>
 #include <kernel/TqProfileManager.h>
 #include <kernel/TqResBufVariant.h>
 #include <kernel/TqResources.h>
@@ -62,6 +63,8 @@
 #include <QSet>
 #include <QThread>
 #include <QXmlStreamReader>
+
+#include <cstdio>
 
 #include <utility>
 
@@ -1046,10 +1049,13 @@ CTqIO* importService()
     return GetTqSystemServices() ? GetTqSystemServices()->GetTqIO() : nullptr;
 }
 
-// How a read that threw ends for the user.
+// How a read that threw ends for the user: recovery offered, offered only
+// when a recovery can read the file (a refusal whose cause recovery may
+// still get past), or not at all.
 struct CTqReadFailure
 {
     bool bNeedsRecovery = false;
+    bool bRecoveryIfReadable = false;
     bool bCancelled = false;
 };
 
@@ -1072,13 +1078,16 @@ CTqReadFailure reportReadError(const OdError& error, const QString& programName)
         break;
     case eDwgNotRecoverable:
         writeLine(openText("Drawing file is not valid. %1").arg(description));
+        failure.bRecoveryIfReadable = true;
         break;
     case eFileOpenCancelled:
         failure.bCancelled = true;
         break;
     case eUnsupportedFileFormat:
-        // A format this program cannot read: recovering it would not help.
+        // Mostly a format this program cannot read, which recovery cannot
+        // either; a file that is one after all is offered recovery.
         writeLine(openText("Unable to open file. Error %1").arg(description));
+        failure.bRecoveryIfReadable = true;
         break;
     default:
         writeLine(openText("Unable to open file. Error %1").arg(description));
@@ -1086,6 +1095,39 @@ CTqReadFailure reportReadError(const OdError& error, const QString& programName)
         break;
     }
     return failure;
+}
+
+// Whether the kit's recovery reads the stream, tried quietly from its
+// start; what it read is dropped.
+bool recoveryReads(const CTqReadRequest& request)
+{
+    try {
+        request.pStreamBuf->seek(0, OdDb::kSeekFromStart);
+        CTqAuditInfoOnlyToFile quiet;
+        return !request.services.OdDbHostAppServices::recoverFile(request.pStreamBuf, &quiet,
+                                                                   OdString())
+                    .isNull();
+    } catch (...) {
+        return false;
+    }
+}
+
+// Each line of a recovery's report on the command line, the report the user
+// reads; in an unattended job on standard error too, beside the question
+// the job answered by itself.
+void printRecoveryReport(OdAuditInfo& audit)
+{
+    CTqSystemServices* pServices = GetTqSystemServices();
+    const bool bUnattended = !CTqTestUtils::IsGUIEnabled() || CTqTestUtils::IsUnattended();
+    for (const OdString& line : audit.lines()) {
+        if (pServices)
+            pServices->AuditPrintReport(&audit, CTqString(line));
+        if (bUnattended) {
+            const QByteArray bytes = (line.toQString() + QLatin1Char('\n')).toLocal8Bit();
+            std::fwrite(bytes.constData(), 1, static_cast<size_t>(bytes.size()), stderr);
+            std::fflush(stderr);
+        }
+    }
 }
 
 // The recovery offered after a failed read, once the user agrees: the kit's
@@ -1116,10 +1158,7 @@ OdDbDatabasePtr recoverAfterFailedRead(const CTqReadRequest& request, CTqFileDat
     if (pDb.isNull())
         messageBox(openText("Unable to recover drawing file"), openText("Recover Drawing"),
                    kBoxOk);
-    if (CTqSystemServices* pServices = GetTqSystemServices()) {
-        pServices->AuditPrintReport(&audit, CTqString());
-        pServices->Write(CTqString());
-    }
+    printRecoveryReport(audit);
     report.close();
     if (!pDb.isNull())
         recordFile(pDb.get(), record);
@@ -1170,6 +1209,8 @@ OdDbDatabasePtr CTqHostAppServicesImpl::readFile(OdStreamBuf* pStreamBuf, bool a
 
     releaseProgressMeter(newProgressMeter());
     bool bRecoveryTried = false;
+    if (failure.bRecoveryIfReadable && recoveryOffered())
+        failure.bNeedsRecovery = recoveryReads(request);
     if (failure.bNeedsRecovery && recoveryOffered())
         pDb = recoverAfterFailedRead(request, record, bRecoveryTried);
 

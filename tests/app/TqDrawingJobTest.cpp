@@ -94,3 +94,29 @@ TEST(PlandrelDrawingJob, AJobDrawsEditsUndoesAndSavesWhatItsScriptSays)
     };
     EXPECT_EQ(described.split('\n', Qt::SkipEmptyParts), expected) << described.toStdString();
 }
+
+// A job whose drawing needs recovery says on standard error, beside the
+// question it answered itself, every value the recovery left out with its
+// line; the drawing opens recovered and the script runs.
+TEST(PlandrelDrawingJob, ARecoveredDrawingsReportReachesStandardError)
+{
+    Sandbox sandbox;
+    QStringList drawing{"  0", "SECTION", "  2", "ENTITIES"};
+    for (const char* start : {"1,5", "2,5"}) {
+        drawing << "  0" << "LINE" << "  8" << "0" << " 10" << start << " 20" << "0.0" << " 30"
+                << "0.0" << " 11" << "4.0" << " 21" << "4.0" << " 31" << "0.0";
+    }
+    drawing << "  0" << "ENDSEC" << "  0" << "EOF";
+    const QString path = sandbox.Write("commas.dxf", drawing);
+    const QString script = sandbox.Write("job.scr", {"(princ \"ran\")"});
+
+    const ProgramRun run = sandbox.Run({"-b", script, path});
+
+    EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
+    EXPECT_TRUE(run.err.contains("Drawing file requires recovery")) << run.err.toStdString();
+    EXPECT_TRUE(run.err.contains("line 9: group 10 \"1,5\" is not a number"))
+        << run.err.toStdString();
+    EXPECT_TRUE(run.err.contains("line 25: group 10 \"2,5\" is not a number"))
+        << run.err.toStdString();
+    EXPECT_TRUE(run.out.contains("ran"));
+}

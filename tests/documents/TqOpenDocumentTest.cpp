@@ -292,6 +292,96 @@ TEST_F(TqOpenDocumentTest, FilesThatCannotBeReadAreRefusedInTheirOwnWords)
     EXPECT_EQ(m_pManager->GetDocumentCount(), 0);
 }
 
+// A damaged drawing whose recovery the user accepts opens recovered, and
+// every line of the recovery's report reaches the command line: each value
+// it left out with its line.
+TEST_F(TqOpenDocumentTest, AnAcceptedRecoveryOpensTheDrawingAndPrintsEachLineOfItsReport)
+{
+    TestFolder folder;
+    const QString good = folder.filePath(QStringLiteral("good.dxf"));
+    WriteDrawing(good);
+    QFile goodFile(good);
+    ASSERT_TRUE(goodFile.open(QIODevice::ReadOnly));
+    QByteArray bytes = goodFile.readAll();
+    // Two header values written with a decimal comma.
+    for (const char* name : {"$TEXTSIZE", "$DIMSCALE"}) {
+        const int at = bytes.indexOf(name);
+        ASSERT_GE(at, 0) << name;
+        const int value = bytes.indexOf('\n', bytes.indexOf('\n', at) + 1) + 1;
+        const int end = bytes.indexOf('\n', value);
+        bytes.replace(value, end - value, "1,5");
+    }
+    const QString damaged = fileIn(folder, "commas.dxf", bytes);
+
+    m_hub.m_answers.push_back(6);   // recover
+    CTqDocument* pDocument = m_pManager->OpenDocument(CTqString(damaged), nullptr, 0, OdString());
+    ASSERT_NE(pDocument, nullptr);
+    EXPECT_EQ(m_hub.m_boxes, std::vector<QString>({"Open Drawing|Drawing file requires "
+                                                   "recovery.\nDo you want to proceed?|52"}));
+    int reported = 0;
+    for (const auto& output : m_hub.m_output)
+        reported += output.text.contains(QStringLiteral("\"1,5\" is not a number: left out")) ? 1 : 0;
+    EXPECT_EQ(reported, 2) << "each value left out is one line of the report";
+}
+
+namespace {
+
+// An import service whose reader of the native format refuses every file as
+// of a format it does not know.
+class CTqRefusingNativeIO : public CTqIO
+{
+public:
+    CTqDatabasePtr ReadVYRFile(const CTqString&, CTqFileData::VyrVersion&) override
+    {
+        throw OdError(eUnsupportedFileFormat, OdString(L"not a native drawing"));
+    }
+    bool WriteVYRFile(OdDbDatabasePtr, const CTqString&, CTqFileData::VyrVersion) override
+    {
+        return false;
+    }
+    CTqDatabasePtr ReadDWFFile(const CTqString&) override { return CTqDatabasePtr(); }
+    bool WriteDWFFile(OdDbDatabasePtr, const CTqString&) override { return false; }
+    CTqDatabasePtr ReadSHPFile(const CTqString&) override { return CTqDatabasePtr(); }
+    bool WriteSHPFile(OdDbDatabasePtr, const CTqString&) override { return false; }
+    CTqDatabasePtr ReadCOLLADAFile(const CTqString&) override { return CTqDatabasePtr(); }
+    bool WriteCOLLADAFile(OdDbDatabasePtr, const CTqString&) override { return false; }
+};
+
+} // namespace
+
+// A refusal that recovery can read after all offers it, as a damaged
+// drawing does; one that recovery cannot read is refused without the
+// question.
+TEST_F(TqOpenDocumentTest, ARefusalIsOfferedRecoveryWhenRecoveryCanReadTheFile)
+{
+    TestFolder folder;
+    fileIn(folder, CTqResourcesImpl::kFileName,
+           "[Switches]\nNativeFormat=yes\n[Files]\nNativeDrawingExtension=.vyr\n");
+    CTqResourcesImpl resources(folder.path());
+    ASSERT_TRUE(resources.LoadError().isEmpty()) << resources.LoadError().toStdString();
+    CTqResources* pKept = GetTqResources();
+    SetTqResources(&resources);
+    CTqRefusingNativeIO io;
+    m_hub.m_pIO = &io;
+
+    const QString readable = folder.filePath(QStringLiteral("dxf-inside.vyr"));
+    WriteDrawing(readable);
+    m_hub.m_answers.push_back(7);   // no recovery
+    EXPECT_EQ(m_pManager->OpenDocument(CTqString(readable), nullptr, 0, OdString()), nullptr);
+    EXPECT_EQ(m_hub.m_boxes,
+              std::vector<QString>({"Open Drawing|Drawing file requires recovery.\nDo you want to "
+                                    "proceed?|52",
+                                    "Open Drawing|Unable to open file|16"}));
+
+    m_hub.m_boxes.clear();
+    const QString unreadable = fileIn(folder, "bytes.vyr", QByteArray(64, '\x7f'));
+    EXPECT_EQ(m_pManager->OpenDocument(CTqString(unreadable), nullptr, 0, OdString()), nullptr);
+    EXPECT_EQ(m_hub.m_boxes, std::vector<QString>({"Open Drawing|Unable to open file|16"}));
+
+    m_hub.m_pIO = nullptr;
+    SetTqResources(pKept);
+}
+
 namespace {
 
 // An import service that reads the native format by handing out a new

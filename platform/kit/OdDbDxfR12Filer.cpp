@@ -165,6 +165,8 @@ void OdDbDxfR12Filer::passHeld()
         passPolyline();
     } else if (head == "MTEXT") {
         passParagraphText();
+    } else if (head == "VIEWPORT") {
+        passViewport();
     } else if (isR12Entity(head)) {
         passFiltered();
     }
@@ -481,6 +483,87 @@ void OdDbDxfR12Filer::passParagraphText()
             pass(group);
         if (column != 0 || row != 2)
             m_pNext->wrInt16(73, static_cast<OdInt16>(3 - row));
+    }
+}
+
+void OdDbDxfR12Filer::passViewport()
+{
+    // R12 keeps a viewport's view in its extended data, the "MVIEW" list of
+    // application "ACAD"; one that has the list already is in R12's form.
+    const bool bHasView = std::any_of(m_held.begin(), m_held.end(), [](const Group& group) {
+        return group.code == 1001 && group.text == "ACAD";
+    });
+    if (bHasView) {
+        passFiltered();
+        return;
+    }
+    std::vector<double> reals(100, 0.0);
+    std::vector<bool> given(100, false);
+    int flags = 0;
+    std::size_t extended = m_held.size();
+    for (std::size_t i = 0; i < m_held.size(); ++i) {
+        const Group& group = m_held[i];
+        if (group.code >= 1000) {
+            extended = i;
+            break;
+        }
+        const double value = group.bReal ? group.real : std::strtod(group.text.c_str(), nullptr);
+        if (group.code == 90)
+            flags = static_cast<int>(value);
+        else if (group.code < 100 && !given[static_cast<std::size_t>(group.code)]) {
+            reals[static_cast<std::size_t>(group.code)] = value;
+            given[static_cast<std::size_t>(group.code)] = true;
+        }
+    }
+    const auto real = [&reals](int code) { return reals[static_cast<std::size_t>(code)]; };
+    const auto putInt = [this](int code, int value) {
+        m_pNext->putRaw(code, std::to_string(value));
+    };
+    m_pNext->putRaw(0, "VIEWPORT");
+    for (std::size_t i = 1; i < extended; ++i) {
+        const int code = m_held[i].code;
+        if (code == 5 || code == 6 || code == 8 || code == 62 || code == 67 || code == 10
+            || code == 20 || code == 30 || code == 40 || code == 41 || code == 68 || code == 69)
+            pass(m_held[i]);
+    }
+    m_pNext->putRaw(1001, "ACAD");
+    m_pNext->putRaw(1000, "MVIEW");
+    m_pNext->putRaw(1002, "{");
+    putInt(1070, 16);
+    m_pNext->wrPoint3d(1010, OdGePoint3d(real(17), real(27), real(37)));
+    m_pNext->wrPoint3d(1010, given[16] ? OdGePoint3d(real(16), real(26), real(36))
+                                       : OdGePoint3d(0.0, 0.0, 1.0));
+    m_pNext->wrDouble(1040, real(51));
+    m_pNext->wrDouble(1040, real(45));
+    m_pNext->wrDouble(1040, real(12));
+    m_pNext->wrDouble(1040, real(22));
+    m_pNext->wrDouble(1040, given[42] ? real(42) : 50.0);
+    m_pNext->wrDouble(1040, real(43));
+    m_pNext->wrDouble(1040, real(44));
+    putInt(1070, flags & 0x1F);                     // the view mode
+    putInt(1070, given[72] ? static_cast<int>(real(72)) : 100);
+    putInt(1070, (flags & 0x80) ? 1 : 0);           // fast zoom
+    putInt(1070, (flags >> 5) & 3);                 // the UCS icon
+    putInt(1070, (flags & 0x100) ? 1 : 0);          // snap
+    putInt(1070, (flags & 0x200) ? 1 : 0);          // grid
+    putInt(1070, (flags & 0x400) ? 1 : 0);          // isometric snap
+    putInt(1070, (flags & 0x1000) ? 1 : (flags & 0x2000) ? 2 : 0);
+    m_pNext->wrDouble(1040, real(50));
+    m_pNext->wrDouble(1040, real(13));
+    m_pNext->wrDouble(1040, real(23));
+    m_pNext->wrDouble(1040, real(14));
+    m_pNext->wrDouble(1040, real(24));
+    m_pNext->wrDouble(1040, real(15));
+    m_pNext->wrDouble(1040, real(25));
+    putInt(1070, (flags & 0x800) ? 1 : 0);          // hidden lines left out in plots
+    // The frozen layers go by handle in the later form and by name in
+    // R12's: the list stays empty.
+    m_pNext->putRaw(1002, "{");
+    m_pNext->putRaw(1002, "}");
+    m_pNext->putRaw(1002, "}");
+    for (std::size_t i = extended; i < m_held.size(); ++i) {
+        if (m_held[i].code <= 1071)
+            pass(m_held[i]);
     }
 }
 

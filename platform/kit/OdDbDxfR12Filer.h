@@ -20,7 +20,8 @@
 //   handle and its 140-179 variables;
 // - an LWPOLYLINE becomes a POLYLINE with its VERTEX entities and a SEQEND,
 //   an MTEXT a TEXT per line, without its formatting; an entity R12 has no
-//   form for is left out;
+//   form for is left out; a viewport's view goes into its extended data,
+//   without the layers it freezes;
 // - an entity has each code once, without linetype scale and visibility;
 // - the header says $HANDLING 1, since entities keep their handles.
 // Nothing reaches the filer behind until finish(), which passes on the last
@@ -58,6 +59,7 @@ private:
     void passFiltered();
     void passPolyline();
     void passParagraphText();
+    void passViewport();
     // Whether R12 has a place for the group in the record or entity held.
     bool keeps(int code) const;
     const std::string* textOf(int code) const;

@@ -133,6 +133,8 @@ TEST_F(OdDbDxfVersionsTest, ALaterDrawingSavedAsR12TakesItsForms)
             EXPECT_FALSE(line.startsWith("form:")) << line.toStdString();
             if (line.startsWith("missing"))
                 missing << line.section(' ', 2, 2);
+            static const QRegularExpression place(R"(^group R12 VIEWPORT (10|40|41):)");
+            EXPECT_FALSE(place.match(line).hasMatch()) << line.toStdString();
         }
         missing.removeDuplicates();
         missing.sort();
@@ -144,6 +146,16 @@ TEST_F(OdDbDxfVersionsTest, ALaterDrawingSavedAsR12TakesItsForms)
         text = QString::fromUtf8(file.readAll());
         EXPECT_EQ(text.count(QRegularExpression("\n *0\r?\nPOLYLINE\r?\n")), 2);
         EXPECT_EQ(text.count(QRegularExpression("\n *0\r?\nVERTEX\r?\n")), 3 + 3);
+        // The sheet's viewport shows the same view, which R12 keeps in the
+        // extended data list "MVIEW": after its brace and version come the
+        // target, the direction, the twist, the height and the centre.
+        QStringList values;
+        const QStringList lines = text.split('\n');
+        const int at = lines.indexOf("MVIEW");
+        ASSERT_GE(at, 0);
+        for (int i = at + 2; i < lines.size() && values.size() < 12; i += 2)
+            values << lines[i].trimmed();
+        EXPECT_EQ(values.mid(8), QStringList({"0.0", "20.0", "5.0", "5.0"}));
         // The paragraph is a text per line, and the dimension keeps its
         // measurement as a text of its block.
         for (const char* line : {"Line one", "Line two", "10"})

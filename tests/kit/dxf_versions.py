@@ -6,7 +6,8 @@ Usage:
       Writes v_<version>.dxf for R12, R2000, R2004, R2007, R2010, R2013 and
       R2018 with ezdxf: the entities of the version (R12's own set; later
       versions add LWPOLYLINE, ELLIPSE, SPLINE, MTEXT and HATCH), a block with
-      an ATTDEF, an INSERT with an ATTRIB and a rendered DIMENSION.
+      an ATTDEF, an INSERT with an ATTRIB, a rendered DIMENSION, and on the
+      sheet a viewport and a LINE.
   dxf_versions.py check <version> <original> <saved>
       Reads the saved file with ezdxf and audits it; checks that it says the
       version, and for R12 that it has R12's forms only (no subclass markers,
@@ -49,6 +50,10 @@ def make(folder):
         insert.add_attrib("TAG", "value", (10, 10), dxfattribs={"height": 1.0})
         dim = msp.add_linear_dim(base=(0, 5), p1=(0, 0), p2=(10, 0))
         dim.render()
+        sheet = doc.layout()
+        sheet.add_viewport(center=(100, 100), size=(150, 100), view_center_point=(5, 5),
+                           view_height=20)
+        sheet.add_line((0, 0), (200, 0))
         if version != "R12":
             msp.add_lwpolyline([(0, 0, 0, 0, 0.5), (4, 0), (4, 4)], dxfattribs={"closed": 1})
             msp.add_ellipse((0, 0), major_axis=(4, 0), ratio=0.5)

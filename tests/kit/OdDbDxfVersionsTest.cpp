@@ -1,7 +1,11 @@
 #include "DxfRoundTrip.h"
 #include "KitWithDxfFolder.h"
 
+#include <kit/OdDbBlockTableRecord.h>
 #include <kit/OdDbDatabase.h>
+#include <kit/OdDbLine.h>
+#include <kit/OdDbMText.h>
+#include <kit/OdDbPolyline.h>
 #include <kit/OdError.h>
 #include <kit/OdMemoryStreamBuf.h>
 #include <kit/OdRxObjectImpl.h>
@@ -161,6 +165,43 @@ TEST_F(OdDbDxfVersionsTest, ALaterDrawingSavedAsR12TakesItsForms)
         for (const char* line : {"Line one", "Line two", "10"})
             EXPECT_TRUE(text.contains(QString("\n  1\n%1\n").arg(line))) << line;
     }
+}
+
+// A drawing the program made, with what a user draws first, saved in each
+// version: each file is in its version's form and passes ezdxf's audit.
+TEST_F(OdDbDxfVersionsTest, ANewDrawingSavesInEveryVersion)
+{
+    OdDbDatabasePtr pDb = m_host.createDatabase(true);
+    OdDbBlockTableRecordPtr pModel = pDb->getModelSpaceId().safeOpenObject(OdDb::kForWrite);
+    OdDbLinePtr pLine = OdDbLine::createObject();
+    pLine->setEndPoint(OdGePoint3d(10.0, 5.0, 0.0));
+    pModel->appendOdDbEntity(pLine.get());
+    OdDbPolylinePtr pPolyline = OdDbPolyline::createObject();
+    pPolyline->addVertexAt(0, OdGePoint2d(0.0, 0.0), 1.0);
+    pPolyline->addVertexAt(1, OdGePoint2d(4.0, 0.0));
+    pPolyline->addVertexAt(2, OdGePoint2d(4.0, 4.0));
+    pModel->appendOdDbEntity(pPolyline.get());
+    OdDbMTextPtr pText = OdDbMText::createObject();
+    pText->setLocation(OdGePoint3d(1.0, 8.0, 0.0));
+    pText->setTextHeight(2.5);
+    pText->setContents(L"{\\fArial|b1;Bold}\\Psecond");
+    pModel->appendOdDbEntity(pText.get());
+    for (const Version& version : kVersions) {
+        SCOPED_TRACE(version.name);
+        const QString name = QString("new_%1.dxf").arg(version.name);
+        write(pDb.get(), name, version.number);
+        for (const QString& line : check(version.name, path(name), path(name))) {
+            if (line.startsWith("audit_errors=")) {
+                EXPECT_EQ(line, "audit_errors=0");
+            }
+            EXPECT_FALSE(line.startsWith("form:")) << line.toStdString();
+        }
+    }
+    QFile file(path("new_R12.dxf"));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QString text = QString::fromUtf8(file.readAll());
+    for (const char* line : {"Bold", "second"})
+        EXPECT_TRUE(text.contains(QString("\n  1\n%1\n").arg(line))) << line;
 }
 
 // R12 has a binary form with codes of another width; the kit writes R12

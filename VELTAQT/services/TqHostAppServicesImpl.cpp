@@ -903,7 +903,8 @@ int dwgVersionOf(const OdString& acadVersion)
     {
         const wchar_t* name;
         OdDb::DwgVersion version;
-    } kVersions[] = {{L"AC1015", OdDb::kDHL_1015}, {L"AC1018", OdDb::kDHL_1018},
+    } kVersions[] = {{L"AC1009", OdDb::kDHL_1009}, {L"AC1015", OdDb::kDHL_1015},
+                     {L"AC1018", OdDb::kDHL_1018},
                      {L"AC1021", OdDb::kDHL_1021}, {L"AC1024", OdDb::kDHL_1024},
                      {L"AC1027", OdDb::kDHL_1027}, {L"AC1032", OdDb::kDHL_1032}};
     for (const auto& known : kVersions) {

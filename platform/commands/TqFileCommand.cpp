@@ -35,6 +35,56 @@ const char* const kDxfFilter =
     QT_TRANSLATE_NOOP("CTqFileCommand", "Drawing Exchange Format (*.dxf)");
 const char* const kBinaryDxfFilter =
     QT_TRANSLATE_NOOP("CTqFileCommand", "Binary Drawing Exchange Format (*.dxf)");
+// The save dialog offers each version as a type of its own, after the two
+// above, which keep the drawing's own version.
+const char* const kVersionFilter =
+    QT_TRANSLATE_NOOP("CTqFileCommand", "Drawing Exchange Format %1 (*.dxf)");
+
+// The versions a drawing is saved in: the keyword typed at the command line,
+// its name and its number, newest first.
+struct SaveVersion
+{
+    const char* keyword;
+    const char* name;
+    int number;
+};
+constexpr SaveVersion kSaveVersions[] = {
+    {"2018", "R2018", OdDb::kDHL_1032}, {"2013", "R2013", OdDb::kDHL_1027},
+    {"2010", "R2010", OdDb::kDHL_1024}, {"2007", "R2007", OdDb::kDHL_1021},
+    {"2004", "R2004", OdDb::kDHL_1018}, {"2000", "R2000", OdDb::kDHL_1015},
+    {"R12", "R12", OdDb::kDHL_1009},
+};
+
+// The version a number is saved in: the newest at or below it.
+const SaveVersion& saveVersionOf(int number)
+{
+    for (const SaveVersion& version : kSaveVersions) {
+        if (number >= version.number)
+            return version;
+    }
+    return kSaveVersions[0];
+}
+
+QString versionFilter(const SaveVersion& version)
+{
+    return QCoreApplication::translate("CTqFileCommand", kVersionFilter)
+        .arg(QLatin1String(version.name));
+}
+
+// The version a typed answer names ("R12", "2000", "_2018" ...); null
+// when it names none, and is a file name.
+const SaveVersion* typedVersion(const QString& answer)
+{
+    QString keyword = answer.trimmed();
+    if (keyword.startsWith(QLatin1Char('_')))
+        keyword.remove(0, 1);
+    for (const SaveVersion& version : kSaveVersions) {
+        if (keyword.compare(QLatin1String(version.keyword), Qt::CaseInsensitive) == 0
+            || keyword.compare(QLatin1String(version.name), Qt::CaseInsensitive) == 0)
+            return &version;
+    }
+    return nullptr;
+}
 
 CTqHostAppServices* hostServices()
 {
@@ -45,11 +95,16 @@ CTqHostAppServices* hostServices()
 // The file type a name is saved as: DXF, binary when that filter was
 // chosen; -1 for a suffix the kit writes no drawing as (DWG and its
 // template and standards forms among them).
-int fileTypeFor(const QString& path, const QString& chosenFilter)
+// A filter of one version sets *pVersion to it.
+int fileTypeFor(const QString& path, const QString& chosenFilter, int* pVersion)
 {
     const CTqFileFormat* pFormat = TqFileFormatForSuffix(QFileInfo(path).suffix());
     if (!pFormat || pFormat->saveType != CTqFileData::kDxf)
         return -1;
+    for (const SaveVersion& version : kSaveVersions) {
+        if (chosenFilter == versionFilter(version))
+            *pVersion = version.number;
+    }
     const QString binary = QCoreApplication::translate("CTqFileCommand", kBinaryDxfFilter);
     return chosenFilter == binary ? CTqFileData::kBinaryDxf : CTqFileData::kDxf;
 }
@@ -107,7 +162,7 @@ void CTqFileCommand::WriteLine(const QString& text)
 }
 
 bool CTqFileCommand::AskFileName(bool bSave, const QString& caption, const QString& initialName,
-                                 QString& path, QString& chosenFilter)
+                                 QString& path, QString& chosenFilter, int* pVersion)
 {
     CTqSystemServices* pServices = GetTqSystemServices();
     if (!pServices)
@@ -115,8 +170,11 @@ bool CTqFileCommand::AskFileName(bool bSave, const QString& caption, const QStri
     const CTqUserIO::_FileNameType type =
         bSave ? CTqUserIO::kFileNameSave : CTqUserIO::kFileNameOpen;
     QString filters = Text(kDxfFilter);
-    if (bSave)
+    if (bSave) {
         filters += QStringLiteral(";;") + Text(kBinaryDxfFilter);
+        for (const SaveVersion& version : kSaveVersions)
+            filters += QStringLiteral(";;") + versionFilter(version);
+    }
     const CTqString filter(filters);
     CTqUserIO::_FileNameRetVal answer = CTqUserIO::kFileNameNone;
     CTqString result;
@@ -130,14 +188,37 @@ bool CTqFileCommand::AskFileName(bool bSave, const QString& caption, const QStri
     bool bUseDialog = (!pHost || pHost->getFILEDIA())
                       && !(pDocument && CTqTestUtils::IsUnattended());
     CTqUserIO* pUserIO = pDocument && !bUseDialog ? pDocument->GetTqUserIO() : nullptr;
-    const int code =
-        pUserIO ? pUserIO->GetFileName(bUseDialog, CTqString(caption), CTqString(initialName),
-                                       &answer, &result, 0, type, CTqString(caption),
-                                       CTqString(L"dxf"), filter, CTqString(initialName), nullptr,
-                                       &chosen, CTqUserIO::kFileNameNoFlags, nullptr)
-                : pServices->FileDialog(&answer, &result, 0, type, CTqString(caption),
-                                        CTqString(L"dxf"), filter, CTqString(initialName),
-                                        nullptr, &chosen, CTqUserIO::kFileNameNoFlags, nullptr);
+    // Typed, a save says the version it writes and takes another one's
+    // keyword in place of the name, then asks for the name again.
+    const bool bAskVersion = pUserIO && pVersion;
+    QString prompt = caption;
+    if (bAskVersion) {
+        WriteLine(Text("Current file format: DXF %1")
+                      .arg(QLatin1String(saveVersionOf(*pVersion).name)));
+        QStringList keywords;
+        for (const SaveVersion& version : kSaveVersions)
+            keywords.prepend(QLatin1String(version.keyword));
+        prompt = Text("%1 or file format [%2]").arg(caption, keywords.join(QLatin1Char('/')));
+    }
+    int code = 0;
+    for (;;) {
+        code = pUserIO && !bUseDialog
+                   ? pUserIO->GetFileName(bUseDialog, CTqString(prompt), CTqString(initialName),
+                                          &answer, &result, 0, type, CTqString(caption),
+                                          CTqString(L"dxf"), filter, CTqString(initialName),
+                                          nullptr, &chosen, CTqUserIO::kFileNameNoFlags, nullptr)
+                   : pServices->FileDialog(&answer, &result, 0, type, CTqString(caption),
+                                           CTqString(L"dxf"), filter, CTqString(initialName),
+                                           nullptr, &chosen, CTqUserIO::kFileNameNoFlags,
+                                           nullptr);
+        const SaveVersion* pTyped =
+            bAskVersion && !bUseDialog && code == kNameGiven ? typedVersion(result.toQString())
+                                                             : nullptr;
+        if (!pTyped)
+            break;
+        *pVersion = pTyped->number;
+        WriteLine(Text("Saving as DXF %1.").arg(QLatin1String(pTyped->name)));
+    }
     if (code != kNameGiven || result.isEmpty())
         return false;
     path = result.toQString();
@@ -158,11 +239,20 @@ CTqFileCommand::SaveResult CTqFileCommand::SaveDrawing(CTqDatabase* pDb, bool bA
     } else {
         QString path;
         QString chosenFilter;
-        if (!AskFileName(true, Text("Save Drawing As"), offeredName(pDb), path, chosenFilter))
+        // A drawing keeps its version unless another is chosen.
+        int version = pOwn->GetDwgVersion() > 0 ? pOwn->GetDwgVersion()
+                                                : static_cast<int>(OdDb::kDHL_CURRENT);
+        int chosenVersion = version;
+        if (!AskFileName(true, Text("Save Drawing As"), offeredName(pDb), path, chosenFilter,
+                         &chosenVersion))
             return SaveResult::Cancelled;
         if (QFileInfo(path).suffix().isEmpty())
             path += QStringLiteral(".dxf");
-        const int fileType = fileTypeFor(path, chosenFilter);
+        int filterVersion = 0;
+        const int fileType = fileTypeFor(path, chosenFilter, &filterVersion);
+        const bool bVersionChosen = filterVersion != 0 || chosenVersion != version;
+        if (filterVersion != 0)
+            chosenVersion = filterVersion;
         if (fileType < 0) {
             const QFileInfo named(path);
             WriteLine(Text("%1 files cannot be written: %2. Drawings are saved as DXF (.dxf); "
@@ -180,11 +270,11 @@ CTqFileCommand::SaveResult CTqFileCommand::SaveDrawing(CTqDatabase* pDb, bool bA
         }
         CTqFileData target{CTqString(path)};
         target.SetFileType(fileType);
-        // A drawing keeps its version in its own format; in another it gets
-        // the newest.
-        target.SetDwgVersion(fileType == pOwn->GetFileType() && pOwn->GetDwgVersion() > 0
-                                 ? pOwn->GetDwgVersion()
-                                 : static_cast<int>(OdDb::kDHL_CURRENT));
+        // A version chosen is written; else a drawing keeps its version in
+        // its own format, and in another gets the newest.
+        if (!bVersionChosen && fileType != pOwn->GetFileType())
+            chosenVersion = static_cast<int>(OdDb::kDHL_CURRENT);
+        target.SetDwgVersion(chosenVersion);
         bSaved = pDb->SaveFile(&target, false);
     }
     if (!bSaved)

@@ -39,8 +39,11 @@ protected:
     // drawing is open), else typed at the command line, where "~" opens the
     // dialog; the caption is the prompt and initialName the default. False
     // when the user cancelled or gave no name. bSave: a name to write.
+    // With pVersion (a save), the dialog offers a file type per version
+    // and the typed form says the version *pVersion and takes a version's
+    // keyword (R12, 2000 ... 2018) before the name, setting *pVersion.
     static bool AskFileName(bool bSave, const QString& caption, const QString& initialName,
-                            QString& path, QString& chosenFilter);
+                            QString& path, QString& chosenFilter, int* pVersion = nullptr);
     // How a save ended. A failure has been reported to the user already.
     enum class SaveResult { Saved, Cancelled, Failed };
     // Saves the drawing under its own name, or asks for one when it has

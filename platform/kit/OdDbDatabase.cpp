@@ -44,6 +44,7 @@
 #include "OdTimeStamp.h"
 
 #include <algorithm>
+#include <charconv>
 #include <exception>
 #include <utility>
 
@@ -534,7 +535,8 @@ void OdDbDatabase::writeFile(OdStreamBuf* pStreamBuf, OdDb::SaveType fileType,
         const OdChar* name;
     } versions[] = {{OdDb::kDHL_1032, L"AC1032"}, {OdDb::kDHL_1027, L"AC1027"},
                     {OdDb::kDHL_1024, L"AC1024"}, {OdDb::kDHL_1021, L"AC1021"},
-                    {OdDb::kDHL_1018, L"AC1018"}, {OdDb::kDHL_1015, L"AC1015"}};
+                    {OdDb::kDHL_1018, L"AC1018"}, {OdDb::kDHL_1015, L"AC1015"},
+                    {OdDb::kDHL_1009, L"AC1009"}};
     const OdChar* version = nullptr;
     for (const auto& entry : versions) {
         if (fileVersion >= entry.number) {
@@ -880,6 +882,83 @@ void OdDbDatabase::endAdopting(OdUInt64 handSeed, std::shared_ptr<const OdDbDxfS
     m_bUndoBlocked = false;
     m_pDxfSource = std::move(pSource);
     m_fileName = fileName;
+    if (m_pDxfSource)
+        completeHeaderRead(*m_pDxfSource);
+}
+
+namespace {
+
+// The unit systems of the INSUNITS codes: 1 metric, 0 imperial, -1 none
+// (unitless, or a code the drawing does not say a system by).
+int unitSystemOf(int insunits)
+{
+    switch (insunits) {
+    case 4: case 5: case 6: case 7: case 11: case 12: case 13: case 14: case 15: case 16:
+    case 17:
+        return 1;
+    case 1: case 2: case 3: case 8: case 9: case 10: case 21:
+        return 0;
+    default:
+        return -1;
+    }
+}
+
+} // namespace
+
+void OdDbDatabase::completeHeaderRead(const OdDbDxfSource& source)
+{
+    // The variables the file named; a file of an older version (or of a
+    // program that writes few) lacks many.
+    std::vector<bool> named(OdDbHeader::kCount, false);
+    int insunits = 0;
+    const OdDbDxfGroups& groups = source.groups;
+    for (std::size_t i = source.header.begin; i < source.header.end; ++i) {
+        if (groups.code(i) != 9)
+            continue;
+        const std::string_view name = groups.value(i);
+        if (name.size() < 2)
+            continue;
+        if (name == "$INSUNITS" && i + 1 < source.header.end) {
+            const std::string_view text = groups.value(i + 1);
+            std::from_chars(text.data(), text.data() + text.size(), insunits);
+        }
+        const int row = OdDbHeader::find(OdString::fromUtf8(std::string(name.substr(1))));
+        if (row >= 0)
+            named[static_cast<std::size_t>(row)] = true;
+    }
+    const auto wasNamed = [&named](const OdChar* name) {
+        return named[OdDbHeader::indexOf(name)];
+    };
+    // The unit system a file does not name comes from its units, else from
+    // its limits: a metric sheet (in millimetres) reaches far past the
+    // imperial one (12 x 9 inches).
+    OdDb::MeasurementValue measurement = getMEASUREMENT();
+    if (!wasNamed(L"MEASUREMENT")) {
+        const int system = unitSystemOf(insunits);
+        if (system >= 0) {
+            measurement = system == 1 ? OdDb::kMetric : OdDb::kEnglish;
+        } else if (wasNamed(L"LIMMAX")) {
+            const OdGePoint2d low = wasNamed(L"LIMMIN") ? headerValue(L"LIMMIN")->getPoint2d() : OdGePoint2d();
+            const OdGePoint2d high = headerValue(L"LIMMAX")->getPoint2d();
+            measurement = high.x - low.x >= kMetricSheetSide && high.y - low.y >= kMetricSheetSide
+                              ? OdDb::kMetric
+                              : OdDb::kEnglish;
+        }
+    }
+    // What the file lacks is what a drawing of its unit system starts with.
+    if (measurement == OdDb::kMetric) {
+        for (std::size_t row = 0; row < OdDbHeader::kCount; ++row) {
+            if (!named[row])
+                m_header[row] = OdDbHeader::defaultValue(row, OdDb::kMetric);
+        }
+    }
+    // Paper limits a file lacks are its limits: the sheet it was drawn for.
+    if (wasNamed(L"LIMMAX") && !wasNamed(L"PLIMMAX")) {
+        m_header[OdDbHeader::indexOf(L"PLIMMIN")] =
+            copyOf(*m_header[OdDbHeader::indexOf(L"LIMMIN")]);
+        m_header[OdDbHeader::indexOf(L"PLIMMAX")] =
+            copyOf(*m_header[OdDbHeader::indexOf(L"LIMMAX")]);
+    }
 }
 
 OdDbObject* OdDbDatabase::objectAt(const OdDbHandle& handle) const

@@ -44,6 +44,7 @@ enum SaveType : int
 // version in $ACADVER.
 enum DwgVersion : int
 {
+    kDHL_1009 = 16,     // AC1009 (R12)
     kDHL_1015 = 23,     // AC1015
     kDHL_1018 = 25,     // AC1018
     kDHL_1021 = 27,     // AC1021
@@ -212,11 +213,13 @@ public:
 
     // Writes the drawing to the stream, from its position on: fileType
     // kDxf (ASCII, reals with dxfPrecision significant digits, 16: exact)
-    // or kDxb (binary DXF), fileVersion the $ACADVER written (kDHL_1015 up;
-    // a version above the newest is written as the newest). A drawing read
-    // from DXF keeps the groups the kit does not model (OdDbDxfWriter).
-    // DWG and every other type throw OdError(eUnsupportedFileFormat) naming
-    // the format; an older version OdError(eUnsupportedDwgVersion). After a
+    // or kDxb (binary DXF), fileVersion the $ACADVER written (kDHL_1009,
+    // R12, as ASCII only and in R12's forms; kDHL_1015 up; a version between
+    // two is written as the older, one above the newest as the newest). A
+    // drawing read from DXF keeps the groups the kit does not model
+    // (OdDbDxfWriter). DWG and every other type throw
+    // OdError(eUnsupportedFileFormat) naming the format; an older version
+    // and a binary R12 file OdError(eUnsupportedDwgVersion). After a
     // write to a file, getFilename names it: the database hook's
     // ActualWriteFileName when set, else the stream's file. The editor's
     // reactors hear beginSave, then saveComplete or abortSave, unless the
@@ -479,6 +482,13 @@ private:
     // pSource. Handles made from now on come after handSeed too.
     void endAdopting(OdUInt64 handSeed, std::shared_ptr<const OdDbDxfSource> pSource,
                      const OdString& fileName);
+    // The header variables a file read does not name, from those it does:
+    // MEASUREMENT from its INSUNITS, else from its limits (metric when they
+    // span kMetricSheetSide or more both ways); in a metric drawing the
+    // others it lacks take their metric defaults; paper limits it lacks are
+    // its limits. A file naming MEASUREMENT keeps it.
+    void completeHeaderRead(const OdDbDxfSource& source);
+    static constexpr double kMetricSheetSide = 100.0;
 
     // The notifications of object changes, to every reactor in order.
     void fireObjectAppended(const OdDbObject* pObject) const;

@@ -9,6 +9,7 @@
 #include "OdDbDimension.h"
 #include "OdDbDxfBinaryFiler.h"
 #include "OdDbDxfGroupFiler.h"
+#include "OdDbDxfR12Filer.h"
 #include "OdDbDxfTextFiler.h"
 #include "OdDbEntity.h"
 #include "OdDbHeaderVariables.h"
@@ -74,6 +75,12 @@ void OdDbDxfWriter::write(OdStreamBuf* pStream, OdDbDatabase* pDb, bool binary,
 {
     if (!pDb)
         throw OdError(eInvalidInput, OdString(L"no drawing to write"));
+    // R12 has a binary form of its own, with codes of another width: its
+    // files are written as text only.
+    const bool bR12 = version == kR12Version;
+    if (bR12 && binary)
+        throw OdError(eUnsupportedDwgVersion,
+                      OdString(L"binary DXF files of version R12 cannot be written"));
     std::unique_ptr<OdDbDxfWriteFiler> pFiler;
     if (binary)
         pFiler = std::make_unique<OdDbDxfBinaryFiler>(pDb, pStream);
@@ -82,8 +89,18 @@ void OdDbDxfWriter::write(OdStreamBuf* pStream, OdDbDatabase* pDb, bool binary,
     const OdCodePageId drawingCodePage =
         static_cast<OdCodePageId>(pDb->headerValue(L"DWGCODEPAGE")->getInt16());
     pFiler->setCodePage(OdCharMapper::dxfCodePageToWrite(version, drawingCodePage));
-    OdDbDxfWriter writer(pDb, pFiler.get(), version, binary);
-    writer.run();
+    if (bR12) {
+        // The drawing goes in the form of the later versions through a
+        // filer that turns it into R12's.
+        OdDbDxfR12Filer r12(pDb, pFiler.get());
+        OdDbDxfWriter writer(pDb, &r12, version, binary);
+        writer.m_bCopyAsRead = false;
+        writer.run();
+        r12.finish();
+    } else {
+        OdDbDxfWriter writer(pDb, pFiler.get(), version, binary);
+        writer.run();
+    }
     pFiler->flush();
 }
 

@@ -37,8 +37,11 @@ public:
     // of reals in an ASCII file (16 or more: as many as reading back the
     // same number takes). What the stream throws goes through; the stream
     // then holds part of the file.
+    // R12 ("AC1009") goes as text only: a binary one throws
+    // OdError(eUnsupportedDwgVersion) before anything is written.
     static void write(OdStreamBuf* pStream, OdDbDatabase* pDb, bool binary,
                       const OdString& version, int precision);
+    static constexpr const OdChar* kR12Version = L"AC1009";
 
 private:
     using Span = OdDbDxfSource::Span;

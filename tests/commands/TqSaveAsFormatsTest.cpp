@@ -34,6 +34,11 @@ namespace {
 const QString kDxfFilter = QStringLiteral("Drawing Exchange Format (*.dxf)");
 const QString kBinaryDxfFilter = QStringLiteral("Binary Drawing Exchange Format (*.dxf)");
 
+QString versionFilter(const char* version)
+{
+    return QString("Drawing Exchange Format %1 (*.dxf)").arg(version);
+}
+
 } // namespace
 
 // One new drawing with a change not yet saved, the file commands running,
@@ -118,10 +123,11 @@ protected:
     bool m_bNativeDialogs = false;
 };
 
-// The save dialog offers what the kit writes, DXF as text or binary, and
-// nothing else; the filter chosen decides which is written, and a name
-// without a suffix gets ".dxf" either way.
-TEST_F(TqSaveAsDialogTest, TheSaveDialogOffersDxfAndItsFilterDecidesTextOrBinary)
+// The save dialog offers what the kit writes, DXF as text or binary in the
+// drawing's version and as text in each version, and nothing else; the
+// filter chosen decides which is written, and a name without a suffix gets
+// ".dxf" either way.
+TEST_F(TqSaveAsDialogTest, TheSaveDialogOffersDxfAndItsFilterDecidesTextBinaryAndVersion)
 {
     struct Row
     {
@@ -130,14 +136,31 @@ TEST_F(TqSaveAsDialogTest, TheSaveDialogOffersDxfAndItsFilterDecidesTextOrBinary
         QString typed;
         QString file;
         int fileType;
+        const char* version;
     };
     const Row rows[] = {
-        {"text, no suffix", kDxfFilter, "plain", "plain.dxf", CTqFileData::kDxf},
-        {"binary, no suffix", kBinaryDxfFilter, "packed", "packed.dxf", CTqFileData::kBinaryDxf},
+        {"text, no suffix", kDxfFilter, "plain", "plain.dxf", CTqFileData::kDxf, "AC1032"},
+        {"binary, no suffix", kBinaryDxfFilter, "packed", "packed.dxf", CTqFileData::kBinaryDxf,
+         "AC1032"},
         {"binary, suffix typed", kBinaryDxfFilter, "named.dxf", "named.dxf",
-         CTqFileData::kBinaryDxf},
-        {"text again after binary", kDxfFilter, "again.dxf", "again.dxf", CTqFileData::kDxf},
+         CTqFileData::kBinaryDxf, "AC1032"},
+        {"text again after binary", kDxfFilter, "again.dxf", "again.dxf", CTqFileData::kDxf,
+         "AC1032"},
+        {"R12", versionFilter("R12"), "r12", "r12.dxf", CTqFileData::kDxf, "AC1009"},
+        {"R12 kept by the plain filter", kDxfFilter, "still12", "still12.dxf", CTqFileData::kDxf,
+         "AC1009"},
+        {"R2000", versionFilter("R2000"), "r2000", "r2000.dxf", CTqFileData::kDxf, "AC1015"},
+        {"R2004", versionFilter("R2004"), "r2004", "r2004.dxf", CTqFileData::kDxf, "AC1018"},
+        {"R2007", versionFilter("R2007"), "r2007", "r2007.dxf", CTqFileData::kDxf, "AC1021"},
+        {"R2010", versionFilter("R2010"), "r2010", "r2010.dxf", CTqFileData::kDxf, "AC1024"},
+        {"R2013", versionFilter("R2013"), "r2013", "r2013.dxf", CTqFileData::kDxf, "AC1027"},
+        {"R2018", versionFilter("R2018"), "r2018", "r2018.dxf", CTqFileData::kDxf, "AC1032"},
     };
+    const QStringList filters = {kDxfFilter,           kBinaryDxfFilter,
+                                 versionFilter("R2018"), versionFilter("R2013"),
+                                 versionFilter("R2010"), versionFilter("R2007"),
+                                 versionFilter("R2004"), versionFilter("R2000"),
+                                 versionFilter("R12")};
     for (const Row& row : rows) {
         SCOPED_TRACE(row.why);
         QStringList offered;
@@ -147,13 +170,16 @@ TEST_F(TqSaveAsDialogTest, TheSaveDialogOffersDxfAndItsFilterDecidesTextOrBinary
         });
         Run("_SAVEAS\n");
         EXPECT_EQ(user.ShownCount(), 1);
-        EXPECT_EQ(offered, QStringList({kDxfFilter, kBinaryDxfFilter}));
+        EXPECT_EQ(offered, filters);
         const QString path = Path(row.file);
         QFile file(path);
         ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << path.toStdString();
         const QByteArray bytes = file.readAll();
         EXPECT_EQ(OdDbDxfGroups::isBinary(std::string_view(bytes.constData(), bytes.size())),
                   row.fileType == CTqFileData::kBinaryDxf);
+        EXPECT_TRUE(bytes.contains(row.version)) << row.version;
+        // R12 has no subclass markers.
+        EXPECT_EQ(bytes.contains("AcDbEntity"), QByteArray(row.version) != "AC1009");
         EXPECT_EQ(m_pDb->GetFileData()->GetFileName().toQString(), path);
         EXPECT_EQ(m_pDb->GetFileData()->GetFileType(), row.fileType);
     }

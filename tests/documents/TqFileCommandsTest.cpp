@@ -266,6 +266,88 @@ TEST_F(TqFileCommandsTest, WithFiledia0NamesAreTypedAtTheCommandLine)
     m_pHost->setFILEDIA(true);
 }
 
+// Typed, SAVEAS says the version the drawing is in and takes a version's
+// keyword before the name: the file is written in that version, which the
+// drawing then keeps.
+TEST_F(TqFileCommandsTest, SaveAsTypedTakesAFileFormatBeforeTheName)
+{
+    CTqDocumentImpl* pDocument = m_pManager->NewDocument(CTqString(), 1, OdString(), CTqString());
+    ASSERT_NE(pDocument, nullptr);
+    CTqDatabaseImpl* pDb = DatabaseOf(pDocument);
+    AddLine(pDb);
+    m_pHost->setFILEDIA(false);
+    const auto typing = [](const QString& text) {
+        CTqTestInputAnswers::Answer("typing " + text, [text](CTqDocument* pTyped) {
+            CTqSystemServices::CTqExpressionParserData data;
+            data.Set(CTqSystemServices::CTqExpressionParserData::kIgnoreWhiteSpace);
+            TqSendCommand(true, pTyped, &data, 1000, text.toStdWString().c_str(), 5000);
+        });
+    };
+    struct Row
+    {
+        const char* keyword;
+        const char* acadver;
+        const char* before;     // the version said before the question
+    };
+    const Row rows[] = {
+        {"R12", "AC1009", "R2018"},  {"2000", "AC1015", "R12"},   {"2004", "AC1018", "R2000"},
+        {"_2007", "AC1021", "R2004"}, {"2010", "AC1024", "R2007"}, {"r2013", "AC1027", "R2010"},
+        {"2018", "AC1032", "R2013"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.keyword);
+        const QString path = Path(("typed " + std::string(row.keyword) + ".dxf").c_str());
+        m_hub.m_output.clear();
+        typing(QString(row.keyword) + "\n");
+        typing(path + "\n");
+        Run(pDocument, L"_SAVEAS\n");
+        const QString output = m_hub.Texts().join('\n');
+        EXPECT_TRUE(output.contains(QString("Current file format: DXF %1").arg(row.before)))
+            << output.toStdString();
+        const QByteArray bytes = Bytes(path);
+        EXPECT_TRUE(bytes.contains(QByteArray("$ACADVER\n  1\n") + row.acadver))
+            << row.acadver;
+        EXPECT_EQ(pDb->GetFileData()->GetFileName().toQString(), path);
+    }
+    // A name alone keeps the version.
+    typing(Path("kept.dxf") + "\n");
+    Run(pDocument, L"_SAVEAS\n");
+    EXPECT_TRUE(Bytes(Path("kept.dxf")).contains("$ACADVER\n  1\nAC1032"));
+    EXPECT_TRUE(m_hub.m_fileDialogs.empty());
+    m_pHost->setFILEDIA(true);
+}
+
+// QSAVE of a drawing read from an R12 file writes R12 again, in R12's
+// forms; the metric drawing stays metric.
+TEST_F(TqFileCommandsTest, QuickSaveKeepsTheVersionOfAnR12Drawing)
+{
+    const QString old = Path("old.dxf");
+    {
+        QFile file(old);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("0\nSECTION\n2\nHEADER\n9\n$ACADVER\n1\nAC1009\n9\n$LIMMAX\n10\n420.0\n"
+                   "20\n297.0\n0\nENDSEC\n0\nSECTION\n2\nENTITIES\n0\nLINE\n8\n0\n10\n0.0\n"
+                   "20\n0.0\n30\n0.0\n11\n1.0\n21\n1.0\n31\n0.0\n0\nENDSEC\n0\nEOF\n");
+    }
+    AnswerFile(old);
+    Run(nullptr, L"_OPEN\n");
+    ASSERT_EQ(m_pManager->GetDocumentCount(), 1);
+    CTqDatabaseImpl* pDb = DatabaseOf(Active());
+    ASSERT_NE(pDb, nullptr);
+    AddLine(pDb);
+    Run(Active(), L"_QSAVE\n");
+    const QByteArray bytes = Bytes(old);
+    EXPECT_TRUE(bytes.contains("$ACADVER\n  1\nAC1009")) << bytes.left(200).toStdString();
+    EXPECT_FALSE(bytes.contains("AcDbEntity"));
+    EXPECT_FALSE(bytes.contains("OBJECTS"));
+    EXPECT_TRUE(bytes.contains("$MEASUREMENT\n 70\n1\n")) << bytes.left(2000).toStdString();
+    Run(Active(), L"_CLOSE\n");
+    AnswerFile(old);
+    Run(nullptr, L"_OPEN\n");
+    ASSERT_EQ(m_pManager->GetDocumentCount(), 1);
+    EXPECT_EQ(LinesIn(DatabaseOf(Active())), 2);
+}
+
 // A typed name that is a pipe is refused with a box naming it: reading it
 // would wait for a writer that never comes. The drawing typed in stays
 // active and the program goes on.

@@ -601,7 +601,8 @@ TEST_F(DxfFile, SavingAsDwgOrAnOldVersionIsRefused)
         EXPECT_NE(text(error.context()).find("DWG"), std::string::npos);
     }
     try {
-        pDb->writeFile(pBuf.get(), OdDb::kDxf, static_cast<OdDb::DwgVersion>(16));
+        // Older than R12, the oldest version written.
+        pDb->writeFile(pBuf.get(), OdDb::kDxf, static_cast<OdDb::DwgVersion>(OdDb::kDHL_1009 - 1));
         ADD_FAILURE() << "an old version written";
     } catch (const OdError& error) {
         EXPECT_EQ(error.code(), eUnsupportedDwgVersion);

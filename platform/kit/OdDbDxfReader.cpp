@@ -90,6 +90,19 @@ std::string_view typeName(std::string_view value)
     return value;
 }
 
+// Whether a 0 group's type marks the file's structure where it has no
+// place: each marker belongs to one section at most (the tables' to
+// TABLES, the blocks' to BLOCKS), and a section's own end its end. Kept as
+// an object, it would be saved where readers take it for structure.
+bool isStrayMarker(std::string_view type, std::string_view section)
+{
+    if (type == "TABLE" || type == "ENDTAB")
+        return section != "TABLES";
+    if (type == "BLOCK" || type == "ENDBLK")
+        return section != "BLOCKS";
+    return type.empty() || type == "SECTION" || type == "ENDSEC" || type == "EOF";
+}
+
 // The symbol tables in the order of the database's table slots: the name a
 // file gives each (group 2 of its TABLE) and its class.
 struct TableRow
@@ -988,6 +1001,14 @@ void OdDbDxfReader::forEachObject(Span section, const char* sectionName, ReadOne
             continue;
         }
         const std::size_t end = objectEnd(i, section.end);
+        const std::string_view type = typeName(groups.value(i));
+        if (isStrayMarker(type, sectionName)) {
+            damaged(where(i) + ": " + (type.empty() ? std::string("a 0 group without a type") : "a stray " + std::string(type))
+                        + " inside the " + sectionName + " section",
+                    "left out");
+            i = end;
+            continue;
+        }
         readOne(Span{static_cast<std::uint32_t>(i), static_cast<std::uint32_t>(end)});
         i = end;
     }

@@ -114,7 +114,8 @@ private:
     void repairBlocks();
 
     // Hands each object of a section (from its 0 group to the next) to
-    // readOne(Span); a group where a 0 group belongs is damage.
+    // readOne(Span); a group where a 0 group belongs is damage, and so is
+    // a marker of the file's structure out of its place (left out).
     template <typename ReadOne>
     void forEachObject(Span section, const char* sectionName, ReadOne readOne);
     void readHeader(Span span);

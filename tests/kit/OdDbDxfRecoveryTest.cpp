@@ -441,6 +441,8 @@ TEST_F(DxfRecovery, WhatOpenTakesOrRecoveryRepairsSavesAFileThatOpens)
         {"entity-between-tables.dxf", "line 51: a LINE entity inside the TABLES section", "moved to the model space"},
         {"eof-in-entities.dxf", "the ENTITIES section has no ENDSEC", "line 79: an EOF inside a section"},
         {"trailing-blank.dxf", "", ""},
+        {"stray-section.dxf", "line 79: a stray SECTION inside the ENTITIES section", "left out"},
+        {"stray-block.dxf", "line 79: a stray BLOCK inside the ENTITIES section", "left out"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.file);

@@ -455,6 +455,7 @@ void OdDbDxfReader::dropDamagedGroups()
     // are written anew.
     std::vector<bool> valueDropped(n, false);
     bool any = false;
+    bool inSection = false;
     const auto nextGroup = [&](std::size_t i) {
         while (i < n && groups.code(i) == 999)
             ++i;
@@ -471,8 +472,10 @@ void OdDbDxfReader::dropDamagedGroups()
             continue;
         const std::string_view type = typeName(groups.value(i));
         const std::size_t next = nextGroup(i + 1);
-        if (type == "EOF" && next < n && groups.code(next) == 0 && !isSectionStart(next, false)
-            && typeName(groups.value(next)) != "EOF") {
+        if (isSectionStart(i, false)) {
+            inSection = true;
+        } else if (type == "EOF" && inSection && next < n && groups.code(next) == 0 && !isSectionStart(next, false)
+                   && typeName(groups.value(next)) != "EOF") {
             // Objects of the section (or its ENDSEC) follow: the EOF is
             // left out and the section read on.
             damaged(where(i) + ": an EOF inside a section", "left out; the section read on");
@@ -483,6 +486,8 @@ void OdDbDxfReader::dropDamagedGroups()
             // end of the file cuts a section in two.
             damaged(where(i) + ": an ENDSEC inside a section: left out");
             drop[i] = any = true;
+        } else if (type == "ENDSEC") {
+            inSection = false;
         }
     }
     if (!any)
@@ -539,6 +544,12 @@ void OdDbDxfReader::readSections()
         const std::string_view value = typeName(groups.value(i));
         if (groups.code(i) == 0 && equals(value, "EOF")) {
             sawEof = true;
+            // What follows the end is not read; recovery says so.
+            std::size_t next = i + 1;
+            while (next < n && groups.code(next) == 999)
+                ++next;
+            if (m_bRecover && next < n)
+                damaged(where(next) + ": groups after the EOF group", "left out");
             break;
         }
         if (!isSectionStart(i, false)) {

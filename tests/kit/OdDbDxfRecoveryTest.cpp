@@ -443,6 +443,7 @@ TEST_F(DxfRecovery, WhatOpenTakesOrRecoveryRepairsSavesAFileThatOpens)
         {"trailing-blank.dxf", "", ""},
         {"stray-section.dxf", "line 79: a stray SECTION inside the ENTITIES section", "left out"},
         {"stray-block.dxf", "line 79: a stray BLOCK inside the ENTITIES section", "left out"},
+        {"after-eof.dxf", "", "line 103: groups after the EOF group"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.file);

@@ -30,8 +30,11 @@ struct Variable;
 // naming the format ("DWG files cannot be read ..."); a damaged DXF file
 // with OdError(eInvalidDrawing) naming the line that fails. In recover mode
 // the reader drops what it cannot read instead (a cut tail, objects it
-// cannot place, groups that are no numbers) and reports each part dropped
-// to the audit info.
+// cannot place, groups that are no numbers, markers of the file's
+// structure out of their place) and reports each part dropped to the audit
+// info, so that the drawing saves a file that opens. What breaks the format
+// without losing anything (a header closed and then continued) is read,
+// the host warned (a line of the audit info in recover mode).
 class OdDbDxfReader
 {
 public:

@@ -21,6 +21,7 @@
 #include "OdDbDimStyleTableRecord.h"
 #include "OdDbDxfGroupFiler.h"
 #include "OdDbEllipse.h"
+#include "OdDbEntity.h"
 #include "OdDbFace.h"
 #include "OdDbFaceRecord.h"
 #include "OdDbHatch.h"
@@ -78,6 +79,30 @@ bool equals(std::string_view a, const char* b)
     return a == std::string_view(b);
 }
 
+// The type a 0 group names: its value without the blanks some writers
+// leave around it ("LINE "), which name no other type.
+std::string_view typeName(std::string_view value)
+{
+    while (!value.empty() && (value.front() == ' ' || value.front() == '\t'))
+        value.remove_prefix(1);
+    while (!value.empty() && (value.back() == ' ' || value.back() == '\t'))
+        value.remove_suffix(1);
+    return value;
+}
+
+// Whether a 0 group's type marks the file's structure where it has no
+// place: each marker belongs to one section at most (the tables' to
+// TABLES, the blocks' to BLOCKS), and a section's own end its end. Kept as
+// an object, it would be saved where readers take it for structure.
+bool isStrayMarker(std::string_view type, std::string_view section)
+{
+    if (type == "TABLE" || type == "ENDTAB")
+        return section != "TABLES";
+    if (type == "BLOCK" || type == "ENDBLK")
+        return section != "BLOCKS";
+    return type.empty() || type == "SECTION" || type == "ENDSEC" || type == "EOF";
+}
+
 // The symbol tables in the order of the database's table slots: the name a
 // file gives each (group 2 of its TABLE) and its class.
 struct TableRow
@@ -113,7 +138,7 @@ int tableSlot(std::string_view name)
 std::string_view headerValueText(const OdDbDxfGroups& groups, std::string_view variable)
 {
     for (std::size_t i = 0; i + 1 < groups.size(); ++i) {
-        if (groups.code(i) == 0 && groups.value(i) == "ENDSEC")
+        if (groups.code(i) == 0 && typeName(groups.value(i)) == "ENDSEC")
             break;
         if (groups.code(i) == 9 && groups.value(i) == variable)
             return groups.value(i + 1);
@@ -207,14 +232,14 @@ OdString OdDbDxfReader::foreignFormat(std::string_view bytes)
     return L"unknown";
 }
 
-void OdDbDxfReader::damaged(const std::string& message)
+void OdDbDxfReader::damaged(const std::string& message, const char* done)
 {
     ++m_nDamages;
     const OdString text = OdString::fromUtf8(message);
     if (!m_bRecover)
         throw OdError(eInvalidDrawing, text + L" (" + m_fileName + L")");
     if (m_pAuditInfo)
-        m_pAuditInfo->printError(L"DXF file", text, L"damaged", L"skipped");
+        m_pAuditInfo->printError(L"DXF file", text, L"damaged", OdString::fromUtf8(done));
 }
 
 std::string OdDbDxfReader::where(std::size_t index) const
@@ -282,6 +307,9 @@ OdDbDatabasePtr OdDbDxfReader::run(OdDbDxfBuffer bytes)
     }
     if (m_pSource->groups.damaged())
         damaged(m_pSource->groups.damage());
+    // Before the header's values are looked up: those after the split
+    // count as well.
+    joinSplitHeader();
     // Every text value is decoded by the file's code page, so it is known
     // before any is read.
     OdDbDxfGroups& groups = m_pSource->groups;
@@ -374,8 +402,48 @@ bool OdDbDxfReader::isSectionStart(std::size_t i, bool knownOnly) const
 {
     const OdDbDxfGroups& groups = m_pSource->groups;
     return i + 1 < groups.size() && groups.code(i) == 0 && groups.code(i + 1) == 2
-           && equals(m_pSource->groups.value(i), "SECTION")
+           && equals(typeName(groups.value(i)), "SECTION")
            && (!knownOnly || isKnownSection(m_pSource->groups.value(i + 1)));
+}
+
+void OdDbDxfReader::joinSplitHeader()
+{
+    OdDbDxfGroups& groups = m_pSource->groups;
+    const std::size_t n = groups.size();
+    const auto nextGroup = [&](std::size_t i) {
+        while (i < n && groups.code(i) == 999)
+            ++i;
+        return i;
+    };
+    const std::size_t start = nextGroup(0);
+    if (!isSectionStart(start, false) || typeName(groups.value(start + 1)) != "HEADER")
+        return;
+    std::vector<bool> drop;
+    std::size_t first = n;
+    for (std::size_t i = start + 2; i < n; ++i) {
+        if (groups.code(i) != 0)
+            continue;
+        const std::size_t next = nextGroup(i + 1);
+        if (typeName(groups.value(i)) != "ENDSEC" || next >= n || groups.code(next) != 9)
+            break;
+        if (drop.empty())
+            drop.resize(n, false);
+        drop[i] = true;
+        first = std::min(first, i);
+    }
+    if (drop.empty())
+        return;
+    warned(where(first) + ": the HEADER section goes on after this ENDSEC: the header variables that follow are read with it");
+    groups.drop(drop);
+}
+
+void OdDbDxfReader::warned(const std::string& message)
+{
+    const OdString text = OdString::fromUtf8(message);
+    if (!m_bRecover)
+        m_pServices->warning(text + L" (" + m_fileName + L")");
+    else if (m_pAuditInfo)
+        m_pAuditInfo->printInfo(L"DXF file: " + text + L" (read on); nothing left out");
 }
 
 void OdDbDxfReader::dropDamagedGroups()
@@ -383,40 +451,71 @@ void OdDbDxfReader::dropDamagedGroups()
     const OdDbDxfGroups& groups = m_pSource->groups;
     const std::size_t n = groups.size();
     std::vector<bool> drop(n, false);
-    std::size_t kept = 0;
+    // The groups dropped for their values: the objects that held them
+    // are written anew.
+    std::vector<bool> valueDropped(n, false);
     bool any = false;
+    bool inSection = false;
+    const auto nextGroup = [&](std::size_t i) {
+        while (i < n && groups.code(i) == 999)
+            ++i;
+        return i;
+    };
     for (std::size_t i = 0; i < n; ++i) {
         if (!groups.holdsItsKind(i)) {
             damaged(where(i) + ": group " + std::to_string(groups.code(i)) + " \""
                     + std::string(groups.value(i).substr(0, 40)) + "\" is not a number: left out");
-            drop[i] = any = true;
-            // A header variable left without a value goes too.
-            if (i > 0 && groups.code(i - 1) == 9 && !drop[i - 1]
-                && (i + 1 >= n || groups.code(i + 1) == 9 || groups.code(i + 1) == 0)) {
-                drop[i - 1] = true;
-                --kept;
-            }
-            if (kept > 0)
-                m_repairedAt.push_back(kept - 1);
+            drop[i] = valueDropped[i] = any = true;
             continue;
         }
-        if (groups.code(i) == 0 && equals(groups.value(i), "ENDSEC")) {
-            // An ENDSEC that is not followed by the next section or the end
-            // of the file cuts a section in two.
-            std::size_t next = i + 1;
-            while (next < n && groups.code(next) == 999)
-                ++next;
-            if (next < n && !isSectionStart(next, false)
-                && !(groups.code(next) == 0 && equals(groups.value(next), "EOF"))) {
-                damaged(where(i) + ": an ENDSEC inside a section: left out");
-                drop[i] = any = true;
-                continue;
-            }
+        if (groups.code(i) != 0)
+            continue;
+        const std::string_view type = typeName(groups.value(i));
+        const std::size_t next = nextGroup(i + 1);
+        if (isSectionStart(i, false)) {
+            inSection = true;
+        } else if (type == "EOF" && inSection && next < n && groups.code(next) == 0 && !isSectionStart(next, false)
+                   && typeName(groups.value(next)) != "EOF") {
+            // Objects of the section (or its ENDSEC) follow: the EOF is
+            // left out and the section read on.
+            damaged(where(i) + ": an EOF inside a section", "left out; the section read on");
+            drop[i] = any = true;
+        } else if (type == "ENDSEC" && next < n && !isSectionStart(next, false)
+                   && !(groups.code(next) == 0 && typeName(groups.value(next)) == "EOF")) {
+            // An ENDSEC that is not followed by the next section or the
+            // end of the file cuts a section in two.
+            damaged(where(i) + ": an ENDSEC inside a section: left out");
+            drop[i] = any = true;
+        } else if (type == "ENDSEC") {
+            inSection = false;
         }
-        ++kept;
     }
-    if (any)
-        m_pSource->groups.drop(drop);
+    if (!any)
+        return;
+    // A header variable whose every value was left out goes too: saved
+    // without a value, it would make the file damaged again.
+    for (std::size_t i = 0; i < n; ++i) {
+        if (groups.code(i) != 9 || drop[i])
+            continue;
+        std::size_t end = i + 1;
+        bool kept = false;
+        while (end < n && groups.code(end) != 9 && groups.code(end) != 0) {
+            kept = kept || !drop[end];
+            ++end;
+        }
+        if (!kept && end > i + 1)
+            drop[i] = true;
+    }
+    // Where values were dropped, by the index of the group kept before
+    // each once the groups are dropped.
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < n; ++i) {
+        if (!drop[i])
+            ++kept;
+        else if (valueDropped[i] && kept > 0 && (m_repairedAt.empty() || m_repairedAt.back() != kept - 1))
+            m_repairedAt.push_back(kept - 1);
+    }
+    m_pSource->groups.drop(drop);
 }
 
 void OdDbDxfReader::readSections()
@@ -442,9 +541,15 @@ void OdDbDxfReader::readSections()
             ++i;
             continue;
         }
-        const std::string_view value = m_pSource->groups.value(i);
+        const std::string_view value = typeName(groups.value(i));
         if (groups.code(i) == 0 && equals(value, "EOF")) {
             sawEof = true;
+            // What follows the end is not read; recovery says so.
+            std::size_t next = i + 1;
+            while (next < n && groups.code(next) == 999)
+                ++next;
+            if (m_bRecover && next < n)
+                damaged(where(next) + ": groups after the EOF group", "left out");
             break;
         }
         if (!isSectionStart(i, false)) {
@@ -458,18 +563,18 @@ void OdDbDxfReader::readSections()
             // Recovery reads on from the next section.
             std::size_t next = i + 1;
             while (next < n && !isSectionStart(next, false)
-                   && !(groups.code(next) == 0 && equals(m_pSource->groups.value(next), "EOF")))
+                   && !(groups.code(next) == 0 && equals(typeName(groups.value(next)), "EOF")))
                 ++next;
             damaged(where(i) + ": " + message + (m_bRecover ? "; skipped up to " + where(next) : ""));
             i = next;
             continue;
         }
-        const std::string name(m_pSource->groups.value(i + 1));
+        const std::string name(typeName(groups.value(i + 1)));
         std::size_t end = i + 2;
-        while (end < n && !(groups.code(end) == 0 && equals(m_pSource->groups.value(end), "ENDSEC"))
-               && !isSectionStart(end, true) && !(groups.code(end) == 0 && equals(m_pSource->groups.value(end), "EOF")))
+        while (end < n && !(groups.code(end) == 0 && equals(typeName(groups.value(end)), "ENDSEC"))
+               && !isSectionStart(end, true) && !(groups.code(end) == 0 && equals(typeName(groups.value(end)), "EOF")))
             ++end;
-        const bool closed = end < n && equals(m_pSource->groups.value(end), "ENDSEC");
+        const bool closed = end < n && equals(typeName(groups.value(end)), "ENDSEC");
         if (end >= n)
             damaged("the file ends inside the " + name + " section (no ENDSEC): it is cut short");
         else if (!closed)
@@ -725,12 +830,15 @@ OdDbDxfReader::Frame OdDbDxfReader::frameOf(Span span) const
 
 OdDbObject* OdDbDxfReader::readObject(Span span, Section section, OdRxClass* pClass)
 {
-    const std::string_view name = m_pSource->groups.value(span.begin);
+    const std::string_view written = m_pSource->groups.value(span.begin);
+    const std::string_view name = typeName(written);
     const Frame frame = frameOf(span);
     const std::size_t handleAt = frame.handleAt;
     const OdUInt64 fileHandle = handleAt < span.end ? handleIn(handleAt) : 0;
     OdUInt64 handle = fileHandle;
-    bool repaired = !m_repairedAt.empty() && repairedWithin(span);
+    // A type written with blanks is written anew, as the type it names;
+    // so is an object moved to where it belongs.
+    bool repaired = (!m_repairedAt.empty() && repairedWithin(span)) || name.size() != written.size() || m_bMoving;
     if (handle == 0 || handle > m_nHandleCeiling || m_pDb->holdsObject(OdDbHandle(handle))) {
         if (handle > m_nHandleCeiling)
             damaged(where(handleAt) + ": handle " + OdDbHandle(handle).ascii().toUtf8()
@@ -798,7 +906,11 @@ OdDbObjectPtr OdDbDxfReader::readModelled(Span span, OdRxClass* pClass, OdUInt64
     if (pObject.isNull())
         return pObject;
     place(pObject.get(), handle);
-    const Span groups = ownGroups(span, pClass);
+    Span groups = ownGroups(span, pClass);
+    // The object would take a type written with blanks for another one's:
+    // the type is known already.
+    if (groups.begin == span.begin && name.size() != m_pSource->groups.value(span.begin).size())
+        ++groups.begin;
     try {
         OdDbDxfGroupFiler filer(m_pDb.get(), m_pSource->groups, groups.begin, groups.end);
         pObject->dxfIn(&filer);
@@ -900,6 +1012,14 @@ void OdDbDxfReader::forEachObject(Span section, const char* sectionName, ReadOne
             continue;
         }
         const std::size_t end = objectEnd(i, section.end);
+        const std::string_view type = typeName(groups.value(i));
+        if (isStrayMarker(type, sectionName)) {
+            damaged(where(i) + ": " + (type.empty() ? std::string("a 0 group without a type") : "a stray " + std::string(type))
+                        + " inside the " + sectionName + " section",
+                    "left out");
+            i = end;
+            continue;
+        }
         readOne(Span{static_cast<std::uint32_t>(i), static_cast<std::uint32_t>(end)});
         i = end;
     }
@@ -909,7 +1029,7 @@ void OdDbDxfReader::readTables(Span span)
 {
     OdDbSymbolTablePtr pTable;
     forEachObject(span, "TABLES", [&](Span object) {
-        const std::string_view name = m_pSource->groups.value(object.begin);
+        const std::string_view name = typeName(m_pSource->groups.value(object.begin));
         if (name == "TABLE") {
             const std::size_t at = findCode(object, 2, true);
             const int slot = at < object.end ? tableSlot(m_pSource->groups.value(at)) : -1;
@@ -924,6 +1044,14 @@ void OdDbDxfReader::readTables(Span span)
             }
         } else if (name == "ENDTAB") {
             pTable.release();
+        } else if (isEntity(object)) {
+            // Saved in the table, it would be taken for a record; the
+            // model space is where an entity without a block belongs.
+            const bool modelled = classFor(name, object) != nullptr;
+            damaged(where(object.begin) + ": a " + std::string(name) + " entity inside the TABLES section",
+                    modelled ? "moved to the model space" : "left out");
+            if (modelled)
+                m_strayEntities.push_back(object);
         } else {
             OdDbObject* pRecord = readObject(object, Section::kTables);
             if (!pTable.isNull() && pRecord) {
@@ -935,12 +1063,26 @@ void OdDbDxfReader::readTables(Span span)
     });
 }
 
+bool OdDbDxfReader::isEntity(Span span)
+{
+    const std::string_view name = typeName(m_pSource->groups.value(span.begin));
+    if (OdRxClass* pClass = classFor(name, span))
+        return pClass->isDerivedFrom(OdDbEntity::desc());
+    for (std::size_t k = span.begin + 1; k < span.end; ++k) {
+        if (m_pSource->groups.code(k) == 100 && typeName(m_pSource->groups.value(k)) == "AcDbEntity")
+            return true;
+    }
+    return false;
+}
+
 void OdDbDxfReader::readBlocks(Span span)
 {
     OdDbObjectId blockId;
     Span begin;
     forEachObject(span, "BLOCKS", [&](Span object) {
-        const std::string_view name = m_pSource->groups.value(object.begin);
+        const std::string_view name = typeName(m_pSource->groups.value(object.begin));
+        if (name.size() != m_pSource->groups.value(object.begin).size() && (name == "BLOCK" || name == "ENDBLK"))
+            m_repairedBlocks.push_back(name == "BLOCK" ? object.begin : begin.begin);
         if (name == "BLOCK") {
             begin = object;
             blockId = blockRecordOf(object);
@@ -1111,7 +1253,7 @@ void OdDbDxfReader::readEntity(Span span, const OdDbObjectId& modelId, const OdD
             damaged(error.context().toUtf8());
         }
     }
-    const std::string_view name = m_pSource->groups.value(span.begin);
+    const std::string_view name = typeName(m_pSource->groups.value(span.begin));
     const bool follower = name == "VERTEX" || name == "ATTRIB" || name == "SEQEND";
     if (follower && !m_sequenceOwner.isNull()) {
         readFollower(span, name == "SEQEND");
@@ -1161,7 +1303,7 @@ OdDbObject* OdDbDxfReader::build(OdDbDatabase* pDb, OdUInt64 handle, const OdDbP
     reader.m_pSource = std::shared_ptr<OdDbDxfSource>(std::shared_ptr<OdDbDxfSource>(),
                                                       const_cast<OdDbDxfSource*>(&source));
     const Span span{pending.begin, pending.end};
-    const std::string_view name = source.groups.value(span.begin);
+    const std::string_view name = typeName(source.groups.value(span.begin));
     OdDbObjectPtr pObject = reader.readModelled(span, pending.pClass, handle, name);
     if (pObject.isNull())
         pObject = reader.keepAsRead(span, Section::kEntities, handle, name);
@@ -1342,6 +1484,14 @@ void OdDbDxfReader::finish()
 {
     OdDbDatabase& db = *m_pDb;
     ensureBasics();
+    if (!m_strayEntities.empty()) {
+        m_bMoving = true;
+        m_sequenceOwner = OdDbObjectId();
+        for (const Span& span : m_strayEntities)
+            readEntity(span, db.getModelSpaceId(), db.getPaperSpaceId());
+        m_sequenceOwner = OdDbObjectId();
+        m_bMoving = false;
+    }
     linkDictionaries();
     if (db.m_namedObjectsDictionaryId.isNull())
         db.m_namedObjectsDictionaryId = db.addOdDbObject(OdRxObjectImpl<OdDbDictionary>::createObject().get());

@@ -30,8 +30,11 @@ struct Variable;
 // naming the format ("DWG files cannot be read ..."); a damaged DXF file
 // with OdError(eInvalidDrawing) naming the line that fails. In recover mode
 // the reader drops what it cannot read instead (a cut tail, objects it
-// cannot place, groups that are no numbers) and reports each part dropped
-// to the audit info.
+// cannot place, groups that are no numbers, markers of the file's
+// structure out of their place) and reports each part dropped to the audit
+// info, so that the drawing saves a file that opens. What breaks the format
+// without losing anything (a header closed and then continued) is read,
+// the host warned (a line of the audit info in recover mode).
 class OdDbDxfReader
 {
 public:
@@ -75,8 +78,17 @@ private:
     // ENDSEC ends where the next one starts, and a repeated one is read too.
     void readSections();
     // Recover mode: drops the number groups that hold no number, and
-    // ENDSEC groups that stand inside a section, each reported.
+    // ENDSEC and EOF groups that stand inside a section, each reported.
     void dropDamagedGroups();
+    // Some writers close the header and go on with more of its variables
+    // before the next section: the ENDSECs that header variables follow
+    // are dropped, so that the header holds them all. Nothing is lost, so
+    // it is a warning (warned), not damage.
+    void joinSplitHeader();
+    // What the file does against the format without anything lost: the
+    // host's warning when opening, a line of the audit report (not
+    // counted as an error) in recover mode.
+    void warned(const std::string& message);
     // Whether a section starts at group i (0 SECTION, 2 name); knownOnly
     // asks for a name the format knows.
     bool isSectionStart(std::size_t i, bool knownOnly) const;
@@ -84,8 +96,9 @@ private:
     // ENDSEC at end (closed), or to where it stops without one.
     void readSection(const std::string& name, std::size_t begin, std::size_t end, bool closed);
     // A fault of the file: OdError(eInvalidDrawing) naming the file, or in
-    // recover mode a line of the audit report.
-    void damaged(const std::string& message);
+    // recover mode a line of the audit report, done saying what recovery
+    // did about it.
+    void damaged(const std::string& message, const char* done = "skipped");
     std::string where(std::size_t index) const;     // "line N" / "byte N"
     std::size_t objectEnd(std::size_t begin, std::size_t end) const;
     std::size_t findCode(Span span, int code, bool stopAtSubclass) const;
@@ -104,7 +117,8 @@ private:
     void repairBlocks();
 
     // Hands each object of a section (from its 0 group to the next) to
-    // readOne(Span); a group where a 0 group belongs is damage.
+    // readOne(Span); a group where a 0 group belongs is damage, and so is
+    // a marker of the file's structure out of its place (left out).
     template <typename ReadOne>
     void forEachObject(Span section, const char* sectionName, ReadOne readOne);
     void readHeader(Span span);
@@ -112,6 +126,9 @@ private:
     OdResBufPtr headerValue(const OdDbHeader::Variable& variable, std::size_t first,
                             std::size_t end) const;
     void readTables(Span span);
+    // Whether an object is an entity: of an entity class the kit models,
+    // or marked as one.
+    bool isEntity(Span span);
     void readBlocks(Span span);
     // The block record a BLOCK belongs to: its owner, else the record of
     // its name (made when the file has none); null when neither is known.
@@ -195,4 +212,8 @@ private:
     std::vector<OdUInt64> m_repaired;
     // The BLOCK groups (by their first group) whose owner was damaged.
     std::vector<std::uint32_t> m_repairedBlocks;
+    // Entities the TABLES section held (recover mode): read into the model
+    // space once the tables are read, and written anew (m_bMoving).
+    std::vector<Span> m_strayEntities;
+    bool m_bMoving = false;
 };

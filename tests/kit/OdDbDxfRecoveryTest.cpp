@@ -92,6 +92,28 @@ protected:
         pDb->writeFile(pBuf.get(), type, OdDb::kDHL_CURRENT, false, 16);
     }
 
+    // Reads the file as Open does, or with recovery; saves it as read and
+    // after every entity changed; and checks each save opens with plain
+    // Open holding count entities in the model, none of them kept as read,
+    // and passes ezdxf's audit.
+    void expectSavesReopen(const QString& input, bool recovered, std::size_t count)
+    {
+        DxfRoundTrip roundTrip;
+        roundTrip.recover = recovered;
+        ASSERT_EQ(roundTrip.run(m_host, input, path("plain.dxf"), path("changed.dxf")), "");
+        for (const char* saved : {"plain.dxf", "changed.dxf"}) {
+            SCOPED_TRACE(saved);
+            ASSERT_EQ(refusal(path(saved)), "");
+            const OdDbDatabasePtr pSaved = m_host.readFile(OdString(path(saved)));
+            const std::vector<OdDbObjectId> entities = entitiesOf(pSaved->getModelSpaceId());
+            EXPECT_EQ(entities.size(), count);
+            for (const OdDbObjectId& id : entities)
+                EXPECT_TRUE(OdDbProxyEntity::cast(id.openObject().get()).isNull()) << text(id.getHandle().ascii());
+            QString output;
+            EXPECT_EQ(TqRunDxfScript("audit_dxf.py", {path(saved)}, &output), 0) << output.toStdString();
+        }
+    }
+
     // Saves the file as read and after every entity changed, and compares
     // both with original through ezdxf.
     void expectRoundTrip(const QString& input, const QString& original, bool recovered)
@@ -130,7 +152,7 @@ TEST_F(DxfRecovery, RecoveryReadsOnPastDamagedSections)
         const char* reported;       // in recovery's report
         bool damaged;               // Open refuses it; else reads all of it too
     } cases[] = {
-        {"header-stray-endsec.dxf", "an ENDSEC inside a section", true},
+        {"header-stray-endsec.dxf", "the HEADER section goes on after this ENDSEC", false},
         {"section-without-endsec.dxf", "the TABLES section has no ENDSEC", true},
         {"sections-out-of-order.dxf", "the TABLES section comes after the ENTITIES section", false},
         {"section-repeated.dxf", "a second ENTITIES section", false},
@@ -332,6 +354,126 @@ TEST_F(DxfRecovery, DecimalCommasAreRefusedNamingTheLine)
     const int line = std::stoi(match[1].str());
     ASSERT_LT(line, lines.size());
     EXPECT_EQ(lines[line].trimmed().toStdString(), match[2].str());
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(DxfRecovery, HeaderVariablesAfterAStrayEndsecBelongToTheHeader)
+{
+    // Written as the dxflib library writes: the header closed after
+    // $HANDSEED, then more of its variables before the next section.
+    const QString file = fixture("dxflib-header.dxf");
+    const auto expectHeader = [](OdDbDatabase* pDb) {
+        EXPECT_EQ(pDb->headerValue(L"LTSCALE")->getDouble(), 2.5);
+        EXPECT_EQ(pDb->headerValue(L"ORTHOMODE")->getInt16(), 1);
+        EXPECT_EQ(entitiesOf(pDb->getModelSpaceId()).size(), 2u);
+    };
+    OdDbDatabasePtr pOpened = m_host.readFile(OdString(file));
+    expectHeader(pOpened.get());
+    // Open tells the host, once; the line is the ENDSEC's.
+    ASSERT_EQ(m_host.warnings.size(), 1u);
+    EXPECT_NE(m_host.warnings[0].find("line 15: the HEADER section goes on"), std::string::npos) << m_host.warnings[0];
+
+    OdDbAuditInfo audit;
+    OdDbDatabasePtr pRecovered = recover(file, audit);
+    ASSERT_FALSE(pRecovered.isNull());
+    expectHeader(pRecovered.get());
+    // One line, and no error: nothing was lost.
+    ASSERT_EQ(audit.lines().size(), 1u) << reportOf(audit);
+    EXPECT_EQ(audit.numErrors(), 0);
+    EXPECT_NE(reportOf(audit).find("line 15: the HEADER section goes on"), std::string::npos) << reportOf(audit);
+
+    // The save is whole: its header holds them all, the variable the kit
+    // does not know as well.
+    write(pOpened.get(), path("saved.dxf"));
+    OdDbDatabasePtr pSaved = m_host.readFile(OdString(path("saved.dxf")));
+    expectHeader(pSaved.get());
+    QFile saved(path("saved.dxf"));
+    ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
+    const QByteArray bytes = saved.readAll();
+    const int unknown = bytes.indexOf("$INSUNITS\n 70\n4\n");
+    EXPECT_GE(unknown, 0);
+    EXPECT_LT(unknown, bytes.indexOf("ENDSEC"));
+    expectSavesReopen(file, false, 2);
+    expectSavesReopen(file, true, 2);
+}
+
+TEST_F(DxfRecovery, DecimalCommasAreEachReportedInRecovery)
+{
+    const QString file = fixture("decimal-commas-many.dxf");
+    // Every value with a decimal comma, in the header and in entities,
+    // as "line N: group C "V"" with N the line of its code.
+    std::vector<std::string> expected;
+    QFile input(file);
+    ASSERT_TRUE(input.open(QIODevice::ReadOnly));
+    const QList<QByteArray> lines = input.readAll().split('\n');
+    const std::regex comma("-?[0-9]+,[0-9]+");
+    for (int i = 1; i < lines.size(); i += 2) {
+        const std::string value = lines[i].trimmed().toStdString();
+        if (std::regex_match(value, comma))
+            expected.push_back("line " + std::to_string(i) + ": group " + lines[i - 1].trimmed().toStdString()
+                               + " \"" + value + "\" is not a number");
+    }
+    ASSERT_GE(expected.size(), 10u);
+    EXPECT_NE(refusal(file).find(expected[0]), std::string::npos) << refusal(file);
+
+    OdDbAuditInfo audit;
+    OdDbDatabasePtr pDb = recover(file, audit);
+    ASSERT_FALSE(pDb.isNull());
+    EXPECT_EQ(audit.numErrors(), static_cast<int>(expected.size())) << reportOf(audit);
+    ASSERT_EQ(audit.lines().size(), expected.size()) << reportOf(audit);
+    for (std::size_t k = 0; k < expected.size(); ++k)
+        EXPECT_NE(text(audit.lines()[k]).find(expected[k]), std::string::npos) << text(audit.lines()[k]);
+    expectSavesReopen(file, true, 2);
+}
+
+TEST_F(DxfRecovery, WhatOpenTakesOrRecoveryRepairsSavesAFileThatOpens)
+{
+    const struct
+    {
+        const char* file;
+        const char* refused;        // Open's refusal; empty when it opens
+        const char* reported;       // recovery's report
+    } cases[] = {
+        {"entity-in-tables.dxf", "line 49: a LINE entity inside the TABLES section", "moved to the model space"},
+        {"entity-between-tables.dxf", "line 51: a LINE entity inside the TABLES section", "moved to the model space"},
+        {"eof-in-entities.dxf", "the ENTITIES section has no ENDSEC", "line 79: an EOF inside a section"},
+        {"trailing-blank.dxf", "", ""},
+        {"stray-section.dxf", "line 79: a stray SECTION inside the ENTITIES section", "left out"},
+        {"stray-block.dxf", "line 79: a stray BLOCK inside the ENTITIES section", "left out"},
+        {"after-eof.dxf", "", "line 103: groups after the EOF group"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.file);
+        const std::string refused = refusal(fixture(c.file));
+        if (*c.refused)
+            EXPECT_NE(refused.find(c.refused), std::string::npos) << refused;
+        else
+            EXPECT_EQ(refused, "");
+
+        // Both entities, the line a line and nothing left out unreported.
+        OdDbAuditInfo audit;
+        OdDbDatabasePtr pDb = recover(fixture(c.file), audit);
+        ASSERT_FALSE(pDb.isNull());
+        EXPECT_NE(reportOf(audit).find(c.reported), std::string::npos) << reportOf(audit);
+        EXPECT_EQ(audit.lines().size(), *c.reported ? 1u : 0u) << reportOf(audit);
+        const std::vector<OdDbObjectId> entities = entitiesOf(pDb->getModelSpaceId());
+        ASSERT_EQ(entities.size(), 2u);
+        int lines = 0;
+        for (const OdDbObjectId& id : entities)
+            lines += OdDbLine::cast(id.openObject().get()).isNull() ? 0 : 1;
+        EXPECT_EQ(lines, 1);
+
+        if (!*c.refused)
+            expectSavesReopen(fixture(c.file), false, 2);
+        expectSavesReopen(fixture(c.file), true, 2);
+        // The type is saved as the type it names.
+        QFile saved(path("plain.dxf"));
+        ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
+        EXPECT_EQ(saved.readAll().indexOf("LINE \n"), -1);
+    }
 }
 
 } // namespace

@@ -285,8 +285,10 @@ void OdDbText::dxfOutTextFields(OdDbDxfFiler* pFiler) const
     }
     pFiler->wrInt16(71, m_generationFlags);
     pFiler->wrInt16(72, m_horizontalMode);
-    // Left on the base line the position alone places the text.
-    if (m_bAlignmentPointRead || m_horizontalMode != 0 || m_verticalMode != 0)
+    // Left on the base line the position alone places the text: an
+    // alignment point there that is the position says nothing.
+    if (m_bAlignmentPointRead || m_horizontalMode != 0 || m_verticalMode != 0
+        || !m_alignmentPoint.isEqualTo(m_position))
         pFiler->wrPoint3d(11, m_alignmentPoint);
     pFiler->wrVector3d(210, m_normal);
     m_kept.write(pFiler);
@@ -362,6 +364,9 @@ void OdDbText::dxfInTextFields(OdDbDxfFiler* pFiler, bool withVerticalMode)
             break;
         }
     });
+    // Without one the text sits at its position.
+    if (!m_bAlignmentPointRead)
+        m_alignmentPoint = m_position;
 }
 
 OdResult OdDbText::getGeomExtents(OdGeExtents3d& extents) const

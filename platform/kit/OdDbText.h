@@ -18,7 +18,8 @@ class OdDbDatabase;
 // aligned other than left on the base line), height, rotation, width
 // factor, oblique angle, its text style (by id; the groups name it, 7) and
 // its alignment modes. Its groups carry the alignment point (11) where the
-// alignment needs it, or where the text was read with one.
+// alignment needs it, where it is not the position, or where the text was
+// read with one; read without one, the alignment point is the position.
 class TQ_EXPORT OdDbText : public OdDbEntity
 {
     ODRX_DECLARE_MEMBERS(OdDbText);

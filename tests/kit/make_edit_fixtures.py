@@ -14,7 +14,8 @@ Makes
   dimension style OLDDIMS, named by a line (and one in lower case), a
   text, a multi-line text (R2000), a block with an attribute definition on
   the layer and its insert with the attribute, a dimension in the style
-  and an unmodelled shape on the layer in the linetype.
+  and an unmodelled shape on the layer in the linetype; the dimension
+  style's text style is OLDSTYLE (R2000).
 
 Usage: make_edit_fixtures.py --names <file> <name>...
 Reads the file with ezdxf and prints, one a line, every layer, linetype,
@@ -95,6 +96,8 @@ def make_rename(folder, version):
     doc.styles.add("OLDSTYLE", font="romans.shx")
     dimstyle = doc.dimstyles.new("OLDDIMS")
     dimstyle.dxf.dimtxt = 0.4
+    if version != "R12":
+        dimstyle.dxf.dimtxsty = "OLDSTYLE"
     msp = doc.modelspace()
     msp.add_line((0, 0), (10, 0), dxfattribs={"layer": "OLDLAYER", "linetype": "OLDDASH"})
     msp.add_line((0, 1), (10, 1), dxfattribs={"layer": "oldlayer", "linetype": "olddash"})

@@ -45,6 +45,7 @@ void OdDbDimStyleTableRecord::dwgOutFields(OdDbDwgFiler* pFiler) const
     pFiler->wrDouble(m_dimtxt);
     pFiler->wrDouble(m_dimgap);
     pFiler->wrInt16(m_dimdec);
+    m_kept.dwgOut(pFiler);
 }
 
 void OdDbDimStyleTableRecord::dwgInFields(OdDbDwgFiler* pFiler)
@@ -56,6 +57,7 @@ void OdDbDimStyleTableRecord::dwgInFields(OdDbDwgFiler* pFiler)
     m_dimtxt = pFiler->rdDouble();
     m_dimgap = pFiler->rdDouble();
     m_dimdec = pFiler->rdInt16();
+    m_kept.dwgIn(pFiler);
 }
 
 void OdDbDimStyleTableRecord::dxfOutFields(OdDbDxfFiler* pFiler) const
@@ -68,12 +70,14 @@ void OdDbDimStyleTableRecord::dxfOutFields(OdDbDxfFiler* pFiler) const
     pFiler->wrDouble(140, m_dimtxt);
     pFiler->wrDouble(147, m_dimgap);
     pFiler->wrInt16(271, m_dimdec);
+    m_kept.write(pFiler);
 }
 
 void OdDbDimStyleTableRecord::dxfInFields(OdDbDxfFiler* pFiler)
 {
     OdDbSymbolTableRecord::dxfInFields(pFiler);
     odDxfExpectSubclass(pFiler, L"AcDbDimStyleTableRecord");
+    m_kept.clear();
     odDxfReadGroups(pFiler, [this, pFiler](int code) {
         switch (code) {
         case 40:
@@ -94,7 +98,10 @@ void OdDbDimStyleTableRecord::dxfInFields(OdDbDxfFiler* pFiler)
         case 271:
             m_dimdec = pFiler->rdInt16();
             break;
+        case 2:
+            break;      // the name, which files put after this marker
         default:
+            m_kept.read(pFiler, code);
             break;
         }
     });

@@ -2,12 +2,15 @@
 
 #include "TqExport.h"
 
+#include "OdDbKeptGroups.h"
 #include "OdDbSymbolTableRecord.h"
 #include "OdTypes.h"
 
 // A dimension style. It keeps the sizes most dimensions need: overall scale
 // (DIMSCALE), arrow size (DIMASZ), text height (DIMTXT), gap around the
 // text (DIMGAP), extension-line offset (DIMEXO) and decimal places (DIMDEC).
+// Its other groups (its text style, arrow blocks ... by handle) are kept as
+// read and written back after those.
 class TQ_EXPORT OdDbDimStyleTableRecord : public OdDbSymbolTableRecord
 {
     ODRX_DECLARE_MEMBERS(OdDbDimStyleTableRecord);
@@ -38,6 +41,7 @@ private:
     double m_dimtxt = 0.18;
     double m_dimgap = 0.09;
     OdInt16 m_dimdec = 4;
+    OdDbKeptGroups m_kept;
 };
 
 using OdDbDimStyleTableRecordPtr = OdSmartPtr<OdDbDimStyleTableRecord>;

@@ -31,6 +31,30 @@ bool isKindAngle(int code)
     return code == 50 || code == 52;
 }
 
+// The subclass markers of a dimension's kind (its type's bits 0 to 2), for
+// one read from a file without markers.
+std::vector<OdString> kindMarkersOf(OdInt16 type)
+{
+    switch (type & 7) {
+    case 0:
+        return {OdString(L"AcDbAlignedDimension"), OdString(L"AcDbRotatedDimension")};
+    case 1:
+        return {OdString(L"AcDbAlignedDimension")};
+    case 2:
+        return {OdString(L"AcDb2LineAngularDimension")};
+    case 3:
+        return {OdString(L"AcDbDiametricDimension")};
+    case 4:
+        return {OdString(L"AcDbRadialDimension")};
+    case 5:
+        return {OdString(L"AcDb3PointAngularDimension")};
+    case 6:
+        return {OdString(L"AcDbOrdinateDimension")};
+    default:
+        return {};
+    }
+}
+
 } // namespace
 
 void OdDbDimension::setDimBlockId(const OdDbObjectId& value)
@@ -258,10 +282,19 @@ void OdDbDimension::dxfInFields(OdDbDxfFiler* pFiler)
             m_normal = pFiler->rdVector3d();
             break;
         default:
-            m_kept.read(pFiler, code);
+            // A file without markers (R12) has the values of the kind
+            // here: they are the kind's all the same.
+            if (isKindPoint(code) && !kindValue(code))
+                m_kindValues.push_back(KindValue{code, pFiler->rdPoint3d()});
+            else if (isKindReal(code) && !kindValue(code))
+                m_kindValues.push_back(KindValue{
+                    code, OdGePoint3d(isKindAngle(code) ? pFiler->rdAngle() : pFiler->rdDouble(), 0.0, 0.0)});
+            else
+                m_kept.read(pFiler, code);
             break;
         }
     });
+    const bool kindReadHere = !m_kindValues.empty();
     // The parts of its kind, each under its marker.
     while (!pFiler->atEOF()) {
         const int code = pFiler->nextItem();
@@ -286,6 +319,10 @@ void OdDbDimension::dxfInFields(OdDbDxfFiler* pFiler)
                 m_kindKept.read(pFiler, code);
         });
     }
+    // Written under the markers of its kind, where files that have markers
+    // keep them.
+    if (kindReadHere && m_kindMarkers.empty())
+        m_kindMarkers = kindMarkersOf(m_type);
 }
 
 OdResult OdDbDimension::getGeomExtents(OdGeExtents3d& extents) const

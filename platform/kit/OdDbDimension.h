@@ -18,8 +18,10 @@
 // of its kind comes after, under its kind's subclass marker
 // (AcDbAlignedDimension, then AcDbRotatedDimension for a linear one ...):
 // the definition points (13 to 16) and reals (40, 50, 52) there are held
-// by code, in the order read, with the rest of the groups kept. Angles
-// (50, 52, the text's rotation) are in radians.
+// by code, in the order read, with the rest of the groups kept. A file
+// without markers (R12) gives them among the common groups: they are the
+// kind's all the same, written under the markers of the dimension's type.
+// Angles (50, 52, the text's rotation) are in radians.
 class TQ_EXPORT OdDbDimension : public OdDbEntity
 {
     ODRX_DECLARE_MEMBERS(OdDbDimension);

@@ -161,6 +161,11 @@ OdInt64 OdDbDxfGroups::integer(std::size_t index) const
 
 std::string_view OdDbDxfGroups::textIn(std::size_t index, std::string& scratch) const
 {
+    if (!m_replaced.empty()) {
+        const auto found = m_replaced.find(index);
+        if (found != m_replaced.end())
+            return found->second;
+    }
     if (!m_bBinary)
         return value(index);
     const Kind kind = kindOf(code(index));
@@ -263,8 +268,28 @@ bool OdDbDxfGroups::holdsItsKind(std::size_t index) const
            || (real > -9.2e18 && real < 9.2e18 && real == static_cast<double>(static_cast<OdInt64>(real)));
 }
 
+void OdDbDxfGroups::replaceText(std::size_t index, std::string text)
+{
+    m_replaced[index] = std::move(text);
+    m_bCanonical = false;
+}
+
 void OdDbDxfGroups::drop(const std::vector<bool>& drop)
 {
+    // Indices move: what was replaced goes with its group.
+    if (!m_replaced.empty()) {
+        std::unordered_map<std::size_t, std::string> moved;
+        std::size_t to = 0;
+        for (std::size_t i = 0; i < size(); ++i) {
+            if (i < drop.size() && drop[i])
+                continue;
+            const auto found = m_replaced.find(i);
+            if (found != m_replaced.end())
+                moved.emplace(to, std::move(found->second));
+            ++to;
+        }
+        m_replaced.swap(moved);
+    }
     std::size_t kept = 0;
     for (std::size_t i = 0; i < size(); ++i) {
         if (i >= drop.size() || !drop[i]) {

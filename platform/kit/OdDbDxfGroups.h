@@ -13,6 +13,7 @@
 #include <cstring>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 // The groups of a DXF file, read once into memory: an index of 6 bytes a
@@ -95,7 +96,7 @@ public:
     }
     // The value as an ASCII DXF file holds it: a binary file's reals at
     // full precision keeping a point, its integers in decimal, its binary
-    // chunks in upper-case hex.
+    // chunks in upper-case hex; a replaced text group's new text.
     std::string text(std::size_t index) const;
     // The same without a copy where the file holds the text already;
     // scratch holds a number's text made for it.
@@ -122,6 +123,12 @@ public:
     // number for the number kinds (integers may be written as reals);
     // text and binary groups always do.
     bool holdsItsKind(std::size_t index) const;
+    // Gives a text group new text (in the file's code page) in place of the
+    // file's: a record renamed since the read is named anew where the
+    // groups kept as read name it. text() and textIn() give the new text,
+    // value() the file's bytes; runs of groups are no longer copied as
+    // their bytes stand (isCanonical turns false).
+    void replaceText(std::size_t index, std::string text);
     // Drops the groups whose flag is set (drop[i] for group i), keeping the
     // order of the rest. Spans taken before no longer hold.
     void drop(const std::vector<bool>& drop);
@@ -170,6 +177,7 @@ private:
     bool m_bCanonical = false;
     std::string m_damage;
     OdCodePageId m_codePage = CP_UTF_8;
+    std::unordered_map<std::size_t, std::string> m_replaced;     // replaceText, by group
     // The last group where() counted to: its value's offset and the lines
     // before it.
     mutable std::uint32_t m_whereOffset = 0;

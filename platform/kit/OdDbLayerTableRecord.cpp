@@ -65,6 +65,7 @@ void OdDbLayerTableRecord::dwgOutFields(OdDbDwgFiler* pFiler) const
     pFiler->wrSoftPointerId(m_linetypeObjectId);
     pFiler->wrInt16(m_lineWeight);
     pFiler->wrBool(m_plottable);
+    pFiler->wrInt16(m_otherFlags);
 }
 
 void OdDbLayerTableRecord::dwgInFields(OdDbDwgFiler* pFiler)
@@ -77,13 +78,14 @@ void OdDbLayerTableRecord::dwgInFields(OdDbDwgFiler* pFiler)
     m_linetypeObjectId = pFiler->rdSoftPointerId();
     m_lineWeight = pFiler->rdInt16();
     m_plottable = pFiler->rdBool();
+    m_otherFlags = pFiler->rdInt16();
 }
 
 void OdDbLayerTableRecord::dxfOutFields(OdDbDxfFiler* pFiler) const
 {
     OdDbSymbolTableRecord::dxfOutFields(pFiler);
     pFiler->wrSubclassMarker(L"AcDbLayerTableRecord");
-    pFiler->wrInt16(70, static_cast<OdInt16>((m_frozen ? 1 : 0) | (m_locked ? 4 : 0)));
+    pFiler->wrInt16(70, static_cast<OdInt16>(m_otherFlags | (m_frozen ? 1 : 0) | (m_locked ? 4 : 0)));
     pFiler->wrInt16(62, m_off ? static_cast<OdInt16>(-m_colorIndex) : m_colorIndex);
     if (!m_linetypeObjectId.isNull()) {
         const OdDbSymbolTableRecordPtr pLinetype =
@@ -107,10 +109,13 @@ void OdDbLayerTableRecord::dxfInFields(OdDbDxfFiler* pFiler)
         case 290:
             m_plottable = pFiler->rdBool();
             break;
-        case 70:
-            m_frozen = (pFiler->rdInt16() & 1) != 0;
-            m_locked = (pFiler->rdInt16() & 4) != 0;
+        case 70: {
+            const OdInt16 flags = pFiler->rdInt16();
+            m_frozen = (flags & 1) != 0;
+            m_locked = (flags & 4) != 0;
+            m_otherFlags = static_cast<OdInt16>(flags & ~5);
             break;
+        }
         case 62:
             m_colorIndex = pFiler->rdInt16();
             m_off = m_colorIndex < 0;

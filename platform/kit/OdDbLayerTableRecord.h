@@ -8,7 +8,8 @@
 
 // A layer: whether it is frozen, locked or off, its colour index, linetype
 // (by id; the groups name it, 6) and line weight. Off travels as a negative
-// colour (62), frozen and locked as bits 1 and 4 of the flags (70).
+// colour (62), frozen and locked as bits 1 and 4 of the flags (70); the
+// flags' other bits are kept as read and written back with them.
 class TQ_EXPORT OdDbLayerTableRecord : public OdDbSymbolTableRecord
 {
     ODRX_DECLARE_MEMBERS(OdDbLayerTableRecord);
@@ -44,6 +45,7 @@ private:
     OdDbObjectId m_linetypeObjectId;
     OdInt16 m_lineWeight = -3;
     bool m_plottable = true;
+    OdInt16 m_otherFlags = 0;       // of group 70, but frozen and locked
 };
 
 using OdDbLayerTableRecordPtr = OdSmartPtr<OdDbLayerTableRecord>;

@@ -62,6 +62,8 @@ void OdDbMText::setFlowDirection(OdInt16 value)
 
 void OdDbMText::setContents(const OdString& value)
 {
+    if (value != m_contents)
+        m_chunksRead.clear();
     setField(m_contents, value);
 }
 
@@ -116,6 +118,9 @@ void OdDbMText::dwgOutFields(OdDbDwgFiler* pFiler) const
     pFiler->wrInt16(m_attachment);
     pFiler->wrInt16(m_flowDirection);
     pFiler->wrString(m_contents);
+    pFiler->wrInt32(static_cast<OdInt32>(m_chunksRead.size()));
+    for (const int length : m_chunksRead)
+        pFiler->wrInt32(length);
     pFiler->wrSoftPointerId(m_textStyle);
     pFiler->wrVector3d(m_normal);
     pFiler->wrBool(m_bHasDirection);
@@ -136,6 +141,9 @@ void OdDbMText::dwgInFields(OdDbDwgFiler* pFiler)
     m_attachment = static_cast<AttachmentPoint>(pFiler->rdInt16());
     m_flowDirection = pFiler->rdInt16();
     m_contents = pFiler->rdString();
+    m_chunksRead.resize(static_cast<std::size_t>(pFiler->rdInt32()));
+    for (int& length : m_chunksRead)
+        length = pFiler->rdInt32();
     m_textStyle = pFiler->rdSoftPointerId();
     m_normal = pFiler->rdVector3d();
     m_bHasDirection = pFiler->rdBool();
@@ -158,8 +166,13 @@ void OdDbMText::dxfOutFields(OdDbDxfFiler* pFiler) const
     pFiler->wrInt16(72, m_flowDirection);
     const int length = m_contents.getLength();
     int at = 0;
-    for (; length - at > kChunkLength; at += kChunkLength)
-        pFiler->wrString(3, m_contents.mid(at, kChunkLength));
+    if (chunksReadHold()) {
+        for (std::size_t k = 0; k + 1 < m_chunksRead.size(); at += m_chunksRead[k++])
+            pFiler->wrString(3, m_contents.mid(at, m_chunksRead[k]));
+    } else {
+        for (; length - at > kChunkLength; at += kChunkLength)
+            pFiler->wrString(3, m_contents.mid(at, kChunkLength));
+    }
     pFiler->wrString(1, m_contents.mid(at));
     if (!m_textStyle.isNull()) {
         const OdDbSymbolTableRecordPtr pStyle =
@@ -177,12 +190,23 @@ void OdDbMText::dxfOutFields(OdDbDxfFiler* pFiler) const
     m_kept.write(pFiler);
 }
 
+bool OdDbMText::chunksReadHold() const
+{
+    // The chunks still make up the contents (a file may hold a long text
+    // in one group: it stays one).
+    int total = 0;
+    for (const int length : m_chunksRead)
+        total += length;
+    return !m_chunksRead.empty() && total == m_contents.getLength();
+}
+
 void OdDbMText::dxfInFields(OdDbDxfFiler* pFiler)
 {
     OdDbEntity::dxfInFields(pFiler);
     odDxfExpectSubclass(pFiler, L"AcDbMText");
     m_kept.clear();
     m_contents = OdString();
+    m_chunksRead.clear();
     m_bHasDirection = false;
     m_bHasRotation = false;
     odDxfReadGroups(pFiler, [&](int code) {
@@ -210,9 +234,12 @@ void OdDbMText::dxfInFields(OdDbDxfFiler* pFiler)
             m_flowDirection = pFiler->rdInt16();
             break;
         case 3:
-        case 1:
-            m_contents += pFiler->rdString();
+        case 1: {
+            const OdString chunk = pFiler->rdString();
+            m_contents += chunk;
+            m_chunksRead.push_back(chunk.getLength());
             break;
+        }
         case 7: {
             OdDbDatabase* pDb = pFiler->database();
             m_textStyle = OdDbSymbolTable::requiredRecordId(

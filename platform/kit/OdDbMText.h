@@ -9,6 +9,8 @@
 #include "OdGeVector3d.h"
 #include "OdString.h"
 
+#include <vector>
+
 // Multi-line text: its contents with their formatting codes, where it sits
 // (the insertion point, at its attachment corner), the height of its
 // letters, the width it wraps at (0: no wrapping), which way it runs (the
@@ -65,19 +67,27 @@ public:
 
     void dwgOutFields(OdDbDwgFiler* pFiler) const override;
     void dwgInFields(OdDbDwgFiler* pFiler) override;
-    // The contents go in chunks of 250 characters: 3 groups, the last a 1.
+    // The contents go in chunks of 250 characters: 3 groups, the last a 1;
+    // contents unchanged since they were read go in the chunks read.
     void dxfOutFields(OdDbDxfFiler* pFiler) const override;
     // An attachment out of 1 to 9 is refused with OdError(eInvalidInput)
     // naming the group.
     void dxfInFields(OdDbDxfFiler* pFiler) override;
 
 private:
+    // Whether the chunks read still cut the contents.
+    bool chunksReadHold() const;
+
     OdGePoint3d m_location;
     double m_textHeight = 0.2;
     double m_width = 0.0;
     AttachmentPoint m_attachment = kTopLeft;
     OdInt16 m_flowDirection = 1;
     OdString m_contents;
+    // The length of each text group read (the 3 groups, then the 1), while
+    // the contents are the ones read: other programs cut long texts
+    // elsewhere, and readers that compare the groups see the same ones.
+    std::vector<int> m_chunksRead;
     OdDbObjectId m_textStyle;
     OdGeVector3d m_normal = OdGeVector3d::kZAxis;
     bool m_bHasDirection = false;       // 11 read or set: written back

@@ -122,6 +122,19 @@ void OdDbProxyOf<Base>::setOriginal(const OdString& dxfName, std::vector<Group> 
 }
 
 template <class Base>
+void OdDbProxyOf<Base>::renameRecord(OdDbRecordRenames::Table table, const OdString& oldName,
+                                     const OdString& newName)
+{
+    if constexpr (std::is_same_v<Base, OdDbEntity>) {
+        const std::string dxfName = m_originalDxfName.toUtf8();
+        OdDbRecordRenames::renameIn(m_groups, dxfName, table, oldName, newName);
+        // What the base writes names the record anew too: the groups are
+        // still those it came from.
+        OdDbRecordRenames::renameIn(m_commonAsRead, dxfName, table, oldName, newName);
+    }
+}
+
+template <class Base>
 std::vector<typename OdDbProxyOf<Base>::Group> OdDbProxyOf<Base>::commonGroups() const
 {
     if constexpr (std::is_same_v<Base, OdDbEntity>) {

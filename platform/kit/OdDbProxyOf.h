@@ -2,6 +2,7 @@
 
 #include "TqExport.h"
 
+#include "OdDbRecordRenames.h"
 #include "OdString.h"
 
 #include <string>
@@ -37,6 +38,10 @@ public:
     void setOriginal(const OdString& dxfName, std::vector<Group> groups);
     // The groups a DXF file gets: groups() while the object is unchanged.
     std::vector<Group> groupsToWrite() const;
+    // A record of the drawing was renamed: the groups that name it (an
+    // entity's, OdDbRecordRenames) name it anew, changed or not. Nothing
+    // for an object.
+    void renameRecord(OdDbRecordRenames::Table table, const OdString& oldName, const OdString& newName);
 
     // Writes the groups kept (a DXF file's filer takes them as text, other
     // filers as values of their codes' kinds), after the name (0) the

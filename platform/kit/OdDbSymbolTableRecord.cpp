@@ -4,6 +4,9 @@
 #include "OdDbDatabase.h"
 #include "OdDbDwgFiler.h"
 #include "OdDbDxfFiler.h"
+#include "OdDbDxfSource.h"
+#include "OdDbProxyEntity.h"
+#include "OdDbRecordRenames.h"
 #include "OdDbSymbolTable.h"
 #include "OdError.h"
 
@@ -34,11 +37,41 @@ void OdDbSymbolTableRecord::takeName(const OdString& name)
         return;
     // Entities not built yet find their records by the names they were
     // read with.
-    if (OdDbDatabase* pDb = database())
+    if (OdDbDatabase* pDb = database()) {
         pDb->buildPending();
+        renameWhereNamed(pDb, name);
+    }
     if (m_bIndexed)
         s_renames.fetch_add(1, std::memory_order_acq_rel);
     m_name = name;
+}
+
+void OdDbSymbolTableRecord::renameWhereNamed(OdDbDatabase* pDb, const OdString& name) const
+{
+    // A record just read has no name before; blocks are named anew by
+    // the writer.
+    if (m_name.isEmpty())
+        return;
+    const OdDbObjectId tableId = ownerId();
+    OdDbRecordRenames::Table table;
+    if (tableId == pDb->getLayerTableId())
+        table = OdDbRecordRenames::kLayer;
+    else if (tableId == pDb->getLinetypeTableId())
+        table = OdDbRecordRenames::kLinetype;
+    else if (tableId == pDb->getTextStyleTableId())
+        table = OdDbRecordRenames::kTextStyle;
+    else if (tableId == pDb->getDimStyleTableId())
+        table = OdDbRecordRenames::kDimStyle;
+    else
+        return;
+    // The file read is this drawing's alone: its groups name the record
+    // anew where objects unchanged since go back as read.
+    if (pDb->m_pDxfSource)
+        OdDbRecordRenames::renameIn(const_cast<OdDbDxfSource&>(*pDb->m_pDxfSource).groups, table, m_name, name);
+    for (const OdDbHandleMap::Entry& entry : pDb->m_objects) {
+        if (auto* pProxy = dynamic_cast<OdDbProxyEntity*>(entry.pObject))
+            pProxy->renameRecord(table, m_name, name);
+    }
 }
 
 void OdDbSymbolTableRecord::setName(const OdString& name)

@@ -39,6 +39,9 @@ private:
     friend class OdDbSymbolTable;
 
     void takeName(const OdString& name);
+    // Where the drawing names this record by name as read (groups written
+    // back unchanged, unmodelled entities), it is named name instead.
+    void renameWhereNamed(OdDbDatabase* pDb, const OdString& name) const;
 
     OdString m_name;
     // In its table's index, under its name at the time.

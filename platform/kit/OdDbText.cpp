@@ -231,6 +231,7 @@ void OdDbText::dwgOutFields(OdDbDwgFiler* pFiler) const
     pFiler->wrPoint3d(m_alignmentPoint);
     pFiler->wrVector3d(m_normal);
     pFiler->wrInt16(m_verticalMode);
+    pFiler->wrBool(m_bAlignmentPointRead);
     m_kept.dwgOut(pFiler);
     m_keptTail.dwgOut(pFiler);
 }
@@ -251,6 +252,7 @@ void OdDbText::dwgInFields(OdDbDwgFiler* pFiler)
     m_alignmentPoint = pFiler->rdPoint3d();
     m_normal = pFiler->rdVector3d();
     m_verticalMode = pFiler->rdInt16();
+    m_bAlignmentPointRead = pFiler->rdBool();
     m_kept.dwgIn(pFiler);
     m_keptTail.dwgIn(pFiler);
 }
@@ -283,7 +285,11 @@ void OdDbText::dxfOutTextFields(OdDbDxfFiler* pFiler) const
     }
     pFiler->wrInt16(71, m_generationFlags);
     pFiler->wrInt16(72, m_horizontalMode);
-    pFiler->wrPoint3d(11, m_alignmentPoint);
+    // Left on the base line the position alone places the text: an
+    // alignment point there that is the position says nothing.
+    if (m_bAlignmentPointRead || m_horizontalMode != 0 || m_verticalMode != 0
+        || !m_alignmentPoint.isEqualTo(m_position))
+        pFiler->wrPoint3d(11, m_alignmentPoint);
     pFiler->wrVector3d(210, m_normal);
     m_kept.write(pFiler);
 }
@@ -307,6 +313,7 @@ void OdDbText::dxfInTextFields(OdDbDxfFiler* pFiler, bool withVerticalMode)
     OdDbEntity::dxfInFields(pFiler);
     odDxfExpectSubclass(pFiler, L"AcDbText");
     m_kept.clear();
+    m_bAlignmentPointRead = false;
     odDxfReadGroups(pFiler, [this, pFiler, withVerticalMode](int code) {
         switch (code) {
         case 39:
@@ -338,6 +345,7 @@ void OdDbText::dxfInTextFields(OdDbDxfFiler* pFiler, bool withVerticalMode)
             break;
         case 11:
             m_alignmentPoint = pFiler->rdPoint3d();
+            m_bAlignmentPointRead = true;
             break;
         case 210:
             m_normal = pFiler->rdVector3d();
@@ -356,6 +364,9 @@ void OdDbText::dxfInTextFields(OdDbDxfFiler* pFiler, bool withVerticalMode)
             break;
         }
     });
+    // Without one the text sits at its position.
+    if (!m_bAlignmentPointRead)
+        m_alignmentPoint = m_position;
 }
 
 OdResult OdDbText::getGeomExtents(OdGeExtents3d& extents) const

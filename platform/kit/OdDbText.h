@@ -17,7 +17,9 @@ class OdDbDatabase;
 // A line of text: where it sits (position, or the alignment point when
 // aligned other than left on the base line), height, rotation, width
 // factor, oblique angle, its text style (by id; the groups name it, 7) and
-// its alignment modes.
+// its alignment modes. Its groups carry the alignment point (11) where the
+// alignment needs it, where it is not the position, or where the text was
+// read with one; read without one, the alignment point is the position.
 class TQ_EXPORT OdDbText : public OdDbEntity
 {
     ODRX_DECLARE_MEMBERS(OdDbText);
@@ -122,6 +124,9 @@ private:
     OdGePoint3d m_alignmentPoint;
     OdGeVector3d m_normal = OdGeVector3d::kZAxis;
     OdInt16 m_verticalMode = 0;
+    // The file gave the alignment point: it goes back even where the
+    // alignment does not need it (left on the base line).
+    bool m_bAlignmentPointRead = false;
     OdDbKeptGroups m_kept;          // of the first text section
     OdDbKeptGroups m_keptTail;      // of a text's second section
 };

@@ -46,6 +46,7 @@ void OdDbMText::setTextHeight(double value)
 void OdDbMText::setWidth(double value)
 {
     setField(m_width, value);
+    m_bHasWidth = true;
 }
 
 void OdDbMText::setAttachment(AttachmentPoint value)
@@ -115,6 +116,7 @@ void OdDbMText::dwgOutFields(OdDbDwgFiler* pFiler) const
     pFiler->wrPoint3d(m_location);
     pFiler->wrDouble(m_textHeight);
     pFiler->wrDouble(m_width);
+    pFiler->wrBool(m_bHasWidth);
     pFiler->wrInt16(m_attachment);
     pFiler->wrInt16(m_flowDirection);
     pFiler->wrString(m_contents);
@@ -138,6 +140,7 @@ void OdDbMText::dwgInFields(OdDbDwgFiler* pFiler)
     m_location = pFiler->rdPoint3d();
     m_textHeight = pFiler->rdDouble();
     m_width = pFiler->rdDouble();
+    m_bHasWidth = pFiler->rdBool();
     m_attachment = static_cast<AttachmentPoint>(pFiler->rdInt16());
     m_flowDirection = pFiler->rdInt16();
     m_contents = pFiler->rdString();
@@ -161,7 +164,8 @@ void OdDbMText::dxfOutFields(OdDbDxfFiler* pFiler) const
     pFiler->wrSubclassMarker(L"AcDbMText");
     pFiler->wrPoint3d(10, m_location);
     pFiler->wrDouble(40, m_textHeight);
-    pFiler->wrDouble(41, m_width);
+    if (m_bHasWidth || m_width != 0.0)
+        pFiler->wrDouble(41, m_width);
     pFiler->wrInt16(71, m_attachment);
     pFiler->wrInt16(72, m_flowDirection);
     const int length = m_contents.getLength();
@@ -207,6 +211,8 @@ void OdDbMText::dxfInFields(OdDbDxfFiler* pFiler)
     m_kept.clear();
     m_contents = OdString();
     m_chunksRead.clear();
+    m_width = 0.0;
+    m_bHasWidth = false;
     m_bHasDirection = false;
     m_bHasRotation = false;
     odDxfReadGroups(pFiler, [&](int code) {
@@ -222,6 +228,7 @@ void OdDbMText::dxfInFields(OdDbDxfFiler* pFiler)
             break;
         case 41:
             m_width = pFiler->rdDouble();
+            m_bHasWidth = true;
             break;
         case 71: {
             const OdInt16 attachment = pFiler->rdInt16();

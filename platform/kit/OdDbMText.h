@@ -81,6 +81,9 @@ private:
     OdGePoint3d m_location;
     double m_textHeight = 0.2;
     double m_width = 0.0;
+    // A file may give no width (41): the text then has none to wrap at, and
+    // is written back without one while its width stays 0.
+    bool m_bHasWidth = true;
     AttachmentPoint m_attachment = kTopLeft;
     OdInt16 m_flowDirection = 1;
     OdString m_contents;

@@ -15,9 +15,7 @@
 #include <QRegularExpression>
 #include <QTextStream>
 
-#include <set>
 #include <string>
-#include <tuple>
 
 namespace {
 
@@ -30,24 +28,6 @@ constexpr Version kVersions[] = {
     {"R12", OdDb::kDHL_1009},   {"R2000", OdDb::kDHL_1015}, {"R2004", OdDb::kDHL_1018},
     {"R2007", OdDb::kDHL_1021}, {"R2010", OdDb::kDHL_1024}, {"R2013", OdDb::kDHL_1027},
     {"R2018", OdDb::kDHL_1032},
-};
-
-// Differences of single entities' groups that the entity classes still
-// make when an entity is written from the model, by (version, entity,
-// group code). They are the entity classes' to mend; the versions' forms
-// and everything else must match. A text written from the model gains an
-// alignment point (11) it did not have; a paragraph text one gains a
-// width (41) of 0.
-const std::set<std::tuple<std::string, std::string, int>> kKnownEntityDifferences = {
-    {"R12", "TEXT", 11},      {"R12", "ATTDEF", 11},    {"R12", "ATTRIB", 11},
-    {"R2000", "TEXT", 11},    {"R2000", "ATTDEF", 11},  {"R2000", "ATTRIB", 11},
-    {"R2004", "TEXT", 11},    {"R2004", "ATTDEF", 11},  {"R2004", "ATTRIB", 11},
-    {"R2007", "TEXT", 11},    {"R2007", "ATTDEF", 11},  {"R2007", "ATTRIB", 11},
-    {"R2010", "TEXT", 11},    {"R2010", "ATTDEF", 11},  {"R2010", "ATTRIB", 11},
-    {"R2013", "TEXT", 11},    {"R2013", "ATTDEF", 11},  {"R2013", "ATTRIB", 11},
-    {"R2018", "TEXT", 11},    {"R2018", "ATTDEF", 11},  {"R2018", "ATTRIB", 11},
-    {"R2000", "MTEXT", 41},   {"R2004", "MTEXT", 41},   {"R2007", "MTEXT", 41},
-    {"R2010", "MTEXT", 41},   {"R2013", "MTEXT", 41},   {"R2018", "MTEXT", 41},
 };
 
 void writeText(const QString& path, const char* text)
@@ -101,16 +81,9 @@ TEST_F(OdDbDxfVersionsTest, EachVersionRoundTripsInItsOwnForm)
                 if (line.startsWith("audit_errors=")) {
                     EXPECT_EQ(line, "audit_errors=0");
                 }
-                EXPECT_FALSE(line.startsWith("form:") || line.startsWith("missing"))
+                EXPECT_FALSE(line.startsWith("form:") || line.startsWith("missing")
+                             || line.startsWith("group "))
                     << line.toStdString();
-                static const QRegularExpression group(R"(^group (\S+) (\S+) (\d+):)");
-                const QRegularExpressionMatch match = group.match(line);
-                if (match.hasMatch()) {
-                    const auto key = std::make_tuple(match.captured(1).toStdString(),
-                                                     match.captured(2).toStdString(),
-                                                     match.captured(3).toInt());
-                    EXPECT_TRUE(kKnownEntityDifferences.count(key)) << line.toStdString();
-                }
             }
         }
     }

@@ -8,6 +8,7 @@
 #include "OdDbProxyEntity.h"
 #include "OdDbRecordRenames.h"
 #include "OdDbSymbolTable.h"
+#include "OdResBuf.h"
 #include "OdError.h"
 
 #include <atomic>
@@ -72,6 +73,7 @@ void OdDbSymbolTableRecord::renameWhereNamed(OdDbDatabase* pDb, const OdString& 
         if (auto* pProxy = dynamic_cast<OdDbProxyEntity*>(entry.pObject))
             pProxy->renameRecord(table, m_name, name);
     }
+    renameInHeader(pDb, table, name);
 }
 
 void OdDbSymbolTableRecord::setName(const OdString& name)
@@ -87,6 +89,32 @@ void OdDbSymbolTableRecord::setName(const OdString& name)
     assertWriteEnabled();
     takeName(name);
     notifyModified();
+}
+
+void OdDbSymbolTableRecord::renameInHeader(OdDbDatabase* pDb, int table, const OdString& name) const
+{
+    // The current layer, linetype and styles are header values that hold
+    // the record's name: they follow it, or new entities would lose it.
+    static const struct
+    {
+        OdDbRecordRenames::Table table;
+        const OdChar* variable;
+    } kCurrent[] = {
+        {OdDbRecordRenames::kLayer, L"CLAYER"},
+        {OdDbRecordRenames::kLinetype, L"CELTYPE"},
+        {OdDbRecordRenames::kTextStyle, L"TEXTSTYLE"},
+        {OdDbRecordRenames::kDimStyle, L"DIMSTYLE"},
+    };
+    for (const auto& row : kCurrent) {
+        if (row.table != table)
+            continue;
+        const OdResBufPtr pValue = pDb->headerValue(row.variable);
+        if (pValue.isNull() || pValue->getString().iCompare(m_name) != 0)
+            continue;
+        OdResBufPtr pNew = OdResBuf::newRb(pValue->restype());
+        pNew->setString(name);
+        pDb->setHeaderValue(row.variable, pNew.get());
+    }
 }
 
 void OdDbSymbolTableRecord::dwgOutFields(OdDbDwgFiler* pFiler) const

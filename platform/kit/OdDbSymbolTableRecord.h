@@ -42,6 +42,9 @@ private:
     // Where the drawing names this record by name as read (groups written
     // back unchanged, unmodelled entities), it is named name instead.
     void renameWhereNamed(OdDbDatabase* pDb, const OdString& name) const;
+    // The header values naming this record (the current layer, linetype and
+    // styles) name it name instead; table: an OdDbRecordRenames::Table.
+    void renameInHeader(OdDbDatabase* pDb, int table, const OdString& name) const;
 
     OdString m_name;
     // In its table's index, under its name at the time.

@@ -13,6 +13,7 @@
 #include <kit/OdDbSymbolTable.h>
 #include <kit/OdDbSymbolTableIterator.h>
 #include <kit/OdDbSymbolTableRecord.h>
+#include <kit/OdResBuf.h>
 #include <kit/OdWrFileBuf.h>
 
 #include <QFile>
@@ -245,6 +246,31 @@ TEST_F(DxfEdit, ARenameUndoneLeavesTheOldNamesWhereTheyWere)
     write(pDb.get(), saved);
     EXPECT_EQ(namesFound(m_host, saved, false), noGroups());
     EXPECT_EQ(namesFound(m_host, saved, true), namesFound(m_host, input, true));
+}
+
+// The current layer, linetype, text style and dimension style are named in
+// the header: they follow a rename of their record, and an undo.
+TEST_F(DxfEdit, TheCurrentRecordsFollowARename)
+{
+    const OdDbDatabasePtr pDb = m_host.readFile(OdString(path("rename_r2000.dxf")));
+    const char* const kVariables[] = {"CLAYER", "CELTYPE", "TEXTSTYLE", "DIMSTYLE"};
+    for (std::size_t i = 0; i < std::size(kRenames); ++i) {
+        OdResBufPtr pName = OdResBuf::newRb(OdResBuf::kRtString);
+        pName->setString(OdString::fromUtf8(kRenames[i].oldName).makeLower());
+        pDb->setHeaderValue(OdString::fromUtf8(kVariables[i]), pName.get());
+    }
+    const auto current = [&pDb, &kVariables] {
+        std::vector<std::string> names;
+        for (const char* variable : kVariables)
+            names.push_back(pDb->headerValue(OdString::fromUtf8(variable))->getString().toUtf8());
+        return names;
+    };
+    pDb->startUndoRecord();
+    renameAll(pDb.get());
+    EXPECT_EQ(current(), std::vector<std::string>({"Outer", "Broken", "Slim", "Plan"}));
+    EXPECT_FALSE(pDb->getCLAYER().isNull()) << "the current layer is still found";
+    pDb->undo();
+    EXPECT_EQ(current(), std::vector<std::string>({"oldlayer", "olddash", "oldstyle", "olddims"}));
 }
 
 } // namespace

@@ -239,6 +239,22 @@ void OdDbDimension::dxfOutFields(OdDbDxfFiler* pFiler) const
     }
 }
 
+bool OdDbDimension::readKindValue(OdDbDxfFiler* pFiler, int code)
+{
+    if (kindValue(code))
+        return false;   // a second one is kept as it stands
+    if (isKindPoint(code)) {
+        m_kindValues.push_back(KindValue{code, pFiler->rdPoint3d()});
+        return true;
+    }
+    if (isKindReal(code)) {
+        const double value = isKindAngle(code) ? pFiler->rdAngle() : pFiler->rdDouble();
+        m_kindValues.push_back(KindValue{code, OdGePoint3d(value, 0.0, 0.0)});
+        return true;
+    }
+    return false;
+}
+
 void OdDbDimension::dxfInFields(OdDbDxfFiler* pFiler)
 {
     OdDbEntity::dxfInFields(pFiler);
@@ -284,12 +300,7 @@ void OdDbDimension::dxfInFields(OdDbDxfFiler* pFiler)
         default:
             // A file without markers (R12) has the values of the kind
             // here: they are the kind's all the same.
-            if (isKindPoint(code) && !kindValue(code))
-                m_kindValues.push_back(KindValue{code, pFiler->rdPoint3d()});
-            else if (isKindReal(code) && !kindValue(code))
-                m_kindValues.push_back(KindValue{
-                    code, OdGePoint3d(isKindAngle(code) ? pFiler->rdAngle() : pFiler->rdDouble(), 0.0, 0.0)});
-            else
+            if (!readKindValue(pFiler, code))
                 m_kept.read(pFiler, code);
             break;
         }
@@ -310,12 +321,7 @@ void OdDbDimension::dxfInFields(OdDbDxfFiler* pFiler)
         }
         m_kindMarkers.push_back(marker);
         odDxfReadGroups(pFiler, [this, pFiler](int code) {
-            if (isKindPoint(code) && !kindValue(code))
-                m_kindValues.push_back(KindValue{code, pFiler->rdPoint3d()});
-            else if (isKindReal(code) && !kindValue(code))
-                m_kindValues.push_back(KindValue{
-                    code, OdGePoint3d(isKindAngle(code) ? pFiler->rdAngle() : pFiler->rdDouble(), 0.0, 0.0)});
-            else
+            if (!readKindValue(pFiler, code))
                 m_kindKept.read(pFiler, code);
         });
     }

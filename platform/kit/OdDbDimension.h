@@ -72,6 +72,9 @@ private:
         OdGePoint3d value;      // a real in x
     };
     KindValue* kindValue(int code);
+    // Reads the group code as the value of the dimension's kind when it is
+    // one, the first of its code; false when the group is not taken.
+    bool readKindValue(OdDbDxfFiler* pFiler, int code);
 
     OdDbRecordByName m_block;
     OdDbRecordByName m_dimStyle;

@@ -51,6 +51,18 @@ public:
 class TqFileCommandsTest : public TqBuiltInCommandsFixture
 {
 protected:
+    // text typed at the next prompt. The command line sends a line with the
+    // waiting prompt's white-space setting: a file name's prompt takes
+    // blanks.
+    static void Typing(const QString& text)
+    {
+        CTqTestInputAnswers::Answer("typing " + text, [text](CTqDocument* pTyped) {
+            CTqSystemServices::CTqExpressionParserData data;
+            data.Set(CTqSystemServices::CTqExpressionParserData::kIgnoreWhiteSpace);
+            TqSendCommand(true, pTyped, &data, 1000, text.toStdWString().c_str(), 5000);
+        });
+    }
+
     // Two new drawings, each with a line not yet saved.
     void TwoChangedDrawings(CTqDocumentImpl*& pFirst, CTqDocumentImpl*& pSecond)
     {
@@ -231,23 +243,14 @@ TEST_F(TqFileCommandsTest, WithFiledia0NamesAreTypedAtTheCommandLine)
     CTqDatabaseImpl* pDb = DatabaseOf(pDocument);
     AddLine(pDb);
     m_pHost->setFILEDIA(false);
-    const auto typing = [](const QString& text) {
-        CTqTestInputAnswers::Answer("typing " + text, [text](CTqDocument* pTyped) {
-            // The command line sends a line with the waiting prompt's
-            // white-space setting: this prompt takes blanks.
-            CTqSystemServices::CTqExpressionParserData data;
-            data.Set(CTqSystemServices::CTqExpressionParserData::kIgnoreWhiteSpace);
-            TqSendCommand(true, pTyped, &data, 1000, text.toStdWString().c_str(), 5000);
-        });
-    };
 
-    typing(Path("typed plan.dxf") + "\n");
+    Typing(Path("typed plan.dxf") + "\n");
     Run(pDocument, L"_SAVEAS\n");
     EXPECT_TRUE(QFileInfo(Path("typed plan.dxf")).isFile());
     EXPECT_EQ(pDb->GetFileData()->GetFileName().toQString(), Path("typed plan.dxf"));
     EXPECT_TRUE(m_hub.m_fileDialogs.empty());
 
-    typing("~\n");
+    Typing("~\n");
     AnswerFile(Path("from dialog.dxf"));
     Run(pDocument, L"_SAVEAS\n");
     EXPECT_TRUE(QFileInfo(Path("from dialog.dxf")).isFile());
@@ -276,13 +279,6 @@ TEST_F(TqFileCommandsTest, SaveAsTypedTakesAFileFormatBeforeTheName)
     CTqDatabaseImpl* pDb = DatabaseOf(pDocument);
     AddLine(pDb);
     m_pHost->setFILEDIA(false);
-    const auto typing = [](const QString& text) {
-        CTqTestInputAnswers::Answer("typing " + text, [text](CTqDocument* pTyped) {
-            CTqSystemServices::CTqExpressionParserData data;
-            data.Set(CTqSystemServices::CTqExpressionParserData::kIgnoreWhiteSpace);
-            TqSendCommand(true, pTyped, &data, 1000, text.toStdWString().c_str(), 5000);
-        });
-    };
     struct Row
     {
         const char* keyword;
@@ -298,8 +294,8 @@ TEST_F(TqFileCommandsTest, SaveAsTypedTakesAFileFormatBeforeTheName)
         SCOPED_TRACE(row.keyword);
         const QString path = Path(("typed " + std::string(row.keyword) + ".dxf").c_str());
         m_hub.m_output.clear();
-        typing(QString(row.keyword) + "\n");
-        typing(path + "\n");
+        Typing(QString(row.keyword) + "\n");
+        Typing(path + "\n");
         Run(pDocument, L"_SAVEAS\n");
         const QString output = m_hub.Texts().join('\n');
         EXPECT_TRUE(output.contains(QString("Current file format: DXF %1").arg(row.before)))
@@ -310,7 +306,7 @@ TEST_F(TqFileCommandsTest, SaveAsTypedTakesAFileFormatBeforeTheName)
         EXPECT_EQ(pDb->GetFileData()->GetFileName().toQString(), path);
     }
     // A name alone keeps the version.
-    typing(Path("kept.dxf") + "\n");
+    Typing(Path("kept.dxf") + "\n");
     Run(pDocument, L"_SAVEAS\n");
     EXPECT_TRUE(Bytes(Path("kept.dxf")).contains("$ACADVER\n  1\nAC1032"));
     EXPECT_TRUE(m_hub.m_fileDialogs.empty());

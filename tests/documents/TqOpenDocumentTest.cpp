@@ -324,17 +324,14 @@ TEST_F(TqOpenDocumentTest, AnAcceptedRecoveryOpensTheDrawingAndPrintsEachLineOfI
     EXPECT_EQ(reported, 2) << "each value left out is one line of the report";
 }
 
+
 namespace {
 
-// An import service whose reader of the native format refuses every file as
-// of a format it does not know.
-class CTqRefusingNativeIO : public CTqIO
+// An import service that reads nothing but the native format, as the
+// classes below say.
+class CTqNativeOnlyIO : public CTqIO
 {
 public:
-    CTqDatabasePtr ReadVYRFile(const CTqString&, CTqFileData::VyrVersion&) override
-    {
-        throw OdError(eUnsupportedFileFormat, OdString(L"not a native drawing"));
-    }
     bool WriteVYRFile(OdDbDatabasePtr, const CTqString&, CTqFileData::VyrVersion) override
     {
         return false;
@@ -345,6 +342,36 @@ public:
     bool WriteSHPFile(OdDbDatabasePtr, const CTqString&) override { return false; }
     CTqDatabasePtr ReadCOLLADAFile(const CTqString&) override { return CTqDatabasePtr(); }
     bool WriteCOLLADAFile(OdDbDatabasePtr, const CTqString&) override { return false; }
+};
+
+// Reads the native format by handing out a new drawing of the version it
+// was told.
+class CTqFakeNativeOnlyIO : public CTqNativeOnlyIO
+{
+public:
+    explicit CTqFakeNativeOnlyIO(CTqTestDocumentsHarness* pHarness) : m_pHarness(pHarness) {}
+
+    CTqDatabasePtr ReadVYRFile(const CTqString& path, CTqFileData::VyrVersion& version) override
+    {
+        m_reads << path.toQString() + QStringLiteral(" asked %1").arg(version);
+        version = 16;
+        return m_pHarness->NewDatabase();
+    }
+
+    QStringList m_reads;
+
+private:
+    CTqTestDocumentsHarness* m_pHarness;
+};
+
+// Refuses every native file as of a format it does not know.
+class CTqRefusingNativeIO : public CTqNativeOnlyIO
+{
+public:
+    CTqDatabasePtr ReadVYRFile(const CTqString&, CTqFileData::VyrVersion&) override
+    {
+        throw OdError(eUnsupportedFileFormat, OdString(L"not a native drawing"));
+    }
 };
 
 } // namespace
@@ -381,40 +408,6 @@ TEST_F(TqOpenDocumentTest, ARefusalIsOfferedRecoveryWhenRecoveryCanReadTheFile)
     m_hub.m_pIO = nullptr;
     SetTqResources(pKept);
 }
-
-namespace {
-
-// An import service that reads the native format by handing out a new
-// drawing of the version it was told, and nothing else.
-class CTqFakeNativeOnlyIO : public CTqIO
-{
-public:
-    explicit CTqFakeNativeOnlyIO(CTqTestDocumentsHarness* pHarness) : m_pHarness(pHarness) {}
-
-    CTqDatabasePtr ReadVYRFile(const CTqString& path, CTqFileData::VyrVersion& version) override
-    {
-        m_reads << path.toQString() + QStringLiteral(" asked %1").arg(version);
-        version = 16;
-        return m_pHarness->NewDatabase();
-    }
-    bool WriteVYRFile(OdDbDatabasePtr, const CTqString&, CTqFileData::VyrVersion) override
-    {
-        return false;
-    }
-    CTqDatabasePtr ReadDWFFile(const CTqString&) override { return CTqDatabasePtr(); }
-    bool WriteDWFFile(OdDbDatabasePtr, const CTqString&) override { return false; }
-    CTqDatabasePtr ReadSHPFile(const CTqString&) override { return CTqDatabasePtr(); }
-    bool WriteSHPFile(OdDbDatabasePtr, const CTqString&) override { return false; }
-    CTqDatabasePtr ReadCOLLADAFile(const CTqString&) override { return CTqDatabasePtr(); }
-    bool WriteCOLLADAFile(OdDbDatabasePtr, const CTqString&) override { return false; }
-
-    QStringList m_reads;
-
-private:
-    CTqTestDocumentsHarness* m_pHarness;
-};
-
-} // namespace
 
 // The program's native format is opened by the import service, under its
 // own extension or "qcd", only while the resources enable it.

@@ -327,6 +327,34 @@ TEST_F(TqOpenDocumentTest, AnAcceptedRecoveryOpensTheDrawingAndPrintsEachLineOfI
 
 namespace {
 
+// Resources in folder that switch the native format on (".vyr"), in force
+// while the object lives.
+class CTqNativeFormatOn
+{
+public:
+    explicit CTqNativeFormatOn(const TestFolder& folder)
+        : m_resources(WrittenIn(folder)), m_pKept(GetTqResources())
+    {
+        EXPECT_TRUE(m_resources.LoadError().isEmpty()) << m_resources.LoadError().toStdString();
+        SetTqResources(&m_resources);
+    }
+    ~CTqNativeFormatOn() { SetTqResources(m_pKept); }
+    CTqNativeFormatOn(const CTqNativeFormatOn&) = delete;
+    CTqNativeFormatOn& operator=(const CTqNativeFormatOn&) = delete;
+
+private:
+    // The folder, with the resources file written in it.
+    static QString WrittenIn(const TestFolder& folder)
+    {
+        fileIn(folder, CTqResourcesImpl::kFileName,
+               "[Switches]\nNativeFormat=yes\n[Files]\nNativeDrawingExtension=.vyr\n");
+        return folder.path();
+    }
+
+    CTqResourcesImpl m_resources;
+    CTqResources* m_pKept;
+};
+
 // An import service that reads nothing but the native format, as the
 // classes below say.
 class CTqNativeOnlyIO : public CTqIO
@@ -382,12 +410,7 @@ public:
 TEST_F(TqOpenDocumentTest, ARefusalIsOfferedRecoveryWhenRecoveryCanReadTheFile)
 {
     TestFolder folder;
-    fileIn(folder, CTqResourcesImpl::kFileName,
-           "[Switches]\nNativeFormat=yes\n[Files]\nNativeDrawingExtension=.vyr\n");
-    CTqResourcesImpl resources(folder.path());
-    ASSERT_TRUE(resources.LoadError().isEmpty()) << resources.LoadError().toStdString();
-    CTqResources* pKept = GetTqResources();
-    SetTqResources(&resources);
+    const CTqNativeFormatOn nativeFormat(folder);
     CTqRefusingNativeIO io;
     m_hub.m_pIO = &io;
 
@@ -406,7 +429,6 @@ TEST_F(TqOpenDocumentTest, ARefusalIsOfferedRecoveryWhenRecoveryCanReadTheFile)
     EXPECT_EQ(m_hub.m_boxes, std::vector<QString>({"Open Drawing|Unable to open file|16"}));
 
     m_hub.m_pIO = nullptr;
-    SetTqResources(pKept);
 }
 
 // The program's native format is opened by the import service, under its
@@ -452,12 +474,7 @@ TEST_F(TqOpenDocumentTest, TheNativeFormatIsReadByTheImportServiceWhileEnabled)
 TEST_F(TqOpenDocumentTest, FormatsWithoutAReaderAreRefusedByName)
 {
     TestFolder folder;
-    fileIn(folder, CTqResourcesImpl::kFileName,
-           "[Switches]\nNativeFormat=yes\n[Files]\nNativeDrawingExtension=.vyr\n");
-    CTqResourcesImpl resources(folder.path());
-    ASSERT_TRUE(resources.LoadError().isEmpty()) << resources.LoadError().toStdString();
-    CTqResources* pKept = GetTqResources();
-    SetTqResources(&resources);
+    const CTqNativeFormatOn nativeFormat(folder);
     CTqIOImpl io;
     m_hub.m_pIO = &io;
 
@@ -481,7 +498,6 @@ TEST_F(TqOpenDocumentTest, FormatsWithoutAReaderAreRefusedByName)
     }
 
     m_hub.m_pIO = nullptr;
-    SetTqResources(pKept);
 }
 
 // With the profile's preference on, a drawing that names its print styles

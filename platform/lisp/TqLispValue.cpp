@@ -32,20 +32,22 @@ CTqLispValuePtr MakeInteger(std::int32_t value)
 }
 
 // Numbers are never changed once made, so the small integers that counters
-// and indexes run through are made once and shared by every engine. Never
-// destroyed: an engine may outlive the statics.
+// and indexes run through are made once and shared by every engine. The
+// table only holds references: a value an engine still holds when it goes
+// lives on by its own.
 constexpr std::int32_t kFirstShared = -256;
 constexpr std::int32_t kLastShared = 1023;
 
 const std::vector<CTqLispValuePtr>& SharedIntegers()
 {
-    static const auto* s_pIntegers = [] {
-        auto* pIntegers = new std::vector<CTqLispValuePtr>();
+    static const std::vector<CTqLispValuePtr> s_integers = [] {
+        std::vector<CTqLispValuePtr> integers;
+        integers.reserve(kLastShared - kFirstShared + 1);
         for (std::int32_t value = kFirstShared; value <= kLastShared; ++value)
-            pIntegers->push_back(MakeInteger(value));
-        return pIntegers;
+            integers.push_back(MakeInteger(value));
+        return integers;
     }();
-    return *s_pIntegers;
+    return s_integers;
 }
 
 } // namespace

@@ -84,6 +84,13 @@ public:
 
     static void SetIsOutOfMemory(bool bOutOfMemory);
     static bool IsOutOfMemory();
+    // The crash reporter calls it as the process crashes (pContext is not
+    // used): after an allocation failure it gives memory back first; it
+    // writes a file per open drawing, "variables.txt" and the test
+    // harness's "crash.xml", adds the first two to the report, and, unless
+    // memory ran out or the crash is off the GUI thread, offers recovery
+    // copies of the drawings. Always true.
+    static bool CrashCallback(void* pContext);
 
     // The main window, null before it is built and after it is gone. There is
     // one per process, so it is kept apart from the application object (the

@@ -24,11 +24,13 @@
 #include "settings/TqSystemFilesImpl.h"
 
 #include <commandsbase/TqAutoUpdateManager.h>
+#include <crashrpt/TqCrashManager.h>
 #include <commandsbase/TqCustomImageTransformHelper.h>
 #include <export/TqRenderThreadBase.h>
 #include <kernel/TqAppDataProgress.h>
 #include <kernel/TqAssert.h>
 #include <kernel/TqAssistant.h>
+#include <kernel/TqCIP.h>
 #include <kernel/TqCustomPropertiesWidgetManager.h>
 #include <kernel/TqExecutionContext.h>
 #include <kernel/TqExtensionNotify.h>
@@ -298,6 +300,7 @@ public:
     std::unique_ptr<QSplashScreen> pSplash;
     std::unique_ptr<CTqSplashScreenEventFilter> pSplashFilter;
     CTqMainWindowImpl* pMainWindow = nullptr;
+    bool bCrashReporterInstalled = false;
 
     // Paths A, B and C: only the application object goes; the rest ends
     // with the process.
@@ -344,7 +347,9 @@ private:
         S9();
         S10();
         S11();
-        reach("S12");   // no crash reporter is installed on this platform
+        reach("S12");
+        if (bCrashReporterInstalled)
+            GetCrashManager()->uninstall();
         reach("S13");
     }
 
@@ -498,6 +503,63 @@ void tqQtMesssageHandler(QtMsgType type, const QMessageLogContext&, const QStrin
 {
     if (type == QtFatalMsg)
         throw std::runtime_error(text.toLocal8Bit().toStdString());
+}
+
+QString GenerateCrashReportMail(const QString& addresses)
+{
+    return GenerateCrashReportMail(addresses, CTqLanguageManager::Get()->GetSystemLangId());
+}
+
+QString GenerateCrashReportMail(const QString& addresses, int language)
+{
+    const QStringList parts = addresses.split(QLatin1Char(';'));
+    QString address;
+    if (language >= 0 && language < parts.size())
+        address = parts[language];
+    if (address.isEmpty() && !parts.isEmpty())
+        address = parts.first();
+    return address;
+}
+
+bool TqInstallCrashReporter(CTqSystemServicesImpl* pHub, const QString& programPath)
+{
+    const CTqResources* pResources = GetTqResources();
+    const QString programName = QFileInfo(programPath).baseName();
+    const QString version = pHub ? pHub->GetVersion().toQString() : QString();
+    const QString address =
+        GenerateCrashReportMail(pResources ? pResources->GetCrashReportAddressList().toQString()
+                                           : QString());
+    const QString subject =
+        pResources ? pResources->GetCrashReportSubject().toQString() : QString();
+    const QString message =
+        pResources ? pResources->GetCrashReportMessage().toQString() : QString();
+    // TODO(network): the proxy settings file once the hub has a network
+    // service.
+    const QString proxySettings;
+    const QString oemVersion = pHub ? pHub->GetOEMVersion().toQString() : QString();
+    if (CTqTestUtils::IsCrashReportSilentMode() || (pHub && pHub->IsApplicationExiting()))
+        return false;
+    CTqCrashManager* pReporter = GetCrashManager();
+    if (!pReporter)
+        return false;
+
+    static const int kOptions[CTqCrashManager::kOptionCount] = {3, 2, 1, 0, 0};
+    CTqHostAppServices* pHost = pHub ? pHub->GetHostAppServices() : nullptr;
+    // TODO(customization files): the user interface's own language folder.
+    const QString messages = QDir::toNativeSeparators(
+        CTqUtils::applicationDirPath() + QDir::separator() + QStringLiteral("../Resources/messages")
+        + CTqSystemFilesImpl::GetLanguage(pHost ? pHost->getLANGUAGE() : 0).toQString());
+    CTqProfileManager* pProfiles = pHub ? pHub->GetTqProfileManager() : nullptr;
+    CTqProfile* pProfile = pProfiles ? pProfiles->ProfileGetCurrent() : nullptr;
+    CTqSystemFiles* pFiles = pProfile ? pProfile->GetSystemFiles() : nullptr;
+    const QString temporary =
+        QDir::toNativeSeparators(pFiles ? pFiles->GetTempPath().toQString() : QString());
+    const CTqCIP* pCollector = GetTqCIP();
+    const QString usageData = pCollector ? pCollector->GetCrashReportText() : QString();
+    return pReporter->install(programName, version, &CTqApplication::CrashCallback, address,
+                              subject, message, kOptions, 0, QString(), messages, temporary,
+                              proxySettings, usageData, oemVersion,
+                              QCoreApplication::organizationName());
 }
 
 void printfVersionInformation()
@@ -772,8 +834,8 @@ int TqRunApplication(int argc, char** argv)
         // evaluates LISP, and the start goes on.
         run.lispModule.Load();
     }
-    // No crash reporter is installed on this platform: an unexpected error
-    // caught while an event is delivered is reported on standard error.
+    run.bCrashReporterInstalled = TqInstallCrashReporter(
+        pHub, QString::fromLocal8Bit(effectiveArgv && effectiveArgc > 0 ? effectiveArgv[0] : ""));
 
     if (pHub->IsApplicationExiting()) {
         reach("path D");

@@ -10,6 +10,7 @@
 #include <vector>
 
 class CTqMainWindowImpl;
+class CTqSystemServicesImpl;
 class CTqStartupSwitches;
 class CTqString;
 class QByteArray;
@@ -50,6 +51,16 @@ TQ_EXPORT void TqShowMainWindow(CTqMainWindowImpl* pWindow, const CTqStartupSwit
 // The three version lines of this build on standard output.
 void printfVersionInformation();
 
+// The address crash reports go to: the entry of the ";"-separated list at
+// the system language's id, else the first entry; empty for an empty list.
+TQ_EXPORT QString GenerateCrashReportMail(const QString& addresses);
+// The same for the language of that id.
+TQ_EXPORT QString GenerateCrashReportMail(const QString& addresses, int language);
+// Installs the crash reporter with the program's callback and the texts its
+// reports carry; programPath is the program's first argument. Nothing is
+// installed in the test utilities' silent crash-report mode or once an
+// exit was asked for. True when it was installed.
+TQ_EXPORT bool TqInstallCrashReporter(CTqSystemServicesImpl* pHub, const QString& programPath);
 // Settings of an outside heap allocator used on another platform; nothing to
 // do on Linux.
 void doSmartHeapFix();

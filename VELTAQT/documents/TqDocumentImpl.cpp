@@ -277,6 +277,11 @@ CTqString CTqDocumentImpl::GetCommandWindowHistory() const
     return CTqString(m_outputContent.toPlainText());
 }
 
+const std::vector<CTqHistoryObject*>& CTqDocumentImpl::GetHistory() const
+{
+    return CTqCommandsHistoryImpl::GetHistoryImpl();
+}
+
 bool CTqDocumentImpl::IsScriptActive() const
 {
     return m_pScriptEngine && m_pScriptEngine->IsActive();

@@ -121,6 +121,9 @@ public:
 
     QTextDocument* GetOutputContent() const override { return &m_outputContent; }
     CTqString GetCommandWindowHistory() const override;
+    // The records of the commands run, oldest first: one list for the whole
+    // program, each record turning itself into a line of text.
+    const std::vector<CTqHistoryObject*>& GetHistory() const;
     CTqString& GetExecutionString() override { return m_executionString; }
     const CTqString& GetExecutionString() const { return m_executionString; }
 

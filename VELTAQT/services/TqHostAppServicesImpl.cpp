@@ -896,24 +896,6 @@ void writeLine(const QString& text)
         pServices->WriteLine(CTqString(text));
 }
 
-// The DWG version numbers of the file formats DXF names in $ACADVER.
-int dwgVersionOf(const OdString& acadVersion)
-{
-    static const struct
-    {
-        const wchar_t* name;
-        OdDb::DwgVersion version;
-    } kVersions[] = {{L"AC1009", OdDb::kDHL_1009}, {L"AC1015", OdDb::kDHL_1015},
-                     {L"AC1018", OdDb::kDHL_1018},
-                     {L"AC1021", OdDb::kDHL_1021}, {L"AC1024", OdDb::kDHL_1024},
-                     {L"AC1027", OdDb::kDHL_1027}, {L"AC1032", OdDb::kDHL_1032}};
-    for (const auto& known : kVersions) {
-        if (acadVersion.iCompare(known.name) == 0)
-            return known.version;
-    }
-    return 0;
-}
-
 // Holds undo recording off on a drawing for a repair of its own and gives
 // back what recording and the drawing's changed state were: a repair made
 // on reading or creating a drawing is not the user's to undo or to save.
@@ -951,7 +933,7 @@ void recordFile(OdDbDatabase* pDb, CTqFileData& record)
 {
     if (record.GetFileType() == CTqFileData::kDrawing || record.GetFileType() == CTqFileData::kDxf
         || record.GetFileType() == CTqFileData::kStandards)
-        record.SetDwgVersion(dwgVersionOf(pDb->originalFileVersion()));
+        record.SetDwgVersion(pDb->originalFileVersion());
     OdRxSystemServices* pSystem = odrxSystemServices();
     const bool bWritable = pSystem && !record.GetFileName().isEmpty()
         && pSystem->accessFile(record.GetFileName(), Oda::kFileWrite);
@@ -1256,7 +1238,7 @@ OdDbDatabasePtr CTqHostAppServicesImpl::recoverFile(OdStreamBuf* pStreamBuf,
     if (pDb.isNull())
         return pDb;
     if (auto* pProgramDb = dynamic_cast<CTqDatabase*>(pDb.get())) {
-        record.SetDwgVersion(dwgVersionOf(pDb->originalFileVersion()));
+        record.SetDwgVersion(pDb->originalFileVersion());
         pProgramDb->SetFileData(record);
         // Drawings of the oldest versions take the plot-style mode of the
         // program's policy.

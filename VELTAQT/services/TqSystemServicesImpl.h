@@ -144,6 +144,18 @@ public:
     // entered.
     void ExitApplication(int code) override;
     bool IsApplicationExiting() override { return m_bExiting; }
+    // The program is crashing: once per process, offers for each open
+    // drawing to save a recovery copy beside it ("<name>_recover_<date>");
+    // GUI thread only (it asks with message boxes).
+    void SaveEmergency();
+    // Lets the next SaveEmergency of this process act again; for tests.
+    static void ResetSaveEmergency() { s_bEmergencySaveDone = false; }
+    // The name a recovery copy of fileName gets in folder (ending with a
+    // separator) on date, with extension: the first of "<base>_recover_
+    // <date>.<extension>", "<base>_recover_0_<date>.<extension>", ... that
+    // does not exist. The base name ends at the last dot.
+    static QString RecoveryName(const QString& folder, const QString& fileName,
+                                const QString& extension, const QString& date);
     // The code the last accepted ExitApplication asked for; 0 before one.
     int GetExitCode() const { return m_nExitCode; }
     CTqNetworkAccessManager* GetTqNetworkAccessManager() override
@@ -413,6 +425,7 @@ private:
     // TODO(network): the network access manager.
     CTqNetworkAccessManager* m_pNetworkAccessManager = nullptr;   // null until the network
     bool m_bExiting = false;
+    static bool s_bEmergencySaveDone;   // one emergency save per process
     int m_nExitCode = 0;
     bool m_bFileNameCacheEnabled = true;
     CTqString m_initialDirPath;

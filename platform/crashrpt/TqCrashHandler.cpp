@@ -1,5 +1,7 @@
 #include "TqCrashHandler.h"
 
+#include "TqCrashManager.h"
+
 #include <cstdio>
 
 CTqCrashHandler* CTqCrashHandler::instance()
@@ -11,7 +13,13 @@ CTqCrashHandler* CTqCrashHandler::instance()
 void CTqCrashHandler::raiseSignal(const QString& what)
 {
     ++m_nReports;
-    const QByteArray text = what.isEmpty() ? QByteArray("unknown error") : what.toLocal8Bit();
-    std::fprintf(stderr, "Plandrel: unexpected error: %s\n", text.constData());
+    const QString reason = what.isEmpty() ? QStringLiteral("unknown error") : what;
+    std::fprintf(stderr, "Plandrel: unexpected error: %s\n", reason.toLocal8Bit().constData());
     std::fflush(stderr);
+    const QString folder = GetCrashManager()->report(QStringLiteral("unexpected error: ") + reason);
+    if (!folder.isEmpty()) {
+        std::fprintf(stderr, "Plandrel: crash report written to %s\n",
+                     folder.toLocal8Bit().constData());
+        std::fflush(stderr);
+    }
 }

@@ -4,9 +4,10 @@
 
 #include <QString>
 
-// Reports an unexpected error the program caught and carried on from. This
-// build collects no crash data and sends nothing: the report is a line on
-// standard error, and the count lets a test see that one was made.
+// Reports an unexpected error the program caught and carried on from: a
+// line on standard error and, when the crash reporter is installed, a
+// report made on purpose (the program's crash callback runs first). The
+// count lets a test see that one was made.
 class TQ_EXPORT CTqCrashHandler
 {
 public:

@@ -2,6 +2,8 @@
 
 #include <kit/TqExport.h>
 
+#include <QString>
+
 class CTqCIPDataStore;
 
 // The usage-data collector. This product collects nothing, so GetTqCIP() is
@@ -14,6 +16,9 @@ public:
 
     // The store entries go to; null when the collector keeps none.
     virtual CTqCIPDataStore* GetDataStore() = 0;
+    // What a crash report carries of the collector (its user's id, say);
+    // empty when it has nothing to add.
+    virtual QString GetCrashReportText() const { return QString(); }
 };
 
 // Null unless a collector was set; setting does not take ownership.

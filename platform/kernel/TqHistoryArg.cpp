@@ -1,5 +1,7 @@
 #include "TqHistoryArg.h"
 
+#include "TqUtils.h"
+
 #include <utility>
 
 CTqHistoryArg* CTqHistoryArg::Create(const OdResBufPtr& pValue)
@@ -15,4 +17,12 @@ CTqHistoryArg* CTqHistoryArg::Create(const OdResBufPtr& pValue)
 
 CTqHistoryArg::CTqHistoryArg(OdResBufPtr pValue) : m_pValue(std::move(pValue))
 {
+}
+
+CTqString CTqHistoryArg::ConvertToString(const CTqUnitsFormatter* pFormatter) const
+{
+    CTqString text;
+    if (m_pValue.isNull() || CTqUtils::ConvertToString(text, m_pValue.get(), pFormatter) != 5100)
+        return CTqString(L"nil");
+    return text;
 }

@@ -16,6 +16,10 @@ public:
 
     const OdResBufPtr& GetValue() const { return m_pValue; }
 
+    // The value as the command line shows it; "nil" for an argument
+    // without one.
+    CTqString ConvertToString(const CTqUnitsFormatter* pFormatter) const override;
+
 private:
     explicit CTqHistoryArg(OdResBufPtr pValue);
 

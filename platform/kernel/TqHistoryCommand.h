@@ -18,6 +18,12 @@ public:
     const CTqString& GetGlobalName() const { return m_globalName; }
     int GetFlags() const { return m_nFlags; }
 
+    // The name the command was typed as (else its global name) and then,
+    // space-separated, its arguments and the commands run inside it, each
+    // of those in parentheses: "LINE 0,0 ('ZOOM E) 10,0". A text record
+    // (no names) is its text alone.
+    CTqString ConvertToString(const CTqUnitsFormatter* pFormatter) const override;
+
 private:
     CTqHistoryCommand(const CTqString& localName, const CTqString& globalName, int flags);
 

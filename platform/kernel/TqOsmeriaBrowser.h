@@ -26,8 +26,15 @@ public:
     // cloud file.
     bool StorageHasFile(const QString& name) const;
 
+    // The program is crashing: the local copies may hold changes the
+    // storage never received, so they are no longer taken as the storage's
+    // files (the next session must compare them first).
+    void ApplicationCrashed() { m_bCrashed = true; }
+    bool HasCrashed() const { return m_bCrashed; }
+
 private:
     std::map<QByteArray, QString> m_localCopies;   // identifier -> local path
+    bool m_bCrashed = false;
 };
 
 // Null while there is no cloud storage.

@@ -5,6 +5,7 @@
 #include "TqResult.h"
 #include "TqSystemServices.h"
 
+#include <kit/OdDbDatabase.h>
 #include <kit/OdDxfCode.h>
 
 #include <QCoreApplication>
@@ -323,4 +324,26 @@ double CTqUtils::dpiFactor()
 void CTqUtils::SetDpiFactor(double factor)
 {
     s_dpiFactor.store(factor > 0.0 ? factor : 0.0);
+}
+
+QString CTqUtils::getDWGVersion(int version, bool bWithCode)
+{
+    static const struct
+    {
+        int number;
+        const char* release;
+        const char* code;
+    } kReleases[] = {{OdDb::kDHL_1032, "R2018", "AC1032"}, {OdDb::kDHL_1027, "R2013", "AC1027"},
+                     {OdDb::kDHL_1024, "R2010", "AC1024"}, {OdDb::kDHL_1021, "R2007", "AC1021"},
+                     {OdDb::kDHL_1018, "R2004", "AC1018"}, {OdDb::kDHL_1015, "R2000", "AC1015"},
+                     {OdDb::kDHL_1009, "R12", "AC1009"}};
+    for (const auto& release : kReleases) {
+        if (release.number != version)
+            continue;
+        QString text = QString::fromLatin1(release.release);
+        if (bWithCode)
+            text += QStringLiteral(" (%1)").arg(QLatin1String(release.code));
+        return text;
+    }
+    return QString();
 }

@@ -105,6 +105,12 @@ public:
     // scheme's highlight, so it reads on both schemes.
     static CTqString getKwdDefaultColor();
 
+    // The release a file version number (OdDb::DwgVersion) belongs to, as
+    // the save commands name it ("R2018"), followed by the file's own
+    // version code when bWithCode ("R2018 (AC1032)"); empty for a number
+    // that is no file version the kit knows.
+    static QString getDWGVersion(int version, bool bWithCode);
+
     // The screen's scale: the primary screen's device pixel ratio, 1 without
     // a screen, or what SetDpiFactor set (0 goes back to the screen's).
     static double dpiFactor();

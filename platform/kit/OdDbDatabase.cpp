@@ -500,9 +500,34 @@ OdString OdDbDatabase::getFilename() const
     return m_fileName;
 }
 
-OdString OdDbDatabase::originalFileVersion() const
+namespace {
+
+// The file versions the kit reads and writes, newest first, by the name
+// $ACADVER gives each.
+struct FileVersionName
 {
-    return m_pDxfSource ? m_pDxfSource->version : OdString();
+    OdDb::DwgVersion number;
+    const OdChar* name;
+};
+constexpr FileVersionName kFileVersions[] = {
+    {OdDb::kDHL_1032, L"AC1032"}, {OdDb::kDHL_1027, L"AC1027"}, {OdDb::kDHL_1024, L"AC1024"},
+    {OdDb::kDHL_1021, L"AC1021"}, {OdDb::kDHL_1018, L"AC1018"}, {OdDb::kDHL_1015, L"AC1015"},
+    {OdDb::kDHL_1009, L"AC1009"}};
+
+OdDb::DwgVersion fileVersionNamed(const OdString& acadVersion)
+{
+    for (const FileVersionName& entry : kFileVersions) {
+        if (acadVersion.iCompare(entry.name) == 0)
+            return entry.number;
+    }
+    return OdDb::kDHL_Unknown;
+}
+
+} // namespace
+
+OdDb::DwgVersion OdDbDatabase::originalFileVersion() const
+{
+    return m_pDxfSource ? fileVersionNamed(m_pDxfSource->version) : OdDb::kDHL_Unknown;
 }
 
 void OdDbDatabase::writeFile(OdStreamBuf* pStreamBuf, OdDb::SaveType fileType,
@@ -529,22 +554,14 @@ void OdDbDatabase::writeFile(OdStreamBuf* pStreamBuf, OdDb::SaveType fileType,
         text.format(L"files of save type %d cannot be written: ", static_cast<int>(fileType));
         throw OdError(eUnsupportedFileFormat, text + actualName);
     }
-    static const struct
-    {
-        int number;
-        const OdChar* name;
-    } versions[] = {{OdDb::kDHL_1032, L"AC1032"}, {OdDb::kDHL_1027, L"AC1027"},
-                    {OdDb::kDHL_1024, L"AC1024"}, {OdDb::kDHL_1021, L"AC1021"},
-                    {OdDb::kDHL_1018, L"AC1018"}, {OdDb::kDHL_1015, L"AC1015"},
-                    {OdDb::kDHL_1009, L"AC1009"}};
-    const OdChar* version = nullptr;
-    for (const auto& entry : versions) {
+    const FileVersionName* pVersion = nullptr;
+    for (const FileVersionName& entry : kFileVersions) {
         if (fileVersion >= entry.number) {
-            version = entry.name;
+            pVersion = &entry;
             break;
         }
     }
-    if (!version) {
+    if (!pVersion) {
         OdString text;
         text.format(L"DXF files of version %d cannot be written", static_cast<int>(fileVersion));
         throw OdError(eUnsupportedDwgVersion, text);
@@ -563,14 +580,17 @@ void OdDbDatabase::writeFile(OdStreamBuf* pStreamBuf, OdDb::SaveType fileType,
             updateSpaceExt(getModelSpaceId(), L"EXTMIN", L"EXTMAX");
         if (bChanged || !holdsExtents(L"PEXTMIN", L"PEXTMAX"))
             updateSpaceExt(getPaperSpaceId(), L"PEXTMIN", L"PEXTMAX");
-        OdDbDxfWriter::write(pStreamBuf, this, fileType == OdDb::kDxb, version, dxfPrecision);
+        OdDbDxfWriter::write(pStreamBuf, this, fileType == OdDb::kDxb, pVersion->name,
+                             dxfPrecision);
     } catch (...) {
         if (!pEditor.isNull())
             pEditor->fire_abortSave(this);
         throw;
     }
-    if (!actualName.isEmpty())
+    if (!actualName.isEmpty()) {
         m_fileName = actualName;
+        m_lastSavedAsVersion = pVersion->number;
+    }
     if (!pEditor.isNull())
         pEditor->fire_saveComplete(this, actualName);
 }
@@ -882,6 +902,7 @@ void OdDbDatabase::endAdopting(OdUInt64 handSeed, std::shared_ptr<const OdDbDxfS
     m_bUndoBlocked = false;
     m_pDxfSource = std::move(pSource);
     m_fileName = fileName;
+    m_lastSavedAsVersion = originalFileVersion();
     if (m_pDxfSource)
         completeHeaderRead(*m_pDxfSource);
 }

@@ -44,6 +44,7 @@ enum SaveType : int
 // version in $ACADVER.
 enum DwgVersion : int
 {
+    kDHL_Unknown = 0,   // no file version: a drawing not read or written yet
     kDHL_1009 = 16,     // AC1009 (R12)
     kDHL_1015 = 23,     // AC1015
     kDHL_1018 = 25,     // AC1018
@@ -227,9 +228,13 @@ public:
     // The thumbnail is not written (the kit keeps none).
     void writeFile(OdStreamBuf* pStreamBuf, OdDb::SaveType fileType, OdDb::DwgVersion fileVersion,
                    bool saveThumbnailImage = false, int dxfPrecision = 16);
-    // The $ACADVER a DXF file was read with; empty for a drawing not read
-    // from DXF.
-    OdString originalFileVersion() const;
+    // The version of the file the drawing was read from; kDHL_Unknown for
+    // a drawing not read from a file, or read from one whose $ACADVER names
+    // no version the kit knows.
+    OdDb::DwgVersion originalFileVersion() const;
+    // The version the drawing was last written to a file in, else the one
+    // it was read in; kDHL_Unknown when neither happened.
+    OdDb::DwgVersion lastSavedAsVersion() const { return m_lastSavedAsVersion; }
 
     // Typed header values used by callers.
     virtual OdString getMENUNAME() const;
@@ -548,6 +553,7 @@ private:
     // back as read; null for a drawing not read from DXF.
     std::shared_ptr<const OdDbDxfSource> m_pDxfSource;
     OdString m_fileName;
+    OdDb::DwgVersion m_lastSavedAsVersion = OdDb::kDHL_Unknown;
 };
 
 using OdDbDatabasePtr = OdSmartPtr<OdDbDatabase>;

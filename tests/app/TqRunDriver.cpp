@@ -11,10 +11,25 @@
 //      it, the lines "resources:" and "progress:" tell whether the run left
 //      its resources and its progress registered. As its loop starts, the
 //      line "painted:" lists the classes of the windows shown that paint.
+//   X  a crash: "X <answers> <drawings>..." starts with the drawings and,
+//      once all are open, empties the first drawing's file, makes the
+//      second's 1.5 MB long (the crash data give the sizes on disk), runs
+//      one command and faults. The emergency save's questions are answered
+//      by the letters of answers in turn (y yes, n no), its last box OK;
+//      after the crash callback, each box shown is printed ("box: <title> |
+//      <text>"), then "unused answers: <n>", and the process dies of the
+//      fault.
+#include "app/TqApplication.h"
 #include "app/TqStartup.h"
 #include "mainwindow/TqAppDataManager.h"
 
+#include <crashrpt/TqCrashManager.h>
 #include <kernel/TqAppDataProgress.h>
+#include <kernel/TqDatabase.h>
+#include <kernel/TqDocument.h>
+#include <kernel/TqFileData.h>
+#include <kernel/TqModalScript.h>
+#include <kernel/TqString.h>
 #include <kernel/TqDocumentManager.h>
 #include <kernel/TqResources.h>
 #include <kernel/TqSystemServices.h>
@@ -23,6 +38,8 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QFile>
+#include <QMessageBox>
 #include <QStringList>
 #include <QTimer>
 #include <QWidget>
@@ -82,6 +99,83 @@ void reportWindowsOnceStarted()
     pPoll->start(20);
 }
 
+// The program's crash callback, then what the emergency save showed.
+bool crashCallbackThenReport(void* pContext)
+{
+    CTqApplication::CrashCallback(pContext);
+    for (const CTqModalScript::CTqBox& box : CTqModalScript::Instance().Shown()) {
+        QString text = box.text;
+        text.replace(QLatin1Char('\n'), QLatin1String("\\n"));
+        std::printf("box: %s | %s\n", box.title.toLocal8Bit().constData(),
+                    text.toLocal8Bit().constData());
+    }
+    std::printf("unused answers: %d\n", CTqModalScript::Instance().PendingCount());
+    std::fflush(stdout);
+    return true;
+}
+
+// The reporter as the start installed it, with the callback above.
+void reportBoxesAfterTheCallback()
+{
+    CTqCrashManager* pReporter = GetCrashManager();
+    const QVariantList v = pReporter->installValues();
+    if (v.size() != 15)
+        return;
+    int options[CTqCrashManager::kOptionCount] = {};
+    const QVariantList optionValues = v[6].toList();
+    for (int i = 0; i < CTqCrashManager::kOptionCount && i < optionValues.size(); ++i)
+        options[i] = optionValues[i].toInt();
+    pReporter->install(v[0].toString(), v[1].toString(), crashCallbackThenReport,
+                       v[3].toString(), v[4].toString(), v[5].toString(), options, v[7].toInt(),
+                       v[8].toString(), v[9].toString(), v[10].toString(), v[11].toString(),
+                       v[12].toString(), v[13].toString(), v[14].toString());
+}
+
+void queueAnswers(const char* answers)
+{
+    CTqModalScript& script = CTqModalScript::Instance();
+    script.SetScripted(true);
+    for (const char* p = answers; *p; ++p) {
+        CTqModalScript::CTqAnswer answer;
+        answer.result = *p == 'y' ? QMessageBox::Yes : QMessageBox::No;
+        script.Queue(answer);
+    }
+    CTqModalScript::CTqAnswer done;
+    done.result = QMessageBox::Ok;
+    script.Queue(done);
+}
+
+void setFileSize(CTqDocument* pDocument, qint64 size)
+{
+    CTqDatabase* pDatabase = pDocument ? CTqDatabase::cast(pDocument->baseDatabase()).get() : nullptr;
+    if (!pDatabase)
+        return;
+    QFile file(pDatabase->GetFileData()->GetFileName().toQString());
+    if (file.open(QIODevice::ReadWrite))
+        file.resize(size);
+}
+
+// Once every drawing is open: the files' sizes, one command, the fault.
+void crashOnceOpen(int drawings, const char* answers)
+{
+    auto* pPoll = new QTimer(qApp);
+    QObject::connect(pPoll, &QTimer::timeout, qApp, [pPoll, drawings, answers] {
+        CTqSystemServices* pServices = GetTqSystemServices();
+        CTqDocumentManager* pDocuments = pServices ? pServices->GetTqDocumentManager() : nullptr;
+        if (!pDocuments || pDocuments->GetDocumentCount() < drawings)
+            return;
+        pPoll->stop();
+        setFileSize(pDocuments->GetDocumentByIndex(0), 0);
+        setFileSize(pDocuments->GetDocumentByIndex(1), 1572864);
+        pServices->SendStringToExecute(CTqString(L"_REDRAW "), nullptr);
+        queueAnswers(answers);
+        reportBoxesAfterTheCallback();
+        volatile int* volatile pNowhere = nullptr;
+        *pNowhere = 1;
+    });
+    pPoll->start(20);
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -98,12 +192,22 @@ int main(int argc, char** argv)
         outdated.flags = 0;          // out-dated: warn the user
         outdated.info = "Test driver 1.0";
         CTqDriverBlacklist::SetBlackList({outdated});
+    } else if (std::strcmp(argv[1], "X") == 0) {
+        if (argc < 3)
+            return 2;
     } else if (std::strcmp(argv[1], "W") != 0) {
         return 2;
     }
-    TqSetStartupObserver([](const char* step) {
+    const bool bCrash = std::strcmp(argv[1], "X") == 0;
+    const int drawings = bCrash ? argc - 3 : 0;
+    const char* answers = bCrash ? argv[2] : "";
+    TqSetStartupObserver([bCrash, drawings, answers](const char* step) {
         std::printf("%s\n", step);
         if (std::strcmp(step, "loop") == 0) {
+            if (bCrash) {
+                crashOnceOpen(drawings, answers);
+                return;
+            }
             reportPaintedWindows();
             reportWindowsOnceStarted();
         }
@@ -111,6 +215,8 @@ int main(int argc, char** argv)
     std::vector<char*> arguments{argv[0]};
     if (std::strcmp(argv[1], "W") == 0)
         arguments.insert(arguments.end(), argv + 2, argv + argc);
+    else if (bCrash)
+        arguments.insert(arguments.end(), argv + 3, argv + argc);
     const int code = TqRunApplication(static_cast<int>(arguments.size()), arguments.data());
     if (std::strcmp(argv[1], "W") == 0) {
         std::printf("resources: %s\n", GetTqResources() ? "registered" : "none");

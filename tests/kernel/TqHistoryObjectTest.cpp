@@ -40,3 +40,27 @@ TEST(CTqHistoryObject, TheTreeOwnsItsNodesAndANodeMovesToItsNewParent)
     // Freeing the root frees both children (a sanitizer or valgrind run
     // sees a leak or a double free).
 }
+
+// What a crash report lists of a command run: its name as typed, its
+// arguments as the command line shows them, and what ran inside it.
+TEST(CTqHistoryObject, ARecordIsOneLineOfItsNameArgumentsAndNestedCommands)
+{
+    std::unique_ptr<CTqHistoryCommand> pLine(CTqHistoryCommand::Create(L"LINIE", L"_LINE", 0));
+    OdResBufPtr pPoint = OdResBuf::newRb(OdResBuf::kRtPoint3d);
+    pPoint->setPoint3d(OdGePoint3d(0, 0.5, 0));
+    pLine->AddChild(CTqHistoryArg::Create(pPoint));
+    CTqHistoryCommand* pZoom = CTqHistoryCommand::Create(CTqString(), L"_ZOOM", 0);
+    OdResBufPtr pKeyword = OdResBuf::newRb(OdResBuf::kRtString);
+    pKeyword->setString(L"E");
+    pZoom->AddChild(CTqHistoryArg::Create(pKeyword));
+    pLine->AddChild(pZoom);
+    pLine->AddChild(CTqHistoryArg::Create(OdResBufPtr()));
+    EXPECT_EQ(pLine->ConvertToString(nullptr).toUtf8(), "LINIE 0,0.5,0 (_ZOOM E) nil");
+
+    // A text the user typed is kept as the argument of a nameless record.
+    std::unique_ptr<CTqHistoryCommand> pText(CTqHistoryCommand::Create(CTqString(), CTqString(), -1));
+    OdResBufPtr pExpression = OdResBuf::newRb(5005);
+    pExpression->setString(L"(setq a 1)");
+    pText->AddChild(CTqHistoryArg::Create(pExpression));
+    EXPECT_EQ(pText->ConvertToString(nullptr).toUtf8(), "(setq a 1)");
+}

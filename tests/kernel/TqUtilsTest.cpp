@@ -2,6 +2,7 @@
 
 #include <kernel/TqUtils.h>
 #include <kernel/TqUtilsResources.h>
+#include <kit/OdDbDatabase.h>
 
 #include <QCoreApplication>
 #include <QDir>
@@ -185,4 +186,12 @@ TEST(CTqUtils, AnglesConvertByTheirUnitsAndSnapModesToOSMODEBits)
     EXPECT_EQ(CTqUtils::ConvertToOSMODE(15), 16384);  // snapping off
     EXPECT_EQ(CTqUtils::ConvertToOSMODE(0), 0);
     EXPECT_EQ(CTqUtils::ConvertToOSMODE(16), 0);
+}
+
+TEST(CTqUtils, AFileVersionIsNamedByItsRelease)
+{
+    EXPECT_EQ(CTqUtils::getDWGVersion(OdDb::kDHL_1032, false), QStringLiteral("R2018"));
+    EXPECT_EQ(CTqUtils::getDWGVersion(OdDb::kDHL_1009, true), QStringLiteral("R12 (AC1009)"));
+    EXPECT_EQ(CTqUtils::getDWGVersion(OdDb::kDHL_Unknown, false), QString());
+    EXPECT_EQ(CTqUtils::getDWGVersion(17, true), QString()) << "no such file version";
 }

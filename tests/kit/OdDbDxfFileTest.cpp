@@ -269,13 +269,16 @@ TEST_F(DxfFile, FilesOfEzdxfOpenSaveAndReopenWithTheSameContentAndPassItsAudit)
         const OdDbSymbolTablePtr pLayers = OdDbSymbolTable::cast(pDb->getLayerTableId().openObject().get());
         EXPECT_FALSE(pLayers->getAt(L"Walls").isNull());
         EXPECT_FALSE(pLayers->getAt(L"Doors").isNull());
-        EXPECT_EQ(pDb->originalFileVersion(), OdString(L"AC1027"));
+        EXPECT_EQ(pDb->originalFileVersion(), OdDb::kDHL_1027);
+        EXPECT_EQ(pDb->lastSavedAsVersion(), OdDb::kDHL_1027) << "not saved yet: as read";
 
         for (const OdDb::SaveType type : {OdDb::kDxf, OdDb::kDxb}) {
             SCOPED_TRACE(type == OdDb::kDxf ? "saved as ASCII" : "saved as binary");
             const QString saved = path(type == OdDb::kDxf ? "saved.dxf" : "saved_binary.dxf");
             write(pDb.get(), saved, type);
             EXPECT_EQ(pDb->getFilename(), OdString(saved));
+            EXPECT_EQ(pDb->lastSavedAsVersion(), OdDb::kDHL_CURRENT);
+            EXPECT_EQ(pDb->originalFileVersion(), OdDb::kDHL_1027);
             OdDbDatabasePtr pAgain = read(saved);
             const Content again = contentOf(pAgain.get());
             EXPECT_TRUE(again == original) << differenceOf(original, again);

@@ -1,4 +1,5 @@
 #include "support/TestFolder.h"
+#include "support/TqFailingSaveOpener.h"
 #include "support/TqFakeOutputDevice.h"
 #include "support/TqPrinters.h"
 #include "support/TqProgramEditorReactor.h"
@@ -57,6 +58,7 @@
 #include <kit/OdRxDynamicLinker.h>
 #include <kit/OdRxModuleRegistry.h>
 #include <kit/OdRxOverrule.h>
+#include <kit/OdTimeStamp.h>
 #include <kit/OdWrFileBuf.h>
 #include <kit/TqDbExtension.h>
 #include <kit/TqRootExtension.h>
@@ -620,6 +622,173 @@ TEST_F(KitStartStop, ExitEndsTheRunningLoopWithItsCode)
 
     EXPECT_TRUE(m_hub.IsApplicationExiting());
     EXPECT_EQ(pReactor->m_events, QStringList({"beginQuit", "quitWillStart"}));
+}
+
+// The program crashing with drawings open: each is offered a recovery copy
+// beside it, named with the date.
+class EmergencySave : public KitStartStop
+{
+protected:
+    void SetUp() override
+    {
+        KitStartStop::SetUp();
+        CTqSystemServicesImpl::ResetSaveEmergency();
+        // 2019-03-25, noon universal time: the same day in every time zone
+        // a test machine keeps.
+        odSetClock([] { return OdInt64(1553515200) * 1000; });
+        Start();
+        m_hub.AddOutputDevice(&m_output);
+    }
+
+    void TearDown() override
+    {
+        TqSetSaveFileOpener(nullptr);
+        m_hub.RemoveOutputDevice(&m_output);
+        if (CTqDocumentManager* pDocuments = m_hub.GetTqDocumentManager())
+            pDocuments->Destroy();
+        odResetClock();
+        KitStartStop::TearDown();
+    }
+
+    // A new drawing saved as name in the project folder, then opened.
+    CTqDocument* Open(const QString& name)
+    {
+        const QString path = m_project.filePath(name);
+        OdWrFileBufPtr pFile = OdWrFileBuf::createObject(OdString(path));
+        m_hub.GetHostAppServices()->createDatabase(true, OdDb::kMetric)->writeFile(
+            pFile.get(), OdDb::kDxf, OdDb::kDHL_CURRENT);
+        pFile.release();
+        return m_hub.GetTqDocumentManager()->OpenDocument(CTqString(path), nullptr, 0, OdString());
+    }
+
+    static QString Question(const QString& recovery)
+    {
+        return QStringLiteral(
+                   "The program must close. Before the program closes, you can try to save "
+                   "changes in:\n\n%1\n\nAny changes that are saved are those prior to the "
+                   "last command you used.\n\nDo you want to try to save changes?")
+            .arg(QDir::toNativeSeparators(recovery));
+    }
+
+    static QStringList ShownTexts()
+    {
+        QStringList texts;
+        for (const CTqModalScript::CTqBox& box : CTqTestModalAnswers::Shown())
+            texts << box.title + QStringLiteral(" | ") + box.text;
+        return texts;
+    }
+
+    TestFolder m_project;
+    CTqFakeOutputDevice m_output;
+};
+
+TEST_F(EmergencySave, OnlyTheAcceptedDrawingIsSavedUnderTheFirstFreeNameAndReopens)
+{
+    ASSERT_NE(Open(QStringLiteral("site.dxf")), nullptr);
+    ASSERT_NE(Open(QStringLiteral("plan.dxf")), nullptr);
+    ASSERT_NE(Open(QStringLiteral("roof.dxf")), nullptr);
+    m_project.WriteFile(QStringLiteral("plan_recover_2019-03-25.dxf"), "taken");
+    const QString recovery = m_project.filePath(QStringLiteral("plan_recover_0_2019-03-25.dxf"));
+    CTqTestModalAnswers::AnswerButton(QMessageBox::No, QStringLiteral("Plandrel Alert"));
+    CTqTestModalAnswers::AnswerButton(QMessageBox::Yes, QStringLiteral("Plandrel Alert"));
+    CTqTestModalAnswers::AnswerButton(QMessageBox::No, QStringLiteral("Plandrel Alert"));
+    CTqTestModalAnswers::AnswerButton(QMessageBox::Ok, QStringLiteral("Plandrel Alert"));
+
+    m_hub.SaveEmergency();
+
+    const QString title = QStringLiteral("Plandrel Alert | ");
+    EXPECT_EQ(ShownTexts(),
+              QStringList({title + Question(m_project.filePath("site_recover_2019-03-25.dxf")),
+                           title + Question(recovery),
+                           title + Question(m_project.filePath("roof_recover_2019-03-25.dxf")),
+                           title + "Saving Completed. Plandrel will now create a crash report."}));
+    EXPECT_EQ(QDir(m_project.path()).entryList({"*_recover_*"}, QDir::Files),
+              QStringList({"plan_recover_0_2019-03-25.dxf", "plan_recover_2019-03-25.dxf"}));
+    OdDbDatabasePtr pCopy = m_hub.GetHostAppServices()->readFile(OdString(recovery));
+    EXPECT_FALSE(pCopy.isNull());
+
+    m_hub.SaveEmergency();
+    EXPECT_EQ(CTqTestModalAnswers::Shown().size(), 4U) << "a second call asks nothing";
+}
+
+TEST_F(EmergencySave, AllAnswersNoSaveNothingAndTellNothingMore)
+{
+    ASSERT_NE(Open(QStringLiteral("site.dxf")), nullptr);
+    ASSERT_NE(Open(QStringLiteral("plan.dxf")), nullptr);
+    CTqTestModalAnswers::AnswerButton(QMessageBox::No);
+    CTqTestModalAnswers::AnswerButton(QMessageBox::No);
+
+    m_hub.SaveEmergency();
+
+    EXPECT_EQ(CTqTestModalAnswers::Shown().size(), 2U);
+    EXPECT_TRUE(QDir(m_project.path()).entryList({"*_recover_*"}, QDir::Files).isEmpty());
+}
+
+// A copy that cannot be written is not reported as saved: the user learns
+// which one failed, and no completion follows when none was saved.
+TEST_F(EmergencySave, ACopyThatCannotBeWrittenIsReportedAndNothingIsSaidCompleted)
+{
+    ASSERT_NE(Open(QStringLiteral("plan.dxf")), nullptr);
+    CTqFailingSaveOpener cannotMake(CTqFailingSaveOpener::Failure::kCannotMake);
+    TqSetSaveFileOpener(&cannotMake);
+    const QString recovery =
+        QDir::toNativeSeparators(m_project.filePath("plan_recover_2019-03-25.dxf"));
+    CTqTestModalAnswers::AnswerButton(QMessageBox::Yes);
+    CTqTestModalAnswers::AnswerButton(QMessageBox::Ok);
+
+    m_hub.SaveEmergency();
+
+    const QStringList shown = ShownTexts();
+    ASSERT_EQ(shown.size(), 2);
+    EXPECT_EQ(shown[1], QStringLiteral("Plandrel Alert | The recovery copy %1 could not be saved.")
+                            .arg(recovery));
+    EXPECT_FALSE(QFileInfo::exists(recovery));
+}
+
+// The kit writes no DWG: the copy of a drawing kept as DWG is written as
+// DXF, and its name says so.
+TEST_F(EmergencySave, ADrawingOfAFormatTheKitCannotWriteIsSavedAsDxf)
+{
+    CTqDocument* pDocument = Open(QStringLiteral("plan.dxf"));
+    ASSERT_NE(pDocument, nullptr);
+    CTqFileData* pFileData = CTqDatabase::cast(pDocument->baseDatabase())->GetFileData();
+    pFileData->SetFileName(CTqString(m_project.filePath("plan.dwg")));
+    pFileData->SetFileType(CTqFileData::kDrawing);
+    CTqTestModalAnswers::AnswerButton(QMessageBox::Yes);
+    CTqTestModalAnswers::AnswerButton(QMessageBox::Ok);
+
+    m_hub.SaveEmergency();
+
+    const QString recovery = m_project.filePath("plan_recover_2019-03-25.dxf");
+    ASSERT_FALSE(CTqTestModalAnswers::Shown().empty());
+    EXPECT_EQ(CTqTestModalAnswers::Shown()[0].text, Question(recovery));
+    EXPECT_FALSE(m_hub.GetHostAppServices()->readFile(OdString(recovery)).isNull());
+}
+
+TEST(RecoveryName, TheBaseNameEndsAtTheLastDotAndTakenNamesAreNumbered)
+{
+    TestFolder folder;
+    const QString in = folder.path() + QLatin1Char('/');
+    folder.WriteFile(QStringLiteral("x_recover_2019-03-25.dxf"), "taken");
+    folder.WriteFile(QStringLiteral("x_recover_0_2019-03-25.dxf"), "taken");
+    const struct
+    {
+        const char* file;
+        const char* extension;
+        const char* expected;
+    } rows[] = {
+        {"plan.dxf", "dxf", "plan_recover_2019-03-25.dxf"},
+        {"a.b.dxf", "dxf", "a.b_recover_2019-03-25.dxf"},
+        {"notes", "", "notes_recover_2019-03-25"},
+        {"x.dxf", "dxf", "x_recover_1_2019-03-25.dxf"},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.file);
+        EXPECT_EQ(CTqSystemServicesImpl::RecoveryName(in, QString::fromLatin1(row.file),
+                                                      QString::fromLatin1(row.extension),
+                                                      QStringLiteral("2019-03-25")),
+                  in + QString::fromLatin1(row.expected));
+    }
 }
 
 // Looks at the overrules of 3D solids when the kit's stop unloads its last

@@ -8,12 +8,16 @@ namespace Qtitan {
 
 // The kit's Office style: a colour theme by number and three switches that
 // say which parts of the interface the style leaves to the base look. The
-// stand-in keeps them for the application style to read; the drawing is
-// the base style's.
+// drawing is the base style's; theme kDarkTheme gives it dark colours
+// through the palette the application is polished with, every other theme
+// leaves the base look as it is.
 class TQ_EXPORT OfficeStyle : public CommonStyle
 {
     Q_OBJECT
 public:
+    // The dark theme: dark panels and buttons, light text.
+    static constexpr int kDarkTheme = 17;
+
     OfficeStyle();
     ~OfficeStyle() override;
 
@@ -29,6 +33,15 @@ public:
     // Title bars of document sub-windows keep the base look.
     bool isMDIWindowTitleIgnored() const { return m_bMDIWindowTitleIgnored; }
     void setMDIWindowTitleIgnored(bool bIgnored) { m_bMDIWindowTitleIgnored = bIgnored; }
+
+    // The colours of the dark theme, for every colour group.
+    static QPalette darkPalette();
+
+    using CommonStyle::polish;
+    // Qt polishes the application's palette with this when the style is
+    // installed: in the dark theme the palette becomes darkPalette(), and
+    // goes back to the base's when another style replaces this one.
+    void polish(QPalette& palette) override;
 
     SubControl hitTestComplexControl(ComplexControl control,
                                      const QStyleOptionComplex* pOption, const QPoint& position,

@@ -11,7 +11,10 @@
 #include <kernel/TqDatabase.h>
 #include <kernel/TqDocument.h>
 #include <kernel/TqLispString.h>
+#include <kernel/TqMainFrame.h>
 #include <kernel/TqSystemServices.h>
+
+#include <macos/TqUIMenuMac.h>
 
 #include <QDir>
 #include <QFile>
@@ -239,10 +242,15 @@ void CTqApplicationsImpl::ExecuteDocumentStartup(CTqDocument* pDocument)
     }
 
     if (!bHidden) {
-        if (CTqApplicationsImpl* pList = pServices ? pServices->GetTqApplicationsImpl() : nullptr) {
+        CTqApplicationsImpl* pList = pServices ? pServices->GetTqApplicationsImpl() : nullptr;
+        if (pList)
             pList->LoadModules(pDocument, kLispFile, kStartup);
-            // TODO(application menu): the application menu's hidden menu goes
-            // into the main window's menu bar here.
+        // The application menu's hidden menu joins the main window's bar
+        // once per bar; a later drawing finds it there already. It needs no
+        // add-in list: the program runs without one until add-ins load.
+        if (CTqMainFrame* pFrame = GetTqMainFrame())
+            CTqUIMenuMac::instance()->installMenuShadow(pFrame->GetMenuBar());
+        if (pList) {
             pList->LoadStartupRx(pDatabase);
             pList->LoadModules(pDocument, kKitModule, kLoad);
         }

@@ -24,6 +24,8 @@
 #include <kit/OdRxClass.h>
 #include <kit/OdRxDictionary.h>
 
+#include <macos/TqUIImplEventHandler.h>
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -246,9 +248,9 @@ bool CTqSystemServicesImpl::userBreak()
         m_bUserBreak = false;
         return true;
     }
-    // TODO(user-input monitor): its UserBreak test answers here; it reports
-    // no break on this system.
-    return false;
+    // The Esc of a running expression sets the flag above; the system's own
+    // break, where it has one, comes through here.
+    return UserBreak() != 0;
 }
 
 bool CTqSystemServicesImpl::DoVerb(const OdDbObjectId& /*objectId*/)

@@ -4,7 +4,10 @@
 #include <kernel/TqDialog.h>
 #include <kernel/TqMainFrame.h>
 #include <kernel/TqMessageBox.h>
+#include <kernel/TqResources.h>
 #include <kernel/TqResult.h>
+
+#include <macos/TqUIMenuMac.h>
 
 #include <ui/TqFileDialog.h>
 
@@ -165,6 +168,15 @@ namespace {
 // The disables that wait for their enable; one count for the program.
 unsigned s_nDisableUI = 0;
 
+// Whether the run is an embedded control: kit start records it in the
+// kernel's resources, the one place of the application's switches the hub
+// reaches.
+bool runsEmbedded()
+{
+    const CTqResources* pResources = GetTqResources();
+    return pResources && pResources->IsActiveXAdmitted();
+}
+
 } // namespace
 
 unsigned CTqSystemServicesImpl::GetDisableUICount()
@@ -187,9 +199,12 @@ void CTqSystemServicesImpl::DisableUI(bool bDisable, bool bIncludeCommandWindow,
         if (m_parts.enableDocks)
             m_parts.enableDocks(!bDisable, bIncludeCommandWindow);
         // TODO(toolbars): the customisation's toolbars follow.
+        // The menus are off while nothing, the command window included, may
+        // be used; an embedded control's menus belong to its host.
+        if (!runsEmbedded())
+            CTqUIMenuMac::instance()->setMenusDisabled(bDisable && bIncludeCommandWindow);
         // TODO(customization): the user-interface manager blocks the
-        // application menu's actions (there is no native menu to switch off
-        // on this system).
+        // application menu's actions as well.
         // TODO(document windows): the active drawing's sheet tabs follow.
     }
     if (bDisable)

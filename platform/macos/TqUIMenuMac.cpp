@@ -1,5 +1,7 @@
 #include "TqUIMenuMac.h"
 
+#include "TqUIMenuMacNative.h"
+
 #include <kernel/TqString.h>
 #include <kernel/TqSystemServices.h>
 
@@ -53,7 +55,9 @@ void CTqUIMenuMac::installMenuShadow(QMenuBar* pBar)
         m_pMenu->addAction(m_pAbout);
         m_pMenu->addAction(m_pQuit);
         // Its actions matter, not a menu-bar item of its own.
-        m_pMenu->menuAction()->setVisible(false);
+        CTqUIMenuMacNative* pNative = CTqUIMenuMacNative::instance();
+        pNative->setMenuShadow(m_pMenu);
+        pNative->hideMenuShadow(true);
     }
     pBar->addMenu(m_pMenu);
 }
@@ -69,6 +73,11 @@ QAction* CTqUIMenuMac::getAction(enumLinkedAction action) const
         return m_pPreferences;
     }
     return nullptr;
+}
+
+bool CTqUIMenuMac::isMacMenuVisible() const
+{
+    return CTqUIMenuMacNative::instance()->isMacMenuVisible();
 }
 
 void CTqUIMenuMac::setBlockAppleMenuActions(bool bBlock)

@@ -29,6 +29,9 @@ public:
     QMenu* menuShadow() const { return m_pMenu; }
     QAction* getAction(enumLinkedAction action) const;   // null for any other value
 
+    // Whether the application menu can be seen at all.
+    bool isMacMenuVisible() const;
+
     void setBlockAppleMenuActions(bool bBlock);
     void setMenusDisabled(bool bDisabled) { m_bMenusDisabled = bDisabled; }
     bool areMenusDisabled() const { return m_bMenusDisabled; }

@@ -3,6 +3,7 @@
 #include "support/TqDocumentParts.h"
 #include "support/TqPrinters.h"
 #include "support/TqProgramContext.h"
+#include "support/TqScopedMainWindow.h"
 
 #include <app/TqApplicationsImpl.h>
 #include <mainwindow/TqStartupSwitches.h>
@@ -13,9 +14,15 @@
 #include <kernel/TqDocument.h>
 #include <kernel/TqDocumentStartup.h>
 #include <kernel/TqLispString.h>
+#include <kernel/TqMainFrame.h>
+
+#include <macos/TqUIMenuMac.h>
 
 #include <QDir>
+#include <QAction>
 #include <QFile>
+#include <QMenu>
+#include <QMenuBar>
 #include <QStringList>
 
 #include <iterator>
@@ -141,6 +148,44 @@ TEST_F(TqDocumentStartupTest, TwoDrawingsRunTheStartupScriptOnlyForTheFirst)
     CTqDocument* pSecond = m_pManager->NewDocument(CTqString(), 1, OdString(), CTqString());
     ASSERT_NE(pSecond, nullptr);
     EXPECT_EQ(ScriptSends().size(), 1);
+}
+
+// The application menu's hidden menu joins the main window's bar with the
+// first drawing, its item hidden and its Quit reachable; later drawings find
+// it there and add no second item, also in a main window made later, which
+// borrows the same bar.
+TEST_F(TqDocumentStartupTest, TheApplicationMenuJoinsTheMainWindowsBarOnce)
+{
+    CTqUIMenuMac* pMenus = CTqUIMenuMac::instance();
+    auto shadowItems = [pMenus](QMenuBar* pBar) {
+        QMenu* pShadow = pMenus->menuShadow();
+        return pShadow ? pBar->actions().count(pShadow->menuAction()) : 0;
+    };
+    struct Row
+    {
+        const char* why;
+        int nItemsBefore;
+    };
+    const Row rows[] = {{"the first main window", 0}, {"a main window in its place", 1}};
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.why);
+        TqScopedMainWindow mainWindow;
+        QMenuBar* pBar = mainWindow.Frame()->GetMenuBar();
+        ASSERT_NE(pBar, nullptr);
+        ASSERT_EQ(GetTqMainFrame(), mainWindow.Frame());
+        EXPECT_EQ(shadowItems(pBar), row.nItemsBefore);
+
+        for (int nDrawing = 1; nDrawing <= 2; ++nDrawing) {
+            SCOPED_TRACE(nDrawing);
+            ASSERT_NE(m_pManager->NewDocument(CTqString(), 1, OdString(), CTqString()), nullptr);
+            EXPECT_EQ(shadowItems(pBar), 1);
+        }
+        QMenu* pShadow = pMenus->menuShadow();
+        ASSERT_NE(pShadow, nullptr);
+        EXPECT_FALSE(pShadow->menuAction()->isVisible());
+        EXPECT_TRUE(pShadow->actions().contains(pMenus->getAction(CTqUIMenuMac::kQuit)));
+        m_pManager->Destroy();
+    }
 }
 
 // A hidden start runs the script and nothing else: no LISP start-up, no

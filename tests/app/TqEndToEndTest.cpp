@@ -151,3 +151,21 @@ TEST(PlandrelEndToEnd, TheFirstStartReportsItsUserDataBuildToItsProgress)
     EXPECT_TRUE(lines.contains("progress: none")) << run.out.toStdString();
     EXPECT_EQ(lines.back(), "exit 0") << run.out.toStdString();
 }
+
+// Quit of the application menu, chosen while a command waits for a point,
+// cancels the command and ends the program: every drawing closes and the
+// run ends with code 0. The menu sits hidden in the main window's bar.
+TEST(PlandrelEndToEnd, QuitChosenDuringACommandCancelsItAndEndsTheProgram)
+{
+    Sandbox sandbox;
+    QProcess process;
+    process.setProcessEnvironment(sandbox.ScreenEnvironment());
+    process.setWorkingDirectory(sandbox.Path("work"));
+    process.start(QStringLiteral(TQ_TEST_BIN_DIR "/TqQuitDriver"), QStringList{});
+    const ProgramRun run = Sandbox::Finish(process);
+    ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+    const QStringList lines = run.OutLines();
+    const QStringList expected{"menu: 1 hidden", "quit: chosen while waiting", "command: ended",
+                               "exiting: yes", "drawings: 0", "exit 0"};
+    EXPECT_EQ(lines, expected) << run.out.toStdString() << run.err.toStdString();
+}

@@ -7,9 +7,12 @@
 #include <kit/OdResBuf.h>
 
 #include <QAction>
+#include <QApplication>
+#include <QEvent>
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPalette>
 
 #include <memory>
 
@@ -80,4 +83,110 @@ TEST(TqUIMenuMacNativeTest, HiddenStartKeepsTheWindowOutOfSight)
     CTqUIMenuMacNative::instance()->hideApp(&window);
     EXPECT_FALSE(window.isVisible());
     CTqUIMenuMacNative::instance()->hideApp(nullptr);   // nothing to hide
+}
+
+// The shadow menu's item in the bar can be shown and hidden again through
+// the window services; its actions stay in it either way.
+TEST(TqUIMenuMacNativeTest, TheShadowMenusItemHidesAndShows)
+{
+    auto pBar = std::make_unique<QMenuBar>();
+    CTqUIMenuMac* pMenus = CTqUIMenuMac::instance();
+    pMenus->installMenuShadow(pBar.get());
+    QMenu* pShadow = pMenus->menuShadow();
+    ASSERT_NE(pShadow, nullptr);
+    ASSERT_FALSE(pShadow->menuAction()->isVisible()) << "hidden when it is made";
+
+    CTqUIMenuMacNative* pNative = CTqUIMenuMacNative::instance();
+    pNative->hideMenuShadow(false);
+    EXPECT_TRUE(pShadow->menuAction()->isVisible());
+    pNative->hideMenuShadow(true);
+    EXPECT_FALSE(pShadow->menuAction()->isVisible());
+    EXPECT_EQ(pShadow->actions().size(), 3);
+
+    // Gone with its bar: the services forget it.
+    pBar.reset();
+    pNative->hideMenuShadow(false);
+}
+
+// The help menu is the main window's menu of the title given the first time
+// one is found; titles that read "help" belong to the desktop and are
+// passed over.
+TEST(TqUIMenuMacNativeTest, TheFirstMenuFoundUnderAnotherTitleBecomesTheHelpMenu)
+{
+    QMainWindow window;
+    QMenu* pFile = window.menuBar()->addMenu(QStringLiteral("&File"));
+    QMenu* pHelp = window.menuBar()->addMenu(QStringLiteral("&Help"));
+    QMenu* pQuestions = window.menuBar()->addMenu(QStringLiteral("&Questions"));
+    ASSERT_NE(pFile, nullptr);
+    ASSERT_NE(pHelp, nullptr);
+    CTqUIMenuMacNative* pNative = CTqUIMenuMacNative::instance();
+    ASSERT_EQ(pNative->helpMenu(), nullptr);
+
+    for (const char* title : {"help", "&Help", "HELP", "&HELP", "No such menu"}) {
+        SCOPED_TRACE(title);
+        pNative->setHelpMenu(QString::fromLatin1(title));
+        EXPECT_EQ(pNative->helpMenu(), nullptr);
+    }
+    pNative->setHelpMenu(QStringLiteral("&Questions"));
+    EXPECT_EQ(pNative->helpMenu(), pQuestions);
+    pNative->setHelpMenu(QStringLiteral("&File"));
+    EXPECT_EQ(pNative->helpMenu(), pQuestions) << "the first one found stays";
+}
+
+// Full screen is a state asked for, not a toggle: asking twice changes the
+// window once, and asking for the state it has changes nothing.
+TEST(TqUIMenuMacNativeTest, FullScreenAskedTwiceChangesTheWindowOnce)
+{
+    class StateCountingWindow : public QMainWindow
+    {
+    public:
+        int m_nChanges = 0;
+
+    protected:
+        void changeEvent(QEvent* pEvent) override
+        {
+            if (pEvent->type() == QEvent::WindowStateChange)
+                ++m_nChanges;
+            QMainWindow::changeEvent(pEvent);
+        }
+    };
+    StateCountingWindow window;
+    window.show();
+    CTqUIMenuMacNative* pNative = CTqUIMenuMacNative::instance();
+
+    pNative->fullscreen(&window, false);
+    EXPECT_EQ(window.m_nChanges, 0);
+    pNative->fullscreen(&window, true);
+    pNative->fullscreen(&window, true);
+    EXPECT_TRUE(window.isFullScreen());
+    EXPECT_TRUE(window.windowState() & Qt::WindowFullScreen);
+    EXPECT_EQ(window.m_nChanges, 1);
+
+    QWidget& widget = window;
+    pNative->fullscreen(widget, false);
+    pNative->fullscreen(widget, false);
+    EXPECT_FALSE(window.isFullScreen());
+    EXPECT_EQ(window.m_nChanges, 2);
+    pNative->fullscreen(nullptr, true);   // no window: nothing
+}
+
+// Dark when the application's window colour is darker than the middle.
+TEST(TqUIMenuMacNativeTest, TheDesktopIsDarkWhenTheWindowColourIs)
+{
+    const QPalette saved = QApplication::palette();
+    struct Row { QColor window; bool bDark; };
+    const Row rows[] = {
+        {QColor(30, 30, 30), true},
+        {QColor(127, 127, 127), true},
+        {QColor(128, 128, 128), false},
+        {QColor(240, 240, 240), false},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.window.name().toStdString());
+        QPalette palette = saved;
+        palette.setColor(QPalette::Window, row.window);
+        QApplication::setPalette(palette);
+        EXPECT_EQ(CTqUIMenuMacNative::IsAppleInterfaceStyleDark(), row.bDark);
+    }
+    QApplication::setPalette(saved);
 }

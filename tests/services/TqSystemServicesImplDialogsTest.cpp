@@ -1,9 +1,12 @@
+#include "support/TestFolder.h"
 #include "support/TqPrinters.h"
 #include "support/TqTestModalAnswers.h"
 
 #include "services/TqSystemServicesImpl.h"
 
 #include <kernel/TqMessageBox.h>
+#include <kernel/TqResourcesImpl.h>
+#include <macos/TqUIMenuMac.h>
 #include <ui/TqFileDialog.h>
 
 #include <QPushButton>
@@ -148,6 +151,74 @@ TEST(HubFileDialog, TheLibrarysAnswerPassesThrough)
     EXPECT_EQ(names[1].toQString(), QStringLiteral("/d/b.dwg"));
 
     CTqFileDialog::Destroy();
+}
+
+// The menus are off while the whole interface is, the command window
+// included; they change only where the interface does (the first disable
+// and its matching enable), never in the calls nested between.
+TEST(HubDisableUI, MenusFollowTheOutermostDisableThatIncludesTheCommandWindow)
+{
+    CTqSystemServicesImpl hub;
+    CTqUIMenuMac* pMenus = CTqUIMenuMac::instance();
+    ASSERT_EQ(CTqSystemServicesImpl::GetDisableUICount(), 0u);
+    pMenus->setMenusDisabled(false);
+
+    struct Step
+    {
+        const char* why;
+        bool bDisable;
+        bool bIncludeCommandWindow;
+        bool bMenusDisabled;   // afterwards
+    };
+    const Step steps[] = {
+        {"an enable without a disable", false, true, false},
+        {"the outer disable, command window included", true, true, true},
+        {"a nested disable without it", true, false, true},
+        {"a nested disable with it", true, true, true},
+        {"a nested enable", false, false, true},
+        {"a nested enable with it", false, true, true},
+        {"the matching enable", false, false, false},
+        {"a disable that leaves the command window", true, false, false},
+        {"a nested disable with the command window", true, true, false},
+        {"a nested enable", false, true, false},
+        {"its enable", false, false, false},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.why);
+        hub.DisableUI(step.bDisable, step.bIncludeCommandWindow, false);
+        EXPECT_EQ(pMenus->areMenusDisabled(), step.bMenusDisabled);
+    }
+    EXPECT_EQ(CTqSystemServicesImpl::GetDisableUICount(), 0u);
+
+    // Whoever disabled them last, the outer change of the interface decides.
+    pMenus->setMenusDisabled(true);
+    hub.DisableUI(true, false, false);
+    EXPECT_FALSE(pMenus->areMenusDisabled());
+    hub.DisableUI(false, false, false);
+}
+
+// An embedded control's menus belong to its host: the interface's changes
+// leave them as they are.
+TEST(HubDisableUI, AnEmbeddedControlLeavesTheMenusAlone)
+{
+    TestFolder folder;
+    CTqResourcesImpl resources(folder.path());
+    resources.SetActiveXAdmitted(true);
+    SetTqResources(&resources);
+    CTqSystemServicesImpl hub;
+    CTqUIMenuMac* pMenus = CTqUIMenuMac::instance();
+    ASSERT_EQ(CTqSystemServicesImpl::GetDisableUICount(), 0u);
+
+    for (bool bBefore : {false, true}) {
+        SCOPED_TRACE(bBefore ? "disabled before" : "enabled before");
+        pMenus->setMenusDisabled(bBefore);
+        hub.DisableUI(true, true, false);
+        EXPECT_EQ(pMenus->areMenusDisabled(), bBefore);
+        hub.DisableUI(false, true, false);
+        EXPECT_EQ(pMenus->areMenusDisabled(), bBefore);
+    }
+    SetTqResources(nullptr);
+    pMenus->setMenusDisabled(false);
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 
 #include "CODASystemServices.h"
 #include "TqPendingOutput.h"
+#include "TqPreviewDialogImp.h"
 #include "TqRunLock.h"
 #include "TqSystemServicesParts.h"
 #include "api/ZPKWrapper.h"
@@ -403,8 +404,8 @@ private:
     // The reactors, the document and profile managers (the profiles are
     // filled while the kit runs) and the import service.
     CTqSystemServicesParts m_parts;
-    // TODO(plot): the print preview.
-    CTqPreviewDialog* m_pPreviewDialog = nullptr;      // null until the print preview
+    CTqPreviewDialogImp m_previewDialog;               // handed to the plot engine at kit start
+    CTqPreviewDialog* m_pPreviewDialog = &m_previewDialog;
     OdSmartPtr<CTqHostAppServicesImpl> m_pHostAppServices;   // while the kit runs
     CTqLayoutPaper m_layoutPaper;
     OdDbLayoutPaperPE* m_pLayoutPaper = &m_layoutPaper;

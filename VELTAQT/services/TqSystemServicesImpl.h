@@ -242,6 +242,18 @@ public:
     void OnMainFrameAboutToDestroy() override;
     void OnArxDllInitialized() override;
     void OnArxDllUninitialized() override;
+    // Pictures, devices and fonts (TqSystemServicesImplPreview.cpp). The
+    // raster image of a preview wraps its picture directly.
+    OdSmartPtr<CTqRasterImage> CreateDrawablePreview(unsigned int width, unsigned int height,
+                                                     OdDbDatabase* pDatabase,
+                                                     const OdGiDrawablePtrArray& drawables,
+                                                     const CTqViewDrawInfo* pSetup) override;
+    OdGiRasterImagePtr CreateRasterImage() override;
+    OdSmartPtr<CTqVectorizeDevice> GetTqGDIDevice() override;
+    // The SHX files of the current profile's font folders, folder by folder
+    // in path order and by name within one (a name in two folders is listed
+    // twice), then the TrueType families last loaded.
+    OdArray<CTqString> GetAvailableFonts(_FontType type) override;
 
     // Output to the command window only (prompts): no output device, no echo
     // test. ExactWriteLine frames the text with line feeds.

@@ -22,9 +22,8 @@ public:
     // A view of 1 x 1 around the origin, on black, with no output size.
     CTqViewDrawInfo();
 
-    // The drawing whose layers and linetypes the picture follows (not
-    // owned; may be null) and its plan view: its display-extents setting is
-    // kept as the drawing has it.
+    // The drawing whose layers the picture's colours follow (not owned;
+    // may be null).
     void InitializeDatabase(OdDbDatabase* pDatabase);
     OdDbDatabase* GetDatabase() const { return m_pDatabase; }
 

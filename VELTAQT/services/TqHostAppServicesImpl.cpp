@@ -28,6 +28,7 @@
 #include <kernel/TqResult.h>
 #include <kernel/TqString.h>
 #include <kernel/TqSystemServices.h>
+#include <kernel/TqView.h>
 #include <kernel/TqTTFDatabase.h>
 #include <kernel/TqUtils.h>
 
@@ -125,6 +126,19 @@ OdString CTqHostAppServicesImpl::companyName()
     if (const CTqResources* pResources = GetTqResources())
         return pResources->GetOrganizationName();
     return OdDbHostAppServices::companyName();
+}
+
+OdGsDevicePtr CTqHostAppServicesImpl::gsBitmapDevice(OdRxObject* pViewObject,
+                                                    OdDbBaseDatabase* pDb, OdUInt32 flags)
+{
+    if ((flags & kGsAcceleratedDevice) && (flags & kGsNoDevice))
+        return OdGsDevicePtr();
+    OdGsDevicePtr pDevice = OdDbHostAppServices::gsBitmapDevice(pViewObject, pDb, flags);
+    if (pDevice.isNull()) {
+        if (CTqSystemServices* pServices = GetTqSystemServices())
+            pDevice = pServices->GetTqGDIDevice();
+    }
+    return pDevice;
 }
 
 bool CTqHostAppServicesImpl::getPassword(const OdString& drawingName, bool isXref,

@@ -138,6 +138,12 @@ public:
     // The hub's answer, unchanged; false while no hub is registered.
     bool getPassword(const OdString& drawingName, bool isXref, OdString& password) override;
 
+    // The kit's graphics modules first; when none gives a device, the
+    // hub's own off-screen drawing device (none while no hub is
+    // registered). No device only when the flags ask for none.
+    OdGsDevicePtr gsBitmapDevice(OdRxObject* pViewObject, OdDbBaseDatabase* pDb,
+                                 OdUInt32 flags) override;
+
     // The hub reports the line, whatever the level; dropped while no hub is
     // registered.
     void auditPrintReport(OdAuditInfo* pAuditInfo, const OdString& line,

@@ -4,6 +4,7 @@
 
 #include "CODASystemServices.h"
 #include "TqPendingOutput.h"
+#include "TqPreviewDialogImp.h"
 #include "TqRunLock.h"
 #include "TqSystemServicesParts.h"
 #include "api/ZPKWrapper.h"
@@ -241,6 +242,18 @@ public:
     void OnMainFrameAboutToDestroy() override;
     void OnArxDllInitialized() override;
     void OnArxDllUninitialized() override;
+    // Pictures, devices and fonts (TqSystemServicesImplPreview.cpp). The
+    // raster image of a preview wraps its picture directly.
+    OdSmartPtr<CTqRasterImage> CreateDrawablePreview(unsigned int width, unsigned int height,
+                                                     OdDbDatabase* pDatabase,
+                                                     const OdGiDrawablePtrArray& drawables,
+                                                     const CTqViewDrawInfo* pSetup) override;
+    OdGiRasterImagePtr CreateRasterImage() override;
+    OdSmartPtr<CTqVectorizeDevice> GetTqGDIDevice() override;
+    // The SHX files of the current profile's font folders, folder by folder
+    // in path order and by name within one (a name in two folders is listed
+    // twice), then the TrueType families last loaded.
+    OdArray<CTqString> GetAvailableFonts(_FontType type) override;
 
     // Output to the command window only (prompts): no output device, no echo
     // test. ExactWriteLine frames the text with line feeds.
@@ -403,8 +416,8 @@ private:
     // The reactors, the document and profile managers (the profiles are
     // filled while the kit runs) and the import service.
     CTqSystemServicesParts m_parts;
-    // TODO(plot): the print preview.
-    CTqPreviewDialog* m_pPreviewDialog = nullptr;      // null until the print preview
+    CTqPreviewDialogImp m_previewDialog;               // handed to the plot engine at kit start
+    CTqPreviewDialog* m_pPreviewDialog = &m_previewDialog;
     OdSmartPtr<CTqHostAppServicesImpl> m_pHostAppServices;   // while the kit runs
     CTqLayoutPaper m_layoutPaper;
     OdDbLayoutPaperPE* m_pLayoutPaper = &m_layoutPaper;

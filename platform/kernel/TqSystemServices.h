@@ -5,7 +5,10 @@
 #include "TqString.h"
 #include "TqUserIO.h"
 
+#include <kit/OdArray.h>
 #include <kit/OdCodePageId.h>
+#include <kit/OdGiDrawable.h>
+#include <kit/OdGiRasterImage.h>
 #include <kit/OdResBuf.h>
 
 #include <cstdarg>
@@ -32,6 +35,9 @@ class CTqNetworkAccessManager;
 class CTqObjectManager;
 class CTqOutputDevice;
 class CTqProfileManager;
+class CTqRasterImage;
+class CTqVectorizeDevice;
+class CTqViewDrawInfo;
 class CTqUI;
 class CTqVSTA;
 class OdAuditInfo;
@@ -301,6 +307,29 @@ public:
     virtual void OnMainFrameAboutToDestroy() = 0;
     virtual void OnArxDllInitialized() = 0;
     virtual void OnArxDllUninitialized() = 0;
+
+    // Pictures, devices and fonts for the libraries' previews and choosers.
+    // Which fonts GetAvailableFonts lists.
+    enum _FontType
+    {
+        kAllFonts = 0,        // the SHX fonts, then the TrueType families
+        kShxFonts = 1,
+        kTrueTypeFonts = 2,
+    };
+    // A width x height picture of the drawables in array order, in a
+    // raster image (always one, possibly of the background only; empty
+    // when width or height is 0). pSetup, when given, is the view and
+    // palette to draw with; otherwise the drawables are fitted into the
+    // picture on the current profile's background.
+    virtual OdSmartPtr<CTqRasterImage> CreateDrawablePreview(
+        unsigned int width, unsigned int height, OdDbDatabase* pDatabase,
+        const OdGiDrawablePtrArray& drawables, const CTqViewDrawInfo* pSetup) = 0;
+    // A new, empty raster image of the kit's raster services; OdError when
+    // they cannot be loaded.
+    virtual OdGiRasterImagePtr CreateRasterImage() = 0;
+    // A new off-screen drawing device of the render library.
+    virtual OdSmartPtr<CTqVectorizeDevice> GetTqGDIDevice() = 0;
+    virtual OdArray<CTqString> GetAvailableFonts(_FontType type) = 0;
 };
 
 // The registered hub; null before kit start-up and after kit shut-down, so

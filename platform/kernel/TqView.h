@@ -2,6 +2,7 @@
 
 #include <kit/TqExport.h>
 
+#include <kit/OdGsDevice.h>
 #include <kit/OdRxObject.h>
 
 // Registration shells of the kernel's view, device and graphics helper
@@ -22,14 +23,15 @@ class TQ_EXPORT CTqViewImpl : public CTqView
     ODRX_DECLARE_MEMBERS(CTqViewImpl);
 };
 
-// The device that turns a drawing into screen primitives.
-class TQ_EXPORT CTqVectorizeDevice : public OdRxObject
+// The device that turns a drawing into screen primitives; the kit hands it
+// on as one of its graphics devices.
+class TQ_EXPORT CTqVectorizeDevice : public OdGsDevice
 {
     ODRX_DECLARE_MEMBERS(CTqVectorizeDevice);
 };
 
 // A device that draws into an image off screen.
-class TQ_EXPORT CTqBitmapDevice : public OdRxObject
+class TQ_EXPORT CTqBitmapDevice : public CTqVectorizeDevice
 {
     ODRX_DECLARE_MEMBERS(CTqBitmapDevice);
 };

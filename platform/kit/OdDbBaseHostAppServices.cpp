@@ -3,7 +3,9 @@
 #include "OdDbDatabase.h"
 #include "OdDbHostAppProgressMeter.h"
 #include "OdError.h"
+#include "OdGsModule.h"
 #include "OdRxClassMacros.h"
+#include "OdRxDynamicLinker.h"
 #include "OdRxSystemServices.h"
 
 #include <QDir>
@@ -249,4 +251,35 @@ bool OdDbBaseHostAppServices::getPassword(const OdString& /*drawingName*/, bool 
                                           OdString& /*password*/)
 {
     return false;
+}
+
+namespace {
+
+// The device a graphics module of that name makes, asked for in the given
+// way; null when the module does not load or is no graphics module.
+OdGsDevicePtr deviceOfModule(const OdChar* name, bool bBitmap)
+{
+    OdRxDynamicLinker* pLinker = odrxDynamicLinker();
+    if (!pLinker)
+        return OdGsDevicePtr();
+    const OdGsModulePtr pModule = OdGsModule::cast(pLinker->loadModule(OdString(name), true).get());
+    if (pModule.isNull())
+        return OdGsDevicePtr();
+    return bBitmap ? pModule->createBitmapDevice() : pModule->createDevice();
+}
+
+} // namespace
+
+OdGsDevicePtr OdDbBaseHostAppServices::gsBitmapDevice(OdRxObject* /*pViewObject*/,
+                                                      OdDbBaseDatabase* /*pDb*/, OdUInt32 flags)
+{
+    if (flags & kGsAcceleratedDevice) {
+        if (flags & kGsNoDevice)
+            return OdGsDevicePtr();
+        for (const OdChar* name : {L"WinOpenGL.txv", L"OdQtOpenGL.txv"}) {
+            if (OdGsDevicePtr pDevice = deviceOfModule(name, false); !pDevice.isNull())
+                return pDevice;
+        }
+    }
+    return deviceOfModule(L"WinBitmap.txv", true);
 }

@@ -2,6 +2,7 @@
 
 #include "TqExport.h"
 
+#include "OdGsDevice.h"
 #include "OdResult.h"
 #include "OdRxObject.h"
 #include "OdString.h"
@@ -123,6 +124,23 @@ public:
     // releaseProgressMeter stops the meter it is given and never deletes it.
     virtual OdDbHostAppProgressMeter* newProgressMeter();
     virtual void releaseProgressMeter(OdDbHostAppProgressMeter* pMeter);
+
+    // What a caller of gsBitmapDevice asks for: an accelerated (OpenGL)
+    // device, and whether, asking for one, it wants no device at all (the
+    // caller renders by itself then).
+    enum GsBitmapDeviceFlags
+    {
+        kGsAcceleratedDevice = 2,
+        kGsNoDevice = 4,
+    };
+    // The device the kit renders with off screen (thumbnails, exports).
+    // With kGsAcceleratedDevice: none when kGsNoDevice is set too, else
+    // the device of the first OpenGL module that loads ("WinOpenGL.txv",
+    // then "OdQtOpenGL.txv"). Otherwise, or when none loads, the off-screen
+    // device of "WinBitmap.txv". Modules load silently; null when none
+    // gives a device. Needs the kit started.
+    virtual OdGsDevicePtr gsBitmapDevice(OdRxObject* pViewObject, OdDbBaseDatabase* pDb,
+                                         OdUInt32 flags);
 
     // The password of an encrypted drawing. The kit cannot ask anybody:
     // false, password unchanged.

@@ -95,6 +95,9 @@
 #include "OdRxOverrule.h"
 #include "OdRxStandardModules.h"
 #include "OdRxThreadPoolService.h"
+#include "OdRxRasterServices.h"
+#include "OdGiRasterImage.h"
+#include "OdGsModule.h"
 
 #include <algorithm>
 #include <mutex>
@@ -204,6 +207,11 @@ const StandardClass kStandardClasses[] = {
     OD_STANDARD_CLASS(OdDbHostAppServices),
     OD_STANDARD_CLASS(OdRxThreadPoolService),
     OD_STANDARD_CLASS(OdDgnUnderlayModule),
+    OD_STANDARD_CLASS(OdRxRasterServices),
+    OD_STANDARD_CLASS(OdGiRasterImage),
+    OD_STANDARD_CLASS(OdGiRasterImageDesc),
+    OD_STANDARD_CLASS(OdGsDevice),
+    OD_STANDARD_CLASS(OdGsModule),
 };
 
 #undef OD_STANDARD_CLASS

@@ -3,6 +3,7 @@
 #include "OdDgnUnderlayModule.h"
 #include "OdRxModuleRegistry.h"
 #include "OdRxObjectImpl.h"
+#include "OdRxRasterServices.h"
 #include "OdRxThreadPoolService.h"
 
 namespace {
@@ -20,6 +21,7 @@ enum class ModuleKind
     Plain,
     DgnUnderlay,
     ThreadPool,
+    RasterServices,
 };
 
 struct StandardModule
@@ -59,7 +61,7 @@ const StandardModule kStandardModules[] = {
     {L"AcDbPointCloudObj", ModuleKind::Plain},
     {L"TqPointCloudHost", ModuleKind::Plain},
     {L"ThreadPool", ModuleKind::ThreadPool},
-    {L"RxRasterServices", ModuleKind::Plain},
+    {L"RxRasterServices", ModuleKind::RasterServices},
     {L"OdOleSsItemHandler", ModuleKind::Plain},
     // Unloaded by the stop, never loaded by the start.
     {L"TqPL", ModuleKind::Plain},
@@ -74,6 +76,8 @@ OdRxModuleCreator creatorOf(ModuleKind kind)
         return [] { return OdRxModulePtr(OdRxObjectImpl<OdDgnUnderlayModule>::createObject()); };
     case ModuleKind::ThreadPool:
         return [] { return OdRxModulePtr(OdRxObjectImpl<OdRxThreadPoolService>::createObject()); };
+    case ModuleKind::RasterServices:
+        return [] { return OdRxModulePtr(OdRxObjectImpl<OdRxRasterServices>::createObject()); };
     case ModuleKind::Plain:
         break;
     }

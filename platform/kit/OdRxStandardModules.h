@@ -10,7 +10,8 @@
 // unloads without the start loading them, as built-in modules of the kit's
 // module registry. They stand in for the drawing-command modules of the
 // product: loading one runs nothing yet. "TD_DgnUnderlay" is an
-// OdDgnUnderlayModule and "ThreadPool" an OdRxThreadPoolService; the rest
+// OdDgnUnderlayModule, "ThreadPool" an OdRxThreadPoolService and
+// "RxRasterServices" an OdRxRasterServices; the rest
 // are plain modules.
 // TODO(command modules): the commands each module registers.
 //

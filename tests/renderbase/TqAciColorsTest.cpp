@@ -1,5 +1,7 @@
 #include <renderbase/TqAciColors.h>
 
+#include <kit/OdCmPalette.h>
+
 #include <gtest/gtest.h>
 
 // The palette as files from other writers expect it: the named colours,
@@ -36,4 +38,21 @@ TEST(TqAciColorsTest, GivesThePalettesColours)
     EXPECT_EQ(CTqAciColors::Color(7, QColor(33, 40, 48)), QColor(255, 255, 255));
     EXPECT_EQ(CTqAciColors::Color(7, QColor(255, 255, 255)), QColor(0, 0, 0));
     EXPECT_EQ(CTqAciColors::Color(1, QColor(255, 255, 255)), QColor(255, 0, 0));
+}
+
+// Previews paint with the kit's palette and views with these colours: a
+// block must look the same in both, on a dark and on a light background.
+TEST(TqAciColorsTest, TheKitsPaletteIsTheViewsColours)
+{
+    for (const QColor background : {QColor(10, 20, 30), QColor(240, 240, 230)}) {
+        const std::array<ODCOLORREF, 256> palette =
+            odcmAcadPalette(ODRGB(background.red(), background.green(), background.blue()));
+        EXPECT_EQ(palette[0], ODRGB(background.red(), background.green(), background.blue()));
+        for (int index = 1; index <= 255; ++index) {
+            SCOPED_TRACE(index);
+            const QColor expected = CTqAciColors::Color(index, background);
+            const ODCOLORREF colour = palette[static_cast<size_t>(index)];
+            EXPECT_EQ(QColor(ODGETRED(colour), ODGETGREEN(colour), ODGETBLUE(colour)), expected);
+        }
+    }
 }

@@ -12,6 +12,7 @@
 #include "mainwindow/TqStartupSwitches.h"
 #include "services/TqRootExtensionImpl.h"
 #include "services/TqHostAppServicesImpl.h"
+#include "services/TqPreviewDialogImp.h"
 #include "services/TqSystemServicesImpl.h"
 #include "settings/TqTypedSettings.h"
 #include "settings/TqUserVersions.h"
@@ -819,7 +820,9 @@ TEST_F(KitStartStop, StartBringsUpTheOutsideLibrariesAndStopTakesThemDown)
     EXPECT_EQ(TqRenderBaseStartDepth(), nRenderDepth + 1);
     EXPECT_EQ(CTqPlotMain::initDepth(), nPlotDepth + 1);
     EXPECT_NE(CTqSetVarValidator::GetValidator(), nullptr);
-    EXPECT_EQ(CTqPlPreviewEngine::GetPreviewDialog(), nullptr);   // no preview dialog yet
+    // The hub's own runner shows the engine's previews.
+    EXPECT_NE(dynamic_cast<CTqPreviewDialogImp*>(CTqPlPreviewEngine::GetPreviewDialog()),
+              nullptr);
     EXPECT_EQ(CTqGLTiledTexture::kTextureSizeLimit, 2048);
     EXPECT_EQ(TqSHXUtils::BigFontCodepage(QStringLiteral("GBCBIG.SHX")), 936);
     // No driver is listed, so the default engine draws.

@@ -5,6 +5,7 @@
 #include <kernel/TqDocument.h>
 #include <kernel/TqDocumentManager.h>
 #include <kernel/TqMainFrame.h>
+#include <kernel/TqRasterImage.h>
 #include <kernel/TqView.h>
 
 #include <ui/TqFileDialog.h>
@@ -281,4 +282,15 @@ void CTqFakeSystemServices::OnIdle()
 {
     if (m_pDocumentManager)
         m_pDocumentManager->OnIdle();
+}
+
+OdSmartPtr<CTqRasterImage> CTqFakeSystemServices::CreateDrawablePreview(
+    unsigned int, unsigned int, OdDbDatabase*, const OdGiDrawablePtrArray&, const CTqViewDrawInfo*)
+{
+    return OdSmartPtr<CTqRasterImage>();
+}
+
+OdSmartPtr<CTqVectorizeDevice> CTqFakeSystemServices::GetTqGDIDevice()
+{
+    return OdSmartPtr<CTqVectorizeDevice>();
 }

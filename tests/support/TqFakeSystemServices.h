@@ -177,6 +177,14 @@ public:
     void OnMainFrameAboutToDestroy() override { ++m_nHookCalls; }
     void OnArxDllInitialized() override { ++m_nHookCalls; }
     void OnArxDllUninitialized() override { ++m_nHookCalls; }
+    // No pictures, devices or fonts: a fake draws nothing.
+    OdSmartPtr<CTqRasterImage> CreateDrawablePreview(unsigned int width, unsigned int height,
+                                                     OdDbDatabase* pDatabase,
+                                                     const OdGiDrawablePtrArray& drawables,
+                                                     const CTqViewDrawInfo* pSetup) override;
+    OdGiRasterImagePtr CreateRasterImage() override { return OdGiRasterImagePtr(); }
+    OdSmartPtr<CTqVectorizeDevice> GetTqGDIDevice() override;
+    OdArray<CTqString> GetAvailableFonts(_FontType) override { return {}; }
 
     // A file-dialog answer: its status and the names it chooses.
     struct FileAnswer

@@ -1,0 +1,16 @@
+#include "TqRasterImage.h"
+
+OdUInt32 CTqRasterImage::pixelWidth() const
+{
+    return static_cast<OdUInt32>(m_image.width());
+}
+
+OdUInt32 CTqRasterImage::pixelHeight() const
+{
+    return static_cast<OdUInt32>(m_image.height());
+}
+
+OdUInt32 CTqRasterImage::colorDepth() const
+{
+    return m_image.isNull() ? 0u : static_cast<OdUInt32>(m_image.depth());
+}

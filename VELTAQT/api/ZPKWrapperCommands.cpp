@@ -2,9 +2,12 @@
 
 #include "TqApiResBufs.h"
 
+#include <commands/TqCommandDocument.h>
+#include <commands/TqLISPKernelImpl.h>
 #include <commands/TqSendCommand.h>
 
 #include <kernel/TqDocument.h>
+#include <kernel/TqLispString.h>
 #include <kernel/TqResult.h>
 #include <kernel/TqSystemServices.h>
 
@@ -66,4 +69,18 @@ int CZPKWrapper::zpk_promptW(const wchar_t* text)
     if (CTqSystemServices* pServices = GetTqSystemServices())
         pServices->Write(CTqString(text));
     return TqResult::kSuccess;
+}
+
+int CZPKWrapper::zpk_loadW(const wchar_t* fileName)
+{
+    CTqCommandDocument* pDocument = CTqCommandDocument::Of(m_pDocument);
+    CTqLISPKernelImpl* pLisp = pDocument ? pDocument->GetLISPProcessor() : nullptr;
+    if (!pLisp || !pLisp->GetTqLisp() || !fileName)
+        return TqResult::kError;
+    // The name is a string literal: a name holding a quote loads that file
+    // and runs nothing of its own.
+    OdResBufPtr pResult;
+    pLisp->ExecuteLISP(TqLispLoadExpression(CTqString(fileName)), pResult, false);
+    return pLisp->GetLastOutcome() == TqResult::kSuccess ? TqResult::kSuccess
+                                                         : TqResult::kError;
 }

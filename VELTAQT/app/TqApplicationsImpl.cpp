@@ -574,7 +574,7 @@ void CTqApplicationsImpl::ExecuteDocumentStartup(CTqDocument* pDocument)
             pList->LoadModules(pDocument, CTqAppInfo::kLispFile, CTqAppInfo::kStartup);
         // The application menu's hidden menu joins the main window's bar
         // once per bar; a later drawing finds it there already. It needs no
-        // add-in list: the program runs without one until add-ins load.
+        // add-in list: a hub without parts has none.
         if (CTqMainFrame* pFrame = GetTqMainFrame())
             CTqUIMenuMac::instance()->installMenuShadow(pFrame->GetMenuBar());
         if (pList) {

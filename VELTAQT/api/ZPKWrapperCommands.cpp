@@ -2,12 +2,10 @@
 
 #include "TqApiResBufs.h"
 
-#include <commands/TqCommandDocument.h>
-#include <commands/TqLISPKernelImpl.h>
+#include <commands/TqLispFileLoad.h>
 #include <commands/TqSendCommand.h>
 
 #include <kernel/TqDocument.h>
-#include <kernel/TqLispString.h>
 #include <kernel/TqResult.h>
 #include <kernel/TqSystemServices.h>
 
@@ -73,14 +71,8 @@ int CZPKWrapper::zpk_promptW(const wchar_t* text)
 
 int CZPKWrapper::zpk_loadW(const wchar_t* fileName)
 {
-    CTqCommandDocument* pDocument = CTqCommandDocument::Of(m_pDocument);
-    CTqLISPKernelImpl* pLisp = pDocument ? pDocument->GetLISPProcessor() : nullptr;
-    if (!pLisp || !pLisp->GetTqLisp() || !fileName)
+    if (!fileName)
         return TqResult::kError;
-    // The name is a string literal: a name holding a quote loads that file
-    // and runs nothing of its own.
-    OdResBufPtr pResult;
-    pLisp->ExecuteLISP(TqLispLoadExpression(CTqString(fileName)), pResult, false);
-    return pLisp->GetLastOutcome() == TqResult::kSuccess ? TqResult::kSuccess
-                                                         : TqResult::kError;
+    return TqLoadLispFile(m_pDocument, CTqString(fileName)) ? TqResult::kSuccess
+                                                            : TqResult::kError;
 }

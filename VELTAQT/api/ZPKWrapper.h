@@ -20,6 +20,9 @@ public:
     // Commands and prompts (ZPKWrapperCommands.cpp).
     int zpk_cmdW(zpk_resbufW* pList) override;
     int zpk_promptW(const wchar_t* text) override;
+    // The file is loaded by the document's LISP engine, its name handed over
+    // as a LISP string (ZPKWrapperCommands.cpp).
+    int zpk_loadW(const wchar_t* fileName) override;
     // System variables by name (ZPKWrapperVariables.cpp).
     int zpk_getvarW(const wchar_t* name, zpk_resbufW* pResult) override;
     int zpk_setvarW(const wchar_t* name, const zpk_resbufW* pValue) override;

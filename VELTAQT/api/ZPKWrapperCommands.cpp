@@ -2,6 +2,7 @@
 
 #include "TqApiResBufs.h"
 
+#include <commands/TqLispFileLoad.h>
 #include <commands/TqSendCommand.h>
 
 #include <kernel/TqDocument.h>
@@ -66,4 +67,12 @@ int CZPKWrapper::zpk_promptW(const wchar_t* text)
     if (CTqSystemServices* pServices = GetTqSystemServices())
         pServices->Write(CTqString(text));
     return TqResult::kSuccess;
+}
+
+int CZPKWrapper::zpk_loadW(const wchar_t* fileName)
+{
+    if (!fileName)
+        return TqResult::kError;
+    return TqLoadLispFile(m_pDocument, CTqString(fileName)) ? TqResult::kSuccess
+                                                            : TqResult::kError;
 }

@@ -7,11 +7,16 @@
 #include "commands/TqSendCommand.h"
 #include "mainwindow/TqStartupSwitches.h"
 
+#include <kernel/TqCIP.h>
 #include <kernel/TqCommandToken.h>
 #include <kernel/TqDatabase.h>
 #include <kernel/TqDocument.h>
+#include <kernel/TqDocumentManager.h>
+#include <kernel/TqExtensionNotify.h>
 #include <kernel/TqLispString.h>
 #include <kernel/TqMainFrame.h>
+#include <kernel/TqResources.h>
+#include <kernel/TqSettings.h>
 #include <kernel/TqSystemServices.h>
 
 #include <macos/TqUIMenuMac.h>
@@ -20,6 +25,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QTextStream>
+#include <QWidget>
 
 #include <algorithm>
 
@@ -43,32 +49,20 @@ bool isHidden()
     return pSwitches && pSwitches->IsHidden();
 }
 
-int typeOfExtension(const QString& suffix)
+// Every type, and every load reason.
+constexpr int kAllTypes = 15;
+constexpr int kAllReasons = 63;
+
+bool selected(const CTqAppInfoImpl* pRecord, int typeMask, int reasonsMask)
 {
-    if (suffix.compare(QLatin1String("lsp"), Qt::CaseInsensitive) == 0
-        || suffix.compare(QLatin1String("mnl"), Qt::CaseInsensitive) == 0)
-        return CTqApplicationsImpl::kLispFile;
-    if (suffix.compare(QLatin1String("dylib"), Qt::CaseInsensitive) == 0)
-        return CTqApplicationsImpl::kNativeLibrary;
-    if (suffix.compare(QLatin1String("tx"), Qt::CaseInsensitive) == 0)
-        return CTqApplicationsImpl::kKitModule;
-    return CTqApplicationsImpl::kOtherType;
+    return (pRecord->GetType() & typeMask) != 0 && (pRecord->GetLoadReasons() & reasonsMask) != 0;
 }
 
-// Tries the record in the document; its status tells the outcome.
-void loadRecord(CTqApplicationsImpl::Record& record, CTqDocument* pDocument)
+CTqDocument* activeDocument()
 {
-    if (record.type == CTqApplicationsImpl::kLispFile
-        && (!pDocument || !pDocument->GetTqAPI())) {
-        // Nothing to run it in: the record counts as loaded.
-        record.status = CTqApplicationsImpl::kLoaded;
-        return;
-    }
-    // TODO(add-in applications): LISP files through the document's extension
-    // interface and native libraries through the kernel's add-on manager.
-    // Kit modules and extended-interface modules are never loaded into a
-    // document.
-    record.status = CTqApplicationsImpl::kFailed;
+    CTqSystemServices* pServices = GetTqSystemServices();
+    CTqDocumentManager* pManager = pServices ? pServices->GetTqDocumentManager() : nullptr;
+    return pManager ? pManager->GetActiveDocument() : nullptr;
 }
 
 // Pops the token it pushed on every way out.
@@ -118,81 +112,414 @@ void writeLine(const QString& text, CTqDocument* pDocument)
 
 } // namespace
 
+// ---------------------------------------------------------------------------
+// The mapping
+
+void CTqApplicationsImpl::App2DocMapping::add(CTqDocument* pDocument, CTqAppInfoImpl* pRecord)
+{
+    m_pairs.emplace_back(pDocument, pRecord);
+}
+
+bool CTqApplicationsImpl::App2DocMapping::contains(const CTqDocument* pDocument,
+                                                   const CTqAppInfoImpl* pRecord) const
+{
+    return std::any_of(m_pairs.begin(), m_pairs.end(), [&](const Pair& pair) {
+        return pair.first == pDocument && pair.second == pRecord;
+    });
+}
+
+void CTqApplicationsImpl::App2DocMapping::remove(const CTqDocument* pDocument,
+                                                 const CTqAppInfoImpl* pRecord)
+{
+    const auto found = std::find_if(m_pairs.begin(), m_pairs.end(), [&](const Pair& pair) {
+        return pair.first == pDocument && pair.second == pRecord;
+    });
+    if (found != m_pairs.end())
+        m_pairs.erase(found);
+}
+
+std::vector<CTqAppInfoImpl*>
+CTqApplicationsImpl::App2DocMapping::findAppsByDoc(const CTqDocument* pDocument) const
+{
+    std::vector<CTqAppInfoImpl*> records;
+    for (const Pair& pair : m_pairs) {
+        if (pair.first == pDocument)
+            records.push_back(pair.second);
+    }
+    return records;
+}
+
+std::vector<CTqDocument*>
+CTqApplicationsImpl::App2DocMapping::findDocsByApp(const CTqAppInfoImpl* pRecord) const
+{
+    std::vector<CTqDocument*> documents;
+    for (const Pair& pair : m_pairs) {
+        if (pair.second == pRecord)
+            documents.push_back(pair.first);
+    }
+    return documents;
+}
+
+void CTqApplicationsImpl::App2DocMapping::removeApp(const CTqAppInfoImpl* pRecord)
+{
+    m_pairs.erase(std::remove_if(m_pairs.begin(), m_pairs.end(),
+                                 [pRecord](const Pair& pair) { return pair.second == pRecord; }),
+                  m_pairs.end());
+}
+
+void CTqApplicationsImpl::App2DocMapping::removeDoc(const CTqDocument* pDocument)
+{
+    m_pairs.erase(std::remove_if(m_pairs.begin(), m_pairs.end(),
+                                 [pDocument](const Pair& pair) { return pair.first == pDocument; }),
+                  m_pairs.end());
+}
+
+// ---------------------------------------------------------------------------
+// The list
+
 CTqApplicationsImpl::CTqApplicationsImpl() = default;
 
-CTqApplicationsImpl::~CTqApplicationsImpl() = default;
-
-CTqApplicationsImpl::Record* CTqApplicationsImpl::Add(const CTqString& fileName)
+CTqApplicationsImpl::~CTqApplicationsImpl()
 {
-    const QFileInfo file(fileName.toQString());
-    QString name = file.completeBaseName();
-    if (!file.suffix().isEmpty())
-        name += QLatin1Char('.') + file.suffix();
-    auto pRecord = std::make_unique<Record>();
-    pRecord->fileName = fileName;
-    pRecord->appName = CTqString(name.toUpper());
-    pRecord->type = typeOfExtension(file.suffix());
-    m_records.push_back(std::move(pRecord));
-    return m_records.back().get();
+    if (m_bRecorderRegistered) {
+        if (CTqCIP* pCollector = GetTqCIP()) {
+            m_pluginRecorder.StopRecording();
+            pCollector->RemoveRecorder(&m_pluginRecorder);
+        }
+    }
+    Clear();
 }
 
-CTqApplicationsImpl::Record* CTqApplicationsImpl::FindApplication(const CTqString& name) const
+void CTqApplicationsImpl::Uninitialize()
 {
-    for (const std::unique_ptr<Record>& pRecord : m_records) {
-        if (pRecord->fileName.iCompare(name.c_str()) == 0)
-            return pRecord.get();
-    }
-    const CTqString withExtension(name.toQString() + QStringLiteral(".TX"));
-    for (const std::unique_ptr<Record>& pRecord : m_records) {
-        if (pRecord->type == kKitModule
-            && (pRecord->appName.iCompare(name.c_str()) == 0
-                || pRecord->appName.iCompare(withExtension.c_str()) == 0))
-            return pRecord.get();
-    }
-    return nullptr;
-}
-
-CTqApplicationsImpl::Record* CTqApplicationsImpl::GetAppInfo(int index) const
-{
-    return index >= 0 && index < GetAppCount() ? m_records[static_cast<std::size_t>(index)].get()
-                                               : nullptr;
+    UnloadModules(activeDocument(), kAllTypes, kAllReasons);
+    m_bInitialized = false;
 }
 
 void CTqApplicationsImpl::LoadModules(CTqDocument* pDocument, int typeMask, int reasonsMask)
 {
     if (!m_bInitialized)
         return;
-    for (const std::unique_ptr<Record>& pRecord : m_records) {
-        if ((pRecord->type & typeMask) == 0 || (pRecord->loadReasons & reasonsMask) == 0)
+    // A load may run LISP that adds records: walk a copy.
+    const std::vector<CTqAppInfoImpl*> records = m_records;
+    for (CTqAppInfoImpl* pRecord : records) {
+        if (!selected(pRecord, typeMask, reasonsMask))
             continue;
-        loadRecord(*pRecord, pDocument);
-        AddToMapping(pDocument, pRecord.get());
+        pRecord->Load(pDocument);
+        updateMapping(pDocument, pRecord);
     }
 }
 
-bool CTqApplicationsImpl::WasLoadTried(const CTqDocument* pDocument, const Record* pRecord) const
+void CTqApplicationsImpl::UnloadModules(CTqDocument* pDocument, int typeMask, int reasonsMask)
 {
-    return std::find(m_mapping.begin(), m_mapping.end(), std::make_pair(pDocument, pRecord))
-           != m_mapping.end();
+    if (!m_bInitialized)
+        return;
+    for (CTqAppInfoImpl* pRecord : m_records) {
+        if (!selected(pRecord, typeMask, reasonsMask))
+            continue;
+        pRecord->Unload(pDocument);
+        m_mapping.remove(pDocument, pRecord);
+    }
 }
 
-void CTqApplicationsImpl::AddToMapping(CTqDocument* pDocument, Record* pRecord)
+CTqAppInfoImpl* CTqApplicationsImpl::Add(const CTqString& fileName, CTqDocument* /*pDocument*/)
 {
-    if (!WasLoadTried(pDocument, pRecord))
-        m_mapping.emplace_back(pDocument, pRecord);
+    m_records.push_back(new CTqAppInfoImpl(fileName));
+    return m_records.back();
+}
+
+void CTqApplicationsImpl::Remove(CTqAppInfoImpl* pRecord, CTqDocument* /*pDocument*/)
+{
+    const auto found = std::find(m_records.begin(), m_records.end(), pRecord);
+    if (found == m_records.end())
+        return;
+    removeFromMapping(pRecord);
+    m_records.erase(found);
+    delete pRecord;
+}
+
+void CTqApplicationsImpl::RemoveAll(int reasonsMask)
+{
+    std::vector<CTqAppInfoImpl*> kept;
+    for (CTqAppInfoImpl* pRecord : m_records) {
+        if ((pRecord->GetLoadReasons() & reasonsMask) == 0) {
+            kept.push_back(pRecord);
+            continue;
+        }
+        removeFromMapping(pRecord);
+        delete pRecord;
+    }
+    m_records = std::move(kept);
+}
+
+void CTqApplicationsImpl::Clear()
+{
+    for (CTqAppInfoImpl* pRecord : m_records)
+        delete pRecord;
+    m_records.clear();
+    m_mapping.clear();
+}
+
+void CTqApplicationsImpl::updateMapping(CTqDocument* pDocument, CTqAppInfoImpl* pRecord)
+{
+    if (!m_mapping.contains(pDocument, pRecord))
+        m_mapping.add(pDocument, pRecord);
+}
+
+void CTqApplicationsImpl::removeFromMapping(const CTqAppInfoImpl* pRecord)
+{
+    m_mapping.removeApp(pRecord);
+}
+
+void CTqApplicationsImpl::removeFromMapping(const CTqDocument* pDocument)
+{
+    m_mapping.removeDoc(pDocument);
+}
+
+CTqCIPPluginRecorder* CTqApplicationsImpl::GetPluginRecorder()
+{
+    CTqCIP* pCollector = GetTqCIP();
+    if (!pCollector)
+        return nullptr;
+    if (!m_bRecorderRegistered) {
+        pCollector->AddRecorder(&m_pluginRecorder);
+        m_bRecorderRegistered = true;
+        m_pluginRecorder.StartRecording();
+    }
+    return &m_pluginRecorder;
+}
+
+bool CTqApplicationsImpl::Save(CTqSettings* pSettings, const CTqString& key)
+{
+    if (!pSettings)
+        return false;
+    // Group names are compared without regard to case: this is the group
+    // the profile passes as "/Applications".
+    pSettings->RemoveGroup(CTqString(L"/applications"));
+    int n = 1;
+    for (CTqAppInfoImpl* pRecord : m_records) {
+        // Loaded by command in this session only.
+        if (pRecord->GetLoadReasons() == CTqAppInfo::kCommand)
+            continue;
+        pRecord->Save(pSettings, CTqString(key.toQString() + QStringLiteral("/Item")
+                                           + QString::number(n)));
+        ++n;
+    }
+    return true;
+}
+
+bool CTqApplicationsImpl::Load(CTqSettings* pSettings, const CTqString& key)
+{
+    RemoveAll(kAllReasons & ~CTqAppInfo::kCommand);
+    if (pSettings) {
+        CTqDocument* pActive = activeDocument();
+        for (const CTqString& child : pSettings->GetGroups(key)) {
+            const CTqString group(key.toQString() + QLatin1Char('/') + child.toQString());
+            const OdResBufPtr pName =
+                pSettings->Read(group, CTqAppInfoImpl::GetAppNameKey(), CTqSettings::kString);
+            CTqAppInfoImpl* pRecord =
+                Add(pName.isNull() ? CTqString() : CTqString(pName->getString()), pActive);
+            pRecord->Load(pSettings, group);
+            updateMapping(pActive, pRecord);
+        }
+    }
+    LoadStartupRx(nullptr);
+    return true;
+}
+
+void CTqApplicationsImpl::GetStartupSuite(std::vector<CTqAppInfo*>& apps)
+{
+    apps.clear();
+    for (CTqAppInfoImpl* pRecord : m_records) {
+        if (pRecord->GetLoadReasons() & CTqAppInfo::kStartup)
+            apps.push_back(pRecord);
+    }
+}
+
+void CTqApplicationsImpl::GetApplicationsByDocument(CTqDocument* pDocument,
+                                                    std::vector<CTqAppInfo*>& apps)
+{
+    apps.clear();
+    for (CTqAppInfoImpl* pRecord : m_mapping.findAppsByDoc(pDocument))
+        apps.push_back(pRecord);
+}
+
+void CTqApplicationsImpl::GetExtendedApiModules(std::vector<CTqAppInfo*>& apps)
+{
+    apps.clear();
+    for (CTqAppInfoImpl* pRecord : m_records) {
+        if (pRecord->GetType() == CTqAppInfo::kExtendedApiModule)
+            apps.push_back(pRecord);
+    }
+}
+
+CTqAppInfoImpl* CTqApplicationsImpl::LoadApplication(CTqDocument* pDocument,
+                                                     const CTqString& name)
+{
+    CTqAppInfoImpl* pRecord = FindApplication(name);
+    const bool bCreated = pRecord == nullptr;
+    if (bCreated)
+        pRecord = Add(name, pDocument);
+    const bool bLoaded = pRecord->Load(pDocument);
+    updateMapping(pDocument, pRecord);
+    if (bLoaded) {
+        if (CTqCIPPluginRecorder* pRecorder = GetPluginRecorder())
+            pRecorder->OnPluginLoaded(pRecord);
+    }
+    if (bCreated)
+        pRecord->SetLoadReasons(CTqAppInfo::kCommand);
+    return pRecord;
+}
+
+bool CTqApplicationsImpl::UnloadApplication(CTqDocument* pDocument, const CTqString& name)
+{
+    CTqAppInfoImpl* pRecord = FindApplication(name);
+    if (!pRecord)
+        return false;
+    const bool bUnloaded = pRecord->Unload(pDocument);
+    m_mapping.remove(pDocument, pRecord);
+    return bUnloaded;
+}
+
+CTqAppInfoImpl* CTqApplicationsImpl::FindApplication(const CTqString& name) const
+{
+    for (CTqAppInfoImpl* pRecord : m_records) {
+        if (pRecord->GetFileName().iCompare(name.c_str()) == 0)
+            return pRecord;
+    }
+    const CTqString withExtension(name.toQString() + QStringLiteral(".TX"));
+    for (CTqAppInfoImpl* pRecord : m_records) {
+        if (pRecord->GetType() != CTqAppInfo::kKitModule)
+            continue;
+        const CTqString appName = pRecord->GetAppName();
+        if (appName.iCompare(name.c_str()) == 0 || appName.iCompare(withExtension.c_str()) == 0)
+            return pRecord;
+    }
+    return nullptr;
+}
+
+CTqAppInfoImpl* CTqApplicationsImpl::GetAppInfo(int index) const
+{
+    return index >= 0 && index < GetAppCount() ? m_records[static_cast<std::size_t>(index)]
+                                               : nullptr;
+}
+
+CTqString CTqApplicationsImpl::FormatsFilterString() const
+{
+    QString filter = tr("Lisp Files (*.lsp *.mnl)") + QStringLiteral("&*.lsp;*.mnl&");
+    const CTqResources* pResources = GetTqResources();
+    if (pResources && pResources->IsAutomationEnabled())
+        filter += tr("Add-ins (*.so)") + QStringLiteral("&*.so&");
+    filter += QLatin1Char('&');
+    return CTqString(filter);
+}
+
+CTqString CTqApplicationsImpl::FileDescription(const CTqString& fileName) const
+{
+    const QString suffix = QFileInfo(fileName.toQString()).suffix();
+    const auto is = [&suffix](const char* extension) {
+        return suffix.compare(QLatin1String(extension), Qt::CaseInsensitive) == 0;
+    };
+    if (is("lsp") || is("mnl") || is("vlx") || is("fas"))
+        return CTqString(tr("Lisp file"));
+    if (is("so") || is("dylib"))
+        return CTqString(tr("ZPK dylib library"));
+    if (is("tx"))
+        return CTqString(tr("TX file"));
+    return CTqString(suffix);
+}
+
+// ---------------------------------------------------------------------------
+// Profile and document notifications
+
+void CTqApplicationsImpl::ForEachOpenDocument(bool bLoad)
+{
+    CTqSystemServices* pServices = GetTqSystemServices();
+    CTqDocumentManager* pManager = pServices ? pServices->GetTqDocumentManager() : nullptr;
+    if (!pManager)
+        return;
+    for (unsigned short i = 0; i < pManager->GetDocumentCount(); ++i) {
+        CTqDocument* pDocument = pManager->GetDocumentByIndex(i);
+        if (bLoad)
+            LoadModules(pDocument, kAllTypes, CTqAppInfo::kStartup);
+        else
+            UnloadModules(pDocument, kAllTypes, CTqAppInfo::kStartup);
+    }
+}
+
+void CTqApplicationsImpl::currentProfileWillChange(const CTqString& /*name*/)
+{
+    ForEachOpenDocument(false);
+}
+
+void CTqApplicationsImpl::currentProfileChanged(const CTqString& /*name*/)
+{
+    ForEachOpenDocument(true);
+}
+
+void CTqApplicationsImpl::currentProfileWillBeReset(const CTqString& /*name*/)
+{
+    ForEachOpenDocument(false);
+}
+
+void CTqApplicationsImpl::currentProfileReset(const CTqString& /*name*/)
+{
+    ForEachOpenDocument(true);
+}
+
+void CTqApplicationsImpl::currentProfileWillBeSaved(const CTqString& /*name*/,
+                                                    CTqSettings* pSettings)
+{
+    Save(pSettings, GetKeyName());
+}
+
+void CTqApplicationsImpl::currentProfileWillBeLoaded(const CTqString& /*name*/,
+                                                     CTqSettings* pSettings)
+{
+    Load(pSettings, GetKeyName());
+}
+
+void CTqApplicationsImpl::DocumentCreated(CTqDocument* pDocument)
+{
+    CTqCommandDocument* pCommandDocument = CTqCommandDocument::Of(pDocument);
+    if (QWidget* pWindow = pCommandDocument ? pCommandDocument->GetDocumentWindow() : nullptr)
+        pWindow->setCursor(Qt::ArrowCursor);
+}
+
+void CTqApplicationsImpl::DocumentToBeDestroyed(CTqDocument* pDocument)
+{
+    const OdDbDatabase* pDatabase = pDocument ? pDocument->baseDatabase() : nullptr;
+    if (pDatabase && pDocument->GetTqAPI())
+        TqNotifyExtensionInterface(6, CTqString(pDatabase->getFilename()));
+    OnDocumentToBeDestroyed(pDocument);
+}
+
+void CTqApplicationsImpl::OnDocumentToBeDestroyed(CTqDocument* pDocument)
+{
+    UnloadModules(pDocument, CTqAppInfo::kLispFile | CTqAppInfo::kNativeLibrary, kAllReasons);
+}
+
+void CTqApplicationsImpl::DocumentDestroyed(CTqDocument* pDocument, const CTqString& fileName)
+{
+    removeFromMapping(pDocument);
+    // TODO(extension interface): sent through the closed document's own
+    // extension-interface object once the interface keeps one per document
+    // past its close; until then the program-wide receiver hears it.
+    TqNotifyExtensionInterface(7, fileName);
 }
 
 void CTqApplicationsImpl::LoadStartupRx(OdDbDatabase* pDatabase)
 {
     if (isHidden())
         return;
-    AddModulesOf(QStringLiteral("startup.rx"), QStringLiteral("tx"), kKitModule, pDatabase);
+    AddModulesOf(QStringLiteral("startup.rx"), QStringLiteral("tx"), CTqAppInfo::kKitModule,
+                 pDatabase);
 }
 
 void CTqApplicationsImpl::LoadAcadRx(OdDbDatabase* pDatabase)
 {
-    AddModulesOf(QStringLiteral("acad.rx"), QStringLiteral("arx"), kExtendedApiModule,
-                 pDatabase);
+    AddModulesOf(QStringLiteral("acad.rx"), QStringLiteral("arx"),
+                 CTqAppInfo::kExtendedApiModule, pDatabase);
 }
 
 void CTqApplicationsImpl::AddModulesOf(const QString& listFile, const QString& extension,
@@ -219,10 +546,10 @@ void CTqApplicationsImpl::AddModulesOf(const QString& listFile, const QString& e
         const CTqString path = pServices->FindFile(CTqString(name), bReport, nullptr, 0);
         if (path.isEmpty() || FindApplication(key))
             continue;
-        Record* pRecord = Add(key);
-        pRecord->type = type;
-        pRecord->loadReasons = kLoad;
-        pRecord->fileName = path;
+        CTqAppInfoImpl* pRecord = Add(key);
+        pRecord->SetType(type);
+        pRecord->SetLoadReasons(CTqAppInfo::kLoad);
+        pRecord->SetFileName(path);
     }
 }
 
@@ -244,15 +571,15 @@ void CTqApplicationsImpl::ExecuteDocumentStartup(CTqDocument* pDocument)
     if (!bHidden) {
         CTqApplicationsImpl* pList = pServices ? pServices->GetTqApplicationsImpl() : nullptr;
         if (pList)
-            pList->LoadModules(pDocument, kLispFile, kStartup);
+            pList->LoadModules(pDocument, CTqAppInfo::kLispFile, CTqAppInfo::kStartup);
         // The application menu's hidden menu joins the main window's bar
         // once per bar; a later drawing finds it there already. It needs no
-        // add-in list: the program runs without one until add-ins load.
+        // add-in list: a hub without parts has none.
         if (CTqMainFrame* pFrame = GetTqMainFrame())
             CTqUIMenuMac::instance()->installMenuShadow(pFrame->GetMenuBar());
         if (pList) {
             pList->LoadStartupRx(pDatabase);
-            pList->LoadModules(pDocument, kKitModule, kLoad);
+            pList->LoadModules(pDocument, CTqAppInfo::kKitModule, CTqAppInfo::kLoad);
         }
         LoadDrawingLisp(pDocument);
     }

@@ -76,6 +76,19 @@ CTqSystemServicesParts TqMakeSystemServicesParts()
     parts.pProfileManagerImpl = pProfiles;
     parts.pProfileManager = std::move(pProfileManager);
     parts.pIO = std::make_unique<CTqIOImpl>();
+    auto pApplications = std::make_unique<CTqApplicationsImpl>();
+    CTqApplicationsImpl* pList = pApplications.get();
+    parts.pApplicationsImpl = pList;
+    parts.pApplicationsProfileReactor = pList;
+    parts.pApplicationsDocumentReactor = pList;
+    parts.pApplications = std::move(pApplications);
+    // The list lives as long as the hub that owns it and this hook.
+    parts.setApplicationsReady = [pList](bool bUp) {
+        if (bUp)
+            pList->Initialize();
+        else
+            pList->Uninitialize();
+    };
 
     parts.databaseClass = kitClass<CTqDatabaseImpl>();
     parts.documentClass = kitClass<CTqDocumentImpl>();

@@ -1,4 +1,5 @@
 #include "TqCommandParser.h"
+#include "TqCIPExceptionRecorder.h"
 
 #include "TqCommandDocument.h"
 #include "TqExecutionContextImpl.h"
@@ -623,8 +624,13 @@ void CTqCommandParser::ExecuteCommand(const CTqCommandToken& token, OdResBufPtr&
             }
         } catch (const OdEdCancel&) {
             stopped(TqResult::kCancel, true);
-        } catch (const OdError&) {
-            // TODO(usage data): the usage-data recorder takes the failure here.
+        } catch (const OdError& error) {
+            if (CTqCIPExceptionRecorder* pRecorder = GetCIPExceptionRecorder()) {
+                pRecorder->RecordException(tqDocument(pDoc),
+                                           pCommand.isNull() ? CTqString()
+                                                             : CTqString(pCommand->globalName()),
+                                           CTqString(error.description()));
+            }
             stopped(TqResult::kError, false);
         } catch (...) {
             // Nothing crosses the command boundary, whatever a command throws.

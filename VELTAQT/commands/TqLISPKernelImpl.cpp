@@ -8,7 +8,7 @@
 #include <kernel/TqDatabase.h>
 #include <kernel/TqDocument.h>
 #include <kernel/TqLISP.h>
-#include <kernel/TqLispHelperUtils.h>
+#include <kernel/TqLispHelper.h>
 #include <kernel/TqResult.h>
 #include <kernel/TqSystemServices.h>
 
@@ -23,30 +23,13 @@ constexpr short kNoDrawingErrno = 74;
 
 // The document counts as running LISP while its engine starts or runs its
 // start-up work, as while it evaluates typed expressions.
-// TODO(kernel LISP helper): the kernel's own LISP-enabled scope.
 class CTqLispEnabledScope
 {
 public:
-    explicit CTqLispEnabledScope(CTqDocument* pDocument) : m_pDocument(pDocument)
-    {
-        m_pUtils = CTqLispHelperUtils::Get();
-        if (!m_pUtils)
-            return;
-        m_bWasActive = m_pUtils->IsLISPActive(pDocument);
-        m_pUtils->SetLISPActive(pDocument, true);
-    }
-    ~CTqLispEnabledScope()
-    {
-        if (m_pUtils)
-            m_pUtils->SetLISPActive(m_pDocument, m_bWasActive);
-    }
-    CTqLispEnabledScope(const CTqLispEnabledScope&) = delete;
-    CTqLispEnabledScope& operator=(const CTqLispEnabledScope&) = delete;
+    explicit CTqLispEnabledScope(CTqDocument* pDocument) : m_enabled(pDocument) {}
 
 private:
-    CTqDocument* m_pDocument;
-    CTqLispHelperUtils* m_pUtils = nullptr;
-    bool m_bWasActive = false;
+    CTqLispHelper::EnableLisp m_enabled;
 };
 
 // An evaluation of any document's engine; evaluations nest when LISP sends

@@ -133,13 +133,15 @@ void CTqSystemServicesImpl::OnMainFrameAboutToDestroy()
 
 void CTqSystemServicesImpl::OnArxDllInitialized()
 {
-    // The add-in list is marked ready here with the add-in applications.
+    if (m_parts.setApplicationsReady)
+        m_parts.setApplicationsReady(true);
 }
 
 void CTqSystemServicesImpl::OnArxDllUninitialized()
 {
-    // The active document's add-ins are unloaded here with the add-in
-    // applications.
+    // The active document's add-ins go with the extension modules.
+    if (m_parts.setApplicationsReady)
+        m_parts.setApplicationsReady(false);
 }
 
 // ---------------------------------------------------------------------------

@@ -429,8 +429,8 @@ private:
     OdEditorImplPtr m_pKitEditor;                      // the kit's own, put back at stop
     // TODO(customization): the user-interface manager.
     CTqUI* m_pUI = nullptr;                            // null until the user-interface manager
-    // TODO(add-in applications): the application list.
-    CTqApplicationsImpl* m_pApplicationsImpl = nullptr;   // null until add-in applications
+    // The add-in list of the parts (owned there); null in a hub without parts.
+    CTqApplicationsImpl* m_pApplicationsImpl = nullptr;
     CTqApplications* m_pApplications = nullptr;        // the same list through its interface
     CTqExtendedApi* m_pExtendedApi = nullptr;               // main's module's; not owned
     CTqMFCUIImpl* m_pMFCUIImpl = nullptr;                   // main's; not owned

@@ -12,6 +12,7 @@
 #include "settings/TqUserVersions.h"
 
 #include <commands/TqBuiltInCommands.h>
+#include <commands/TqCIPExceptionRecorder.h>
 
 #include <commandsbase/TqLayoutControl.h>
 #include <commandsbase/TqScaleList.h>
@@ -303,6 +304,8 @@ CTqSystemServicesImpl::CTqSystemServicesImpl()
 CTqSystemServicesImpl::CTqSystemServicesImpl(CTqSystemServicesParts parts)
     : m_parts(std::move(parts))
 {
+    m_pApplicationsImpl = m_parts.pApplicationsImpl;
+    m_pApplications = m_parts.pApplications.get();
     m_systemCodePage = OdCharMapper::ansiCpToAcadCp(GetUnixACP());
     // Layouts keep print configurations of their own only where print
     // settings are kept as files.
@@ -455,11 +458,12 @@ void CTqSystemServicesImpl::LoadModulesAndProfiles(CTqKitModuleLoader& loader)
         odrxDynamicLinker()->addReactor(m_pAutoModuleLoader);
     loader.LoadModules(4, 10);
 
-    // TODO(add-in applications): the add-in list joins the profile manager
-    // here, before the start loads the current profile.
     if (!m_bExiting && m_parts.pProfileManager) {
         if (m_parts.setProfileSwitches)
             m_parts.setProfileSwitches(StartupSwitches());
+        // The add-in list reads itself from the current profile as it loads.
+        if (m_parts.pApplicationsProfileReactor)
+            m_parts.pProfileManager->addReactor(m_parts.pApplicationsProfileReactor);
         m_parts.pProfileManager->OnDWGDirectInitialized();
     }
     CTqPlotMain::init();
@@ -550,9 +554,10 @@ void CTqSystemServicesImpl::StartFilesAndRendering()
     if (g_pRegisterCOM)
         g_pRegisterCOM();
 
-    // The user-interface manager's and the add-in list's document-manager
-    // reactors, and the graphics-cache reactor, join the document manager
-    // with it.
+    // The user-interface manager's document-manager reactor and the
+    // graphics-cache reactor join the document manager here with them.
+    if (m_parts.pDocumentManager && m_parts.pApplicationsDocumentReactor)
+        m_parts.pDocumentManager->AddReactor(m_parts.pApplicationsDocumentReactor);
 
     // The object manager and the geometry utilities are created here with
     // the kernel's classes for them.
@@ -668,6 +673,8 @@ void CTqSystemServicesImpl::StopCommandsAndProfiles()
     // TODO(input engine): the mouse-hook command goes here.
     if (m_parts.destroyCommandsHistory)
         m_parts.destroyCommandsHistory();
+    // The kit errors of commands are recorded no more.
+    CTqCIPExceptionRecorder::Release();
 
     unregisterIfRegistered({&CTqGiXForm::rxInit, &CTqGiXForm::rxUninit, &CTqGiXForm::desc});
     CTqSetVarValidator::DestroyValidator();
@@ -680,8 +687,10 @@ void CTqSystemServicesImpl::StopCommandsAndProfiles()
     CTqPlotMain::uninit();
     if (pProfiles)
         pProfiles->OnDWGDirectUninitialized();
-    // TODO(add-in applications): the add-in list leaves the profile manager
-    // here.
+    if (pProfiles && m_parts.pApplicationsProfileReactor)
+        pProfiles->removeReactor(m_parts.pApplicationsProfileReactor);
+    if (m_parts.pDocumentManager && m_parts.pApplicationsDocumentReactor)
+        m_parts.pDocumentManager->RemoveReactor(m_parts.pApplicationsDocumentReactor);
     // TODO(document windows): the document-manager reactors leave the
     // document manager here.
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <kernel/TqApplications.h>
 #include <kernel/TqDocumentManager.h>
 #include <kernel/TqDocumentStartup.h>
 #include <kernel/TqExecutionContext.h>
@@ -15,7 +16,10 @@
 #include <functional>
 #include <memory>
 
+class CTqApplicationsImpl;
 class CTqDocumentManagerImpl;
+class CTqDocumentManagerReactor;
+class CTqProfileManagerReactor;
 class CTqLispHelperUtils;
 class CTqProfileManagerImpl;
 class CTqProfileSwitches;
@@ -57,6 +61,14 @@ struct CTqSystemServicesParts
     std::unique_ptr<CTqProfileManager> pProfileManager;
     CTqProfileManagerImpl* pProfileManagerImpl = nullptr;
     std::unique_ptr<CTqIO> pIO;
+    // The add-in list: the hub hands it out, adds it to the profile manager
+    // (just before the profiles load) and to the document manager while the
+    // kit runs, and marks it ready while the extension modules are up.
+    std::unique_ptr<CTqApplications> pApplications;
+    CTqApplicationsImpl* pApplicationsImpl = nullptr;
+    CTqProfileManagerReactor* pApplicationsProfileReactor = nullptr;
+    CTqDocumentManagerReactor* pApplicationsDocumentReactor = nullptr;
+    std::function<void(bool bUp)> setApplicationsReady;
 
     // The drawing's and the document's classes, and the undo controllers',
     // registered with the program's own classes.

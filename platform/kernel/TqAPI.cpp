@@ -64,3 +64,8 @@ wchar_t* CTqAPI::zpk_strmallocW(int n)
     pText[0] = L'\0';
     return pText;
 }
+
+int CTqAPI::zpk_loadW(const wchar_t* /*fileName*/)
+{
+    return TqResult::kError;
+}

@@ -60,6 +60,10 @@ public:
     virtual int zpk_setvarW(const wchar_t* name, const zpk_resbufW* pValue) = 0;
     // Writes text unchanged to the command line. 5100.
     virtual int zpk_promptW(const wchar_t* text) = 0;
+    // Loads the LISP file into the document's LISP engine: 5100 when the
+    // engine read it without error, -5001 otherwise (also where no engine
+    // runs, as in this base).
+    virtual int zpk_loadW(const wchar_t* fileName);
     // A distance or an angle as text through the drawing's units formatter,
     // into out (at most size characters with the terminating zero). 5100, or
     // -5001 without a drawing.

@@ -5,6 +5,8 @@
 #include <QString>
 
 class CTqCIPDataStore;
+class CTqCIPRecord;
+class CTqCIPRecorder;
 
 // The usage-data collector. This product collects nothing, so GetTqCIP() is
 // null and every caller copes; a test registers a recording one with
@@ -19,6 +21,13 @@ public:
     // What a crash report carries of the collector (its user's id, say);
     // empty when it has nothing to add.
     virtual QString GetCrashReportText() const { return QString(); }
+
+    // The recorders that feed the collector; not owned. A collector that
+    // takes no recorders ignores them.
+    virtual void AddRecorder(CTqCIPRecorder* /*pRecorder*/) {}
+    virtual void RemoveRecorder(CTqCIPRecorder* /*pRecorder*/) {}
+    // The record recorders write to now; null: nothing is recorded.
+    virtual CTqCIPRecord* GetCurrentRecord() { return nullptr; }
 };
 
 // Null unless a collector was set; setting does not take ownership.

@@ -1,8 +1,19 @@
 #include "TqKVAPIManager.h"
 
+namespace {
+
+CTqKVAPIManager* s_pManager = nullptr;
+
+} // namespace
+
 CTqKVAPIManager::~CTqKVAPIManager() = default;
 
 CTqKVAPIManager* GetTqKVAPIManager()
 {
-    return nullptr;
+    return s_pManager;
+}
+
+void SetTqKVAPIManager(CTqKVAPIManager* pManager)
+{
+    s_pManager = pManager;
 }

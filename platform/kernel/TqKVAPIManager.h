@@ -21,3 +21,5 @@ public:
 };
 
 TQ_EXPORT CTqKVAPIManager* GetTqKVAPIManager();   // null: no automation server in this build
+// A test's manager in place of none; null takes it away. Not owned.
+TQ_EXPORT void SetTqKVAPIManager(CTqKVAPIManager* pManager);

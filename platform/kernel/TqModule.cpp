@@ -20,6 +20,16 @@ ODRX_NO_CONS_DEFINE_MEMBERS(CTqMultiModesGripPE, OdRxObject)
 ODRX_NO_CONS_DEFINE_MEMBERS(CTqEntityDimensionInfoPE, OdRxObject)
 ODRX_NO_CONS_DEFINE_MEMBERS(CTqCommandDimExt, OdRxObject)
 
+CTqString CTqAppInfo::TypeWord(int type)
+{
+    switch (type) {
+    case kKitModule: return CTqString(L"TX");
+    case kNativeLibrary: return CTqString(L"DLL");
+    case kLispFile: return CTqString(L"LISP");
+    default: return CTqString();
+    }
+}
+
 void CTqInputContextReactor::BeginQuiescentState() {}
 void CTqInputContextReactor::EndQuiescentState() {}
 void CTqInputContextReactor::BeginGetPoint(CTqUserIO*) {}

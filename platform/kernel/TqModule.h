@@ -14,6 +14,8 @@
 #include <vector>
 
 class CTqDatabase;
+class CTqDocument;
+class CTqSettings;
 class CTqSelectionSetImplPrivate;
 class OdDbFullSubentPath;
 class CTqUserIO;
@@ -141,10 +143,72 @@ class TQ_EXPORT CTqSelectionSetReactor2 : public CTqSelectionSetReactor
     ODRX_DECLARE_MEMBERS(CTqSelectionSetReactor2);
 };
 
-// An add-in application's record.
+// An add-in application's record: what it is, why it is loaded, where its
+// file is and how its last load went. The add-in list owns its records.
 class TQ_EXPORT CTqAppInfo : public OdRxObject
 {
     ODRX_DECLARE_MEMBERS(CTqAppInfo);
+
+public:
+    // What a record stands for; one value per record.
+    enum _ApplicationType
+    {
+        kOtherType = 0,
+        kExtendedApiModule = 1,   // a line of "acad.rx"
+        kLispFile = 2,            // ".lsp", ".mnl"
+        kNativeLibrary = 4,       // the platform's shared library
+        kKitModule = 8,           // ".tx", a line of "startup.rx"
+    };
+
+    // Why a record is loaded; a record holds one of them.
+    enum _LoadReasons
+    {
+        kProxy = 1,
+        kStartup = 2,       // LISP records: loaded into every drawing at its start-up
+        kCommand = 4,       // loaded by command; never saved
+        kLoad = 8,          // a new record's reason
+        kDisable = 16,
+        kTransparent = 32,
+    };
+
+    enum _Status
+    {
+        kNotLoaded = 1,
+        kLoaded = 2,
+        kFailed = 4,
+    };
+
+    // The type's word in the settings and the usage data: "TX", "DLL",
+    // "LISP", empty for any other value.
+    static CTqString TypeWord(int type);
+
+    virtual int GetType() const = 0;
+    virtual void SetType(int type) = 0;
+    virtual int GetLoadReasons() const = 0;
+    virtual void SetLoadReasons(int reasons) = 0;
+    virtual CTqString GetFileName() const = 0;
+    virtual void SetFileName(const CTqString& fileName) = 0;
+    virtual CTqString GetAppName() const = 0;
+    virtual void SetAppName(const CTqString& appName) = 0;
+    virtual CTqString GetAppDesc() const = 0;
+    virtual void SetAppDesc(const CTqString& description) = 0;
+    virtual void SetManaged(bool bManaged) = 0;
+    virtual bool IsManaged() const = 0;
+    // The record's values in a settings group.
+    virtual bool Load(CTqSettings* pSettings, const CTqString& group) = 0;
+    virtual bool Save(CTqSettings* pSettings, const CTqString& group) = 0;
+    virtual void SetGlobalCommandNames(const std::vector<CTqString>& names) = 0;
+    virtual std::vector<CTqString> GetGlobalCommandNames() const = 0;
+    virtual void SetLocalCommandNames(const std::vector<CTqString>& names) = 0;
+    virtual std::vector<CTqString> GetLocalCommandNames() const = 0;
+    virtual void SetGroupNames(const std::vector<CTqString>& names) = 0;
+    virtual std::vector<CTqString> GetGroupNames() const = 0;
+    virtual int GetStatus() const = 0;
+    virtual void SetStatus(int status) = 0;
+    // Loads the application into the document, or takes it out; true when
+    // that worked.
+    virtual bool Load(CTqDocument* pDocument) = 0;
+    virtual bool Unload(CTqDocument* pDocument) = 0;
 };
 
 // The menu of a grip.

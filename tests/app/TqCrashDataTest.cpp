@@ -1,3 +1,4 @@
+#include "support/TqRecordingCIP.h"
 #include "support/TestFolder.h"
 #include "support/TqDocumentManagerFixture.h"
 #include "support/TqFakeFileLocationsProfiles.h"
@@ -251,4 +252,22 @@ TEST(TqCrashReporterInstall, FifteenValuesInOrderAndNoneWhenSilentOrExiting)
     EXPECT_TRUE(values[11].toString().isEmpty()) << "no network service yet";
     EXPECT_TRUE(values[12].toString().isEmpty()) << "no usage-data collector";
     EXPECT_EQ(values[14].toString(), QCoreApplication::organizationName());
+}
+
+// What the usage-data collector adds to a crash report travels with the
+// reporter's installation.
+TEST(TqCrashReporterInstall, CarriesTheUsageDataCollectorsText)
+{
+    struct Uninstall
+    {
+        ~Uninstall() { GetCrashManager()->uninstall(); }
+    } uninstall;
+    CTqRecordingCIP collector;
+    collector.m_crashReportText = QStringLiteral("collector-user-7");
+    const TqScopedCIP scoped(&collector);
+
+    ASSERT_TRUE(TqInstallCrashReporter(nullptr, QStringLiteral("/opt/bin/Plandrel")));
+    const QVariantList values = GetCrashManager()->installValues();
+    ASSERT_EQ(values.size(), 15);
+    EXPECT_EQ(values[12].toString(), QStringLiteral("collector-user-7"));
 }

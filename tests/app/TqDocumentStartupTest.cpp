@@ -27,6 +27,7 @@
 
 #include <iterator>
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -296,7 +297,7 @@ TEST_F(TqDocumentStartupTest, StartupRxAddsEachFoundModuleOnce)
     m_hub.m_files["sub/dir/deep.tx"] = "/modules/sub/dir/deep.tx";
     m_hub.m_files["preset.tx"] = "/modules/preset.tx";
     // Saved in the profile before: found by its application name.
-    CTqApplicationsImpl::Record* pPreset = m_list.Add(CTqString(L"/profile/PRESET.tx"));
+    CTqAppInfoImpl* pPreset = m_list.Add(CTqString(L"/profile/PRESET.tx"));
 
     m_list.LoadStartupRx(nullptr);
 
@@ -315,12 +316,12 @@ TEST_F(TqDocumentStartupTest, StartupRxAddsEachFoundModuleOnce)
     ASSERT_EQ(m_list.GetAppCount(), static_cast<int>(std::size(expected)));
     for (int i = 0; i < m_list.GetAppCount(); ++i) {
         SCOPED_TRACE(expected[i].appName);
-        const CTqApplicationsImpl::Record* pRecord = m_list.GetAppInfo(i);
-        EXPECT_EQ(pRecord->appName.toQString(), QString(expected[i].appName));
-        EXPECT_EQ(pRecord->fileName.toQString(), QString(expected[i].fileName));
-        EXPECT_EQ(pRecord->type, CTqApplicationsImpl::kKitModule);
-        EXPECT_EQ(pRecord->loadReasons, CTqApplicationsImpl::kLoad);
-        EXPECT_EQ(pRecord->status, CTqApplicationsImpl::kNotLoaded);
+        const CTqAppInfoImpl* pRecord = m_list.GetAppInfo(i);
+        EXPECT_EQ(pRecord->GetAppName().toQString(), QString(expected[i].appName));
+        EXPECT_EQ(pRecord->GetFileName().toQString(), QString(expected[i].fileName));
+        EXPECT_EQ(pRecord->GetType(), CTqAppInfo::kKitModule);
+        EXPECT_EQ(pRecord->GetLoadReasons(), CTqAppInfo::kLoad);
+        EXPECT_EQ(pRecord->GetStatus(), CTqAppInfo::kNotLoaded);
     }
     EXPECT_EQ(m_list.GetAppInfo(0), pPreset);
     EXPECT_EQ(m_list.GetAppInfo(m_list.GetAppCount()), nullptr);
@@ -344,9 +345,9 @@ TEST_F(TqDocumentStartupTest, AcadRxAddsExtendedInterfaceModulesAlsoWhenHidden)
     m_list.LoadAcadRx(nullptr);
 
     ASSERT_EQ(m_list.GetAppCount(), 2);
-    EXPECT_EQ(m_list.GetAppInfo(0)->appName.toQString(), QString("EXT.ARX"));
-    EXPECT_EQ(m_list.GetAppInfo(1)->fileName.toQString(), QString("/modules/plain.ARX"));
-    EXPECT_EQ(m_list.GetAppInfo(1)->type, CTqApplicationsImpl::kExtendedApiModule);
+    EXPECT_EQ(m_list.GetAppInfo(0)->GetAppName().toQString(), QString("EXT.ARX"));
+    EXPECT_EQ(m_list.GetAppInfo(1)->GetFileName().toQString(), QString("/modules/plain.ARX"));
+    EXPECT_EQ(m_list.GetAppInfo(1)->GetType(), CTqAppInfo::kExtendedApiModule);
 }
 
 // Kit modules of "startup.rx" get a load attempt in each drawing, which
@@ -360,30 +361,30 @@ TEST_F(TqDocumentStartupTest, KitModulesAreTriedInEachDrawingOnceTheListIsInitia
 
     CTqApplicationsImpl::ExecuteDocumentStartup(pDocument);
     ASSERT_EQ(m_list.GetAppCount(), 1);
-    const CTqApplicationsImpl::Record* pModule = m_list.GetAppInfo(0);
-    EXPECT_FALSE(m_list.WasLoadTried(pDocument, pModule));
+    const CTqAppInfoImpl* pModule = m_list.GetAppInfo(0);
+    EXPECT_FALSE(m_list.GetMapping().contains(pDocument, pModule));
 
     m_list.Initialize();
     CTqApplicationsImpl::ExecuteDocumentStartup(pDocument);
     EXPECT_EQ(m_list.GetAppCount(), 1);
-    EXPECT_EQ(pModule->status, CTqApplicationsImpl::kFailed);
-    EXPECT_TRUE(m_list.WasLoadTried(pDocument, pModule));
+    EXPECT_EQ(pModule->GetStatus(), CTqAppInfo::kFailed);
+    EXPECT_TRUE(m_list.GetMapping().contains(pDocument, pModule));
 }
 
 TEST_F(TqDocumentStartupTest, FindApplicationByFileNameOrKitModuleName)
 {
-    const CTqApplicationsImpl::Record* pLisp = m_list.Add(CTqString(L"/tmp/My.App.lsp"));
-    const CTqApplicationsImpl::Record* pKit = m_list.Add(CTqString(L"/opt/sample.tx"));
-    const CTqApplicationsImpl::Record* pOther = m_list.Add(CTqString(L"/tmp/readme"));
-    EXPECT_EQ(pLisp->appName.toQString(), QString("MY.APP.LSP"));
-    EXPECT_EQ(pLisp->type, CTqApplicationsImpl::kLispFile);
-    EXPECT_EQ(pOther->appName.toQString(), QString("README"));
-    EXPECT_EQ(pOther->type, CTqApplicationsImpl::kOtherType);
+    const CTqAppInfoImpl* pLisp = m_list.Add(CTqString(L"/tmp/My.App.lsp"));
+    const CTqAppInfoImpl* pKit = m_list.Add(CTqString(L"/opt/sample.tx"));
+    const CTqAppInfoImpl* pOther = m_list.Add(CTqString(L"/tmp/readme"));
+    EXPECT_EQ(pLisp->GetAppName().toQString(), QString("MY.APP.LSP"));
+    EXPECT_EQ(pLisp->GetType(), CTqAppInfo::kLispFile);
+    EXPECT_EQ(pOther->GetAppName().toQString(), QString("README"));
+    EXPECT_EQ(pOther->GetType(), CTqAppInfo::kOtherType);
 
     struct Row
     {
         const wchar_t* name;
-        const CTqApplicationsImpl::Record* pFound;
+        const CTqAppInfoImpl* pFound;
     };
     const Row rows[] = {
         {L"/TMP/MY.APP.LSP", pLisp}, {L"sample", pKit},     {L"SAMPLE.TX", pKit},
@@ -458,4 +459,56 @@ TEST(TqLispStringLiteral, EscapesWhatWouldEndTheString)
     }
     EXPECT_EQ(TqLispLoadExpression(CTqString(L"/a/\"b\".lsp")).toQString(),
               QString::fromWCharArray(L"(load \"/a/\\\"b\\\".lsp\")"));
+}
+
+// Through the drawings' own start-ups with the hub's list: each new drawing
+// runs the "STARTUP" LISP add-ins and tries the modules of "startup.rx",
+// which fail; a hidden start does neither.
+TEST_F(TqDocumentStartupTest, EachNewDrawingRunsTheStartupAddinsAndTriesTheModules)
+{
+    if (!m_pLISPModule)
+        GTEST_SKIP() << "the LISP engine module is not in this build";
+    Provide("startup.rx", "mymod\n");
+    m_hub.m_files["mymod.tx"] = "/modules/mymod.tx";
+    const QString lispFile = Provide("count.lsp", "(setq loads (1+ (if loads loads 0)))\n");
+
+    struct Row
+    {
+        const char* why;
+        bool bHidden;
+    };
+    const Row rows[] = {{"shown", false}, {"hidden", true}};
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.why);
+        CTqStartupSwitches switches(m_argc, nullptr, QStringList{"Plandrel"});
+        if (row.bHidden)
+            switches.SetIsHidden();
+        CTqApplicationsImpl::SetStartupSwitches(&switches);
+        CTqApplicationsImpl list;
+        m_hub.m_pApplicationsImpl = &list;
+        CTqAppInfoImpl* pStartup = list.Add(CTqString(lispFile));
+        pStartup->SetLoadReasons(CTqAppInfo::kStartup);
+        list.Initialize();
+
+        std::vector<CTqDocument*> documents;
+        for (int i = 0; i < 2; ++i) {
+            documents.push_back(
+                m_pManager->NewDocument(CTqString(), 1, OdString(), CTqString()));
+            ASSERT_NE(documents.back(), nullptr);
+        }
+
+        const bool bAll = !row.bHidden;
+        for (CTqDocument* pDocument : documents)
+            EXPECT_EQ(LispNumber(pDocument, L"loads"), bAll ? 1 : -1) << Tag(pDocument).toStdString();
+        EXPECT_EQ(list.GetMapping().findDocsByApp(pStartup),
+                  bAll ? documents : std::vector<CTqDocument*>());
+        const CTqAppInfoImpl* pModule = list.FindApplication(CTqString(L"mymod"));
+        ASSERT_EQ(pModule != nullptr, bAll);
+        if (pModule) {
+            EXPECT_EQ(pModule->GetStatus(), CTqAppInfo::kFailed);
+            EXPECT_EQ(list.GetMapping().findDocsByApp(pModule), documents);
+        }
+        m_pManager->Destroy();
+        m_hub.m_pApplicationsImpl = &m_list;
+    }
 }

@@ -1,5 +1,7 @@
+#include <app/TqApplicationsImpl.h>
 #include <app/TqSystemServicesAssembly.h>
 #include <documents/TqDocumentManagerImpl.h>
+#include <services/TqSystemServicesImpl.h>
 #include <settings/TqProfileManagerImpl.h>
 
 #include <gtest/gtest.h>
@@ -18,6 +20,10 @@ TEST(SystemServicesAssembly, FillsEveryPartOfTheProgramsHub)
         {"document manager", parts.pDocumentManager != nullptr},
         {"profile manager", parts.pProfileManager != nullptr},
         {"import service", parts.pIO != nullptr},
+        {"add-in list", parts.pApplications != nullptr},
+        {"add-in list's profile reactor", parts.pApplicationsProfileReactor != nullptr},
+        {"add-in list's document reactor", parts.pApplicationsDocumentReactor != nullptr},
+        {"add-in list's readiness", static_cast<bool>(parts.setApplicationsReady)},
         {"database class", parts.databaseClass.rxInit && parts.databaseClass.desc},
         {"document class", parts.documentClass.rxInit && parts.documentClass.desc},
         {"undo controller class",
@@ -45,4 +51,25 @@ TEST(SystemServicesAssembly, FillsEveryPartOfTheProgramsHub)
               parts.pDocumentManager.get());
     EXPECT_EQ(static_cast<CTqProfileManager*>(parts.pProfileManagerImpl),
               parts.pProfileManager.get());
+    // The hub holds one list, however it is reached.
+    EXPECT_EQ(static_cast<CTqApplications*>(parts.pApplicationsImpl), parts.pApplications.get());
+    EXPECT_EQ(static_cast<CTqProfileManagerReactor*>(parts.pApplicationsImpl),
+              parts.pApplicationsProfileReactor);
+    EXPECT_EQ(static_cast<CTqDocumentManagerReactor*>(parts.pApplicationsImpl),
+              parts.pApplicationsDocumentReactor);
+}
+
+// The hub hands out the list it was given and marks it ready while the
+// extension modules are up.
+TEST(SystemServicesAssembly, TheHubHoldsTheAddinList)
+{
+    CTqSystemServicesImpl hub(TqMakeSystemServicesParts());
+    CTqApplicationsImpl* pList = hub.GetTqApplicationsImpl();
+    ASSERT_NE(pList, nullptr);
+    EXPECT_EQ(hub.GetTqApplications(), static_cast<CTqApplications*>(pList));
+    EXPECT_FALSE(pList->IsInitialized());
+    hub.OnArxDllInitialized();
+    EXPECT_TRUE(pList->IsInitialized());
+    hub.OnArxDllUninitialized();
+    EXPECT_FALSE(pList->IsInitialized());
 }

@@ -2,9 +2,11 @@
 #include "support/TqDocumentParts.h"
 #include "support/TqLineOnlyCommandWindow.h"
 #include "support/TqPrinters.h"
+#include "support/TqRecordingCIP.h"
 #include "support/TqScopedCommandWindow.h"
 #include "support/TqScopedMainWindow.h"
 
+#include <commands/TqCIPExceptionRecorder.h>
 #include <commands/TqCommandParser.h>
 #include <commands/TqCommandsHistoryImpl.h>
 #include <commands/TqExecutionContextImpl.h>
@@ -474,6 +476,32 @@ TEST_F(TqCommandDispatchTest, WhatACommandThrowsStaysInsideTheCommand)
     }
     Type(L"RUNME\n");
     EXPECT_EQ(m_runs, QStringList({"RUNME"}));
+}
+
+// A kit error that ends a command goes to the usage data with the command's
+// global name; a cancel or another failure does not.
+TEST_F(TqCommandDispatchTest, AKitErrorEndingACommandIsRecordedForTheUsageData)
+{
+    CTqRecordingCIP collector;
+    const TqScopedCIP scoped(&collector);
+    struct Release
+    {
+        ~Release() { CTqCIPExceptionRecorder::Release(); }
+    } release;
+    Add(L"_FAILS", L"FAILS", 0, [](OdEdCommandContext*) { throw OdError(eInvalidInput); });
+    Add(L"_CANCELS", L"CANCELS", 0, [](OdEdCommandContext*) { throw OdEdCancel(); });
+    Add(L"_BREAKS", L"BREAKS", 0,
+        [](OdEdCommandContext*) { throw std::runtime_error("broken"); });
+
+    Type(L"CANCELS\n");
+    Type(L"BREAKS\n");
+    EXPECT_TRUE(collector.m_log.isEmpty());
+    Type(L"FAILS\n");
+    EXPECT_EQ(collector.m_log,
+              (QStringList{"Exception|Name|1|_FAILS",
+                           "Exception|Description|2|"
+                               + OdError(eInvalidInput).description().toQString(),
+                           "submit"}));
 }
 
 TEST_F(TqCommandDispatchTest, TheTwelfthStackedCommandIsRefused)

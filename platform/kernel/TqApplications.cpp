@@ -1,0 +1,3 @@
+#include "TqApplications.h"
+
+CTqApplications::~CTqApplications() = default;

@@ -1,0 +1,6 @@
+#include "TqCIPRecorder.h"
+#include "TqCIPRecord.h"
+
+CTqCIPRecorder::~CTqCIPRecorder() = default;
+
+CTqCIPRecord::~CTqCIPRecord() = default;

@@ -186,7 +186,9 @@ TEST_F(TqCrashManagerTest, AfterUninstallAFaultIsNoLongerReported)
     GetCrashManager()->uninstall();
     EXPECT_FALSE(GetCrashManager()->isInstalled());
     EXPECT_TRUE(GetCrashManager()->report(QStringLiteral("on purpose")).isEmpty());
-    EXPECT_EXIT((NoCoreFile(), Fault()), testing::KilledBySignal(SIGSEGV), "");
+    // The fault now ends the process as it would have without the reporter
+    // (a sanitizer's own handler, where one runs, ends it with its report).
+    EXPECT_DEATH((NoCoreFile(), Fault()), "");
     EXPECT_TRUE(Reports().isEmpty());
     EXPECT_FALSE(QFileInfo::exists(QString::fromStdString(s_notesPath)));
 }

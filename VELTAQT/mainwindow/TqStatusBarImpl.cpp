@@ -67,6 +67,29 @@ void CTqStatusBarImpl::SetText(const CTqString& text, bool bMain)
         m_secondText = text;
 }
 
+void CTqStatusBarImpl::StartProgressor(const CTqString& text)
+{
+    m_bProgressing = true;
+    m_nProgress = 0;
+    showMessage(text.toQString());
+}
+
+void CTqStatusBarImpl::MeterProgress(int percent)
+{
+    // A meter outside a progress has nothing to show.
+    if (m_bProgressing)
+        m_nProgress = qBound(0, percent, 100);
+}
+
+void CTqStatusBarImpl::StopProgressor()
+{
+    if (!m_bProgressing)
+        return;
+    m_bProgressing = false;
+    m_nProgress = 0;
+    clearMessage();
+}
+
 void CTqStatusBarImpl::UpdateButtons(CTqDocument* pDocument)
 {
     const OdDbDatabase* pDb = pDocument ? pDocument->baseDatabase() : nullptr;

@@ -24,6 +24,14 @@ public:
     CTqString GetText(bool bMain) const override;
     void SetText(const CTqString& text, bool bMain) override;
     QWidget* GetQWidget() override { return this; }
+    // The progress text shows as the bar's message; the last share is kept.
+    // TODO(start-up helpers): the progress bar that shows the share.
+    void StartProgressor(const CTqString& text) override;
+    void MeterProgress(int percent) override;
+    void StopProgressor() override;
+    // Whether a progress runs, and its last share in percent (0 without).
+    bool IsProgressing() const { return m_bProgressing; }
+    int GetProgress() const { return m_nProgress; }
 
     // What the editor reactor tells the bar.
     // TODO(status bar): the buttons and panes that follow these.
@@ -49,4 +57,6 @@ public:
 
 private:
     CTqString m_secondText;
+    bool m_bProgressing = false;
+    int m_nProgress = 0;
 };

@@ -20,6 +20,12 @@ public:
     // The bar as a Qt widget, so a caller can repaint it at once while the
     // event loop is busy; null when there is none.
     virtual QWidget* GetQWidget() = 0;
+    // A long operation's progress: its text becomes the main text, the
+    // meter takes the share done in percent (0 to 100), and the stop takes
+    // both away again.
+    virtual void StartProgressor(const CTqString& text) = 0;
+    virtual void MeterProgress(int percent) = 0;
+    virtual void StopProgressor() = 0;
     // The ORTHO button pressed (or its key in a menu macro): ORTHOMODE of
     // the active drawing becomes bOn, the button shows it and the command
     // line says so. Nothing without an active drawing.

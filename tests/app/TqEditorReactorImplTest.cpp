@@ -49,6 +49,9 @@ public:
     CTqString GetText(bool) const override { return CTqString(); }
     void SetText(const CTqString&, bool) override {}
     QWidget* GetQWidget() override { return nullptr; }
+    void StartProgressor(const CTqString&) override {}
+    void MeterProgress(int) override {}
+    void StopProgressor() override {}
     void OnORTHOButton(bool) override {}
 
     void OnOSNAPChanged(bool bOn, bool bAnySet) override

@@ -86,6 +86,26 @@ TEST_F(TqMainWindowTest, StatusBarKeepsItsTwoTexts)
     EXPECT_EQ(m_pMainWindow->GetStatusBarImpl()->currentMessage(), QStringLiteral("Loading"));
 }
 
+// A long operation's progress shows its text and keeps the last share; a
+// meter after the stop changes nothing.
+TEST_F(TqMainWindowTest, StatusBarShowsAProgressUntilItStops)
+{
+    CTqStatusBar* pBar = m_pMainWindow->GetStatusBar();
+    CTqStatusBarImpl* pImpl = m_pMainWindow->GetStatusBarImpl();
+    pBar->StartProgressor(L"Downloading file: plan.dxf");
+    EXPECT_EQ(pImpl->currentMessage(), QStringLiteral("Downloading file: plan.dxf"));
+    EXPECT_TRUE(pImpl->IsProgressing());
+    pBar->MeterProgress(40);
+    EXPECT_EQ(pImpl->GetProgress(), 40);
+    pBar->MeterProgress(140);
+    EXPECT_EQ(pImpl->GetProgress(), 100);
+    pBar->StopProgressor();
+    EXPECT_FALSE(pImpl->IsProgressing());
+    EXPECT_TRUE(pImpl->currentMessage().isEmpty());
+    pBar->MeterProgress(10);
+    EXPECT_EQ(pImpl->GetProgress(), 0);
+}
+
 namespace {
 
 // A resources file with the one switch the window reads at construction.

@@ -56,6 +56,9 @@ public:
         m_mainTexts.push_back(bMain ? text.toQString() : QStringLiteral("(second)"));
     }
     QWidget* GetQWidget() override { return &m_widget; }
+    void StartProgressor(const CTqString&) override {}
+    void MeterProgress(int) override {}
+    void StopProgressor() override {}
     void OnORTHOButton(bool) override {}
 
     CTqString m_main = L"Ready";

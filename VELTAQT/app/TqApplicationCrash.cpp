@@ -1,8 +1,6 @@
 #include "TqApplication.h"
 
 #include "commands/TqCommandDocument.h"
-#include "documents/TqDatabaseImpl.h"
-#include "documents/TqDocumentImpl.h"
 #include "services/TqSystemServicesImpl.h"
 #include "settings/TqPrivateFolder.h"
 
@@ -22,7 +20,6 @@
 #include <kernel/TqSystemServices.h>
 #include <kernel/TqUtils.h>
 #include <renderbase/TqDriverBlacklist.h>
-#include <renderbase/TqGsModelImpl.h>
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -76,10 +73,8 @@ void RelieveMemory(CTqSystemServices* pServices)
                 if (!pDatabase)
                     continue;
                 pDatabase->clearUndo();
-                auto* pProgramDatabase = dynamic_cast<CTqDatabaseImpl*>(pDatabase);
-                if (CTqGsModelImpl* pModel =
-                        pProgramDatabase ? pProgramDatabase->GetTqGsModel() : nullptr)
-                    pModel->Clear(pDatabase);
+                if (auto* pProgramDatabase = dynamic_cast<CTqDatabase*>(pDatabase))
+                    pProgramDatabase->ReleaseGraphics();
             }
         } catch (...) {
             // Relief is a try: whatever fails here, the crash data still
@@ -129,10 +124,8 @@ void WriteDrawingFiles(CTqSystemServices* pServices, CTqDocumentManager* pManage
         text += QStringLiteral("Was Active : %1\n")
                     .arg(pDocument == pActive ? QStringLiteral("True") : QStringLiteral("False"));
         text += QStringLiteral("History : \n");
-        const CTqUnitsFormatter* pFormatter = pDatabase->GetUnitsFormatter();
-        auto* pProgramDocument = dynamic_cast<CTqDocumentImpl*>(pDocument);
-        if (pFormatter && pProgramDocument) {
-            for (const CTqHistoryObject* pEntry : pProgramDocument->GetHistory())
+        if (const CTqUnitsFormatter* pFormatter = pDatabase->GetUnitsFormatter()) {
+            for (const CTqHistoryObject* pEntry : pDocument->GetHistory())
                 text += pEntry->ConvertToString(pFormatter).toQString() + QLatin1Char('\n');
         }
         file.write(text.toUtf8());

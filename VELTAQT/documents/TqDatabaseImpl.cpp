@@ -871,3 +871,9 @@ void CTqDatabaseImpl::AdoptSavedFile(const CTqFileData& saved)
     const bool bWritable = pSystem && pSystem->accessFile(pOwn->GetFileName(), Oda::kFileWrite);
     pOwn->SetReadOnly(!bWritable);
 }
+
+void CTqDatabaseImpl::ReleaseGraphics()
+{
+    if (m_pGsModel)
+        m_pGsModel->Clear(this);
+}

@@ -177,6 +177,7 @@ public:
     // The drawing's cached graphics; it drops this drawing's cache when the
     // drawing goes.
     CTqGsModelImpl* GetTqGsModel() const { return m_pGsModel.get(); }
+    void ReleaseGraphics() override;
     CTqRecentlyErased* GetRecentlyErased() const;
     CTqDatabaseHistory* GetDatabaseHistory() const override;
     // The view of this drawing's document that shows the viewport object;

@@ -277,7 +277,7 @@ CTqString CTqDocumentImpl::GetCommandWindowHistory() const
     return CTqString(m_outputContent.toPlainText());
 }
 
-const std::vector<CTqHistoryObject*>& CTqDocumentImpl::GetHistory() const
+std::vector<CTqHistoryObject*> CTqDocumentImpl::GetHistory() const
 {
     return CTqCommandsHistoryImpl::GetHistoryImpl();
 }

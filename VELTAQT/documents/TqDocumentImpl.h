@@ -123,7 +123,7 @@ public:
     CTqString GetCommandWindowHistory() const override;
     // The records of the commands run, oldest first: one list for the whole
     // program, each record turning itself into a line of text.
-    const std::vector<CTqHistoryObject*>& GetHistory() const;
+    std::vector<CTqHistoryObject*> GetHistory() const override;
     CTqString& GetExecutionString() override { return m_executionString; }
     const CTqString& GetExecutionString() const { return m_executionString; }
 

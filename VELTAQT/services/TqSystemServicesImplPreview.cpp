@@ -22,7 +22,6 @@
 #include <kit/TqDbExtension.h>
 
 #include <QDir>
-#include <QPainter>
 
 namespace {
 
@@ -103,16 +102,7 @@ OdSmartPtr<CTqRasterImage> CTqSystemServicesImpl::CreateDrawablePreview(
             setup.InitializePalette(odcmAcadPalette(background));
         }
         setup.SetOutputSize(static_cast<int>(width), static_cast<int>(height));
-        const ODCOLORREF background = setup.GetBackgroundColor();
-        picture.fill(QColor(ODGETRED(background), ODGETGREEN(background), ODGETBLUE(background)));
-
-        QPainter painter(&picture);
-        CTqGDIContext context;
-        context.Bind(&painter);
-        context.BeginDraw(setup, CTqGDIContext::ViewToDevice(setup));
-        for (const OdGiDrawablePtr& pDrawable : drawables)
-            context.Draw(pDrawable.get());
-        context.EndDraw();
+        CTqGDIContext::Paint(picture, setup, drawables);
     } catch (const OdError&) {
         // A drawable the kit cannot draw leaves the picture as far as it got:
         // a preview is never worth failing its caller for.

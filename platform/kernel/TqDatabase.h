@@ -128,6 +128,9 @@ public:
     // The drawing's named history stacks ("FINDFILEDATA": the file search's
     // cache of the drawing's references).
     virtual CTqDatabaseHistory* GetDatabaseHistory() const = 0;
+    // Drops the graphics cached for the drawing, which are made again when
+    // next shown; nothing for a drawing that caches none.
+    virtual void ReleaseGraphics() {}
 
     // The viewport that takes input in the layout (null: the current one):
     // the model's active viewport record. A sheet is shown whole, as no

@@ -6,7 +6,10 @@
 
 #include <kit/OdRxObject.h>
 
+#include <vector>
+
 class CTqAPI;
+class CTqHistoryObject;
 class CTqActionRecorder;
 class CTqDisplayDeviceImpl;
 class CTqScriptEngine;
@@ -29,6 +32,9 @@ public:
     // The plain text of the document's command-line output; empty for a
     // document that keeps none.
     virtual CTqString GetCommandWindowHistory() const { return CTqString(); }
+    // The records of the commands run, oldest first; empty for a document
+    // that keeps none.
+    virtual std::vector<CTqHistoryObject*> GetHistory() const { return {}; }
 
     // The input engine that asks the document's user (its command line and
     // dialogs); null for a document that asks nobody.

@@ -2,7 +2,6 @@
 
 #include "TqGDIContext.h"
 
-#include <QPainter>
 
 #include <algorithm>
 
@@ -22,15 +21,6 @@ const QImage& CTqBitmapDeviceImpl::Render(const CTqViewDrawInfo& setup,
     CTqViewDrawInfo sized = setup;
     sized.SetOutputSize(m_nWidth, m_nHeight);
     m_image = QImage(m_nWidth, m_nHeight, QImage::Format_ARGB32);
-    const ODCOLORREF background = sized.GetBackgroundColor();
-    m_image.fill(QColor(ODGETRED(background), ODGETGREEN(background), ODGETBLUE(background)));
-
-    QPainter painter(&m_image);
-    CTqGDIContext context;
-    context.Bind(&painter);
-    context.BeginDraw(sized, CTqGDIContext::ViewToDevice(sized));
-    for (const OdGiDrawablePtr& pDrawable : drawables)
-        context.Draw(pDrawable.get());
-    context.EndDraw();
+    CTqGDIContext::Paint(m_image, sized, drawables);
     return m_image;
 }

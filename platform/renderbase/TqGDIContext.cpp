@@ -7,6 +7,7 @@
 #include <kit/OdDbLayerTableRecord.h>
 #include <kit/OdDbObjectIterator.h>
 
+#include <QImage>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPolygonF>
@@ -151,4 +152,18 @@ void CTqGDIContext::DrawEntity(const OdDbEntity* pEntity)
                                  toPixels(m_worldToDevice, run.origin + run.advance));
         }
     }
+}
+
+void CTqGDIContext::Paint(QImage& picture, const CTqViewDrawInfo& setup,
+                          const OdGiDrawablePtrArray& drawables)
+{
+    const ODCOLORREF background = setup.GetBackgroundColor();
+    picture.fill(QColor(ODGETRED(background), ODGETGREEN(background), ODGETBLUE(background)));
+    QPainter painter(&picture);
+    CTqGDIContext context;
+    context.Bind(&painter);
+    context.BeginDraw(setup, ViewToDevice(setup));
+    for (const OdGiDrawablePtr& pDrawable : drawables)
+        context.Draw(pDrawable.get());
+    context.EndDraw();
 }

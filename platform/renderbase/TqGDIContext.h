@@ -9,6 +9,8 @@
 
 #include <QColor>
 
+class QImage;
+
 class OdDbEntity;
 class QPainter;
 
@@ -34,6 +36,11 @@ public:
     // middle of the output and y grows downwards. The identity for an
     // output without width or height.
     static OdGeMatrix3d ViewToDevice(const CTqViewDrawInfo& setup);
+    // Fills picture with the set-up's background and paints the drawables
+    // on it in order, fitted to the set-up's output size. A kit error of a
+    // drawable passes to the caller with what was painted so far kept.
+    static void Paint(QImage& picture, const CTqViewDrawInfo& setup,
+                      const OdGiDrawablePtrArray& drawables);
 
     // The colour index resolved on the entity's layer (by layer) and as the
     // foreground (by block, or a layer that cannot be read).

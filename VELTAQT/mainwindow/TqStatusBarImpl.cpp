@@ -74,11 +74,12 @@ void CTqStatusBarImpl::StartProgressor(const CTqString& text)
     showMessage(text.toQString());
 }
 
-void CTqStatusBarImpl::MeterProgress(int percent)
+void CTqStatusBarImpl::MeterProgress(double percent)
 {
-    // A meter outside a progress has nothing to show.
+    // A meter outside a progress has nothing to show; the bar shows whole
+    // percents.
     if (m_bProgressing)
-        m_nProgress = qBound(0, percent, 100);
+        m_nProgress = static_cast<int>(qBound(0.0, percent, 100.0));
 }
 
 void CTqStatusBarImpl::StopProgressor()

@@ -27,7 +27,7 @@ public:
     // The progress text shows as the bar's message; the last share is kept.
     // TODO(start-up helpers): the progress bar that shows the share.
     void StartProgressor(const CTqString& text) override;
-    void MeterProgress(int percent) override;
+    void MeterProgress(double percent) override;
     void StopProgressor() override;
     // Whether a progress runs, and its last share in percent (0 without).
     bool IsProgressing() const { return m_bProgressing; }

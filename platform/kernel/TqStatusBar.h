@@ -24,7 +24,7 @@ public:
     // meter takes the share done in percent (0 to 100), and the stop takes
     // both away again.
     virtual void StartProgressor(const CTqString& text) = 0;
-    virtual void MeterProgress(int percent) = 0;
+    virtual void MeterProgress(double percent) = 0;
     virtual void StopProgressor() = 0;
     // The ORTHO button pressed (or its key in a menu macro): ORTHOMODE of
     // the active drawing becomes bOn, the button shows it and the command

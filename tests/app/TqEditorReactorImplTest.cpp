@@ -50,7 +50,7 @@ public:
     void SetText(const CTqString&, bool) override {}
     QWidget* GetQWidget() override { return nullptr; }
     void StartProgressor(const CTqString&) override {}
-    void MeterProgress(int) override {}
+    void MeterProgress(double) override {}
     void StopProgressor() override {}
     void OnORTHOButton(bool) override {}
 

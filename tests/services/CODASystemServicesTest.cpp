@@ -57,7 +57,7 @@ public:
     }
     QWidget* GetQWidget() override { return &m_widget; }
     void StartProgressor(const CTqString&) override {}
-    void MeterProgress(int) override {}
+    void MeterProgress(double) override {}
     void StopProgressor() override {}
     void OnORTHOButton(bool) override {}
 

@@ -533,9 +533,7 @@ bool TqInstallCrashReporter(CTqSystemServicesImpl* pHub, const QString& programP
         pResources ? pResources->GetCrashReportSubject().toQString() : QString();
     const QString message =
         pResources ? pResources->GetCrashReportMessage().toQString() : QString();
-    // TODO(network): the proxy settings file once the hub has a network
-    // service.
-    const QString proxySettings;
+    const QString proxySettings = pHub ? pHub->GetProxySettingsFile() : QString();
     const QString oemVersion = pHub ? pHub->GetOEMVersion().toQString() : QString();
     if (CTqTestUtils::IsCrashReportSilentMode() || (pHub && pHub->IsApplicationExiting()))
         return false;

@@ -39,6 +39,7 @@ class CTqHostAppServicesImpl;
 class CTqDbExtensionImpl;
 class CTqRootExtensionImpl;
 class CTqKitModuleLoader;
+class CTqNetworkAccessManagerImpl;
 class CTqKVAPIHelper;
 class CTqPreviewDialog;
 class CTqProfileManagerImpl;
@@ -159,10 +160,9 @@ public:
                                 const QString& extension, const QString& date);
     // The code the last accepted ExitApplication asked for; 0 before one.
     int GetExitCode() const { return m_nExitCode; }
-    CTqNetworkAccessManager* GetTqNetworkAccessManager() override
-    {
-        return m_pNetworkAccessManager;
-    }
+    CTqNetworkAccessManager* GetTqNetworkAccessManager() override;
+    // The proxy settings file of the HTTP service; empty while there is none.
+    QString GetProxySettingsFile() const;
     OdSmartPtr<CTqGeometryClipperImpl> CreateGeometryClipper() override;
     // The remembered folder is the kind's variable, or, with REMEMBERFOLDERS
     // 1 before any folder was remembered in this run, the working folder;
@@ -357,6 +357,9 @@ protected:
     virtual QString ExceptionLogFolder() const;
 
 private:
+    // The current version's folder of the user data root; empty while
+    // either is unknown.
+    QString UserVersionFolder() const;
     bool IsOnGuiThread() const;
     // The document a message without one belongs to: the one the command
     // window shows, else the active one; null while neither is.
@@ -435,8 +438,8 @@ private:
     CTqExtendedApi* m_pExtendedApi = nullptr;               // main's module's; not owned
     CTqMFCUIImpl* m_pMFCUIImpl = nullptr;                   // main's; not owned
     CTqLISPModule* m_pLISPModule = nullptr;                 // main's; not owned
-    // TODO(network): the network access manager.
-    CTqNetworkAccessManager* m_pNetworkAccessManager = nullptr;   // null until the network
+    // The HTTP service, from kit start to kit stop.
+    std::unique_ptr<CTqNetworkAccessManagerImpl> m_pNetworkAccessManager;
     bool m_bExiting = false;
     static bool s_bEmergencySaveDone;   // one emergency save per process
     int m_nExitCode = 0;

@@ -6,6 +6,7 @@
 #include "TqDbExtensionImpl.h"
 #include "TqHostAppServicesImpl.h"
 #include "TqKitModuleLoader.h"
+#include "TqNetworkAccessManagerImpl.h"
 #include "TqRootExtensionImpl.h"
 #include "TqUnixCodePage.h"
 #include "settings/TqProfileSwitches.h"
@@ -449,6 +450,8 @@ void CTqSystemServicesImpl::RegisterProgramClasses()
     if (m_parts.admitActiveX)
         m_parts.admitActiveX();
     CTqSetVarValidator::CreateValidator();
+    m_pNetworkAccessManager = std::make_unique<CTqNetworkAccessManagerImpl>(UserVersionFolder());
+    m_pNetworkAccessManager->loadSettings();
 }
 
 void CTqSystemServicesImpl::LoadModulesAndProfiles(CTqKitModuleLoader& loader)
@@ -639,8 +642,10 @@ void CTqSystemServicesImpl::OnDWGDirectUninitialized()
         ModuleLoader().UnloadFirst();
     StopCommandsAndProfiles();
     StopReactorsAndEditor();
-    // TODO(network): the network service saves its proxy settings and goes
-    // here.
+    if (m_pNetworkAccessManager) {
+        m_pNetworkAccessManager->saveSettings();
+        m_pNetworkAccessManager.reset();
+    }
     // The import service lets go of its libraries before the modules go, as a
     // module may still hold a drawing one of them read.
     if (m_parts.pIO)
@@ -824,16 +829,33 @@ void CTqSystemServicesImpl::ReportWarning(const QString& text) const
                            text);
 }
 
-QString CTqSystemServicesImpl::ScaleListPath() const
+QString CTqSystemServicesImpl::UserVersionFolder() const
 {
     const QString root = m_parts.userDataRoot ? m_parts.userDataRoot() : QString();
     const QString version = CTqUserVersions::Current().toQString();
     if (root.isEmpty() || version.isEmpty())
         return QString();
+    return QDir::toNativeSeparators(QDir::cleanPath(root + QDir::separator() + version));
+}
+
+QString CTqSystemServicesImpl::ScaleListPath() const
+{
+    const QString folder = UserVersionFolder();
+    if (folder.isEmpty())
+        return QString();
     const QChar separator = QDir::separator();
-    return QDir::toNativeSeparators(QDir::cleanPath(root + separator + version + separator
-                                                    + QStringLiteral("Support") + separator
-                                                    + QStringLiteral("scalelist.xml")));
+    return folder + separator + QStringLiteral("Support") + separator
+           + QStringLiteral("scalelist.xml");
+}
+
+CTqNetworkAccessManager* CTqSystemServicesImpl::GetTqNetworkAccessManager()
+{
+    return m_pNetworkAccessManager.get();
+}
+
+QString CTqSystemServicesImpl::GetProxySettingsFile() const
+{
+    return m_pNetworkAccessManager ? m_pNetworkAccessManager->getConfigFilename() : QString();
 }
 
 void CTqSystemServicesImpl::EnsureScaleList()

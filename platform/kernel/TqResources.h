@@ -49,6 +49,9 @@ public:
     // The password of the variable alias dictionary's payload; empty when
     // none is configured.
     virtual CTqString GetVariableAliasPassword() const = 0;
+    // The key the stored proxy credentials are deciphered with (38
+    // characters, a GUID with braces); empty when none is configured.
+    virtual CTqString GetProxyCredentialsKey() const = 0;
 
     // Switches
     virtual bool IsAutomationEnabled() const = 0;

@@ -172,6 +172,11 @@ CTqString CTqResourcesImpl::GetVariableAliasPassword() const
     return Text("Security/VariableAliasPassword");
 }
 
+CTqString CTqResourcesImpl::GetProxyCredentialsKey() const
+{
+    return Text("Security/ProxyCredentialsKey");
+}
+
 bool CTqResourcesImpl::IsAutomationEnabled() const { return Switch("Switches/Automation"); }
 bool CTqResourcesImpl::IsWebAccessEnabled() const { return Switch("Switches/WebAccess"); }
 bool CTqResourcesImpl::IsColorThemesEnabled() const { return Switch("Switches/ColorThemes"); }

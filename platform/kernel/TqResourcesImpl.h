@@ -46,6 +46,7 @@ public:
     CTqString GetCrashReportSubject() const override;
     CTqString GetCrashReportMessage() const override;
     CTqString GetVariableAliasPassword() const override;
+    CTqString GetProxyCredentialsKey() const override;
 
     bool IsAutomationEnabled() const override;
     bool IsWebAccessEnabled() const override;

@@ -829,6 +829,7 @@ TEST_F(KitStartStop, StartBringsUpTheOutsideLibrariesAndStopTakesThemDown)
     const auto* pServices = dynamic_cast<CTqHostAppServicesImpl*>(m_hub.GetHostAppServices());
     ASSERT_NE(pServices, nullptr);
     EXPECT_EQ(pServices->getRENDERENGINE(), 2);
+    EXPECT_NE(m_hub.GetTqNetworkAccessManager(), nullptr);
     EXPECT_TRUE(CTqTestModalAnswers::Shown().empty());
 
     m_hub.UninitializeDWGDirect();
@@ -836,6 +837,7 @@ TEST_F(KitStartStop, StartBringsUpTheOutsideLibrariesAndStopTakesThemDown)
     EXPECT_EQ(TqRenderBaseStartDepth(), nRenderDepth);
     EXPECT_EQ(CTqPlotMain::initDepth(), nPlotDepth);
     EXPECT_EQ(CTqSetVarValidator::GetValidator(), nullptr);
+    EXPECT_EQ(m_hub.GetTqNetworkAccessManager(), nullptr);
 }
 
 TEST_F(KitStartStop, DefaultScaleListIsWrittenOnceAndTheUsersListIsKept)

@@ -31,7 +31,16 @@ TqTestHttpServer::TqTestHttpServer()
     m_server.listen(QHostAddress::LocalHost, 0);
 }
 
-TqTestHttpServer::~TqTestHttpServer() { m_server.close(); }
+TqTestHttpServer::~TqTestHttpServer()
+{
+    // A socket still open says it disconnected when it goes with the
+    // server, after this object's members are gone.
+    for (QTcpSocket* pSocket : m_server.findChildren<QTcpSocket*>()) {
+        disconnect(pSocket, nullptr, this, nullptr);
+        delete pSocket;
+    }
+    m_server.close();
+}
 
 QUrl TqTestHttpServer::url(const QString& path) const
 {

@@ -21,7 +21,6 @@ class QTcpSocket;
 // event loop while it waits (the program's synchronous requests do).
 class TqTestHttpServer : public QObject
 {
-    Q_OBJECT
 public:
     struct Request
     {

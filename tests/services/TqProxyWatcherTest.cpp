@@ -139,8 +139,10 @@ TEST_F(ProxyWatcher, ServerPromptTitlesTheDialogAndEscapesTheUrl)
     CTqProxyWatcher::get()->onAuthenticationRequired(pReply, &authenticator);
 
     ASSERT_TRUE(seen.bShown);
+    // The URL's text keeps "&", which must not reach the rich-text label
+    // as markup; QUrl already encodes the angle brackets.
     const QString url =
-        QStringLiteral("http://127.0.0.1:%1/files?name=&lt;a&amp;b&gt;").arg(m_server.port());
+        QStringLiteral("http://127.0.0.1:%1/files?name=%3Ca&amp;b%3E").arg(m_server.port());
     EXPECT_EQ(seen.title, QStringLiteral("Authentication Required"));
     EXPECT_EQ(seen.description,
               QStringLiteral("Enter username and password for \"%1\" at %1").arg(url));

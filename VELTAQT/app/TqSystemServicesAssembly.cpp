@@ -116,6 +116,13 @@ CTqSystemServicesParts TqMakeSystemServicesParts()
                                            CTqSystemFilesImpl::NoPathOptions)
             .toQString();
     };
+    parts.userVersionFolder = [] {
+        return CTqSystemFilesImpl::GetPath(CTqSystemFilesImpl::UserData,
+                                           CTqSystemFilesImpl::PathOptions(
+                                               CTqSystemFilesImpl::WithVersion
+                                               | CTqSystemFilesImpl::CreateMissing))
+            .toQString();
+    };
 
     parts.makeExecutionContext = []() -> std::unique_ptr<CTqExecutionContext> {
         return std::make_unique<CTqExecutionContextImpl>(CTqExecutionContext::kApplication);

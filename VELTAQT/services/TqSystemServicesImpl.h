@@ -357,9 +357,6 @@ protected:
     virtual QString ExceptionLogFolder() const;
 
 private:
-    // The current version's folder of the user data root; empty while
-    // either is unknown.
-    QString UserVersionFolder() const;
     bool IsOnGuiThread() const;
     // The document a message without one belongs to: the one the command
     // window shows, else the active one; null while neither is.

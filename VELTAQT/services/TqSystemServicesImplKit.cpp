@@ -450,7 +450,8 @@ void CTqSystemServicesImpl::RegisterProgramClasses()
     if (m_parts.admitActiveX)
         m_parts.admitActiveX();
     CTqSetVarValidator::CreateValidator();
-    m_pNetworkAccessManager = std::make_unique<CTqNetworkAccessManagerImpl>(UserVersionFolder());
+    m_pNetworkAccessManager = std::make_unique<CTqNetworkAccessManagerImpl>(
+        m_parts.userVersionFolder ? m_parts.userVersionFolder() : QString());
     m_pNetworkAccessManager->loadSettings();
 }
 
@@ -829,23 +830,16 @@ void CTqSystemServicesImpl::ReportWarning(const QString& text) const
                            text);
 }
 
-QString CTqSystemServicesImpl::UserVersionFolder() const
+QString CTqSystemServicesImpl::ScaleListPath() const
 {
     const QString root = m_parts.userDataRoot ? m_parts.userDataRoot() : QString();
     const QString version = CTqUserVersions::Current().toQString();
     if (root.isEmpty() || version.isEmpty())
         return QString();
-    return QDir::toNativeSeparators(QDir::cleanPath(root + QDir::separator() + version));
-}
-
-QString CTqSystemServicesImpl::ScaleListPath() const
-{
-    const QString folder = UserVersionFolder();
-    if (folder.isEmpty())
-        return QString();
     const QChar separator = QDir::separator();
-    return folder + separator + QStringLiteral("Support") + separator
-           + QStringLiteral("scalelist.xml");
+    return QDir::toNativeSeparators(QDir::cleanPath(root + separator + version + separator
+                                                    + QStringLiteral("Support") + separator
+                                                    + QStringLiteral("scalelist.xml")));
 }
 
 CTqNetworkAccessManager* CTqSystemServicesImpl::GetTqNetworkAccessManager()

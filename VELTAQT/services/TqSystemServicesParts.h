@@ -93,6 +93,9 @@ struct CTqSystemServicesParts
     // The root of the user data, where the default scale list goes; empty
     // while it is not available.
     std::function<QString()> userDataRoot;
+    // The current version's folder of the user data, where the proxy
+    // settings live; empty while it is not available.
+    std::function<QString()> userVersionFolder;
     // The command input of kit start to kit stop: its execution context (of
     // the application), the LISP flags' helper and the add-ins' start-up in
     // each new drawing; kit stop lets the program-wide command records go.

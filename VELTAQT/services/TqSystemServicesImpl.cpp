@@ -456,8 +456,15 @@ bool CTqSystemServicesImpl::LockTempFolder(const CTqString& folder)
 
 void CTqSystemServicesImpl::RemoveTemporaryFiles()
 {
-    // A copy the user already deleted is simply not there any more.
-    for (const auto& reference : m_httpReferences)
-        QFile::remove(reference.second.toQString());
+    // A copy the user already deleted is simply not there any more. Its
+    // folder was made for it alone; rmdir leaves a folder someone filled
+    // since. Forgotten too, so that a search after a kit restart fetches
+    // the reference again rather than answering with a removed copy.
+    for (const auto& reference : m_httpReferences) {
+        const QString copy = reference.second.toQString();
+        QFile::remove(copy);
+        QDir().rmdir(QFileInfo(copy).absolutePath());
+    }
+    m_httpReferences.clear();
     m_tempFolderLock.Release();
 }

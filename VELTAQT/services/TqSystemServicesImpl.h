@@ -297,7 +297,11 @@ public:
     static void AddToDatabaseCache(CTqDatabase* pDatabase, const CTqString& name,
                                    const CTqString& path);
     // The local copy of a reference given as a URL: 0 with localPath set,
-    // or kFindFileFail with localPath the reference itself.
+    // or kFindFileFail with localPath the reference itself. An http or https
+    // reference not downloaded yet is fetched into a new private folder in
+    // the temporary folder, under the URL's file name, and remembered until
+    // RemoveTemporaryFiles; a failed download leaves nothing behind, so the
+    // next search tries again. Other schemes are never fetched.
     int GetFileByHTTPRef(const CTqString& reference, CTqString& localPath);
     // The folder search: the name as given, the drawing's folder, then the
     // profile's folders; exactly first, then ignoring case. 0 with the
@@ -315,7 +319,9 @@ public:
     static int FCUI_Valid_File_Name(const CTqString& name, bool bExact);
     // False for the support files whose absence is normal.
     static bool ShowErrorMessage(const CTqString& name);
-    static CTqString GetTempLocation();
+    // The current profile's temporary folder; the system's while there is
+    // no profile or it names none.
+    CTqString GetTempLocation() const;
     // Marks the folder as used by this run with a locked lock file of its
     // own (CTqRunLock), which replaces the previous one and goes with the
     // hub, then removes the lock files of runs that are gone. A folder that
@@ -323,8 +329,8 @@ public:
     // cleaned: false then, and also when the lock could not be had; the
     // previous lock is released either way.
     bool LockTempFolder(const CTqString& folder) override;
-    // Deletes the downloaded copies of web references and this run's lock
-    // file.
+    // Deletes the downloaded copies of web references with their folders,
+    // forgets them, and releases this run's lock file.
     void RemoveTemporaryFiles();
 
     // The pieces of MessageBox: the buttons, default button and icon of a

@@ -2,7 +2,9 @@
 // each drawing's own cache of its images and references.
 #include "TqSystemServicesImpl.h"
 
+#include "HTTPServices.h"
 #include "TqHostAppServicesImpl.h"
+#include "settings/TqPrivateFolder.h"
 
 #include <kernel/TqDatabase.h>
 #include <kernel/TqDatabaseHistory.h>
@@ -27,6 +29,7 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QStringList>
+#include <QUrl>
 #include <QVariant>
 
 // ---------------------------------------------------------------------------
@@ -252,9 +255,13 @@ bool CTqSystemServicesImpl::ShowErrorMessage(const CTqString& name)
     return !silent.contains(QFileInfo(name.toQString()).fileName().toUpper());
 }
 
-CTqString CTqSystemServicesImpl::GetTempLocation()
+CTqString CTqSystemServicesImpl::GetTempLocation() const
 {
-    return CTqString(QDir::tempPath());
+    CTqProfileManager* pProfiles = m_parts.pProfileManager.get();
+    CTqProfile* pProfile = pProfiles ? pProfiles->ProfileGetCurrent() : nullptr;
+    CTqSystemFiles* pFiles = pProfile ? pProfile->GetSystemFiles() : nullptr;
+    const CTqString folder = pFiles ? pFiles->GetTempPath() : CTqString();
+    return folder.isEmpty() ? CTqString(QDir::tempPath()) : folder;
 }
 
 CTqString CTqSystemServicesImpl::LookInDatabaseCache(CTqDatabase* pDatabase,
@@ -299,11 +306,37 @@ int CTqSystemServicesImpl::GetFileByHTTPRef(const CTqString& reference, CTqStrin
     const int httpAt = upper.indexOf(QLatin1String("HTTP://"));
     if (httpAt > 0)
         return kFindFileFail;
-    // TODO(network): the copy goes to the temporary folder under the
-    // reference's file name, downloaded by the program's HTTP service. Until
-    // it exists every reference given as a URL is a failed download, which
-    // leaves no entry, so that a later search tries again.
-    return kFindFileFail;
+    // Only web references are downloaded: a file:// or ftp:// one would read
+    // from wherever the drawing's author pointed.
+    const QUrl url(text, QUrl::TolerantMode);
+    const QString scheme = url.scheme().toLower();
+    if (scheme != QLatin1String("http") && scheme != QLatin1String("https"))
+        return kFindFileFail;
+    // Without the program's HTTP service there is nothing to fetch with,
+    // and no folder is made for nothing.
+    CTqSystemServices* pServices = GetTqSystemServices();
+    if (!pServices || !pServices->GetTqNetworkAccessManager())
+        return kFindFileFail;
+    // Each copy gets a fresh private folder of its own: in the shared
+    // temporary folder a file or link of the same name, made by anyone,
+    // would be overwritten, and two references ending in the same name
+    // would overwrite each other's copies.
+    QString name = url.fileName();
+    if (name.isEmpty() || name == QLatin1String(".") || name == QLatin1String(".."))
+        name = QStringLiteral("download");
+    const QString folder =
+        CTqPrivateFolder::CreateUnique(GetTempLocation().toQString(), QStringLiteral("download."));
+    if (folder.isEmpty())
+        return kFindFileFail;
+    const CTqString local(QDir::toNativeSeparators(QDir(folder).filePath(name)));
+    HTTPServices download;
+    if (download.GetFile(reference, local) < 0) {
+        QDir(folder).removeRecursively();
+        return kFindFileFail;
+    }
+    localPath = local;
+    m_httpReferences[reference] = local;
+    return 0;
 }
 
 int CTqSystemServicesImpl::FCU_file_find(const CTqString& name, CTqString& out, int hint)

@@ -1,4 +1,7 @@
 #include "support/TestFolder.h"
+#include "support/TqFakeFileLocationsProfiles.h"
+#include "support/TqFakeNetworkService.h"
+#include "support/TqTestHttpServer.h"
 #include "support/TqPrinters.h"
 #include "support/TqFakeOutputDevice.h"
 #include "support/TqProgramVariables.h"
@@ -9,6 +12,7 @@
 #include "services/CODASystemServices.h"
 #include "services/TqHostAppServicesImpl.h"
 #include "services/TqSystemServicesImpl.h"
+#include "settings/TqPrivateFolder.h"
 
 #include <kernel/TqDatabase.h>
 #include <kernel/TqDatabaseHistory.h>
@@ -23,6 +27,11 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QUrl>
+
+#include <memory>
+#include <utility>
 
 #include <gtest/gtest.h>
 
@@ -330,6 +339,185 @@ TEST_F(DrawingFileSearch, ACloudDrawingNeedsItsIdentifierAndAKnowingBrowser)
                   .toQString(),
               beside);
     EXPECT_TRUE(Find(QStringLiteral("img/none.png"), 9, false, Db()).isEmpty());
+}
+
+// The registered hub, as the program's is, so that the download reaches its
+// HTTP service, which sends to a local server; its profile keeps the
+// temporary folder in the test's own folder.
+class NetworkHub : public CTqSystemServicesImpl
+{
+public:
+    explicit NetworkHub(CTqSystemServicesParts parts) : CTqSystemServicesImpl(std::move(parts)) {}
+    CTqNetworkAccessManager* GetTqNetworkAccessManager() override { return &m_service; }
+
+    CTqFakeNetworkService m_service;
+};
+
+class UrlReferences : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(m_folder.isValid());
+        auto pProfiles = std::make_unique<CTqFakeFileLocationsProfiles>();
+        pProfiles->Files().SetTempPath(CTqString(Temp()));
+        CTqSystemServicesParts parts;
+        parts.pProfileManager = std::move(pProfiles);
+        m_pHub = std::make_unique<NetworkHub>(std::move(parts));
+        m_pPreviousHub = GetTqSystemServices();
+        SetTqSystemServices(m_pHub.get());
+    }
+    void TearDown() override
+    {
+        SetTqSystemServices(m_pPreviousHub);
+        m_pHub.reset();
+    }
+
+    QString Temp() const { return m_folder.filePath(QStringLiteral("temp")); }
+    QStringList TempEntries() const
+    {
+        return QDir(Temp()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+    }
+    QString Url(const QString& path) const { return m_server.url(path).toString(); }
+    int Fetch(const QString& reference, QString& local)
+    {
+        CTqString out;
+        const int result = m_pHub->GetFileByHTTPRef(CTqString(reference), out);
+        local = out.toQString();
+        return result;
+    }
+    static QByteArray Read(const QString& path)
+    {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
+    }
+
+    TestFolder m_folder;
+    TqTestHttpServer m_server;
+    std::unique_ptr<NetworkHub> m_pHub;
+    CTqSystemServices* m_pPreviousHub = nullptr;
+};
+
+// A file of the same name in the temporary folder, anyone's, is never the
+// copy nor overwritten by it, and two references ending in one name keep
+// their own copies.
+TEST_F(UrlReferences, AWebReferenceIsDownloadedOnceIntoAPrivateFolderOfItsOwn)
+{
+    ASSERT_TRUE(QDir().mkpath(Temp()));
+    const QString shared = Temp() + QStringLiteral("/logo.png");
+    {
+        QFile file(shared);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("someone's");
+    }
+    m_server.Serve(QStringLiteral("/img/logo.png"), 200, "first logo");
+    m_server.Serve(QStringLiteral("/other/logo.png"), 200, "second logo");
+    const QString url = Url(QStringLiteral("/img/logo.png"));
+
+    const QString found = m_pHub->FindFile(CTqString(url), false, nullptr, 0).toQString();
+    const QFileInfo info(found);
+    EXPECT_EQ(info.fileName(), QStringLiteral("logo.png"));
+    EXPECT_EQ(QDir::cleanPath(info.dir().absolutePath() + QStringLiteral("/..")),
+              QDir::cleanPath(Temp()));
+    EXPECT_EQ(CTqPrivateFolder::Inspect(info.absolutePath()), CTqPrivateFolder::Private);
+    EXPECT_EQ(Read(found), QByteArray("first logo"));
+    EXPECT_EQ(Read(shared), QByteArray("someone's"));
+
+    QString again;
+    EXPECT_EQ(Fetch(url, again), 0);
+    EXPECT_EQ(QFileInfo(again).absoluteFilePath(), info.absoluteFilePath());
+    EXPECT_EQ(m_server.Count(QStringLiteral("/img/logo.png")), 1) << "the copy is reused";
+
+    QString second;
+    EXPECT_EQ(Fetch(Url(QStringLiteral("/other/logo.png")), second), 0);
+    EXPECT_NE(QFileInfo(second).absolutePath(), info.absolutePath());
+    EXPECT_EQ(Read(second), QByteArray("second logo"));
+    EXPECT_EQ(Read(found), QByteArray("first logo"));
+}
+
+TEST_F(UrlReferences, TheCopyIsNamedAfterTheUrlsFileName)
+{
+    struct Row
+    {
+        QString reference;
+        QString path;   // served
+        QString name;   // of the copy
+    };
+    const QString base = Url(QString());
+    const Row rows[] = {
+        {base + QStringLiteral("/files/plan%20v2.dwg"), QStringLiteral("/files/plan v2.dwg"),
+         QStringLiteral("plan v2.dwg")},
+        {base + QStringLiteral("/files/sheet.dwg?rev=3"), QStringLiteral("/files/sheet.dwg"),
+         QStringLiteral("sheet.dwg")},
+        {base + QStringLiteral("/files/"), QStringLiteral("/files/"), QStringLiteral("download")},
+        {QStringLiteral("HTTP://127.0.0.1:%1/upper.dwg").arg(m_server.port()),
+         QStringLiteral("/upper.dwg"), QStringLiteral("upper.dwg")},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.reference.toStdString());
+        m_server.Serve(row.path, 200, "body");
+        QString local;
+        EXPECT_EQ(Fetch(row.reference, local), 0);
+        EXPECT_EQ(QFileInfo(local).fileName(), row.name);
+        EXPECT_EQ(Read(local), QByteArray("body"));
+    }
+}
+
+TEST_F(UrlReferences, AFailedDownloadLeavesNoEntryAndNoFolder)
+{
+    m_server.Serve(QStringLiteral("/late.png"), 404);
+    const QString url = Url(QStringLiteral("/late.png"));
+    QString local;
+    EXPECT_EQ(Fetch(url, local), CTqSystemServicesImpl::kFindFileFail);
+    EXPECT_EQ(local, url);
+    EXPECT_TRUE(TempEntries().isEmpty()) << TempEntries().join(QLatin1Char(' ')).toStdString();
+
+    m_server.Serve(QStringLiteral("/late.png"), 200, "now");
+    EXPECT_EQ(Fetch(url, local), 0) << "the next search asks again";
+    EXPECT_EQ(Read(local), QByteArray("now"));
+    EXPECT_EQ(m_server.Count(QStringLiteral("/late.png")), 2);
+}
+
+TEST_F(UrlReferences, OnlyWebReferencesAreFetched)
+{
+    const QString source = m_folder.WriteFile(QStringLiteral("source.png"), "local");
+    const QString references[] = {
+        QUrl::fromLocalFile(source).toString(),
+        QStringLiteral("FILE://") + source,
+        QStringLiteral("ftp://127.0.0.1:%1/source.png").arg(m_server.port()),
+        QStringLiteral("see http://127.0.0.1:%1/source.png").arg(m_server.port()),
+    };
+    for (const QString& reference : references) {
+        SCOPED_TRACE(reference.toStdString());
+        QString local;
+        EXPECT_EQ(Fetch(reference, local), CTqSystemServicesImpl::kFindFileFail);
+        EXPECT_EQ(local, reference);
+    }
+    EXPECT_TRUE(m_pHub->m_service.m_sent.empty());
+    EXPECT_TRUE(m_server.Requests().empty());
+    EXPECT_TRUE(TempEntries().isEmpty());
+}
+
+TEST_F(UrlReferences, CopiesGoWithTheirFoldersWhenTheTemporaryFilesAreRemovedAndWithTheHub)
+{
+    m_server.Serve(QStringLiteral("/a.png"), 200, "a");
+    m_server.Serve(QStringLiteral("/b.png"), 200, "b");
+    QString a;
+    QString b;
+    ASSERT_EQ(Fetch(Url(QStringLiteral("/a.png")), a), 0);
+    ASSERT_EQ(Fetch(Url(QStringLiteral("/b.png")), b), 0);
+    ASSERT_EQ(TempEntries().size(), 2);
+
+    m_pHub->RemoveTemporaryFiles();
+    EXPECT_TRUE(TempEntries().isEmpty()) << TempEntries().join(QLatin1Char(' ')).toStdString();
+    // Forgotten with them: a later search fetches the reference again.
+    ASSERT_EQ(Fetch(Url(QStringLiteral("/a.png")), a), 0);
+    EXPECT_EQ(Read(a), QByteArray("a"));
+    EXPECT_EQ(m_server.Count(QStringLiteral("/a.png")), 2);
+
+    SetTqSystemServices(m_pPreviousHub);
+    m_pHub.reset();
+    EXPECT_TRUE(TempEntries().isEmpty()) << TempEntries().join(QLatin1Char(' ')).toStdString();
 }
 
 } // namespace

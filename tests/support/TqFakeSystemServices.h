@@ -84,7 +84,15 @@ public:
     // Records the code and sets the exiting flag; no event loop is touched.
     void ExitApplication(int code) override;
     bool IsApplicationExiting() override { return m_bExiting; }
-    CTqNetworkAccessManager* GetTqNetworkAccessManager() override { return nullptr; }
+    // The HTTP service a test set; none by default.
+    CTqNetworkAccessManager* GetTqNetworkAccessManager() override
+    {
+        return m_pNetworkAccessManager;
+    }
+    void SetTqNetworkAccessManager(CTqNetworkAccessManager* pManager)
+    {
+        m_pNetworkAccessManager = pManager;
+    }
     // Made through the registered classes, like the program's hub.
     OdSmartPtr<CTqGeometryClipperImpl> CreateGeometryClipper() override;
     // The folder last set for the kind (the path's folder), else folder
@@ -222,6 +230,7 @@ public:
     std::vector<int> m_exitCodes;        // ExitApplication calls
     std::vector<CTqOutputDevice*> m_devices;
     CTqMainFrame* m_pMainFrame = nullptr;
+    CTqNetworkAccessManager* m_pNetworkAccessManager = nullptr;
     CTqDocumentManager* m_pDocumentManager = nullptr;
     CTqProfileManager* m_pProfileManager = nullptr;
     CTqHostAppServices* m_pHostAppServices = nullptr;

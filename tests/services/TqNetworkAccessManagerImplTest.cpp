@@ -31,7 +31,14 @@
 
 namespace {
 
-constexpr int kPeriod = 150;   // the replies' time-out in these tests
+// The replies' time-out: long enough that no answer of the local server
+// misses it, however loaded the machine; the tests of time-outs shorten it
+// where nothing needs to arrive in time.
+constexpr int kPeriod = 60000;
+constexpr int kShortPeriod = 200;
+// For a time-out followed by a retry that must arrive.
+constexpr int kRetryPeriod = 1500;
+constexpr int kPatience = 30000;   // the most a test waits for an answer
 
 // The service with the system's proxies and the log folder in the test's
 // hands.
@@ -173,11 +180,10 @@ protected:
                + "</user>\n  <password>" + password + "</password>\n</proxy_config>\n";
     }
 
-    // Waits until the receiver heard of count requests (at most ten
-    // periods).
+    // Waits until the receiver heard of count requests.
     bool WaitForReceiver(std::size_t count)
     {
-        return QTest::qWaitFor([&] { return m_receiver.finished.size() >= count; }, 10 * kPeriod);
+        return QTest::qWaitFor([&] { return m_receiver.finished.size() >= count; }, kPatience);
     }
 
     TestFolder m_folder;
@@ -202,7 +208,7 @@ TEST_F(Network, WithWebAccessOffNothingIsSent)
     m_server.Serve("/a", 200, "x");
     EXPECT_EQ(m_pService->get(Request("/a")), nullptr);
     EXPECT_EQ(m_pService->post(Request("/a", false)), nullptr);
-    QTest::qWait(kPeriod / 3);
+    QTest::qWait(100);
     EXPECT_TRUE(m_server.Requests().empty());
     EXPECT_TRUE(m_receiver.finished.empty());
 }
@@ -271,12 +277,13 @@ TEST_F(Network, AnAsynchronousNotFoundReachesTheReceiverAndIsNotRetried)
 
 TEST_F(Network, ARequestWithoutTimeOutIsNeverAborted)
 {
+    CTqNetworkReplyTimer::SetPeriod(kShortPeriod);
     m_server.Hang("/slow");
     CTqNetworkAccessManager::AccessData data = Request("/slow", false);
     data.bNoTimeout = true;
     QNetworkReply* pReply = m_pService->get(data);
     ASSERT_NE(pReply, nullptr);
-    QTest::qWait(3 * kPeriod);
+    QTest::qWait(3 * kShortPeriod);
     EXPECT_TRUE(pReply->isRunning());
     EXPECT_TRUE(m_receiver.finished.empty());
     pReply->abort();
@@ -286,6 +293,7 @@ TEST_F(Network, ARequestWithoutTimeOutIsNeverAborted)
 
 TEST_F(Network, ATimedOutRequestIsRetriedOnceThroughTheSystemProxy)
 {
+    CTqNetworkReplyTimer::SetPeriod(kRetryPeriod);
     TqTestHttpServer proxyServer;
     proxyServer.Serve("/slow", 200, "through the proxy");
     m_server.Hang("/slow");
@@ -305,6 +313,7 @@ TEST_F(Network, ATimedOutRequestIsRetriedOnceThroughTheSystemProxy)
 
 TEST_F(Network, AFailedRetryWarnsOnceAndPutsThePreviousProxyBack)
 {
+    CTqNetworkReplyTimer::SetPeriod(kShortPeriod);
     TqTestHttpServer proxyServer;
     proxyServer.Hang("/slow");
     m_server.Hang("/slow");
@@ -328,6 +337,7 @@ TEST_F(Network, AFailedRetryWarnsOnceAndPutsThePreviousProxyBack)
 
 TEST_F(Network, WithoutASystemProxyATimedOutRequestEndsCancelled)
 {
+    CTqNetworkReplyTimer::SetPeriod(kShortPeriod);
     m_server.Hang("/slow");
     QNetworkReply* pReply = m_pService->get(Request("/slow"));
     ASSERT_NE(pReply, nullptr);
@@ -338,6 +348,7 @@ TEST_F(Network, WithoutASystemProxyATimedOutRequestEndsCancelled)
 
 TEST_F(Network, AfterACancelledProxyPromptNothingIsRetried)
 {
+    CTqNetworkReplyTimer::SetPeriod(kShortPeriod);
     CTqTestModalAnswers::AnswerDialog(0, {}, "Proxy Authentication Required");
     QAuthenticator authenticator;
     m_pService->proxyAuthenticationRequired(httpProxy("proxy.test", 3128), &authenticator);
@@ -361,6 +372,7 @@ TEST_F(Network, AfterACancelledProxyPromptNothingIsRetried)
 
 TEST_F(Network, AnAsynchronousRequestIsRetriedOnlyWhenItAsksAndHearsOfTheEndEitherWay)
 {
+    CTqNetworkReplyTimer::SetPeriod(kRetryPeriod);
     TqTestHttpServer proxyServer;
     proxyServer.Serve("/slow", 200, "via proxy");
     m_server.Hang("/slow");
@@ -386,20 +398,21 @@ TEST_F(Network, AnAsynchronousRequestIsRetriedOnlyWhenItAsksAndHearsOfTheEndEith
 
 TEST_F(Network, ATimeOutWaitsForAnOpenPromptAndIsBoundedWhileStoredCredentialsAreTried)
 {
+    CTqNetworkReplyTimer::SetPeriod(kShortPeriod);
     m_server.Hang("/slow");
     QNetworkReply* pReply = m_pService->get(Request("/slow", false));
     ASSERT_NE(pReply, nullptr);
     // The reply's own time-out falls while the user answers the prompt.
     bool bRunningDuringPrompt = false;
     CTqTestModalAnswers::AnswerDialog(0, [&](CTqDialog&) {
-        QTest::qWait(3 * kPeriod);
+        QTest::qWait(3 * kShortPeriod);
         bRunningDuringPrompt = pReply->isRunning();
     });
     QAuthenticator authenticator;
     m_pService->authenticationRequired(pReply, &authenticator);
     EXPECT_TRUE(bRunningDuringPrompt) << "time-outs are put off while a prompt is open";
 
-    EXPECT_TRUE(QTest::qWaitFor([&] { return !pReply->isRunning(); }, 10 * kPeriod))
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !pReply->isRunning(); }, kPatience))
         << "and falls once it closed";
 
     // Stored proxy credentials given: one more period, then the abort.
@@ -664,6 +677,7 @@ TEST_F(Network, TheConnectivityTestAsksTheWebHostAndWarnsWhenItCannotBeReached)
     EXPECT_EQ(m_server.Requests()[0].headers.value("user-agent"), "VOV Uredivi 1.0");
     EXPECT_TRUE(m_receiver.finished.empty());
 
+    CTqNetworkReplyTimer::SetPeriod(kShortPeriod);
     m_server.Hang("/");
     const QNetworkProxy previous(QNetworkProxy::NoProxy);
     m_pService->setProxy(previous);

@@ -67,8 +67,17 @@ CTqDlgProxyDetail::CTqDlgProxyDetail(bool bServerCredentials, QWidget* pParent)
     pLayout->addWidget(m_pDescription);
     pLayout->addLayout(pForm);
     pLayout->addWidget(pButtons);
+}
 
-    (m_bServerCredentials ? m_pUserName : m_pHost)->setFocus();
+void CTqDlgProxyDetail::showEvent(QShowEvent* pEvent)
+{
+    CTqDialog::showEvent(pEvent);
+    QLineEdit* pFirstEmpty = m_pPassword;
+    if (!m_bServerCredentials && m_pHost->text().isEmpty())
+        pFirstEmpty = m_pHost;
+    else if (m_pUserName->text().isEmpty())
+        pFirstEmpty = m_pUserName;
+    pFirstEmpty->setFocus();
 }
 
 void CTqDlgProxyDetail::setTitle(const QString& title)

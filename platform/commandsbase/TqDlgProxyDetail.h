@@ -44,6 +44,11 @@ public:
 
     bool IsServerCredentials() const { return m_bServerCredentials; }
 
+protected:
+    // Typing starts in the first field the caller left empty, so that a
+    // user asked only for the password does not type over the host.
+    void showEvent(QShowEvent* pEvent) override;
+
 private:
     bool m_bServerCredentials;
     QLabel* m_pDescription = nullptr;

@@ -152,4 +152,31 @@ TEST(DlgProxyDetail, TypingAndReturnAcceptsEscapeRejects)
     EXPECT_FALSE(dialog.isVisible());
 }
 
+// What the caller filled in is skipped: typing starts at the first empty
+// field, at the password at the latest.
+TEST(DlgProxyDetail, TypingStartsAtTheFirstFieldLeftEmpty)
+{
+    struct Case
+    {
+        bool bServer;
+        const char* host;
+        const char* user;
+        const char* focused;
+    };
+    const Case cases[] = {
+        {false, "", "", "host"},           {false, "proxy.lan", "", "userName"},
+        {false, "proxy.lan", "alice", "password"}, {true, "", "", "userName"},
+        {true, "", "bob", "password"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.focused);
+        CTqDlgProxyDetail dialog(c.bServer);
+        dialog.setHost(QString::fromLatin1(c.host));
+        dialog.setUsername(QString::fromLatin1(c.user));
+        dialog.show();
+        ASSERT_NE(dialog.focusWidget(), nullptr);
+        EXPECT_EQ(dialog.focusWidget()->objectName(), QLatin1String(c.focused));
+    }
+}
+
 } // namespace

@@ -401,8 +401,6 @@ void CTqSystemServicesImpl::OnDWGDirectInitialized()
 {
     InstallKitHooks();
     RegisterProgramClasses();
-    // The network service is created here, with its proxy settings, once
-    // it exists.
     CTqKitModuleLoader& loader = ModuleLoader();
     LoadModulesAndProfiles(loader);
     FollowSystemLanguage();

@@ -1,7 +1,12 @@
 #include "TqRootExtensionImpl.h"
 
+#include <kernel/TqEditor.h>
 #include <kernel/TqHostAppServices.h>
+#include <kernel/TqModule.h>
+#include <kernel/TqProfile.h>
+#include <kernel/TqProfileManager.h>
 #include <kernel/TqString.h>
+#include <kernel/TqSystemFiles.h>
 #include <kernel/TqSystemServices.h>
 
 #include <kit/OdString.h>
@@ -10,16 +15,40 @@
 #include <QDir>
 #include <QFile>
 
-#include <utility>
+namespace {
 
-CTqRootExtensionImpl::CTqRootExtensionImpl(QString logFolder)
-    : m_logFolder(std::move(logFolder))
+std::vector<OdEditorReactorPtr> ProgramReactors(const std::vector<OdEditorReactorPtr>& reactors)
 {
+    std::vector<OdEditorReactorPtr> result;
+    for (const OdEditorReactorPtr& pReactor : reactors) {
+        if (!CTqEditor::isNull(pReactor) && dynamic_cast<const CTqEditorReactor*>(pReactor.get()))
+            result.push_back(pReactor);
+    }
+    return result;
 }
 
-QString CTqRootExtensionImpl::LogFilePath() const
+} // namespace
+
+bool CTqRootExtensionImpl::AllowVeto(const std::vector<OdEditorReactorPtr>& reactors)
 {
-    return m_logFolder + QDir::separator() + QLatin1String(kLogFileName);
+    return CTqEditor::AllowVeto(ProgramReactors(reactors));
+}
+
+bool CTqRootExtensionImpl::IsVeto(const std::vector<OdEditorReactorPtr>& reactors)
+{
+    return CTqEditor::IsVeto(ProgramReactors(reactors));
+}
+
+QString CTqRootExtensionImpl::LogFilePath()
+{
+    CTqSystemServices* pServices = GetTqSystemServices();
+    CTqProfileManager* pProfiles = pServices ? pServices->GetTqProfileManager() : nullptr;
+    CTqProfile* pProfile = pProfiles ? pProfiles->ProfileGetCurrent() : nullptr;
+    CTqSystemFiles* pFiles = pProfile ? pProfile->GetSystemFiles() : nullptr;
+    const QString folder = pFiles ? pFiles->GetTempPath().toQString() : QString();
+    if (folder.isEmpty())
+        return QString();
+    return QDir(folder).filePath(QLatin1String(kLogFileName));
 }
 
 QString CTqRootExtensionImpl::LogLine(const QString& time, const OdChar* message,
@@ -53,7 +82,10 @@ void CTqRootExtensionImpl::ExceptionCallback(const OdChar* message, const OdChar
     // Opened and closed for each report, so no handle stays open between
     // them; a log that cannot be opened loses only the log line, the user
     // has seen the report already.
-    QFile log(LogFilePath());
+    const QString path = LogFilePath();
+    if (path.isEmpty())
+        return;
+    QFile log(path);
     if (!log.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Text))
         return;
     log.write(LogLine(QDateTime::currentDateTime().toString(Qt::TextDate), message, file, line)

@@ -36,8 +36,6 @@ class CTqDocumentManagerImpl;
 class CTqDocumentManagerReactor;
 class CTqExecutionContext;
 class CTqHostAppServicesImpl;
-class CTqDbExtensionImpl;
-class CTqRootExtensionImpl;
 class CTqKitModuleLoader;
 class CTqNetworkAccessManagerImpl;
 class CTqKVAPIHelper;
@@ -358,9 +356,6 @@ protected:
     // root; empty (nothing written) while either is unknown. A test derives
     // to keep the file in a folder of its own.
     virtual QString ScaleListPath() const;
-    // Where the root hook keeps its exception log: the temporary folder. A
-    // test derives to keep the log in a folder of its own.
-    virtual QString ExceptionLogFolder() const;
 
 private:
     bool IsOnGuiThread() const;
@@ -484,8 +479,6 @@ private:
     // the matching stop unloads through it and drops it.
     std::unique_ptr<CTqKitModuleLoader> m_pModuleLoader;
     std::unique_ptr<CTqExecutionContext> m_pExecutionContext;        // kit start to kit stop
-    std::unique_ptr<CTqDbExtensionImpl> m_pDbExtension;              // installed while the kit runs
-    std::unique_ptr<CTqRootExtensionImpl> m_pRootExtension;          // installed while the kit runs
     const CTqProfileSwitches* m_pStartupSwitches = nullptr;
 };
 

@@ -3,11 +3,10 @@
 // profiles and commands join.
 #include "TqSystemServicesImpl.h"
 
-#include "TqDbExtensionImpl.h"
 #include "TqHostAppServicesImpl.h"
 #include "TqKitModuleLoader.h"
+#include "TqDDExtensionImpl.h"
 #include "TqNetworkAccessManagerImpl.h"
-#include "TqRootExtensionImpl.h"
 #include "TqUnixCodePage.h"
 #include "settings/TqProfileSwitches.h"
 #include "settings/TqUserVersions.h"
@@ -414,12 +413,7 @@ void CTqSystemServicesImpl::OnDWGDirectInitialized()
 void CTqSystemServicesImpl::InstallKitHooks()
 {
     oddbSetEnableMergeMTextFragments(false);
-    // The program's kit extension hooks, database first and root last.
-    // TODO(kit): the geometry and database-root hooks join them here.
-    m_pDbExtension = std::make_unique<CTqDbExtensionImpl>();
-    SetTqDbExtension(m_pDbExtension.get());
-    m_pRootExtension = std::make_unique<CTqRootExtensionImpl>(ExceptionLogFolder());
-    SetTqRootExtension(m_pRootExtension.get());
+    CTqDDExtensionImpl::OnDWGDirectInitialized();
     odSetAssertFunc(m_parts.assertFunc);
 
     m_pHostAppServices = CreateHostAppServices();
@@ -745,15 +739,7 @@ void CTqSystemServicesImpl::UnregisterProgramClasses()
 
 void CTqSystemServicesImpl::RemoveKitHooks()
 {
-    SetTqDbExtension(nullptr);
-    m_pDbExtension.reset();
-    SetTqRootExtension(nullptr);
-    m_pRootExtension.reset();
-}
-
-QString CTqSystemServicesImpl::ExceptionLogFolder() const
-{
-    return GetTempLocation().toQString();
+    CTqDDExtensionImpl::OnDWGDirectUninitialized();
 }
 
 void CTqSystemServicesImpl::ReplaceEditor()

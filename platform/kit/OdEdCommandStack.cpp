@@ -1,5 +1,7 @@
 #include "OdEdCommandStack.h"
 
+#include "TqRootExtension.h"
+
 #include "OdEditorImpl.h"
 #include "OdError.h"
 #include "OdRxClassMacros.h"
@@ -122,8 +124,19 @@ void OdEdCommandStack::executeCommand(OdEdCommand* pCommand, OdEdCommandContext*
         throw OdError(eInvalidInput, OdString(L"null command"));
     const OdEdCommandPtr pKeep(pCommand);   // a command may remove its own group
     const OdEditorImplPtr pEditor = odedEditor();
+    // The host may let its reactors veto the command while they hear that
+    // it starts.
+    CTqRootExtension* pHook = pEditor.isNull() ? nullptr : GetTqRootExtension();
+    const std::vector<OdEditorReactorPtr> reactors =
+        pHook ? pEditor->reactors() : std::vector<OdEditorReactorPtr>();
+    if (pHook)
+        pHook->AllowVeto(reactors);
     if (!pEditor.isNull())
         pEditor->fire_commandWillStart(pCommand, pCmdCtx);
+    if (pHook && pHook->IsVeto(reactors)) {
+        pEditor->fire_commandCancelled(pCommand, pCmdCtx);
+        throw OdEdCancel();
+    }
     try {
         pCommand->execute(pCmdCtx);
     } catch (const OdEdCancel&) {

@@ -53,7 +53,9 @@ public:
     // Runs the command and tells the editor's reactors (odedEditor(), when
     // there is one): commandWillStart, then commandEnded, commandCancelled
     // (OdEdCancel) or commandFailed (any other exception, which is passed
-    // on like the cancel).
+    // on like the cancel). With a root hook installed the reactors may veto
+    // the command while they hear that it starts: it is then not run, the
+    // reactors hear it was cancelled and OdEdCancel is thrown.
     void executeCommand(OdEdCommand* pCommand, OdEdCommandContext* pCmdCtx);
 
 private:

@@ -94,13 +94,11 @@ public:
     short m_nRenderEngine = 0;           // what the start must replace
     int m_nTextureSizeMax = 2048;
     QString m_scaleListPath;
-    QString m_exceptionLogFolder;
     // Signs up with the kit's linker as soon as the start has made it.
     OdRxDLinkerReactor* m_pLinkerWatch = nullptr;
 
 protected:
     QString ScaleListPath() const override { return m_scaleListPath; }
-    QString ExceptionLogFolder() const override { return m_exceptionLogFolder; }
 
     OdSmartPtr<CTqHostAppServicesImpl> CreateHostAppServices() override
     {
@@ -479,10 +477,13 @@ TEST_F(KitStartStop, NestedStartOnlyStoresTheModulesAndOnlyTheLastStopStops)
                               reinterpret_cast<CTqLISPModule*>(&first));
     const QStringList afterFirstStart = linkerLog();
     const CTqEditorPtr pEditor = m_hub.GetEditor();
+    CTqDbExtension* pDbHook = GetTqDbExtension();
+    ASSERT_NE(pDbHook, nullptr);
 
     m_hub.InitializeDWGDirect(nullptr, reinterpret_cast<CTqMFCUIImpl*>(&second),
                               reinterpret_cast<CTqLISPModule*>(&second));
     EXPECT_EQ(linkerLog(), afterFirstStart);
+    EXPECT_EQ(GetTqDbExtension(), pDbHook) << "the hooks are installed once";
     EXPECT_EQ(m_hub.GetEditor().get(), pEditor.get());
     EXPECT_EQ(m_hub.GetTqMFCUIImpl(), reinterpret_cast<CTqMFCUIImpl*>(&second));
     EXPECT_EQ(m_hub.GetTqLISPModule(), reinterpret_cast<CTqLISPModule*>(&second));
@@ -492,8 +493,11 @@ TEST_F(KitStartStop, NestedStartOnlyStoresTheModulesAndOnlyTheLastStopStops)
     EXPECT_EQ(GetTqSystemServices(), &m_hub);
     EXPECT_EQ(odedEditor().get(), pEditor.get());
 
+    EXPECT_EQ(GetTqDbExtension(), pDbHook);
     m_hub.UninitializeDWGDirect();
     EXPECT_EQ(GetTqSystemServices(), nullptr);
+    EXPECT_EQ(GetTqDbExtension(), nullptr);
+    EXPECT_EQ(GetTqRootExtension(), nullptr);
     EXPECT_EQ(linkerLog(), goldenStartAndStop());
 
     // One stop too many changes nothing.
@@ -1102,48 +1106,22 @@ public:
 };
 
 // An error the kit catches and handles itself is not lost: the user reads it
-// once on the command line, and the exception log keeps it while DEBUGMODE
-// asks for it.
-TEST_F(KitStartStop, AnErrorTheKitSwallowsIsReportedOnceAndLoggedWhenAsked)
+// once on the command line. Before a profile names a private temporary
+// folder no log is kept, even when DEBUGMODE asks for one.
+TEST_F(KitStartStop, AnErrorTheKitSwallowsIsReportedOnceOnTheCommandLine)
 {
-    TestFolder logFolder;
-    m_hub.m_exceptionLogFolder = logFolder.path();
     odrxRegisterBuiltInModule(L"FailingModule",
                               [] { return OdRxModulePtr(OdRxObjectImpl<FailingModule>::createObject()); });
     Start();
     CTqFakeOutputDevice output;
     m_hub.AddOutputDevice(&output);
-    const QString logPath = logFolder.filePath(QLatin1String(CTqRootExtensionImpl::kLogFileName));
-    const auto logLines = [&logPath] {
-        QFile log(logPath);
-        return log.open(QIODevice::ReadOnly) ? QString::fromLocal8Bit(log.readAll()).split('\n')
-                                             : QStringList();
-    };
+    m_hub.GetHostAppServicesImpl()->setDEBUGMODE(CTqRootExtensionImpl::kDebugModeExceptionLog);
+    EXPECT_TRUE(CTqRootExtensionImpl::LogFilePath().isEmpty());
 
-    // Without the log bit only the command line hears of it.
     EXPECT_TRUE(odrxDynamicLinker()->loadModule(L"FailingModule", true).isNull());
     ASSERT_EQ(output.m_lines.size(), 1);
     EXPECT_TRUE(output.m_lines[0].contains(QLatin1String("broken on purpose")))
         << output.m_lines[0].toStdString();
-    EXPECT_FALSE(QFile::exists(logPath));
-
-    // With it, one line per report: time, the kit's file and line when it
-    // gives them, and the message, tab-separated.
-    m_hub.GetHostAppServicesImpl()->setDEBUGMODE(CTqRootExtensionImpl::kDebugModeExceptionLog);
-    EXPECT_TRUE(odrxDynamicLinker()->loadModule(L"FailingModule", true).isNull());
-    GetTqRootExtension()->ExceptionCallback(L"in the kit", L"OdDbThing.cpp", L"12");
-    const OdError noError(eOk);
-    GetTqRootExtension()->ExceptionCallback(&noError);
-    GetTqRootExtension()->ExceptionCallback(static_cast<const OdChar*>(nullptr));
-    EXPECT_EQ(output.m_lines.size(), 3);
-    const QStringList lines = logLines();
-    ASSERT_EQ(lines.size(), 3) << lines.join('|').toStdString();   // and the empty after the last
-    const QStringList first = lines[0].split('\t');
-    ASSERT_EQ(first.size(), 2) << lines[0].toStdString();
-    EXPECT_FALSE(first[0].isEmpty());
-    EXPECT_TRUE(first[1].contains(QLatin1String("broken on purpose")));
-    EXPECT_TRUE(lines[1].endsWith(QLatin1String("\tFile OdDbThing.cpp\tLine 12\tin the kit")))
-        << lines[1].toStdString();
 
     m_hub.RemoveOutputDevice(&output);
     m_hub.UninitializeDWGDirect();

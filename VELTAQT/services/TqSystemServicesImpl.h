@@ -443,8 +443,7 @@ private:
     int m_nExitCode = 0;
     bool m_bFileNameCacheEnabled = true;
     CTqString m_initialDirPath;
-    // TODO(kernel): the kernel's object manager.
-    CTqObjectManager* m_pObjectManager = nullptr;      // null until the kernel's object manager
+    CTqObjectManager* m_pObjectManager = nullptr;      // owned; from kit start to stop
     // TODO(input engine): inference points.
     CTqInferencePointManager* m_pInferencePointManager = nullptr;   // null until inference points
     // TODO(kernel): the kernel's geometry tools.

@@ -41,6 +41,7 @@
 #include <kernel/TqKVAPIHelper.h>
 #include <kernel/TqMessageBox.h>
 #include <kernel/TqModule.h>
+#include <kernel/TqObjectManager.h>
 #include <kernel/TqResources.h>
 #include <kernel/TqSHXUtils.h>
 #include <kernel/TqTTFDatabase.h>
@@ -555,8 +556,10 @@ void CTqSystemServicesImpl::StartFilesAndRendering()
     if (m_parts.pDocumentManager && m_parts.pApplicationsDocumentReactor)
         m_parts.pDocumentManager->AddReactor(m_parts.pApplicationsDocumentReactor);
 
-    // The object manager and the geometry utilities are created here with
-    // the kernel's classes for them.
+    // The kernel's per-object cache lives from here to the stop; the
+    // geometry utilities join it with the kernel's class for them.
+    if (!m_pObjectManager)
+        m_pObjectManager = new CTqObjectManager;
     CTqGiXForm::rxInit();
 }
 
@@ -676,7 +679,9 @@ void CTqSystemServicesImpl::StopCommandsAndProfiles()
 
     unregisterIfRegistered({&CTqGiXForm::rxInit, &CTqGiXForm::rxUninit, &CTqGiXForm::desc});
     CTqSetVarValidator::DestroyValidator();
-    // TODO(kernel): the geometry utilities and the object manager go here.
+    delete m_pObjectManager;
+    m_pObjectManager = nullptr;
+    // TODO(kernel): the geometry utilities go here.
     CTqProfileManager* pProfiles = m_parts.pProfileManager.get();
     if (CTqProfile* pProfile = pProfiles ? pProfiles->ProfileGetCurrent() : nullptr) {
         pProfile->GetPreferences()->System()->SetSavedSystemLanguage(

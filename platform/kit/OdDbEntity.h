@@ -12,6 +12,8 @@
 #include <memory>
 #include <optional>
 
+class OdGsNode;
+
 // A drawable object of a block: its layer, linetype, colour (an index of
 // the standard colours: 0 by block, 256 by layer, and a true colour over
 // it), transparency, line weight, linetype scale, visibility, material,
@@ -109,6 +111,11 @@ public:
     // cannot map: the entity is then unchanged.
     virtual OdResult transformBy(const OdGeMatrix3d& xform);
 
+    // The graphics side's node of the entity, null while none is attached;
+    // not owned, never filed or copied.
+    OdGsNode* gsNode() const { return m_pGsNode; }
+    void setGsNode(OdGsNode* pNode) { m_pGsNode = pNode; }
+
     void dwgOutFields(OdDbDwgFiler* pFiler) const override;
     void dwgInFields(OdDbDwgFiler* pFiler) override;
     void dxfOutFields(OdDbDxfFiler* pFiler) const override;
@@ -150,6 +157,7 @@ private:
     OdDbObjectId m_linetypeId;
     double m_dLinetypeScale = 1.0;
     std::unique_ptr<Extra> m_pExtra;
+    OdGsNode* m_pGsNode = nullptr;
     bool m_bVisible = true;
     PlotStyleNameType m_plotStyleNameType = kPlotStyleNameByLayer;
 };

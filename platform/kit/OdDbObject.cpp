@@ -12,6 +12,7 @@
 #include "OdError.h"
 #include "OdRxClassMacros.h"
 #include "OdRxObjectImpl.h"
+#include "TqDbExtension.h"
 
 #include <algorithm>
 
@@ -33,7 +34,12 @@ const std::vector<OdDbObjectId> kNoIds;
 } // namespace
 
 OdDbObject::OdDbObject() = default;
-OdDbObject::~OdDbObject() = default;
+OdDbObject::~OdDbObject()
+{
+    // The host may keep data about the object (boxes, say) by its address.
+    if (CTqDbExtension* pHook = GetTqDbExtension())
+        pHook->OnObjectAboutToDestroy(this);
+}
 
 OdDbObject::Rare& OdDbObject::rare()
 {
@@ -89,6 +95,8 @@ void OdDbObject::notifyErased(bool erasing)
 
 void OdDbObject::notifyModified()
 {
+    if (CTqDbExtension* pHook = GetTqDbExtension())
+        pHook->OnObjectModified(this);
     if (m_pRare && !m_pRare->reactors.empty()) {
         const auto reactors = m_pRare->reactors;
         for (const auto& pReactor : reactors)

@@ -1,5 +1,16 @@
 #include "TqDbExtension.h"
 
+#include "OdDb2dPolyline.h"
+#include "OdDb3dPolyline.h"
+#include "OdDbArc.h"
+#include "OdDbBlockReference.h"
+#include "OdDbEllipse.h"
+#include "OdDbLine.h"
+#include "OdDbPolyline.h"
+#include "OdDbRay.h"
+#include "OdDbSpline.h"
+#include "OdDbXline.h"
+
 #include <atomic>
 
 namespace {
@@ -13,6 +24,87 @@ CTqDbExtension::~CTqDbExtension() = default;
 OdString CTqDbExtension::getFilename(const OdDbDatabase* /*pDb*/) const
 {
     return OdString();
+}
+
+bool CTqDbExtension::intersectWith(const OdDbSpline* /*pSpline*/, const OdGeCurve3d* /*pCurve*/, int /*count*/,
+                                   OdGePoint3dArray& /*points*/, const OdGeTol& /*tol*/) const
+{
+    return false;
+}
+
+namespace {
+
+OdResult ownExtents(const OdDbEntity* pEntity, OdGeExtents3d& extents)
+{
+    extents = OdGeExtents3d();
+    return pEntity ? pEntity->getGeomExtents(extents) : eInvalidInput;
+}
+
+} // namespace
+
+OdResult CTqDbExtension::getGeomExtents(const OdDbLine* pLine, OdGeExtents3d& extents)
+{
+    return ownExtents(pLine, extents);
+}
+
+OdResult CTqDbExtension::getGeomExtents(const OdDbXline* pXline, OdGeExtents3d& extents, bool)
+{
+    return ownExtents(pXline, extents);
+}
+
+OdResult CTqDbExtension::getGeomExtents(const OdDbRay* pRay, OdGeExtents3d& extents, bool)
+{
+    return ownExtents(pRay, extents);
+}
+
+OdResult CTqDbExtension::getGeomExtents(const OdDbArc* pArc, OdGeExtents3d& extents, bool, bool)
+{
+    return ownExtents(pArc, extents);
+}
+
+OdResult CTqDbExtension::getGeomExtents(const OdDbCircle* pCircle, OdGeExtents3d& extents, bool)
+{
+    return ownExtents(pCircle, extents);
+}
+
+OdResult CTqDbExtension::getGeomExtents(const OdDbEllipse* pEllipse, OdGeExtents3d& extents, bool, bool)
+{
+    return ownExtents(pEllipse, extents);
+}
+
+OdResult CTqDbExtension::getGeomExtents(const OdDbPolyline* pPolyline, OdGeExtents3d& extents, bool)
+{
+    return ownExtents(pPolyline, extents);
+}
+
+OdResult CTqDbExtension::getGeomExtents(const OdDb2dPolyline* pPolyline, OdGeExtents3d& extents, bool)
+{
+    return ownExtents(pPolyline, extents);
+}
+
+OdResult CTqDbExtension::getGeomExtents(const OdDb3dPolyline* pPolyline, OdGeExtents3d& extents, bool)
+{
+    return ownExtents(pPolyline, extents);
+}
+
+OdResult CTqDbExtension::getGeomExtents(const OdDbSpline* pSpline, OdGeExtents3d& extents, bool, bool)
+{
+    return ownExtents(pSpline, extents);
+}
+
+OdResult CTqDbExtension::getGeomExtents(const OdDbBlockReference* pReference, OdGeExtents3d& extents, bool, bool)
+{
+    return ownExtents(pReference, extents);
+}
+
+OdResult CTqDbExtension::getGeomExtents(const OdDbEntity* pEntity, OdGeExtents3d& extents, bool, bool)
+{
+    return ownExtents(pEntity, extents);
+}
+
+OdResult CTqDbExtension::GetSimplifiedExtents(const OdDbEntity*, OdGeExtents3d&)
+{
+    return eNotApplicable;
 }
 
 void CTqDbExtension::OnObjectAboutToDestroy(const OdRxObject*) {}

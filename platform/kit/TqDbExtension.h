@@ -2,10 +2,27 @@
 
 #include "TqExport.h"
 
+#include "OdGeExtents3d.h"
 #include "OdGePoint2dArray.h"
+#include "OdGePoint3dArray.h"
+#include "OdGeTol.h"
+#include "OdResult.h"
 #include "OdString.h"
 
 class OdDbDatabase;
+class OdDb2dPolyline;
+class OdDb3dPolyline;
+class OdDbArc;
+class OdDbBlockReference;
+class OdDbCircle;
+class OdDbEllipse;
+class OdDbEntity;
+class OdDbLine;
+class OdDbPolyline;
+class OdDbRay;
+class OdDbSpline;
+class OdDbXline;
+class OdGeCurve3d;
 class OdRxObject;
 
 // The database hook of this kit build: questions the database code asks its
@@ -24,6 +41,34 @@ public:
 
     // The file name of a drawing as the host knows it; empty by default.
     virtual OdString getFilename(const OdDbDatabase* pDb) const;
+
+    // Extents and curves: where a spline meets a curve. True when the
+    // points where they meet were added to points; the kit answers false
+    // (it does not intersect splines). count and tol are the caller's
+    // hints.
+    virtual bool intersectWith(const OdDbSpline* pSpline, const OdGeCurve3d* pCurve, int count,
+                               OdGePoint3dArray& points, const OdGeTol& tol) const;
+    // The box of an entity in world coordinates, as a result code: eOk,
+    // eNotApplicable (no answer this way), eInvalidExtents, eNullExtents.
+    // bFirst and bCache are the host's to interpret (how exact, whether
+    // kept answers may be used). The kit answers with the entity's own
+    // getGeomExtents and ignores the flags.
+    virtual OdResult getGeomExtents(const OdDbLine* pLine, OdGeExtents3d& extents);
+    virtual OdResult getGeomExtents(const OdDbXline* pXline, OdGeExtents3d& extents, bool bFirst);
+    virtual OdResult getGeomExtents(const OdDbRay* pRay, OdGeExtents3d& extents, bool bFirst);
+    virtual OdResult getGeomExtents(const OdDbArc* pArc, OdGeExtents3d& extents, bool bFirst, bool bCache);
+    virtual OdResult getGeomExtents(const OdDbCircle* pCircle, OdGeExtents3d& extents, bool bCache);
+    virtual OdResult getGeomExtents(const OdDbEllipse* pEllipse, OdGeExtents3d& extents, bool bFirst, bool bCache);
+    virtual OdResult getGeomExtents(const OdDbPolyline* pPolyline, OdGeExtents3d& extents, bool bCache);
+    virtual OdResult getGeomExtents(const OdDb2dPolyline* pPolyline, OdGeExtents3d& extents, bool bCache);
+    virtual OdResult getGeomExtents(const OdDb3dPolyline* pPolyline, OdGeExtents3d& extents, bool bCache);
+    virtual OdResult getGeomExtents(const OdDbSpline* pSpline, OdGeExtents3d& extents, bool bFirst, bool bCache);
+    virtual OdResult getGeomExtents(const OdDbBlockReference* pReference, OdGeExtents3d& extents, bool bFirst,
+                                    bool bCache);
+    virtual OdResult getGeomExtents(const OdDbEntity* pEntity, OdGeExtents3d& extents, bool bFirst, bool bCache);
+    // The box the graphics side already holds for the entity; the kit
+    // keeps none: eNotApplicable.
+    virtual OdResult GetSimplifiedExtents(const OdDbEntity* pEntity, OdGeExtents3d& extents);
 
     // Object lifecycle notices; the kit needs no answer.
     virtual void OnObjectAboutToDestroy(const OdRxObject* pObject);

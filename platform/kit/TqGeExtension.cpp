@@ -1,11 +1,22 @@
 #include "TqGeExtension.h"
 
+#include "OdGeEllipArc2d.h"
+#include "OdGeEllipArc3d.h"
+
+#include <algorithm>
 #include <atomic>
 #include <cmath>
 
 namespace {
 
 std::atomic<CTqGeExtension*> s_pExtension{nullptr};
+
+// Steps of about a degree along an arc from start to end, at least one.
+int degreeSteps(double start, double end)
+{
+    const double degrees = std::fabs(end - start) * 180.0 / M_PI;
+    return std::max(1, static_cast<int>(std::ceil(degrees)));
+}
 
 } // namespace
 
@@ -19,6 +30,54 @@ double CTqGeExtension::ellipsePerimeter(double majorRadius, double minorRadius) 
         return 0.0;
     const double h = (a - b) * (a - b) / ((a + b) * (a + b));
     return M_PI * (a + b) * (1.0 + 3.0 * h / (10.0 + std::sqrt(4.0 - 3.0 * h)));
+}
+
+double CTqGeExtension::ellipsePerimeter(const OdGeEllipArc3d& arc) const
+{
+    const int steps = 16 * degreeSteps(arc.startAng(), arc.endAng());
+    double length = 0.0;
+    OdGePoint3d previous = arc.evalPoint(arc.startAng());
+    for (int i = 1; i <= steps; ++i) {
+        const OdGePoint3d next =
+            arc.evalPoint(arc.startAng() + (arc.endAng() - arc.startAng()) * i / steps);
+        length += previous.distanceTo(next);
+        previous = next;
+    }
+    return length;
+}
+
+bool CTqGeExtension::getClosestPointTo(const OdGeEllipArc3d& arc, const OdGePoint3d& point,
+                                       OdGePoint3d& closest, const OdGeTol& /*tol*/) const
+{
+    const int steps = degreeSteps(arc.startAng(), arc.endAng());
+    double best = -1.0;
+    for (int i = 0; i <= steps; ++i) {
+        const OdGePoint3d candidate =
+            arc.evalPoint(arc.startAng() + (arc.endAng() - arc.startAng()) * i / steps);
+        const double distance = candidate.distanceTo(point);
+        if (best < 0.0 || distance < best) {
+            best = distance;
+            closest = candidate;
+        }
+    }
+    return true;
+}
+
+bool CTqGeExtension::getClosestPointTo(const OdGeEllipArc2d& arc, const OdGePoint2d& point,
+                                       OdGePoint2d& closest, const OdGeTol& /*tol*/) const
+{
+    const int steps = degreeSteps(arc.startAng(), arc.endAng());
+    double best = -1.0;
+    for (int i = 0; i <= steps; ++i) {
+        const OdGePoint2d candidate =
+            arc.evalPoint(arc.startAng() + (arc.endAng() - arc.startAng()) * i / steps);
+        const double distance = candidate.distanceTo(point);
+        if (best < 0.0 || distance < best) {
+            best = distance;
+            closest = candidate;
+        }
+    }
+    return true;
 }
 
 OdGePoint2d CTqGeExtension::_closestPointOnCircle(const OdGePoint2d& center, double radius,

@@ -4,7 +4,11 @@
 
 #include "OdGePoint2d.h"
 #include "OdGePoint3d.h"
+#include "OdGeTol.h"
 #include "OdGeVector3d.h"
+
+class OdGeEllipArc2d;
+class OdGeEllipArc3d;
 
 // The geometry hook of this kit build: curve computations the host may
 // answer its own way. Each operation's default is the kit's own answer. The
@@ -21,6 +25,9 @@ public:
     // Perimeter of an ellipse with these semi-axes (Ramanujan's second
     // approximation; exact for a circle). Negative radii count by size.
     virtual double ellipsePerimeter(double majorRadius, double minorRadius) const;
+    // Length of the elliptic arc between its start and end angles. The
+    // kit's answer adds up chords of the arc, fine enough for drawing.
+    virtual double ellipsePerimeter(const OdGeEllipArc3d& arc) const;
 
     // The point of a circle nearest to point. In 3D the circle lies in the
     // plane through center normal to normal; a point on the axis (every
@@ -31,6 +38,14 @@ public:
     virtual OdGePoint3d _closestPointOnCircle(const OdGePoint3d& center,
                                               const OdGeVector3d& normal, double radius,
                                               const OdGePoint3d& point) const;
+
+    // The point of the elliptic arc (not extended beyond its ends) nearest
+    // to point, in closest; false when none was found. The kit's answer is
+    // the nearest of points taken every degree along the arc and its ends.
+    virtual bool getClosestPointTo(const OdGeEllipArc3d& arc, const OdGePoint3d& point,
+                                   OdGePoint3d& closest, const OdGeTol& tol) const;
+    virtual bool getClosestPointTo(const OdGeEllipArc2d& arc, const OdGePoint2d& point,
+                                   OdGePoint2d& closest, const OdGeTol& tol) const;
 };
 
 // The installed hook, not owned by the kit; null removes it.

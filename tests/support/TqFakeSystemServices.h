@@ -101,7 +101,7 @@ public:
                            const CTqFileData* pFileData) override;
     void SetInitialDirPath(InitialDir kind, const CTqString& path) override;
     std::map<int, QString> m_initialDirs;
-    CTqObjectManager* GetObjectManager() override { return nullptr; }
+    CTqObjectManager* GetObjectManager() override { return m_pObjectManager; }
     OdSmartPtr<CTqBagFiler> CreateBagFiler(OdDbDatabase* pDatabase, OdDb::DwgVersion version,
                                            OdResBuf* pList, bool bIncludeDefaults) override;
     bool userBreak() override;
@@ -232,6 +232,7 @@ public:
     CTqMainFrame* m_pMainFrame = nullptr;
     CTqNetworkAccessManager* m_pNetworkAccessManager = nullptr;
     CTqDocumentManager* m_pDocumentManager = nullptr;
+    CTqObjectManager* m_pObjectManager = nullptr;    // the per-object cache; none by default
     CTqProfileManager* m_pProfileManager = nullptr;
     CTqHostAppServices* m_pHostAppServices = nullptr;
     CTqLISPModule* m_pLISPModule = nullptr;  // documents made meanwhile get their engines here

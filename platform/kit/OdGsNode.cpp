@@ -1,0 +1,3 @@
+#include "OdGsNode.h"
+
+OdGsNode::~OdGsNode() = default;

@@ -7,6 +7,7 @@
 #include "TqHostAppServicesImpl.h"
 #include "TqKitModuleLoader.h"
 #include "TqNetworkAccessManagerImpl.h"
+#include "TqRasterImageExplodeOverrule.h"
 #include "TqRootExtensionImpl.h"
 #include "TqUnixCodePage.h"
 #include "settings/TqProfileSwitches.h"
@@ -432,8 +433,10 @@ void CTqSystemServicesImpl::RegisterProgramClasses()
     registerClasses(kModuleAndDocumentClasses, m_parts);
 
     OdRxOverrule::setIsOverruling(true);
-    if (m_pRasterImageExplodeOverrule)
-        OdRxOverrule::addOverrule(OdDbRasterImage::desc(), m_pRasterImageExplodeOverrule, false);
+    if (!m_pRasterImageExplodeOverrule)
+        m_pRasterImageExplodeOverrule =
+            std::make_unique<OdStaticRxObject<CTqRasterImageExplodeOverrule>>();
+    OdRxOverrule::addOverrule(OdDbRasterImage::desc(), m_pRasterImageExplodeOverrule.get(), false);
 
     registerClasses(kEditorClasses, m_parts);
     ReplaceEditor();
@@ -733,7 +736,8 @@ void CTqSystemServicesImpl::UnregisterProgramClasses()
         OdDbLayout::desc()->delX(OdDbLayoutPaperPE::desc());
     unregisterClasses(kEditorClassesStop, m_parts);
     if (m_pRasterImageExplodeOverrule && OdDbRasterImage::desc())
-        OdRxOverrule::removeOverrule(OdDbRasterImage::desc(), m_pRasterImageExplodeOverrule);
+        OdRxOverrule::removeOverrule(OdDbRasterImage::desc(), m_pRasterImageExplodeOverrule.get());
+    m_pRasterImageExplodeOverrule.reset();
     // Whatever the switch says now: it may have changed since the start, and
     // removing an overrule that is not there does nothing.
     if (OdDb3dSolid::desc())

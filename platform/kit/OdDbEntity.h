@@ -11,6 +11,7 @@
 
 #include <memory>
 #include <optional>
+#include <vector>
 
 // A drawable object of a block: its layer, linetype, colour (an index of
 // the standard colours: 0 by block, 256 by layer, and a true colour over
@@ -108,6 +109,12 @@ public:
     // follow (a circle stretched in one direction) and for kinds the kit
     // cannot map: the entity is then unchanged.
     virtual OdResult transformBy(const OdGeMatrix3d& xform);
+
+    // Breaks the entity into simpler entities appended to entitySet. While
+    // a transform overrule applies to the entity, the first one answers in
+    // its place; otherwise eNotApplicable, nothing appended: the kit breaks
+    // up no kind by itself yet.
+    OdResult explode(std::vector<OdRxObjectPtr>& entitySet) const;
 
     void dwgOutFields(OdDbDwgFiler* pFiler) const override;
     void dwgInFields(OdDbDwgFiler* pFiler) override;

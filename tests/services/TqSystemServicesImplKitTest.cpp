@@ -884,6 +884,17 @@ TEST_F(KitStartStop, SolidSelectionOverruleFollowsDynamicUcsAndGoesAtStop)
     }
 }
 
+// The start installs the program's database hook fresh: image frames drawn,
+// no embedded frame counted yet.
+TEST_F(KitStartStop, TheDatabaseHookStartsWithNoEmbeddedFrames)
+{
+    Start();
+    CTqDbExtension* pHook = GetTqDbExtension();
+    ASSERT_NE(pHook, nullptr);
+    EXPECT_EQ(pHook->Ole2FrameCount(), 0);
+    EXPECT_TRUE(pHook->IsDrawImageFrameEnabled());
+}
+
 // The start puts the program's explode in the kit's place for raster
 // images; the stop takes it away again, and a second start brings it back.
 TEST_F(KitStartStop, RasterImagesExplodeIntoTheirFramesWhileTheKitRuns)

@@ -17,6 +17,7 @@
 #include <kit/OdDbPlotSettingsValidator.h>
 #include <kit/OdGsModel.h>
 #include <kit/OdGsView.h>
+#include <renderbase/TqPatternCheck.h>
 
 #include <QCoreApplication>
 
@@ -298,4 +299,10 @@ bool CTqDbExtensionImpl::ApplyModificationFilters(OdDbObjectIdArray& ids)
 {
     CTqModificationFilterManager* pManager = CTqModificationFilterManager::GetManager();
     return pManager && pManager->FilterObjects(ids);
+}
+
+bool CTqDbExtensionImpl::CheckPattern(const std::vector<OdDbHatch::PatternLine>& lines,
+                                      double scale)
+{
+    return CheckPatternImpl(lines, scale);
 }

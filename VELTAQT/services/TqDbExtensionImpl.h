@@ -95,4 +95,7 @@ public:
     void AddModificationFilter(OdRxObject* pFilter) override;
     void RemoveModificationFilter(OdRxObject* pFilter) override;
     bool ApplyModificationFilters(OdDbObjectIdArray& ids) override;
+
+    // The render library's check, for the PDF export's hatches.
+    bool CheckPattern(const std::vector<OdDbHatch::PatternLine>& lines, double scale) override;
 };

@@ -293,3 +293,9 @@ bool CTqDbExtension::ApplyModificationFilters(OdDbObjectIdArray&)
 {
     return false;
 }
+
+bool CTqDbExtension::CheckPattern(const std::vector<OdDbHatch::PatternLine>& /*lines*/,
+                                  double /*scale*/)
+{
+    return true;
+}

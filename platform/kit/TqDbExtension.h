@@ -3,6 +3,7 @@
 #include "TqExport.h"
 
 #include "OdBinaryData.h"
+#include "OdDbHatch.h"
 #include "OdDbObjectIdArray.h"
 #include "OdGeMatrix3d.h"
 #include "OdGePoint2dArray.h"
@@ -165,6 +166,10 @@ public:
     virtual void AddModificationFilter(OdRxObject* pFilter);
     virtual void RemoveModificationFilter(OdRxObject* pFilter);
     virtual bool ApplyModificationFilters(OdDbObjectIdArray& ids);
+
+    // Whether a hatch pattern, as its lines stand, can be drawn line by line
+    // at scale (drawing units to output units); yes by default.
+    virtual bool CheckPattern(const std::vector<OdDbHatch::PatternLine>& lines, double scale);
 
 private:
     OdGePoint2dArray m_invertedBoundary;

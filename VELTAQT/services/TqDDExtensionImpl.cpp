@@ -13,11 +13,9 @@ CTqRootExtensionImpl* CTqDDExtensionImpl::s_pRootExtension = nullptr;
 namespace {
 
 template <class THook, class TBase>
-void Install(THook*& pHook, void (*setter)(TBase*), void (*prepare)(THook&) = nullptr)
+void Install(THook*& pHook, void (*setter)(TBase*))
 {
     pHook = new THook;
-    if (prepare)
-        prepare(*pHook);
     setter(pHook);
 }
 
@@ -33,12 +31,7 @@ void Remove(THook*& pHook, void (*setter)(TBase*))
 
 void CTqDDExtensionImpl::OnDWGDirectInitialized()
 {
-    // The program's drawings show the frames of their images, and no clip
-    // boundary starts inverted.
-    Install(s_pDbExtension, &SetTqDbExtension, +[](CTqDbExtensionImpl& hook) {
-        hook.EnableDrawImageFrame(true);
-        hook.ClearBoundaryInverted();
-    });
+    Install(s_pDbExtension, &SetTqDbExtension);
     Install(s_pGeExtension, &SetTqGeExtension);
     Install(s_pDbRootExtension, &SetTqDbRootExtension);
     Install(s_pRootExtension, &SetTqRootExtension);

@@ -452,8 +452,9 @@ private:
     // TODO(extension interface): the object it hands out.
     CTqKVAPIHelper* m_pKVAPIHelper = nullptr;          // null until the extension interface
     OdCodePageId m_systemCodePage = CP_UNDEFINED;
-    // TODO(kit): exploding raster images.
-    OdDbTransformOverrule* m_pRasterImageExplodeOverrule = nullptr;   // null until raster explode
+    // Explodes raster images into their frames; made by the registration of
+    // the program's classes, gone after its removal at the stop.
+    std::unique_ptr<OdDbTransformOverrule> m_pRasterImageExplodeOverrule;
     OdStaticRxObject<CTqTableSelectionOverrule> m_tableSelectionOverrule;
     OdStaticRxObject<CTq3dSolidSelectionOverrule> m_solidSelectionOverrule;
     CTqRunLock m_tempFolderLock;                       // this run's lock in the temporary folder

@@ -7,6 +7,7 @@
 #include "TqKitModuleLoader.h"
 #include "TqDDExtensionImpl.h"
 #include "TqNetworkAccessManagerImpl.h"
+#include "TqRasterImageExplodeOverrule.h"
 #include "TqUnixCodePage.h"
 #include "settings/TqProfileSwitches.h"
 #include "settings/TqUserVersions.h"
@@ -427,8 +428,10 @@ void CTqSystemServicesImpl::RegisterProgramClasses()
     registerClasses(kModuleAndDocumentClasses, m_parts);
 
     OdRxOverrule::setIsOverruling(true);
-    if (m_pRasterImageExplodeOverrule)
-        OdRxOverrule::addOverrule(OdDbRasterImage::desc(), m_pRasterImageExplodeOverrule, false);
+    if (!m_pRasterImageExplodeOverrule)
+        m_pRasterImageExplodeOverrule =
+            std::make_unique<OdStaticRxObject<CTqRasterImageExplodeOverrule>>();
+    OdRxOverrule::addOverrule(OdDbRasterImage::desc(), m_pRasterImageExplodeOverrule.get(), false);
 
     registerClasses(kEditorClasses, m_parts);
     ReplaceEditor();
@@ -732,7 +735,8 @@ void CTqSystemServicesImpl::UnregisterProgramClasses()
         OdDbLayout::desc()->delX(OdDbLayoutPaperPE::desc());
     unregisterClasses(kEditorClassesStop, m_parts);
     if (m_pRasterImageExplodeOverrule && OdDbRasterImage::desc())
-        OdRxOverrule::removeOverrule(OdDbRasterImage::desc(), m_pRasterImageExplodeOverrule);
+        OdRxOverrule::removeOverrule(OdDbRasterImage::desc(), m_pRasterImageExplodeOverrule.get());
+    m_pRasterImageExplodeOverrule.reset();
     // Whatever the switch says now: it may have changed since the start, and
     // removing an overrule that is not there does nothing.
     if (OdDb3dSolid::desc())

@@ -77,9 +77,17 @@ OdDbObjectId CTqDatabase::GetActiveViewportId(const OdDbObjectId& layoutId) cons
     return getActiveViewportId();
 }
 
+void CTqLayoutManagerReactor::layoutToBeActivated(const OdString&, const OdDbObjectId&) {}
+
 OdGsView* CTqDatabase::GetGsView(const OdDbObjectId&) const
 {
     return nullptr;
+}
+
+const std::set<OdDbObjectId>& CTqDatabase::GetBlockedPurge() const
+{
+    static const std::set<OdDbObjectId> s_none;
+    return s_none;
 }
 
 void CTqUndoController::EnablePermanentUndo(bool bEnable)

@@ -20,6 +20,7 @@
 
 #include "TqString.h"
 
+#include <set>
 #include <vector>
 
 class CTqCommandToken;
@@ -139,6 +140,8 @@ public:
     // The graphics view of the drawing's document that shows the viewport
     // object; null without a document or when no view shows it.
     virtual OdGsView* GetGsView(const OdDbObjectId& viewport) const;
+    // The objects the drawing keeps from purge; none by default.
+    virtual const std::set<OdDbObjectId>& GetBlockedPurge() const;
 };
 
 using CTqDatabasePtr = OdSmartPtr<CTqDatabase>;
@@ -197,6 +200,11 @@ public:
 class TQ_EXPORT CTqLayoutManagerReactor : public OdDbLayoutManagerReactor
 {
     ODRX_DECLARE_MEMBERS(CTqLayoutManagerReactor);
+
+public:
+    // The layout about to become current; the kit's own reactor has no such
+    // notice, the database hook passes it on to the program's reactors.
+    virtual void layoutToBeActivated(const OdString& name, const OdDbObjectId& layoutId);
 };
 
 // A document's command context.

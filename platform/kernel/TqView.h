@@ -36,10 +36,19 @@ class TQ_EXPORT CTqBitmapDevice : public CTqVectorizeDevice
     ODRX_DECLARE_MEMBERS(CTqBitmapDevice);
 };
 
-// Hands a document's graphics views to the kit.
+// Hands a document's graphics views to the kit. While a view draws, the
+// gate is the draw context the kit's drawables get, and it tells the state
+// of the drawable being drawn: bits 2, 4 and 8 are highlight styles.
 class TQ_EXPORT CTqGsViewGate : public OdRxObject
 {
     ODRX_DECLARE_MEMBERS(CTqGsViewGate);
+
+public:
+    static constexpr OdUInt32 kHighlightBits = 2 | 4 | 8;
+
+    // The state bits of the drawable being drawn; none (0) between
+    // drawables.
+    virtual OdUInt32 DrawableState() const { return 0; }
 };
 
 // Layer properties as the graphics interface reads them.

@@ -12,6 +12,13 @@
 class TQ_EXPORT OdDbAbstractViewportData : public OdAbstractViewPE
 {
     ODRX_DECLARE_MEMBERS(OdDbAbstractViewportData);
+
+public:
+    // How many sides a circle is drawn with in the viewport (open for write
+    // to set). Paper-space viewports keep it; on other objects setting does
+    // nothing and the answer is 0 (the drawing decides).
+    virtual void setCircleSides(OdRxObject* pViewport, OdUInt16 sides) const;
+    virtual OdUInt16 circleSides(const OdRxObject* pViewport) const;
 };
 
 using OdDbAbstractViewportDataPtr = OdSmartPtr<OdDbAbstractViewportData>;

@@ -774,6 +774,8 @@ void OdDbDatabase::setCurrentLayout(const OdDbObjectId& layoutId)
     OdDbLayoutManager* pLayouts = m_pAppServices ? m_pAppServices->layoutManager() : nullptr;
     if (pLayouts && !m_currentLayoutId.isNull())
         pLayouts->fireLayoutToBeDeactivated(layoutName(m_currentLayoutId), m_currentLayoutId);
+    if (pLayouts)
+        pLayouts->fireLayoutToBeActivated(layoutName(layoutId), layoutId);
     fireHeaderSysVarWillChange(L"CTAB");
     assertWriteEnabled(false, true);
     if (OdDbDwgFiler* pFiler = undoFiler()) {
@@ -1459,4 +1461,20 @@ void map_type_DICT_ITEM_ID(const OdDbObjectId& dictionaryId, OdResBuf* pValue, i
         return;
     }
     throw OdError(eInvalidInput);
+}
+
+void OdDbDatabase::purge(OdDbObjectIdArray& ids)
+{
+    CTqDbExtension* pHook = GetTqDbExtension();
+    if (!pHook)
+        return;
+    pHook->purge(this, ids);
+    std::vector<OdUInt32> counts(ids.size(), 0);
+    pHook->countHardReferences(this, ids, counts.data());
+    OdDbObjectIdArray left;
+    for (unsigned int i = 0; i < ids.size(); ++i) {
+        if (counts[i] == 0)
+            left.push_back(ids[i]);
+    }
+    ids = left;
 }

@@ -9,6 +9,7 @@
 #include "OdDbUndoController.h"
 #include "OdDbObject.h"
 #include "OdDbObjectId.h"
+#include "OdDbObjectIdArray.h"
 #include "OdGePoint2d.h"
 #include "OdGePoint3d.h"
 #include "OdGeVector3d.h"
@@ -322,6 +323,12 @@ public:
     // The root dictionary of the drawing's named objects; every database
     // has one from its construction on.
     OdDbObjectId getNamedObjectsDictionaryId() const { return m_namedObjectsDictionaryId; }
+
+    // Narrows ids, objects the caller means to erase, to those that may go:
+    // the database hook takes out what its host keeps, then every id still
+    // referenced (a hard reference the hook counts) is taken out.
+    // TODO(kit): the references the drawing's own objects hold.
+    void purge(OdDbObjectIdArray& ids);
 
     // Called before a change of the database itself: marks the database
     // modified when recordModified. autoUndo is not used here: the changer

@@ -10,6 +10,7 @@
 #include "OdDbOwnedEntities.h"
 #include "OdDbSymbolTable.h"
 #include "OdDbTransform.h"
+#include "OdDbTransformOverrule.h"
 #include "OdError.h"
 
 ODDB_DEFINE_ABSTRACT_MEMBERS(OdDbEntity, OdDbObject, L"AcDbEntity");
@@ -449,4 +450,14 @@ OdResult OdDbEntity::getGeomExtents(OdGeExtents3d& extents, const OdGeMatrix3d& 
         return result;
     extents = box.transformBy(toWorld);
     return eOk;
+}
+
+OdResult OdDbEntity::explode(std::vector<OdRxObjectPtr>& entitySet) const
+{
+    const std::vector<OdRxOverrulePtr> overrules =
+        OdRxOverrule::overrulesFor(this, OdDbTransformOverrule::desc());
+    if (overrules.empty())
+        return eNotApplicable;
+    return static_cast<const OdDbTransformOverrule*>(overrules.front().get())
+        ->explode(this, entitySet);
 }

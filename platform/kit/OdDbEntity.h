@@ -11,6 +11,7 @@
 
 #include <memory>
 #include <optional>
+#include <vector>
 
 class OdGsNode;
 
@@ -111,10 +112,11 @@ public:
     // cannot map: the entity is then unchanged.
     virtual OdResult transformBy(const OdGeMatrix3d& xform);
 
-    // The graphics side's node of the entity, null while none is attached;
-    // not owned, never filed or copied.
-    OdGsNode* gsNode() const { return m_pGsNode; }
-    void setGsNode(OdGsNode* pNode) { m_pGsNode = pNode; }
+    // Breaks the entity into simpler entities appended to entitySet. While
+    // a transform overrule applies to the entity, the first one answers in
+    // its place; otherwise eNotApplicable, nothing appended: the kit breaks
+    // up no kind by itself yet.
+    OdResult explode(std::vector<OdRxObjectPtr>& entitySet) const;
 
     void dwgOutFields(OdDbDwgFiler* pFiler) const override;
     void dwgInFields(OdDbDwgFiler* pFiler) override;
@@ -157,7 +159,6 @@ private:
     OdDbObjectId m_linetypeId;
     double m_dLinetypeScale = 1.0;
     std::unique_ptr<Extra> m_pExtra;
-    OdGsNode* m_pGsNode = nullptr;
     bool m_bVisible = true;
     PlotStyleNameType m_plotStyleNameType = kPlotStyleNameByLayer;
 };

@@ -821,3 +821,29 @@ OdResult OdDbHatch::transformBy(const OdGeMatrix3d& xform)
     notifyModified();
     return eOk;
 }
+
+void OdDbHatch::getGradientColors(std::vector<OdUInt32>& colors) const
+{
+    colors.clear();
+    for (const OdInt64 rgb : m_gradient.integers(421))
+        colors.push_back(static_cast<OdUInt32>(rgb) & 0xFFFFFFu);
+}
+
+void OdDbHatch::setGradientColors(const std::vector<OdUInt32>& colors)
+{
+    assertWriteEnabled();
+    m_gradient.clear();
+    m_gradient.appendInteger(450, 1);
+    m_gradient.appendInteger(451, 0);
+    m_gradient.appendInteger(452, colors.size() == 2 ? 0 : 1);
+    m_gradient.appendInteger(453, static_cast<OdInt64>(colors.size()));
+    m_gradient.appendDouble(460, 0.0);
+    m_gradient.appendDouble(461, 0.0);
+    m_gradient.appendDouble(462, 0.0);
+    for (std::size_t i = 0; i < colors.size(); ++i) {
+        const double position = colors.size() > 1 ? double(i) / double(colors.size() - 1) : 0.0;
+        m_gradient.appendDouble(463, position);
+        m_gradient.appendInteger(421, colors[i] & 0xFFFFFFu);
+    }
+    notifyModified();
+}

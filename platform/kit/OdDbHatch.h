@@ -129,6 +129,12 @@ public:
     void setSeedPoints(const std::vector<OdGePoint2d>& value);
     // Whether a gradient fill was read with it (kept as read).
     bool isGradient() const { return !m_gradient.isEmpty(); }
+    // The colours of the gradient as true colours (0x00RRGGBB), first to
+    // last; empty for a hatch without a gradient.
+    void getGradientColors(std::vector<OdUInt32>& colors) const;
+    // Makes the fill a linear gradient through colors, evenly spaced, with
+    // the groups a file holds for one (450 on).
+    void setGradientColors(const std::vector<OdUInt32>& colors);
 
     int numLoops() const { return static_cast<int>(m_loops.size()); }
     // OdError(eInvalidIndex) for an index out of 0 to numLoops() - 1.

@@ -183,3 +183,33 @@ void OdDbKeptGroups::dwgIn(OdDbDwgFiler* pFiler)
     else
         state().items.swap(items);
 }
+
+std::vector<OdInt64> OdDbKeptGroups::integers(int code) const
+{
+    std::vector<OdInt64> values;
+    if (m_pState) {
+        for (const Item& item : m_pState->items) {
+            if (item.code == code && item.kind == Kind::kInteger)
+                values.push_back(item.number);
+        }
+    }
+    return values;
+}
+
+void OdDbKeptGroups::appendInteger(int code, OdInt64 value)
+{
+    Item item;
+    item.code = code;
+    item.kind = Kind::kInteger;
+    item.number = value;
+    state().items.push_back(std::move(item));
+}
+
+void OdDbKeptGroups::appendDouble(int code, double value)
+{
+    Item item;
+    item.code = code;
+    item.kind = Kind::kDouble;
+    item.point.x = value;
+    state().items.push_back(std::move(item));
+}

@@ -44,6 +44,13 @@ public:
     void dwgIn(OdDbDwgFiler* pFiler);
 
     bool isEmpty() const { return !m_pState || m_pState->items.empty(); }
+
+    // The values of the integer groups with code, in order.
+    std::vector<OdInt64> integers(int code) const;
+    // Appends a group as a file would have it next, for an object that
+    // makes the groups itself; code must hold an integer, or a double.
+    void appendInteger(int code, OdInt64 value);
+    void appendDouble(int code, double value);
     void clear() { m_pState.reset(); }
 
 private:

@@ -22,6 +22,11 @@ void OdDbLayout::setFlags(OdInt16 value)
     setField(m_flags, value);
 }
 
+void OdDbLayout::setActiveViewportId(const OdDbObjectId& viewportId)
+{
+    setField(m_activeViewportId, viewportId);
+}
+
 void OdDbLayout::setTabOrder(OdInt16 value)
 {
     setField(m_tabOrder, value);
@@ -47,6 +52,7 @@ void OdDbLayout::dwgOutFields(OdDbDwgFiler* pFiler) const
     pFiler->wrInt16(m_flags);
     pFiler->wrInt16(m_tabOrder);
     pFiler->wrSoftPointerId(m_blockTableRecordId);
+    pFiler->wrSoftPointerId(m_activeViewportId);
 }
 
 void OdDbLayout::dwgInFields(OdDbDwgFiler* pFiler)
@@ -58,6 +64,7 @@ void OdDbLayout::dwgInFields(OdDbDwgFiler* pFiler)
     m_flags = pFiler->rdInt16();
     m_tabOrder = pFiler->rdInt16();
     m_blockTableRecordId = pFiler->rdSoftPointerId();
+    m_activeViewportId = pFiler->rdSoftPointerId();
 }
 
 void OdDbLayout::dxfOutFields(OdDbDxfFiler* pFiler) const

@@ -30,6 +30,11 @@ public:
     bool modelType() const;
     // The print style table's file name; empty: none.
     OdString getCurrentStyleSheet() const { return m_currentStyleSheet; }
+    // The viewport that was last current in the layout; null while none
+    // was. Kept in memory and through undo.
+    // TODO(kit): its group (331) in files.
+    OdDbObjectId activeViewportId() const { return m_activeViewportId; }
+    void setActiveViewportId(const OdDbObjectId& viewportId);
 
     void dwgOutFields(OdDbDwgFiler* pFiler) const override;
     void dwgInFields(OdDbDwgFiler* pFiler) override;
@@ -46,6 +51,7 @@ private:
     OdInt16 m_flags = 1;
     OdInt16 m_tabOrder = 0;
     OdDbObjectId m_blockTableRecordId;
+    OdDbObjectId m_activeViewportId;
 };
 
 using OdDbLayoutPtr = OdSmartPtr<OdDbLayout>;

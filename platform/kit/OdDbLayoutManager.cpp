@@ -1,5 +1,7 @@
 #include "OdDbLayoutManager.h"
 
+#include "TqDbExtension.h"
+
 #include <algorithm>
 
 void OdDbLayoutManager::addReactor(OdDbLayoutManagerReactor* pReactor)
@@ -59,10 +61,25 @@ void OdDbLayoutManager::fireLayoutRenamed(const OdString& oldName, const OdStrin
     fire([&](OdDbLayoutManagerReactor* p) { p->layoutRenamed(oldName, newName, layoutId); });
 }
 
+void OdDbLayoutManager::fireLayoutToBeActivated(const OdString& name,
+                                                const OdDbObjectId& layoutId)
+{
+    CTqDbExtension* pHook = GetTqDbExtension();
+    if (!pHook)
+        return;
+    fire([&](OdDbLayoutManagerReactor* p) { pHook->fire_layoutToBeActivated(p, name, layoutId); });
+}
+
 void OdDbLayoutManager::fireLayoutToBeDeactivated(const OdString& name,
                                                   const OdDbObjectId& layoutId)
 {
-    fire([&](OdDbLayoutManagerReactor* p) { p->layoutToBeDeactivated(name, layoutId); });
+    CTqDbExtension* pHook = GetTqDbExtension();
+    fire([&](OdDbLayoutManagerReactor* p) {
+        if (pHook)
+            pHook->fire_layoutToBeDeactivated(p, name, layoutId);
+        else
+            p->layoutToBeDeactivated(name, layoutId);
+    });
 }
 
 void OdDbLayoutManager::fireLayoutSwitched(const OdString& name, const OdDbObjectId& layoutId)

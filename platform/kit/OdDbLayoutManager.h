@@ -34,6 +34,9 @@ public:
                                const OdDbObjectId& layoutId);
     void fireLayoutRenamed(const OdString& oldName, const OdString& newName,
                            const OdDbObjectId& layoutId);
+    // The switch notices go through the database hook when one is
+    // installed: it decides which reactor hears what.
+    void fireLayoutToBeActivated(const OdString& name, const OdDbObjectId& layoutId);
     void fireLayoutToBeDeactivated(const OdString& name, const OdDbObjectId& layoutId);
     void fireLayoutSwitched(const OdString& name, const OdDbObjectId& layoutId);
 

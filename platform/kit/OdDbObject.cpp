@@ -25,6 +25,7 @@ struct OdDbObject::Rare
     OdDbObjectId extensionDictionaryId;
     std::vector<OdDbObjectId> persistentReactors;
     OdDbKeptGroups appData;                 // other 102 {APPNAME ... } groups, as read
+    OdGsNode* pGsNode = nullptr;            // not owned
 };
 
 namespace {
@@ -46,6 +47,17 @@ OdDbObject::Rare& OdDbObject::rare()
     if (!m_pRare)
         m_pRare = std::make_unique<Rare>();
     return *m_pRare;
+}
+
+OdGsNode* OdDbObject::gsNode() const
+{
+    return m_pRare ? m_pRare->pGsNode : nullptr;
+}
+
+void OdDbObject::setGsNode(OdGsNode* pNode)
+{
+    if (pNode || m_pRare)
+        rare().pGsNode = pNode;
 }
 
 OdDbObjectId OdDbObject::extensionDictionary() const

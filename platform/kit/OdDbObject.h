@@ -17,6 +17,7 @@ class OdDbDatabase;
 class OdDbDwgFiler;
 class OdDbDxfFiler;
 class OdDbOwnedEntities;
+class OdGsNode;
 
 // An object of a drawing. The database owns it from addOdDbObject on, which
 // gives it its id; it is never removed from there, only erased (and
@@ -55,6 +56,11 @@ public:
 
     OdDbObjectId ownerId() const { return m_ownerId; }
     void setOwnerId(const OdDbObjectId& ownerId);
+
+    // The graphics system's node of the object (null: none); the object
+    // does not own it, the graphics model that made it does.
+    OdGsNode* gsNode() const;
+    void setGsNode(OdGsNode* pNode);
 
     bool isErased() const { return m_bErased; }
     // Erases the object (false: unerases it); nothing when it already is in

@@ -2,6 +2,7 @@
 
 #include "TqExport.h"
 
+#include "OdResult.h"
 #include "OdString.h"
 
 class OdDbLayout;
@@ -16,4 +17,23 @@ public:
     // The print style table the layout prints with, by file name; empty:
     // none. The layout must be open for write.
     virtual void setCurrentStyleSheet(OdDbLayout* pLayout, const OdString& styleSheetName);
+};
+
+class OdDbObjectId;
+class OdDbPlotSettings;
+
+// The validator with the settings the program's plot set-up changes on a
+// layout's print settings; the database hook forwards to it. Each answers
+// eOk once the settings took the value. The paper's size and margins are
+// kept on the settings; this kit build keeps no view id and no style sheet
+// on print settings outside a layout, so those two answer
+// eNotImplementedYet and change nothing.
+class TQ_EXPORT OdDbPlotSettingsValidator2 : public OdDbPlotSettingsValidator
+{
+public:
+    virtual OdResult setPlotViewId(OdDbPlotSettings* pSettings, const OdDbObjectId& viewId);
+    virtual OdResult setPlotPaperSize(OdDbPlotSettings* pSettings, double width, double height);
+    virtual OdResult setMargins(OdDbPlotSettings* pSettings, double left, double bottom,
+                                double right, double top);
+    virtual OdResult setStyleSheet(OdDbPlotSettings* pSettings, const OdString& styleSheetName);
 };

@@ -1,5 +1,17 @@
 #include "OdDbRasterImage.h"
 
-#include "OdRxClassMacros.h"
+#include "OdDbClassMacros.h"
 
-ODRX_DEFINE_MEMBERS(OdDbRasterImage, OdRxObject)
+// No DXF name yet: the kit does not read the image's groups, so files keep
+// their images as they were read.
+ODDB_DEFINE_MEMBERS(OdDbRasterImage, OdDbEntity, L"AcDbRasterImage", OdString::kEmpty);
+
+void OdDbRasterImage::getVertices(OdGePoint3dArray& vertices) const
+{
+    vertices = m_vertices;
+}
+
+void OdDbRasterImage::setVertices(const OdGePoint3dArray& vertices)
+{
+    setField(m_vertices, vertices);
+}

@@ -80,6 +80,7 @@ void OdDbViewport::dwgOutFields(OdDbDwgFiler* pFiler) const
     pFiler->wrVector3d(m_viewDirection);
     pFiler->wrPoint3d(m_viewTarget);
     pFiler->wrDouble(m_twistAngle);
+    pFiler->wrInt16(static_cast<OdInt16>(m_nCircleSides));
     m_kept.dwgOut(pFiler);
 }
 
@@ -96,6 +97,7 @@ void OdDbViewport::dwgInFields(OdDbDwgFiler* pFiler)
     m_viewDirection = pFiler->rdVector3d();
     m_viewTarget = pFiler->rdPoint3d();
     m_twistAngle = pFiler->rdDouble();
+    m_nCircleSides = static_cast<OdUInt16>(pFiler->rdInt16());
     m_kept.dwgIn(pFiler);
 }
 
@@ -189,4 +191,9 @@ OdResult OdDbViewport::transformBy(const OdGeMatrix3d& xform)
     m_height *= kind.scale;
     notifyModified();
     return eOk;
+}
+
+void OdDbViewport::setCircleSides(OdUInt16 value)
+{
+    setField(m_nCircleSides, value);
 }

@@ -48,6 +48,11 @@ public:
     void setViewTarget(const OdGePoint3d& value);
     double twistAngle() const { return m_twistAngle; }
     void setTwistAngle(double value);
+    // How many sides a full circle is drawn with in the viewport; 0 leaves
+    // it to the drawing. Kept in memory and through undo.
+    // TODO(kit): its group in files.
+    OdUInt16 circleSides() const { return m_nCircleSides; }
+    void setCircleSides(OdUInt16 value);
 
     OdResult getGeomExtents(OdGeExtents3d& extents) const override;
 
@@ -74,6 +79,7 @@ private:
     OdGeVector3d m_viewDirection = OdGeVector3d::kZAxis;
     OdGePoint3d m_viewTarget;
     double m_twistAngle = 0.0;
+    OdUInt16 m_nCircleSides = 0;
     OdDbKeptGroups m_kept;     // groups of its subclass the kit has no member for
 };
 

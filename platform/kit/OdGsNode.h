@@ -3,18 +3,21 @@
 #include "TqExport.h"
 
 #include "OdGeExtents3d.h"
+#include "OdRxObject.h"
 
-// What the graphics side keeps for one drawn entity: whether it knows the
-// entity's box, whether the entity draws as nothing, and the box. The
-// graphics side owns the node and attaches it to the entity
-// (OdDbEntity::setGsNode) for as long as it keeps it.
-class TQ_EXPORT OdGsNode
+class OdGsModel;
+
+// The graphics system's cached graphics of one drawing object, made by the
+// model that draws it. The object knows its node (OdDbObject::gsNode) but
+// does not own it. The node tells the model it belongs to, whether it knows
+// the entity's box, whether the entity draws as nothing, and the box. The
+// defaults are a node outside any model that knows nothing.
+class TQ_EXPORT OdGsNode : public OdRxObject
 {
 public:
-    virtual ~OdGsNode();
-
-    virtual bool hasExtents() const = 0;
-    virtual bool isEmpty() const = 0;
+    virtual OdGsModel* model() const;
+    virtual bool hasExtents() const;
+    virtual bool isEmpty() const;
     // The box as drawn; false when it has none.
-    virtual bool extents(OdGeExtents3d& extents) const = 0;
+    virtual bool extents(OdGeExtents3d& extents) const;
 };

@@ -10,6 +10,8 @@
 #include "OdDbRay.h"
 #include "OdDbSpline.h"
 #include "OdDbXline.h"
+#include "OdDbLayoutManagerReactor.h"
+#include "OdGsView.h"
 
 #include <atomic>
 
@@ -244,4 +246,147 @@ void SetTqDbExtension(CTqDbExtension* pExtension)
 CTqDbExtension* GetTqDbExtension()
 {
     return s_pExtension.load();
+}
+
+OdResult CTqDbExtension::purge(OdDbDatabase* /*pDb*/, OdDbObjectIdArray& /*ids*/)
+{
+    return eOk;
+}
+
+OdResult CTqDbExtension::countHardReferences(OdDbDatabase* /*pDb*/,
+                                             const OdDbObjectIdArray& /*ids*/,
+                                             OdUInt32* /*pCounts*/)
+{
+    return eOk;
+}
+
+void CTqDbExtension::fire_layoutToBeActivated(OdDbLayoutManagerReactor* /*pReactor*/,
+                                              const OdString& /*name*/,
+                                              const OdDbObjectId& /*layoutId*/)
+{
+}
+
+void CTqDbExtension::fire_layoutToBeDeactivated(OdDbLayoutManagerReactor* pReactor,
+                                                const OdString& name,
+                                                const OdDbObjectId& layoutId)
+{
+    if (pReactor)
+        pReactor->layoutToBeDeactivated(name, layoutId);
+}
+
+OdResult CTqDbExtension::setPlotViewId(OdDbPlotSettingsValidator*, OdDbPlotSettings*,
+                                       const OdDbObjectId&)
+{
+    return eNotImplementedYet;
+}
+
+OdResult CTqDbExtension::setPlotPaperSize(OdDbPlotSettingsValidator*, OdDbPlotSettings*, double,
+                                          double)
+{
+    return eNotImplementedYet;
+}
+
+OdResult CTqDbExtension::setMargins(OdDbPlotSettingsValidator*, OdDbPlotSettings*, double, double,
+                                    double, double)
+{
+    return eNotImplementedYet;
+}
+
+OdResult CTqDbExtension::setStyleSheet(OdDbPlotSettingsValidator*, OdDbPlotSettings*,
+                                       const OdString&)
+{
+    return eNotImplementedYet;
+}
+
+void CTqDbExtension::GetPaperProperties(const OdDbPlotSettings* /*pSettings*/,
+                                        OdArray<OdGePoint3d>& printable,
+                                        OdArray<OdGePoint3d>& paper)
+{
+    printable.clear();
+    paper.clear();
+}
+
+OdSmartPtr<OdGsView> CTqDbExtension::GetGsView(OdDbDatabase* /*pDb*/, bool /*bModel*/)
+{
+    return OdSmartPtr<OdGsView>();
+}
+
+const OdBinaryData& CTqDbExtension::GetRecordData(OdDbUndoController* /*pController*/,
+                                                  OdUInt32 /*index*/)
+{
+    static const OdBinaryData s_empty;
+    return s_empty;
+}
+
+OdUInt32 CTqDbExtension::GetRecordCount(OdDbUndoController* /*pController*/)
+{
+    return 0;
+}
+
+void CTqDbExtension::SetBoundaryInverted(int nCount, const OdGePoint2d* pPoints)
+{
+    OdGePoint2dArray points;
+    for (int i = 0; pPoints && i < nCount; ++i)
+        points.push_back(pPoints[i]);
+    SetBoundaryInverted(points);
+}
+
+int CTqDbExtension::HighlightEntity(const OdDbObject* /*pObject*/, bool /*bHighlight*/,
+                                    const OdDbFullSubentPath* /*pPath*/)
+{
+    return 0;
+}
+
+bool CTqDbExtension::DrawDimensionalConstraintIcon(const OdRxObject*, OdRxObject*)
+{
+    return false;
+}
+
+bool CTqDbExtension::IsConstrainedDimension(const OdRxObject*)
+{
+    return false;
+}
+
+bool CTqDbExtension::DrawDynamicConstraint(const OdRxObject*, OdRxObject*)
+{
+    return false;
+}
+
+void CTqDbExtension::ConstraintAuditDatabase(OdDbDatabase*, OdDbAuditInfo*) {}
+
+OdResBufPtr CTqDbExtension::GetConstraintBlockParameter(const OdString&, const OdString&,
+                                                        const OdGeMatrix3d&)
+{
+    return OdResBufPtr();
+}
+
+bool CTqDbExtension::SetConstraintBlockParameter(const OdString&, const OdString&,
+                                                 const OdResBuf*, const OdGeMatrix3d&)
+{
+    return false;
+}
+
+bool CTqDbExtension::EvaluateConstraintBlockParameterFromGripPoint(const OdString&,
+                                                                   const OdGePoint3d&)
+{
+    return false;
+}
+
+bool CTqDbExtension::IsDynamicDimensionVisibleOnLoading(const OdRxObject*)
+{
+    return false;
+}
+
+void CTqDbExtension::AddModificationFilter(OdRxObject*) {}
+void CTqDbExtension::RemoveModificationFilter(OdRxObject*) {}
+
+bool CTqDbExtension::ApplyModificationFilters(OdDbObjectIdArray&)
+{
+    return false;
+}
+
+bool CTqDbExtension::CheckPattern(const std::vector<OdDbHatch::PatternLine>& /*lines*/,
+                                  double /*scale*/)
+{
+    return true;
 }

@@ -7,8 +7,18 @@
 #include "OdGePoint3dArray.h"
 #include "OdGeTol.h"
 #include "OdResult.h"
+#include "OdBinaryData.h"
+#include "OdDbHatch.h"
+#include "OdDbObjectIdArray.h"
+#include "OdGeMatrix3d.h"
+#include "OdGePoint2dArray.h"
+#include "OdGePoint3d.h"
+#include "OdResBuf.h"
+#include "OdResult.h"
+#include "OdSmartPtr.h"
 #include "OdString.h"
 
+class OdDbAuditInfo;
 class OdDbDatabase;
 class OdDb2dPolyline;
 class OdDb3dPolyline;
@@ -23,6 +33,13 @@ class OdDbRay;
 class OdDbSpline;
 class OdDbXline;
 class OdGeCurve3d;
+class OdDbFullSubentPath;
+class OdDbObject;
+class OdDbLayoutManagerReactor;
+class OdDbPlotSettings;
+class OdDbPlotSettingsValidator;
+class OdDbUndoController;
+class OdGsView;
 class OdRxObject;
 
 // The database hook of this kit build: questions the database code asks its
@@ -123,6 +140,82 @@ public:
     // Queries the kit cannot answer itself: no by default.
     virtual bool IsConstraintsEnabled() const;
     virtual bool IsHighlighted(const OdRxObject* pObject) const;
+
+    // Purging: the kit's candidates, which the host may narrow (the default
+    // keeps them all), and the references the host holds on each: the host
+    // adds its count to counts[i] for ids[i]; counts may be null. eOk.
+    virtual OdResult purge(OdDbDatabase* pDb, OdDbObjectIdArray& ids);
+    virtual OdResult countHardReferences(OdDbDatabase* pDb, const OdDbObjectIdArray& ids,
+                                         OdUInt32* pCounts);
+
+    // A layout switch for one reactor of the layout manager. Without the
+    // hook, or by default, the kit tells the reactor itself; the kit's
+    // reactor has no activation notice, so activation reaches no one.
+    virtual void fire_layoutToBeActivated(OdDbLayoutManagerReactor* pReactor,
+                                          const OdString& name, const OdDbObjectId& layoutId);
+    virtual void fire_layoutToBeDeactivated(OdDbLayoutManagerReactor* pReactor,
+                                            const OdString& name, const OdDbObjectId& layoutId);
+
+    // Print settings the kit sets through a validator; eNotImplementedYet,
+    // nothing changed, by default.
+    virtual OdResult setPlotViewId(OdDbPlotSettingsValidator* pValidator,
+                                   OdDbPlotSettings* pSettings, const OdDbObjectId& viewId);
+    virtual OdResult setPlotPaperSize(OdDbPlotSettingsValidator* pValidator,
+                                      OdDbPlotSettings* pSettings, double width, double height);
+    virtual OdResult setMargins(OdDbPlotSettingsValidator* pValidator,
+                                OdDbPlotSettings* pSettings, double left, double bottom,
+                                double right, double top);
+    virtual OdResult setStyleSheet(OdDbPlotSettingsValidator* pValidator,
+                                   OdDbPlotSettings* pSettings, const OdString& styleSheetName);
+    // The printable area and the paper of print settings; both empty by
+    // default.
+    virtual void GetPaperProperties(const OdDbPlotSettings* pSettings,
+                                    OdArray<OdGePoint3d>& printable, OdArray<OdGePoint3d>& paper);
+
+    // The graphics view that shows a drawing's model space (bModel) or
+    // paper space; none by default.
+    virtual OdSmartPtr<OdGsView> GetGsView(OdDbDatabase* pDb, bool bModel);
+
+    // A record of a host undo controller, newest first, and how many it
+    // holds; an empty record and 0 by default.
+    virtual const OdBinaryData& GetRecordData(OdDbUndoController* pController, OdUInt32 index);
+    virtual OdUInt32 GetRecordCount(OdDbUndoController* pController);
+
+    // The inverted boundary as a point count and points; a count of 0
+    // clears it.
+    virtual void SetBoundaryInverted(int nCount, const OdGePoint2d* pPoints);
+
+    // Highlights (bHighlight) or unhighlights an object, or the sub-entity
+    // pPath names (null: the whole object); the graphics model's answer, 0
+    // by default.
+    virtual int HighlightEntity(const OdDbObject* pObject, bool bHighlight,
+                                const OdDbFullSubentPath* pPath);
+
+    // Constraints: none by default, so nothing is drawn, audited or found.
+    virtual bool DrawDimensionalConstraintIcon(const OdRxObject* pDimension,
+                                               OdRxObject* pDrawContext);
+    virtual bool IsConstrainedDimension(const OdRxObject* pDimension);
+    virtual bool DrawDynamicConstraint(const OdRxObject* pDimension, OdRxObject* pDrawContext);
+    virtual void ConstraintAuditDatabase(OdDbDatabase* pDb, OdDbAuditInfo* pAuditInfo);
+    virtual OdResBufPtr GetConstraintBlockParameter(const OdString& blockName,
+                                                    const OdString& parameterName,
+                                                    const OdGeMatrix3d& xform);
+    virtual bool SetConstraintBlockParameter(const OdString& blockName,
+                                             const OdString& parameterName,
+                                             const OdResBuf* pValue, const OdGeMatrix3d& xform);
+    virtual bool EvaluateConstraintBlockParameterFromGripPoint(const OdString& name,
+                                                               const OdGePoint3d& gripPoint);
+    virtual bool IsDynamicDimensionVisibleOnLoading(const OdRxObject* pDimension);
+
+    // Filters that keep objects from change: none by default, so adding
+    // and removing do nothing and nothing is filtered out (false).
+    virtual void AddModificationFilter(OdRxObject* pFilter);
+    virtual void RemoveModificationFilter(OdRxObject* pFilter);
+    virtual bool ApplyModificationFilters(OdDbObjectIdArray& ids);
+
+    // Whether a hatch pattern, as its lines stand, can be drawn line by line
+    // at scale (drawing units to output units); yes by default.
+    virtual bool CheckPattern(const std::vector<OdDbHatch::PatternLine>& lines, double scale);
 
 private:
     OdGePoint2dArray m_invertedBoundary;

@@ -32,6 +32,20 @@ bool CTqDbRootExtension::GetUseWorldCoordinatesForZoom() const
     return m_bUseWorldCoordinatesForZoom;
 }
 
+void CTqDbRootExtension::SetupPDFShadeType(OdGsDevice* /*pDevice*/,
+                                           const OdDbObjectId& /*layoutId*/,
+                                           OdRxObject* /*pContext*/)
+{
+}
+
+void CTqDbRootExtension::SetupPDFCircleSides(const OdGsClientViewInfo* /*pViewInfo*/) {}
+
+bool CTqDbRootExtension::PDFHatch(const OdRxObject* /*pDrawable*/, double /*scale*/,
+                                  bool& /*bAsImage*/, bool& /*bAsGradient*/)
+{
+    return true;
+}
+
 void SetTqDbRootExtension(CTqDbRootExtension* pExtension)
 {
     s_pExtension.store(pExtension);

@@ -2,7 +2,12 @@
 
 #include "TqExport.h"
 
+#include "OdDbObjectId.h"
 #include "OdString.h"
+
+class OdGsDevice;
+class OdRxObject;
+struct OdGsClientViewInfo;
 
 // The text and font hook of this kit build. Each operation's default is
 // what the kit does without a host hook. The host owns the object and
@@ -27,6 +32,21 @@ public:
     // by default.
     virtual void SetUseWorldCoordinatesForZoom(bool bUse);
     virtual bool GetUseWorldCoordinatesForZoom() const;
+
+    // Questions of the PDF export. How the shaded viewports of a layout
+    // print on pDevice (layoutId: the layout's print settings; pContext:
+    // the export's own state); nothing by default.
+    virtual void SetupPDFShadeType(OdGsDevice* pDevice, const OdDbObjectId& layoutId,
+                                   OdRxObject* pContext);
+    // How finely circles are drawn in the view pViewInfo describes (null:
+    // none); nothing by default.
+    virtual void SetupPDFCircleSides(const OdGsClientViewInfo* pViewInfo);
+    // How a drawable, drawn at scale (drawing units to output units), is
+    // exported when it is a hatch: bAsImage draws the fill as an image,
+    // bAsGradient keeps a gradient a gradient. The caller presets both; the
+    // answer is whether the export goes on (yes by default, flags as set).
+    virtual bool PDFHatch(const OdRxObject* pDrawable, double scale, bool& bAsImage,
+                          bool& bAsGradient);
 
 private:
     bool m_bUseWorldCoordinatesForZoom = false;

@@ -15,6 +15,7 @@
 #include <kit/OdGeCircArc3d.h>
 #include <kit/OdGeLineSeg3d.h>
 #include <kit/OdGsNode.h>
+#include <kit/OdStaticRxObject.h>
 #include <kit/OdRxObjectImpl.h>
 
 #include <gtest/gtest.h>
@@ -159,7 +160,7 @@ TEST_F(ExtentsWithCache, EntitiesAndFlags)
         OdResult result;
         OdGeExtents3d expected;
     };
-    FakeNode emptyNode(true, true);
+    OdStaticRxObject<FakeNode> emptyNode(true, true);
     const std::vector<Row> rows = {
         {"line, thickness 5", [] { return makeLine(5.0); }, false, false, eOk, box(0, 0, 0, 10, 0, 5)},
         {"line, thickness -5", [] { return makeLine(-5.0); }, false, false, eOk, box(0, 0, -5, 10, 0, 0)},
@@ -333,7 +334,7 @@ TEST_F(ExtentsWithCache, AFailedRequestLeavesNoContext)
 TEST_F(ExtentsWithCache, TheGraphicsBoxComesBeforeTheCurveRoutine)
 {
     const OdDbArcPtr pArc = makeArc(1.0, 0.0);
-    FakeNode node(true, false, box(-1, -1, -1, 1, 1, 1));
+    OdStaticRxObject<FakeNode> node(true, false, box(-1, -1, -1, 1, 1, 1));
     pArc->setGsNode(&node);
     OdGeExtents3d extents;
     EXPECT_EQ(eOk, m_hook.getGeomExtents(pArc.get(), extents, false, true));
@@ -345,7 +346,7 @@ TEST_F(ExtentsWithCache, TheGraphicsBoxComesBeforeTheCurveRoutine)
     pReference->setGsNode(&node);
     EXPECT_EQ(eOk, m_hook.getGeomExtents(pReference.get(), extents, false, true));
     EXPECT_TRUE(extents.isEqualTo(box(-1, -1, -1, 1, 1, 1)));
-    FakeNode unknown(false, false);
+    OdStaticRxObject<FakeNode> unknown(false, false);
     pReference->setGsNode(&unknown);
     EXPECT_EQ(eOk, m_hook.getGeomExtents(pReference.get(), extents, false, true));
     EXPECT_TRUE(extents.isEqualTo(box(5, 5, 5, 6, 6, 6)));

@@ -46,6 +46,7 @@
 #include <kit/OdDbAbstractViewportData.h>
 #include <kit/OdDbBlockReference.h>
 #include <kit/OdDbBlockTableRecord.h>
+#include <kit/OdDbRasterImage.h>
 #include <kit/OdDbSymbolTable.h>
 #include <kit/OdDbMTextFragments.h>
 #include <kit/OdDbViewport.h>
@@ -884,6 +885,38 @@ TEST_F(KitStartStop, SolidSelectionOverruleFollowsDynamicUcsAndGoesAtStop)
         m_hub.UninitializeDWGDirect();
         ASSERT_TRUE(pWatch->m_bSeen);
         EXPECT_EQ(pWatch->m_nOverrules, 0u);
+    }
+}
+
+// The start installs the program's database hook fresh: image frames drawn,
+// no embedded frame counted yet.
+TEST_F(KitStartStop, TheDatabaseHookStartsWithNoEmbeddedFrames)
+{
+    Start();
+    CTqDbExtension* pHook = GetTqDbExtension();
+    ASSERT_NE(pHook, nullptr);
+    EXPECT_EQ(pHook->Ole2FrameCount(), 0);
+    EXPECT_TRUE(pHook->IsDrawImageFrameEnabled());
+}
+
+// The start puts the program's explode in the kit's place for raster
+// images; the stop takes it away again, and a second start brings it back.
+TEST_F(KitStartStop, RasterImagesExplodeIntoTheirFramesWhileTheKitRuns)
+{
+    for (int run = 0; run < 2; ++run) {
+        SCOPED_TRACE(run);
+        Start();
+        ASSERT_EQ(OdRxOverrule::overrulesOf(OdDbRasterImage::desc()).size(), 1u);
+        const OdDbRasterImagePtr pImage = OdDbRasterImage::createObject();
+        OdGePoint3dArray frame;
+        for (const OdGePoint3d& point : {OdGePoint3d(0, 0, 0), OdGePoint3d(2, 0, 0),
+                                         OdGePoint3d(2, 1, 0), OdGePoint3d(0, 0, 0)})
+            frame.push_back(point);
+        pImage->setVertices(frame);
+        std::vector<OdRxObjectPtr> entities;
+        EXPECT_EQ(pImage->explode(entities), eOk);
+        EXPECT_EQ(entities.size(), 3u);
+        m_hub.UninitializeDWGDirect();
     }
 }
 

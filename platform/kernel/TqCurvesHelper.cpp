@@ -104,10 +104,10 @@ void rangeOf(const Arc& arc, int extension, double& from, double& to)
         to = from + kWholeTurn;
 }
 
-} // namespace
-
-bool TqCurvesHelper::GetClosestPointTo(const OdGeEllipArc3d& arc, int extension, const OdGePoint3d& point,
-                                       OdGePoint3d& closest, const OdGeTol& tol, int* pCount)
+// The same search in 2D and 3D; false for an arc without size.
+template <class Arc, class Point>
+bool closestOnArc(const Arc& arc, int extension, const Point& point, Point& closest, const OdGeTol& tol,
+                  int* pCount)
 {
     if (arc.majorRadius() == 0.0 && arc.minorRadius() == 0.0)
         return false;
@@ -121,19 +121,18 @@ bool TqCurvesHelper::GetClosestPointTo(const OdGeEllipArc3d& arc, int extension,
     return true;
 }
 
+} // namespace
+
+bool TqCurvesHelper::GetClosestPointTo(const OdGeEllipArc3d& arc, int extension, const OdGePoint3d& point,
+                                       OdGePoint3d& closest, const OdGeTol& tol, int* pCount)
+{
+    return closestOnArc(arc, extension, point, closest, tol, pCount);
+}
+
 bool TqCurvesHelper::GetClosestPointTo(const OdGeEllipArc2d& arc, int extension, const OdGePoint2d& point,
                                        OdGePoint2d& closest, const OdGeTol& tol, int* pCount)
 {
-    if (arc.majorRadius() == 0.0 && arc.minorRadius() == 0.0)
-        return false;
-    double from = 0.0;
-    double to = 0.0;
-    rangeOf(arc, extension, from, to);
-    const double t = nearestParam(
-        from, to, point, [&](double u) { return arc.evalPoint(u); }, [&](double u) { return arc.evalDeriv(u); },
-        [&](double u) { return arc.center() - arc.evalPoint(u); }, tol.equalPoint(), pCount);
-    closest = arc.evalPoint(t);
-    return true;
+    return closestOnArc(arc, extension, point, closest, tol, pCount);
 }
 
 OdResult TqCurvesHelper::ConvertToDbObject(const OdGeLineSeg3d& segment, OdDbLinePtr& pLine)

@@ -18,6 +18,25 @@ int degreeSteps(double start, double end)
     return std::max(1, static_cast<int>(std::ceil(degrees)));
 }
 
+// The point of the arc, sampled about every degree, nearest to point.
+template <class Arc, class Point>
+Point nearestSample(const Arc& arc, const Point& point)
+{
+    const int steps = degreeSteps(arc.startAng(), arc.endAng());
+    Point closest = arc.evalPoint(arc.startAng());
+    double best = closest.distanceTo(point);
+    for (int i = 1; i <= steps; ++i) {
+        const Point candidate =
+            arc.evalPoint(arc.startAng() + (arc.endAng() - arc.startAng()) * i / steps);
+        const double distance = candidate.distanceTo(point);
+        if (distance < best) {
+            best = distance;
+            closest = candidate;
+        }
+    }
+    return closest;
+}
+
 } // namespace
 
 CTqGeExtension::~CTqGeExtension() = default;
@@ -49,34 +68,14 @@ double CTqGeExtension::ellipsePerimeter(const OdGeEllipArc3d& arc) const
 bool CTqGeExtension::getClosestPointTo(const OdGeEllipArc3d& arc, const OdGePoint3d& point,
                                        OdGePoint3d& closest, const OdGeTol& /*tol*/) const
 {
-    const int steps = degreeSteps(arc.startAng(), arc.endAng());
-    double best = -1.0;
-    for (int i = 0; i <= steps; ++i) {
-        const OdGePoint3d candidate =
-            arc.evalPoint(arc.startAng() + (arc.endAng() - arc.startAng()) * i / steps);
-        const double distance = candidate.distanceTo(point);
-        if (best < 0.0 || distance < best) {
-            best = distance;
-            closest = candidate;
-        }
-    }
+    closest = nearestSample(arc, point);
     return true;
 }
 
 bool CTqGeExtension::getClosestPointTo(const OdGeEllipArc2d& arc, const OdGePoint2d& point,
                                        OdGePoint2d& closest, const OdGeTol& /*tol*/) const
 {
-    const int steps = degreeSteps(arc.startAng(), arc.endAng());
-    double best = -1.0;
-    for (int i = 0; i <= steps; ++i) {
-        const OdGePoint2d candidate =
-            arc.evalPoint(arc.startAng() + (arc.endAng() - arc.startAng()) * i / steps);
-        const double distance = candidate.distanceTo(point);
-        if (best < 0.0 || distance < best) {
-            best = distance;
-            closest = candidate;
-        }
-    }
+    closest = nearestSample(arc, point);
     return true;
 }
 

@@ -49,8 +49,8 @@ class OdRxObject;
 // SetTqDbExtension for the time the kit runs. Not locked: the kit calls it
 // on the thread that works on the drawing.
 //
-// TODO(kit): the operations on entity extents, purging, plot settings,
-// constraints and thumbnails, with the database classes they take.
+// TODO(thumbnails and fonts): the thumbnail, PDF font and reference-cycle
+// operations.
 class TQ_EXPORT CTqDbExtension
 {
 public:

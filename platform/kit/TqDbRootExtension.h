@@ -13,8 +13,7 @@ struct OdGsClientViewInfo;
 // what the kit does without a host hook. The host owns the object and
 // installs it with SetTqDbRootExtension for the time the kit runs.
 //
-// TODO(rendering): drawing text through a host engine and the PDF hatch
-// set-up, with the graphics interface.
+// TODO(rendering): drawing text through a host engine.
 class TQ_EXPORT CTqDbRootExtension
 {
 public:

@@ -1,5 +1,6 @@
 #include "HTTPServices.h"
 
+#include "TqNetworkAccessManagerImpl.h"
 #include "TqSystemServicesImpl.h"
 
 #include <kernel/TqMainFrame.h>
@@ -18,19 +19,6 @@ namespace {
 // The one failure result; the file search treats any negative result alike.
 constexpr int kFailed = CTqSystemServicesImpl::kFindFileFail;
 
-// Some web servers refuse requests without an agent name.
-constexpr const char* kUserAgent = "VOV Uredivi 1.0";
-
-// Other schemes (file://, ftp://) would read from places the drawing's
-// author chose and the user never agreed to open; a redirect must not reach
-// them either.
-bool isWebUrl(const QUrl& url)
-{
-    const QString scheme = url.scheme();
-    return scheme.compare(QLatin1String("http"), Qt::CaseInsensitive) == 0
-        || scheme.compare(QLatin1String("https"), Qt::CaseInsensitive) == 0;
-}
-
 CTqStatusBar* statusBar()
 {
     CTqSystemServices* pHub = GetTqSystemServices();
@@ -39,6 +27,13 @@ CTqStatusBar* statusBar()
 }
 
 } // namespace
+
+bool HTTPServices::IsWebUrl(const QUrl& url)
+{
+    const QString scheme = url.scheme();
+    return scheme.compare(QLatin1String("http"), Qt::CaseInsensitive) == 0
+        || scheme.compare(QLatin1String("https"), Qt::CaseInsensitive) == 0;
+}
 
 HTTPServices::HTTPServices() = default;
 
@@ -121,7 +116,7 @@ void HTTPServices::downloadProgress(qint64 iBytesReceived, qint64 iTotalBytes)
 
 bool HTTPServices::Send(const QUrl& url)
 {
-    if (!url.isValid() || !isWebUrl(url))
+    if (!url.isValid() || !IsWebUrl(url))
         return false;
     CTqSystemServices* pHub = GetTqSystemServices();
     CTqNetworkAccessManager* pService = pHub ? pHub->GetTqNetworkAccessManager() : nullptr;
@@ -130,7 +125,7 @@ bool HTTPServices::Send(const QUrl& url)
     CTqNetworkAccessManager::AccessData data;
     data.pReceiver = this;
     data.request = QNetworkRequest(url);
-    data.request.setRawHeader("User-Agent", kUserAgent);
+    data.request.setRawHeader("User-Agent", CTqNetworkAccessManagerImpl::kUserAgent);
     // Asynchronous with the service's time-out, and sent once more through
     // the system's proxy when the direct way fails.
     data.bRetryWithSystemProxy = true;

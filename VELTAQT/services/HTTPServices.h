@@ -28,6 +28,10 @@ public:
     // failure, so that a server pointing back at itself cannot keep the
     // program waiting for ever.
     static constexpr int kMaxRedirects = 10;
+    // Only http and https are fetched: other schemes (file://, ftp://)
+    // would read from places a drawing's author chose and the user never
+    // agreed to open, and a redirect must not reach them either.
+    static bool IsWebUrl(const QUrl& url);
 
     HTTPServices();
     ~HTTPServices() override;

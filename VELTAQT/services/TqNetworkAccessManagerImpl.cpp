@@ -1,15 +1,13 @@
 #include "TqNetworkAccessManagerImpl.h"
 
 #include "TqNetworkReplyTimer.h"
+#include "TqSystemServicesImpl.h"
 
 #include <kernel/TqHostAppServices.h>
 #include <kernel/TqMainFrame.h>
 #include <kernel/TqMessageBox.h>
 #include <kernel/TqNetworkReply.h>
-#include <kernel/TqProfile.h>
-#include <kernel/TqProfileManager.h>
 #include <kernel/TqResources.h>
-#include <kernel/TqSystemFiles.h>
 #include <kernel/TqSystemServices.h>
 
 #include <QDateTime>
@@ -28,7 +26,6 @@ bool CTqNetworkAccessManagerImpl::s_bIgnoreAborts = false;
 namespace {
 
 constexpr const char* kLogFileName = "net_access.txt";
-constexpr const char* kUserAgent = "VOV Uredivi 1.0";
 
 // Failures on the way, which a proxy of the system may get round.
 bool FailedOnTheWay(const QNetworkReply* pReply)
@@ -302,11 +299,7 @@ QString CTqNetworkAccessManagerImpl::LoggedUrl(const QUrl& url)
 
 QString CTqNetworkAccessManagerImpl::LogFolder() const
 {
-    CTqSystemServices* pServices = GetTqSystemServices();
-    CTqProfileManager* pProfiles = pServices ? pServices->GetTqProfileManager() : nullptr;
-    CTqProfile* pProfile = pProfiles ? pProfiles->ProfileGetCurrent() : nullptr;
-    CTqSystemFiles* pFiles = pProfile ? pProfile->GetSystemFiles() : nullptr;
-    return pFiles ? pFiles->GetTempPath().toQString() : QString();
+    return CTqSystemServicesImpl::ProfileTempPath().toQString();
 }
 
 QString CTqNetworkAccessManagerImpl::LogFilePath() const

@@ -40,6 +40,9 @@ public:
     static constexpr int kDialogCancelled = -5002;
     // The DEBUGMODE value that logs the URLs asked for.
     static constexpr int kDebugModeUrlLog = 2048;
+    // The agent name the program's own requests send; some web servers
+    // refuse requests without one.
+    static constexpr const char* kUserAgent = "VOV Uredivi 1.0";
 
     // configFolder: the current version's user folder, which holds the
     // proxy settings file; empty: no settings file is read or written.

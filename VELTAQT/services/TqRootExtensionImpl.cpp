@@ -1,12 +1,11 @@
 #include "TqRootExtensionImpl.h"
 
+#include "TqSystemServicesImpl.h"
+
 #include <kernel/TqEditor.h>
 #include <kernel/TqHostAppServices.h>
 #include <kernel/TqModule.h>
-#include <kernel/TqProfile.h>
-#include <kernel/TqProfileManager.h>
 #include <kernel/TqString.h>
-#include <kernel/TqSystemFiles.h>
 #include <kernel/TqSystemServices.h>
 
 #include <kit/OdString.h>
@@ -41,11 +40,8 @@ bool CTqRootExtensionImpl::IsVeto(const std::vector<OdEditorReactorPtr>& reactor
 
 QString CTqRootExtensionImpl::LogFilePath()
 {
-    CTqSystemServices* pServices = GetTqSystemServices();
-    CTqProfileManager* pProfiles = pServices ? pServices->GetTqProfileManager() : nullptr;
-    CTqProfile* pProfile = pProfiles ? pProfiles->ProfileGetCurrent() : nullptr;
-    CTqSystemFiles* pFiles = pProfile ? pProfile->GetSystemFiles() : nullptr;
-    const QString folder = pFiles ? pFiles->GetTempPath().toQString() : QString();
+    const QString folder =
+        CTqSystemServicesImpl::ProfileTempPath().toQString();
     if (folder.isEmpty())
         return QString();
     return QDir(folder).filePath(QLatin1String(kLogFileName));

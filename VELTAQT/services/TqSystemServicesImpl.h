@@ -320,6 +320,9 @@ public:
     // The current profile's temporary folder; the system's while there is
     // no profile or it names none.
     CTqString GetTempLocation() const;
+    // The temporary folder of the current profile of the registered hub;
+    // empty without a hub, a profile or its file locations.
+    static CTqString ProfileTempPath();
     // Marks the folder as used by this run with a locked lock file of its
     // own (CTqRunLock), which replaces the previous one and goes with the
     // hub, then removes the lock files of runs that are gone. A folder that

@@ -255,12 +255,26 @@ bool CTqSystemServicesImpl::ShowErrorMessage(const CTqString& name)
     return !silent.contains(QFileInfo(name.toQString()).fileName().toUpper());
 }
 
-CTqString CTqSystemServicesImpl::GetTempLocation() const
+namespace {
+
+CTqString tempPathOf(CTqProfileManager* pProfiles)
 {
-    CTqProfileManager* pProfiles = m_parts.pProfileManager.get();
     CTqProfile* pProfile = pProfiles ? pProfiles->ProfileGetCurrent() : nullptr;
     CTqSystemFiles* pFiles = pProfile ? pProfile->GetSystemFiles() : nullptr;
-    const CTqString folder = pFiles ? pFiles->GetTempPath() : CTqString();
+    return pFiles ? pFiles->GetTempPath() : CTqString();
+}
+
+} // namespace
+
+CTqString CTqSystemServicesImpl::ProfileTempPath()
+{
+    CTqSystemServices* pServices = GetTqSystemServices();
+    return tempPathOf(pServices ? pServices->GetTqProfileManager() : nullptr);
+}
+
+CTqString CTqSystemServicesImpl::GetTempLocation() const
+{
+    const CTqString folder = tempPathOf(m_parts.pProfileManager.get());
     return folder.isEmpty() ? CTqString(QDir::tempPath()) : folder;
 }
 
@@ -306,11 +320,8 @@ int CTqSystemServicesImpl::GetFileByHTTPRef(const CTqString& reference, CTqStrin
     const int httpAt = upper.indexOf(QLatin1String("HTTP://"));
     if (httpAt > 0)
         return kFindFileFail;
-    // Only web references are downloaded: a file:// or ftp:// one would read
-    // from wherever the drawing's author pointed.
     const QUrl url(text, QUrl::TolerantMode);
-    const QString scheme = url.scheme().toLower();
-    if (scheme != QLatin1String("http") && scheme != QLatin1String("https"))
+    if (!HTTPServices::IsWebUrl(url))
         return kFindFileFail;
     // Without the program's HTTP service there is nothing to fetch with,
     // and no folder is made for nothing.

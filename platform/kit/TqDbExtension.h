@@ -51,6 +51,10 @@ class OdRxObject;
 //
 // TODO(thumbnails and fonts): the thumbnail, PDF font and reference-cycle
 // operations.
+// TODO(kit): the entities' own extents asking the getGeomExtents forms, and
+// the kit's operations asking OnUndoGroupEnd, HighlightEntity,
+// IsHighlighted, the constraint and undo-record forwards and the
+// plot-settings forwards; until then only the program calls them.
 class TQ_EXPORT CTqDbExtension
 {
 public:

@@ -27,6 +27,7 @@
 #include <kit/OdDbPolyline.h>
 #include <kit/OdDbRay.h>
 #include <kit/OdDbSpline.h>
+#include <kit/OdDbVertex.h>
 #include <kit/OdDbXline.h>
 #include <kit/OdGeCircArc3d.h>
 #include <kit/OdGeContext.h>
@@ -289,6 +290,17 @@ OdResult CTqDbExtensionImpl::getGeomExtents(const OdDbSpline* pSpline, OdGeExten
 
 namespace {
 
+// The segments are the polyline's centre line; a band drawn with a width
+// reaches half of it beyond. The kit's own box holds the bands (and the
+// thickness), so merging it keeps zoom extents from cutting them off.
+template <class Polyline>
+void addWidths(const Polyline* pPolyline, OdGeExtents3d& box)
+{
+    OdGeExtents3d bands;
+    if (pPolyline->hasWidth() && pPolyline->ownGeomExtents(bands) == eOk)
+        box.addExt(bands);
+}
+
 // The polyline rule: kept or graphics box when allowed, else the merged
 // boxes of its arc and line segments.
 OdResult polylineRule(CTqDbExtensionImpl& hook, const OdDbCurve* pPolyline, OdGeExtents3d& extents, bool bCache,
@@ -332,6 +344,7 @@ OdResult CTqDbExtensionImpl::getGeomExtents(const OdDbPolyline* pPolyline, OdGeE
         [this](const OdGeCurve3d& curve, OdGeExtents3d& box) { return CurveExtents(curve, box, false); },
         [&](OdGeExtents3d& box) {
             applyThickness(box, pPolyline->thickness(), OdDbGeomExtents::unitNormal(pPolyline->normal()));
+            addWidths(pPolyline, box);
         });
 }
 
@@ -343,6 +356,7 @@ OdResult CTqDbExtensionImpl::getGeomExtents(const OdDb2dPolyline* pPolyline, OdG
         [this](const OdGeCurve3d& curve, OdGeExtents3d& box) { return CurveExtents(curve, box, false); },
         [&](OdGeExtents3d& box) {
             applyThickness(box, pPolyline->thickness(), OdDbGeomExtents::unitNormal(pPolyline->normal()));
+            addWidths(pPolyline, box);
         });
 }
 
@@ -370,7 +384,7 @@ OdResult drawnExtents(const OdDbEntity* pEntity, OdGeExtents3d& extents)
 
 OdResult kitExtents(const OdDbEntity* pEntity, OdGeExtents3d& extents)
 {
-    return pEntity->getGeomExtents(extents);
+    return pEntity->ownGeomExtents(extents);
 }
 
 } // namespace
@@ -443,8 +457,17 @@ OdResult CTqDbExtensionImpl::GetSimplifiedExtents(const OdDbEntity* pEntity, OdG
 
 void CTqDbExtensionImpl::OnObjectModified(const OdRxObject* pObject)
 {
-    if (CTqObjectManager* pManager = CTqObjectManager::GetObjectManager())
-        pManager->Cache().Reset(pObject);
+    CTqObjectManager* pManager = CTqObjectManager::GetObjectManager();
+    if (!pManager)
+        return;
+    pManager->Cache().Reset(pObject);
+    // A polyline's vertices are objects of their own: moving one changes
+    // the polyline's box, which the vertex's notice would otherwise leave
+    // kept.
+    if (const auto* pVertex = dynamic_cast<const OdDbVertex*>(pObject)) {
+        if (const OdDbObjectPtr pOwner = pVertex->ownerId().openObject(); !pOwner.isNull())
+            pManager->Cache().Reset(pOwner.get());
+    }
 }
 
 void CTqDbExtensionImpl::OnObjectAboutToDestroy(const OdRxObject* pObject)

@@ -154,7 +154,19 @@ void OdDb2dPolyline::dxfInFields(OdDbDxfFiler* pFiler)
                                     : k2dCubicSplinePoly;
 }
 
-OdResult OdDb2dPolyline::getGeomExtents(OdGeExtents3d& extents) const
+bool OdDb2dPolyline::hasWidth() const
+{
+    if (m_defaultStartWidth != 0.0 || m_defaultEndWidth != 0.0)
+        return true;
+    for (const OdDbEntityPtr& pEntity : m_owned.entities()) {
+        const OdDb2dVertexPtr pVertex = OdDb2dVertex::cast(pEntity.get());
+        if (!pVertex.isNull() && (pVertex->startWidth() != 0.0 || pVertex->endWidth() != 0.0))
+            return true;
+    }
+    return false;
+}
+
+OdResult OdDb2dPolyline::subGetGeomExtents(OdGeExtents3d& extents) const
 {
     return getGeomExtents(extents, OdGeMatrix3d::kIdentity);
 }

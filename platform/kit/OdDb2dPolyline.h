@@ -26,6 +26,8 @@ public:
     void setDefaultStartWidth(double value);
     double defaultEndWidth() const { return m_defaultEndWidth; }
     void setDefaultEndWidth(double value);
+    // Whether any segment is drawn as a band: a default or a vertex width.
+    bool hasWidth() const;
     OdGeVector3d normal() const { return m_normal; }
     void setNormal(const OdGeVector3d& value);
     bool isClosed() const { return m_closed; }
@@ -48,7 +50,7 @@ public:
     OdDbObjectIteratorPtr vertexIterator(bool skipErased = true) const;
     OdDbObjectId sequenceEndId() const { return m_owned.sequenceEndId(); }
 
-    OdResult getGeomExtents(OdGeExtents3d& extents) const override;
+    using OdDbEntity::getGeomExtents;
     OdResult getGeomExtents(OdGeExtents3d& extents, const OdGeMatrix3d& toWorld) const override;
 
     // Maps that keep shapes (widths scale, a mirror turns the bulges
@@ -75,6 +77,9 @@ private:
     double m_defaultEndWidth = 0.0;
     OdGeVector3d m_normal = OdGeVector3d::kZAxis;
     bool m_closed = false;
+
+protected:
+    OdResult subGetGeomExtents(OdGeExtents3d& extents) const override;
 };
 
 using OdDb2dPolylinePtr = OdSmartPtr<OdDb2dPolyline>;

@@ -95,7 +95,7 @@ void OdDb3dPolyline::dxfInFields(OdDbDxfFiler* pFiler)
                                     : k3dCubicSplinePoly;
 }
 
-OdResult OdDb3dPolyline::getGeomExtents(OdGeExtents3d& extents) const
+OdResult OdDb3dPolyline::subGetGeomExtents(OdGeExtents3d& extents) const
 {
     return getGeomExtents(extents, OdGeMatrix3d::kIdentity);
 }

@@ -34,7 +34,7 @@ public:
     OdDbObjectIteratorPtr vertexIterator(bool skipErased = true) const;
     OdDbObjectId sequenceEndId() const { return m_owned.sequenceEndId(); }
 
-    OdResult getGeomExtents(OdGeExtents3d& extents) const override;
+    using OdDbEntity::getGeomExtents;
     OdResult getGeomExtents(OdGeExtents3d& extents, const OdGeMatrix3d& toWorld) const override;
 
     // Any affine map of its vertices; refused while it owns an entity
@@ -54,6 +54,9 @@ private:
     OdDbOwnedEntities m_owned;
     OdDbKeptGroups m_kept;     // groups of its subclass the kit has no member for
     bool m_closed = false;
+
+protected:
+    OdResult subGetGeomExtents(OdGeExtents3d& extents) const override;
 };
 
 using OdDb3dPolylinePtr = OdSmartPtr<OdDb3dPolyline>;

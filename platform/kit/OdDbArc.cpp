@@ -63,7 +63,7 @@ void OdDbArc::dxfInFields(OdDbDxfFiler* pFiler)
     });
 }
 
-OdResult OdDbArc::getGeomExtents(OdGeExtents3d& extents) const
+OdResult OdDbArc::subGetGeomExtents(OdGeExtents3d& extents) const
 {
     return getGeomExtents(extents, OdGeMatrix3d::kIdentity);
 }

@@ -17,7 +17,7 @@ public:
     double endAngle() const { return m_endAngle; }
     void setEndAngle(double value);
 
-    OdResult getGeomExtents(OdGeExtents3d& extents) const override;
+    using OdDbEntity::getGeomExtents;
     OdResult getGeomExtents(OdGeExtents3d& extents, const OdGeMatrix3d& toWorld) const override;
 
     // Maps that keep shapes only; a mirror swaps the ends, so the arc
@@ -33,6 +33,9 @@ private:
     double m_startAngle = 0.0;
     double m_endAngle = 0.0;
     OdDbKeptGroups m_kept;                  // groups of its subclass it has no member for
+
+protected:
+    OdResult subGetGeomExtents(OdGeExtents3d& extents) const override;
 };
 
 using OdDbArcPtr = OdSmartPtr<OdDbArc>;

@@ -6,7 +6,7 @@
 
 ODDB_DEFINE_MEMBERS(OdDbAttributeDefinition, OdDbText, L"AcDbAttributeDefinition", L"ATTDEF");
 
-OdResult OdDbAttributeDefinition::getGeomExtents(OdGeExtents3d& extents) const
+OdResult OdDbAttributeDefinition::subGetGeomExtents(OdGeExtents3d& extents) const
 {
     return measureShowing({textString(), m_section.tag}, extents);
 }

@@ -29,10 +29,6 @@ public:
     OdInt16 fieldLength() const { return m_section.fieldLength; }
     void setFieldLength(OdInt16 value);
 
-    // Seen on its own it shows its tag, inserted its value: the box holds
-    // either.
-    OdResult getGeomExtents(OdGeExtents3d& extents) const override;
-
     void dwgOutFields(OdDbDwgFiler* pFiler) const override;
     void dwgInFields(OdDbDwgFiler* pFiler) override;
     void dxfOutFields(OdDbDxfFiler* pFiler) const override;
@@ -40,6 +36,11 @@ public:
 
 private:
     OdDbAttributeSection m_section;
+
+protected:
+    // Seen on its own it shows its tag, inserted its value: the box holds
+    // either.
+    OdResult subGetGeomExtents(OdGeExtents3d& extents) const override;
 };
 
 using OdDbAttributeDefinitionPtr = OdSmartPtr<OdDbAttributeDefinition>;

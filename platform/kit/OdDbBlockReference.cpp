@@ -236,7 +236,7 @@ OdGeMatrix3d OdDbBlockReference::blockTransform(int row, int column) const
         * OdGeMatrix3d::translation(-basePoint.asVector());
 }
 
-OdResult OdDbBlockReference::getGeomExtents(OdGeExtents3d& extents) const
+OdResult OdDbBlockReference::subGetGeomExtents(OdGeExtents3d& extents) const
 {
     return getGeomExtents(extents, OdGeMatrix3d::kIdentity);
 }

@@ -59,7 +59,7 @@ public:
     OdDbObjectIteratorPtr attributeIterator(bool skipErased = true) const;
     OdDbObjectId sequenceEndId() const { return m_owned.sequenceEndId(); }
 
-    OdResult getGeomExtents(OdGeExtents3d& extents) const override;
+    using OdDbEntity::getGeomExtents;
     OdResult getGeomExtents(OdGeExtents3d& extents, const OdGeMatrix3d& toWorld) const override;
 
     // Maps that keep shapes, with its attributes: the position, the
@@ -90,6 +90,9 @@ private:
     double m_columnSpacing = 0.0;
     double m_rowSpacing = 0.0;
     OdDbKeptGroups m_kept;     // groups of its subclass the kit has no member for
+
+protected:
+    OdResult subGetGeomExtents(OdGeExtents3d& extents) const override;
 };
 
 using OdDbBlockReferencePtr = OdSmartPtr<OdDbBlockReference>;

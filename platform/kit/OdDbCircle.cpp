@@ -88,7 +88,7 @@ void OdDbCircle::dxfInFields(OdDbDxfFiler* pFiler)
     });
 }
 
-OdResult OdDbCircle::getGeomExtents(OdGeExtents3d& extents) const
+OdResult OdDbCircle::subGetGeomExtents(OdGeExtents3d& extents) const
 {
     return getGeomExtents(extents, OdGeMatrix3d::kIdentity);
 }

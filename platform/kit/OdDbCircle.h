@@ -27,7 +27,7 @@ public:
     OdGeVector3d normal() const { return m_normal; }
     void setNormal(const OdGeVector3d& value);
 
-    OdResult getGeomExtents(OdGeExtents3d& extents) const override;
+    using OdDbEntity::getGeomExtents;
     OdResult getGeomExtents(OdGeExtents3d& extents, const OdGeMatrix3d& toWorld) const override;
 
     // Maps that keep shapes only (OdGeMatrix3d::isUniScaledOrtho).
@@ -49,6 +49,9 @@ private:
     double m_radius = 1.0;
     OdGeVector3d m_normal = OdGeVector3d::kZAxis;
     OdDbKeptGroups m_kept;                  // groups of its subclass it has no member for
+
+protected:
+    OdResult subGetGeomExtents(OdGeExtents3d& extents) const override;
 };
 
 using OdDbCirclePtr = OdSmartPtr<OdDbCircle>;

@@ -331,7 +331,7 @@ void OdDbDimension::dxfInFields(OdDbDxfFiler* pFiler)
         m_kindMarkers = kindMarkersOf(m_type);
 }
 
-OdResult OdDbDimension::getGeomExtents(OdGeExtents3d& extents) const
+OdResult OdDbDimension::subGetGeomExtents(OdGeExtents3d& extents) const
 {
     return getGeomExtents(extents, OdGeMatrix3d::kIdentity);
 }

@@ -57,7 +57,7 @@ public:
     void setKindPoint(int code, const OdGePoint3d& value);
     void setKindReal(int code, double value);
 
-    OdResult getGeomExtents(OdGeExtents3d& extents) const override;
+    using OdDbEntity::getGeomExtents;
     OdResult getGeomExtents(OdGeExtents3d& extents, const OdGeMatrix3d& toWorld) const override;
 
     void dwgOutFields(OdDbDwgFiler* pFiler) const override;
@@ -91,6 +91,9 @@ private:
     std::vector<OdString> m_kindMarkers;
     std::vector<KindValue> m_kindValues;
     OdDbKeptGroups m_kindKept;      // of the kind's part
+
+protected:
+    OdResult subGetGeomExtents(OdGeExtents3d& extents) const override;
 };
 
 using OdDbDimensionPtr = OdSmartPtr<OdDbDimension>;

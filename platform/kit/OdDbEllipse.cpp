@@ -141,7 +141,7 @@ void OdDbEllipse::dxfInFields(OdDbDxfFiler* pFiler)
     });
 }
 
-OdResult OdDbEllipse::getGeomExtents(OdGeExtents3d& extents) const
+OdResult OdDbEllipse::subGetGeomExtents(OdGeExtents3d& extents) const
 {
     return getGeomExtents(extents, OdGeMatrix3d::kIdentity);
 }

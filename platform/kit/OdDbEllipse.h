@@ -36,7 +36,7 @@ public:
     OdGePoint3d startPoint() const { return pointAtParam(m_startParam); }
     OdGePoint3d endPoint() const { return pointAtParam(m_endParam); }
 
-    OdResult getGeomExtents(OdGeExtents3d& extents) const override;
+    using OdDbEntity::getGeomExtents;
     OdResult getGeomExtents(OdGeExtents3d& extents, const OdGeMatrix3d& toWorld) const override;
 
     // Maps that keep shapes only; a mirror runs the parameters the other
@@ -58,6 +58,9 @@ private:
     double m_endParam = 6.283185307179586;
     OdGeVector3d m_normal = OdGeVector3d::kZAxis;
     OdDbKeptGroups m_kept;
+
+protected:
+    OdResult subGetGeomExtents(OdGeExtents3d& extents) const override;
 };
 
 using OdDbEllipsePtr = OdSmartPtr<OdDbEllipse>;

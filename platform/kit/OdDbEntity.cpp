@@ -12,6 +12,7 @@
 #include "OdDbTransform.h"
 #include "OdDbTransformOverrule.h"
 #include "OdError.h"
+#include "TqDbExtension.h"
 
 ODDB_DEFINE_ABSTRACT_MEMBERS(OdDbEntity, OdDbObject, L"AcDbEntity");
 
@@ -413,7 +414,16 @@ void OdDbEntity::dxfInFields(OdDbDxfFiler* pFiler)
     });
 }
 
-OdResult OdDbEntity::getGeomExtents(OdGeExtents3d& /*extents*/) const
+OdResult OdDbEntity::getGeomExtents(OdGeExtents3d& extents) const
+{
+    // The hook's rules fall back on the kit's own measure through
+    // ownGeomExtents, never through this entry, so asking cannot recurse.
+    if (CTqDbExtension* pHook = GetTqDbExtension())
+        return pHook->getGeomExtents(this, extents, false, true);
+    return subGetGeomExtents(extents);
+}
+
+OdResult OdDbEntity::subGetGeomExtents(OdGeExtents3d& /*extents*/) const
 {
     // Every kind the kit models with a bounded shape measures itself; what
     // comes here has none (construction lines, rays), is measured by its
@@ -445,7 +455,7 @@ OdResult OdDbEntity::transformVertices(const OdDbOwnedEntities& owned, const OdG
 OdResult OdDbEntity::getGeomExtents(OdGeExtents3d& extents, const OdGeMatrix3d& toWorld) const
 {
     OdGeExtents3d box;
-    const OdResult result = getGeomExtents(box);
+    const OdResult result = subGetGeomExtents(box);
     if (result != eOk)
         return result;
     extents = box.transformBy(toWorld);

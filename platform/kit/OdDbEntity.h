@@ -93,12 +93,18 @@ public:
     void setPropertiesFrom(const OdDbEntity* pOther);
 
     // The box around the entity's geometry in the coordinates of its block
-    // (world coordinates for model and paper space), from its exact shape:
-    // a circle's centre and radius, an arc's ends and the quadrant points
-    // it passes, never a tessellation. eInvalidExtents, extents untouched,
-    // for an entity without a bounded shape (a construction line, an empty
-    // polyline) and for kinds the kit does not measure.
-    virtual OdResult getGeomExtents(OdGeExtents3d& extents) const;
+    // (world coordinates for model and paper space). The host answers when
+    // it has installed its database hook (CTqDbExtension), which may keep
+    // the boxes of curves between calls; otherwise the kit measures
+    // (ownGeomExtents).
+    OdResult getGeomExtents(OdGeExtents3d& extents) const;
+    // The kit's own measure, never asking the host: from the exact shape
+    // (a circle's centre and radius, an arc's ends and the quadrant points
+    // it passes, a polyline's widths), never a tessellation.
+    // eInvalidExtents, extents untouched, for an entity without a bounded
+    // shape (a construction line, an empty polyline) and for kinds the kit
+    // does not measure. The host's hook falls back on this one.
+    OdResult ownGeomExtents(OdGeExtents3d& extents) const { return subGetGeomExtents(extents); }
     // The box around the entity's geometry mapped by toWorld (a block
     // reference's placement, say). A kind measured from its points and
     // curves maps those, so a circle in a turned block still gets its exact
@@ -124,6 +130,9 @@ public:
     void dxfInFields(OdDbDxfFiler* pFiler) override;
 
 protected:
+    // Each kind with a bounded shape measures itself here (ownGeomExtents).
+    virtual OdResult subGetGeomExtents(OdGeExtents3d& extents) const;
+
     // Maps the vertices a 3D polyline or a mesh owns (its face records go
     // with them), as one change of the owner; eNotApplicable, nothing
     // changed, for a matrix that is not affine or parts a map cannot follow.

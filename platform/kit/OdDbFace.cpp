@@ -139,7 +139,7 @@ void OdDbFace::dxfInFields(OdDbDxfFiler* pFiler)
     });
 }
 
-OdResult OdDbFace::getGeomExtents(OdGeExtents3d& extents) const
+OdResult OdDbFace::subGetGeomExtents(OdGeExtents3d& extents) const
 {
     return getGeomExtents(extents, OdGeMatrix3d::kIdentity);
 }

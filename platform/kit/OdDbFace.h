@@ -31,7 +31,7 @@ public:
     void makeEdgeInvisibleAt(int index);
     void makeEdgeVisibleAt(int index);
 
-    OdResult getGeomExtents(OdGeExtents3d& extents) const override;
+    using OdDbEntity::getGeomExtents;
     OdResult getGeomExtents(OdGeExtents3d& extents, const OdGeMatrix3d& toWorld) const override;
 
     // Any affine map: the corners are world points.
@@ -49,6 +49,9 @@ private:
     OdGePoint3d m_vertex3;
     OdInt16 m_invisibleEdges = 0;
     OdDbKeptGroups m_kept;                  // groups of its subclass it has no member for
+
+protected:
+    OdResult subGetGeomExtents(OdGeExtents3d& extents) const override;
 };
 
 using OdDbFacePtr = OdSmartPtr<OdDbFace>;

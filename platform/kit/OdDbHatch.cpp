@@ -662,7 +662,7 @@ void OdDbHatch::dxfInFields(OdDbDxfFiler* pFiler)
         throw OdError(eInvalidInput, OdString(L"HATCH group 76: a pattern type out of 0 to 2"));
 }
 
-OdResult OdDbHatch::getGeomExtents(OdGeExtents3d& extents) const
+OdResult OdDbHatch::subGetGeomExtents(OdGeExtents3d& extents) const
 {
     return getGeomExtents(extents, OdGeMatrix3d::kIdentity);
 }

@@ -148,7 +148,7 @@ public:
     void appendLoop(const Loop& loop);
     void removeLoopAt(int index);
 
-    OdResult getGeomExtents(OdGeExtents3d& extents) const override;
+    using OdDbEntity::getGeomExtents;
     OdResult getGeomExtents(OdGeExtents3d& extents, const OdGeMatrix3d& toWorld) const override;
 
     // Maps that keep shapes: the boundary, the seed points and the
@@ -184,6 +184,9 @@ private:
     std::vector<OdGePoint2d> m_seedPoints;
     OdDbKeptGroups m_kept;          // groups of its subclass the kit has no member for
     OdDbKeptGroups m_gradient;      // 450 to 470, last
+
+protected:
+    OdResult subGetGeomExtents(OdGeExtents3d& extents) const override;
 };
 
 using OdDbHatchPtr = OdSmartPtr<OdDbHatch>;

@@ -173,7 +173,7 @@ void OdDbLeader::dxfInFields(OdDbDxfFiler* pFiler)
                                          + L" given");
 }
 
-OdResult OdDbLeader::getGeomExtents(OdGeExtents3d& extents) const
+OdResult OdDbLeader::subGetGeomExtents(OdGeExtents3d& extents) const
 {
     return getGeomExtents(extents, OdGeMatrix3d::kIdentity);
 }

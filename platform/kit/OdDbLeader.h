@@ -42,7 +42,7 @@ public:
     OdDbObjectId annotationObjId() const { return m_annotationId; }
     void setAnnotationObjId(const OdDbObjectId& value);
 
-    OdResult getGeomExtents(OdGeExtents3d& extents) const override;
+    using OdDbEntity::getGeomExtents;
     OdResult getGeomExtents(OdGeExtents3d& extents, const OdGeMatrix3d& toWorld) const override;
 
     // Maps that keep shapes: its vertices, its plane, its horizontal
@@ -68,6 +68,9 @@ private:
     OdGeVector3d m_annotationOffset;
     OdDbObjectId m_annotationId;
     OdDbKeptGroups m_kept;          // groups of its subclass the kit has no member for
+
+protected:
+    OdResult subGetGeomExtents(OdGeExtents3d& extents) const override;
 };
 
 using OdDbLeaderPtr = OdSmartPtr<OdDbLeader>;

@@ -85,7 +85,7 @@ void OdDbLine::dxfInFields(OdDbDxfFiler* pFiler)
     });
 }
 
-OdResult OdDbLine::getGeomExtents(OdGeExtents3d& extents) const
+OdResult OdDbLine::subGetGeomExtents(OdGeExtents3d& extents) const
 {
     return getGeomExtents(extents, OdGeMatrix3d::kIdentity);
 }

@@ -23,7 +23,7 @@ public:
     OdGeVector3d normal() const { return m_normal; }
     void setNormal(const OdGeVector3d& value);
 
-    OdResult getGeomExtents(OdGeExtents3d& extents) const override;
+    using OdDbEntity::getGeomExtents;
     OdResult getGeomExtents(OdGeExtents3d& extents, const OdGeMatrix3d& toWorld) const override;
 
     // Any affine map: the thickness runs along where the normal goes.
@@ -40,6 +40,9 @@ private:
     OdGePoint3d m_endPoint;
     OdGeVector3d m_normal = OdGeVector3d::kZAxis;
     OdDbKeptGroups m_kept;                  // groups of its subclass it has no member for
+
+protected:
+    OdResult subGetGeomExtents(OdGeExtents3d& extents) const override;
 };
 
 using OdDbLinePtr = OdSmartPtr<OdDbLine>;

@@ -277,7 +277,7 @@ void OdDbMText::dxfInFields(OdDbDxfFiler* pFiler)
     });
 }
 
-OdResult OdDbMText::getGeomExtents(OdGeExtents3d& extents) const
+OdResult OdDbMText::subGetGeomExtents(OdGeExtents3d& extents) const
 {
     // The box the lines are drawn in: as wide as the wrapping width (or the
     // longest line without one), as tall as its lines.

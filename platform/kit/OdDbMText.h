@@ -58,8 +58,6 @@ public:
     double lineSpacingFactor() const { return m_lineSpacingFactor; }
     void setLineSpacingFactor(double value);
 
-    OdResult getGeomExtents(OdGeExtents3d& extents) const override;
-
     // Maps that keep shapes. Mirrored, it is seen from the other side of
     // its plane (the normal turns round), as it has no flag that writes it
     // backward.
@@ -100,6 +98,9 @@ private:
     OdInt16 m_lineSpacingStyle = 1;
     double m_lineSpacingFactor = 1.0;
     OdDbKeptGroups m_kept;
+
+protected:
+    OdResult subGetGeomExtents(OdGeExtents3d& extents) const override;
 };
 
 using OdDbMTextPtr = OdSmartPtr<OdDbMText>;

@@ -85,7 +85,7 @@ void OdDbPoint::dxfInFields(OdDbDxfFiler* pFiler)
     });
 }
 
-OdResult OdDbPoint::getGeomExtents(OdGeExtents3d& extents) const
+OdResult OdDbPoint::subGetGeomExtents(OdGeExtents3d& extents) const
 {
     return getGeomExtents(extents, OdGeMatrix3d::kIdentity);
 }

@@ -22,7 +22,7 @@ public:
     double ecsRotation() const { return m_ecsRotation; }
     void setEcsRotation(double value);
 
-    OdResult getGeomExtents(OdGeExtents3d& extents) const override;
+    using OdDbEntity::getGeomExtents;
     OdResult getGeomExtents(OdGeExtents3d& extents, const OdGeMatrix3d& toWorld) const override;
 
     // Any affine map; the angle of the point's x axis turns with it.
@@ -39,6 +39,9 @@ private:
     OdGeVector3d m_normal = OdGeVector3d::kZAxis;
     double m_ecsRotation = 0.0;
     OdDbKeptGroups m_kept;                  // groups of its subclass it has no member for
+
+protected:
+    OdResult subGetGeomExtents(OdGeExtents3d& extents) const override;
 };
 
 using OdDbPointPtr = OdSmartPtr<OdDbPoint>;

@@ -136,7 +136,7 @@ void OdDbPolyFaceMesh::dxfInFields(OdDbDxfFiler* pFiler)
     });
 }
 
-OdResult OdDbPolyFaceMesh::getGeomExtents(OdGeExtents3d& extents) const
+OdResult OdDbPolyFaceMesh::subGetGeomExtents(OdGeExtents3d& extents) const
 {
     return getGeomExtents(extents, OdGeMatrix3d::kIdentity);
 }

@@ -30,7 +30,7 @@ public:
     OdDbObjectIteratorPtr vertexIterator(bool skipErased = true) const;
     OdDbObjectId sequenceEndId() const { return m_owned.sequenceEndId(); }
 
-    OdResult getGeomExtents(OdGeExtents3d& extents) const override;
+    using OdDbEntity::getGeomExtents;
     OdResult getGeomExtents(OdGeExtents3d& extents, const OdGeMatrix3d& toWorld) const override;
 
     // Any affine map of its vertices (the face records go with them);
@@ -49,6 +49,9 @@ private:
     OdDbOwnedEntities* owned() override { return &m_owned; }
     OdDbOwnedEntities m_owned;  // the vertices, then the face records
     OdDbKeptGroups m_kept;      // groups of its subclass the kit has no member for
+
+protected:
+    OdResult subGetGeomExtents(OdGeExtents3d& extents) const override;
 };
 
 using OdDbPolyFaceMeshPtr = OdSmartPtr<OdDbPolyFaceMesh>;

@@ -145,7 +145,7 @@ void OdDbPolygonMesh::dxfInFields(OdDbDxfFiler* pFiler)
     });
 }
 
-OdResult OdDbPolygonMesh::getGeomExtents(OdGeExtents3d& extents) const
+OdResult OdDbPolygonMesh::subGetGeomExtents(OdGeExtents3d& extents) const
 {
     return getGeomExtents(extents, OdGeMatrix3d::kIdentity);
 }

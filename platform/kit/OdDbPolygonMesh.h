@@ -39,7 +39,7 @@ public:
     OdDbObjectIteratorPtr vertexIterator(bool skipErased = true) const;
     OdDbObjectId sequenceEndId() const { return m_owned.sequenceEndId(); }
 
-    OdResult getGeomExtents(OdGeExtents3d& extents) const override;
+    using OdDbEntity::getGeomExtents;
     OdResult getGeomExtents(OdGeExtents3d& extents, const OdGeMatrix3d& toWorld) const override;
 
     // Any affine map of its vertices; refused while it owns an entity
@@ -64,6 +64,9 @@ private:
     OdInt16 m_polyMeshType = 0;
     bool m_mClosed = false;
     bool m_nClosed = false;
+
+protected:
+    OdResult subGetGeomExtents(OdGeExtents3d& extents) const override;
 };
 
 using OdDbPolygonMeshPtr = OdSmartPtr<OdDbPolygonMesh>;

@@ -54,6 +54,13 @@ void OdDbPolyline::getWidthsAt(unsigned int index, double& startWidth, double& e
     endWidth = vertex.endWidth;
 }
 
+bool OdDbPolyline::hasWidth() const
+{
+    return m_constantWidth != 0.0 || std::any_of(m_vertices.begin(), m_vertices.end(), [](const Vertex& vertex) {
+               return vertex.startWidth != 0.0 || vertex.endWidth != 0.0;
+           });
+}
+
 void OdDbPolyline::addVertexAt(unsigned int index, const OdGePoint2d& point, double bulge,
                                double startWidth, double endWidth)
 {
@@ -262,7 +269,7 @@ void OdDbPolyline::dxfInFields(OdDbDxfFiler* pFiler)
     }
 }
 
-OdResult OdDbPolyline::getGeomExtents(OdGeExtents3d& extents) const
+OdResult OdDbPolyline::subGetGeomExtents(OdGeExtents3d& extents) const
 {
     return getGeomExtents(extents, OdGeMatrix3d::kIdentity);
 }

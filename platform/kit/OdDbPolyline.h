@@ -53,6 +53,8 @@ public:
     bool hasPlinegen() const { return (m_flags & 128) != 0; }
     void setPlinegen(bool plinegen);
     double getConstantWidth() const { return m_constantWidth; }
+    // Whether any segment is drawn as a band: a constant or a vertex width.
+    bool hasWidth() const;
     void setConstantWidth(double value);
     double elevation() const { return m_elevation; }
     void setElevation(double value);
@@ -61,7 +63,7 @@ public:
     OdGeVector3d normal() const { return m_normal; }
     void setNormal(const OdGeVector3d& value);
 
-    OdResult getGeomExtents(OdGeExtents3d& extents) const override;
+    using OdDbEntity::getGeomExtents;
     OdResult getGeomExtents(OdGeExtents3d& extents, const OdGeMatrix3d& toWorld) const override;
 
     // Maps that keep shapes (widths scale, a mirror turns the bulges
@@ -88,6 +90,9 @@ private:
     OdGeVector3d m_normal = OdGeVector3d::kZAxis;
     bool m_bHasIdentifiers = false;
     OdDbKeptGroups m_kept;
+
+protected:
+    OdResult subGetGeomExtents(OdGeExtents3d& extents) const override;
 };
 
 using OdDbPolylinePtr = OdSmartPtr<OdDbPolyline>;

@@ -124,7 +124,7 @@ void OdDbSolid::dxfInFields(OdDbDxfFiler* pFiler)
     });
 }
 
-OdResult OdDbSolid::getGeomExtents(OdGeExtents3d& extents) const
+OdResult OdDbSolid::subGetGeomExtents(OdGeExtents3d& extents) const
 {
     return getGeomExtents(extents, OdGeMatrix3d::kIdentity);
 }

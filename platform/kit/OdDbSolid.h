@@ -30,7 +30,7 @@ public:
     OdGePoint3d getPointAt(int index) const;
     void setPointAt(int index, const OdGePoint3d& point);
 
-    OdResult getGeomExtents(OdGeExtents3d& extents) const override;
+    using OdDbEntity::getGeomExtents;
     OdResult getGeomExtents(OdGeExtents3d& extents, const OdGeMatrix3d& toWorld) const override;
 
     // Maps that keep shapes; a stretch only without a thickness, which
@@ -50,6 +50,9 @@ private:
     double m_thickness = 0.0;
     OdGeVector3d m_normal = OdGeVector3d::kZAxis;
     OdDbKeptGroups m_kept;                  // groups of its subclass it has no member for
+
+protected:
+    OdResult subGetGeomExtents(OdGeExtents3d& extents) const override;
 };
 
 using OdDbSolidPtr = OdSmartPtr<OdDbSolid>;

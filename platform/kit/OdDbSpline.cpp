@@ -276,7 +276,7 @@ void OdDbSpline::dxfInFields(OdDbDxfFiler* pFiler)
         throw OdError(eInvalidInput, L"spline groups 40, 41 and 10: " + problem);
 }
 
-OdResult OdDbSpline::getGeomExtents(OdGeExtents3d& extents) const
+OdResult OdDbSpline::subGetGeomExtents(OdGeExtents3d& extents) const
 {
     return getGeomExtents(extents, OdGeMatrix3d::kIdentity);
 }

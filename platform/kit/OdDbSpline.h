@@ -51,7 +51,7 @@ public:
     void setNurbsData(int degree, const std::vector<OdGePoint3d>& controlPoints,
                       const std::vector<double>& knots, const std::vector<double>& weights);
 
-    OdResult getGeomExtents(OdGeExtents3d& extents) const override;
+    using OdDbEntity::getGeomExtents;
     OdResult getGeomExtents(OdGeExtents3d& extents, const OdGeMatrix3d& toWorld) const override;
 
     // Any affine map of its control points, which the curve follows
@@ -89,6 +89,9 @@ private:
     OdGeVector3d m_normal = OdGeVector3d::kZAxis;
     bool m_bHasNormal = false;
     OdDbKeptGroups m_kept;
+
+protected:
+    OdResult subGetGeomExtents(OdGeExtents3d& extents) const override;
 };
 
 using OdDbSplinePtr = OdSmartPtr<OdDbSpline>;

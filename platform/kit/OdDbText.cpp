@@ -369,7 +369,7 @@ void OdDbText::dxfInTextFields(OdDbDxfFiler* pFiler, bool withVerticalMode)
         m_alignmentPoint = m_position;
 }
 
-OdResult OdDbText::getGeomExtents(OdGeExtents3d& extents) const
+OdResult OdDbText::subGetGeomExtents(OdGeExtents3d& extents) const
 {
     return measureShowing({m_textString}, extents);
 }

@@ -82,8 +82,6 @@ public:
     static double estimatedWidth(const OdString& text, double height, double widthFactor);
     static double estimatedDescent(double height);
 
-    OdResult getGeomExtents(OdGeExtents3d& extents) const override;
-
     // Maps that keep shapes only. A mirror turns the letters over
     // (upside down), or writes them backward where that leaves the base
     // line pointing right in its plane (never for aligned and fit texts,
@@ -129,6 +127,9 @@ private:
     bool m_bAlignmentPointRead = false;
     OdDbKeptGroups m_kept;          // of the first text section
     OdDbKeptGroups m_keptTail;      // of a text's second section
+
+protected:
+    OdResult subGetGeomExtents(OdGeExtents3d& extents) const override;
 };
 
 using OdDbTextPtr = OdSmartPtr<OdDbText>;

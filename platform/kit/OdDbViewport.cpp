@@ -162,7 +162,7 @@ void OdDbViewport::dxfInFields(OdDbDxfFiler* pFiler)
     });
 }
 
-OdResult OdDbViewport::getGeomExtents(OdGeExtents3d& extents) const
+OdResult OdDbViewport::subGetGeomExtents(OdGeExtents3d& extents) const
 {
     // Its box on the sheet.
     const OdGeVector3d half(m_width / 2.0, m_height / 2.0, 0.0);

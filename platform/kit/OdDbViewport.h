@@ -54,8 +54,6 @@ public:
     OdUInt16 circleSides() const { return m_nCircleSides; }
     void setCircleSides(OdUInt16 value);
 
-    OdResult getGeomExtents(OdGeExtents3d& extents) const override;
-
     // Moves, and scales about any point (the view inside scales with it);
     // turns, mirrors and stretches are refused, as a viewport's edges run
     // along the sheet's axes. The sheet's own view is not moved.
@@ -81,6 +79,9 @@ private:
     double m_twistAngle = 0.0;
     OdUInt16 m_nCircleSides = 0;
     OdDbKeptGroups m_kept;     // groups of its subclass the kit has no member for
+
+protected:
+    OdResult subGetGeomExtents(OdGeExtents3d& extents) const override;
 };
 
 using OdDbViewportPtr = OdSmartPtr<OdDbViewport>;

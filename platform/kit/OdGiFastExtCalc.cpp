@@ -13,6 +13,6 @@ void OdGiFastExtCalc::draw(const OdGiDrawable* pDrawable)
     if (!pEntity)
         return;
     OdGeExtents3d box;
-    if (pEntity->getGeomExtents(box) == eOk)
+    if (pEntity->ownGeomExtents(box) == eOk)
         m_extents.addExt(box);
 }

@@ -21,7 +21,7 @@ private:
 
 // Draws drawables into nothing but a box: the box of everything drawn since
 // it was made or reset. This kit's entities draw as their outline, whose
-// box is the entity's own (getGeomExtents); a drawable that is no entity
+// box is the entity's own (ownGeomExtents); a drawable that is no entity
 // draws nothing.
 class TQ_EXPORT OdGiFastExtCalc
 {

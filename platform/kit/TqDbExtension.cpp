@@ -39,7 +39,7 @@ namespace {
 OdResult ownExtents(const OdDbEntity* pEntity, OdGeExtents3d& extents)
 {
     extents = OdGeExtents3d();
-    return pEntity ? pEntity->getGeomExtents(extents) : eInvalidInput;
+    return pEntity ? pEntity->ownGeomExtents(extents) : eInvalidInput;
 }
 
 } // namespace

@@ -51,8 +51,7 @@ class OdRxObject;
 //
 // TODO(thumbnails and fonts): the thumbnail, PDF font and reference-cycle
 // operations.
-// TODO(kit): the entities' own extents asking the getGeomExtents forms, and
-// the kit's operations asking OnUndoGroupEnd, HighlightEntity,
+// TODO(kit): the kit's operations asking OnUndoGroupEnd, HighlightEntity,
 // IsHighlighted, the constraint and undo-record forwards and the
 // plot-settings forwards; until then only the program calls them.
 class TQ_EXPORT CTqDbExtension
@@ -72,8 +71,9 @@ public:
     // The box of an entity in world coordinates, as a result code: eOk,
     // eNotApplicable (no answer this way), eInvalidExtents, eNullExtents.
     // bFirst and bCache are the host's to interpret (how exact, whether
-    // kept answers may be used). The kit answers with the entity's own
-    // getGeomExtents and ignores the flags.
+    // kept answers may be used). An entity's getGeomExtents asks the form
+    // for any entity with the first flag clear and the second set. The kit
+    // answers with the entity's ownGeomExtents and ignores the flags.
     virtual OdResult getGeomExtents(const OdDbLine* pLine, OdGeExtents3d& extents);
     virtual OdResult getGeomExtents(const OdDbXline* pXline, OdGeExtents3d& extents, bool bFirst);
     virtual OdResult getGeomExtents(const OdDbRay* pRay, OdGeExtents3d& extents, bool bFirst);

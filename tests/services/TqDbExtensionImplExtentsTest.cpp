@@ -1,9 +1,16 @@
 #include "services/TqDbExtensionImpl.h"
 #include "support/TqFakeSystemServices.h"
+#include "support/TqTestKitSession.h"
+
+#include <services/CODASystemServices.h>
 
 #include <kernel/TqObjectManager.h>
+#include <kit/OdDb2dPolyline.h>
+#include <kit/OdDb2dVertex.h>
 #include <kit/OdDbArc.h>
 #include <kit/OdDbBlockReference.h>
+#include <kit/OdDbBlockTableRecord.h>
+#include <kit/OdDbDatabase.h>
 #include <kit/OdDbEllipse.h>
 #include <kit/OdDbLine.h>
 #include <kit/OdDbMemoryDwgFiler.h>
@@ -74,8 +81,8 @@ private:
 // A block reference whose own (kit) box is fixed, to tell it from others.
 class FixedBoxReference : public OdDbBlockReference
 {
-public:
-    OdResult getGeomExtents(OdGeExtents3d& extents) const override
+protected:
+    OdResult subGetGeomExtents(OdGeExtents3d& extents) const override
     {
         extents.set(OdGePoint3d(5, 5, 5), OdGePoint3d(6, 6, 6));
         return eOk;
@@ -314,6 +321,38 @@ TEST_F(ExtentsWithCache, TheModifyAndDestroyNoticesDropTheKeptBox)
     EXPECT_EQ(0u, m_manager.Cache().Count());
 }
 
+TEST_F(ExtentsWithCache, MovingAVertexDropsItsPolylinesKeptBox)
+{
+    OdRxObjectImpl<CODASystemServices> kitServices;
+    TqTestKitSession kit;
+    kit.Start(&kitServices);
+    OdDbDatabasePtr pDb = OdRxObjectImpl<OdDbDatabase>::createObject();
+    pDb->initialize();
+    const OdDbBlockTableRecordPtr pModel =
+        OdDbBlockTableRecord::cast(pDb->getModelSpaceId().openObject(OdDb::kForWrite).get());
+    ASSERT_FALSE(pModel.isNull());
+    const OdDb2dPolylinePtr pPolyline = OdDb2dPolyline::createObject();
+    pModel->appendOdDbEntity(pPolyline.get());
+    OdDb2dVertexPtr pMoved;
+    for (const OdGePoint3d& point : {OdGePoint3d(0, 0, 0), OdGePoint3d(4, 0, 0)}) {
+        pMoved = OdDb2dVertex::createObject();
+        pMoved->setPosition(point);
+        pPolyline->appendVertex(pMoved.get());
+    }
+    const OdDbLinePtr pLine = makeLine(0.0);
+    pModel->appendOdDbEntity(pLine.get());
+    // Boxes as a request keeps them.
+    m_manager.InsertObj<CTqPolylineCtx>(pPolyline.get(), pPolyline->objectId(), nullptr, nullptr);
+    m_manager.InsertObj<CTqArcCtx>(pLine.get(), pLine->objectId(), nullptr, nullptr);
+    ASSERT_EQ(2u, m_manager.Cache().Count());
+
+    pMoved->setPosition(OdGePoint3d(4, 3, 0));
+    m_hook.OnObjectModified(pMoved.get());
+    EXPECT_EQ(1u, m_manager.Cache().Count()) << "the polyline's box went, the line's stayed";
+    m_hook.OnObjectModified(pLine.get());
+    EXPECT_EQ(0u, m_manager.Cache().Count());
+}
+
 TEST_F(ExtentsWithCache, AFailedRequestLeavesNoContext)
 {
     m_hook.m_bFail = true;
@@ -329,6 +368,62 @@ TEST_F(ExtentsWithCache, AFailedRequestLeavesNoContext)
     const OdDbPolylinePtr pRead = unmodifiedCopy(pPolyline.get());
     EXPECT_EQ(eNotApplicable, m_hook.getGeomExtents(pRead.get(), extents, true));
     EXPECT_EQ(0u, m_manager.Cache().Count());
+}
+
+TEST_F(ExtentsWithCache, AnEntitysOwnRequestComesThroughTheHookAndItsCache)
+{
+    SetTqDbExtension(&m_hook);
+    // As read from a file: a modified entity does not use the cache.
+    const OdDbArcPtr pArc = unmodifiedCopy(makeArc(1.0, 0.0).get());
+    OdGeExtents3d first;
+    OdGeExtents3d second;
+    const OdResult firstResult = pArc->getGeomExtents(first);
+    const OdResult secondResult = pArc->getGeomExtents(second);
+    const int nCurveCalls = m_hook.m_nCurveCalls;
+    const size_t nKept = m_manager.Cache().Count();
+    SetTqDbExtension(nullptr);
+    ASSERT_EQ(eOk, firstResult);
+    ASSERT_EQ(eOk, secondResult);
+    EXPECT_EQ(1, nCurveCalls) << "the second request was answered from the kept box";
+    EXPECT_EQ(1u, nKept);
+    EXPECT_TRUE(first.isEqualTo(box(3, 4, 5, 4, 5, 5)));
+    EXPECT_TRUE(second.isEqualTo(first));
+}
+
+// A polyline's segments are its centre line; its bands reach half their
+// width beyond it, and a box without them cuts wide polylines off.
+TEST_F(ExtentsWithCache, AWidePolylinesBoxHoldsItsBands)
+{
+    struct Row
+    {
+        std::string what;
+        double constantWidth;
+        double startWidth;
+        double endWidth;
+        OdGeExtents3d expected;
+    };
+    const std::vector<Row> rows = {
+        {"no width", 0.0, 0.0, 0.0, box(0, 0, 0, 10, 0, 0)},
+        {"constant width 2", 2.0, 0.0, 0.0, box(0, -1, 0, 10, 1, 0)},
+        {"tapering from 4 to 0", 0.0, 4.0, 0.0, box(0, -2, 0, 10, 2, 0)},
+    };
+    // Kept alive together: the cache knows an object by its address.
+    std::vector<OdDbPolylinePtr> polylines;
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        OdDbPolylinePtr pPolyline = OdRxObjectImpl<OdDbPolyline>::createObject();
+        pPolyline->addVertexAt(0, OdGePoint2d(0, 0), 0.0, row.startWidth, row.endWidth);
+        pPolyline->addVertexAt(1, OdGePoint2d(10, 0));
+        pPolyline->setConstantWidth(row.constantWidth);
+        const OdDbPolylinePtr pRead = unmodifiedCopy(pPolyline.get());
+        polylines.push_back(pRead);
+        OdGeExtents3d extents;
+        ASSERT_EQ(eOk, m_hook.getGeomExtents(pRead.get(), extents, true));
+        EXPECT_TRUE(extents.isEqualTo(row.expected));
+        // The kept box is the same one.
+        ASSERT_EQ(eOk, m_hook.getGeomExtents(pRead.get(), extents, true));
+        EXPECT_TRUE(extents.isEqualTo(row.expected));
+    }
 }
 
 TEST_F(ExtentsWithCache, TheGraphicsBoxComesBeforeTheCurveRoutine)

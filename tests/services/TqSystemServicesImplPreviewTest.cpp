@@ -235,8 +235,8 @@ TEST_F(DrawablePreview, AGivenSetUpIsUsedAsItIs)
 // An entity whose measuring fails the way the kit fails.
 class UnmeasurableLine : public OdDbLine
 {
-public:
-    OdResult getGeomExtents(OdGeExtents3d&) const override
+protected:
+    OdResult subGetGeomExtents(OdGeExtents3d&) const override
     {
         throw OdError(eInvalidExtents, OdString(L"cannot measure"));
     }

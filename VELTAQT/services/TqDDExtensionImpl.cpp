@@ -29,18 +29,26 @@ void Remove(THook*& pHook, void (*setter)(TBase*))
 
 } // namespace
 
+CTqDDExtensionImpl::KitSetters& CTqDDExtensionImpl::Setters()
+{
+    static KitSetters setters{&SetTqDbExtension, &SetTqGeExtension, &SetTqDbRootExtension, &SetTqRootExtension};
+    return setters;
+}
+
 void CTqDDExtensionImpl::OnDWGDirectInitialized()
 {
-    Install(s_pDbExtension, &SetTqDbExtension);
-    Install(s_pGeExtension, &SetTqGeExtension);
-    Install(s_pDbRootExtension, &SetTqDbRootExtension);
-    Install(s_pRootExtension, &SetTqRootExtension);
+    const KitSetters& setters = Setters();
+    Install(s_pDbExtension, setters.pDb);
+    Install(s_pGeExtension, setters.pGe);
+    Install(s_pDbRootExtension, setters.pDbRoot);
+    Install(s_pRootExtension, setters.pRoot);
 }
 
 void CTqDDExtensionImpl::OnDWGDirectUninitialized()
 {
-    Remove(s_pDbExtension, &SetTqDbExtension);
-    Remove(s_pGeExtension, &SetTqGeExtension);
-    Remove(s_pDbRootExtension, &SetTqDbRootExtension);
-    Remove(s_pRootExtension, &SetTqRootExtension);
+    const KitSetters& setters = Setters();
+    Remove(s_pDbExtension, setters.pDb);
+    Remove(s_pGeExtension, setters.pGe);
+    Remove(s_pDbRootExtension, setters.pDbRoot);
+    Remove(s_pRootExtension, setters.pRoot);
 }

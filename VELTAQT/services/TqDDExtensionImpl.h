@@ -2,9 +2,13 @@
 
 #include <kit/TqExport.h>
 
+class CTqDbExtension;
 class CTqDbExtensionImpl;
+class CTqDbRootExtension;
 class CTqDbRootExtensionImpl;
+class CTqGeExtension;
 class CTqGeExtensionImpl;
+class CTqRootExtension;
 class CTqRootExtensionImpl;
 
 // Installs the program's four kit hooks while the kit runs and takes them
@@ -28,6 +32,17 @@ public:
     static CTqGeExtensionImpl* GeExtension() { return s_pGeExtension; }
     static CTqDbRootExtensionImpl* DbRootExtension() { return s_pDbRootExtension; }
     static CTqRootExtensionImpl* RootExtension() { return s_pRootExtension; }
+
+    // The kit's setters the two operations call: the kit's own unless a
+    // test puts recording ones in (and back).
+    struct KitSetters
+    {
+        void (*pDb)(CTqDbExtension*);
+        void (*pGe)(CTqGeExtension*);
+        void (*pDbRoot)(CTqDbRootExtension*);
+        void (*pRoot)(CTqRootExtension*);
+    };
+    static KitSetters& Setters();
 
 private:
     static CTqDbExtensionImpl* s_pDbExtension;

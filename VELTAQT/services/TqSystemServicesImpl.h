@@ -449,8 +449,7 @@ private:
     CTqObjectManager* m_pObjectManager = nullptr;      // owned; from kit start to stop
     // TODO(input engine): inference points.
     CTqInferencePointManager* m_pInferencePointManager = nullptr;   // null until inference points
-    // TODO(kernel): the kernel's geometry tools.
-    CTqGeomUtilsImpl* m_pGeomUtils = nullptr;          // null until the kernel's geometry tools
+    CTqGeomUtilsImpl* m_pGeomUtils = nullptr;          // owned; from kit start to stop
     bool m_bUserBreak = false;
     // TODO(extension interface): the object it hands out.
     CTqKVAPIHelper* m_pKVAPIHelper = nullptr;          // null until the extension interface

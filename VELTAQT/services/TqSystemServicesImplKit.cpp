@@ -42,6 +42,7 @@
 #include <kernel/TqKVAPIHelper.h>
 #include <kernel/TqMessageBox.h>
 #include <kernel/TqModule.h>
+#include <kernel/TqGeomUtilsImpl.h>
 #include <kernel/TqObjectManager.h>
 #include <kernel/TqResources.h>
 #include <kernel/TqSHXUtils.h>
@@ -559,11 +560,13 @@ void CTqSystemServicesImpl::StartFilesAndRendering()
     if (m_parts.pDocumentManager && m_parts.pApplicationsDocumentReactor)
         m_parts.pDocumentManager->AddReactor(m_parts.pApplicationsDocumentReactor);
 
-    // The kernel's per-object cache lives from here to the stop; the
-    // geometry utilities join it with the kernel's class for them.
+    // The kernel's per-object cache and geometry utilities live from here
+    // to the stop.
     if (!m_pObjectManager)
         m_pObjectManager = new CTqObjectManager;
     CTqGiXForm::rxInit();
+    if (!m_pGeomUtils)
+        m_pGeomUtils = new CTqGeomUtilsImpl;
 }
 
 void CTqSystemServicesImpl::CheckModulesAndFonts(CTqKitModuleLoader& loader)
@@ -684,7 +687,8 @@ void CTqSystemServicesImpl::StopCommandsAndProfiles()
     CTqSetVarValidator::DestroyValidator();
     delete m_pObjectManager;
     m_pObjectManager = nullptr;
-    // TODO(kernel): the geometry utilities go here.
+    delete m_pGeomUtils;
+    m_pGeomUtils = nullptr;
     CTqProfileManager* pProfiles = m_parts.pProfileManager.get();
     if (CTqProfile* pProfile = pProfiles ? pProfiles->ProfileGetCurrent() : nullptr) {
         pProfile->GetPreferences()->System()->SetSavedSystemLanguage(

@@ -24,6 +24,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -62,6 +65,50 @@ TEST(KitHooks, TheFourHooksAreHandedToTheKitAndTakenBack)
     EXPECT_FALSE(GetTqDbExtension()->GetBoundaryInverted(boundary));
 
     CTqDDExtensionImpl::OnDWGDirectUninitialized();
+    ExpectNoHooks();
+}
+
+// The setters' calls in order, as "db+" (a hook handed over) or "db-"
+// (null); each passes the call on to the kit's own setter.
+std::vector<std::string> g_setterCalls;
+
+void Record(const char* name, const void* pHook)
+{
+    g_setterCalls.push_back(std::string(name) + (pHook ? "+" : "-"));
+}
+void RecordDb(CTqDbExtension* pHook)
+{
+    Record("db", pHook);
+    SetTqDbExtension(pHook);
+}
+void RecordGe(CTqGeExtension* pHook)
+{
+    Record("ge", pHook);
+    SetTqGeExtension(pHook);
+}
+void RecordDbRoot(CTqDbRootExtension* pHook)
+{
+    Record("dbroot", pHook);
+    SetTqDbRootExtension(pHook);
+}
+void RecordRoot(CTqRootExtension* pHook)
+{
+    Record("root", pHook);
+    SetTqRootExtension(pHook);
+}
+
+TEST(KitHooks, InstallAndRemovalRunDatabaseGeometryDatabaseRootRoot)
+{
+    CTqDDExtensionImpl::KitSetters& setters = CTqDDExtensionImpl::Setters();
+    const CTqDDExtensionImpl::KitSetters kitOwn = setters;
+    setters = {&RecordDb, &RecordGe, &RecordDbRoot, &RecordRoot};
+    g_setterCalls.clear();
+    CTqDDExtensionImpl::OnDWGDirectInitialized();
+    CTqDDExtensionImpl::OnDWGDirectUninitialized();
+    CTqDDExtensionImpl::OnDWGDirectUninitialized();   // a stop without a start: null to each again
+    setters = kitOwn;
+    EXPECT_EQ(g_setterCalls, (std::vector<std::string>{"db+", "ge+", "dbroot+", "root+", "db-", "ge-", "dbroot-",
+                                                        "root-", "db-", "ge-", "dbroot-", "root-"}));
     ExpectNoHooks();
 }
 

@@ -31,7 +31,9 @@
 #include <kernel/TqDocumentManager.h>
 #include <kernel/TqEditor.h>
 #include <kernel/TqIO.h>
+#include <kernel/TqGeomUtilsImpl.h>
 #include <kernel/TqModule.h>
+#include <kernel/TqObjectManager.h>
 #include <kernel/TqProfile.h>
 #include <kernel/TqProfileManager.h>
 #include <kernel/TqResourcesImpl.h>
@@ -328,6 +330,12 @@ TEST_F(KitStartStop, NormalStartRegistersTheProgramAndStopUndoesItInOrder)
     EXPECT_TRUE(pViewportData && pViewportData->isKindOf(CTqAbstractViewportPE::desc()));
     EXPECT_TRUE(CTqFileDialog::IsCreated());
     EXPECT_EQ(qgetenv("TEMP"), QDir::tempPath().toLocal8Bit());
+    // The kernel's object cache and geometry utilities, and the kit's hooks.
+    EXPECT_NE(m_hub.GetObjectManager(), nullptr);
+    EXPECT_EQ(CTqObjectManager::GetObjectManager(), m_hub.GetObjectManager());
+    EXPECT_NE(m_hub.GetGeomUtils(), nullptr);
+    EXPECT_NE(GetTqDbExtension(), nullptr);
+    EXPECT_NE(GetTqRootExtension(), nullptr);
 
     // Command input has its context, the program's own commands and the
     // LISP flags' helper.
@@ -375,6 +383,10 @@ TEST_F(KitStartStop, NormalStartRegistersTheProgramAndStopUndoesItInOrder)
     EXPECT_EQ(GetTqSystemServices(), nullptr);
     EXPECT_EQ(m_hub.GetHostAppServices(), nullptr);
     EXPECT_TRUE(m_hub.GetEditor().isNull());
+    EXPECT_EQ(m_hub.GetObjectManager(), nullptr);
+    EXPECT_EQ(m_hub.GetGeomUtils(), nullptr);
+    EXPECT_EQ(GetTqDbExtension(), nullptr);
+    EXPECT_EQ(GetTqRootExtension(), nullptr);
     EXPECT_EQ(odrxDynamicLinker(), nullptr);
     EXPECT_FALSE(CTqFileDialog::IsCreated());
     EXPECT_EQ(CTqEditor::desc(), nullptr);

@@ -55,3 +55,8 @@ OdGeExtents3d OdGeCircArc3d::boundingBox() const
                             arcSweep(m_startAng, m_endAng));
     return box;
 }
+
+double OdGeCircArc3d::length() const
+{
+    return std::fabs(m_radius) * arcSweep(m_startAng, m_endAng);
+}

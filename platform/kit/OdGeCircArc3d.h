@@ -32,6 +32,9 @@ public:
     OdGePoint3d evalPoint(double param) const override;
     OdGeExtents3d boundingBox() const override;
 
+    // radius times the sweep, a whole turn at most.
+    double length() const;
+
 private:
     OdGePoint3d m_center;
     OdGeVector3d m_normal = OdGeVector3d::kZAxis;

@@ -1,6 +1,7 @@
 #include "OdGeEllipArc3d.h"
 
 #include "OdDbGeomExtents.h"
+#include "TqGeExtension.h"
 
 #include <cmath>
 
@@ -54,4 +55,17 @@ OdGeExtents3d OdGeEllipArc3d::boundingBox() const
     OdDbGeomExtents::addArc(box, m_center, m_majorAxis * m_majorRadius, m_minorAxis * m_minorRadius,
                             m_startAng, sweep);
     return box;
+}
+
+double OdGeEllipArc3d::length() const
+{
+    return TqGeExtensionOrKit().ellipsePerimeter(*this);
+}
+
+OdGePoint3d OdGeEllipArc3d::closestPointTo(const OdGePoint3d& point, const OdGeTol& tol) const
+{
+    OdGePoint3d closest;
+    if (!TqGeExtensionOrKit().getClosestPointTo(*this, point, closest, tol))
+        return m_center;
+    return closest;
 }

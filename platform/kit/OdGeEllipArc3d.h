@@ -40,6 +40,13 @@ public:
     OdGeVector3d evalDeriv(double param) const;
     OdGeExtents3d boundingBox() const override;
 
+    // The length between the start and end angles and the nearest point of
+    // the arc (not extended beyond its ends): the installed geometry hook's
+    // answers, else the kit's (TqGeExtensionOrKit). An arc of no size is
+    // its own nearest point, its centre.
+    double length() const;
+    OdGePoint3d closestPointTo(const OdGePoint3d& point, const OdGeTol& tol = OdGeContext::gTol) const;
+
 private:
     OdGePoint3d m_center;
     OdGeVector3d m_majorAxis = OdGeVector3d::kXAxis;

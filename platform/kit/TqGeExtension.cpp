@@ -114,3 +114,15 @@ CTqGeExtension* GetTqGeExtension()
 {
     return s_pExtension.load();
 }
+
+const CTqGeExtension& TqGeExtensionOrKit()
+{
+    // The base class is abstract only to keep hosts from installing it by
+    // mistake; the kit's own instance needs nothing more.
+    class KitGeExtension : public CTqGeExtension
+    {
+    };
+    static const KitGeExtension s_kit;
+    const CTqGeExtension* pInstalled = s_pExtension.load();
+    return pInstalled ? *pInstalled : s_kit;
+}

@@ -51,3 +51,7 @@ public:
 // The installed hook, not owned by the kit; null removes it.
 TQ_EXPORT void SetTqGeExtension(CTqGeExtension* pExtension);
 TQ_EXPORT CTqGeExtension* GetTqGeExtension();
+// Whom the kit's geometry classes ask: the installed hook, else one
+// instance of the base class that lives as long as the process, so the
+// kit's own answers are written once, in the base.
+TQ_EXPORT const CTqGeExtension& TqGeExtensionOrKit();

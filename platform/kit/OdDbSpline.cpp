@@ -6,6 +6,7 @@
 #include "OdDbGeomExtents.h"
 #include "OdDbTransform.h"
 #include "OdError.h"
+#include "TqDbExtension.h"
 
 #include <string>
 
@@ -308,4 +309,18 @@ OdResult OdDbSpline::transformBy(const OdGeMatrix3d& xform)
     m_normal = map.normal;
     notifyModified();
     return eOk;
+}
+
+bool OdDbSpline::intersectWith(const OdGeCurve3d& curve, OdGePoint3dArray& points, const OdGeTol& tol) const
+{
+    const CTqDbExtension* pHook = GetTqDbExtension();
+    if (!pHook)
+        return false;
+    // The hook's points are taken only with its yes, so a hook that fills
+    // its list and then says no leaves the caller's list as it was.
+    OdGePoint3dArray found;
+    if (!pHook->intersectWith(this, &curve, 0, found, tol))
+        return false;
+    points.append(found);
+    return true;
 }

@@ -4,10 +4,14 @@
 
 #include "OdDbCurve.h"
 #include "OdDbKeptGroups.h"
+#include "OdGeContext.h"
 #include "OdGePoint3d.h"
+#include "OdGePoint3dArray.h"
 #include "OdGeVector3d.h"
 
 #include <vector>
+
+class OdGeCurve3d;
 
 // A NURBS curve: degree (1 to 25), flags (1 closed, 2 periodic, 4
 // rational, 8 planar, 16 linear), knots with their tolerance, control
@@ -66,6 +70,14 @@ public:
     // other than the values given is refused with OdError(eInvalidInput)
     // naming the group.
     void dxfInFields(OdDbDxfFiler* pFiler) override;
+
+    // Where the spline meets curve, as the installed database hook answers
+    // it (CTqDbExtension::intersectWith): true with the meeting points
+    // appended to points; false with points untouched when no hook is
+    // installed or the hook does not answer, as the kit itself does not
+    // intersect splines.
+    bool intersectWith(const OdGeCurve3d& curve, OdGePoint3dArray& points,
+                       const OdGeTol& tol = OdGeContext::gTol) const;
 
 private:
     // The checks of setNurbsData; the message names what is wrong.

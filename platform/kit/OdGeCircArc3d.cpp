@@ -1,6 +1,7 @@
 #include "OdGeCircArc3d.h"
 
 #include "OdDbGeomExtents.h"
+#include "TqGeExtension.h"
 
 #include <cmath>
 
@@ -27,17 +28,7 @@ OdGeCircArc3d& OdGeCircArc3d::set(const OdGePoint3d& center, const OdGeVector3d&
                                   const OdGeVector3d& refVec, double radius, double startAng,
                                   double endAng)
 {
-    m_center = center;
-    m_normal = OdDbGeomExtents::unitNormal(normal);
-    // The reference direction made square to the normal; one of the
-    // normal's own when it has none of its own.
-    OdGeVector3d inPlane = refVec - m_normal * refVec.dotProduct(m_normal);
-    if (!(inPlane.length() > 1e-12))
-        inPlane = m_normal.perpVector();
-    m_refVec = inPlane / inPlane.length();
-    m_radius = radius;
-    m_startAng = startAng;
-    m_endAng = endAng;
+    TqGeExtensionOrKit().set(*this, center, normal, refVec, radius, startAng, endAng);
     return *this;
 }
 
@@ -54,4 +45,40 @@ OdGeExtents3d OdGeCircArc3d::boundingBox() const
     OdDbGeomExtents::addArc(box, m_center, m_refVec * m_radius, second * m_radius, m_startAng,
                             arcSweep(m_startAng, m_endAng));
     return box;
+}
+
+double OdGeCircArc3d::length() const
+{
+    return std::fabs(m_radius) * arcSweep(m_startAng, m_endAng);
+}
+
+OdGePoint3d OdGeCircArc3d::closestPointTo(const OdGePoint3d& point, const OdGeTol& tol) const
+{
+    return TqGeExtensionOrKit().closestPointTo(*this, point, tol);
+}
+
+bool OdGeCircArc3d::intersectWith(const OdGeLinearEnt3d& line, int& count, OdGePoint3d& p1, OdGePoint3d& p2,
+                                  const OdGeTol& tol) const
+{
+    return TqGeExtensionOrKit().intersectWith(*this, line, count, p1, p2, tol);
+}
+
+bool OdGeCircArc3d::isOn(const OdGePoint3d& point, const OdGeTol& tol) const
+{
+    return TqGeExtensionOrKit().isOn(*this, point, tol);
+}
+
+double OdGeCircArc3d::paramOf(const OdGePoint3d& point, const OdGeTol& tol) const
+{
+    return TqGeExtensionOrKit().paramOf(*this, point, tol);
+}
+
+bool OdGeCircArc3d::checkInterval(double param) const
+{
+    return TqGeExtensionOrKit().checkInterval(*this, param);
+}
+
+bool OdGeCircArc3d::checkIntervalEx(double param, const OdGeTol& tol) const
+{
+    return TqGeExtensionOrKit().checkIntervalEx(*this, param, tol);
 }

@@ -5,10 +5,15 @@
 #include "OdGeCurve3d.h"
 #include "OdGeVector3d.h"
 
+class OdGeLinearEnt3d;
+
 // A circular arc: the points center + radius (cos t refVec + sin t (normal x
 // refVec)) for t from startAng to endAng (radians, endAng above startAng; a
 // difference of 2 pi or more is the whole circle). normal and refVec are
-// kept as unit vectors, refVec square to normal.
+// kept as unit vectors, refVec square to normal. The set, closestPointTo,
+// intersectWith, isOn, paramOf and checkInterval below are the installed
+// geometry hook's answers, else the kit's (CTqGeExtension, which says how
+// parameters and tolerances are taken).
 class TQ_EXPORT OdGeCircArc3d : public OdGeCurve3d
 {
 public:
@@ -32,6 +37,19 @@ public:
     OdGePoint3d evalPoint(double param) const override;
     OdGeExtents3d boundingBox() const override;
 
+    // radius times the sweep, a whole turn at most.
+    double length() const;
+
+    OdGePoint3d closestPointTo(const OdGePoint3d& point, const OdGeTol& tol = OdGeContext::gTol) const;
+    // count 0 to 2 points where a line, ray or segment meets the arc; false
+    // for none.
+    bool intersectWith(const OdGeLinearEnt3d& line, int& count, OdGePoint3d& p1, OdGePoint3d& p2,
+                       const OdGeTol& tol = OdGeContext::gTol) const;
+    bool isOn(const OdGePoint3d& point, const OdGeTol& tol = OdGeContext::gTol) const;
+    double paramOf(const OdGePoint3d& point, const OdGeTol& tol = OdGeContext::gTol) const;
+    bool checkInterval(double param) const;
+    bool checkIntervalEx(double param, const OdGeTol& tol = OdGeContext::gTol) const;
+
 private:
     OdGePoint3d m_center;
     OdGeVector3d m_normal = OdGeVector3d::kZAxis;
@@ -39,4 +57,6 @@ private:
     double m_radius = 1.0;
     double m_startAng = 0.0;
     double m_endAng = 6.283185307179586;
+
+    friend class CTqGeExtension;
 };

@@ -14,12 +14,15 @@ enum EntityId
     kCircArc3d = 19,
     kEllipArc3d = 21,
     kLineSeg3d = 23,
+    kLine3d = 24,
+    kRay3d = 25,
     kNurbCurve3d = 42,
 };
 } // namespace OdGe
 
-// A bounded 3D curve given by a parameter running from startParam() to
-// endParam(). Plain values: copying a curve copies its geometry.
+// A 3D curve given by a parameter running from startParam() to endParam();
+// only lines and rays run without end (an infinite parameter), the others
+// are bounded. Plain values: copying a curve copies its geometry.
 class TQ_EXPORT OdGeCurve3d
 {
 public:
@@ -34,6 +37,7 @@ public:
     OdGePoint3d startPoint() const { return evalPoint(startParam()); }
     OdGePoint3d endPoint() const { return evalPoint(endParam()); }
 
-    // The box around the curve between its ends, from its exact shape.
+    // The box around the curve between its ends, from its exact shape (of
+    // an endless one, as far as a box goes).
     virtual OdGeExtents3d boundingBox() const = 0;
 };

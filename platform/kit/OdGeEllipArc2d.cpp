@@ -1,6 +1,7 @@
 #include "OdGeEllipArc2d.h"
 
 #include "OdDbGeomExtents.h"
+#include "TqGeExtension.h"
 
 #include <cmath>
 
@@ -51,4 +52,12 @@ OdGeExtents2d OdGeEllipArc2d::boundingBox() const
                             sweep);
     return OdGeExtents2d(OdGePoint2d(box.minPoint().x, box.minPoint().y),
                          OdGePoint2d(box.maxPoint().x, box.maxPoint().y));
+}
+
+OdGePoint2d OdGeEllipArc2d::closestPointTo(const OdGePoint2d& point, const OdGeTol& tol) const
+{
+    OdGePoint2d closest;
+    if (!TqGeExtensionOrKit().getClosestPointTo(*this, point, closest, tol))
+        return m_center;
+    return closest;
 }

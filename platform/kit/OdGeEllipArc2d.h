@@ -35,6 +35,9 @@ public:
     OdGePoint2d endPoint() const { return evalPoint(m_endAng); }
     // The rectangle through the arc's ends and the extreme points it passes.
     OdGeExtents2d boundingBox() const;
+    // The nearest point of the arc, not extended beyond its ends, as
+    // OdGeEllipArc3d::closestPointTo answers it.
+    OdGePoint2d closestPointTo(const OdGePoint2d& point, const OdGeTol& tol = OdGeContext::gTol) const;
 
 private:
     OdGePoint2d m_center;

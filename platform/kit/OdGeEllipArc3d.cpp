@@ -1,6 +1,7 @@
 #include "OdGeEllipArc3d.h"
 
 #include "OdDbGeomExtents.h"
+#include "TqGeExtension.h"
 
 #include <cmath>
 
@@ -15,16 +16,8 @@ OdGeEllipArc3d& OdGeEllipArc3d::set(const OdGePoint3d& center, const OdGeVector3
                                     const OdGeVector3d& minorAxis, double majorRadius,
                                     double minorRadius, double startAng, double endAng)
 {
-    m_center = center;
-    const double majorLength = majorAxis.length();
-    m_majorAxis = majorLength > 1e-12 ? majorAxis / majorLength : OdGeVector3d::kXAxis;
-    OdGeVector3d square = minorAxis - m_majorAxis * minorAxis.dotProduct(m_majorAxis);
-    if (!(square.length() > 1e-12))
-        square = m_majorAxis.perpVector();
-    m_minorAxis = square / square.length();
-    m_majorRadius = majorRadius;
-    m_minorRadius = minorRadius;
-    return setAngles(startAng, endAng);
+    TqGeExtensionOrKit().set(*this, center, majorAxis, minorAxis, majorRadius, minorRadius, startAng, endAng);
+    return *this;
 }
 
 OdGeEllipArc3d& OdGeEllipArc3d::setAngles(double startAng, double endAng)
@@ -54,4 +47,37 @@ OdGeExtents3d OdGeEllipArc3d::boundingBox() const
     OdDbGeomExtents::addArc(box, m_center, m_majorAxis * m_majorRadius, m_minorAxis * m_minorRadius,
                             m_startAng, sweep);
     return box;
+}
+
+double OdGeEllipArc3d::length() const
+{
+    return TqGeExtensionOrKit().ellipsePerimeter(*this);
+}
+
+OdGePoint3d OdGeEllipArc3d::closestPointTo(const OdGePoint3d& point, const OdGeTol& tol) const
+{
+    OdGePoint3d closest;
+    if (!TqGeExtensionOrKit().getClosestPointTo(*this, point, closest, tol))
+        return m_center;
+    return closest;
+}
+
+bool OdGeEllipArc3d::isOn(const OdGePoint3d& point, const OdGeTol& tol) const
+{
+    return TqGeExtensionOrKit().isOn(*this, point, tol);
+}
+
+double OdGeEllipArc3d::paramOf(const OdGePoint3d& point, const OdGeTol& tol) const
+{
+    return TqGeExtensionOrKit().paramOf(*this, point, tol);
+}
+
+bool OdGeEllipArc3d::checkInterval(double param) const
+{
+    return TqGeExtensionOrKit().checkInterval(*this, param);
+}
+
+bool OdGeEllipArc3d::checkIntervalEx(double param, const OdGeTol& tol) const
+{
+    return TqGeExtensionOrKit().checkIntervalEx(*this, param, tol);
 }

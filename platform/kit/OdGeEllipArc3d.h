@@ -11,6 +11,9 @@
 // ellipse). The axes are kept as unit vectors; the minor one is made square
 // to the major one. The radii are taken as given: which one is longer is
 // the caller's business (a "minor" radius above the major one is allowed).
+// The set, isOn, paramOf and checkInterval below are the installed geometry
+// hook's answers, else the kit's (CTqGeExtension, which says how parameters
+// and tolerances are taken).
 class TQ_EXPORT OdGeEllipArc3d : public OdGeCurve3d
 {
 public:
@@ -40,6 +43,18 @@ public:
     OdGeVector3d evalDeriv(double param) const;
     OdGeExtents3d boundingBox() const override;
 
+    // The length between the start and end angles and the nearest point of
+    // the arc (not extended beyond its ends): the installed geometry hook's
+    // answers, else the kit's (TqGeExtensionOrKit). An arc of no size is
+    // its own nearest point, its centre.
+    double length() const;
+    OdGePoint3d closestPointTo(const OdGePoint3d& point, const OdGeTol& tol = OdGeContext::gTol) const;
+
+    bool isOn(const OdGePoint3d& point, const OdGeTol& tol = OdGeContext::gTol) const;
+    double paramOf(const OdGePoint3d& point, const OdGeTol& tol = OdGeContext::gTol) const;
+    bool checkInterval(double param) const;
+    bool checkIntervalEx(double param, const OdGeTol& tol = OdGeContext::gTol) const;
+
 private:
     OdGePoint3d m_center;
     OdGeVector3d m_majorAxis = OdGeVector3d::kXAxis;
@@ -48,4 +63,6 @@ private:
     double m_minorRadius = 1.0;
     double m_startAng = 0.0;
     double m_endAng = 6.283185307179586;
+
+    friend class CTqGeExtension;
 };

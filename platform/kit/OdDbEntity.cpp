@@ -12,6 +12,7 @@
 #include "OdDbTransform.h"
 #include "OdDbTransformOverrule.h"
 #include "OdError.h"
+#include "TqDbExtension.h"
 
 ODDB_DEFINE_ABSTRACT_MEMBERS(OdDbEntity, OdDbObject, L"AcDbEntity");
 
@@ -460,4 +461,10 @@ OdResult OdDbEntity::explode(std::vector<OdRxObjectPtr>& entitySet) const
         return eNotApplicable;
     return static_cast<const OdDbTransformOverrule*>(overrules.front().get())
         ->explode(this, entitySet);
+}
+
+void OdDbEntity::highlight(bool doIt, const OdDbFullSubentPath* pSubId) const
+{
+    if (CTqDbExtension* pHook = GetTqDbExtension())
+        pHook->HighlightEntity(this, doIt, pSubId);
 }

@@ -493,20 +493,37 @@ void OdDbDxfR12Filer::passViewport()
     const bool bHasView = std::any_of(m_held.begin(), m_held.end(), [](const Group& group) {
         return group.code == 1001 && group.text == "ACAD";
     });
+    std::size_t extended = m_held.size();
+    for (std::size_t i = 0; i < m_held.size(); ++i) {
+        if (m_held[i].code >= 1000) {
+            extended = i;
+            break;
+        }
+    }
+    // The entity itself keeps only its place on the sheet; the view and
+    // the later form's groups (the circle sides, say) are the list's.
+    const auto passPlace = [this, extended] {
+        m_pNext->putRaw(0, "VIEWPORT");
+        for (std::size_t i = 1; i < extended; ++i) {
+            const int code = m_held[i].code;
+            if (code == 5 || code == 6 || code == 8 || code == 62 || code == 67 || code == 10
+                || code == 20 || code == 30 || code == 40 || code == 41 || code == 68 || code == 69)
+                pass(m_held[i]);
+        }
+    };
     if (bHasView) {
-        passFiltered();
+        passPlace();
+        for (std::size_t i = extended; i < m_held.size(); ++i) {
+            if (m_held[i].code <= 1071)
+                pass(m_held[i]);
+        }
         return;
     }
     std::vector<double> reals(100, 0.0);
     std::vector<bool> given(100, false);
     int flags = 0;
-    std::size_t extended = m_held.size();
-    for (std::size_t i = 0; i < m_held.size(); ++i) {
+    for (std::size_t i = 0; i < extended; ++i) {
         const Group& group = m_held[i];
-        if (group.code >= 1000) {
-            extended = i;
-            break;
-        }
         const double value = group.bReal ? group.real : std::strtod(group.text.c_str(), nullptr);
         if (group.code == 90)
             flags = static_cast<int>(value);
@@ -519,13 +536,7 @@ void OdDbDxfR12Filer::passViewport()
     const auto putInt = [this](int code, int value) {
         m_pNext->putRaw(code, std::to_string(value));
     };
-    m_pNext->putRaw(0, "VIEWPORT");
-    for (std::size_t i = 1; i < extended; ++i) {
-        const int code = m_held[i].code;
-        if (code == 5 || code == 6 || code == 8 || code == 62 || code == 67 || code == 10
-            || code == 20 || code == 30 || code == 40 || code == 41 || code == 68 || code == 69)
-            pass(m_held[i]);
-    }
+    passPlace();
     m_pNext->putRaw(1001, "ACAD");
     m_pNext->putRaw(1000, "MVIEW");
     m_pNext->putRaw(1002, "{");

@@ -471,3 +471,9 @@ OdResult OdDbEntity::explode(std::vector<OdRxObjectPtr>& entitySet) const
     return static_cast<const OdDbTransformOverrule*>(overrules.front().get())
         ->explode(this, entitySet);
 }
+
+void OdDbEntity::highlight(bool doIt, const OdDbFullSubentPath* pSubId) const
+{
+    if (CTqDbExtension* pHook = GetTqDbExtension())
+        pHook->HighlightEntity(this, doIt, pSubId);
+}

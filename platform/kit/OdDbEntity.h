@@ -13,6 +13,7 @@
 #include <optional>
 #include <vector>
 
+class OdDbFullSubentPath;
 class OdGsNode;
 
 // A drawable object of a block: its layer, linetype, colour (an index of
@@ -128,6 +129,13 @@ public:
     void dwgInFields(OdDbDwgFiler* pFiler) override;
     void dxfOutFields(OdDbDxfFiler* pFiler) const override;
     void dxfInFields(OdDbDxfFiler* pFiler) override;
+
+    // Shows the entity highlighted in the views that draw it (doIt false:
+    // shows it plain again), or only the part pSubId picks. The kit keeps no
+    // graphics, so it asks the installed database hook (HighlightEntity);
+    // without a hook nothing happens.
+    void highlight(bool doIt = true, const OdDbFullSubentPath* pSubId = nullptr) const;
+    void unhighlight(const OdDbFullSubentPath* pSubId = nullptr) const { highlight(false, pSubId); }
 
 protected:
     // Each kind with a bounded shape measures itself here (ownGeomExtents).

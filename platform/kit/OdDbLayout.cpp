@@ -22,6 +22,11 @@ void OdDbLayout::setFlags(OdInt16 value)
     setField(m_flags, value);
 }
 
+OdDbObjectId OdDbLayout::activeViewportId() const
+{
+    return m_activeViewportId.isValid() ? m_activeViewportId : OdDbObjectId();
+}
+
 void OdDbLayout::setActiveViewportId(const OdDbObjectId& viewportId)
 {
     setField(m_activeViewportId, viewportId);
@@ -82,6 +87,9 @@ void OdDbLayout::dxfOutFields(OdDbDxfFiler* pFiler) const
     pFiler->wrInt16(70, m_flags);
     pFiler->wrInt16(71, m_tabOrder);
     pFiler->wrObjectId(330, m_blockTableRecordId);
+    const OdDbObjectId viewportId = activeViewportId();
+    if (!viewportId.isNull())
+        pFiler->wrObjectId(331, viewportId);
 }
 
 void OdDbLayout::dxfInFields(OdDbDxfFiler* pFiler)
@@ -89,6 +97,7 @@ void OdDbLayout::dxfInFields(OdDbDxfFiler* pFiler)
     OdDbObject::dxfInFields(pFiler);
     m_currentStyleSheet.empty();
     m_plotSettingsGroups.clear();
+    m_activeViewportId = OdDbObjectId();
     if (pFiler->atSubclassData(L"AcDbPlotSettings")) {
         odDxfReadGroups(pFiler, [this, pFiler](int code) {
             if (code == 7)
@@ -111,6 +120,9 @@ void OdDbLayout::dxfInFields(OdDbDxfFiler* pFiler)
             break;
         case 330:
             m_blockTableRecordId = pFiler->rdObjectId();
+            break;
+        case 331:
+            m_activeViewportId = pFiler->rdObjectId();
             break;
         default:
             break;

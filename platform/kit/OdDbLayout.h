@@ -30,10 +30,10 @@ public:
     bool modelType() const;
     // The print style table's file name; empty: none.
     OdString getCurrentStyleSheet() const { return m_currentStyleSheet; }
-    // The viewport that was last current in the layout; null while none
-    // was. Kept in memory and through undo.
-    // TODO(kit): its group (331) in files.
-    OdDbObjectId activeViewportId() const { return m_activeViewportId; }
+    // The viewport that was last current in the layout (group 331); null
+    // while none was, and while the id names nothing in the drawing, as a
+    // file's handle of a viewport it lacks does.
+    OdDbObjectId activeViewportId() const;
     void setActiveViewportId(const OdDbObjectId& viewportId);
 
     void dwgOutFields(OdDbDwgFiler* pFiler) const override;

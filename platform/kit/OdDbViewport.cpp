@@ -115,6 +115,7 @@ void OdDbViewport::dxfOutFields(OdDbDxfFiler* pFiler) const
     pFiler->wrPoint3d(17, m_viewTarget);
     pFiler->wrDouble(45, m_viewHeight);
     pFiler->wrAngle(51, m_twistAngle);
+    pFiler->wrInt16(72, static_cast<OdInt16>(m_nCircleSides));
     m_kept.write(pFiler);
 }
 
@@ -123,6 +124,7 @@ void OdDbViewport::dxfInFields(OdDbDxfFiler* pFiler)
     OdDbEntity::dxfInFields(pFiler);
     odDxfExpectSubclass(pFiler, L"AcDbViewport");
     m_kept.clear();
+    m_nCircleSides = kDefaultCircleSides;
     odDxfReadGroups(pFiler, [this, pFiler](int code) {
         switch (code) {
         case 10:
@@ -154,6 +156,9 @@ void OdDbViewport::dxfInFields(OdDbDxfFiler* pFiler)
             break;
         case 51:
             m_twistAngle = pFiler->rdAngle();
+            break;
+        case 72:
+            m_nCircleSides = static_cast<OdUInt16>(pFiler->rdInt16());
             break;
         default:
             m_kept.read(pFiler, code);

@@ -48,9 +48,8 @@ public:
     void setViewTarget(const OdGePoint3d& value);
     double twistAngle() const { return m_twistAngle; }
     void setTwistAngle(double value);
-    // How many sides a full circle is drawn with in the viewport; 0 leaves
-    // it to the drawing. Kept in memory and through undo.
-    // TODO(kit): its group in files.
+    // How finely circles and arcs are drawn in the viewport (group 72):
+    // 1000 unless set, the value files without the group stand for.
     OdUInt16 circleSides() const { return m_nCircleSides; }
     void setCircleSides(OdUInt16 value);
 
@@ -62,11 +61,14 @@ public:
     void dwgOutFields(OdDbDwgFiler* pFiler) const override;
     void dwgInFields(OdDbDwgFiler* pFiler) override;
     // 10 centre, 40 width, 41 height, 68 status, 69 number, 12 view centre,
-    // 16 view direction, 17 view target, 45 view height, 51 twist.
+    // 16 view direction, 17 view target, 45 view height, 51 twist, 72
+    // circle sides.
     void dxfOutFields(OdDbDxfFiler* pFiler) const override;
     void dxfInFields(OdDbDxfFiler* pFiler) override;
 
 private:
+    static constexpr OdUInt16 kDefaultCircleSides = 1000;
+
     OdGePoint3d m_centerPoint;
     double m_width = 0.0;
     double m_height = 0.0;
@@ -77,7 +79,7 @@ private:
     OdGeVector3d m_viewDirection = OdGeVector3d::kZAxis;
     OdGePoint3d m_viewTarget;
     double m_twistAngle = 0.0;
-    OdUInt16 m_nCircleSides = 0;
+    OdUInt16 m_nCircleSides = kDefaultCircleSides;
     OdDbKeptGroups m_kept;     // groups of its subclass the kit has no member for
 
 protected:

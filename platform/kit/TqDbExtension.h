@@ -51,9 +51,9 @@ class OdRxObject;
 //
 // TODO(thumbnails and fonts): the thumbnail, PDF font and reference-cycle
 // operations.
-// TODO(kit): the kit's operations asking OnUndoGroupEnd, HighlightEntity,
-// IsHighlighted, the constraint and undo-record forwards and the
-// plot-settings forwards; until then only the program calls them.
+// TODO(kit): the kit's operations asking OnUndoGroupEnd, IsHighlighted (the
+// kit draws no entity yet) and the constraint and undo-record forwards;
+// until then only the program calls them.
 class TQ_EXPORT CTqDbExtension
 {
 public:

@@ -9,10 +9,12 @@
 #include <kernel/TqModificationFilterManager.h>
 #include <kernel/TqPaperProperties.h>
 #include <kernel/TqView.h>
+#include <kit/OdDbBlockTableRecord.h>
 #include <kit/OdDbDictionary.h>
 #include <kit/OdDbDictionaryIterator.h>
 #include <kit/OdDbFullSubentPath.h>
 #include <kit/OdDbLayoutManager.h>
+#include <kit/OdDbLine.h>
 #include <kit/OdDbUndoController.h>
 #include <kit/OdDbPlotSettings.h>
 #include <kit/OdDbPlotSettingsValidator.h>
@@ -280,6 +282,26 @@ TEST_F(DbExtensionImpl, PlotSettingsGoToTheExtendedValidatorOnly)
     EXPECT_EQ(height, 0.0);
 }
 
+TEST_F(DbExtensionImpl, TheKitsPrintChangesLandInTheSettingsThroughTheExtendedValidator)
+{
+    OdDbPlotSettingsValidator2 extended;
+    OdDbPlotSettings settings;
+    EXPECT_EQ(extended.changePlotPaperSize(&settings, 420, 297), eOk);
+    EXPECT_EQ(extended.changeMargins(&settings, 5, 6, 7, 8), eOk);
+    EXPECT_EQ(extended.changePlotViewId(&settings, OdDbObjectId()), eNotImplementedYet);
+    EXPECT_EQ(extended.changeStyleSheet(&settings, L"mono.ctb"), eNotImplementedYet);
+    double width = 0, height = 0, left = 0, bottom = 0, right = 0, top = 0;
+    settings.getPlotPaperSize(width, height);
+    settings.getPlotPaperMargins(left, bottom, right, top);
+    EXPECT_EQ(std::vector<double>({width, height, left, bottom, right, top}),
+              std::vector<double>({420, 297, 5, 6, 7, 8}));
+
+    OdDbPlotSettingsValidator plain;
+    EXPECT_EQ(plain.changePlotPaperSize(&settings, 1, 1), eNotImplementedYet);
+    settings.getPlotPaperSize(width, height);
+    EXPECT_EQ(width, 420.0) << "a plain validator changes nothing";
+}
+
 TEST_F(DbExtensionImpl, PaperPropertiesAreTheKernels)
 {
     OdDbPlotSettings settings;
@@ -369,6 +391,25 @@ TEST_F(DbExtensionImpl, HighlightGoesThroughTheModelOfTheObjectsNode)
     EXPECT_EQ(model.m_calls, QStringList({"object set 2 clear 0", "object set 0 clear 2",
                                           "path 3 set 2 clear 0", "path 3 set 0 clear 2"}));
     pObject->setGsNode(nullptr);
+}
+
+TEST_F(DbExtensionImpl, AnEntitysOwnHighlightReachesTheModelThroughTheInstalledHook)
+{
+    const OdSmartPtr<CTqDatabaseImpl> pDb = NewDatabase();
+    const OdDbLinePtr pLine = OdDbLine::createObject();
+    OdDbBlockTableRecord::cast(pDb->getModelSpaceId().openObject(OdDb::kForWrite).get())
+        ->appendOdDbEntity(pLine.get());
+    OdStaticRxObject<RecordingModel> model;
+    model.m_pExpected = pLine.get();
+    OdStaticRxObject<NodeIn> node;
+    node.m_pModel = &model;
+    pLine->setGsNode(&node);
+
+    const OdDbFullSubentPath path(pLine->objectId(), OdDbSubentId(OdDb::kEdgeSubentType, 5));
+    pLine->highlight();
+    pLine->unhighlight(&path);
+    EXPECT_EQ(model.m_calls, QStringList({"object set 2 clear 0", "path 5 set 0 clear 2"}));
+    pLine->setGsNode(nullptr);
 }
 
 class GateDrawing : public CTqGsViewGate

@@ -1,0 +1,53 @@
+#include "support/TqDocumentManagerFixture.h"
+
+#include <services/TqDbExtensionImpl.h>
+
+#include <kernel/TqDatabase.h>
+#include <kernel/TqDocument.h>
+
+#include <renderbase/TqDisplayDeviceImpl.h>
+#include <renderbase/TqViewWidget.h>
+
+#include <kit/OdDbBlockTableRecord.h>
+#include <kit/OdDbLayout.h>
+#include <kit/OdDbViewport.h>
+#include <kit/OdGsView.h>
+
+// The database hook answers the kit's question for a drawing's view with the
+// view its document's view widget paints, and none once no document shows
+// the drawing.
+TEST_F(TqDocumentManagerFixture, TheDatabaseHookFindsTheViewTheDocumentsWidgetPaints)
+{
+    CTqDocument* pDocument = Open();
+    const CTqDatabasePtr pDb(dynamic_cast<CTqDatabase*>(pDocument->baseDatabase()));
+    ASSERT_FALSE(pDb.isNull());
+    CTqDisplayDeviceImpl* pDevice = pDocument->GetTqDisplayDevice();
+    ASSERT_NE(pDevice, nullptr);
+    CTqViewWidget* pWidget = pDevice->GetViewWidget();
+    ASSERT_NE(pWidget, nullptr);
+    ASSERT_NE(pWidget->GetView(), nullptr);
+
+    CTqDbExtensionImpl hook;
+    EXPECT_EQ(hook.GetGsView(pDb.get(), true).get(), pWidget->GetView());
+    // The sheet remembers no viewport of its own, so no view shows it.
+    EXPECT_TRUE(hook.GetGsView(pDb.get(), false).isNull());
+    const CTqDatabasePtr pLoose = NewDatabase();
+    EXPECT_TRUE(hook.GetGsView(pLoose.get(), true).isNull()) << "a drawing shown nowhere";
+
+    // A sheet whose current viewport no view shows has no view either.
+    const OdDbBlockTableRecordPtr pPaper =
+        OdDbBlockTableRecord::cast(pDb->getPaperSpaceId().openObject(OdDb::kForWrite).get());
+    ASSERT_FALSE(pPaper.isNull());
+    const OdDbViewportPtr pViewport = OdDbViewport::createObject();
+    pViewport->setNumber(2);
+    pPaper->appendOdDbEntity(pViewport.get());
+    const OdDbLayoutPtr pLayout =
+        OdDbLayout::cast(pPaper->getLayoutId().openObject(OdDb::kForWrite).get());
+    ASSERT_FALSE(pLayout.isNull());
+    pLayout->setActiveViewportId(pViewport->objectId());
+    EXPECT_TRUE(hook.GetGsView(pDb.get(), false).isNull());
+
+    // Closed, the drawing is shown nowhere any more.
+    m_pManager->CloseDocument(pDocument);
+    EXPECT_TRUE(hook.GetGsView(pDb.get(), true).isNull());
+}

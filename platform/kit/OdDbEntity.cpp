@@ -418,8 +418,13 @@ OdResult OdDbEntity::getGeomExtents(OdGeExtents3d& extents) const
 {
     // The hook's rules fall back on the kit's own measure through
     // ownGeomExtents, never through this entry, so asking cannot recurse.
-    if (CTqDbExtension* pHook = GetTqDbExtension())
-        return pHook->getGeomExtents(this, extents, false, true);
+    // eNotApplicable is the host having no answer this way (a spline it
+    // cannot convert, say): the kit's own measure still gives the box.
+    if (CTqDbExtension* pHook = GetTqDbExtension()) {
+        const OdResult result = pHook->getGeomExtents(this, extents, false, true);
+        if (result != eNotApplicable)
+            return result;
+    }
     return subGetGeomExtents(extents);
 }
 

@@ -96,8 +96,8 @@ public:
     // The box around the entity's geometry in the coordinates of its block
     // (world coordinates for model and paper space). The host answers when
     // it has installed its database hook (CTqDbExtension), which may keep
-    // the boxes of curves between calls; otherwise the kit measures
-    // (ownGeomExtents).
+    // the boxes of curves between calls; otherwise, or when the host has no
+    // answer (eNotApplicable), the kit measures (ownGeomExtents).
     OdResult getGeomExtents(OdGeExtents3d& extents) const;
     // The kit's own measure, never asking the host: from the exact shape
     // (a circle's centre and radius, an arc's ends and the quadrant points

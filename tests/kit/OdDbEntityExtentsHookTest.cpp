@@ -82,21 +82,31 @@ TEST(EntityExtentsHook, AnEntityAsksTheInstalledHostOnceAndItsOwnMeasureNever)
     EXPECT_EQ(1u, host.m_questions.size());
 }
 
-TEST(EntityExtentsHook, TheHostsAnswerStandsAndTheBaseHostGivesTheKitsOwn)
+TEST(EntityExtentsHook, TheHostsAnswerStandsUnlessItHasNoneAndTheBaseHostGivesTheKitsOwn)
 {
-    // A host that measures nothing: its result, not the kit's, comes back.
-    class NoBoxHost : public CTqDbExtension
+    // A host's answer comes back as it is, except "no answer this way",
+    // after which the kit measures.
+    class FixedResultHost : public CTqDbExtension
     {
     public:
+        explicit FixedResultHost(OdResult result) : m_result(result) {}
         using CTqDbExtension::getGeomExtents;
-        OdResult getGeomExtents(const OdDbEntity*, OdGeExtents3d&, bool, bool) override { return eNullExtents; }
+        OdResult getGeomExtents(const OdDbEntity*, OdGeExtents3d&, bool, bool) override { return m_result; }
+        OdResult m_result;
     };
     const OdDbCirclePtr pCircle = unitCircle();
+    const OdGeExtents3d own(OdGePoint3d(0, 1, 0), OdGePoint3d(2, 3, 0));
     OdGeExtents3d extents;
-    {
-        NoBoxHost host;
+    for (const OdResult result : {eNullExtents, eInvalidExtents}) {
+        FixedResultHost host(result);
         InstalledHost installed(&host);
-        EXPECT_EQ(eNullExtents, pCircle->getGeomExtents(extents));
+        EXPECT_EQ(result, pCircle->getGeomExtents(extents));
+    }
+    {
+        FixedResultHost host(eNotApplicable);
+        InstalledHost installed(&host);
+        ASSERT_EQ(eOk, pCircle->getGeomExtents(extents));
+        EXPECT_TRUE(extents.isEqualTo(own));
     }
     {
         class PlainHost : public CTqDbExtension
@@ -105,6 +115,6 @@ TEST(EntityExtentsHook, TheHostsAnswerStandsAndTheBaseHostGivesTheKitsOwn)
         PlainHost host;
         InstalledHost installed(&host);
         ASSERT_EQ(eOk, pCircle->getGeomExtents(extents));
-        EXPECT_TRUE(extents.isEqualTo(OdGeExtents3d(OdGePoint3d(0, 1, 0), OdGePoint3d(2, 3, 0))));
+        EXPECT_TRUE(extents.isEqualTo(own));
     }
 }

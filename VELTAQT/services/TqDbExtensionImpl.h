@@ -101,6 +101,17 @@ public:
     // for drawings that are not the program's.
     OdSmartPtr<OdGsView> GetGsView(OdDbDatabase* pDb, bool bModel) override;
 
+    // The drawing's preview, 8-bit indexed: an open drawing's view as it
+    // is painted, else the rendered picture on the background of the
+    // active space, scaled to the width asked for (cut to a multiple of
+    // 4). Empty for a width or height below 1.
+    OdGiRasterImagePtr GetThumbnailImage(OdDbDatabase* pDb, int width, int height) override;
+    // The picture of an open drawing as its display device shows it (the
+    // size asked for is not applied); else the drawing's active space
+    // rendered for that size on transparent grey (205, 205, 205), the
+    // active viewport's view fitted to the picture's proportions.
+    OdGiRasterImagePtr GetThumbnailImage2(OdDbDatabase* pDb, int width, int height) override;
+
     // The undo group's end shows on the command line.
     void OnUndoGroupEnd(OdDbDatabase* pDb) override;
 

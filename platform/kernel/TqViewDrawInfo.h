@@ -10,6 +10,7 @@
 #include <array>
 
 class OdDbDatabase;
+class OdDbObjectId;
 
 // How a picture of drawables is set up: the drawing they belong to, the
 // plan view onto it (a centre and the width and height shown), the palette
@@ -31,6 +32,14 @@ public:
     // leaves the view as it was; a box without width and height is shown
     // as 1 x 1 around its centre.
     void InitializeViewByExtents(const OdGeExtents3d& extents);
+    // The view a viewport of the drawing shows, and the output size: a
+    // viewport record (model space: its centre, its height and the width
+    // its aspect gives) or a sheet's viewport (its view centre, its view
+    // height and the width its own proportions give). bFitToOutput widens
+    // or heightens the view to the output's proportions; false keeps the
+    // viewport's, for a caller that fits it itself. False, nothing
+    // changed, for an id that opens as no viewport.
+    bool InitializeFromDbViewport(const OdDbObjectId& viewportId, int width, int height, bool bFitToOutput);
     const OdGePoint3d& GetViewCenter() const { return m_viewCenter; }
     double GetViewWidth() const { return m_dViewWidth; }
     double GetViewHeight() const { return m_dViewHeight; }
@@ -44,6 +53,11 @@ public:
     const std::array<ODCOLORREF, 256>& GetPalette() const { return m_palette; }
     ODCOLORREF GetBackgroundColor() const { return m_palette[0]; }
 
+    // The part of view space that is drawn (x and y about the view's
+    // centre; z the depth kept); empty by default: no bound.
+    void SetViewBox(const OdGeExtents3d& box) { m_viewBox = box; }
+    const OdGeExtents3d& GetViewBox() const { return m_viewBox; }
+
     void SetOutputSize(int width, int height);
     int GetOutputWidth() const { return m_nOutputWidth; }
     int GetOutputHeight() const { return m_nOutputHeight; }
@@ -56,4 +70,5 @@ private:
     std::array<ODCOLORREF, 256> m_palette;
     int m_nOutputWidth = 0;
     int m_nOutputHeight = 0;
+    OdGeExtents3d m_viewBox;
 };

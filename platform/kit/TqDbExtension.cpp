@@ -165,6 +165,16 @@ bool CTqDbExtension::IsPDFUnderlayEnabled() const
     return true;
 }
 
+OdGiRasterImagePtr CTqDbExtension::GetThumbnailImage(OdDbDatabase*, int, int)
+{
+    return OdGiRasterImagePtr();
+}
+
+OdGiRasterImagePtr CTqDbExtension::GetThumbnailImage2(OdDbDatabase*, int, int)
+{
+    return OdGiRasterImagePtr();
+}
+
 void CTqDbExtension::SetExtArcOn(bool bOn)
 {
     m_bExtArc = bOn;

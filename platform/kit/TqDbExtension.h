@@ -13,6 +13,7 @@
 #include "OdGeMatrix3d.h"
 #include "OdGePoint2dArray.h"
 #include "OdGePoint3d.h"
+#include "OdGiRasterImage.h"
 #include "OdResBuf.h"
 #include "OdResult.h"
 #include "OdSmartPtr.h"
@@ -49,7 +50,7 @@ class OdRxObject;
 // SetTqDbExtension for the time the kit runs. Not locked: the kit calls it
 // on the thread that works on the drawing.
 //
-// TODO(thumbnails and fonts): the thumbnail, PDF font and reference-cycle
+// TODO(thumbnails and fonts): the PDF font and reference-cycle
 // operations.
 // TODO(kit): the kit's operations asking OnUndoGroupEnd, IsHighlighted (the
 // kit draws no entity yet) and the constraint and undo-record forwards;
@@ -120,6 +121,12 @@ public:
     // whether they may be attached at all (yes by default).
     virtual OdString GetPDFFontsPath() const;
     virtual bool IsPDFUnderlayEnabled() const;
+
+    // A preview picture of the drawing for that size in pixels; the
+    // second form renders it from the drawing's data. The kit keeps no
+    // pictures: null by default.
+    virtual OdGiRasterImagePtr GetThumbnailImage(OdDbDatabase* pDb, int width, int height);
+    virtual OdGiRasterImagePtr GetThumbnailImage2(OdDbDatabase* pDb, int width, int height);
 
     // Drawing switches, all off by default.
     virtual void SetExtArcOn(bool bOn);

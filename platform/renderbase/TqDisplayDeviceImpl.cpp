@@ -206,3 +206,11 @@ bool CTqDisplayDeviceImpl::HasReactor(const CTqDeviceReactor* pReactor) const
 {
     return std::find(m_reactors.begin(), m_reactors.end(), pReactor) != m_reactors.end();
 }
+
+bool CTqDisplayDeviceImpl::CapturePicture(QImage& image) const
+{
+    if (!m_pViewWidget)
+        return false;
+    image = m_pViewWidget->grab().toImage();
+    return true;
+}

@@ -71,6 +71,10 @@ public:
     // Redraws the views (the widget repaints): the reactors hear the start
     // and the end. False, with nothing told, while updates are off.
     bool Redraw();
+    // The picture the device shows now, as large as its view widget: the
+    // widget painted into image. False, image left as it was, while the
+    // device has no widget.
+    bool CapturePicture(QImage& image) const;
     int GetRedrawCount() const { return m_nRedraws; }
     // Brings the views up to date with the drawing. The view's display
     // list follows the drawing by itself, so this is a redraw: false while

@@ -919,3 +919,12 @@ void CTqViewWidget::mouseReleaseEvent(QMouseEvent* pEvent)
     }
     QWidget::mouseReleaseEvent(pEvent);
 }
+
+QImage CTqViewWidget::getThumbnail(int width, int height) const
+{
+    if (width < 1 || height < 1)
+        return QImage();
+    // grab() paints the widget anew into a picture, on screen or not.
+    const QImage picture = const_cast<CTqViewWidget*>(this)->grab().toImage();
+    return picture.scaled(width, height, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+}

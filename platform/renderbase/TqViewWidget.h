@@ -8,6 +8,7 @@
 #include <QColor>
 #include <QPoint>
 #include <QTimer>
+#include <QImage>
 #include <QWidget>
 
 #include <functional>
@@ -75,6 +76,10 @@ public:
     // stands out from it.
     void SetBackground(const QColor& background);
     QColor GetBackground() const { return m_background; }
+
+    // The view as it is painted, scaled to fit width x height (its
+    // proportions kept); null for a size below 1.
+    QImage getThumbnail(int width, int height) const;
 
     // A line weight (hundredths of a millimetre) as drawn with LWDISPLAY on.
     static int LineWeightPixels(int lineWeight);

@@ -4,6 +4,7 @@
 
 #include <kernel/TqDatabase.h>
 #include <kernel/TqDocument.h>
+#include <kernel/TqRasterImage.h>
 
 #include <renderbase/TqDisplayDeviceImpl.h>
 #include <renderbase/TqViewWidget.h>
@@ -12,6 +13,8 @@
 #include <kit/OdDbLayout.h>
 #include <kit/OdDbViewport.h>
 #include <kit/OdGsView.h>
+
+#include <QImage>
 
 // The database hook answers the kit's question for a drawing's view with the
 // view its document's view widget paints, and none once no document shows
@@ -50,4 +53,31 @@ TEST_F(TqDocumentManagerFixture, TheDatabaseHookFindsTheViewTheDocumentsWidgetPa
     // Closed, the drawing is shown nowhere any more.
     m_pManager->CloseDocument(pDocument);
     EXPECT_TRUE(hook.GetGsView(pDb.get(), true).isNull());
+}
+
+// An open drawing's preview is its view as the widget paints it, whatever
+// background the profile would give; rendered, it is the device's picture
+// at the widget's own size.
+TEST_F(TqDocumentManagerFixture, AnOpenDrawingsThumbnailIsItsViewAsPainted)
+{
+    CTqDocument* pDocument = Open();
+    OdDbDatabase* pDb = pDocument->baseDatabase();
+    CTqViewWidget* pWidget = pDocument->GetTqDisplayDevice()->GetViewWidget();
+    ASSERT_NE(pWidget, nullptr);
+    pWidget->resize(200, 100);
+    pWidget->SetBackground(QColor(0, 128, 0));
+
+    CTqDbExtensionImpl hook;
+    const OdGiRasterImagePtr pThumbnailImage = hook.GetThumbnailImage(pDb, 100, 50);
+    const auto* pThumbnail = dynamic_cast<const CTqRasterImage*>(pThumbnailImage.get());
+    ASSERT_NE(pThumbnail, nullptr);
+    const QImage thumbnail = pThumbnail->GetImage();
+    EXPECT_EQ(thumbnail.format(), QImage::Format_Indexed8);
+    EXPECT_EQ(thumbnail.size(), QSize(100, 50));
+    EXPECT_EQ(thumbnail.pixelColor(1, 1), QColor(0, 128, 0));
+
+    const OdGiRasterImagePtr pRenderedImage = hook.GetThumbnailImage2(pDb, 30, 30);
+    const auto* pRendered = dynamic_cast<const CTqRasterImage*>(pRenderedImage.get());
+    ASSERT_NE(pRendered, nullptr);
+    EXPECT_EQ(pRendered->GetImage().size(), QSize(200, 100)) << "the size asked for is not applied";
 }

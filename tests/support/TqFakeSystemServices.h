@@ -1,8 +1,10 @@
 #pragma once
 
+#include <kernel/TqRasterImage.h>
 #include <kernel/TqSystemServices.h>
 
 #include <kit/OdResBuf.h>
+#include <kit/OdRxObjectImpl.h>
 
 #include <QString>
 #include <QStringList>
@@ -190,7 +192,8 @@ public:
                                                      OdDbDatabase* pDatabase,
                                                      const OdGiDrawablePtrArray& drawables,
                                                      const CTqViewDrawInfo* pSetup) override;
-    OdGiRasterImagePtr CreateRasterImage() override { return OdGiRasterImagePtr(); }
+    // A picture holder, as the program's raster services make them.
+    OdGiRasterImagePtr CreateRasterImage() override { return OdRxObjectImpl<CTqRasterImage>::createObject(); }
     OdSmartPtr<CTqVectorizeDevice> GetTqGDIDevice() override;
     OdArray<CTqString> GetAvailableFonts(_FontType) override { return {}; }
 

@@ -18,6 +18,7 @@
 #include "mainwindow/TqMainWindowImpl.h"
 #include "mainwindow/TqMFCUIImpl.h"
 #include "services/TqCustomPropertiesWidgetManagerImpl.h"
+#include "services/TqIconHandlerImpl.h"
 #include "services/TqSystemServicesImpl.h"
 #include "settings/TqMigration.h"
 #include "settings/TqSettingsImpl.h"
@@ -661,7 +662,11 @@ int TqRunApplication(int argc, char** argv)
         char* pBuffer;
         ~ReleaseArena() { CTqExecutionContext::ReleaseAllocator(pBuffer); }
     } releaseArena{run.arena.get()};
-    // TODO(icon cache): the icon handler is registered here once it exists.
+    SetTqIconHandler(&tqIconHandler);
+    struct ClearIconHandler
+    {
+        ~ClearIconHandler() { SetTqIconHandler(nullptr); }
+    } clearIconHandler;
     CTqFileLockManager::Instance()->initialize();
     TqTestUtilsInitialize();
 

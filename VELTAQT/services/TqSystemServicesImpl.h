@@ -3,6 +3,7 @@
 #include <kit/TqExport.h>
 
 #include "CODASystemServices.h"
+#include "TqAutoModuleLoader.h"
 #include "TqPendingOutput.h"
 #include "TqPreviewDialogImp.h"
 #include "TqRunLock.h"
@@ -474,8 +475,8 @@ private:
         [this](const CTqPendingOutput::Entry& entry) { WriteQueued(entry); }};
     // TODO(rendering): the graphics cache's reactor.
     OdRxObject* m_pGsDataSerializeReactor = nullptr;   // null until the graphics cache
-    // TODO(kit): the AEC module loader.
-    OdRxDLinkerReactor* m_pAutoModuleLoader = nullptr;   // null until the AEC module loader
+    // Added to the kit's linker while the kit runs.
+    OdStaticRxObject<CTqAutoModuleLoader> m_pAutoModuleLoader;
 
     // Built at the first kit start from the host services and the switches;
     // the matching stop unloads through it and drops it.

@@ -455,8 +455,7 @@ void CTqSystemServicesImpl::RegisterProgramClasses()
 void CTqSystemServicesImpl::LoadModulesAndProfiles(CTqKitModuleLoader& loader)
 {
     loader.LoadModules(3, 3);
-    if (m_pAutoModuleLoader)
-        odrxDynamicLinker()->addReactor(m_pAutoModuleLoader);
+    odrxDynamicLinker()->addReactor(&m_pAutoModuleLoader);
     loader.LoadModules(4, 10);
 
     if (!m_bExiting && m_parts.pProfileManager) {
@@ -655,8 +654,7 @@ void CTqSystemServicesImpl::OnDWGDirectUninitialized()
 
     if (bLinker) {
         ModuleLoader().UnloadStopList();
-        if (m_pAutoModuleLoader)
-            odrxDynamicLinker()->removeReactor(m_pAutoModuleLoader);
+        odrxDynamicLinker()->removeReactor(&m_pAutoModuleLoader);
         ModuleLoader().UnloadExtCommandsAndResourceModule();
     }
     CTqFileDialog::Destroy();

@@ -117,6 +117,9 @@ public:
     static void SetDpiFactor(double factor);
     // A length in pixels of a screen at scale 1, on this screen.
     static double dpiScaled(double value) { return value * dpiFactor(); }
+
+    // The edge of a small ribbon button's icon, in pixels.
+    static int GetRibbonSmallButtonSize() { return 16; }
 };
 
 // An empty path forgets the stored one.

@@ -98,6 +98,7 @@
 #include "OdRxRasterServices.h"
 #include "OdGiRasterImage.h"
 #include "OdGsModule.h"
+#include "TqAecPropertiesModule.h"
 
 #include <algorithm>
 #include <mutex>
@@ -207,6 +208,7 @@ const StandardClass kStandardClasses[] = {
     OD_STANDARD_CLASS(OdDbHostAppServices),
     OD_STANDARD_CLASS(OdRxThreadPoolService),
     OD_STANDARD_CLASS(OdDgnUnderlayModule),
+    OD_STANDARD_CLASS(CTqAecPropertiesModule),
     OD_STANDARD_CLASS(OdRxRasterServices),
     OD_STANDARD_CLASS(OdGiRasterImage),
     OD_STANDARD_CLASS(OdGiRasterImageDesc),

@@ -5,6 +5,7 @@
 #include "OdRxObjectImpl.h"
 #include "OdRxRasterServices.h"
 #include "OdRxThreadPoolService.h"
+#include "TqAecPropertiesModule.h"
 
 namespace {
 
@@ -84,6 +85,15 @@ OdRxModuleCreator creatorOf(ModuleKind kind)
     return [] { return OdRxModulePtr(OdRxObjectImpl<OdRxStandardModule>::createObject()); };
 }
 
+// Loaded on demand, never by the start: the AEC module loader asks for it
+// when the first module of an AEC family arrives.
+const OdChar* const kAecPropertiesModuleName = L"TqAecProperties";
+
+OdRxModulePtr createAecPropertiesModule()
+{
+    return OdRxModulePtr(OdRxObjectImpl<CTqAecPropertiesModule>::createObject());
+}
+
 } // namespace
 
 std::vector<OdString> odrxStandardModuleNames()
@@ -101,6 +111,8 @@ void odrxRegisterStandardModules()
         if (!registry.isBuiltIn(module.name))
             registry.registerBuiltIn(module.name, creatorOf(module.kind));
     }
+    if (!registry.isBuiltIn(kAecPropertiesModuleName))
+        registry.registerBuiltIn(kAecPropertiesModuleName, createAecPropertiesModule);
 }
 
 void odrxUnregisterStandardModules()
@@ -110,4 +122,6 @@ void odrxUnregisterStandardModules()
         if (registry.isBuiltIn(module.name))
             registry.unregisterBuiltIn(module.name);
     }
+    if (registry.isBuiltIn(kAecPropertiesModuleName))
+        registry.unregisterBuiltIn(kAecPropertiesModuleName);
 }

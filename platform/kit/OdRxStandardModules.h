@@ -15,6 +15,10 @@
 // are plain modules.
 // TODO(command modules): the commands each module registers.
 //
+// "TqAecProperties" (a CTqAecPropertiesModule) is registered with them but
+// is not among the names: nothing loads it at start, the AEC module loader
+// loads it when an AEC family arrives.
+//
 // The product's resource module is not among them: its name comes from the
 // product's resources and it is a file beside the executable.
 

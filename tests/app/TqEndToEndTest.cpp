@@ -152,6 +152,22 @@ TEST(PlandrelEndToEnd, TheFirstStartReportsItsUserDataBuildToItsProgress)
     EXPECT_EQ(lines.back(), "exit 0") << run.out.toStdString();
 }
 
+// Every window asks the one icon cache for its icons: the start registers
+// the program's cache before any window exists and the end unregisters it.
+TEST(PlandrelEndToEnd, TheProgramsIconCacheIsRegisteredWhileItRuns)
+{
+    Sandbox sandbox;
+    QProcess process;
+    process.setProcessEnvironment(sandbox.ScreenEnvironment());
+    process.setWorkingDirectory(sandbox.Path("work"));
+    process.start(QStringLiteral(TQ_TEST_BIN_DIR "/TqRunDriver"), {"W"});
+    const ProgramRun run = Sandbox::Finish(process);
+    ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+    const QStringList lines = run.OutLines();
+    EXPECT_TRUE(lines.contains("icon cache: the program's")) << run.out.toStdString();
+    EXPECT_TRUE(lines.contains("icon cache at exit: none")) << run.out.toStdString();
+}
+
 // Quit of the application menu, chosen while a command waits for a point,
 // cancels the command and ends the program: every drawing closes and the
 // run ends with code 0. The menu sits hidden in the main window's bar.

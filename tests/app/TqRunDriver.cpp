@@ -9,7 +9,9 @@
 //      screen ("none" for none) and the line "user data progress:" what the
 //      build of the user's default files reported, and the run ends; after
 //      it, the lines "resources:" and "progress:" tell whether the run left
-//      its resources and its progress registered. As its loop starts, the
+//      its resources and its progress registered. The line "icon cache:"
+//      tells, with the drawing, whether the program's icon cache is the
+//      registered one, and "icon cache at exit:" whether one is left. As its loop starts, the
 //      line "painted:" lists the classes of the windows shown that paint.
 //   X  a crash: "X <answers> <drawings>..." starts with the drawings and,
 //      once all are open, empties the first drawing's file, makes the
@@ -22,12 +24,14 @@
 #include "app/TqApplication.h"
 #include "app/TqStartup.h"
 #include "mainwindow/TqAppDataManager.h"
+#include "services/TqIconHandlerImpl.h"
 
 #include <crashrpt/TqCrashManager.h>
 #include <kernel/TqAppDataProgress.h>
 #include <kernel/TqDatabase.h>
 #include <kernel/TqDocument.h>
 #include <kernel/TqFileData.h>
+#include <kernel/TqIconHandler.h>
 #include <kernel/TqModalScript.h>
 #include <kernel/TqString.h>
 #include <kernel/TqDocumentManager.h>
@@ -94,6 +98,8 @@ void reportWindowsOnceStarted()
         std::printf("user data progress: %s, %d of %d steps\n",
                     GetTqAppDataProgress() == pProgress ? "registered" : "not registered",
                     pProgress->currentStep(), pProgress->steps());
+        std::printf("icon cache: %s\n",
+                    GetTqIconHandler() == &tqIconHandler ? "the program's" : "another");
         QCoreApplication::exit(0);
     });
     pPoll->start(20);
@@ -221,6 +227,7 @@ int main(int argc, char** argv)
     if (std::strcmp(argv[1], "W") == 0) {
         std::printf("resources: %s\n", GetTqResources() ? "registered" : "none");
         std::printf("progress: %s\n", GetTqAppDataProgress() ? "registered" : "none");
+        std::printf("icon cache at exit: %s\n", GetTqIconHandler() ? "registered" : "none");
     }
     std::printf("exit %d\n", code);
     return 0;

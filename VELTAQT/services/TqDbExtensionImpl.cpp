@@ -10,7 +10,9 @@
 #include <kernel/TqPaperProperties.h>
 #include <kernel/TqString.h>
 #include <kernel/TqSystemServices.h>
+#include <kernel/TqUtils.h>
 #include <kernel/TqView.h>
+#include <kit/OdAssert.h>
 #include <kit/OdDb2dPolyline.h>
 #include <kit/OdDb3dPolyline.h>
 #include <kit/OdDbArc.h>
@@ -23,12 +25,14 @@
 #include <kit/OdDbGeomExtents.h>
 #include <kit/OdDbLayout.h>
 #include <kit/OdDbLayoutManagerReactor.h>
+#include <kit/OdDbObjectIterator.h>
 #include <kit/OdDbPlotSettingsValidator.h>
 #include <kit/OdDbPolyline.h>
 #include <kit/OdDbRay.h>
 #include <kit/OdDbSpline.h>
 #include <kit/OdDbVertex.h>
 #include <kit/OdDbXline.h>
+#include <kit/OdDbXrefGraph.h>
 #include <kit/OdGeCircArc3d.h>
 #include <kit/OdGeContext.h>
 #include <kit/OdGeEllipArc3d.h>
@@ -40,7 +44,10 @@
 #include <renderbase/TqPatternCheck.h>
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <set>
@@ -750,4 +757,125 @@ bool CTqDbExtensionImpl::CheckPattern(const std::vector<OdDbHatch::PatternLine>&
                                       double scale)
 {
     return CheckPatternImpl(lines, scale);
+}
+
+OdString CTqDbExtensionImpl::GetPDFFontsPath() const
+{
+    return OdString(QDir::cleanPath(CTqUtils::applicationDirPath() + QDir::separator()
+                                    + QLatin1String("../Fonts/")));
+}
+
+namespace {
+
+// Drawing files as the hub finds them for the host drawing.
+constexpr int kDrawingFileHint = 5;
+
+QString resolveDrawing(const OdString& name, OdDbDatabase* pHostDb)
+{
+    CTqSystemServices* pHub = GetTqSystemServices();
+    return pHub ? pHub->FindFile(CTqString(name), false, pHostDb, kDrawingFileHint).toQString()
+                : QString();
+}
+
+bool isSameFile(const QString& first, const QString& second)
+{
+    return !first.isEmpty() && !second.isEmpty() && QFileInfo(first) == QFileInfo(second);
+}
+
+// Whether the node's file, or that of a node below it, is the target.
+// path holds the nodes being searched above this one.
+bool reachesFile(const OdDbXrefGraphNode* pNode, const QString& target, OdDbDatabase* pHostDb,
+                 std::vector<const OdDbXrefGraphNode*>& path)
+{
+    if (!pNode) {
+        ODA_ASSERT(pNode);
+        return false;
+    }
+    OdString name;
+    if (OdDbDatabase* pNodeDb = pNode->database()) {
+        name = pNodeDb->getFilename();
+    } else if (!pNode->btrId().isNull()) {
+        const OdDbBlockTableRecordPtr pBlock =
+            OdDbBlockTableRecord::cast(pNode->btrId().openObject().get());
+        if (pBlock)
+            name = pBlock->pathName();
+    } else {
+        ODA_ASSERT(pNode->database() || !pNode->btrId().isNull());
+        return false;
+    }
+    if (isSameFile(resolveDrawing(name, pHostDb), target))
+        return true;
+    // A node met again is compared but not entered again: a cycle that
+    // does not pass the target would otherwise never end.
+    if (std::find(path.begin(), path.end(), pNode) != path.end())
+        return false;
+    path.push_back(pNode);
+    for (int i = 0; i < pNode->numOut(); ++i) {
+        if (reachesFile(pNode->out(i), target, pHostDb, path))
+            return true;
+    }
+    path.pop_back();
+    return false;
+}
+
+// Whether the block, or one it inserts, is named name or inserts itself.
+// path holds the blocks being walked above this one.
+bool hasSelfReferences(const OdDbObjectId& blockId, const OdString& name,
+                       std::vector<OdDbObjectId>& path)
+{
+    const OdDbBlockTableRecordPtr pBlock = OdDbBlockTableRecord::cast(blockId.openObject().get());
+    if (!pBlock)
+        return false;
+    if (pBlock->getName().toQString().compare(name.toQString(), Qt::CaseInsensitive) == 0)
+        return true;
+    if (std::find(path.begin(), path.end(), blockId) != path.end())
+        return false;
+    path.push_back(blockId);
+    for (OdDbObjectIteratorPtr pIt = pBlock->newIterator(true, true); !pIt->done(); pIt->step()) {
+        const OdDbBlockReferencePtr pInsert =
+            OdDbBlockReference::cast(pIt->objectId().openObject().get());
+        if (!pInsert)
+            continue;
+        const OdDbObjectId insertedId = pInsert->blockTableRecord();
+        if (insertedId == blockId || hasSelfReferences(insertedId, name, path))
+            return true;
+    }
+    path.pop_back();
+    return false;
+}
+
+} // namespace
+
+bool CTqDbExtensionImpl::XrefHasCircularReference(OdDbDatabase* pDb,
+                                                  const OdDbBlockTableRecord* pBlock)
+{
+    if (!pDb || !pBlock)
+        return false;
+    const QString target = resolveDrawing(pBlock->pathName(), pDb);
+    OdDbXrefGraph graph;
+    OdDbXrefGraph::getFrom(pDb, graph, false);
+    const OdDbXrefGraphNode* pNode = graph.xrefNode(pBlock->objectId());
+    if (!pNode) {
+        ODA_ASSERT(pNode);
+        return false;
+    }
+    std::vector<const OdDbXrefGraphNode*> path{pNode};
+    for (int i = 0; i < pNode->numOut(); ++i) {
+        if (!reachesFile(pNode->out(i), target, pDb, path))
+            continue;
+        if (CTqSystemServices* pHub = GetTqSystemServices()) {
+            const QString text =
+                QCoreApplication::translate("CTqDatabase", "Error: Xref \"%1\" contains circular reference")
+                    .arg(pBlock->getName().toQString());
+            pHub->WriteLine(CTqString(text));
+        }
+        return true;
+    }
+    return false;
+}
+
+bool CTqDbExtensionImpl::BlockHasSelfReferences(const OdDbObjectId& blockId, const OdString& name)
+{
+    std::vector<OdDbObjectId> path;
+    return hasSelfReferences(blockId, name, path);
 }

@@ -152,4 +152,22 @@ public:
 
     // The render library's check, for the PDF export's hatches.
     bool CheckPattern(const std::vector<OdDbHatch::PatternLine>& lines, double scale) override;
+
+    // The folder "Fonts" beside the program's folder, cleaned.
+    OdString GetPDFFontsPath() const override;
+    // Files are compared as the hub's FindFile resolves them (as drawings,
+    // for the host drawing) and as Qt's file information compares them; a
+    // name FindFile cannot resolve is no file. True when a reference
+    // nested in pBlock's, at any depth, resolves to pBlock's own file; the
+    // command line then says so. A reference the graph of pDb does not
+    // know, or a node with neither drawing nor block, is reported to the
+    // kit's assertion handler and counts as no cycle. A node already on
+    // the path being searched is not entered again, so the search ends on
+    // any graph.
+    bool XrefHasCircularReference(OdDbDatabase* pDb, const OdDbBlockTableRecord* pBlock) override;
+    // By the block's name (ignoring case), else by its entities not erased
+    // in order: an insertion of the block itself, or of a block that has
+    // such references in turn. A block already on the path being searched
+    // is not walked again. False for an id that is no block.
+    bool BlockHasSelfReferences(const OdDbObjectId& blockId, const OdString& name) override;
 };

@@ -1,6 +1,7 @@
 #include "OdDbBlockTableRecord.h"
 
 #include "OdDbAttributeDefinition.h"
+#include "OdDbBlockReference.h"
 #include "OdDbClassMacros.h"
 #include "OdDbDatabase.h"
 #include "OdDbDwgFiler.h"
@@ -9,6 +10,7 @@
 #include "OdDbSymbolTable.h"
 #include "OdDbViewport.h"
 #include "OdError.h"
+#include "TqDbExtension.h"
 
 #include <algorithm>
 #include <vector>
@@ -25,6 +27,7 @@ OdDbObjectId OdDbBlockTableRecord::appendOdDbEntity(OdDbEntity* pEntity)
         throw OdError(eInvalidInput, OdString(L"no entity to append"));
     if (!pEntity->objectId().isNull())
         throw OdError(eInvalidInput, OdString(L"the entity is in a drawing already"));
+    refuseSelfReference(pEntity);
     if (pEntity->layerId().isNull())
         pEntity->setDatabaseDefaults(pDb);
     assertWriteEnabled();
@@ -32,6 +35,20 @@ OdDbObjectId OdDbBlockTableRecord::appendOdDbEntity(OdDbEntity* pEntity)
     m_entities.push_back(id);
     notifyModified();
     return id;
+}
+
+void OdDbBlockTableRecord::refuseSelfReference(const OdDbEntity* pEntity) const
+{
+    // A layout's space is no block anything inserts, and a reference's
+    // block holds what the referenced files hold: their cycles are the
+    // reference check's to find when the files are read.
+    if (isLayout() || isFromExternalReference())
+        return;
+    const OdDbBlockReference* pInsert = OdDbBlockReference::cast(pEntity).get();
+    CTqDbExtension* pHook = GetTqDbExtension();
+    if (pInsert && pHook && !pInsert->blockTableRecord().isNull()
+        && pHook->BlockHasSelfReferences(pInsert->blockTableRecord(), getName()))
+        throw OdError(eInvalidInput, getName() + L" would contain itself");
 }
 
 OdDbObjectIteratorPtr OdDbBlockTableRecord::newIterator(bool atBeginning, bool skipErased) const

@@ -32,7 +32,9 @@ public:
     // Adds pEntity to the block's drawing, owned by the block, and returns
     // its id. An entity without a layer takes the drawing's defaults first.
     // OdError(eNoDatabase) while the block is in no drawing, eInvalidInput
-    // for a null entity or one already in a drawing.
+    // for a null entity or one already in a drawing, and for an insertion
+    // the database hook finds would make an ordinary block contain itself
+    // (BlockHasSelfReferences).
     OdDbObjectId appendOdDbEntity(OdDbEntity* pEntity);
     OdDbObjectIteratorPtr newIterator(bool atBeginning = true, bool skipErased = true) const;
     const std::vector<OdDbObjectId>& entityIds() const { return m_entities; }
@@ -84,6 +86,10 @@ public:
     void dxfInFields(OdDbDxfFiler* pFiler) override;
 
 private:
+    // OdError(eInvalidInput) when pEntity inserts a block that is or holds
+    // this one.
+    void refuseSelfReference(const OdDbEntity* pEntity) const;
+
     friend class OdDbDxfReader;
     std::vector<OdDbObjectId> m_entities;
     OdGePoint3d m_origin;

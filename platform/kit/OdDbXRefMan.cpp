@@ -8,6 +8,7 @@
 #include "OdDbReferencedFile.h"
 #include "OdDbSymbolTable.h"
 #include "OdError.h"
+#include "TqDbExtension.h"
 
 #include <algorithm>
 #include <vector>
@@ -66,6 +67,11 @@ OdResult OdDbXRefMan::load(OdDbBlockTableRecord* pBlock)
     OdDbHostAppServices* pServices = pHost->appServices();
     if (!pServices)
         return eNoDatabase;
+    // The host sees the whole chain of nested references, where the guard
+    // below only sees the files being read right now.
+    CTqDbExtension* pHook = GetTqDbExtension();
+    if (pHook && pHook->XrefHasCircularReference(pHost, pBlock))
+        return eInvalidInput;
 
     const OdString path = odDbFindReferencedFile(pBlock->pathName(), pHost,
                                                  OdDbBaseHostAppServices::kXRefDrawing);

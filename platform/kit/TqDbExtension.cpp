@@ -400,3 +400,15 @@ bool CTqDbExtension::CheckPattern(const std::vector<OdDbHatch::PatternLine>& /*l
 {
     return true;
 }
+
+bool CTqDbExtension::XrefHasCircularReference(OdDbDatabase* /*pDb*/,
+                                              const OdDbBlockTableRecord* /*pBlock*/)
+{
+    return false;
+}
+
+bool CTqDbExtension::BlockHasSelfReferences(const OdDbObjectId& /*blockId*/,
+                                            const OdString& /*name*/)
+{
+    return false;
+}

@@ -20,6 +20,7 @@
 #include "OdString.h"
 
 class OdDbAuditInfo;
+class OdDbBlockTableRecord;
 class OdDbDatabase;
 class OdDb2dPolyline;
 class OdDb3dPolyline;
@@ -50,8 +51,6 @@ class OdRxObject;
 // SetTqDbExtension for the time the kit runs. Not locked: the kit calls it
 // on the thread that works on the drawing.
 //
-// TODO(thumbnails and fonts): the PDF font and reference-cycle
-// operations.
 // TODO(kit): the kit's operations asking OnUndoGroupEnd, IsHighlighted (the
 // kit draws no entity yet) and the constraint and undo-record forwards;
 // until then only the program calls them.
@@ -227,6 +226,17 @@ public:
     // Whether a hatch pattern, as its lines stand, can be drawn line by line
     // at scale (drawing units to output units); yes by default.
     virtual bool CheckPattern(const std::vector<OdDbHatch::PatternLine>& lines, double scale);
+
+    // Whether the external reference pBlock of the host drawing pDb reaches
+    // its own file again through the references nested in it. Asked before
+    // the reference's drawing is read: a cyclic reference stays unresolved.
+    // No by default (the kit's own guard stops a file read twice).
+    virtual bool XrefHasCircularReference(OdDbDatabase* pDb, const OdDbBlockTableRecord* pBlock);
+    // Whether the block blockId is named name (ignoring case) or holds, at
+    // any depth, an insertion of itself or of a block named name. Asked
+    // before an insertion of blockId goes into the block named name: a yes
+    // refuses it. No by default.
+    virtual bool BlockHasSelfReferences(const OdDbObjectId& blockId, const OdString& name);
 
 private:
     OdGePoint2dArray m_invertedBoundary;

@@ -11,15 +11,43 @@ std::atomic<CTqDbRootExtension*> s_pExtension{nullptr};
 CTqDbRootExtension::~CTqDbRootExtension() = default;
 
 int CTqDbRootExtension::getTTCFontIndex(const OdString& /*fileName*/,
-                                        const OdString& /*faceName*/) const
+                                        const OdTtfDescriptor& /*descriptor*/) const
 {
     return 0;
 }
 
-bool CTqDbRootExtension::findTrueTypeFont(const OdString& /*faceName*/, bool /*bBold*/,
-                                          bool /*bItalic*/, OdString& /*fileName*/) const
+bool CTqDbRootExtension::findTrueTypeFont(const OdTtfDescriptor& /*descriptor*/,
+                                          OdTtfDescriptor& /*found*/, OdString& /*path*/) const
 {
     return false;
+}
+
+bool CTqDbRootExtension::drawText(OdRxObject* /*pDrawContext*/, const OdGePoint3d& /*position*/,
+                                  const OdString& /*text*/, const OdGiTextStyle* /*pStyle*/)
+{
+    return false;
+}
+
+bool CTqDbRootExtension::drawText(OdRxObject* /*pDrawContext*/, const OdGePoint3d& /*position*/,
+                                  const OdGeVector3d& /*normal*/,
+                                  const OdGeVector3d& /*direction*/, const OdChar* /*pText*/,
+                                  int /*nLength*/, bool /*bRaw*/,
+                                  const OdGiTextStyle* /*pStyle*/)
+{
+    return false;
+}
+
+OdRxObject* CTqDbRootExtension::GetTqTextEngine()
+{
+    return nullptr;
+}
+
+CTqDbRootExtension::ttf CTqDbRootExtension::GetFallbackFont(const OdRxObject* /*pFont*/,
+                                                            const OdRxObject* /*pBigFont*/,
+                                                            const OdChar* /*pText*/,
+                                                            int /*nLength*/, bool /*bRaw*/)
+{
+    return ttf();
 }
 
 void CTqDbRootExtension::SetUseWorldCoordinatesForZoom(bool bUse)

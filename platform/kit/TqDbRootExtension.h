@@ -3,29 +3,60 @@
 #include "TqExport.h"
 
 #include "OdDbObjectId.h"
+#include "OdGePoint3d.h"
+#include "OdGeVector3d.h"
+#include "OdRxObject.h"
 #include "OdString.h"
+#include "OdTtfDescriptor.h"
 
+class OdGiTextStyle;
 class OdGsDevice;
-class OdRxObject;
 struct OdGsClientViewInfo;
 
 // The text and font hook of this kit build. Each operation's default is
 // what the kit does without a host hook. The host owns the object and
 // installs it with SetTqDbRootExtension for the time the kit runs.
-//
-// TODO(rendering): drawing text through a host engine.
 class TQ_EXPORT CTqDbRootExtension
 {
 public:
+    // A font the host offers for characters the text's own fonts lack:
+    // the font object (null: none) and its description.
+    struct ttf
+    {
+        OdRxObjectPtr pFont;
+        OdTtfDescriptor descriptor;
+    };
+
     virtual ~CTqDbRootExtension() = 0;
 
-    // Index of the face named faceName inside a TrueType collection file;
-    // the kit takes the first face (0).
-    virtual int getTTCFontIndex(const OdString& fileName, const OdString& faceName) const;
-    // The font file of a TrueType face; false (the default) when the host
-    // knows none, and the kit uses its own font search.
-    virtual bool findTrueTypeFont(const OdString& faceName, bool bBold, bool bItalic,
-                                  OdString& fileName) const;
+    // Index of the face the descriptor describes inside the TrueType
+    // collection file fileName; the kit takes the first face (0).
+    virtual int getTTCFontIndex(const OdString& fileName, const OdTtfDescriptor& descriptor) const;
+    // The font file of a TrueType font: true when the host found one, with
+    // found describing it and path its full path; false (the default) when
+    // the host knows none, and the kit uses its own font search.
+    virtual bool findTrueTypeFont(const OdTtfDescriptor& descriptor, OdTtfDescriptor& found,
+                                  OdString& path) const;
+
+    // Text drawn by the host in place of the kit: true when the host drew
+    // it. pDrawContext is the kit's drawing context; the second form gives
+    // the text's plane (normal and direction), its length in characters
+    // (-1: up to its end) and whether control codes are drawn as they are
+    // (bRaw). The kit draws the text itself by default (false).
+    virtual bool drawText(OdRxObject* pDrawContext, const OdGePoint3d& position,
+                          const OdString& text, const OdGiTextStyle* pStyle);
+    virtual bool drawText(OdRxObject* pDrawContext, const OdGePoint3d& position,
+                          const OdGeVector3d& normal, const OdGeVector3d& direction,
+                          const OdChar* pText, int nLength, bool bRaw,
+                          const OdGiTextStyle* pStyle);
+    // The host's text engine; none by default, and the kit lays text out
+    // itself.
+    virtual OdRxObject* GetTqTextEngine();
+    // The font for characters of pText (nLength of them) that neither
+    // pFont nor pBigFont has; bRaw as for drawText. None by default: no
+    // font object and an empty descriptor.
+    virtual ttf GetFallbackFont(const OdRxObject* pFont, const OdRxObject* pBigFont,
+                                const OdChar* pText, int nLength, bool bRaw);
 
     // Whether zooming measures in world rather than view coordinates; off
     // by default.

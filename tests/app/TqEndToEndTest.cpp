@@ -134,16 +134,26 @@ TEST(PlandrelEndToEnd, AnEarlyWayOutLeavesNoResourcesRegistered)
     EXPECT_TRUE(lines.contains("resources: none")) << run.out.toStdString();
 }
 
+namespace {
+
+// The run driver started with a window in the sandbox, run to its end.
+ProgramRun RunWindowStart(Sandbox& sandbox)
+{
+    QProcess process;
+    process.setProcessEnvironment(sandbox.ScreenEnvironment());
+    process.setWorkingDirectory(sandbox.Path("work"));
+    process.start(QStringLiteral(TQ_TEST_BIN_DIR "/TqRunDriver"), {"W"});
+    return Sandbox::Finish(process);
+}
+
+} // namespace
+
 // The first start builds the user's default files and reports each step of
 // it to the progress the start-up registered; the shut-down removes it.
 TEST(PlandrelEndToEnd, TheFirstStartReportsItsUserDataBuildToItsProgress)
 {
     Sandbox sandbox;
-    QProcess process;
-    process.setProcessEnvironment(sandbox.ScreenEnvironment());
-    process.setWorkingDirectory(sandbox.Path("work"));
-    process.start(QStringLiteral(TQ_TEST_BIN_DIR "/TqRunDriver"), {"W"});
-    const ProgramRun run = Sandbox::Finish(process);
+    const ProgramRun run = RunWindowStart(sandbox);
     ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
     const QStringList lines = run.OutLines();
     EXPECT_TRUE(lines.contains("user data progress: registered, 29 of 29 steps"))
@@ -157,11 +167,7 @@ TEST(PlandrelEndToEnd, TheFirstStartReportsItsUserDataBuildToItsProgress)
 TEST(PlandrelEndToEnd, TheProgramsIconCacheIsRegisteredWhileItRuns)
 {
     Sandbox sandbox;
-    QProcess process;
-    process.setProcessEnvironment(sandbox.ScreenEnvironment());
-    process.setWorkingDirectory(sandbox.Path("work"));
-    process.start(QStringLiteral(TQ_TEST_BIN_DIR "/TqRunDriver"), {"W"});
-    const ProgramRun run = Sandbox::Finish(process);
+    const ProgramRun run = RunWindowStart(sandbox);
     ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
     const QStringList lines = run.OutLines();
     EXPECT_TRUE(lines.contains("icon cache: the program's")) << run.out.toStdString();

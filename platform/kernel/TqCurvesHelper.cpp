@@ -236,6 +236,10 @@ OdResult TqCurvesHelper::GetGeObjectExtents(const OdGeCurve3d& curve, OdGeExtent
         return eOk;
     case OdGe::kNurbCurve3d:
         return GetSislObjectExtents(CTqSislCurve(static_cast<const OdGeNurbCurve3d&>(curve)), box, bRough);
+    case OdGe::kLine3d:
+    case OdGe::kRay3d:
+        // Endless: no box holds them.
+        break;
     }
     return eInvalidInput;
 }

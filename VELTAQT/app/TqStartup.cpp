@@ -18,7 +18,7 @@
 #include "mainwindow/TqMainWindowImpl.h"
 #include "mainwindow/TqMFCUIImpl.h"
 #include "services/TqCustomPropertiesWidgetManagerImpl.h"
-#include "services/TqIconHandlerImpl.h"
+#include "services/TqProgramIconHandler.h"
 #include "services/TqSystemServicesImpl.h"
 #include "settings/TqMigration.h"
 #include "settings/TqSettingsImpl.h"
@@ -37,6 +37,7 @@
 #include <kernel/TqExtensionNotify.h>
 #include <kernel/TqFileLockManager.h>
 #include <kernel/TqHostAppServices.h>
+#include <kernel/TqIconHandler.h>
 #include <kernel/TqIncrementalTimerHelper.h>
 #include <kernel/TqIncrementalTimerManager.h>
 #include <kernel/TqKVAPIManager.h>
@@ -662,7 +663,7 @@ int TqRunApplication(int argc, char** argv)
         char* pBuffer;
         ~ReleaseArena() { CTqExecutionContext::ReleaseAllocator(pBuffer); }
     } releaseArena{run.arena.get()};
-    SetTqIconHandler(&tqIconHandler);
+    SetTqIconHandler(&TqProgramIconHandler());
     struct ClearIconHandler
     {
         ~ClearIconHandler() { SetTqIconHandler(nullptr); }

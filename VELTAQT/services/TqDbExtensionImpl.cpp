@@ -308,6 +308,16 @@ void addWidths(const Polyline* pPolyline, OdGeExtents3d& box)
         box.addExt(bands);
 }
 
+// What the lightweight and 2D polylines add to their segments' box.
+template <class Polyline>
+std::function<void(OdGeExtents3d&)> thickenAndWiden(const Polyline* pPolyline)
+{
+    return [pPolyline](OdGeExtents3d& box) {
+        applyThickness(box, pPolyline->thickness(), OdDbGeomExtents::unitNormal(pPolyline->normal()));
+        addWidths(pPolyline, box);
+    };
+}
+
 // The polyline rule: kept or graphics box when allowed, else the merged
 // boxes of its arc and line segments.
 OdResult polylineRule(CTqDbExtensionImpl& hook, const OdDbCurve* pPolyline, OdGeExtents3d& extents, bool bCache,
@@ -349,10 +359,7 @@ OdResult CTqDbExtensionImpl::getGeomExtents(const OdDbPolyline* pPolyline, OdGeE
     return polylineRule(
         *this, pPolyline, extents, bCache && !isModified(pPolyline),
         [this](const OdGeCurve3d& curve, OdGeExtents3d& box) { return CurveExtents(curve, box, false); },
-        [&](OdGeExtents3d& box) {
-            applyThickness(box, pPolyline->thickness(), OdDbGeomExtents::unitNormal(pPolyline->normal()));
-            addWidths(pPolyline, box);
-        });
+        thickenAndWiden(pPolyline));
 }
 
 OdResult CTqDbExtensionImpl::getGeomExtents(const OdDb2dPolyline* pPolyline, OdGeExtents3d& extents, bool bCache)
@@ -361,10 +368,7 @@ OdResult CTqDbExtensionImpl::getGeomExtents(const OdDb2dPolyline* pPolyline, OdG
     return polylineRule(
         *this, pPolyline, extents, bCache && !isModified(pPolyline),
         [this](const OdGeCurve3d& curve, OdGeExtents3d& box) { return CurveExtents(curve, box, false); },
-        [&](OdGeExtents3d& box) {
-            applyThickness(box, pPolyline->thickness(), OdDbGeomExtents::unitNormal(pPolyline->normal()));
-            addWidths(pPolyline, box);
-        });
+        thickenAndWiden(pPolyline));
 }
 
 OdResult CTqDbExtensionImpl::getGeomExtents(const OdDb3dPolyline* pPolyline, OdGeExtents3d& extents, bool bCache)

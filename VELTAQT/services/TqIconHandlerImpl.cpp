@@ -1,4 +1,5 @@
 #include "TqIconHandlerImpl.h"
+#include "TqProgramIconHandler.h"
 
 #include <kernel/TqProfile.h>
 #include <kernel/TqProfileManager.h>
@@ -121,4 +122,9 @@ void CTqIconHandlerImpl::LoadIconResource(const CTqString& resourceFile)
     // TODO(UI model): hand the file to CTqUIImpl::AddDynamicResource, which
     // registers each compiled resource file once; until then no resource
     // file is registered and only icon files on disk resolve.
+}
+
+CTqIconHandler& TqProgramIconHandler()
+{
+    return tqIconHandler;
 }

@@ -402,6 +402,10 @@ void CTqCommandWindow::WriteToOutput(const CTqString& line, const CTqDocument* p
         const QByteArray bytes = (plain + QLatin1Char('\n')).toLocal8Bit();
         std::fwrite(bytes.constData(), 1, static_cast<size_t>(bytes.size()), stdout);
         std::fflush(stdout);
+        // The drawing keeps its history as with a window, so a job's log
+        // file and the history readers see what the job printed.
+        if (const CTqCommandDocument* pCommands = CTqCommandDocument::Of(pDocument))
+            appendLine(pCommands->GetOutputContent(), line.toQString());
         return;
     }
     CTqCommandWindowContext* pContext = GetContext(pDocument);

@@ -453,6 +453,21 @@ TEST_F(TqCommandWindowTest, PostponedOutputOfADrawingOutOfViewGoesToItsOwnHistor
     EXPECT_EQ(History(m_pDocument), QStringList({"first's line"}));
 }
 
+// A job without a screen prints its history as it comes; the drawing keeps
+// it as well, so the log written when the drawing closes is not empty.
+TEST_F(TqCommandWindowTest, HistoryOnStandardOutputStaysTheDrawingsHistoryToo)
+{
+    CTqCommandWindow::SetHistoryToStandardOutput(true);
+    struct Restore
+    {
+        ~Restore() { CTqCommandWindow::SetHistoryToStandardOutput(false); }
+    } restore;
+    m_pDocument = Open(true);
+    Write(L"one\ntwo\n");
+    EXPECT_EQ(History(m_pDocument), QStringList({"one", "two"}));
+    EXPECT_EQ(m_pDocument->GetCommandWindowHistory().toQString(), QStringLiteral("one\ntwo"));
+}
+
 // The idle prompt is named by CMDLNTEXT, which a profile keeps: the
 // profile the program ships names it "Command"; a name of the user's own,
 // saved in the profile, even an empty one, is what the next load gives.

@@ -67,12 +67,6 @@ OdResult OdDbXRefMan::load(OdDbBlockTableRecord* pBlock)
     OdDbHostAppServices* pServices = pHost->appServices();
     if (!pServices)
         return eNoDatabase;
-    // The host sees the whole chain of nested references, where the guard
-    // below only sees the files being read right now.
-    CTqDbExtension* pHook = GetTqDbExtension();
-    if (pHook && pHook->XrefHasCircularReference(pHost, pBlock))
-        return eInvalidInput;
-
     const OdString path = odDbFindReferencedFile(pBlock->pathName(), pHost,
                                                  OdDbBaseHostAppServices::kXRefDrawing);
     if (path.isEmpty()) {
@@ -93,14 +87,28 @@ OdResult OdDbXRefMan::load(OdDbBlockTableRecord* pBlock)
         const OdDbDatabasePtr pDb = pServices->readFile(path);
         if (pDb.isNull())
             return eCantOpenFile;
-        pBlock->setXrefDatabase(pDb.get());
-        if (!pBlock->isResolved()) {
-            // Whether a reference is loaded is no edit of the drawing: an
-            // undo must not take the mark from a drawing still loaded.
+        OdDbDatabase* pBefore = pBlock->xrefDatabase(true);
+        const OdInt16 flagsBefore = pBlock->flags();
+        // Whether a reference is loaded is no edit of the drawing: an undo
+        // must not take the mark from a drawing still loaded.
+        const auto setFlagsUnrecorded = [pHost, pBlock](OdInt16 flags) {
+            if (pBlock->flags() == flags)
+                return;
             const bool bWasBlocked = pHost->isUndoRecordingBlocked();
             pHost->blockUndoRecording(true);
-            pBlock->setFlags(static_cast<OdInt16>(pBlock->flags() | OdDbBlockTableRecord::kResolved));
+            pBlock->setFlags(flags);
             pHost->blockUndoRecording(bWasBlocked);
+        };
+        pBlock->setXrefDatabase(pDb.get());
+        setFlagsUnrecorded(static_cast<OdInt16>(flagsBefore | OdDbBlockTableRecord::kResolved));
+        // Loaded with its own references, the drawing shows the host the
+        // whole chain below it, where the guard above only sees the files
+        // being read right now.
+        CTqDbExtension* pHook = GetTqDbExtension();
+        if (pHook && pHook->XrefHasCircularReference(pHost, pBlock)) {
+            pBlock->setXrefDatabase(pBefore);
+            setFlagsUnrecorded(flagsBefore);
+            return eInvalidInput;
         }
     } catch (const OdError& error) {
         return error.code();

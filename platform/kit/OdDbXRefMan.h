@@ -37,9 +37,10 @@ public:
     // eWasErased for an erased one. A failure keeps the drawing loaded
     // before, if any.
     // A file already being read for a reference further up (a cycle of
-    // files) is not read again, nor is a reference the database hook finds
-    // circular (XrefHasCircularReference, asked first): eInvalidInput, the
-    // reference unresolved.
+    // files) is not read again, and a reference the database hook finds
+    // circular once its drawing is read with the references it shows
+    // (XrefHasCircularReference) is not kept: eInvalidInput, the reference
+    // unresolved.
     static OdResult load(OdDbBlockTableRecord* pBlock);
 
     // The blocks of the drawing that some insertion shows: one inserting

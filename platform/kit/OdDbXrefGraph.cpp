@@ -57,6 +57,23 @@ void OdDbXrefGraph::getFrom(OdDbDatabase* pDb, OdDbXrefGraph& graph, bool includ
     graph.reset();
     OdDbXrefGraphNode* pRoot = graph.addNode();
     pRoot->setDatabase(pDb);
+    std::vector<LaidOut> laidOut;
+    graph.addDrawing(pDb, pRoot, includeGhosts, laidOut);
+}
+
+void OdDbXrefGraph::addDrawing(OdDbDatabase* pDb, OdDbXrefGraphNode* pDrawing, bool includeGhosts,
+                               std::vector<LaidOut>& laidOut)
+{
+    // A drawing loaded for two references is laid out once; the second
+    // reference inserts what the first one does.
+    for (const LaidOut& done : laidOut) {
+        if (done.first != pDb)
+            continue;
+        for (int i = 0; i < done.second->numOut(); ++i)
+            pDrawing->addRefTo(done.second->out(i));
+        return;
+    }
+    laidOut.emplace_back(pDb, pDrawing);
 
     const OdDbSymbolTablePtr pBlocks = OdDbSymbolTable::cast(pDb->getBlockTableId().openObject().get());
     if (!pBlocks)
@@ -70,30 +87,39 @@ void OdDbXrefGraph::getFrom(OdDbDatabase* pDb, OdDbXrefGraph& graph, bool includ
             blocks.push_back(pBlock);
     }
 
+    std::vector<OdDbXrefGraphNode*> references;
     for (const OdDbBlockTableRecordPtr& pBlock : blocks) {
         if (!pBlock->isFromExternalReference() || (pBlock->isErased() && !includeGhosts))
             continue;
-        OdDbXrefGraphNode* pNode = graph.addNode();
+        OdDbXrefGraphNode* pNode = addNode();
         pNode->setName(pBlock->getName());
         pNode->setBtrId(pBlock->objectId());
         pNode->setDatabase(pBlock->xrefDatabase());
         pNode->setXrefStatus(statusOf(pBlock.get()));
+        references.push_back(pNode);
     }
 
     // Links in table order, then in the order of each block's entities.
     for (const OdDbBlockTableRecordPtr& pOwner : blocks) {
         if (pOwner->isErased())
             continue;
-        OdDbXrefGraphNode* pFrom = graph.xrefNode(pOwner->objectId());
+        OdDbXrefGraphNode* pFrom = xrefNode(pOwner->objectId());
         if (!pFrom)
-            pFrom = pRoot;
+            pFrom = pDrawing;
         for (auto pIt = pOwner->newIterator(); !pIt->done(); pIt->step()) {
             const OdDbBlockReferencePtr pInsert =
                 OdDbBlockReference::cast(pIt->objectId().openObject().get());
             if (!pInsert)
                 continue;
-            if (OdDbXrefGraphNode* pTo = graph.xrefNode(pInsert->blockTableRecord()))
+            if (OdDbXrefGraphNode* pTo = xrefNode(pInsert->blockTableRecord()))
                 pFrom->addRefTo(pTo);
         }
+    }
+
+    // The references a loaded drawing makes hang below its node. Loaded
+    // drawings never hold each other, so this ends.
+    for (OdDbXrefGraphNode* pNode : references) {
+        if (OdDbDatabase* pLoaded = pNode->database())
+            addDrawing(pLoaded, pNode, includeGhosts, laidOut);
     }
 }

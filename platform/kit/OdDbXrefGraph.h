@@ -4,6 +4,7 @@
 
 #include "OdDbXrefGraphNode.h"
 
+#include <utility>
 #include <vector>
 
 class OdDbDatabase;
@@ -13,9 +14,10 @@ class OdDbDatabase;
 // one more node, in table order. A node inserts another when an insertion
 // (OdDbBlockReference) of the other's block lies in its own block; an
 // insertion anywhere else (a layout's space, an ordinary block) is one made
-// by the drawing, i.e. by the root. Nested references therefore show as
-// they are held in the host drawing: the reference's block holds the
-// insertions of the references nested in it.
+// by the drawing, i.e. by the root. Nested references show either way:
+// as they are held in the host drawing (the reference's block holds the
+// insertions of the references nested in it), and below the node of a
+// loaded reference, as the drawing loaded for it makes them.
 class TQ_EXPORT OdDbXrefGraph
 {
 public:
@@ -39,7 +41,12 @@ public:
     void reset() { m_nodes.clear(); }
 
 private:
+    using LaidOut = std::pair<OdDbDatabase*, OdDbXrefGraphNode*>;
+
     OdDbXrefGraphNode* addNode();
+    // Adds the references pDb makes below pDrawing, and theirs below them.
+    void addDrawing(OdDbDatabase* pDb, OdDbXrefGraphNode* pDrawing, bool includeGhosts,
+                    std::vector<LaidOut>& laidOut);
 
     std::vector<OdDbXrefGraphNodePtr> m_nodes;
 };

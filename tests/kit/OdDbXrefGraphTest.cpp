@@ -146,6 +146,35 @@ TEST_F(XrefDrawing, GraphLeavesGhostsOutUnlessAskedAndTellsTheStatus)
     EXPECT_THROW(OdDbXrefGraph::getFrom(nullptr, graph), OdError);
 }
 
+// A loaded reference's drawing hangs its own references below the node;
+// a drawing loaded for two references is laid out once and shared.
+TEST_F(XrefDrawing, GraphShowsTheReferencesOfLoadedDrawingsBelowTheirNodes)
+{
+    const OdDbDatabasePtr pPart = m_host.createDatabase();
+    const OdDbObjectId sub = addBlockTo(pPart.get(), L"SUB", true, L"sub.dwg");
+    insert(pPart->getModelSpaceId(), sub);
+    const auto loaded = [&](const OdChar* name) {
+        const OdDbObjectId id = addXref(name);
+        block(id)->setXrefDatabase(pPart.get());
+        block(id)->setFlags(OdDbBlockTableRecord::kExternalReference | OdDbBlockTableRecord::kResolved);
+        insert(m_pDb->getModelSpaceId(), id);
+        return id;
+    };
+    const OdDbObjectId part = loaded(L"PART");
+    const OdDbObjectId again = loaded(L"AGAIN");
+
+    OdDbXrefGraph graph;
+    OdDbXrefGraph::getFrom(m_pDb.get(), graph);
+    EXPECT_EQ(graph.numNodes(), 4);
+    EXPECT_EQ(namesOut(graph.rootNode()), (Names{"PART", "AGAIN"}));
+    EXPECT_EQ(namesOut(graph.xrefNode(part)), Names{"SUB"});
+    EXPECT_EQ(namesOut(graph.xrefNode(again)), Names{"SUB"});
+    const OdDbXrefGraphNode* pSub = graph.xrefNode(sub);
+    ASSERT_NE(pSub, nullptr);
+    EXPECT_EQ(namesIn(pSub), (Names{"PART", "AGAIN"}));
+    EXPECT_EQ(pSub->xrefStatus(), OdDb::kXrfUnresolved);
+}
+
 TEST_F(XrefDrawing, DetachTakesTheReferenceItsInsertionsAndItsContentsOut)
 {
     const OdDbObjectId a = addXref(L"A");

@@ -35,6 +35,7 @@ public:
     {
         m_xrefQuestions.push_back(pBlock ? pBlock->objectId() : OdDbObjectId());
         m_pAskedDb = pDb;
+        m_pLoadedWhenAsked = pBlock ? pBlock->xrefDatabase(true) : nullptr;
         return m_bCircular;
     }
     bool BlockHasSelfReferences(const OdDbObjectId& blockId, const OdString& name) override
@@ -47,6 +48,7 @@ public:
     bool m_bSelfReference = false;
     std::vector<OdDbObjectId> m_xrefQuestions;
     OdDbDatabase* m_pAskedDb = nullptr;
+    OdDbDatabase* m_pLoadedWhenAsked = nullptr;
     std::vector<BlockQuestion> m_blockQuestions;
 };
 
@@ -107,6 +109,8 @@ TEST_F(CycleQuestions, AReferenceTheHookFindsCircularStaysUnresolved)
     ASSERT_EQ(m_hook.m_xrefQuestions.size(), 1u);
     EXPECT_EQ(m_hook.m_xrefQuestions[0], id);
     EXPECT_EQ(m_hook.m_pAskedDb, m_pDb.get());
+    // Asked with the drawing read, so the chain below it is there to see.
+    EXPECT_NE(m_hook.m_pLoadedWhenAsked, nullptr);
     EXPECT_FALSE(block(id)->isResolved());
     EXPECT_EQ(block(id)->xrefDatabase(true), nullptr);
 

@@ -118,6 +118,46 @@ TEST_F(ReferenceCycles, AReferenceReachingItsOwnFileBelowIsReportedOnce)
     EXPECT_TRUE(s_assertions.empty());
 }
 
+// As the files lie on disk: the host shows B, B shows C and C shows B. The
+// host's reference to B is refused with one line naming it.
+TEST_F(ReferenceCycles, FilesThatReferToEachOtherLeaveTheHostsReferenceUnloaded)
+{
+    const auto drawingShowing = [this](const char* block, const char* file) {
+        const OdSmartPtr<CTqDatabaseImpl> pDb = NewDatabase();
+        insert(pDb->getModelSpaceId(),
+               addBlock(pDb.get(), QString::fromLatin1(block), QString::fromLatin1(file)));
+        return pDb;
+    };
+    save(drawingShowing("C", "C.dxf").get(), m_dir.filePath("B.dxf"));
+    save(drawingShowing("B", "B.dxf").get(), m_dir.filePath("C.dxf"));
+    const QString path = m_dir.filePath("host.dxf");
+    save(drawingShowing("B", "B.dxf").get(), path);
+    m_hub.m_files[path] = path;
+    TakeOutput();
+    CTqDbExtension* pPrevious = GetTqDbExtension();
+    SetTqDbExtension(&m_hook);
+    struct Restore
+    {
+        CTqDbExtension* pPrevious;
+        ~Restore() { SetTqDbExtension(pPrevious); }
+    } restore{pPrevious};
+
+    const OdDbDatabasePtr pHost = m_pHost->readFile(OdString(path));
+    ASSERT_FALSE(pHost.isNull());
+    EXPECT_EQ(TakeOutput(), QStringList{QStringLiteral("Error: Xref \"B\" contains circular reference")});
+    EXPECT_FALSE(blockNamed(pHost.get(), "B")->isResolved());
+    EXPECT_EQ(blockNamed(pHost.get(), "B")->xrefDatabase(true), nullptr);
+    EXPECT_FALSE(pHost->isModified());
+    EXPECT_TRUE(s_assertions.empty());
+
+    // Opened itself, B is the host: now its reference to C is the one that
+    // reaches its own file again.
+    const OdDbDatabasePtr pB = m_pHost->readFile(OdString(m_dir.filePath("B.dxf")));
+    ASSERT_FALSE(pB.isNull());
+    EXPECT_EQ(TakeOutput(), QStringList{QStringLiteral("Error: Xref \"C\" contains circular reference")});
+    EXPECT_FALSE(blockNamed(pB.get(), "C")->isResolved());
+}
+
 TEST_F(ReferenceCycles, RelativeAndAbsoluteNamesOfOneFileMeet)
 {
     const QString otherForm = m_dir.path() + QStringLiteral("/./B.dxf");

@@ -11,6 +11,9 @@
 #include <QGuiApplication>
 #include <QStandardPaths>
 
+#include <map>
+#include <optional>
+
 namespace {
 
 QStringList systemFamilies()
@@ -34,34 +37,58 @@ QStringList systemFontFolders()
     return unique;
 }
 
-// Big-endian fields of a font file; reads past the end give 0, so a cut
-// file yields no face rather than garbage.
+// Big-endian fields of a font file, read from the file mapped into memory
+// (or read whole where it cannot be mapped): a damaged file may send the
+// reader to thousands of places, which must not each cost a system call.
+// Reads past the end give 0, so a cut file yields no face rather than
+// garbage.
 class FontBytes
 {
 public:
-    explicit FontBytes(QFile& file) : m_file(file) {}
-
-    QByteArray read(qint64 offset, qint64 length)
+    explicit FontBytes(QFile& file)
     {
-        if (offset < 0 || length < 0 || !m_file.seek(offset))
-            return {};
-        const QByteArray bytes = m_file.read(length);
-        return bytes.size() == length ? bytes : QByteArray();
+        const qint64 size = file.size();
+        if (size <= 0)
+            return;
+        if (const uchar* pMapped = file.map(0, size)) {
+            m_pData = pMapped;
+            m_size = size;
+        } else {
+            m_copy = file.readAll();
+            m_pData = reinterpret_cast<const uchar*>(m_copy.constData());
+            m_size = m_copy.size();
+        }
     }
-    quint32 u32(qint64 offset) { return value(offset, 4); }
-    quint16 u16(qint64 offset) { return static_cast<quint16>(value(offset, 2)); }
+
+    qint64 size() const { return m_size; }
+    // Whether length bytes from offset lie inside the file.
+    bool holds(qint64 offset, qint64 length) const
+    {
+        return offset >= 0 && length >= 0 && offset <= m_size && length <= m_size - offset;
+    }
+    QByteArray read(qint64 offset, qint64 length) const
+    {
+        if (!holds(offset, length))
+            return {};
+        return QByteArray(reinterpret_cast<const char*>(m_pData + offset), static_cast<int>(length));
+    }
+    quint32 u32(qint64 offset) const { return value(offset, 4); }
+    quint16 u16(qint64 offset) const { return static_cast<quint16>(value(offset, 2)); }
 
 private:
-    quint32 value(qint64 offset, int size)
+    quint32 value(qint64 offset, int size) const
     {
-        const QByteArray bytes = read(offset, size);
+        if (!holds(offset, size))
+            return 0;
         quint32 result = 0;
-        for (const char byte : bytes)
-            result = (result << 8) | static_cast<unsigned char>(byte);
+        for (int i = 0; i < size; ++i)
+            result = (result << 8) | m_pData[offset + i];
         return result;
     }
 
-    QFile& m_file;
+    const uchar* m_pData = nullptr;
+    qint64 m_size = 0;
+    QByteArray m_copy;
 };
 
 constexpr quint32 tag(const char (&name)[5])
@@ -75,11 +102,13 @@ constexpr quint32 tag(const char (&name)[5])
 QString familyName(FontBytes& bytes, quint32 table)
 {
     const quint16 count = bytes.u16(table + 2);
-    const quint32 strings = table + bytes.u16(table + 4);
+    const qint64 strings = qint64(table) + bytes.u16(table + 4);
     QString windows;
     QString mac;
     for (quint16 i = 0; i < count; ++i) {
-        const quint32 record = table + 6 + 12u * i;
+        const qint64 record = qint64(table) + 6 + 12 * qint64(i);
+        if (!bytes.holds(record, 12))
+            break;
         if (bytes.u16(record + 6) != 1)
             continue;
         const quint16 platform = bytes.u16(record);
@@ -122,7 +151,9 @@ bool readFace(FontBytes& bytes, quint32 offset, CTqTTFStyle& style)
     quint32 os2 = 0;
     quint32 post = 0;
     for (quint16 i = 0; i < tables; ++i) {
-        const quint32 record = offset + 12 + 16u * i;
+        const qint64 record = qint64(offset) + 12 + 16 * qint64(i);
+        if (!bytes.holds(record, 16))
+            break;
         const quint32 tableTag = bytes.u32(record);
         if (tableTag == tag("name"))
             name = bytes.u32(record + 8);
@@ -260,19 +291,29 @@ std::vector<CTqTTFStyle> CTqTTFDatabase::ReadFontFile(const QString& path)
     if (bytes.u32(0) == tag("ttcf")) {
         const quint32 count = bytes.u32(8);
         // A count beyond what the file could hold is damage, not faces.
-        for (quint32 i = 0; i < count && 12 + 4 * i + 4 <= quint32(file.size()); ++i)
-            offsets.push_back(bytes.u32(12 + 4 * i));
+        for (quint32 i = 0; i < count && bytes.holds(12 + 4 * qint64(i), 4); ++i)
+            offsets.push_back(bytes.u32(12 + 4 * qint64(i)));
     } else {
         offsets.push_back(0);
     }
     const QFileInfo info(path);
+    // A damaged collection may name one place many times; it is read once.
+    std::map<quint32, std::optional<CTqTTFStyle>> faces;
     for (std::size_t i = 0; i < offsets.size(); ++i) {
-        CTqTTFStyle style;
-        style.fileName = info.fileName();
-        style.fullPath = info.absoluteFilePath();
-        style.faceIndex = static_cast<int>(i);
-        if (readFace(bytes, offsets[i], style))
-            styles.push_back(style);
+        auto found = faces.find(offsets[i]);
+        if (found == faces.end()) {
+            CTqTTFStyle style;
+            style.fileName = info.fileName();
+            style.fullPath = info.absoluteFilePath();
+            found = faces.emplace(offsets[i], readFace(bytes, offsets[i], style)
+                                                  ? std::optional<CTqTTFStyle>(style)
+                                                  : std::nullopt)
+                        .first;
+        }
+        if (found->second) {
+            styles.push_back(*found->second);
+            styles.back().faceIndex = static_cast<int>(i);
+        }
     }
     return styles;
 }

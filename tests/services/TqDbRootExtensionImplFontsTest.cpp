@@ -322,3 +322,39 @@ TEST(FontFolders, EachFaceOfEachFontFileIsAStyle)
     EXPECT_TRUE(styles[2].bBold);
     EXPECT_EQ(styles[2].pitchAndFamily, 0x31);
 }
+
+// Damaged files: counts far beyond what the bytes hold are cut at the end
+// of the file, and a collection naming one face at two places keeps both
+// indices.
+TEST(FontFolders, DamagedFilesGiveWhatTheirBytesHold)
+{
+    TestFolder dir;
+    ASSERT_TRUE(dir.isValid());
+    // A collection of 65535 faces whose first two entries name one face.
+    QByteArray twice(20, '\0');
+    twice.replace(0, 4, "ttcf", 4);
+    putU32(twice, 4, 0x00010000);
+    putU32(twice, 8, 0xFFFF);
+    putU32(twice, 12, 20);
+    putU32(twice, 16, 20);
+    twice += faceBytes({"Test Twice", false, false, false, 8}, 20);
+    QFile twiceFile(dir.filePath("twice.ttc"));
+    ASSERT_TRUE(twiceFile.open(QIODevice::WriteOnly));
+    twiceFile.write(twice);
+    twiceFile.close();
+
+    QByteArray cut(40, '\0');
+    putU32(cut, 0, 0x00010000);
+    putU16(cut, 4, 0xFFFF);  // 65535 tables in 40 bytes
+    QFile cutFile(dir.filePath("cut.ttf"));
+    ASSERT_TRUE(cutFile.open(QIODevice::WriteOnly));
+    cutFile.write(cut);
+    cutFile.close();
+
+    const std::vector<CTqTTFStyle> styles = CTqTTFDatabase::ReadFontFolders({dir.path()});
+    ASSERT_EQ(styles.size(), 2u);
+    EXPECT_EQ(styles[0].faceName, QStringLiteral("Test Twice"));
+    EXPECT_EQ(styles[0].faceIndex, 0);
+    EXPECT_EQ(styles[1].faceName, QStringLiteral("Test Twice"));
+    EXPECT_EQ(styles[1].faceIndex, 1);
+}

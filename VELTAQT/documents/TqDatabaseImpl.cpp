@@ -4,6 +4,7 @@
 #include "TqDatabaseImplState.h"
 #include "TqDocumentImpl.h"
 #include "TqRecentlyErasedImpl.h"
+#include "TqRefEditUndo.h"
 
 #include "sysvars/TqDictionaryVariables.h"
 #include "sysvars/TqVariableFramework.h"
@@ -433,6 +434,10 @@ void CTqDatabaseImpl::applyPartialUndo(OdDbDwgFiler* pFiler, OdRxClass* pClass)
         return;
     }
     const CTqVariableFramework::ReplayScope replay(code);
+    if (CTqRefEditUndo::IsOwnCode(code)) {
+        CTqRefEditUndo::Replay(this, code, pFiler);
+        return;
+    }
     switch (code) {
     // The kit header values the drawing records itself.
     case 4505:

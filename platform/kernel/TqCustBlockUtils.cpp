@@ -11,6 +11,19 @@ bool CTqCustBlockUtils::KeepsVariable(const CTqDocument*, const OdString&) const
     return false;
 }
 
+void CTqCustBlockUtils::StartBlockEditing(CTqDocument*, const OdDbObjectId&, const OdDbObjectId&,
+                                          bool)
+{
+}
+
+void CTqCustBlockUtils::EndBlockEditing(CTqDocument*, bool)
+{
+}
+
+void CTqCustBlockUtils::SwitchEditedBlock(CTqDocument*, const OdDbObjectId&)
+{
+}
+
 CTqCustBlockUtils* CTqCustBlockUtils::Get()
 {
     return g_pUtils;

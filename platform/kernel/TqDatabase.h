@@ -137,6 +137,8 @@ public:
     // the model's active viewport record. A sheet is shown whole, as no
     // viewport object of its own: null.
     OdDbObjectId GetActiveViewportId(const OdDbObjectId& layoutId = OdDbObjectId()) const;
+    // Whether the drawing shows its model layout now (rather than a sheet).
+    bool IsModelLayoutActive() const { return getTILEMODE(); }
     // The graphics view of the drawing's document that shows the viewport
     // object; null without a document or when no view shows it.
     virtual OdGsView* GetGsView(const OdDbObjectId& viewport) const;

@@ -5,10 +5,21 @@
 #include <kernel/TqDeviceReactor.h>
 #include <kernel/TqDocument.h>
 
+#include <kit/OdCmPalette.h>
 #include <kit/OdDbDatabase.h>
 #include <kit/OdRxObjectImpl.h>
 
 #include <algorithm>
+
+namespace {
+
+// A preferences colour (red in the low byte) as Qt takes it.
+QColor BackgroundOf(OdUInt32 colour)
+{
+    return QColor(ODGETRED(colour), ODGETGREEN(colour), ODGETBLUE(colour));
+}
+
+} // namespace
 
 CTqDisplayDeviceImpl::CTqDisplayDeviceImpl(CTqDocument* pDocument) : m_pDocument(pDocument) {}
 
@@ -53,12 +64,22 @@ void CTqDisplayDeviceImpl::SetLayout(const OdDbObjectId& layoutId,
     Tell([&](CTqDeviceReactor* pReactor) { pReactor->ViewAdded(pView.get()); });
 }
 
+void CTqDisplayDeviceImpl::SetBackgroundColor(OdUInt32 colour)
+{
+    m_backgroundColor = colour;
+    m_bHasBackground = true;
+    if (m_pViewWidget)
+        m_pViewWidget->SetBackground(BackgroundOf(colour));
+}
+
 void CTqDisplayDeviceImpl::MakeViewWidget(OdGsView* pView)
 {
     m_pViewWidget = std::make_unique<CTqViewWidget>(m_pDocument, pView);
     m_pViewWidget->setWindowTitle(QStringLiteral("Drawing view"));
     m_pViewWidget->SetHighlightTest(m_highlightTest);
     m_pViewWidget->SetInputPointManager(m_pInputPointManager);
+    if (m_bHasBackground)
+        m_pViewWidget->SetBackground(BackgroundOf(m_backgroundColor));
     if (!m_size.isEmpty())
         m_pViewWidget->resize(m_size);
     m_size = m_pViewWidget->size();

@@ -90,6 +90,14 @@ public:
     void EndOfCommand() { ++m_nCommandEnds; }
     int GetEndOfCommandCount() const { return m_nCommandEnds; }
 
+    // The colour the views are painted on, as the preferences keep colours
+    // (red in the low byte; the top byte is not used). The view widget
+    // takes it at once and every widget made later too. Until it is set
+    // the widget keeps its own.
+    void SetBackgroundColor(OdUInt32 colour);
+    OdUInt32 GetBackgroundColor() const { return m_backgroundColor; }
+    bool HasBackgroundColor() const { return m_bHasBackground; }
+
     // Removes and destroys every view and the view widget, telling the
     // reactors; the layout is no longer shown.
     void ReleaseViews();
@@ -149,4 +157,6 @@ private:
     std::unique_ptr<CTqViewWidget> m_pViewWidget;
     // The view still frames the extents as it did when it was made.
     bool m_bShowsExtents = false;
+    OdUInt32 m_backgroundColor = 0;
+    bool m_bHasBackground = false;
 };

@@ -32,3 +32,23 @@ void CTqGsModelImpl::ViewRemoved(OdGsView*)
     if (m_nViews > 0)
         --m_nViews;
 }
+
+void CTqGsModelImpl::SetEntitiesFlags(const std::vector<OdDbObjectId>& ids, OdUInt32 setFlags,
+                                      OdUInt32 clearFlags)
+{
+    for (const OdDbObjectId& id : ids) {
+        const auto found = m_entityFlags.find(id);
+        const OdUInt32 word = found == m_entityFlags.end() ? 0u : found->second;
+        const OdUInt32 changed = (word & ~clearFlags) | setFlags;
+        if (changed != 0)
+            m_entityFlags[id] = changed;
+        else if (found != m_entityFlags.end())
+            m_entityFlags.erase(found);
+    }
+}
+
+OdUInt32 CTqGsModelImpl::GetEntityFlags(const OdDbObjectId& id) const
+{
+    const auto found = m_entityFlags.find(id);
+    return found == m_entityFlags.end() ? 0u : found->second;
+}

@@ -6,7 +6,11 @@
 
 #include <kernel/TqDeviceReactor.h>
 
+#include <kit/OdDbObjectId.h>
+
+#include <map>
 #include <memory>
+#include <vector>
 
 class OdDbDatabase;
 
@@ -44,6 +48,16 @@ public:
     void LayoutSwitched(int from, int to);
     int GetLayoutSwitchCount() const { return m_nLayoutSwitches; }
 
+    // The flag words the views keep for the drawing's objects (how an object
+    // is drawn apart from its own properties: 8 while a reference edit
+    // fades it, 0x20 while it is hidden from display). Each id's word has
+    // the bits of clearFlags cleared and then those of setFlags set; a
+    // word that comes to 0 is forgotten. A null id has a word as any other.
+    void SetEntitiesFlags(const std::vector<OdDbObjectId>& ids, OdUInt32 setFlags,
+                          OdUInt32 clearFlags);
+    // The object's word; 0 for one never flagged.
+    OdUInt32 GetEntityFlags(const OdDbObjectId& id) const;
+
     CTqGsGroupedDataManager* GetGroupedDataManager() { return &m_groupedData; }
 
     // How many devices show the drawing now (views put on and taken off
@@ -63,4 +77,5 @@ private:
     int m_nFieldDisplayChanges = 0;
     OdGsView* m_pLastFieldDisplayView = nullptr;   // not owned; may be gone
     CTqGsGroupedDataManager m_groupedData;
+    std::map<OdDbObjectId, OdUInt32> m_entityFlags;   // no zero words
 };

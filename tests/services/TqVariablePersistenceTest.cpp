@@ -391,7 +391,7 @@ TEST_F(VariablePersistence, ARefusedValueFallsBackToItsDefaultAndTheLoadGoesOn)
     host.LoadVariables(pSettings.get());
 
     EXPECT_EQ(host.getACADVER(), OdString(L"17.0"));
-    EXPECT_EQ(host.getCPROFILE(), OdString(L"<<Unnamed Profile>>"));
+    EXPECT_EQ(host.getCPROFILE(), OdString()) << "the current profile's name: none here";
     EXPECT_EQ(host.getZOOMFACTOR(), 5000) << "stored unchecked, though a set would refuse it";
     for (const std::string& name : m_changes.m_names)
         EXPECT_NE(name, "ZOOMFACTOR") << "a program's own variable loads silently";

@@ -4,7 +4,6 @@
 #include "TqHostAppServicesImplEnvironment.h"
 
 #include "settings/TqFileLocationVariables.h"
-#include "settings/TqSystemFilesImpl.h"
 
 #include <kernel/TqEnvironmentUnix.h>
 #include <kernel/TqMainFrame.h>
@@ -225,14 +224,15 @@ OdString HostValue<4428, OdString>(const CTqSysVariable<4428, OdString>&)
     return OdString(CTqEnvironmentUnix::getMacOSVersion());
 }
 
-// A missing version folder gives nothing rather than a lone separator,
-// which would name the root of the file system to a caller that writes
-// there.
+// The file locations' user data folder: the running version's folder,
+// created by nobody here, or the user data override as it is. A missing
+// version folder gives nothing rather than a lone separator, which would
+// name the root of the file system to a caller that writes there.
 template <>
 OdString HostValue<4432, OdString>(const CTqSysVariable<4432, OdString>&)
 {
-    using Files = CTqSystemFilesImpl;
-    const QString folder = Files::GetPath(Files::UserData, Files::WithVersion).toQString();
+    const CTqSystemFiles* pFiles = currentFiles();
+    const QString folder = pFiles ? pFiles->GetUserDataPath().toQString() : QString();
     if (folder.isEmpty())
         return OdString();
     return OdString(QDir::toNativeSeparators(folder + QDir::separator()));

@@ -68,7 +68,8 @@ short HostValue<4426, short>(const CTqSysVariable<4426, short>& variable);   // 
 template <>
 OdString HostValue<4428, OdString>(const CTqSysVariable<4428, OdString>& variable);
 // ROAMABLEROOTPREFIX: the user data folder of the running version with one
-// separator, in native form; empty while that folder is missing.
+// separator, in native form; empty while that folder is missing (or there
+// is no current profile to ask).
 template <>
 OdString HostValue<4432, OdString>(const CTqSysVariable<4432, OdString>& variable);
 // TEMPPREFIX: the current profile's temporary folder with exactly one

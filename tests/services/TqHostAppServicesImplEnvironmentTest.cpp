@@ -1,5 +1,6 @@
 #include "support/TqFakeFileLocationsProfiles.h"
 #include "support/TqFakeOneProfileManager.h"
+#include "support/TqProgramContext.h"
 #include "support/TqScopedMainWindow.h"
 #include "support/TqTemporaryUserFoldersFixture.h"
 #include "support/TqTestDocumentsHarness.h"
@@ -8,11 +9,7 @@
 #include "services/TqSystemServicesImpl.h"
 
 #include <settings/TqFileLocationVariables.h>
-#include <settings/TqSystemFilesImpl.h>
-#include <sysvars/TqVariableImpl.h>
 
-#include <commands/TqCommandsHistoryImpl.h>
-#include <commands/TqExecutionContextImpl.h>
 #include <commands/TqSendCommand.h>
 
 #include <kernel/TqDatabase.h>
@@ -142,21 +139,20 @@ protected:
         SetTqResources(m_pResources.get());
         Start();
         m_hub.m_pProfileManager = &m_profiles;
-        m_pContext = std::make_unique<CTqExecutionContextImpl>(CTqExecutionContext::kApplication);
+        m_pContext = std::make_unique<TqProgramContext>();
         m_pDb = NewDatabase();
     }
     void TearDown() override
     {
         m_pDb.release();
         m_pContext.reset();
-        CTqCommandsHistoryImpl::Destroy();
         m_hub.m_pProfileManager = nullptr;
         Stop();
         SetTqResources(m_pAccountResources);
         TqTemporaryUserFoldersFixture::TearDown();
     }
 
-    CTqSystemFilesImpl& Files() { return m_profiles.m_drafting.m_files; }
+    CTqSystemFiles& Files() { return m_profiles.m_drafting.m_files; }
 
     // A new folder below the test's root; its path.
     QString NewFolder(const QString& name)
@@ -188,7 +184,7 @@ protected:
 
     CTqSwitchableProfiles m_profiles;
     CTqDatabasePtr m_pDb;
-    std::unique_ptr<CTqExecutionContextImpl> m_pContext;
+    std::unique_ptr<TqProgramContext> m_pContext;
     std::unique_ptr<CTqResourcesImpl> m_pResources;
     CTqResources* m_pAccountResources = nullptr;
 };
@@ -530,7 +526,7 @@ TEST_F(HostEnvironmentVariables, FolderVariablesTakeExistingFoldersForTheFileLoc
 {
     using Get = OdString (CTqHostAppServices::*)() const;
     using Set = void (CTqHostAppServices::*)(OdString);
-    using FilesGet = CTqString (CTqSystemFilesImpl::*)() const;
+    using FilesGet = CTqString (CTqSystemFiles::*)() const;
     struct Row
     {
         const char* name;
@@ -540,9 +536,9 @@ TEST_F(HostEnvironmentVariables, FolderVariablesTakeExistingFoldersForTheFileLoc
     };
     const Row rows[] = {
         {"SAVEFILEPATH", &CTqHostAppServices::getSAVEFILEPATH,
-         &CTqHostAppServices::setSAVEFILEPATH, &CTqSystemFilesImpl::GetAutosavePath},
+         &CTqHostAppServices::setSAVEFILEPATH, &CTqSystemFiles::GetAutosavePath},
         {"LOGFILEPATH", &CTqHostAppServices::getLOGFILEPATH, &CTqHostAppServices::setLOGFILEPATH,
-         &CTqSystemFilesImpl::GetLogFilePath},
+         &CTqSystemFiles::GetLogFilePath},
     };
     CTqHostAppServices& host = *m_pHost;
     for (const Row& row : rows) {

@@ -353,8 +353,12 @@ TEST_F(VariablePersistence, WithoutTheGroupEveryVariableTakesItsDefault)
 #define TQ_SYSVAR_kit(id, NAME, ...) {#NAME, [](const Host& h) { return TextOf(h.get##NAME()); }},
 #include <TqSysVarTable.inc>
     };
-    for (const Variable& variable : variables)
+    for (const Variable& variable : variables) {
+        // The process's memory, read afresh each time, may grow between reads.
+        if (std::string(variable.name) == "MEMORYSIZE")
+            continue;
         EXPECT_EQ(variable.text(host), variable.text(fresh)) << variable.name;
+    }
     EXPECT_EQ(host.OdDbHostAppServices::getVerticalApplicationsMode(), 0xFFFFFFFFu);
     EXPECT_TRUE(pSettings->GetKeys(kGroup).empty()) << "a load writes nothing";
 

@@ -226,7 +226,6 @@ void CTqHostAppServicesImpl::SetVariablesDefault()
 #include <TqHostAppVariables.inc>
 #undef TQ_HOST_DEFAULT_generated
 #undef TQ_HOST_DEFAULT_elsewhere
-    m_MYDOCUMENTSPREFIX.m_value = OdString(L"pathname");
 }
 
 OdRxClass* CTqHostAppServicesImpl::databaseClass() const
@@ -303,17 +302,26 @@ void CTqHostAppServicesImpl::setLANGUAGE(int language)
     CTqFileLocationVariables::SetLANGUAGE(language);
 }
 
-OdString CTqHostAppServicesImpl::getMYDOCUMENTSPREFIX() const
-{
-    return CTqFileLocationVariables::GetMYDOCUMENTSPREFIX();
-}
-
-void CTqHostAppServicesImpl::setMYDOCUMENTSPREFIX(OdString value)
-{
-    if (!CTqVariableFramework::set_impl(m_MYDOCUMENTSPREFIX, std::move(value),
-                                   L"MYDOCUMENTSPREFIX", true, nullptr))
-        throw OdError_InvalidSysvarValue(OdString(L"MYDOCUMENTSPREFIX"));
-}
+// The generic change of a text kept in the file-location variables: the
+// file locations read the stored text itself, so it changes between the
+// notices, as a member would.
+#define TQ_FILE_LOCATION_VARIABLE(id, NAME, bValidExpression)                                     \
+    OdString CTqHostAppServicesImpl::get##NAME() const                                            \
+    {                                                                                             \
+        return CTqFileLocationVariables::Get##NAME();                                             \
+    }                                                                                             \
+    void CTqHostAppServicesImpl::set##NAME(OdString value)                                        \
+    {                                                                                             \
+        const bool bValid = (bValidExpression);                                                   \
+        if (!CTqVariableFramework::ChangeHostValue<OdString>(                                     \
+                CTqFileLocationVariables::Stored##NAME(), std::move(value), id,                   \
+                TQ_WIDE_NAME(NAME), bValid, nullptr))                                             \
+            throw OdError_InvalidSysvarValue(TQ_WIDE_NAME(NAME));                                 \
+    }
+TQ_FILE_LOCATION_VARIABLE(4258, LOGFILEPATH, CTqFileLocationVariables::IsDirExists(value))
+TQ_FILE_LOCATION_VARIABLE(4318, SAVEFILEPATH, CTqFileLocationVariables::IsDirExists(value))
+TQ_FILE_LOCATION_VARIABLE(4381, XLOADPATH, true)
+#undef TQ_FILE_LOCATION_VARIABLE
 
 // Every way a name arrives (command line, inside a command, LISP, the
 // extension interface) reaches the same variables: the table has no rule
@@ -595,18 +603,16 @@ void CTqHostAppServicesImpl::ChooseZVTEMPLATE(CTqTypedSettings* pSettings)
 
 // The rows of the program's own variables by where their value lives
 // (accessors) and how the profile keeps them (persistence). A generated
-// variable's value is its member; LANGUAGE's lives in the file-location
-// variables, which store it without event, as a load must.
+// variable's value is its member; an elsewhere one's lives in the
+// file-location variables, stored there unchecked and without event, as a
+// load must.
 #define TQ_LOAD_generated_saved(NAME, type, defaultValue) \
     Load<type>(false, m_##NAME.m_value, TQ_WIDE_NAME(NAME), settings, defaultValue);
 #define TQ_LOAD_generated_loadonly TQ_LOAD_generated_saved
 #define TQ_LOAD_generated_reset(NAME, type, defaultValue) m_##NAME.m_value = defaultValue;
-#define TQ_LOAD_elsewhere_saved(NAME, type, defaultValue)                   \
-    {                                                                       \
-        type value{};                                                       \
-        Load<type>(false, value, TQ_WIDE_NAME(NAME), settings, defaultValue); \
-        CTqFileLocationVariables::Set##NAME(value);                         \
-    }
+#define TQ_LOAD_elsewhere_saved(NAME, type, defaultValue) \
+    Load<type>(false, CTqFileLocationVariables::Stored##NAME(), TQ_WIDE_NAME(NAME), settings, \
+               defaultValue);
 #define TQ_LOAD_elsewhere_loadonly TQ_LOAD_elsewhere_saved
 #define TQ_LOAD_elsewhere_reset TQ_LOAD_generated_reset
 

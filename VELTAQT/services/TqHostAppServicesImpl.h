@@ -39,9 +39,11 @@ class CTqTypedSettings;
 // the one road of every change (announced, recorded for undo in the active
 // drawing, stored); a kit-declared variable's accepted value is copied into
 // the kit's own field too, so the kit reads what the program holds. LANGUAGE,
-// which lives in the file-location variables so that there is one LANGUAGE
-// for the file locations and the kit, and MYDOCUMENTSPREFIX, computed from
-// the user's documents folder, keep hand-written accessors.
+// LOGFILEPATH, SAVEFILEPATH and XLOADPATH live in the file-location
+// variables, so that the file locations and the kit read the value the
+// command line sets, and keep hand-written accessors. The environment
+// variables (TqHostAppServicesImplEnvironment.h) have members, but their
+// hooks compute every read.
 class TQ_EXPORT CTqHostAppServicesImpl : public CTqHostAppServices
 {
 public:
@@ -162,12 +164,20 @@ public:
 
     int getLANGUAGE() const override;
     void setLANGUAGE(int language) override;
-    // The user's documents folder, computed on every read so that the
-    // default drawing folders land there and never in the working folder.
-    // The variable is read-only to users; the setter only keeps the
-    // framework's road (events, undo) for the value it is handed.
-    OdString getMYDOCUMENTSPREFIX() const override;
-    void setMYDOCUMENTSPREFIX(OdString value) override;
+    // The log, autosave and external-reference temporary folders, kept in
+    // the file-location variables, where the file locations, the log file
+    // and the autosave read them. A change takes the generic road (a value
+    // equal to the stored one passes silently; announced, recorded for undo
+    // in the active drawing). LOGFILEPATH and SAVEFILEPATH must name an
+    // existing folder (CTqFileLocationVariables::IsDirExists; an empty text
+    // names the working folder), else OdError_InvalidSysvarValue with the
+    // name; XLOADPATH takes any text.
+    OdString getLOGFILEPATH() const override;
+    void setLOGFILEPATH(OdString value) override;
+    OdString getSAVEFILEPATH() const override;
+    void setSAVEFILEPATH(OdString value) override;
+    OdString getXLOADPATH() const override;
+    void setXLOADPATH(OdString value) override;
 
     // The kit-declared variables: overrides of the kit's accessors (and of
     // the kernel's for the two whose kit accessors are plain).
@@ -304,7 +314,6 @@ private:
 #undef TQ_HOST_MEMBER_generated
 #undef TQ_HOST_MEMBER_elsewhere
 
-    OdStaticRxObject<CTqSysVariable<4424, OdString>> m_MYDOCUMENTSPREFIX;
     OdSmartPtr<OdHatchPatternManager> m_patternManager;
 
     // Neither map has a lock: the kit asks for fonts on the GUI thread.

@@ -97,6 +97,31 @@ void CTqFileLocationVariables::SetLANGUAGE(int language)
     variables().language = language;
 }
 
+bool CTqFileLocationVariables::IsDirExists(const OdString& path)
+{
+    return folderExists(path.toQString());
+}
+
+OdString& CTqFileLocationVariables::StoredSAVEFILEPATH()
+{
+    return variables().saveFilePath;
+}
+
+OdString& CTqFileLocationVariables::StoredLOGFILEPATH()
+{
+    return variables().logFilePath;
+}
+
+OdString& CTqFileLocationVariables::StoredXLOADPATH()
+{
+    return variables().xloadPath;
+}
+
+int& CTqFileLocationVariables::StoredLANGUAGE()
+{
+    return variables().language;
+}
+
 void CTqFileLocationVariables::Reset()
 {
     variables() = Variables();

@@ -30,6 +30,18 @@ public:
     static int GetLANGUAGE();
     static void SetLANGUAGE(int language);
 
+    // Whether path names an existing folder, by the folder test: an empty
+    // path names the working folder, a relative one is taken from it.
+    static bool IsDirExists(const OdString& path);
+    // The stored values themselves, unchecked, for the host variable store:
+    // its setters check by IsDirExists and announce and record the change
+    // for undo around their write; its profile load takes what the profile
+    // holds.
+    static OdString& StoredSAVEFILEPATH();
+    static OdString& StoredLOGFILEPATH();
+    static OdString& StoredXLOADPATH();
+    static int& StoredLANGUAGE();
+
     // Empty folders and language 0, as at start-up; the folder test is
     // left as it is.
     static void Reset();

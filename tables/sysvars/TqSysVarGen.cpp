@@ -31,17 +31,19 @@ constexpr std::size_t kLineWidth = 99;
 constexpr const char* kContinuation = "    ";
 
 // Application-wide variables whose accessors in the host store are written by
-// hand, and where their value lives: LANGUAGE lives in the file-location
-// variables so that there is one LANGUAGE for the file locations and the kit,
-// and has no member ("elsewhere"); MYDOCUMENTSPREFIX is computed from the
-// user's documents folder on every read.
+// hand, and where their value lives: each lives in the file-location
+// variables and has no member ("elsewhere"), so that the file locations, the
+// log and the autosave read the very value the command line sets, and there
+// is one LANGUAGE for the file locations and the kit.
 struct HandWritten
 {
     const char* name;
     const char* accessors;
 };
 constexpr HandWritten kHandWrittenAccessors[] = {{"LANGUAGE", "elsewhere"},
-                                                 {"MYDOCUMENTSPREFIX", "elsewhere"}};
+                                                 {"LOGFILEPATH", "elsewhere"},
+                                                 {"SAVEFILEPATH", "elsewhere"},
+                                                 {"XLOADPATH", "elsewhere"}};
 
 struct FamilyHeading
 {

@@ -1,5 +1,6 @@
 #include "support/TestFolder.h"
 #include "support/TqPrinters.h"
+#include "support/TqFakeFileLocationsProfiles.h"
 #include "support/TqFakeOutputDevice.h"
 #include "support/TqTestKitSession.h"
 
@@ -18,9 +19,20 @@
 #include <QDir>
 #include <QFile>
 
+#include <memory>
+
 #include <gtest/gtest.h>
 
 namespace {
+
+// The program's hub parts, with a current profile whose file locations
+// keep FONTMAP.
+CTqSystemServicesParts PartsWithFileLocations()
+{
+    CTqSystemServicesParts parts = TqMakeSystemServicesParts();
+    parts.pProfileManager = std::make_unique<CTqFakeFileLocationsProfiles>();
+    return parts;
+}
 
 // The host services over the program's real file search, whose one search
 // folder is a temporary folder holding the fonts a test makes.
@@ -58,7 +70,7 @@ protected:
     TestFolder m_folder;
     OdRxObjectImpl<CODASystemServices> m_kitServices;
     TqTestKitSession m_kit;
-    CTqSystemServicesImpl m_hub{TqMakeSystemServicesParts()};
+    CTqSystemServicesImpl m_hub{PartsWithFileLocations()};
     CTqFakeOutputDevice m_output;
     OdSmartPtr<CTqHostAppServicesImpl> m_pHost;
 };

@@ -25,6 +25,7 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
 #include <type_traits>
 #include <vector>
@@ -286,11 +287,30 @@ void ForEachHostVariable(Visitor&& visit)
 #include <TqSysVarTable.inc>
 }
 
-// LANGUAGE keeps its value in the file-location variables, not in the
-// store; MYDOCUMENTSPREFIX is computed from the user's documents folder.
+// The environment variables compute every read from where their value
+// lives (the system, the profile, the main window); the four writable ones
+// write into the current profile, which these services have none of.
+bool IsComputed(const char* name)
+{
+    static const std::set<std::string> kComputed = [] {
+        std::set<std::string> names;
+#define TQ_SYSVAR_app(id, NAME, text, code, type, readOnly, family, metricDefault,            \
+                      imperialDefault, rule, persistence, converter, special, specialOwner) \
+    if (std::string(#specialOwner) == "environment")                                      \
+        names.insert(text);
+#include <TqSysVarTable.inc>
+        return names;
+    }();
+    return kComputed.count(name) > 0;
+}
+
+// LANGUAGE and the three file-location folders keep their values in the
+// file-location variables, not in the store, and the reset leaves them.
 bool IsStoredElsewhere(const char* name)
 {
-    return std::string(name) == "LANGUAGE" || std::string(name) == "MYDOCUMENTSPREFIX";
+    static const std::set<std::string> kElsewhere = {"LANGUAGE", "LOGFILEPATH", "SAVEFILEPATH",
+                                                     "XLOADPATH"};
+    return kElsewhere.count(name) > 0 || IsComputed(name);
 }
 
 // One pass over the table's application-wide rows catches a generator slip
@@ -332,7 +352,7 @@ TEST_F(HostAppServices, EveryApplicationWideVariableHoldsAndTakesItsValue)
         if (!IsStoredElsewhere(variable.name)) {
             EXPECT_EQ((host.*variable.get)(), variable.defaultValue) << "after the reset";
         }
-        if (variable.readOnly)
+        if (variable.readOnly || IsComputed(variable.name))
             return;
         (host.*variable.set)(variable.defaultValue);
         EXPECT_EQ((host.*variable.get)(), variable.defaultValue) << "its own default back";

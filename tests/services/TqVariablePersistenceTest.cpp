@@ -353,8 +353,12 @@ TEST_F(VariablePersistence, WithoutTheGroupEveryVariableTakesItsDefault)
 #define TQ_SYSVAR_kit(id, NAME, ...) {#NAME, [](const Host& h) { return TextOf(h.get##NAME()); }},
 #include <TqSysVarTable.inc>
     };
-    for (const Variable& variable : variables)
+    for (const Variable& variable : variables) {
+        // The process's memory, read afresh each time, may grow between reads.
+        if (std::string(variable.name) == "MEMORYSIZE")
+            continue;
         EXPECT_EQ(variable.text(host), variable.text(fresh)) << variable.name;
+    }
     EXPECT_EQ(host.OdDbHostAppServices::getVerticalApplicationsMode(), 0xFFFFFFFFu);
     EXPECT_TRUE(pSettings->GetKeys(kGroup).empty()) << "a load writes nothing";
 
@@ -391,7 +395,7 @@ TEST_F(VariablePersistence, ARefusedValueFallsBackToItsDefaultAndTheLoadGoesOn)
     host.LoadVariables(pSettings.get());
 
     EXPECT_EQ(host.getACADVER(), OdString(L"17.0"));
-    EXPECT_EQ(host.getCPROFILE(), OdString(L"<<Unnamed Profile>>"));
+    EXPECT_EQ(host.getCPROFILE(), OdString()) << "the current profile's name: none here";
     EXPECT_EQ(host.getZOOMFACTOR(), 5000) << "stored unchecked, though a set would refuse it";
     for (const std::string& name : m_changes.m_names)
         EXPECT_NE(name, "ZOOMFACTOR") << "a program's own variable loads silently";

@@ -29,6 +29,7 @@
 #include <limits>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -393,6 +394,13 @@ TEST_F(VariableChange, EveryBoundOfTheRuleColumnHolds)
         // hands every value to the active drawing, whose kit decides.
         if (std::string(row.name) == "CMDACTIVE" || std::string(row.name) == "ACTRECORDERSTATE"
             || std::string(row.name) == "DIMFIT")
+            return;
+        // The window states read the main window's docks, not what was
+        // stored.
+        static const std::set<std::string> kWindowStates = {
+            "OPMSTATE", "CLOUDSTORAGESTATE", "ADCSTATE", "CLISTATE", "DRSTATE",
+            "LAYERMANAGERSTATE"};
+        if (kWindowStates.count(row.name) > 0)
             return;
         // A throw is a refusal too.
         auto set = [&](T value) {

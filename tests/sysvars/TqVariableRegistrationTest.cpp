@@ -1,5 +1,7 @@
 #include "support/TqVariableFixture.h"
 
+#include "support/TqFakeFileLocationsProfiles.h"
+
 #include "support/TqPrinters.h"
 #include "support/TqTestKitSession.h"
 
@@ -19,11 +21,14 @@
 #include <kit/OdSysVarInfo.h>
 #include <kit/OdTimeStamp.h>
 
+#include <QScopeGuard>
+
 #include <gtest/gtest.h>
 
 #include <map>
 #include <set>
 #include <string>
+#include <type_traits>
 
 namespace {
 
@@ -358,6 +363,13 @@ void ExpectSameValue(const OdString& name, const OdResBufPtr& pByName, const T& 
                      const CTqDatabaseImpl& db)
 {
     const T byName = CTqVariableImpl::Convert<T>(pByName.get(), &db);
+    // The process's memory, read afresh each time, may grow between reads.
+    if constexpr (std::is_same_v<T, int>) {
+        if (name == OdString(L"MEMORYSIZE")) {
+            EXPECT_GT(byName, 0) << name;
+            return;
+        }
+    }
     EXPECT_TRUE(byName == typed) << name;
 }
 
@@ -405,6 +417,11 @@ TEST_F(RegisteredVariables, EveryVariableReadsByNameAndTakesItsOwnValueBack)
     CTqDatabaseImpl& db = *pDb;
     CTqHostAppServices& host = *m_pHost;
     std::set<std::wstring> seen;
+    // The profile's file entries (DCTCUST and its siblings) need a current
+    // profile with file locations to take a value.
+    CTqFakeFileLocationsProfiles profiles;
+    m_hub.m_pProfileManager = &profiles;
+    const auto restore = qScopeGuard([this] { m_hub.m_pProfileManager = nullptr; });
 
 #define TQ_SYSVAR_menu(id, NAME, text, code, type, readOnly, ...) \
     CheckByName<type>(db, L"" text, readOnly, db.get##NAME(), seen);

@@ -300,7 +300,8 @@ int CTqHostAppServicesImpl::getLANGUAGE() const
 
 void CTqHostAppServicesImpl::setLANGUAGE(int language)
 {
-    CTqFileLocationVariables::SetLANGUAGE(language);
+    if (!NTqHostState::SetLanguage(language, L"LANGUAGE"))
+        throw OdError_InvalidSysvarValue(OdString(L"LANGUAGE"));
 }
 
 OdString CTqHostAppServicesImpl::getMYDOCUMENTSPREFIX() const

@@ -70,3 +70,5 @@ template <>
 short HostValue<4460, short>(const CTqSysVariable<4460, short>& variable);
 
 } // namespace NTqHostState
+
+#include "TqHostAppServicesImplAlias.h"

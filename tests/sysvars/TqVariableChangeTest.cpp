@@ -29,6 +29,7 @@
 #include <limits>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -393,6 +394,13 @@ TEST_F(VariableChange, EveryBoundOfTheRuleColumnHolds)
         // hands every value to the active drawing, whose kit decides.
         if (std::string(row.name) == "CMDACTIVE" || std::string(row.name) == "ACTRECORDERSTATE"
             || std::string(row.name) == "DIMFIT")
+            return;
+        // Other names and computed values answer through what they stand
+        // for (DYNASNAP, DTEXTED, OSOPTIONS, the snap switches, the
+        // profile); their own tests check them.
+        static const std::set<std::string> kCoupled = {"AUTOSNAP", "TEXTED", "OSNAPHATCH",
+                                                       "UOSNAP", "ANNOAUTOSCALE"};
+        if (kCoupled.count(row.name))
             return;
         // A throw is a refusal too.
         auto set = [&](T value) {

@@ -299,7 +299,8 @@ int CTqHostAppServicesImpl::getLANGUAGE() const
 
 void CTqHostAppServicesImpl::setLANGUAGE(int language)
 {
-    CTqFileLocationVariables::SetLANGUAGE(language);
+    if (!NTqHostState::SetLanguage(language, L"LANGUAGE"))
+        throw OdError_InvalidSysvarValue(OdString(L"LANGUAGE"));
 }
 
 // The generic change of a text kept in the file-location variables: the

@@ -72,3 +72,4 @@ short HostValue<4460, short>(const CTqSysVariable<4460, short>& variable);
 } // namespace NTqHostState
 
 #include "TqHostAppServicesImplEnvironment.h"
+#include "TqHostAppServicesImplAlias.h"

@@ -70,6 +70,9 @@ public:
     virtual bool IsProductVariant() const = 0;
     virtual bool IsReducedVariant() const = 0;
     virtual bool IsTiffDropEnabled() const = 0;
+    // Whether a program driven as an automation server shows no file tabs:
+    // FILETABSTATE then reads 0, and the tab bars and menus leave them out.
+    virtual bool IsFileTabsOffInAutomation() const = 0;
     virtual bool IsActiveXAdmitted() const = 0;
     virtual void SetActiveXAdmitted(bool bAdmitted) = 0;   // for this run only
 };

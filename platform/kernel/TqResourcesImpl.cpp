@@ -212,6 +212,10 @@ bool CTqResourcesImpl::IsProgrammingManagerEnabled() const
 bool CTqResourcesImpl::IsProductVariant() const { return Switch("Switches/ProductVariant"); }
 bool CTqResourcesImpl::IsReducedVariant() const { return Switch("Switches/ReducedVariant"); }
 bool CTqResourcesImpl::IsTiffDropEnabled() const { return Switch("Switches/TiffDrop"); }
+bool CTqResourcesImpl::IsFileTabsOffInAutomation() const
+{
+    return Switch("Switches/FileTabsOffInAutomation");
+}
 bool CTqResourcesImpl::IsActiveXAdmitted() const { return m_bActiveXAdmitted; }
 
 void CTqResourcesImpl::SetActiveXAdmitted(bool bAdmitted)

@@ -64,6 +64,7 @@ public:
     bool IsProductVariant() const override;
     bool IsReducedVariant() const override;
     bool IsTiffDropEnabled() const override;
+    bool IsFileTabsOffInAutomation() const override;
     bool IsActiveXAdmitted() const override;
     void SetActiveXAdmitted(bool bAdmitted) override;
 

@@ -313,6 +313,17 @@ bool IsStoredElsewhere(const char* name)
     return kElsewhere.count(name) > 0 || IsComputed(name);
 }
 
+// Other names, computed values and the variables that guard or follow one
+// another answer through the variables they stand for; their own tests
+// check them.
+bool IsCoupled(const char* name)
+{
+    static const std::set<std::string> coupled = {
+        "SELECTBOX", "AUTOSNAP", "TEXTED", "OSNAPHATCH", "UOSNAP", "ANNOAUTOSCALE", "WSCURRENT",
+        "SDI", "FILETABSTATE", "SELECTIONEFFECT", "PRESELECTIONEFFECT"};
+    return coupled.count(name) != 0;
+}
+
 // One pass over the table's application-wide rows catches a generator slip
 // anywhere: a default that is not the table's, a setter that writes another
 // variable's member, a reset that misses one.
@@ -323,6 +334,8 @@ TEST_F(HostAppServices, EveryApplicationWideVariableHoldsAndTakesItsValue)
     ForEachHostVariable([&](const auto& variable) {
         SCOPED_TRACE(variable.name);
         ++nVariables;
+        if (IsCoupled(variable.name))
+            return;
         if (!IsStoredElsewhere(variable.name)) {
             EXPECT_EQ((host.*variable.get)(), variable.defaultValue) << "after construction";
         }
@@ -349,6 +362,8 @@ TEST_F(HostAppServices, EveryApplicationWideVariableHoldsAndTakesItsValue)
     host.SetVariablesDefault();
     ForEachHostVariable([&](const auto& variable) {
         SCOPED_TRACE(variable.name);
+        if (IsCoupled(variable.name))
+            return;
         if (!IsStoredElsewhere(variable.name)) {
             EXPECT_EQ((host.*variable.get)(), variable.defaultValue) << "after the reset";
         }

@@ -276,7 +276,6 @@ TEST_F(VariablePersistence, EverySavedValueComesBackThroughTheFile)
     // LANGUAGE keeps its value outside the store.
     before.setLANGUAGE(3);
     before.setEXPERT(5);
-    before.setWSCURRENT(OdString(L"3D Modeling"));
     // Variables whose rule is a short list of values may take neither
     // neighbour of their default; they are few.
     EXPECT_LE(untaken.size(), 5u);
@@ -311,7 +310,9 @@ TEST_F(VariablePersistence, EverySavedValueComesBackThroughTheFile)
     EXPECT_EQ(nCompared, static_cast<int>(expected.size()));
     EXPECT_EQ(after.getLANGUAGE(), 3);
     EXPECT_EQ(after.getEXPERT(), 3) << "load-only: the group's value, not the one saved";
-    EXPECT_EQ(after.getWSCURRENT(), OdString(L"Drafting"));
+    // WSCURRENT reads the user-interface manager's workspace, which these
+    // services have none of: the value loaded is kept, never read back.
+    EXPECT_EQ(after.getWSCURRENT(), OdString());
     EXPECT_EQ(pFile->Read<QString>(kGroup, L"NOTAVARIABLE"), QStringLiteral("kept"));
     EXPECT_TRUE(Lines().empty());
 }

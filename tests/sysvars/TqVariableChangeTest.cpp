@@ -396,11 +396,13 @@ TEST_F(VariableChange, EveryBoundOfTheRuleColumnHolds)
             || std::string(row.name) == "DIMFIT")
             return;
         // The window states read the main window's docks, not what was
-        // stored.
-        static const std::set<std::string> kWindowStates = {
+        // stored; other names and computed values answer through what they
+        // stand for (DYNASNAP, DTEXTED, OSOPTIONS, the snap switches, the
+        // profile). Their own tests check them.
+        static const std::set<std::string> kComputed = {
             "OPMSTATE", "CLOUDSTORAGESTATE", "ADCSTATE", "CLISTATE", "DRSTATE",
-            "LAYERMANAGERSTATE"};
-        if (kWindowStates.count(row.name) > 0)
+            "LAYERMANAGERSTATE", "AUTOSNAP", "TEXTED", "OSNAPHATCH", "UOSNAP", "ANNOAUTOSCALE"};
+        if (kComputed.count(row.name) > 0)
             return;
         // A throw is a refusal too.
         auto set = [&](T value) {

@@ -400,6 +400,12 @@ void CheckByName(CTqDatabaseImpl& db, const OdChar* registeredName, bool bReadOn
         EXPECT_THROW(db.setSysVar(name, pValue.get()), OdError) << name;
         return;
     }
+    // ANNOAUTOSCALE is kept for the active drawing and WSCURRENT by the
+    // user-interface manager; with neither here both refuse any value.
+    if (name == OdString(L"ANNOAUTOSCALE") || name == OdString(L"WSCURRENT")) {
+        EXPECT_THROW(db.setSysVar(name, pValue.get()), OdError_InvalidSysvarValue) << name;
+        return;
+    }
     try {
         db.setSysVar(name, pValue.get());
     } catch (const OdError& error) {

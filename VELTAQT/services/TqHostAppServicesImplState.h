@@ -69,6 +69,24 @@ short HostValue<4441, short>(const CTqSysVariable<4441, short>& variable);
 template <>
 short HostValue<4460, short>(const CTqSysVariable<4460, short>& variable);
 
+// Every variable the table marks special has its hand-written hooks. They
+// are declared here from the table, so a missing body fails the link instead
+// of quietly reading the stored placeholder through the templates above.
+#define TQ_HOST_VARIABLE(...)
+#define TQ_HOST_SPECIAL(id, type, special) TQ_HOST_DECLARE_##special(id, type)
+#define TQ_HOST_DECLARE_get(id, type) \
+    template <>                       \
+    type HostValue<id, type>(const CTqSysVariable<id, type>& variable);
+#define TQ_HOST_DECLARE_set(id, type)                                                        \
+    template <>                                                                              \
+    bool HostSet<id, type>(CTqSysVariable<id, type>& variable, type value, const OdChar* name, \
+                           bool bValid);
+#define TQ_HOST_DECLARE_getset(id, type) TQ_HOST_DECLARE_get(id, type) TQ_HOST_DECLARE_set(id, type)
+#include <TqHostAppVariables.inc>
+#undef TQ_HOST_DECLARE_get
+#undef TQ_HOST_DECLARE_set
+#undef TQ_HOST_DECLARE_getset
+
 } // namespace NTqHostState
 
 #include "TqHostAppServicesImplEnvironment.h"

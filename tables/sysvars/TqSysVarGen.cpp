@@ -250,9 +250,19 @@ std::string HostVariableRows(const Table& table, const std::string& tableName)
 //                    member)
 //   persistence      how the profile keeps it: saved, loadonly or reset
 //   rule             the values the setter accepts, as in TqSysVarTable.inc
+//
+// Then, when the includer defines it, one row per variable whose generated
+// accessors call a hand-written hook (the table's special column):
+//
+// TQ_HOST_SPECIAL(id, type, special)
+//
+//   special          which hooks are written by hand: get, set or getset
 
 #ifndef TQ_HOST_VARIABLE
 #error "Define TQ_HOST_VARIABLE before including TqHostAppVariables.inc"
+#endif
+#ifndef TQ_HOST_SPECIAL
+#define TQ_HOST_SPECIAL(id, type, special)
 #endif
 
 )";
@@ -268,7 +278,17 @@ std::string HostVariableRows(const Table& table, const std::string& tableName)
         arguments.insert(arguments.end(), rule.begin(), rule.end());
         AppendWrapped(out, "TQ_HOST_VARIABLE(", arguments, ")");
     }
-    out += "\n#undef TQ_HOST_VARIABLE\n";
+    out += "\n";
+    for (const Row& row : table.Rows()) {
+        if (row.family != Table::Family::App || row.specialOwner.empty()
+            || std::string(AccessorsKind(row)) != "generated")
+            continue;
+        AppendWrapped(out, "TQ_HOST_SPECIAL(",
+                      {std::to_string(row.id), Table::CppType(row.type),
+                       Table::AccessorsToken(row.special)},
+                      ")");
+    }
+    out += "\n#undef TQ_HOST_VARIABLE\n#undef TQ_HOST_SPECIAL\n";
     return out;
 }
 

@@ -320,10 +320,11 @@ TEST_F(HostEnvironmentVariables, DockAndCommandWindowStatesFollowTheMainWindow)
         for (int i = 0; i < static_cast<int>(std::size(rows)); ++i) {
             const Row& row = rows[i];
             SCOPED_TRACE(row.variable);
-            // The properties palette is the window's own dock; the others
-            // are made here, hidden.
+            // The properties palette is the window's own dock, which keeps
+            // the panel it holds and leaves the one offered here to its
+            // parent; the others are made here, hidden.
             QWidget* pDock = pFrame->AddDockableWidget(
-                new QWidget, Qt::RightDockWidgetArea, Qt::AllDockWidgetAreas, CTqString(),
+                new QWidget(window.Widget()), Qt::RightDockWidgetArea, Qt::AllDockWidgetAreas, CTqString(),
                 CTqString(row.dockName), -1, -1, -1, -1, -1, -1, false, false, false,
                 CTqString());
             ASSERT_NE(pDock, nullptr);

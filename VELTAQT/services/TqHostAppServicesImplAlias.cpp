@@ -32,8 +32,6 @@ namespace {
 
 // LANGUAGE's range in the variable table.
 constexpr int kLastLanguage = 22;
-// PICKBOX's range in the variable table, which SELECTBOX meets whole.
-constexpr int kLargestPickBox = 50;
 // The OpenGL profile the views run under.
 constexpr int kCoreProfile = 0;
 
@@ -119,9 +117,9 @@ int HostValue<4322, int>(const CTqSysVariable<4322, int>& variable)
     return pHost ? pHost->getPICKBOX() : variable.m_value;
 }
 
-// Narrowed first, 65539 would become PICKBOX 3: the whole value meets the
-// range, and a value out of it is PICKBOX's error, as PICKBOX's own setter
-// would raise it.
+// Narrowed first, 65539 would become PICKBOX 3: a value that does not fit
+// PICKBOX's type is PICKBOX's error, and PICKBOX's own setter checks the rest
+// of its range.
 template <>
 bool HostSet<4322, int>(CTqSysVariable<4322, int>& variable, int value, const OdChar* name,
                         bool bValid)
@@ -129,7 +127,7 @@ bool HostSet<4322, int>(CTqSysVariable<4322, int>& variable, int value, const Od
     CTqHostAppServices* pHost = services();
     if (!pHost)
         return CTqVariableFramework::set_impl(variable, value, name, bValid, nullptr);
-    if (value < 0 || value > kLargestPickBox)
+    if (value != static_cast<short>(value))
         throw OdError_InvalidSysvarValue(OdString(L"PICKBOX"));
     pHost->setPICKBOX(static_cast<short>(value));
     return true;

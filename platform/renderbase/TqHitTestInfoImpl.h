@@ -3,6 +3,7 @@
 #include <kit/TqExport.h>
 
 #include <QPoint>
+#include <QtGlobal>
 #include <Qt>
 
 class CTqDocument;
@@ -68,6 +69,13 @@ public:
     // caller's stack and never are: it always takes them.
     bool IsInActiveState() const { return true; }
 
+    // Dragging over the view: the dragged drawing's "DATABASE" number of
+    // the drag data, 0 while nothing is dragged over it. A number only,
+    // never an address: the drag may come from another process.
+    // TODO(dragging the selection out): the drag data and its action.
+    quint64 GetDraggedDatabase() const { return m_nDraggedDatabase; }
+    void SetDraggedDatabase(quint64 nDatabase) { m_nDraggedDatabase = nDatabase; }
+
     // The drawing went: forget the document, the view and the event, and
     // show the cursor again.
     void Uninit();
@@ -90,4 +98,5 @@ private:
     QPoint m_devicePoint;
     int m_nCursorDisableCount = 0;
     bool m_bSkipKeyboardInput = false;
+    quint64 m_nDraggedDatabase = 0;
 };

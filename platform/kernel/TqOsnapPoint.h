@@ -1,9 +1,13 @@
 #pragma once
 
+#include <kit/TqExport.h>
+
 #include <kit/OdGePoint3d.h>
 
+class OdDbDatabase;
+
 // A point that object snap found: where it is and which snap found it.
-class CTqOsnapPoint
+class TQ_EXPORT CTqOsnapPoint
 {
 public:
     // The snap modes; OSMODE has one bit per mode (CTqUtils::ConvertToOSMODE).
@@ -29,4 +33,8 @@ public:
 
     virtual const OdGePoint3d& GetPoint() const = 0;
     virtual OsnapMode GetMode() const = 0;
+
+    // The size in pixels of a snap marker and of the box a snap looks in:
+    // the drawing's APERTURE, 10 without a drawing or its host services.
+    static int GetOsnapSize(const OdDbDatabase* pDatabase);
 };

@@ -445,6 +445,11 @@ OdResult OdDbEntity::transformBy(const OdGeMatrix3d& /*xform*/)
     return eNotApplicable;
 }
 
+OdDbEntityPtr OdDbEntity::subentPtr(const OdDbFullSubentPath& /*path*/) const
+{
+    return OdDbEntityPtr();
+}
+
 OdResult OdDbEntity::transformVertices(const OdDbOwnedEntities& owned, const OdGeMatrix3d& xform)
 {
     std::vector<OdDbEntityPtr> vertices;

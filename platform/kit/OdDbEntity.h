@@ -119,6 +119,11 @@ public:
     // cannot map: the entity is then unchanged.
     virtual OdResult transformBy(const OdGeMatrix3d& xform);
 
+    // The part of the entity a path names (its last id must be this
+    // entity), as a new entity in no drawing; null when the path names no
+    // part or one the kind cannot hand out. The base has no parts.
+    virtual OdSmartPtr<OdDbEntity> subentPtr(const OdDbFullSubentPath& path) const;
+
     // Breaks the entity into simpler entities appended to entitySet. While
     // a transform overrule applies to the entity, the first one answers in
     // its place; otherwise eNotApplicable, nothing appended: the kit breaks

@@ -1,5 +1,10 @@
 #include "OdDbPolyline.h"
 
+#include "OdDbArc.h"
+#include "OdDbFullSubentPath.h"
+#include "OdDbLine.h"
+#include "OdRxObjectImpl.h"
+
 #include "OdDbClassMacros.h"
 #include "OdDbDwgFiler.h"
 #include "OdDbDxfFiler.h"
@@ -9,6 +14,7 @@
 #include "OdGeMatrix3d.h"
 
 #include <algorithm>
+#include <cmath>
 
 ODDB_DEFINE_MEMBERS(OdDbPolyline, OdDbCurve, L"AcDbPolyline", L"LWPOLYLINE");
 
@@ -292,6 +298,62 @@ OdResult OdDbPolyline::getGeomExtents(OdGeExtents3d& extents, const OdGeMatrix3d
                                  plane * OdGeMatrix3d::translation(OdGeVector3d(0.0, 0.0, m_elevation)));
     OdDbGeomExtents::extrude(box, OdGeVector3d(OdGeVector3d::kZAxis).transformBy(plane), m_thickness);
     return OdDbGeomExtents::handOver(box, extents);
+}
+
+unsigned int OdDbPolyline::numSegments() const
+{
+    const unsigned int count = numVerts();
+    if (count < 2)
+        return 0;
+    return isClosed() ? count : count - 1;
+}
+
+OdDbCurvePtr OdDbPolyline::segmentAt(unsigned int index) const
+{
+    if (index >= numSegments())
+        return OdDbCurvePtr();
+    const Vertex& from = m_vertices[index];
+    const Vertex& to = m_vertices[(index + 1) % m_vertices.size()];
+    const OdGeVector3d normal = m_normal.isZeroLength() ? OdGeVector3d::kZAxis : m_normal;
+    const OdGeMatrix3d toWorld = OdGeMatrix3d::planeToWorld(normal);
+    const OdGeVector2d chord = to.point - from.point;
+    const double length = chord.length();
+    if (length <= 1e-12)
+        return OdDbCurvePtr();
+    if (from.bulge == 0.0) {
+        OdSmartPtr<OdDbLine> pLine = OdRxObjectImpl<OdDbLine>::createObject();
+        pLine->setNormal(normal);
+        pLine->setStartPoint(OdGePoint3d(from.point.x, from.point.y, m_elevation).transformBy(toWorld));
+        pLine->setEndPoint(OdGePoint3d(to.point.x, to.point.y, m_elevation).transformBy(toWorld));
+        return pLine;
+    }
+    // The centre lies off the chord's middle, to its left, by
+    // chord (1 - b^2) / 4b; a negative bulge turns clockwise, so the arc
+    // (always counter-clockwise about its normal) runs from the far end.
+    const double bulge = from.bulge;
+    const OdGeVector2d left(-chord.y / length, chord.x / length);
+    const OdGePoint2d middle(from.point.x + chord.x / 2.0, from.point.y + chord.y / 2.0);
+    const double offset = length * (1.0 - bulge * bulge) / (4.0 * bulge);
+    const OdGePoint2d center(middle.x + left.x * offset, middle.y + left.y * offset);
+    const double radius = length * (1.0 + bulge * bulge) / (4.0 * std::fabs(bulge));
+    double startAngle = std::atan2(from.point.y - center.y, from.point.x - center.x);
+    double endAngle = std::atan2(to.point.y - center.y, to.point.x - center.x);
+    if (bulge < 0.0)
+        std::swap(startAngle, endAngle);
+    OdSmartPtr<OdDbArc> pArc = OdRxObjectImpl<OdDbArc>::createObject();
+    pArc->setNormal(normal);
+    pArc->setCenter(OdGePoint3d(center.x, center.y, m_elevation).transformBy(toWorld));
+    pArc->setRadius(radius);
+    pArc->setStartAngle(startAngle);
+    pArc->setEndAngle(endAngle);
+    return pArc;
+}
+
+OdDbEntityPtr OdDbPolyline::subentPtr(const OdDbFullSubentPath& path) const
+{
+    if (path.subentId().type() != OdDb::kEdgeSubentType || path.subentId().index() < 0)
+        return OdDbEntityPtr();
+    return segmentAt(static_cast<unsigned int>(path.subentId().index()));
 }
 
 OdResult OdDbPolyline::transformBy(const OdGeMatrix3d& xform)

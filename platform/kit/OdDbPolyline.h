@@ -71,6 +71,15 @@ public:
     // width or thickness to follow it.
     OdResult transformBy(const OdGeMatrix3d& xform) override;
 
+    // The segment from vertex index to the next (the first again after the
+    // last of a closed polyline) as a new line or arc in world coordinates,
+    // in no drawing; null for an index with no segment or a segment of no
+    // length. An edge subentity (kEdgeSubentType, its index the segment's)
+    // hands out the same.
+    OdSmartPtr<OdDbCurve> segmentAt(unsigned int index) const;
+    OdSmartPtr<OdDbEntity> subentPtr(const OdDbFullSubentPath& path) const override;
+    unsigned int numSegments() const;
+
     void dwgOutFields(OdDbDwgFiler* pFiler) const override;
     void dwgInFields(OdDbDwgFiler* pFiler) override;
     void dxfOutFields(OdDbDxfFiler* pFiler) const override;

@@ -7,6 +7,7 @@
 #include <kit/OdDbArc.h>
 #include <kit/OdDbBlockTableRecord.h>
 #include <kit/OdDbCircle.h>
+#include <kit/OdDbCurve.h>
 #include <kit/OdDbDatabase.h>
 #include <kit/OdDbLine.h>
 #include <kit/OdDbObject.h>
@@ -16,6 +17,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace {
 
@@ -28,6 +30,27 @@ constexpr double kEndTolerance = 1e-9;
 constexpr double kLengthTolerance = 1e-12;
 // The OSMODE bit of the mode that switches running snaps off.
 constexpr int kOffMode = 15;
+
+// A curve's nearest point to a pick, for the kit's getOsnapPoints: the
+// nearest snap of this calculator with an aperture that takes any distance.
+bool NearestPoint(const OdDbEntity* pEntity, const OdGePoint3d& pick, OdGePoint3d& nearest)
+{
+    CTqOsnapCalculator calculator(pick, CTqUtils::ConvertToOSMODE(CTqOsnapCalculator::kNearest),
+                                  std::numeric_limits<double>::infinity(), pick);
+    calculator.AddEntity(pEntity);
+    const std::optional<CTqOsnapCalculator::Snap> snap = calculator.Result();
+    if (!snap)
+        return false;
+    nearest = snap->point;
+    return true;
+}
+
+// Installed when the library loads, so the kit's curves answer the nearest
+// point with the same measure the running snaps use.
+const bool s_bNearestPointHookInstalled = [] {
+    OdDbCurve::setNearestPointHook(&NearestPoint);
+    return true;
+}();
 
 // angle in [0, 2pi)
 double NormalizedAngle(double angle)

@@ -1,8 +1,10 @@
 #include "TqGetPointModifier.h"
 
+#include "TqUserIOExtendedIntersectionTracker.h"
 #include "TqUserIOImpl.h"
 
 #include <kernel/TqDatabase.h>
+#include <kernel/TqDocument.h>
 #include <kernel/TqOsnapPointImpl.h>
 #include <kernel/TqResult.h>
 #include <kernel/TqSystemServices.h>
@@ -10,6 +12,8 @@
 #include <kernel/TqUtils.h>
 
 #include <commandsbase/TqTrackingTracker.h>
+
+#include <renderbase/TqTrackerContext.h>
 
 #include <QCoreApplication>
 
@@ -311,17 +315,41 @@ int CTqGetPointModifier::DoOsnap(const CTqString& name, OdGePoint3d& result)
 
 int CTqGetPointModifier::DoOsnapIntersection(int mode, OdGePoint3d& result)
 {
-    // TODO(intersection snaps): the extended-intersection tracker finds the
-    // crossing of the curves picked (asking "and " for a second one); until
-    // it exists the pick finds none.
     m_pUserIO->SetCurrentOSMODE(CTqUtils::ConvertToOSMODE(mode));
-    OdGePoint3d answer;
-    const int code = AskPoint(kLineFeed + Tr("of "), answer);
+    CTqDocument* pDocument = m_pUserIO->GetInputPointManagerDocument();
+    CTqTrackerContext context(m_pUserIO, pDocument ? pDocument->GetActiveTqView() : nullptr);
+    CTqUserIOExtendedIntersectionTracker tracker(m_pTracker, mode);
+    tracker.SetContext(&context);
+    // Each pick is searched where it was given, typed or clicked: the
+    // cursor may never have moved there.
+    const auto pick = [&](const CTqString& prompt) {
+        OdGePoint3d answer;
+        const int code = AskPoint(prompt, answer, &tracker);
+        if (code == TqResult::kSuccess) {
+            m_pUserIO->SetPrimaryPoint(answer, false);
+            tracker.UpdateInternal(m_pUserIO, context);
+        }
+        return code;
+    };
+    int code = pick(kLineFeed + Tr("of "));
     if (code != TqResult::kSuccess)
         return code;
-    (void)result;
-    WriteNotFound(mode);
-    return TqResult::kNone;
+    if (!tracker.IsIntersectionFound()) {
+        if (tracker.GetFirstObject().objectIds().empty()) {
+            WriteNotFound(mode);
+            return TqResult::kNone;
+        }
+        tracker.SetSecondStage(true);
+        code = pick(kLineFeed + Tr("and "));
+        if (code != TqResult::kSuccess)
+            return code;
+    }
+    if (!tracker.IsIntersectionFound()) {
+        WriteNotFound(mode);
+        return TqResult::kNone;
+    }
+    result = tracker.GetIntersectionPoint();
+    return TqResult::kSuccess;
 }
 
 int CTqGetPointModifier::DoOsnapNormal(int mode, OdGePoint3d& result)

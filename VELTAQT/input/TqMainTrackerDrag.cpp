@@ -243,6 +243,8 @@ void CTqMainTracker::PrepareForDropGeom(const OdGePoint3d& basePoint) const
     try {
         pFile = CTqFileBuf::createObject();
     } catch (const OdError&) {
+        // The stream class is not registered: no stream, reported below as
+        // a file that cannot be made.
     }
     if (path.isEmpty() || pFile.isNull()
         || !pFile->Open(OdString(path), Oda::kFileWrite, Oda::kCreateAlways, Oda::kShareDenyNo)) {

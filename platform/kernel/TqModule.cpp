@@ -1,7 +1,10 @@
 #include "TqModule.h"
 
+#include <kit/OdDbEntity.h>
 #include <kit/OdEditorImpl.h>
+#include <kit/OdError.h>
 #include <kit/OdRxClassMacros.h>
+#include <kit/OdRxObjectImpl.h>
 
 ODRX_NO_CONS_DEFINE_MEMBERS(CTqModule, OdRxModule)
 ODRX_NO_CONS_DEFINE_MEMBERS(CTqHairlineModule, CTqModule)
@@ -91,4 +94,47 @@ void CTqEditorReactor::FireSelectionSetCreated(CTqSelectionSetImplPrivate* pSet)
         if (pTqReactor && pEditor->hasReactor(pTqReactor))
             pTqReactor->selectionSetCreated(pSet);
     }
+}
+
+OdSmartPtr<CTqDraggingPreview> CTqDraggingPreview::Create(const std::vector<OdDbObjectId>& ids, int nMode)
+{
+    if (nMode != 1)
+        throw OdError(eInvalidInput, OdString(L"dragging preview mode"));
+    OdSmartPtr<CTqDraggingPreview> pPreview = OdRxObjectImpl<CTqDraggingPreview>::createObject();
+    for (const OdDbObjectId& id : ids) {
+        if (id.isNull() || id.isErased())
+            continue;
+        const OdSmartPtr<OdDbEntity> pEntity = OdDbEntity::cast(id.openObject().get());
+        if (pEntity.isNull())
+            continue;
+        CEntry entry;
+        entry.id = id;
+        entry.pOriginal = OdDbEntity::cast(pEntity->clone().get());
+        entry.pPlaced = OdDbEntity::cast(pEntity->clone().get());
+        pPreview->m_entries.push_back(std::move(entry));
+    }
+    return pPreview;
+}
+
+OdDbEntity* CTqDraggingPreview::GetEntity(const OdDbObjectId& id) const
+{
+    for (const CEntry& entry : m_entries) {
+        if (entry.id == id)
+            return entry.pPlaced.get();
+    }
+    return nullptr;
+}
+
+bool CTqDraggingPreview::Place(const OdDbObjectId& id, const OdGeMatrix3d& transform)
+{
+    for (CEntry& entry : m_entries) {
+        if (entry.id != id)
+            continue;
+        const OdSmartPtr<OdDbEntity> pPlaced = OdDbEntity::cast(entry.pOriginal->clone().get());
+        if (pPlaced->transformBy(transform) != eOk)
+            return false;
+        entry.pPlaced = pPlaced;
+        return true;
+    }
+    return false;
 }

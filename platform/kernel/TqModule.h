@@ -17,7 +17,9 @@ class CTqDatabase;
 class CTqDocument;
 class CTqSettings;
 class CTqSelectionSetImplPrivate;
+class OdDbEntity;
 class OdDbFullSubentPath;
+class OdGeMatrix3d;
 class CTqUserIO;
 
 // Registration shells of the kernel's module, input, grip and editing
@@ -223,10 +225,40 @@ class TQ_EXPORT CTqGripMenuEx : public CTqGripMenu
     ODRX_DECLARE_MEMBERS(CTqGripMenuEx);
 };
 
-// What is drawn while objects are dragged.
+// What is drawn while objects are dragged: a copy of each entity dragged,
+// one per id in the order given, placed wherever the drag takes it. The
+// copies belong to no drawing, so placing them never touches the drawing;
+// each placement starts again from the entity as it was when the preview
+// was made, so placements do not add up.
 class TQ_EXPORT CTqDraggingPreview : public OdRxObject
 {
     ODRX_DECLARE_MEMBERS(CTqDraggingPreview);
+
+public:
+    // Copies of the entities of ids; an id that opens as no entity (null,
+    // erased, another kind of object) is passed over. nMode 1 copies the
+    // entities as they are, the only way there is so far: another mode
+    // throws OdError(eInvalidInput).
+    static OdSmartPtr<CTqDraggingPreview> Create(const std::vector<OdDbObjectId>& ids, int nMode);
+
+    std::size_t GetCount() const { return m_entries.size(); }
+    // The copy of the id's entity as placed last; null for an id it does
+    // not hold.
+    OdDbEntity* GetEntity(const OdDbObjectId& id) const;
+    OdDbEntity* GetEntityAt(std::size_t index) const { return m_entries.at(index).pPlaced.get(); }
+    // Places the copy of the id's entity: the entity as copied, moved by
+    // transform. False for an id it does not hold or an entity that cannot
+    // be so transformed (it keeps its last placement then).
+    bool Place(const OdDbObjectId& id, const OdGeMatrix3d& transform);
+
+private:
+    struct CEntry
+    {
+        OdDbObjectId id;
+        OdSmartPtr<OdDbEntity> pOriginal;   // never changed
+        OdSmartPtr<OdDbEntity> pPlaced;
+    };
+    std::vector<CEntry> m_entries;
 };
 
 // A dragging preview a class draws its own way.

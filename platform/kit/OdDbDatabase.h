@@ -330,6 +330,20 @@ public:
     // TODO(kit): the references the drawing's own objects hold.
     void purge(OdDbObjectIdArray& ids);
 
+    // A new drawing (default contents, this drawing's unit system and host)
+    // whose model space holds copies of the entities of ids, in that order,
+    // with what they use: their layers and linetypes, and the blocks their
+    // references show, copied by name (a name the new drawing has already
+    // is used as it is). Its INSBASE is basePoint. When done the event
+    // reactors (odrxEvent()) hear endDeepClone with what was copied. Every
+    // id must be an entity of this drawing (OdError(eInvalidInput)
+    // otherwise) and none a proxy entity, which cannot be copied faithfully
+    // (OdError(eWriteBlockFailed)); nothing is made then.
+    // TODO(kit): text and dimension styles, and the layers of the
+    // vertices and attributes complex entities own, stay those of this
+    // drawing.
+    OdSmartPtr<OdDbDatabase> wblock(const OdDbObjectIdArray& ids, const OdGePoint3d& basePoint);
+
     // Called before a change of the database itself: marks the database
     // modified when recordModified. autoUndo is not used here: the changer
     // writes its own undo record. Never refuses.

@@ -1,6 +1,7 @@
 #include "OdEditorImpl.h"
 
 #include "OdError.h"
+#include "OdRxEventReactor.h"
 #include "OdRxClassMacros.h"
 #include "OdRxDictionary.h"
 
@@ -242,6 +243,14 @@ void OdEditorImpl::fire_docFrameMovedOrResized(OdUInt64 docFrameHandle, bool bMo
 {
     forEachReactor([&](OdEditorReactor* pReactor) {
         pReactor->docFrameMovedOrResized(docFrameHandle, bMoved);
+    });
+}
+
+void OdEditorImpl::fire_endDeepClone(OdDbIdMapping& mapping)
+{
+    forEachReactor([&](OdEditorReactor* pReactor) {
+        if (OdRxEventReactor* pEventReactor = dynamic_cast<OdRxEventReactor*>(pReactor))
+            pEventReactor->endDeepClone(mapping);
     });
 }
 

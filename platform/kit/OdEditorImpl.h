@@ -10,6 +10,7 @@
 #include <vector>
 
 class OdDbDatabase;
+class OdDbIdMapping;
 class OdEdCommand;
 class OdEdCommandContext;
 
@@ -80,6 +81,8 @@ public:
     void fire_windowStateChanged(int windowType, int states);
     void fire_mainFrameMovedOrResized(OdUInt64 mainFrameHandle, bool bMoved);
     void fire_docFrameMovedOrResized(OdUInt64 docFrameHandle, bool bMoved);
+    // Deep clones: only the reactors that are OdRxEventReactor hear it.
+    void fire_endDeepClone(OdDbIdMapping& mapping);
 
 protected:
     // Calls notify(reactor) for each registered reactor in order, under the

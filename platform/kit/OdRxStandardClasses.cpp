@@ -98,6 +98,7 @@
 #include "OdRxRasterServices.h"
 #include "OdGiRasterImage.h"
 #include "OdGsModule.h"
+#include "OdRxEventReactor.h"
 #include "TqAecPropertiesModule.h"
 
 #include <algorithm>
@@ -117,6 +118,7 @@ struct StandardClass
 // Parents before children; the stop unregisters them in reverse.
 const StandardClass kStandardClasses[] = {
     OD_STANDARD_CLASS(OdEditorReactor),
+    OD_STANDARD_CLASS(OdRxEventReactor),
     OD_STANDARD_CLASS(OdEditor),
     OD_STANDARD_CLASS(OdEditorImpl),
     OD_STANDARD_CLASS(OdEdCommand),

@@ -67,3 +67,20 @@ void CTqHitTestInfoImpl::Uninit()
     Initialize(nullptr, nullptr);
     m_nCursorDisableCount = 0;
 }
+
+void CTqHitTestInfoImpl::SetDragOver(quint64 nDatabase, std::vector<quint64> entities,
+                                     const OdGePoint3d& basePoint, const QString& file, int nAction,
+                                     const QPoint& devicePoint)
+{
+    m_nDraggedDatabase = nDatabase;
+    m_draggedEntities = std::move(entities);
+    m_dragBasePoint = basePoint;
+    m_draggedFile = file;
+    m_nDragDropAction = nAction;
+    m_devicePoint = devicePoint;
+}
+
+void CTqHitTestInfoImpl::ClearDragOver()
+{
+    SetDragOver(0, {}, OdGePoint3d(), QString(), 0, m_devicePoint);
+}

@@ -2,9 +2,14 @@
 
 #include <kit/TqExport.h>
 
+#include <kit/OdGePoint3d.h>
+
 #include <QPoint>
+#include <QString>
 #include <QtGlobal>
 #include <Qt>
+
+#include <vector>
 
 class CTqDocument;
 class CTqInputPointManagerImpl;
@@ -72,9 +77,21 @@ public:
     // Dragging over the view: the dragged drawing's "DATABASE" number of
     // the drag data, 0 while nothing is dragged over it. A number only,
     // never an address: the drag may come from another process.
-    // TODO(dragging the selection out): the drag data and its action.
     quint64 GetDraggedDatabase() const { return m_nDraggedDatabase; }
     void SetDraggedDatabase(quint64 nDatabase) { m_nDraggedDatabase = nDatabase; }
+    // The rest of the drag data: the entities' numbers ("ENTITIES"), which
+    // name entities only in the drawing the database number matches; the
+    // base point ("BASE_POINT"); the drawing file it came with (its URL);
+    // and the drop action proposed (a Qt::DropAction). SetDragOver also
+    // moves the device point to where the drag is.
+    void SetDragOver(quint64 nDatabase, std::vector<quint64> entities, const OdGePoint3d& basePoint,
+                     const QString& file, int nAction, const QPoint& devicePoint);
+    // Nothing is dragged over the view any more.
+    void ClearDragOver();
+    const std::vector<quint64>& GetDraggedEntities() const { return m_draggedEntities; }
+    const OdGePoint3d& GetDragBasePoint() const { return m_dragBasePoint; }
+    const QString& GetDraggedFile() const { return m_draggedFile; }
+    int GetDragDropAction() const { return m_nDragDropAction; }
 
     // The drawing went: forget the document, the view and the event, and
     // show the cursor again.
@@ -99,4 +116,8 @@ private:
     int m_nCursorDisableCount = 0;
     bool m_bSkipKeyboardInput = false;
     quint64 m_nDraggedDatabase = 0;
+    std::vector<quint64> m_draggedEntities;
+    OdGePoint3d m_dragBasePoint;
+    QString m_draggedFile;
+    int m_nDragDropAction = 0;
 };

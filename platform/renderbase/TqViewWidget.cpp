@@ -12,15 +12,22 @@
 #include <kit/OdDbDatabase.h>
 #include <kit/OdResBuf.h>
 
+#include <QDataStream>
+#include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QFont>
 #include <QFontMetricsF>
 #include <QHash>
+#include <QMimeData>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPolygonF>
 #include <QStaticText>
 #include <QTransform>
+#include <QUrl>
+#include <QVariantList>
+#include <QVector>
 #include <QWheelEvent>
 
 #include <algorithm>
@@ -496,6 +503,7 @@ CTqViewWidget::CTqViewWidget(CTqDocument* pDocument, OdGsView* pView, QWidget* p
     , m_background(kDarkBackground)
 {
     setMouseTracking(true);   // the trackers follow the cursor without a button held
+    setAcceptDrops(true);     // drawings dragged over it are previewed
     setAttribute(Qt::WA_OpaquePaintEvent);
     setFocusPolicy(Qt::WheelFocus);
     resize(kDefaultWidth, kDefaultHeight);
@@ -927,4 +935,82 @@ QImage CTqViewWidget::getThumbnail(int width, int height) const
     // grab() paints the widget anew into a picture, on screen or not.
     const QImage picture = const_cast<CTqViewWidget*>(this)->grab().toImage();
     return picture.scaled(width, height, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+}
+
+// Drawings dragged over the view.
+
+bool CTqViewWidget::TakeDragOver(QDropEvent* pEvent)
+{
+    const QMimeData* pData = pEvent->mimeData();
+    if (!m_pManager || !pData || !pData->hasFormat(QStringLiteral("DATABASE")))
+        return false;
+    bool bNumber = false;
+    const quint64 nDatabase = pData->data(QStringLiteral("DATABASE")).toULongLong(&bNumber);
+    if (!bNumber || nDatabase == 0)
+        return false;
+    // Read as the drag's maker wrote them, with the stream's defaults.
+    std::vector<quint64> entities;
+    {
+        QDataStream stream(pData->data(QStringLiteral("ENTITIES")));
+        QVariantList list;
+        stream >> list;
+        for (const QVariant& value : list)
+            entities.push_back(value.toULongLong());
+    }
+    OdGePoint3d basePoint;
+    {
+        QDataStream stream(pData->data(QStringLiteral("BASE_POINT")));
+        QVector<double> xyz;
+        stream >> xyz;
+        if (stream.status() == QDataStream::Ok && xyz.size() == 3)
+            basePoint = OdGePoint3d(xyz[0], xyz[1], xyz[2]);
+    }
+    QString file;
+    for (const QUrl& url : pData->urls()) {
+        if (url.isLocalFile()) {
+            file = url.toLocalFile();
+            break;
+        }
+    }
+    m_pManager->GetHitTestInfoImpl()->SetDragOver(nDatabase, std::move(entities), basePoint, file,
+                                                  pEvent->proposedAction(), pEvent->pos());
+    return true;
+}
+
+void CTqViewWidget::dragEnterEvent(QDragEnterEvent* pEvent)
+{
+    if (!TakeDragOver(pEvent)) {
+        pEvent->ignore();
+        return;
+    }
+    pEvent->acceptProposedAction();
+    update();
+}
+
+void CTqViewWidget::dragMoveEvent(QDragMoveEvent* pEvent)
+{
+    if (!TakeDragOver(pEvent)) {
+        pEvent->ignore();
+        return;
+    }
+    pEvent->acceptProposedAction();
+    update();
+}
+
+void CTqViewWidget::dragLeaveEvent(QDragLeaveEvent* pEvent)
+{
+    if (m_pManager)
+        m_pManager->GetHitTestInfoImpl()->ClearDragOver();
+    update();
+    pEvent->accept();
+}
+
+void CTqViewWidget::dropEvent(QDropEvent* pEvent)
+{
+    // TODO(document windows): the drop of geometry ("._DROPGEOMETRY") is
+    // theirs to take; the view takes nothing yet.
+    if (m_pManager)
+        m_pManager->GetHitTestInfoImpl()->ClearDragOver();
+    update();
+    pEvent->ignore();
 }

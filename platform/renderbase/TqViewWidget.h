@@ -103,6 +103,16 @@ protected:
     void mousePressEvent(QMouseEvent* pEvent) override;
     void mouseMoveEvent(QMouseEvent* pEvent) override;
     void mouseReleaseEvent(QMouseEvent* pEvent) override;
+    // Drag data of a drawing dragged over the view fills the input-point
+    // manager's hit-test state, and the view repaints so its trackers draw
+    // what is dragged; leaving clears it.
+    void dragEnterEvent(QDragEnterEvent* pEvent) override;
+    void dragMoveEvent(QDragMoveEvent* pEvent) override;
+    void dragLeaveEvent(QDragLeaveEvent* pEvent) override;
+    void dropEvent(QDropEvent* pEvent) override;
+    // Puts the drag data of pEvent into the hit-test state; false when it
+    // carries no drawing's.
+    bool TakeDragOver(QDropEvent* pEvent);
 
 private:
     // The view's device takes the widget's size: a hidden widget hears of

@@ -1,0 +1,164 @@
+#include "OdDbDatabase.h"
+
+#include "OdDbBlockReference.h"
+#include "OdDbBlockTableRecord.h"
+#include "OdDbEntity.h"
+#include "OdDbHostAppServices.h"
+#include "OdDbIdMapping.h"
+#include "OdDbLayerTableRecord.h"
+#include "OdDbProxyEntity.h"
+#include "OdDbSymbolTable.h"
+#include "OdEditorImpl.h"
+#include "OdError.h"
+#include "OdRxObjectImpl.h"
+
+#include <vector>
+
+namespace {
+
+// Copies entities of one drawing into another, bringing the records they
+// use along by name; every copy is noted in the mapping.
+class WblockCopier
+{
+public:
+    WblockCopier(OdDbDatabase* pDest, OdDbIdMapping& mapping) : m_pDest(pDest), m_mapping(mapping) {}
+
+    OdDbObjectId CopyEntity(const OdDbEntity* pSource, OdDbBlockTableRecord* pOwner)
+    {
+        const OdDbEntityPtr pCopy = OdDbEntity::cast(pSource->clone().get());
+        // The copy still names the source drawing's records: it takes their
+        // namesakes in the destination before it joins it.
+        const OdDbObjectId layerId = CopyLayer(pSource->layerId());
+        if (!layerId.isNull())
+            pCopy->setLayer(layerId);
+        const OdDbObjectId linetypeId = CopyLinetype(pSource->linetypeId());
+        if (!linetypeId.isNull())
+            pCopy->setLinetype(linetypeId);
+        if (const OdDbBlockReferencePtr pReference = OdDbBlockReference::cast(pSource)) {
+            const OdDbObjectId blockId = CopyBlock(pReference->blockTableRecord());
+            OdDbBlockReference::cast(pCopy.get())->setBlockTableRecord(blockId);
+        }
+        const OdDbObjectId copyId = pOwner->appendOdDbEntity(pCopy.get());
+        m_mapping.assign(pSource->objectId(), copyId);
+        return copyId;
+    }
+
+private:
+    // The record of the destination's table with the source record's name,
+    // made as a copy of it when there is none; null for a null source.
+    template <class MakeCopy>
+    OdDbObjectId CopyRecord(const OdDbObjectId& sourceId, const OdDbObjectId& tableId,
+                            MakeCopy makeCopy)
+    {
+        if (sourceId.isNull())
+            return OdDbObjectId();
+        OdDbObjectId copyId;
+        if (m_mapping.compute(sourceId, copyId))
+            return copyId;
+        const OdString name = OdDbSymbolTableRecord::nameOf(sourceId);
+        const OdDbSymbolTablePtr pTable = OdDbSymbolTable::cast(tableId.openObject(OdDb::kForWrite).get());
+        copyId = pTable->getAt(name);
+        if (copyId.isNull()) {
+            const OdDbSymbolTableRecordPtr pCopy = makeCopy();
+            pCopy->setName(name);
+            copyId = pTable->add(pCopy.get());
+        }
+        m_mapping.assign(sourceId, copyId);
+        return copyId;
+    }
+
+    OdDbObjectId CopyLinetype(const OdDbObjectId& sourceId)
+    {
+        return CopyRecord(sourceId, m_pDest->getLinetypeTableId(), [&sourceId]() {
+            return OdDbSymbolTableRecord::cast(sourceId.openObject()->clone().get());
+        });
+    }
+
+    OdDbObjectId CopyLayer(const OdDbObjectId& sourceId)
+    {
+        return CopyRecord(sourceId, m_pDest->getLayerTableId(), [this, &sourceId]() {
+            const OdDbLayerTableRecordPtr pSource = OdDbLayerTableRecord::cast(sourceId.openObject().get());
+            const OdDbLayerTableRecordPtr pCopy = OdDbLayerTableRecord::cast(pSource->clone().get());
+            const OdDbObjectId linetypeId = CopyLinetype(pSource->linetypeObjectId());
+            if (!linetypeId.isNull())
+                pCopy->setLinetypeObjectId(linetypeId);
+            return OdDbSymbolTableRecordPtr(pCopy.get());
+        });
+    }
+
+    // A block is no plain copy: it owns its entities, which are copied into
+    // it one by one once it is in the destination.
+    OdDbObjectId CopyBlock(const OdDbObjectId& sourceId)
+    {
+        bool bNew = false;
+        const OdDbObjectId copyId =
+            CopyRecord(sourceId, m_pDest->getBlockTableId(), [&sourceId, &bNew]() {
+                const OdDbBlockTableRecordPtr pSource =
+                    OdDbBlockTableRecord::cast(sourceId.openObject().get());
+                const OdDbBlockTableRecordPtr pCopy =
+                    OdRxObjectImpl<OdDbBlockTableRecord>::createObject();
+                pCopy->setOrigin(pSource->origin());
+                pCopy->setComments(pSource->comments());
+                pCopy->setFlags(pSource->flags());
+                bNew = true;
+                return OdDbSymbolTableRecordPtr(pCopy.get());
+            });
+        if (bNew) {
+            const OdDbBlockTableRecordPtr pSource = OdDbBlockTableRecord::cast(sourceId.openObject().get());
+            const OdDbBlockTableRecordPtr pCopy =
+                OdDbBlockTableRecord::cast(copyId.openObject(OdDb::kForWrite).get());
+            for (const OdDbObjectId& entityId : pSource->entityIds()) {
+                const OdDbEntityPtr pEntity = OdDbEntity::cast(entityId.openObject().get());
+                if (!pEntity.isNull() && !entityId.isErased())
+                    CopyEntity(pEntity.get(), pCopy.get());
+            }
+        }
+        return copyId;
+    }
+
+    OdDbDatabase* m_pDest;
+    OdDbIdMapping& m_mapping;
+};
+
+} // namespace
+
+OdDbDatabasePtr OdDbDatabase::wblock(const OdDbObjectIdArray& ids, const OdGePoint3d& basePoint)
+{
+    // Everything is checked before anything is made.
+    std::vector<OdDbEntityPtr> sources;
+    sources.reserve(ids.size());
+    for (const OdDbObjectId& id : ids) {
+        if (id.database() != this)
+            throw OdError(eInvalidInput, OdString(L"not of this drawing: ") + id.getHandle().ascii());
+        OdDbEntityPtr pEntity = OdDbEntity::cast(id.openObject().get());
+        if (pEntity.isNull())
+            throw OdError(eInvalidInput, OdString(L"not an entity: ") + id.getHandle().ascii());
+        if (pEntity->isKindOf(OdDbProxyEntity::desc()))
+            throw OdError(eWriteBlockFailed, OdString(L"proxy entity ") + id.getHandle().ascii());
+        sources.push_back(pEntity);
+    }
+
+    OdDbDatabasePtr pDest;
+    if (m_pAppServices) {
+        pDest = m_pAppServices->createDatabase(true, getMEASUREMENT());
+    } else {
+        pDest = OdRxObjectImpl<OdDbDatabase>::createObject();
+        pDest->initialize(getMEASUREMENT());
+    }
+    OdDbIdMapping mapping(this, pDest.get());
+    {
+        WblockCopier copier(pDest.get(), mapping);
+        const OdDbBlockTableRecordPtr pModel =
+            OdDbBlockTableRecord::cast(pDest->getModelSpaceId().openObject(OdDb::kForWrite).get());
+        for (const OdDbEntityPtr& pSource : sources)
+            copier.CopyEntity(pSource.get(), pModel.get());
+    }
+    OdResBufPtr pBase = OdResBuf::newRb(OdResBuf::kRtPoint3d);
+    pBase->setPoint3d(basePoint);
+    pDest->setHeaderValue(OdString(L"INSBASE"), pBase.get());
+    pDest->setModified(false);
+
+    if (const OdEditorImplPtr pEvents = odrxEvent())
+        pEvents->fire_endDeepClone(mapping);
+    return pDest;
+}

@@ -63,8 +63,9 @@ public:
             pLine->setStartPoint(OdGePoint3d(i, 0.0, 0.0));
             pLine->setEndPoint(OdGePoint3d(i + 0.5, 10.0, 0.0));
             const OdDbObjectId id = pModelSpace->appendOdDbEntity(pLine.get());
+            const CTqEntityOutline outline(pLine.get());
             CTqGsModelImpl::Strokes strokes;
-            for (const CTqEntityOutline::Leaf& leaf : CTqEntityOutline(pLine.get()).Leaves())
+            for (const CTqEntityOutline::Leaf& leaf : outline.Leaves())
                 strokes.insert(strokes.end(), leaf.polylines.begin(), leaf.polylines.end());
             pModel->CacheStrokes(id, std::move(strokes));
         }

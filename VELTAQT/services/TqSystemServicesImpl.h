@@ -4,6 +4,7 @@
 
 #include "CODASystemServices.h"
 #include "TqAutoModuleLoader.h"
+#include "TqGsDataSerializeReactor.h"
 #include "TqPendingOutput.h"
 #include "TqPreviewDialogImp.h"
 #include "TqRunLock.h"
@@ -473,8 +474,8 @@ private:
     // outlives its document.
     OdStaticRxObject<CTqPendingOutput> m_pendingOutput{
         [this](const CTqPendingOutput::Entry& entry) { WriteQueued(entry); }};
-    // TODO(rendering): the graphics cache's reactor.
-    OdRxObject* m_pGsDataSerializeReactor = nullptr;   // null until the graphics cache
+    // With the document manager while the kit runs, when the swap is on.
+    OdStaticRxObject<CTqGsDataSerializeReactor> m_gsDataSerializeReactor;
     // Added to the kit's linker while the kit runs.
     OdStaticRxObject<CTqAutoModuleLoader> m_pAutoModuleLoader;
 

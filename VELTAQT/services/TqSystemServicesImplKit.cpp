@@ -558,6 +558,17 @@ void CTqSystemServicesImpl::StartFilesAndRendering()
     // graphics-cache reactor join the document manager here with them.
     if (m_parts.pDocumentManager && m_parts.pApplicationsDocumentReactor)
         m_parts.pDocumentManager->AddReactor(m_parts.pApplicationsDocumentReactor);
+    // The swap stays off for a program on its way out, for a product that
+    // keeps its drawings' graphics in memory, and while DEBUGMODE2 asks.
+    const CTqResources* pResources = GetTqResources();
+    const bool bSwapOff = IsApplicationExiting() || (pResources && pResources->IsGraphicsSwapOff())
+                          || (m_pHostAppServices
+                              && (m_pHostAppServices->getDEBUGMODE2()
+                                  & CTqGsDataSerializeReactor::kDebugSwapOff));
+    if (m_parts.pDocumentManager && !bSwapOff) {
+        m_parts.pDocumentManager->AddReactor(&m_gsDataSerializeReactor);
+        m_gsDataSerializeReactor.init();
+    }
 
     // The kernel's per-object cache and geometry utilities live from here
     // to the stop.
@@ -699,6 +710,8 @@ void CTqSystemServicesImpl::StopCommandsAndProfiles()
         pProfiles->removeReactor(m_parts.pApplicationsProfileReactor);
     if (m_parts.pDocumentManager && m_parts.pApplicationsDocumentReactor)
         m_parts.pDocumentManager->RemoveReactor(m_parts.pApplicationsDocumentReactor);
+    if (m_parts.pDocumentManager)
+        m_parts.pDocumentManager->RemoveReactor(&m_gsDataSerializeReactor);
     // TODO(document windows): the document-manager reactors leave the
     // document manager here.
 }

@@ -73,6 +73,9 @@ public:
     // Whether a program driven as an automation server shows no file tabs:
     // FILETABSTATE then reads 0, and the tab bars and menus leave them out.
     virtual bool IsFileTabsOffInAutomation() const = 0;
+    // Whether the graphics caches of drawings that leave the screen stay in
+    // memory instead of going to temporary files (no file is ever written).
+    virtual bool IsGraphicsSwapOff() const = 0;
     virtual bool IsActiveXAdmitted() const = 0;
     virtual void SetActiveXAdmitted(bool bAdmitted) = 0;   // for this run only
 };

@@ -216,6 +216,7 @@ bool CTqResourcesImpl::IsFileTabsOffInAutomation() const
 {
     return Switch("Switches/FileTabsOffInAutomation");
 }
+bool CTqResourcesImpl::IsGraphicsSwapOff() const { return Switch("Switches/GraphicsSwapOff"); }
 bool CTqResourcesImpl::IsActiveXAdmitted() const { return m_bActiveXAdmitted; }
 
 void CTqResourcesImpl::SetActiveXAdmitted(bool bAdmitted)

@@ -65,6 +65,7 @@ public:
     bool IsReducedVariant() const override;
     bool IsTiffDropEnabled() const override;
     bool IsFileTabsOffInAutomation() const override;
+    bool IsGraphicsSwapOff() const override;
     bool IsActiveXAdmitted() const override;
     void SetActiveXAdmitted(bool bAdmitted) override;
 

@@ -59,12 +59,27 @@ public:
     void zoomExtents(const OdGePoint3d& min, const OdGePoint3d& max);
     static constexpr double kExtentsMargin = 1.1;
 
+    // Refreshing: invalidate marks the view's picture out of date, update
+    // brings an out-of-date picture up to date. Nothing is drawn here yet,
+    // so update only counts the pictures it would draw.
+    void invalidate() { m_bValid = false; }
+    void update()
+    {
+        if (!m_bValid)
+            ++m_nUpdates;
+        m_bValid = true;
+    }
+    bool isValid() const { return m_bValid; }
+    int updateCount() const { return m_nUpdates; }
+
 private:
     OdGsClientViewInfo m_clientInfo;
     OdGePoint3d m_target;
     double m_fieldHeight = 10.0;
     int m_width = 1;
     int m_height = 1;
+    bool m_bValid = true;
+    int m_nUpdates = 0;
 };
 
 using OdGsViewPtr = OdSmartPtr<OdGsView>;

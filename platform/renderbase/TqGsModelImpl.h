@@ -2,6 +2,7 @@
 
 #include <kit/TqExport.h>
 
+#include "TqEntityOutline.h"
 #include "TqGsGroupedDataManager.h"
 
 #include <kernel/TqDeviceReactor.h>
@@ -13,27 +14,55 @@
 #include <vector>
 
 class OdDbDatabase;
+class QDataStream;
 
-// The cached graphics of one drawing. Nothing is drawn yet, so the cache
-// never holds primitives; the model keeps what its callers set and count
-// on: its drawing, its option switch, how often it was told to drop the
-// cache, and the last layout switch it heard of. It watches the display
-// devices that show its drawing.
-// TODO(rendering): the cached primitives.
+// The cached graphics of one drawing: per entity, the outline strokes
+// built for it (CTqEntityOutline's polylines, in drawing coordinates),
+// which may be put on disk (Serialize, then CleanUpSerializedData) and read
+// back. Whatever is cached can be built again, so drawing works with the
+// cache full, empty or on disk. Beside it the model keeps what its callers
+// set and count on: its drawing, its option switch, how often it was told
+// to drop the cache, and the last layout switch it heard of. It watches the
+// display devices that show its drawing.
+// TODO(rendering): the display list takes the strokes it draws from here.
 class TQ_EXPORT CTqGsModelImpl : public CTqDeviceReactor
 {
 public:
     // The model of pDb. The drawing owns the model and outlives it.
     static std::unique_ptr<CTqGsModelImpl> CreateModel(OdDbDatabase* pDb);
 
+    ~CTqGsModelImpl() override;
+
+    // The model made for pDb that lives longest (the first made); null when
+    // none lives. GUI thread only.
+    static CTqGsModelImpl* ModelOf(const OdDbDatabase* pDb);
+
     OdDbDatabase* GetDatabase() const { return m_pDb; }
+
+    using Strokes = std::vector<CTqEntityOutline::Polyline>;
+    // Keeps the strokes built for the entity, replacing earlier ones. An
+    // id of another drawing is not kept: the cache names entities by
+    // handle within its own drawing.
+    void CacheStrokes(const OdDbObjectId& id, Strokes strokes);
+    // The entity's cached strokes; null when none are cached.
+    const Strokes* GetCachedStrokes(const OdDbObjectId& id) const;
+    size_t GetCachedEntityCount() const { return m_strokes.size(); }
+
+    // Writes the cache to the stream; false when the stream failed.
+    bool Serialize(QDataStream& stream) const;
+    // Reads what Serialize wrote back into the cache; an entity cached
+    // meanwhile keeps its newer strokes. False, with the cache as it was,
+    // when the data is not whole or not of this format.
+    bool Deserialize(QDataStream& stream);
+    // The cache is on disk now: frees it from memory.
+    void CleanUpSerializedData();
 
     // The option the document switches on while a device shows the drawing.
     void SetOption(int value) { m_option = value; }
     int GetOption() const { return m_option; }
 
-    // Drops the cached graphics of pDb; a drawing that is not this model's
-    // leaves the cache alone and is not counted.
+    // Drops the cached graphics of pDb (its strokes); a drawing that is not
+    // this model's leaves the cache alone and is not counted.
     void Clear(OdDbDatabase* pDb);
     int GetClearCount() const { return m_nClears; }
 
@@ -67,7 +96,7 @@ public:
     void ViewRemoved(OdGsView* pView) override;
 
 private:
-    explicit CTqGsModelImpl(OdDbDatabase* pDb) : m_pDb(pDb) {}
+    explicit CTqGsModelImpl(OdDbDatabase* pDb);
 
     OdDbDatabase* m_pDb;
     int m_option = 0;
@@ -78,4 +107,5 @@ private:
     OdGsView* m_pLastFieldDisplayView = nullptr;   // not owned; may be gone
     CTqGsGroupedDataManager m_groupedData;
     std::map<OdDbObjectId, OdUInt32> m_entityFlags;   // no zero words
+    std::map<OdUInt64, Strokes> m_strokes;             // by entity handle
 };

@@ -436,38 +436,3 @@ void CTqDocumentImpl::BeginQuiescentState()
         m_pWindow->UpdateLayoutTabs();
     refreshStatusBar(this);
 }
-
-// TODO(document reactions): the status bar, grips, the working plane, the
-// main selection set, the extension interface's hooks, DIMSTYLE's copy into
-// the header and the layout thumbnails follow these notifications too.
-void CTqDocumentImpl::headerSysVarChanged(const OdDbDatabase* pDb, const OdString&)
-{
-    MarkModified(pDb, kModifiedHeader);
-}
-
-void CTqDocumentImpl::objectModified(const OdDbDatabase* pDb, const OdDbObject* pObject)
-{
-    // Erasing told objectErased already; what an erased object still does
-    // is no change of the drawing.
-    if (!pObject || pObject->isErased())
-        return;
-    if (pObject->isKindOf(OdDbViewport::desc()))
-        MarkModified(pDb, kModifiedViewport);
-    MarkModified(pDb, kModifiedObject);
-}
-
-void CTqDocumentImpl::objectErased(const OdDbDatabase* pDb, const OdDbObject*, bool)
-{
-    MarkModified(pDb, kModifiedObject);
-}
-
-void CTqDocumentImpl::MarkModified(const OdDbDatabase* pDb, short bit)
-{
-    if (!m_pDatabase || pDb != m_pDatabase.get())
-        return;
-    const short modified = m_pDatabase->getDBMOD();
-    // A header change writes its bit every time; the object bits only once.
-    if (bit != kModifiedHeader && (modified & bit) != 0)
-        return;
-    m_pDatabase->setDBMOD(static_cast<short>(modified | bit));
-}

@@ -160,13 +160,53 @@ public:
     // No command runs any more: the layout tabs follow the drawing again.
     void BeginQuiescentState() override;
 
-    // The drawing's reactions that mark it changed in DBMOD, the question
-    // closing asks by: 4 for every header variable, 1 for an object modified
-    // or erased, and 8 besides for a viewport entity. Bits once set stay
-    // until a save or a new attach clears them.
+    // The drawing's reactions (TqDocumentImplReactions.cpp). They mark it
+    // changed in DBMOD, the question closing asks by: 4 for every header
+    // variable, 1 for an object modified or erased, and 8 besides for a
+    // viewport entity. Bits once set stay until a save or a new attach
+    // clears them. Besides, a header variable keeps the status bar, the
+    // grips, the display device and the input's working plane in step, and
+    // DIMSTYLE copies the new style's values into the header; an entity
+    // modified or erased keeps the pickfirst set and the extension
+    // interface's current entity in step. Notices of another drawing only
+    // mark nothing.
     void headerSysVarChanged(const OdDbDatabase* pDb, const OdString& name) override;
+    void objectAppended(const OdDbDatabase* pDb, const OdDbObject* pObject) override;
+    void objectUnAppended(const OdDbDatabase*, const OdDbObject*) override {}
+    void objectReAppended(const OdDbDatabase*, const OdDbObject*) override {}
     void objectModified(const OdDbDatabase* pDb, const OdDbObject* pObject) override;
     void objectErased(const OdDbDatabase* pDb, const OdDbObject* pObject, bool erasing) override;
+    // Model or paper space became current: the status bar's MODEL button
+    // and the toolbars' view-tiles item follow.
+    // TODO(TILEMODE in the variable table): the table gives TILEMODE no pair
+    // of its own yet, so headerSysVarChanged routes it here.
+    void headerSysVar_TILEMODE_WillChange(const OdDbDatabase* pDb);
+    void headerSysVar_TILEMODE_Changed(const OdDbDatabase* pDb);
+
+    // The layout manager's reactions, for layouts of this document's drawing
+    // only. Leaving a layout empties the pickfirst set, stores the layout's
+    // preview when UPDATETHUMBNAIL asks for it (bit 8) and lets the device
+    // release the layout's views; a switch gives an empty sheet its viewport
+    // and shows the new layout; a rename moves the layout's print
+    // configuration to the new name.
+    void layoutToBeDeactivated(const OdString& name, const OdDbObjectId& layoutId) override;
+    void layoutSwitched(const OdString& name, const OdDbObjectId& layoutId) override;
+    void layoutRenamed(const OdString& oldName, const OdString& newName,
+                       const OdDbObjectId& layoutId) override;
+
+    // Stores a preview of the layout, at most 256 x 256 pixels, in the
+    // layout: the device's current view on the layout's background. Only
+    // when UPDATETHUMBNAIL asks for the layout's kind (1 the model, 4 the
+    // sheets); nothing for an id that does not open as a layout or without
+    // a device that can paint.
+    void UpdateThumbNail(const OdDbObjectId& layoutId);
+
+    // The entity the extension interface's add-ons last saw changed; null
+    // when none is, or it was erased since.
+    // TODO(add-on API): kept by the interface itself, with its database
+    // hooks, once it exists.
+    OdDbObjectId GetCurrentEntity() const { return m_currentEntityId; }
+    void SetCurrentEntity(const OdDbObjectId& id) { m_currentEntityId = id; }
 
     // The most lines the command-line output keeps, clamped to the limits.
     void SetOutputMaxLineCount(int lines);
@@ -187,6 +227,12 @@ public:
 private:
     // Adds bit to the attached drawing's DBMOD; nothing for another drawing.
     void MarkModified(const OdDbDatabase* pDb, short bit);
+    // Whether pDb is this document's drawing.
+    bool IsOwnDatabase(const OdDbDatabase* pDb) const;
+    // Every input request's working plane is to be worked out again.
+    void InvalidateWorkingPlane();
+    // The header takes the values of the dimension style DIMSTYLE names.
+    void CopyDimensionStyleToHeader();
 
     CTqDocumentManagerImpl* m_pManager;   // the list it belongs to; null once it went
     CZPKWrapper m_zpkWrapper;
@@ -205,6 +251,7 @@ private:
     std::unique_ptr<CTqActionRecorder> m_pActionRecorder;
     CTqDatabasePtr m_pDatabase;
     std::unique_ptr<CTqDisplayDeviceImpl> m_pDisplayDevice;   // while a drawing is attached
+    OdDbObjectId m_currentEntityId;   // see GetCurrentEntity
 };
 
 using CTqDocumentImplPtr = OdSmartPtr<CTqDocumentImpl>;

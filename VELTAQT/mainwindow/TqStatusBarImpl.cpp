@@ -102,6 +102,28 @@ void CTqStatusBarImpl::UpdateButtons(CTqDocument* pDocument)
     }
 }
 
+// The buttons read the modes from the drawing, which already holds the new
+// value; the value passed is not needed.
+void CTqStatusBarImpl::OnGRIDChanged(int)
+{
+    UpdateButtons(ACTIVE_DOCUMENT());
+}
+
+void CTqStatusBarImpl::OnSNAPChanged(int)
+{
+    UpdateButtons(ACTIVE_DOCUMENT());
+}
+
+void CTqStatusBarImpl::OnLWTChanged(int)
+{
+    UpdateButtons(ACTIVE_DOCUMENT());
+}
+
+void CTqStatusBarImpl::OnMODELChanged(bool)
+{
+    UpdateButtons(ACTIVE_DOCUMENT());
+}
+
 QToolButton* CTqStatusBarImpl::GetModeButton(const QString& name) const
 {
     return findChild<QToolButton*>(name, Qt::FindDirectChildrenOnly);

@@ -44,7 +44,13 @@ public:
 
     // Shows the document's drawing modes on the mode buttons; without a
     // document or drawing the buttons are disabled and keep their state.
-    void UpdateButtons(CTqDocument* pDocument);
+    void UpdateButtons(CTqDocument* pDocument) override;
+    // A drawing mode of the active document changed: the mode buttons show
+    // the active document's modes again.
+    void OnGRIDChanged(int gridMode) override;
+    void OnSNAPChanged(int snapMode) override;
+    void OnLWTChanged(int lwDisplay) override;
+    void OnMODELChanged(bool bPaperSpace) override;
 
     // The mode button of that name, null for any other name.
     QToolButton* GetModeButton(const QString& name) const;

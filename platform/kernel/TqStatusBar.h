@@ -4,6 +4,7 @@
 
 #include "TqString.h"
 
+class CTqDocument;
 class OdDbDatabase;
 class QWidget;
 
@@ -44,4 +45,14 @@ public:
     // Any system variable changed; pDb is null for a program-wide one.
     // TODO(status bar): the panes that show a variable.
     virtual void sysVarChanged(OdDbDatabase* /*pDb*/, const CTqString& /*name*/) {}
+
+    // The drawing modes a document tells the bar of when its drawing
+    // changes them: the grid, snap and lineweight display (the variable's
+    // new value), whether paper space is current, and all mode buttons at
+    // once for pDocument.
+    virtual void OnGRIDChanged(int /*gridMode*/) {}
+    virtual void OnSNAPChanged(int /*snapMode*/) {}
+    virtual void OnLWTChanged(int /*lwDisplay*/) {}
+    virtual void OnMODELChanged(bool /*bPaperSpace*/) {}
+    virtual void UpdateButtons(CTqDocument* /*pDocument*/) {}
 };

@@ -56,6 +56,10 @@ public:
     // Pops pItem's menu up at position (global coordinates) over pParent;
     // nothing for an item that is not one of the customisation's menus.
     virtual void PopupMenu(CTqUIMenuItem* pItem, QWidget* pParent, const QPoint& position) = 0;
+    // Model or paper space became current: the view-tiles item of the
+    // toolbars follows.
+    // TODO(view tiles toolbar): the item; nothing shows it yet.
+    virtual void SwitchViewTilesItemToolbar() {}
 };
 
 // The registered user-interface manager, or null before it exists (and in

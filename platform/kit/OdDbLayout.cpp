@@ -32,6 +32,14 @@ void OdDbLayout::setActiveViewportId(const OdDbObjectId& viewportId)
     setField(m_activeViewportId, viewportId);
 }
 
+void OdDbLayout::setPreviewImage(const OdGiRasterImage* pImage)
+{
+    // A picture of the layout is no change of the drawing: nothing to undo
+    // and nothing to save for.
+    assertWriteEnabled(false, false);
+    m_pPreviewImage = const_cast<OdGiRasterImage*>(pImage);
+}
+
 void OdDbLayout::setTabOrder(OdInt16 value)
 {
     setField(m_tabOrder, value);

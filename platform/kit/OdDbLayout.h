@@ -5,6 +5,7 @@
 #include "OdDbKeptGroups.h"
 #include "OdDbObject.h"
 #include "OdDbObjectId.h"
+#include "OdGiRasterImage.h"
 #include "OdString.h"
 #include "OdTypes.h"
 
@@ -35,6 +36,11 @@ public:
     // file's handle of a viewport it lacks does.
     OdDbObjectId activeViewportId() const;
     void setActiveViewportId(const OdDbObjectId& viewportId);
+    // The small picture of the layout the tabs and the file's preview show;
+    // null until one is stored. Kept in memory only, not filed.
+    // TODO(layout previews in files): write and read it with the layout.
+    OdGiRasterImagePtr previewImage() const { return m_pPreviewImage; }
+    void setPreviewImage(const OdGiRasterImage* pImage);
 
     void dwgOutFields(OdDbDwgFiler* pFiler) const override;
     void dwgInFields(OdDbDwgFiler* pFiler) override;
@@ -52,6 +58,7 @@ private:
     OdInt16 m_tabOrder = 0;
     OdDbObjectId m_blockTableRecordId;
     OdDbObjectId m_activeViewportId;
+    OdGiRasterImagePtr m_pPreviewImage;
 };
 
 using OdDbLayoutPtr = OdSmartPtr<OdDbLayout>;

@@ -48,6 +48,7 @@ void CTqDisplayDeviceImpl::BindToContext(void* pContext)
 void CTqDisplayDeviceImpl::SetLayout(const OdDbObjectId& layoutId,
                                      const OdDbObjectId& viewportId)
 {
+    Record("SetLayout");
     ReleaseViews();
     m_layoutId = layoutId;
     if (layoutId.isNull())
@@ -226,6 +227,38 @@ void CTqDisplayDeviceImpl::RemoveReactor(CTqDeviceReactor* pReactor)
 bool CTqDisplayDeviceImpl::HasReactor(const CTqDeviceReactor* pReactor) const
 {
     return std::find(m_reactors.begin(), m_reactors.end(), pReactor) != m_reactors.end();
+}
+
+void CTqDisplayDeviceImpl::Record(const char* call) const
+{
+    if (m_callObserver)
+        m_callObserver(call);
+}
+
+void CTqDisplayDeviceImpl::Refresh()
+{
+    Record("Refresh");
+    Redraw();
+}
+
+void CTqDisplayDeviceImpl::RebuildModel()
+{
+    Record("RebuildModel");
+    InvalidateAllViewports();
+    Redraw();
+}
+
+void CTqDisplayDeviceImpl::ReleaseLayoutViews(const OdDbObjectId& layoutId)
+{
+    Record("ReleaseLayoutViews");
+    if (!m_views.empty() && layoutId == m_layoutId)
+        ReleaseViews();
+}
+
+bool CTqDisplayDeviceImpl::RenderCurrentView(QImage& image) const
+{
+    Record("RenderCurrentView");
+    return CapturePicture(image);
 }
 
 bool CTqDisplayDeviceImpl::CapturePicture(QImage& image) const

@@ -9,7 +9,9 @@
 
 #include <QSize>
 
+#include <functional>
 #include <memory>
+#include <utility>
 #include <vector>
 
 class CTqDeviceReactor;
@@ -98,6 +100,26 @@ public:
     OdUInt32 GetBackgroundColor() const { return m_backgroundColor; }
     bool HasBackgroundColor() const { return m_bHasBackground; }
 
+    // What a document asks of the device when its drawing changes. Refresh
+    // redraws what the views show (Redraw). RebuildModel builds what the
+    // views show anew from the drawing: every view is drawn again in full
+    // (InvalidateAllViewports), then redrawn. ReleaseLayoutViews lets go of
+    // the views of the layout being left: the views go (ReleaseViews) when
+    // the device shows that layout, else nothing. RenderCurrentView paints
+    // the active view into image (CapturePicture): false, image left alone,
+    // without a view.
+    void Refresh();
+    void RebuildModel();
+    void ReleaseLayoutViews(const OdDbObjectId& layoutId);
+    bool RenderCurrentView(QImage& image) const;
+
+    // Told the name of each of the calls above and of SetLayout, as it
+    // starts ("Refresh", "RebuildModel", "ReleaseLayoutViews",
+    // "RenderCurrentView", "SetLayout"); an empty function removes it. For
+    // the tests of the device's callers.
+    using CallObserver = std::function<void(const char* call)>;
+    void SetCallObserver(CallObserver observer) { m_callObserver = std::move(observer); }
+
     // Removes and destroys every view and the view widget, telling the
     // reactors; the layout is no longer shown.
     void ReleaseViews();
@@ -137,6 +159,7 @@ private:
     void Tell(Notify notify);
     void MakeViewWidget(OdGsView* pView);
     void ShowExtents();
+    void Record(const char* call) const;
 
     CTqDocument* m_pDocument;
     void* m_pContext = nullptr;
@@ -159,4 +182,5 @@ private:
     bool m_bShowsExtents = false;
     OdUInt32 m_backgroundColor = 0;
     bool m_bHasBackground = false;
+    CallObserver m_callObserver;
 };

@@ -180,7 +180,9 @@ TEST_F(TqDocumentManagerFixture, TheModeButtonsFollowTheDrawing)
     pOn->setInt16(1);
     static_cast<const CTqDocument*>(pDocument)->baseDatabase()->setSysVar(OD_T("LWDISPLAY"),
                                                                          pOn.get());
-    EXPECT_FALSE(window.ModeButton(QStringLiteral("LWT"))->isChecked());
+    // The drawing's reaction shows the change at once, and the idle time
+    // keeps it.
+    EXPECT_TRUE(window.ModeButton(QStringLiteral("LWT"))->isChecked());
     pDocument->BeginQuiescentState();
     EXPECT_TRUE(window.ModeButton(QStringLiteral("LWT"))->isChecked());
 }

@@ -847,6 +847,8 @@ public:
                          const OdString& filter, const OdString& keywords,
                          OdEdInputTracker* pTracker) override;
     void putString(const OdString& text) override;
+    // The idle cursor's pick into the main set (TqUserIOImplMainSelect.cpp).
+    void pickIntoPickfirst(const OdGePoint3d& point) override;
     // A zoom scale read by GetZoomScale; text that is no scale throws
     // OdError(eInvalidInput) naming it.
     double zoomScale(const OdString& text) override;

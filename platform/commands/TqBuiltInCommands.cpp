@@ -1,5 +1,6 @@
 #include "TqBuiltInCommands.h"
 
+#include "TqActivateViewportCommand.h"
 #include "TqArcCommand.h"
 #include "TqCircleCommand.h"
 #include "TqCloseCommand.h"
@@ -17,10 +18,12 @@
 #include "TqListCommand.h"
 #include "TqLoadScriptCommand.h"
 #include "TqLockInterfaceCommand.h"
+#include "TqMainSelectCommand.h"
 #include "TqMoveCommand.h"
 #include "TqNewCommand.h"
 #include "TqOpenCommand.h"
 #include "TqPanCommand.h"
+#include "TqPanInternalCommand.h"
 #include "TqPlineCommand.h"
 #include "TqRegenCommand.h"
 #include "TqRotateCommand.h"
@@ -28,6 +31,7 @@
 #include "TqScaleCommand.h"
 #include "TqSetActiveDocumentCommand.h"
 #include "TqSetVarCommand.h"
+#include "TqSnapGripCommand.h"
 #include "TqTextCommand.h"
 #include "TqUndoCommand.h"
 #include "TqZoomCommand.h"
@@ -95,6 +99,11 @@ void TqRegisterBuiltInCommands()
     addOnce<CTqIdCommand>(pStack);
     addOnce<CTqDistCommand>(pStack);
     addOnce<CTqLayerCommand>(pStack);
+    // What the idle cursor sends.
+    addOnce<CTqMainSelectCommand>(pStack);
+    addOnce<CTqPanInternalCommand>(pStack);
+    addOnce<CTqActivateViewportCommand>(pStack);
+    addOnce<CTqSnapGripCommand>(pStack);
 }
 
 void TqUnregisterBuiltInCommands()

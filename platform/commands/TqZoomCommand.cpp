@@ -29,8 +29,9 @@ enum Option
     kPrevious,
     kScale,
     kWindow,
+    kFit,   // the extents, as a middle-button double click asks; not offered
 };
-const OdChar* const kOptions = L"All Extents Previous Scale Window";
+const OdChar* const kOptions = L"All Extents Previous Scale Window Fit";
 
 OdGePoint3d HeaderPoint(const OdDbDatabase* pDb, const OdChar* name)
 {
@@ -79,6 +80,7 @@ void CTqZoomCommand::Run(OdDbUserIO* pIO, OdDbDatabase* pDb)
             return;
         case kAll:
         case kExtents:
+        case kFit:
             ZoomExtents(pDb, pRecord.get(), option == kAll);
             return;
         case kPrevious:

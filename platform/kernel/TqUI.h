@@ -4,6 +4,7 @@
 
 #include "TqString.h"
 
+class CTqHitTestInfoImpl;
 class CTqSettings;
 class CTqUIMenuItem;
 class QPoint;
@@ -60,6 +61,21 @@ public:
     // toolbars follows.
     // TODO(view tiles toolbar): the item; nothing shows it yet.
     virtual void SwitchViewTilesItemToolbar() {}
+
+    // The mouse in the drawing view, for the customisation's mouse-button
+    // actions. button: 2 right, 3 middle; modifiers: 0 none, 1 Shift, 2
+    // Ctrl, 3 both. True when an action ran. A manager with no mouse
+    // customisation runs none.
+    virtual bool ProcessMouseClick(int button, int modifiers);
+    // The double-click action of the entity under the cursor (the hit-test
+    // state of the click); true when one ran.
+    virtual bool ProcessDoubleClick(const CTqHitTestInfoImpl& hitTest);
+    // Shows the shortcut menu of the current state at the cursor; false when
+    // nothing was shown.
+    virtual bool DisplayContextMenu();
+    // Lets queued user events through while a long regeneration runs: input,
+    // paints, timers and posted events by the four switches.
+    virtual void CheckEvents(bool bInput, bool bPaint, bool bTimers, bool bPosted);
 };
 
 // The registered user-interface manager, or null before it exists (and in

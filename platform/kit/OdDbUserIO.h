@@ -51,6 +51,15 @@ public:
     {
         throw OdError(eNotApplicable);
     }
+    // The idle cursor's pick at point into the drawing's pickfirst set: the
+    // entity under the pickbox joins it (the set's toggle mode takes it out
+    // instead), and empty space starts a window or crossing from point. An
+    // interface without a pickfirst set refuses with
+    // OdError(eNotApplicable).
+    virtual void pickIntoPickfirst(const OdGePoint3d& /*point*/)
+    {
+        throw OdError(eNotApplicable);
+    }
     virtual OdGePoint3d getLASTPOINT() const = 0;
     virtual void setLASTPOINT(const OdGePoint3d& point) = 0;
     // A rubber band or a rectangle from base, for a command's own

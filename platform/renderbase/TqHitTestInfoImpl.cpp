@@ -1,5 +1,7 @@
 #include "TqHitTestInfoImpl.h"
 
+#include <QGesture>
+#include <QGestureEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QWheelEvent>
@@ -15,6 +17,11 @@ void CTqHitTestInfoImpl::Initialize(OdGsView* pView, const QEvent* pEvent)
     m_modifiers = Qt::NoModifier;
     m_nKey = 0;
     m_nWheelDelta = 0;
+    m_gesture = Gesture::None;
+    m_bNativeGesture = false;
+    m_nGesturePhase = 0;
+    m_gestureDelta = QPointF();
+    m_gestureScale = 1.0;
     if (!pEvent)
         return;
     switch (pEvent->type()) {
@@ -50,9 +57,43 @@ void CTqHitTestInfoImpl::Initialize(OdGsView* pView, const QEvent* pEvent)
         m_modifiers = pKey->modifiers();
         break;
     }
+    case QEvent::Gesture: {
+        auto* pGestures = const_cast<QGestureEvent*>(static_cast<const QGestureEvent*>(pEvent));
+        const auto* pPinch = static_cast<const QPinchGesture*>(pGestures->gesture(Qt::PinchGesture));
+        if (pPinch) {
+            SetGesture(Gesture::Zoom, false, 0, pPinch->centerPoint().toPoint(), QPointF(),
+                       pPinch->scaleFactor());
+        } else if (const auto* pPan =
+                       static_cast<const QPanGesture*>(pGestures->gesture(Qt::PanGesture))) {
+            SetGesture(Gesture::Pan, false, 0, m_devicePoint, pPan->delta(), 1.0);
+        }
+        break;
+    }
+    case QEvent::NativeGesture: {
+        const auto* pNative = static_cast<const QNativeGestureEvent*>(pEvent);
+        const int phase = pNative->gestureType() == Qt::BeginNativeGesture ? 1
+                          : pNative->gestureType() == Qt::EndNativeGesture ? 3
+                                                                           : 2;
+        // A zoom's value is the change of the magnification: 0 keeps it.
+        SetGesture(Gesture::Zoom, true, phase, pNative->localPos().toPoint(), QPointF(),
+                   1.0 + pNative->value());
+        break;
+    }
     default:
         break;
     }
+}
+
+void CTqHitTestInfoImpl::SetGesture(Gesture gesture, bool bNative, int phase,
+                                    const QPoint& position, const QPointF& delta, double scale)
+{
+    m_kind = Kind::Gesture;
+    m_gesture = gesture;
+    m_bNativeGesture = bNative;
+    m_nGesturePhase = phase;
+    m_devicePoint = position;
+    m_gestureDelta = delta;
+    m_gestureScale = scale;
 }
 
 void CTqHitTestInfoImpl::EnableCursor()

@@ -6,6 +6,7 @@
 
 #include <QPoint>
 #include <QString>
+#include <QPointF>
 #include <QtGlobal>
 #include <Qt>
 
@@ -57,6 +58,33 @@ public:
     bool IsEsc() const { return m_kind == Kind::KeyPress && m_nKey == Qt::Key_Escape; }
     bool IsShiftPressed() const { return m_modifiers & Qt::ShiftModifier; }
     bool IsCtrlPressed() const { return m_modifiers & Qt::ControlModifier; }
+    // The right button went down and stays down while the cursor moves.
+    bool IsRightHold() const { return IsMotion() && (m_buttons & Qt::RightButton); }
+
+    // Gestures. Qt on X11 reports no touchpad gestures of its own: a pan
+    // or pinch comes from Qt's gesture recognisers (QPanGesture,
+    // QPinchGesture) and a native zoom from QNativeGestureEvent; tests set
+    // them with SetGesture. The delta is in pixels, the scale relative to
+    // the previous update; the phase of a native one is 1 begin, 2 update,
+    // 3 end (0 for a recognised gesture).
+    enum class Gesture { None, Pan, Zoom };
+    bool IsGesture() const { return m_kind == Kind::Gesture; }
+    bool IsPanGesture() const { return IsGesture() && m_gesture == Gesture::Pan; }
+    bool IsZoomGesture() const { return IsGesture() && m_gesture == Gesture::Zoom; }
+    bool IsNativeGesture() const { return IsGesture() && m_bNativeGesture; }
+    int GetGesturePhase() const { return m_nGesturePhase; }
+    QPointF GetGestureDelta() const { return m_gestureDelta; }
+    double GetGestureScale() const { return m_gestureScale; }
+    void SetGesture(Gesture gesture, bool bNative, int phase, const QPoint& position,
+                    const QPointF& delta, double scale);
+
+    // States in which the cursor tracker leaves the event to someone else:
+    // an in-place editor or a control laid over the view has the cursor
+    // (the first two keep grips, picks and the add-on hook off), or a
+    // click must not pick (the third: only the pick is left out).
+    enum Suppress { kSuppressEditor = 0, kSuppressOverlay = 1, kSuppressPick = 2 };
+    bool IsSuppressed(Suppress state) const { return m_suppressed[state]; }
+    void SetSuppressed(Suppress state, bool bOn) { m_suppressed[state] = bOn; }
 
     // The cursor stays hidden while the count is above 0; every disable
     // needs its enable. An enable without a disable is ignored.
@@ -98,7 +126,8 @@ public:
     void Uninit();
 
 private:
-    enum class Kind { None, Press, Release, DoubleClick, Motion, Wheel, KeyPress, KeyRelease };
+    enum class Kind { None, Press, Release, DoubleClick, Motion, Wheel, KeyPress, KeyRelease,
+                      Gesture };
 
     bool IsPress(Qt::MouseButton button) const { return m_kind == Kind::Press && m_button == button; }
     bool IsRelease(Qt::MouseButton button) const { return m_kind == Kind::Release && m_button == button; }
@@ -120,4 +149,10 @@ private:
     OdGePoint3d m_dragBasePoint;
     QString m_draggedFile;
     int m_nDragDropAction = 0;
+    Gesture m_gesture = Gesture::None;
+    bool m_bNativeGesture = false;
+    int m_nGesturePhase = 0;
+    QPointF m_gestureDelta;
+    double m_gestureScale = 1.0;
+    bool m_suppressed[3] = {false, false, false};
 };

@@ -2,6 +2,7 @@
 
 #include "TqOsnapCalculator.h"
 
+#include <kernel/TqCustomEvent.h>
 #include <kernel/TqDocument.h>
 #include <kernel/TqExecutionContext.h>
 #include <kernel/TqExpressionParser.h>
@@ -104,6 +105,10 @@ bool CTqInputPointManagerImpl::UpdateTrackers(QEvent* pEvent)
         return false;
     ++m_nUpdateTrackersCount;
     m_nLastUpdateTrackersType = pEvent->type();
+    if (pEvent->type() == CTqCustomEvent::kWaitBegins)
+        ++m_nWaits;
+    else if (pEvent->type() == CTqCustomEvent::kWaitEnds && m_nWaits > 0)
+        --m_nWaits;
     for (CTqTracker* pTracker : GetTrackers()) {
         // A tracker may take another off the list while it handles the event.
         if (HasTracker(pTracker) && pTracker->TrackEvent(pEvent))

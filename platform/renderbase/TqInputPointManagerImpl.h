@@ -12,6 +12,7 @@
 #include <kit/OdGePoint3d.h>
 
 #include <QObject>
+#include <QTimer>
 
 #include <map>
 #include <optional>
@@ -67,6 +68,10 @@ public:
     // What UpdateTrackers was given: the number of events and the type of
     // the last one (QEvent::None before the first).
     int GetUpdateTrackersCount() const { return m_nUpdateTrackersCount; }
+    // Whether a request of the document waits for input: between the
+    // wait's begin and end events (1265, 1266) that UpdateTrackers hands on.
+    // The wait's own loop gives its clicks and keys to the trackers then.
+    bool IsInWait() const { return m_nWaits > 0; }
     int GetLastUpdateTrackersType() const { return m_nLastUpdateTrackersType; }
 
     // Whether a user break may abort what the trackers do for an event.
@@ -157,6 +162,15 @@ public:
     // only activated a view).
     bool IsSkipCurrentInputPoint() const { return m_bSkipCurrentPoint; }
     void SkipCurrentInputPoint(bool bSkip) { m_bSkipCurrentPoint = bSkip; }
+
+    // The timer that repeats the cursor's last event while a button is
+    // held (the right button's hold becomes the shortcut menu); a tracker
+    // that already acted on the press stops it.
+    // TODO(right-button hold timing): nothing starts it before the menu
+    // timing is built.
+    void StartContinuousEventTimer(int milliseconds) { m_continuousEventTimer.start(milliseconds); }
+    void StopContinuousEventTimer() { m_continuousEventTimer.stop(); }
+    bool IsContinuousEventTimerActive() const { return m_continuousEventTimer.isActive(); }
 
     // The event queue ran empty: what waits for a quiet moment (a tracker's
     // deferred redraw) runs now.
@@ -252,7 +266,9 @@ private:
     bool m_bAbortOperationAllowed = true;
     int m_nUpdateTrackersCount = 0;
     int m_nLastUpdateTrackersType = 0;   // QEvent::None
+    int m_nWaits = 0;
     bool m_bTrackUcsOverride = false;
     std::optional<OdGePoint3d> m_otrackCurvesPoint;
     std::vector<OtrackCurve> m_otrackCurves;
+    QTimer m_continuousEventTimer;
 };

@@ -866,52 +866,125 @@ void CTqViewWidget::resizeEvent(QResizeEvent* pEvent)
     FollowSize();
 }
 
-void CTqViewWidget::wheelEvent(QWheelEvent* pEvent)
+bool CTqViewWidget::GiveToTrackers(QEvent* pEvent)
 {
-    const double notches = pEvent->angleDelta().y() / kWheelNotch;
-    if (notches == 0.0) {
-        pEvent->ignore();
-        return;
+    if (!m_pManager)
+        return false;
+    // While a request waits, its own loop hands clicks and keys to the
+    // trackers; only zoom and pan events come from here.
+    if (m_pManager->IsInWait()) {
+        const auto* pMouse = dynamic_cast<const QMouseEvent*>(pEvent);
+        const bool bViewEvent = pEvent->type() == QEvent::Wheel
+                                || pEvent->type() == QEvent::Gesture
+                                || pEvent->type() == QEvent::NativeGesture
+                                || (pMouse && pMouse->button() == Qt::MiddleButton);
+        if (!bViewEvent)
+            return false;
     }
-    // The drawing point under the cursor stays under it.
-    const QPointF cursor = pEvent->position();
-    const OdGePoint3d before = DeviceToWorld(cursor);
-    m_pView->zoom(std::pow(kZoomPerNotch, notches));
-    const OdGePoint3d after = DeviceToWorld(cursor);
+    m_pManager->InitializeHitTestInfo(m_pView.get(), pEvent);
+    return m_pManager->UpdateTrackers(pEvent);
+}
+
+void CTqViewWidget::ZoomAbout(const QPointF& devicePoint, double factor)
+{
+    if (!(factor > 0.0) || !std::isfinite(factor))
+        return;
+    const OdGePoint3d before = DeviceToWorld(devicePoint);
+    m_pView->zoom(factor);
+    const OdGePoint3d after = DeviceToWorld(devicePoint);
     m_pView->dolly(before.x - after.x, before.y - after.y);
     WriteCamera();
-    pEvent->accept();
     StartMotion();
     update();
     emit cameraChanged();
 }
 
+void CTqViewWidget::PanPixels(const QPointF& delta)
+{
+    const OdGePoint3d from = DeviceToWorld(QPointF(0, 0));
+    const OdGePoint3d to = DeviceToWorld(delta);
+    m_pView->dolly(from.x - to.x, from.y - to.y);
+    WriteCamera();
+    StartMotion();
+    update();
+    emit cameraChanged();
+}
+
+void CTqViewWidget::BeginDragPan(const QPoint& devicePoint)
+{
+    m_bPanning = true;
+    m_panFrom = devicePoint;
+}
+
+bool CTqViewWidget::event(QEvent* pEvent)
+{
+    if ((pEvent->type() == QEvent::Gesture || pEvent->type() == QEvent::NativeGesture)
+        && GiveToTrackers(pEvent)) {
+        pEvent->accept();
+        return true;
+    }
+    return QWidget::event(pEvent);
+}
+
+void CTqViewWidget::wheelEvent(QWheelEvent* pEvent)
+{
+    if (m_pManager) {
+        pEvent->setAccepted(GiveToTrackers(pEvent));
+        return;
+    }
+    const double notches = pEvent->angleDelta().y() / kWheelNotch;
+    if (notches == 0.0) {
+        pEvent->ignore();
+        return;
+    }
+    ZoomAbout(pEvent->position(), std::pow(kZoomPerNotch, notches));
+    pEvent->accept();
+}
+
 void CTqViewWidget::mousePressEvent(QMouseEvent* pEvent)
 {
-    if (pEvent->button() != Qt::MiddleButton) {
+    if (GiveToTrackers(pEvent)) {
+        pEvent->accept();
+        return;
+    }
+    if (m_pManager || pEvent->button() != Qt::MiddleButton) {
         QWidget::mousePressEvent(pEvent);
         return;
     }
-    m_bPanning = true;
-    m_panFrom = pEvent->pos();
+    BeginDragPan(pEvent->pos());
     pEvent->accept();
+}
+
+void CTqViewWidget::mouseDoubleClickEvent(QMouseEvent* pEvent)
+{
+    if (GiveToTrackers(pEvent)) {
+        pEvent->accept();
+        return;
+    }
+    QWidget::mouseDoubleClickEvent(pEvent);
+}
+
+void CTqViewWidget::keyPressEvent(QKeyEvent* pEvent)
+{
+    if (GiveToTrackers(pEvent)) {
+        pEvent->accept();
+        return;
+    }
+    QWidget::keyPressEvent(pEvent);
 }
 
 void CTqViewWidget::mouseMoveEvent(QMouseEvent* pEvent)
 {
     if (m_bPanning && (pEvent->buttons() & Qt::MiddleButton)) {
         // The drawing moves with the cursor.
-        const OdGePoint3d from = DeviceToWorld(m_panFrom);
-        const OdGePoint3d to = DeviceToWorld(pEvent->pos());
-        m_pView->dolly(from.x - to.x, from.y - to.y);
-        WriteCamera();
+        PanPixels(pEvent->pos() - m_panFrom);
         m_panFrom = pEvent->pos();
-        emit cameraChanged();
     }
     if (m_pManager) {
         const OdGePoint3d cursor = DeviceToWorld(pEvent->pos());
         for (CTqTracker* pTracker : m_pManager->GetTrackers())
             pTracker->SetValue(cursor);
+        GiveToTrackers(pEvent);
     }
     update();
     QWidget::mouseMoveEvent(pEvent);
@@ -923,6 +996,9 @@ void CTqViewWidget::mouseReleaseEvent(QMouseEvent* pEvent)
         m_bPanning = false;
         pEvent->accept();
         update();   // smooth again
+    }
+    if (GiveToTrackers(pEvent) || pEvent->button() == Qt::MiddleButton) {
+        pEvent->accept();
         return;
     }
     QWidget::mouseReleaseEvent(pEvent);

@@ -26,10 +26,12 @@ class CTqInputPointManagerImpl;
 // brighter, the grid when GRIDMODE is on, then what the input-point
 // manager's trackers show. What it paints comes from a display
 // list that follows the drawing's changes, so an entity added, changed or
-// erased shows at the next paint, which every change asks for. The wheel
-// zooms about the cursor and a middle-button drag pans; both move the
-// view's camera, and while they go on lines are drawn without antialiasing
-// so the view keeps up. It never edits the drawing, and keeps the view's
+// erased shows at the next paint, which every change asks for. Pointer,
+// wheel, key and gesture events go to the input-point manager's trackers,
+// whose cursor tracker zooms and pans through the primitives here; a view
+// without a manager zooms with the wheel and pans with a middle-button drag
+// on its own. Zoom and pan move the view's camera, and while they go on
+// lines are drawn without antialiasing so the view keeps up. It never edits the drawing, and keeps the view's
 // device size equal to its own. When its view shows a viewport record of
 // the drawing (its client information names one), the record holds the
 // camera: every change of the camera here (the view made or fitted by its
@@ -84,6 +86,18 @@ public:
     // A line weight (hundredths of a millimetre) as drawn with LWDISPLAY on.
     static int LineWeightPixels(int lineWeight);
 
+    // The zoom and pan primitives of the wheel, gestures and the middle
+    // button. ZoomAbout magnifies by factor (above 1 zooms in) keeping the
+    // drawing point under devicePoint where it is; PanPixels moves the
+    // drawing on screen by delta pixels. Both store the camera, repaint and
+    // announce the change.
+    void ZoomAbout(const QPointF& devicePoint, double factor);
+    void PanPixels(const QPointF& delta);
+    // The drawing follows the cursor from devicePoint while the middle
+    // button stays down.
+    void BeginDragPan(const QPoint& devicePoint);
+    bool IsDragPanning() const { return m_bPanning; }
+
     // The view's camera was set by the widget's owner (fitted to the
     // extents): the viewport record takes it, and the widget repaints.
     void StoreCamera();
@@ -113,8 +127,15 @@ protected:
     // Puts the drag data of pEvent into the hit-test state; false when it
     // carries no drawing's.
     bool TakeDragOver(QDropEvent* pEvent);
+    void mouseDoubleClickEvent(QMouseEvent* pEvent) override;
+    void keyPressEvent(QKeyEvent* pEvent) override;
+    bool event(QEvent* pEvent) override;
 
 private:
+    // Hands a pointer, wheel, key or gesture event to the input-point
+    // manager's trackers (the document's cursor tracker among them), which
+    // act on it; true when one took it. Without a manager none does.
+    bool GiveToTrackers(QEvent* pEvent);
     // The view's device takes the widget's size: a hidden widget hears of
     // a resize only when it is shown or painted.
     void FollowSize() const;

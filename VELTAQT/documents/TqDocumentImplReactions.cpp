@@ -4,7 +4,6 @@
 #include "TqDocumentImpl.h"
 #include "TqLayoutThumbnail.h"
 #include "input/TqMainSelectionSet.h"
-#include "input/TqUserIOImpl.h"
 
 #include <kernel/TqDocumentManager.h>
 #include <kernel/TqExtensionNotify.h>
@@ -20,6 +19,8 @@
 
 #include <renderbase/TqDisplayDeviceImpl.h>
 #include <renderbase/TqGsModelImpl.h>
+#include <renderbase/TqInputContext.h>
+#include <renderbase/TqInputPointManagerImpl.h>
 
 #include <kit/OdDbDimStyleTableRecord.h>
 #include <kit/OdDbEntity.h>
@@ -85,12 +86,12 @@ bool CTqDocumentImpl::IsOwnDatabase(const OdDbDatabase* pDb) const
 
 void CTqDocumentImpl::InvalidateWorkingPlane()
 {
-    CTqUserIOImpl* pUserIO = GetTqUserIOImpl();
-    if (!pUserIO)
+    if (!m_pUserIO)
         return;
     // The requests under way, and the plane kept between requests.
-    pUserIO->InvalidateWorkingPlane();
-    pUserIO->GetCurrentInputContext()->SetWorkingPlaneValid(false);
+    m_pUserIO->InvalidateWorkingPlane();
+    if (CTqInputPointManagerImpl* pManager = GetTqInputPointManager())
+        pManager->GetCurrentInputContext()->SetWorkingPlaneValid(false);
 }
 
 void CTqDocumentImpl::headerSysVarChanged(const OdDbDatabase* pDb, const OdString& name)
@@ -262,8 +263,8 @@ void CTqDocumentImpl::layoutSwitched(const OdString& name, const OdDbObjectId& l
         m_pDisplayDevice->SetLayout(shown,
                                     bModel ? m_pDatabase->getActiveViewportId() : OdDbObjectId());
     }
-    if (CTqUserIOImpl* pUserIO = GetTqUserIOImpl())
-        pUserIO->GetCurrentInputContext()->SetWorkingPlaneValid(false);
+    if (CTqInputPointManagerImpl* pManager = GetTqInputPointManager())
+        pManager->GetCurrentInputContext()->SetWorkingPlaneValid(false);
     if (auto* pDbImpl = dynamic_cast<CTqDatabaseImpl*>(m_pDatabase.get())) {
         if (CTqGsModelImpl* pModel = pDbImpl->GetTqGsModel())
             pModel->LayoutSwitched(0, 0);

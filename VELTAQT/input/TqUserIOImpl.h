@@ -123,7 +123,7 @@ public:
     bool IsPending() const override;
     CTqExecutionContext* GetLastExecutionContext() const override;
     // The next point request computes its working plane again.
-    void InvalidateWorkingPlane();
+    void InvalidateWorkingPlane() override;
 
     // Shows the trackers of a wait (the extra ones in order, then the
     // main one; either may be null) after taking away those of the wait it

@@ -92,6 +92,9 @@ public:
     // user-break flag is cleared first), or that one starts.
     virtual void Fire_BeginQuiescentState() = 0;
     virtual void Fire_EndQuiescentState() = 0;
+    // The requests under way compute their working plane again at their
+    // next point (the drawing's coordinate system or snap changed).
+    virtual void InvalidateWorkingPlane() {}
     // The prompt of the request that runs now (empty for none); with bShow
     // a prompt is written to the document's command line as well.
     virtual const CTqString& GetCurrentPrompt() const = 0;

@@ -14,6 +14,7 @@
 
 #include <kit/OdDbBlockTableRecord.h>
 #include <kit/OdDbLine.h>
+#include <kit/OdDbLayout.h>
 #include <kit/OdDbViewport.h>
 #include <kit/OdDbViewportTable.h>
 #include <kit/OdDbViewportTableRecord.h>
@@ -308,14 +309,19 @@ TEST_F(TqMacroParserTest, CtrlVCyclesTheModelViewportsThenTheSheetViewports)
     EXPECT_EQ(seen, QList<int>({3, 4, 2}));
 
     // On a sheet the viewports on it take turns; its own view (1) stays.
-    m_pDb->setCurrentLayout(m_pDb->findLayoutNamed(L"Layout1"));
+    // Its viewports come first: a sheet made current without any is given
+    // one of its own.
+    const OdDbObjectId sheet = m_pDb->findLayoutNamed(L"Layout1");
+    const OdDbLayoutPtr pLayout = OdDbLayout::cast(sheet.openObject().get());
+    ASSERT_FALSE(pLayout.isNull());
     const OdDbBlockTableRecordPtr pSheet = OdDbBlockTableRecord::cast(
-        m_pDb->getActiveLayoutBTRId().openObject(OdDb::kForWrite).get());
+        pLayout->getBlockTableRecordId().openObject(OdDb::kForWrite).get());
     for (const int number : {1, 7, 5}) {
         OdDbViewportPtr pViewport = OdDbViewport::createObject();
         pViewport->setNumber(static_cast<OdInt16>(number));
         pSheet->appendOdDbEntity(pViewport.get());
     }
+    m_pDb->setCurrentLayout(sheet);
     struct Row
     {
         int before;

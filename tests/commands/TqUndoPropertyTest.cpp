@@ -356,7 +356,9 @@ TEST_F(TqUndoPropertyTest, UndoingEveryStepAndRedoingItMeetsTheDrawingAtEachPoin
         }
     }
     EXPECT_FALSE(Db()->hasUndo()) << "each command was one step";
+    // Taking a linetype scale back rebuilds the model, and says so.
     QStringList undoLines = TakeOutput();
+    undoLines.removeAll("Rebuilding model.");
     EXPECT_EQ(undoLines.size(), kSteps);
     undoLines.removeAll("\nUndo TSTEP");
     EXPECT_EQ(undoLines, QStringList());
@@ -371,7 +373,9 @@ TEST_F(TqUndoPropertyTest, UndoingEveryStepAndRedoingItMeetsTheDrawingAtEachPoin
         }
     }
     EXPECT_FALSE(Db()->hasRedo());
+    // Taking a linetype scale back rebuilds the model, and says so.
     QStringList redoLines = TakeOutput();
+    redoLines.removeAll("Rebuilding model.");
     EXPECT_EQ(redoLines.size(), kSteps);
     redoLines.removeAll("\nRedo TSTEP");
     EXPECT_EQ(redoLines, QStringList());

@@ -4,12 +4,13 @@
 #include <documents/TqDocumentImpl.h>
 #include <documents/TqLayoutThumbnail.h>
 #include <input/TqMainSelectionSet.h>
-#include <input/TqUserIOImpl.h>
 
 #include <commandsbase/TqGripPointSetEx.h>
 
 #include <renderbase/TqDisplayDeviceImpl.h>
 #include <renderbase/TqGsModelImpl.h>
+#include <renderbase/TqInputContext.h>
+#include <renderbase/TqInputPointManagerImpl.h>
 
 #include <kernel/TqMainFrame.h>
 #include <kernel/TqModule.h>
@@ -78,7 +79,7 @@ class CTqQuiescentRecorder : public CTqInputContextReactor
 {
 public:
     QStringList* m_pLog = nullptr;
-    CTqUserIOImpl* m_pUserIO = nullptr;
+    CTqInputPointManagerImpl* m_pManager = nullptr;
 
     void EndQuiescentState() override { Record("end quiescent"); }
     void BeginQuiescentState() override { Record("begin quiescent"); }
@@ -86,7 +87,7 @@ public:
 private:
     void Record(const char* what)
     {
-        const bool bValid = m_pUserIO->GetCurrentInputContext()->IsWorkingPlaneValid();
+        const bool bValid = m_pManager->GetCurrentInputContext()->IsWorkingPlaneValid();
         *m_pLog << QString::fromLatin1(what) + (bValid ? ", plane valid" : ", plane invalid");
     }
 };
@@ -111,7 +112,7 @@ protected:
                            .arg(bRegen ? ", regen" : "");
         });
         m_quiescent.m_pLog = &m_calls;
-        m_quiescent.m_pUserIO = m_pDocument->GetTqUserIOImpl();
+        m_quiescent.m_pManager = m_pDocument->GetTqInputPointManager();
         m_pDocument->GetTqInputPointManager()->AddInputContextReactor(&m_quiescent);
     }
 
@@ -142,14 +143,14 @@ protected:
 
     void MakeWorkingPlaneValid()
     {
-        CTqUserIOImpl* pUserIO = m_pDocument->GetTqUserIOImpl();
-        pUserIO->SetWorkingPlane(pUserIO->GetWorkingPlane());
+        CTqInputPointManagerImpl* pManager = m_pDocument->GetTqInputPointManager();
+        pManager->SetWorkingPlane(pManager->GetWorkingPlane());
         ASSERT_TRUE(WorkingPlaneValid());
     }
 
     bool WorkingPlaneValid() const
     {
-        return m_pDocument->GetTqUserIOImpl()->GetCurrentInputContext()->IsWorkingPlaneValid();
+        return m_pDocument->GetTqInputPointManager()->GetCurrentInputContext()->IsWorkingPlaneValid();
     }
 
     OdDbObjectId AddLine()

@@ -30,6 +30,7 @@
 #include <QCoreApplication>
 #include <QEvent>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -141,6 +142,27 @@ OdGePoint3d clickPoint(CTqHitTestInfoImpl& hitTest, bool bClickPoint)
     else
         point = pManager->DevicePointToWorld(hitTest.GetDevicePoint());
     return point;
+}
+
+// Whether the press is on an entity of the main set (within the pickbox):
+// only then may a drag that follows carry the set away; a press beside
+// it picks or opens a window as usual.
+bool pressIsOnMainSet(CTqDocument* pDocument, CTqHitTestInfoImpl& hitTest,
+                      const CTqSelectionSetImplPrivate& main)
+{
+    OdGsView* pView = hitTest.GetView();
+    if (!pView || main.IsEmpty())
+        return false;
+    const int pickbox =
+        hostValue([](const CTqHostAppServices* p) { return int(p->getPICKBOX()); }, 3);
+    CTqSelectionSetImplPrivate under(pDocument, CTqSelectionSetImplPrivate::kNoOptions);
+    under.SelectByPoint(clickPoint(hitTest, false), std::max(pickbox, 1) * pView->unitsPerPixel(),
+                        pView, nullptr, false);
+    for (const OdDbObjectId& id : under.GetIdArray()) {
+        if (main.IsMember(id))
+            return true;
+    }
+    return false;
 }
 
 } // namespace
@@ -386,6 +408,7 @@ bool CTqMainTracker::OnLeftPress(CTqHitTestInfoImpl& hitTest)
     if (hitTest.IsSuppressed(CTqHitTestInfoImpl::kSuppressPick))
         return false;
     m_bSelectionChangedByClick = false;
+    m_bPressOnMainSet = pressIsOnMainSet(pDocument, hitTest, *pMain);
     const int before = pMain->GetLength();
     pMain->SetToggleMode(!pMain->IsRemoveMode() && hitTest.IsShiftPressed());
     Send(pDocument, ParserData(),
@@ -524,9 +547,11 @@ bool CTqMainTracker::OnMotion(CTqHitTestInfoImpl& hitTest)
     CTqDocument* pDocument = hitTest.GetDocument() ? hitTest.GetDocument() : m_pDocument;
     CTqCommandDocument* pCommands = CTqCommandDocument::Of(pDocument);
     CTqSelectionSetImplPrivate* pMain = pCommands ? pCommands->GetTqMainSelection() : nullptr;
+    // A press beside the set opened a window, a command waiting for its
+    // other corner: the drag belongs to it, not to the picked set.
     if (isEntityMoveEnabled() || m_bSelectionChangedByClick
         || hitTest.IsSuppressed(CTqHitTestInfoImpl::kSuppressEditor) || !pMain
-        || pMain->IsEmpty())
+        || pMain->IsEmpty() || !m_bPressOnMainSet || !pCommands->IsQuiescent())
         return false;
     m_bSelectionChangedByClick = true;
     CTqUserIOContext* pContext = pCommands->GetTqUserIOImpl()->GetCurrentIOContext();

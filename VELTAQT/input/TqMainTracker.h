@@ -131,6 +131,9 @@ private:
     // The last pick changed the main set's length (or a drag of the
     // selection is being prepared): a drag that follows must not start one.
     bool m_bSelectionChangedByClick = false;
+    // The last left press was on an entity of the main set, so a drag may
+    // carry the set out.
+    bool m_bPressOnMainSet = false;
     // Where a native zoom gesture was last, in pixels.
     QPoint m_gestureStart;
     CTqMouseWheelAccumulator m_wheel;

@@ -436,8 +436,10 @@ int CTqUserIOImpl::SelectEntities(const OdGePoint3d& point, CTqSelectionSetImplP
             bool bTopmostOnly = true;
             if (mode == kSelectInteractive && !IsInsideEntsel())
                 bTopmostOnly = !pHost || pHost->getZVMULTISEL() == 0;
+            // An entity under the pick that the set already holds is a hit
+            // too: picking it again must not open a window.
             bHit = pSet->SelectByPoint(point, PickRadius(), pView, pFilter, bTopmostOnly)
-                || pSet->GetRemoveInfo() != 0;
+                || pSet->GetRemoveInfo() != 0 || pSet->GetFound() > 0;
         }
         if (mode == kSelectInteractive && pHost && pHost->getPICKAUTO() == 0)
             return TqResult::kSuccess;

@@ -363,7 +363,18 @@ TEST_F(TqMainTrackerTest, ALeftDragStartsADragOnlyWithASelection)
     pInput->InitializeHitTestInfo(m_pView->GetView(), &drag);
     EXPECT_FALSE(m_pTracker->DoAction(*pInput->GetHitTestInfoImpl())) << "nothing selected";
     PreSelect({"L1"});
-    EXPECT_TRUE(m_pTracker->DoAction(*pInput->GetHitTestInfoImpl())) << "L1 selected";
+    const auto pressThenDrag = [&](const QPoint& at) {
+        QMouseEvent press(QEvent::MouseButtonPress, at, Qt::LeftButton, Qt::LeftButton,
+                          Qt::NoModifier);
+        pInput->InitializeHitTestInfo(m_pView->GetView(), &press);
+        m_pTracker->DoAction(*pInput->GetHitTestInfoImpl());
+        QMouseEvent drag(QEvent::MouseMove, at + QPoint(8, 8), Qt::NoButton, Qt::LeftButton,
+                         Qt::NoModifier);
+        pInput->InitializeHitTestInfo(m_pView->GetView(), &drag);
+        return m_pTracker->DoAction(*pInput->GetHitTestInfoImpl());
+    };
+    EXPECT_FALSE(pressThenDrag(Pixel(-5, -5))) << "pressed beside L1: a window, not a drag";
+    EXPECT_TRUE(pressThenDrag(Pixel(5, 0))) << "pressed on L1";
     EXPECT_FALSE(m_pTracker->IsSelectionChangedByClick()) << "cleared once the drag is made";
 }
 
@@ -378,6 +389,11 @@ TEST_F(TqMainTrackerTest, TwoClicksSelectTwoEntities)
     EXPECT_TRUE(m_pView->IsHighlighted(Id("L1")));
     EXPECT_TRUE(m_pView->IsHighlighted(Id("C2")));
     EXPECT_TRUE(m_pTracker->IsSelectionChangedByClick());
+    // A click on one already picked keeps the set and opens no window
+    // (which would ask for its other corner).
+    QTest::mouseClick(m_pView, Qt::LeftButton, {}, Pixel(5, 0));
+    EXPECT_EQ(MainSetNames(), QStringList({"L1", "C2"}));
+    EXPECT_FALSE(m_pTracker->IsSelectionChangedByClick());
     // Shift takes one out again.
     QTest::mouseClick(m_pView, Qt::LeftButton, Qt::ShiftModifier, Pixel(5, 0));
     EXPECT_EQ(MainSetNames(), QStringList({"C2"}));
@@ -399,6 +415,22 @@ TEST_F(TqMainTrackerTest, AClickInEmptySpaceStartsAWindowOrCrossing)
     QTest::mouseClick(m_pView, Qt::LeftButton, {}, Pixel(29, 5));
     CTqTestInputAnswers::ExpectAllAnswersUsed();
     EXPECT_EQ(MainSetNames(), QStringList({"C1"})) << "crossing C1, which is not inside";
+}
+
+// With entities already picked, a press in empty space still opens a
+// window (adding to them) rather than dragging the picked ones away.
+TEST_F(TqMainTrackerTest, WithAPickedSetAPressInEmptySpaceStillOpensAWindow)
+{
+    host()->setPICKFIRST(true);
+    host()->setPICKAUTO(1);
+    QTest::mouseClick(m_pView, Qt::LeftButton, {}, Pixel(28, 10));
+    ASSERT_EQ(MainSetNames(), QStringList({"C2"}));
+    QueueAnswers({"<click:12,12>"});
+    QTest::mousePress(m_pView, Qt::LeftButton, {}, Pixel(-5, -5));
+    Send(QEvent::MouseMove, Qt::NoButton, Qt::LeftButton, {}, Pixel(0, 0));
+    QTest::mouseRelease(m_pView, Qt::LeftButton, {}, Pixel(0, 0));
+    CTqTestInputAnswers::ExpectAllAnswersUsed();
+    EXPECT_EQ(MainSetNames(), QStringList({"C2", "L1", "L2"}));
 }
 
 // The wheel's arithmetic: whole notches zoom by 1 / (1 - f) each (f =

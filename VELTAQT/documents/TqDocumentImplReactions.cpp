@@ -86,12 +86,8 @@ bool CTqDocumentImpl::IsOwnDatabase(const OdDbDatabase* pDb) const
 
 void CTqDocumentImpl::InvalidateWorkingPlane()
 {
-    if (!m_pUserIO)
-        return;
-    // The requests under way, and the plane kept between requests.
-    m_pUserIO->InvalidateWorkingPlane();
-    if (CTqInputPointManagerImpl* pManager = GetTqInputPointManager())
-        pManager->GetCurrentInputContext()->SetWorkingPlaneValid(false);
+    if (m_pUserIO)
+        m_pUserIO->InvalidateWorkingPlane();
 }
 
 void CTqDocumentImpl::headerSysVarChanged(const OdDbDatabase* pDb, const OdString& name)

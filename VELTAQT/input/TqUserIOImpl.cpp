@@ -108,6 +108,8 @@ void CTqUserIOImpl::InvalidateWorkingPlane()
 {
     for (const std::unique_ptr<CTqUserIOContext>& pContext : m_contexts)
         pContext->SetWorkingPlaneValid(false);
+    // The plane kept between requests too.
+    CTqInputPointManagerImpl::GetCurrentInputContext()->SetWorkingPlaneValid(false);
 }
 
 void CTqUserIOImpl::PushTrackers(CTqTracker* pTracker, const std::vector<CTqTracker*>* pExtra)

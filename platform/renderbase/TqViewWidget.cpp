@@ -40,6 +40,22 @@
 
 namespace {
 
+// The bytes a variant takes at least in a data stream: its type and its
+// null flag.
+constexpr int kLeastVariantBytes = 5;
+
+// Whether the element count that a streamed list begins with (big-endian,
+// 32 bits) fits in the bytes after it at nLeast bytes an element.
+bool announcedCountFits(const QByteArray& data, int nLeast)
+{
+    if (data.size() < 4)
+        return false;
+    const auto* pBytes = reinterpret_cast<const uchar*>(data.constData());
+    const quint64 nCount = (quint64(pBytes[0]) << 24) | (quint64(pBytes[1]) << 16)
+                           | (quint64(pBytes[2]) << 8) | quint64(pBytes[3]);
+    return nCount * quint64(nLeast) <= quint64(data.size() - 4);
+}
+
 const QColor kDarkBackground(33, 40, 48);
 // How much brighter a highlighted entity is drawn (QColor::lighter).
 constexpr int kHighlightLighter = 170;
@@ -1024,18 +1040,25 @@ bool CTqViewWidget::TakeDragOver(QDropEvent* pEvent)
     const quint64 nDatabase = pData->data(QStringLiteral("DATABASE")).toULongLong(&bNumber);
     if (!bNumber || nDatabase == 0)
         return false;
-    // Read as the drag's maker wrote them, with the stream's defaults.
+    // Read as the drag's maker wrote them, with the stream's defaults. The
+    // data may come from any process: Qt reserves room for the count a list
+    // announces before reading it, so a count the bytes cannot hold is
+    // refused first.
     std::vector<quint64> entities;
-    {
-        QDataStream stream(pData->data(QStringLiteral("ENTITIES")));
+    const QByteArray entityData = pData->data(QStringLiteral("ENTITIES"));
+    if (announcedCountFits(entityData, kLeastVariantBytes)) {
+        QDataStream stream(entityData);
         QVariantList list;
         stream >> list;
-        for (const QVariant& value : list)
-            entities.push_back(value.toULongLong());
+        if (stream.status() == QDataStream::Ok) {
+            for (const QVariant& value : list)
+                entities.push_back(value.toULongLong());
+        }
     }
     OdGePoint3d basePoint;
-    {
-        QDataStream stream(pData->data(QStringLiteral("BASE_POINT")));
+    const QByteArray pointData = pData->data(QStringLiteral("BASE_POINT"));
+    if (announcedCountFits(pointData, sizeof(double))) {
+        QDataStream stream(pointData);
         QVector<double> xyz;
         stream >> xyz;
         if (stream.status() == QDataStream::Ok && xyz.size() == 3)

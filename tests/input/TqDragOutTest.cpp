@@ -432,3 +432,31 @@ TEST_F(DragOut, TheViewTakesDragDataAndForgetsItOnLeave)
     EXPECT_FALSE(other.isAccepted());
     EXPECT_EQ(pHitTest->GetDraggedDatabase(), 0u);
 }
+
+// Drag data comes from any process: lists announcing more elements than
+// their bytes hold are refused before anything is reserved for them, and
+// the drag is still taken, with no entities and the origin as base point.
+TEST_F(DragOut, ForgedListCountsInTheDragDataAreRefused)
+{
+    CTqInputPointManagerImpl* pManager = m_pView->GetInputPointManager();
+    ASSERT_NE(pManager, nullptr);
+    const CTqHitTestInfoImpl* pHitTest = pManager->GetHitTestInfoImpl();
+    const QByteArray hugeCount = QByteArray::fromHex("fffffff0") + QByteArray(16, '\0');
+    const QByteArray cutShort = QByteArray::fromHex("00000003") + QByteArray(8, '\0');
+    for (const QByteArray& bytes : {hugeCount, cutShort, QByteArray("x")}) {
+        SCOPED_TRACE(bytes.toHex().toStdString());
+        QMimeData data;
+        data.setData(QStringLiteral("DATABASE"), QVariant(quint64(12345)).toByteArray());
+        data.setData(QStringLiteral("ENTITIES"), bytes);
+        data.setData(QStringLiteral("BASE_POINT"), bytes);
+        QDragEnterEvent enter(QPoint(10, 20), Qt::CopyAction, &data, Qt::LeftButton,
+                              Qt::NoModifier);
+        QCoreApplication::sendEvent(m_pView, &enter);
+        EXPECT_TRUE(enter.isAccepted());
+        EXPECT_EQ(pHitTest->GetDraggedDatabase(), 12345u);
+        EXPECT_TRUE(pHitTest->GetDraggedEntities().empty());
+        EXPECT_TRUE(pHitTest->GetDragBasePoint().isEqualTo(OdGePoint3d()));
+        QDragLeaveEvent leave;
+        QCoreApplication::sendEvent(m_pView, &leave);
+    }
+}

@@ -60,8 +60,10 @@ public:
     static constexpr double kExtentsMargin = 1.1;
 
     // Refreshing: invalidate marks the view's picture out of date, update
-    // brings an out-of-date picture up to date. Nothing is drawn here yet,
-    // so update only counts the pictures it would draw.
+    // brings an out-of-date picture up to date. The drawing widget paints
+    // from the drawing itself, so update only counts the pictures it would
+    // draw.
+    // TODO(rendering): a picture of the view's own to bring up to date.
     void invalidate() { m_bValid = false; }
     void update()
     {

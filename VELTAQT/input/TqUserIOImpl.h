@@ -683,6 +683,38 @@ public:
 
     // ---- end of file names ----
 
+    // ---- Raw input of the extension interface ----
+
+    // Free-form input: the user's next answer of any kind as a new list
+    // built by the document's interface object (the caller releases it),
+    // first a 16-bit code: 0 error; 1 cancel; 4 a point (the point, the
+    // point in the UCS, the text, 3); 8 text (the text, 2); 512 a keyword
+    // (the text, the keyword, 1, 2); 2 a typed number followed by a point
+    // (the number, the text). A typed number is remembered and asked again;
+    // a point outside the limits is refused and asked again. Null when the
+    // list cannot be built (ERRNO 52); ERRNO 0 otherwise. kinds: the
+    // caller's input kinds (bit 0x20: keys in the view are not read).
+    zpk_resbufW* GetInputZPK(const wchar_t* prompt, int kinds);
+    // Graphic read: the next event into *type and pResult (its type and
+    // value): 3 a point picked or typed, 5 a cursor move (only with
+    // bReportMotion), both in the UCS; 2 a key pressed in the view (5003,
+    // its character code) or typed text that is no point (5005, a copy the
+    // caller frees). trackFlags bit 4: *type is the cursor type on entry
+    // (1 none, 2 the pick box). 5100, -5002 cancelled, -5001 error; a null
+    // node or type gives ERRNO 52 and -5001 without waiting.
+    int GetGrReadZPK(int trackFlags, int* type, zpk_resbufW* pResult, bool bReportMotion);
+
+private:
+    // One answer of a raw-input request: a queued value first, else the
+    // wait with pTracker (and pExtra) listed; the raw-input counter is
+    // raised meanwhile. Recorded in the command's history; the engine's user
+    // input is the answer's text, trimmed.
+    OdResBufPtr TakeRawAnswer(const CTqString& prompt, bool bPointOnPress, CTqTracker* pTracker,
+                              const std::vector<CTqTracker*>* pExtra);
+
+public:
+    // ---- end of raw input ----
+
     // The prompt of the request that runs now (empty for none); with bShow
     // a prompt is written to the document's command line as well.
     const CTqString& GetCurrentPrompt() const override { return m_currentPrompt; }

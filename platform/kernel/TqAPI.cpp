@@ -4,8 +4,10 @@
 
 #include <kit/OdAlloc.h>
 #include <kit/OdDxfCode.h>
+#include <kit/OdGePoint3d.h>
 
 #include <cstring>
+#include <cwchar>
 
 CTqAPI::~CTqAPI() = default;
 
@@ -68,4 +70,95 @@ wchar_t* CTqAPI::zpk_strmallocW(int n)
 int CTqAPI::zpk_loadW(const wchar_t* /*fileName*/)
 {
     return TqResult::kError;
+}
+
+zpk_resbufW* CTqAPI::zpk_buildlistW(int type, ...)
+{
+    va_list rest;
+    va_start(rest, type);
+    zpk_resbufW* pList = zpk_buildlistV(type, rest);
+    va_end(rest);
+    return pList;
+}
+
+zpk_resbufW* CTqAPI::zpk_buildlistV(int type, va_list rest)
+{
+    zpk_resbufW* pHead = nullptr;
+    zpk_resbufW* pTail = nullptr;
+    // Whatever was built goes with the first value that cannot be taken.
+    const auto fail = [&]() -> zpk_resbufW* {
+        zpk_relrbW(pHead);
+        return nullptr;
+    };
+    for (; type != 0; type = va_arg(rest, int)) {
+        zpk_resbufW* pNode = zpk_newrbW(type);
+        if (!pNode)
+            return fail();
+        if (pTail)
+            pTail->next = pNode;
+        else
+            pHead = pNode;
+        pTail = pNode;
+        switch (type) {
+        case 5001:
+        case 5004:
+            pNode->value.real = va_arg(rest, double);
+            break;
+        case 5002:
+        case 5008:
+        case 5009: {
+            const double* pPoint = va_arg(rest, const double*);
+            if (!pPoint)
+                return fail();
+            pNode->value.point[0] = pPoint[0];
+            pNode->value.point[1] = pPoint[1];
+            pNode->value.point[2] = type == 5002 ? 0.0 : pPoint[2];
+            break;
+        }
+        case 5003:
+            pNode->value.shortInt = static_cast<std::int16_t>(va_arg(rest, int));
+            break;
+        case 5010:
+            pNode->value.longInt = static_cast<std::int32_t>(va_arg(rest, int));
+            break;
+        case 5005: {
+            const wchar_t* text = va_arg(rest, const wchar_t*);
+            pNode->value.text = string_duplicateW(text);
+            if (!pNode->value.text)
+                return fail();
+            break;
+        }
+        case 5016:
+        case 5017:
+        case 5018:
+        case 5019:
+        case 5021:
+            break;
+        default:
+            // The size of an unknown value is unknown: nothing after it can
+            // be read.
+            return fail();
+        }
+    }
+    return pHead;
+}
+
+wchar_t* CTqAPI::string_duplicateW(const wchar_t* text)
+{
+    if (!text)
+        return nullptr;
+    const int length = static_cast<int>(std::wcslen(text));
+    wchar_t* pCopy = zpk_strmallocW(length);
+    if (pCopy)
+        std::wmemcpy(pCopy, text, static_cast<std::size_t>(length) + 1);
+    return pCopy;
+}
+
+void CTqAPI::GetPointZPK(const OdGePoint3d& point, double* out)
+{
+    if (!out)
+        return;
+    out[0] = point.x;
+    out[1] = point.y;
+    out[2] = point.z;
 }

@@ -2,7 +2,10 @@
 
 #include <kit/TqExport.h>
 
+#include <cstdarg>
 #include <cstdint>
+
+class OdGePoint3d;
 
 // The extension interface's result buffer, wide form: a singly linked list
 // of typed nodes. Its layout is shared with the LISP engine and add-on
@@ -49,6 +52,22 @@ public:
     virtual int zpk_relrbW(zpk_resbufW* pList);
     // A buffer of n + 1 characters whose first is 0.
     virtual wchar_t* zpk_strmallocW(int n);
+
+    // The list builder: a new list of (type, value) pairs ending with type 0.
+    // Values by type: 5001 and 5004 a double; 5002, 5008 and 5009 a
+    // const double* to three doubles (5002 takes two); 5003 an int (its low
+    // 16 bits); 5010 an int; 5005 a const wchar_t* (copied); 5016, 5017,
+    // 5018, 5019 and 5021 no value. Null, with nothing kept, for any other
+    // type, a null text or point, or an empty list.
+    // TODO(extension interface): entity and selection-set names and DXF group
+    // codes in built lists.
+    zpk_resbufW* zpk_buildlistW(int type, ...);
+    virtual zpk_resbufW* zpk_buildlistV(int type, va_list rest);
+    // A copy of text allocated as the interface frees texts (zpk_relrbW);
+    // null for null text.
+    virtual wchar_t* string_duplicateW(const wchar_t* text);
+    // A point in the interface's form: three doubles.
+    static void GetPointZPK(const OdGePoint3d& point, double* out);
 
     // Sends the list to the document as typed command input; the command
     // runs inside the call. 5100, -5002 or -5001.

@@ -16,6 +16,8 @@ void CTqHitTestInfoImpl::Initialize(OdGsView* pView, const QEvent* pEvent)
     m_buttons = Qt::NoButton;
     m_modifiers = Qt::NoModifier;
     m_nKey = 0;
+    m_keyText.clear();
+    m_bViewKey = false;
     m_nWheelDelta = 0;
     m_gesture = Gesture::None;
     m_bNativeGesture = false;
@@ -54,6 +56,10 @@ void CTqHitTestInfoImpl::Initialize(OdGsView* pView, const QEvent* pEvent)
         const auto* pKey = static_cast<const QKeyEvent*>(pEvent);
         m_kind = pEvent->type() == QEvent::KeyPress ? Kind::KeyPress : Kind::KeyRelease;
         m_nKey = pKey->key();
+        m_keyText = pKey->text();
+        // A tracker may read the event again while the view hands it on:
+        // it stays the view's.
+        m_bViewKey = m_bInViewEvent && pView;
         m_modifiers = pKey->modifiers();
         break;
     }

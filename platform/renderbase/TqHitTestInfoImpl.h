@@ -61,6 +61,22 @@ public:
     // The right button went down and stays down while the cursor moves.
     bool IsRightHold() const { return IsMotion() && (m_buttons & Qt::RightButton); }
 
+    // The kinds of event a raw-input tracker tells apart. A keyboard event
+    // is a key press that the view itself handed on (keys typed into the
+    // command line reach the trackers too, but are no keyboard event here)
+    // and that carries text; GetCommandString is that text. A button event
+    // is a press or double click of any button; plain motion is a cursor
+    // move.
+    bool IsKeyboardOrCommandStringEvent() const
+    {
+        return m_kind == Kind::KeyPress && m_bViewKey && !m_keyText.isEmpty();
+    }
+    const QString& GetCommandString() const { return m_keyText; }
+    bool IsButtonEvent() const { return m_kind == Kind::Press || m_kind == Kind::DoubleClick; }
+    bool IsPlainMotion() const { return IsMotion(); }
+    // Set by the view around the events it hands to the trackers.
+    void SetInViewEvent(bool bIn) { m_bInViewEvent = bIn; }
+
     // Gestures. Qt on X11 reports no touchpad gestures of its own: a pan
     // or pinch comes from Qt's gesture recognisers (QPanGesture,
     // QPinchGesture) and a native zoom from QNativeGestureEvent; tests set
@@ -140,6 +156,9 @@ private:
     Qt::MouseButtons m_buttons;
     Qt::KeyboardModifiers m_modifiers;
     int m_nKey = 0;
+    QString m_keyText;
+    bool m_bViewKey = false;        // the key press came from a view
+    bool m_bInViewEvent = false;
     int m_nWheelDelta = 0;
     QPoint m_devicePoint;
     int m_nCursorDisableCount = 0;

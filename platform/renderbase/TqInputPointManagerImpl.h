@@ -73,6 +73,17 @@ public:
     // The wait's own loop gives its clicks and keys to the trackers then.
     bool IsInWait() const { return m_nWaits > 0; }
     int GetLastUpdateTrackersType() const { return m_nLastUpdateTrackersType; }
+    // Raw input: while a request of the extension interface waits for the
+    // next event of any kind (a free-form input or a graphic read), the
+    // view hands every event to the trackers, not only zoom and pan. Each
+    // raise needs its lower; a lower below 0 is ignored.
+    void IncrementRawInputCounter() { ++m_nRawInput; }
+    void DecrementRawInputCounter()
+    {
+        if (m_nRawInput > 0)
+            --m_nRawInput;
+    }
+    bool IsRawInput() const { return m_nRawInput > 0; }
 
     // Whether a user break may abort what the trackers do for an event.
     // The program turns it off around an update it makes itself (a
@@ -267,6 +278,7 @@ private:
     int m_nUpdateTrackersCount = 0;
     int m_nLastUpdateTrackersType = 0;   // QEvent::None
     int m_nWaits = 0;
+    int m_nRawInput = 0;
     bool m_bTrackUcsOverride = false;
     std::optional<OdGePoint3d> m_otrackCurvesPoint;
     std::vector<OtrackCurve> m_otrackCurves;

@@ -887,8 +887,9 @@ bool CTqViewWidget::GiveToTrackers(QEvent* pEvent)
     if (!m_pManager)
         return false;
     // While a request waits, its own loop hands clicks and keys to the
-    // trackers; only zoom and pan events come from here.
-    if (m_pManager->IsInWait()) {
+    // trackers; only zoom and pan events come from here, unless the request
+    // takes raw input, which its trackers read from the view's events.
+    if (m_pManager->IsInWait() && !m_pManager->IsRawInput()) {
         const auto* pMouse = dynamic_cast<const QMouseEvent*>(pEvent);
         const bool bViewEvent = pEvent->type() == QEvent::Wheel
                                 || pEvent->type() == QEvent::Gesture
@@ -898,6 +899,13 @@ bool CTqViewWidget::GiveToTrackers(QEvent* pEvent)
             return false;
     }
     m_pManager->InitializeHitTestInfo(m_pView.get(), pEvent);
+    CTqHitTestInfoImpl* pHitTest = m_pManager->GetHitTestInfoImpl();
+    pHitTest->SetInViewEvent(true);
+    struct ViewEventScope
+    {
+        CTqHitTestInfoImpl* pHitTest;
+        ~ViewEventScope() { pHitTest->SetInViewEvent(false); }
+    } scope{pHitTest};
     return m_pManager->UpdateTrackers(pEvent);
 }
 

@@ -10,6 +10,9 @@ class CTqDocument;
 // while the document has a drawing. The LISP engine reaches the program
 // through it.
 // TODO(extension interface): the rest of the interface's operations.
+// TODO(extension interface input): zpk_inputW and zpk_grreadW, answered by the
+// document's input engine (GetInputZPK, GetGrReadZPK); the list builder and
+// the string duplicator they use are CTqAPI's.
 class TQ_EXPORT CZPKWrapper : public CTqAPI
 {
 public:

@@ -10,6 +10,7 @@
 #include <kit/OdGeVector3d.h>
 
 #include <QApplication>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QTest>
 
@@ -398,4 +399,19 @@ TEST_F(TqZPKInputTest, ANullResultNodeIsAnError)
     EXPECT_EQ(m_pUserIO->GetGrReadZPK(0, nullptr, &node, false), -5001);
     EXPECT_EQ(m_pDb->getERRNO(), 52);
     EXPECT_EQ(m_pUserIO->GetInputContextCount(), 1) << "the request was closed";
+}
+
+// Keys typed into the command line reach the trackers too (the command line
+// hands them on) but are no key of the view: a graphic read takes the text
+// they make, not each key.
+TEST_F(TqZPKInputTest, KeysOfTheCommandLineAreNoKeysOfTheView)
+{
+    CTqTestInputAnswers::Answer("a key as the command line hands it on", [this](CTqDocument* pDocument) {
+        QKeyEvent key(QEvent::KeyPress, Qt::Key_1, Qt::NoModifier, QStringLiteral("1"));
+        m_pUserIO->UpdateTrackers(&key);
+        TqSendCommand(true, pDocument, nullptr, 1000, L"1,1\n", 5000);
+    });
+    const GrRead read = Read(0, 0, false);
+    EXPECT_EQ(read.type, 3);
+    EXPECT_EQ(read.value, "5009 1,1,0");
 }

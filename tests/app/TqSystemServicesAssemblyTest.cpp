@@ -81,7 +81,9 @@ TEST(SystemServicesAssembly, TheHubHoldsTheAddinList)
 // skip their step.
 TEST(SystemServicesAssembly, TheHubKeepsTheInferencePointsKeeperWithoutHandingItOut)
 {
-    CTqSystemServicesImpl hub(TqMakeSystemServicesParts());
-    EXPECT_NE(dynamic_cast<CTqInferencePointManagerImpl*>(hub.m_pInferencePointManager), nullptr);
+    CTqSystemServicesParts parts = TqMakeSystemServicesParts();
+    EXPECT_NE(dynamic_cast<CTqInferencePointManagerImpl*>(parts.pInferencePointManager.get()),
+              nullptr);
+    CTqSystemServicesImpl hub(std::move(parts));
     EXPECT_EQ(hub.GetInferencePointManager(), nullptr);
 }

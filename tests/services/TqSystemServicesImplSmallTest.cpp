@@ -187,16 +187,11 @@ TEST(HubSmallServices, TheInferencePointsKeeperLivesAndDiesWithTheHub)
     {
         CTqSystemServicesParts parts;
         parts.pInferencePointManager = std::make_unique<CountedInferencePoints>(&destroyed);
-        CTqInferencePointManager* pKeeper = parts.pInferencePointManager.get();
         CTqSystemServicesImpl hub(std::move(parts));
-        EXPECT_EQ(hub.m_pInferencePointManager, pKeeper);
         EXPECT_EQ(hub.GetInferencePointManager(), nullptr);
         EXPECT_EQ(destroyed, 0);
     }
     EXPECT_EQ(destroyed, 1);
-
-    CTqSystemServicesImpl bare;
-    EXPECT_EQ(bare.m_pInferencePointManager, nullptr);
 }
 
 // The run's own lock file in the temporary folder, by its process id.

@@ -16,6 +16,7 @@
 #include "documents/TqUndoControllerImpl.h"
 #include "documents/XeUndoControllerImpl.h"
 #include "input/TqGripUpdateReactorImpl.h"
+#include "input/TqInferencePointManagerImpl.h"
 #include "mainwindow/TqDockWidgetImpl.h"
 #include "mainwindow/TqMainWindowImpl.h"
 #include "settings/TqProfileManagerImpl.h"
@@ -67,6 +68,7 @@ CTqSystemServicesParts TqMakeSystemServicesParts()
     CTqSystemServicesParts parts;
     parts.pEditorReactor = OdRxObjectImpl<CTqEditorReactorImpl>::createObject();
     parts.pGripUpdateReactor = OdRxObjectImpl<CTqGripUpdateReactorImpl>::createObject();
+    parts.pInferencePointManager = std::make_unique<CTqInferencePointManagerImpl>();
 
     auto pDocumentManager = std::make_unique<CTqDocumentManagerImpl>();
     parts.pDocumentManagerImpl = pDocumentManager.get();

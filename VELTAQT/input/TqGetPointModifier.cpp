@@ -5,6 +5,7 @@
 
 #include <kernel/TqDatabase.h>
 #include <kernel/TqDocument.h>
+#include <kernel/TqInferencePointManager.h>
 #include <kernel/TqOsnapPointImpl.h>
 #include <kernel/TqResult.h>
 #include <kernel/TqSystemServices.h>
@@ -286,8 +287,14 @@ int CTqGetPointModifier::DoTempTrackPoint(OdGePoint3d& result)
     const int code = AskPoint(kLineFeed + Tr("Specify temporary point") + CTqString(L": "), point);
     if (code != TqResult::kSuccess)
         return code;
-    // TODO(temporary inference points): the services' inference-point
-    // manager keeps the point for the drawing; there is none yet.
+    // The drawing keeps the point while the services hand out a keeper.
+    CTqSystemServices* pServices = GetTqSystemServices();
+    if (CTqInferencePointManager* pPoints = pServices ? pServices->GetInferencePointManager()
+                                                      : nullptr) {
+        CTqDocument* pDocument = m_pUserIO->GetDocument();
+        if (OdDbDatabase* pDb = pDocument ? pDocument->baseDatabase() : nullptr)
+            pPoints->Add(pDb, point);
+    }
     const CTqOsnapPointImpl tracked(CTqOsnapPoint::kOsModeNone, point);
     m_pUserIO->AddOtrackBasePoint(tracked.GetPoint(), true);
     result = point;

@@ -449,8 +449,10 @@ private:
     bool m_bFileNameCacheEnabled = true;
     CTqString m_initialDirPath;
     CTqObjectManager* m_pObjectManager = nullptr;      // owned; from kit start to stop
-    // TODO(input engine): inference points.
-    CTqInferencePointManager* m_pInferencePointManager = nullptr;   // null until inference points
+    // The parts' inference-point manager (owned there); null in a hub
+    // without parts. Kept, never handed out: GetInferencePointManager
+    // answers none in this build, so every caller skips its step.
+    CTqInferencePointManager* m_pInferencePointManager = nullptr;
     CTqGeomUtilsImpl* m_pGeomUtils = nullptr;          // owned; from kit start to stop
     bool m_bUserBreak = false;
     // TODO(extension interface): the object it hands out.

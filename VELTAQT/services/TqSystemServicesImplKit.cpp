@@ -309,6 +309,7 @@ CTqSystemServicesImpl::CTqSystemServicesImpl(CTqSystemServicesParts parts)
 {
     m_pApplicationsImpl = m_parts.pApplicationsImpl;
     m_pApplications = m_parts.pApplications.get();
+    m_pInferencePointManager = m_parts.pInferencePointManager.get();
     m_systemCodePage = OdCharMapper::ansiCpToAcadCp(GetUnixACP());
     // Layouts keep print configurations of their own only where print
     // settings are kept as files.

@@ -4,6 +4,7 @@
 #include <kernel/TqDocumentManager.h>
 #include <kernel/TqDocumentStartup.h>
 #include <kernel/TqExecutionContext.h>
+#include <kernel/TqInferencePointManager.h>
 #include <kernel/TqIO.h>
 #include <kernel/TqModule.h>
 #include <kernel/TqProfileManager.h>
@@ -52,6 +53,9 @@ struct CTqSystemServicesParts
     // reactor that tidies the pickfirst set after commands.
     OdSmartPtr<CTqEditorReactor> pEditorReactor;
     OdSmartPtr<OdEditorReactor> pGripUpdateReactor;
+    // The program's one keeper of temporary inference points; the hub holds
+    // it for its whole life.
+    std::unique_ptr<CTqInferencePointManager> pInferencePointManager;
 
     // The program-wide subsystems. Each owner pointer comes with the same
     // object by its class, which only the hub's accessors of that class

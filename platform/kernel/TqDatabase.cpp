@@ -77,6 +77,11 @@ OdDbObjectId CTqDatabase::GetActiveViewportId(const OdDbObjectId& layoutId) cons
     return getActiveViewportId();
 }
 
+OdDbObjectId CTqDatabase::GetActiveBlockId() const
+{
+    return getActiveLayoutBTRId();
+}
+
 void CTqLayoutManagerReactor::layoutToBeActivated(const OdString&, const OdDbObjectId&) {}
 
 OdGsView* CTqDatabase::GetGsView(const OdDbObjectId&) const

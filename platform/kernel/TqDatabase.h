@@ -139,6 +139,11 @@ public:
     OdDbObjectId GetActiveViewportId(const OdDbObjectId& layoutId = OdDbObjectId()) const;
     // Whether the drawing shows its model layout now (rather than a sheet).
     bool IsModelLayoutActive() const { return getTILEMODE(); }
+    // The block the user draws in now, where new entities go: the current
+    // layout's. Null when the drawing has no current layout.
+    // TODO(sheet viewports): the model's while the user works inside a
+    // sheet's viewport, once the kit lets a viewport be entered.
+    OdDbObjectId GetActiveBlockId() const;
     // The graphics view of the drawing's document that shows the viewport
     // object; null without a document or when no view shows it.
     virtual OdGsView* GetGsView(const OdDbObjectId& viewport) const;

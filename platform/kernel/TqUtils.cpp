@@ -7,6 +7,8 @@
 
 #include <kit/OdDbDatabase.h>
 #include <kit/OdDxfCode.h>
+#include <kit/OdGeMatrix3d.h>
+#include <kit/OdGsView.h>
 
 #include <QCoreApplication>
 #include <QGuiApplication>
@@ -346,4 +348,17 @@ QString CTqUtils::getDWGVersion(int version, bool bWithCode)
         return text;
     }
     return QString();
+}
+
+// ---------------------------------------------------------------------------
+// The view's coordinate system
+
+bool CTqUtils::GetViewCoords(const OdGsView* pView, OdGeMatrix3d& viewToWorld)
+{
+    if (!pView)
+        return false;
+    // The kit's views look down the world's Z axis, so only the origin moves.
+    viewToWorld.setCoordSystem(pView->target(), OdGeVector3d::kXAxis, OdGeVector3d::kYAxis,
+                               OdGeVector3d::kZAxis);
+    return true;
 }

@@ -14,6 +14,8 @@
 #include <vector>
 
 class CTqUnitsFormatter;
+class OdGeMatrix3d;
+class OdGsView;
 
 // The program's folders as the kernel knows them. main registers the real
 // ones once Qt knows them; tests point them at a fixture.
@@ -120,6 +122,12 @@ public:
 
     // The edge of a small ribbon button's icon, in pixels.
     static int GetRibbonSmallButtonSize() { return 16; }
+
+    // The coordinate system of a view's eye: the origin at the point the
+    // view looks at, x to the right of the screen, y up it and z towards
+    // the viewer, as a map from it to world coordinates. False, with
+    // viewToWorld untouched, without a view.
+    static bool GetViewCoords(const OdGsView* pView, OdGeMatrix3d& viewToWorld);
 };
 
 // An empty path forgets the stored one.

@@ -102,6 +102,14 @@ public:
     bool IsSuppressed(Suppress state) const { return m_suppressed[state]; }
     void SetSuppressed(Suppress state, bool bOn) { m_suppressed[state] = bOn; }
 
+    // Whether the drawing's tracking aids stay out of the event: an
+    // in-place editor or a control laid over the view has the cursor, so
+    // temporary points are not offered as tracking base points.
+    bool IsTrackingSuppressed() const
+    {
+        return IsSuppressed(kSuppressEditor) || IsSuppressed(kSuppressOverlay);
+    }
+
     // The cursor stays hidden while the count is above 0; every disable
     // needs its enable. An enable without a disable is ignored.
     void DisableCursor() { ++m_nCursorDisableCount; }

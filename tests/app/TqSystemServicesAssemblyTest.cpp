@@ -1,6 +1,7 @@
 #include <app/TqApplicationsImpl.h>
 #include <app/TqSystemServicesAssembly.h>
 #include <documents/TqDocumentManagerImpl.h>
+#include <input/TqInferencePointManagerImpl.h>
 #include <services/TqSystemServicesImpl.h>
 #include <settings/TqProfileManagerImpl.h>
 
@@ -17,6 +18,7 @@ TEST(SystemServicesAssembly, FillsEveryPartOfTheProgramsHub)
     const std::pair<const char*, bool> filled[] = {
         {"editor reactor", !parts.pEditorReactor.isNull()},
         {"grip update reactor", !parts.pGripUpdateReactor.isNull()},
+        {"inference point manager", parts.pInferencePointManager != nullptr},
         {"document manager", parts.pDocumentManager != nullptr},
         {"profile manager", parts.pProfileManager != nullptr},
         {"import service", parts.pIO != nullptr},
@@ -72,4 +74,16 @@ TEST(SystemServicesAssembly, TheHubHoldsTheAddinList)
     EXPECT_TRUE(pList->IsInitialized());
     hub.OnArxDllUninitialized();
     EXPECT_FALSE(pList->IsInitialized());
+}
+
+// The program's hub keeps the one inference-point keeper the assembly made
+// but hands it out to nobody in this build, so TT and the save clean-up
+// skip their step.
+TEST(SystemServicesAssembly, TheHubKeepsTheInferencePointsKeeperWithoutHandingItOut)
+{
+    CTqSystemServicesParts parts = TqMakeSystemServicesParts();
+    EXPECT_NE(dynamic_cast<CTqInferencePointManagerImpl*>(parts.pInferencePointManager.get()),
+              nullptr);
+    CTqSystemServicesImpl hub(std::move(parts));
+    EXPECT_EQ(hub.GetInferencePointManager(), nullptr);
 }

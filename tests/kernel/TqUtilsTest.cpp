@@ -3,6 +3,9 @@
 #include <kernel/TqUtils.h>
 #include <kernel/TqUtilsResources.h>
 #include <kit/OdDbDatabase.h>
+#include <kit/OdGeMatrix3d.h>
+#include <kit/OdGsView.h>
+#include <kit/OdRxObjectImpl.h>
 
 #include <QCoreApplication>
 #include <QDir>
@@ -194,4 +197,21 @@ TEST(CTqUtils, AFileVersionIsNamedByItsRelease)
     EXPECT_EQ(CTqUtils::getDWGVersion(OdDb::kDHL_1009, true), QStringLiteral("R12 (AC1009)"));
     EXPECT_EQ(CTqUtils::getDWGVersion(OdDb::kDHL_Unknown, false), QString());
     EXPECT_EQ(CTqUtils::getDWGVersion(17, true), QString()) << "no such file version";
+}
+
+// The eye's coordinate system sits at the point the view looks at; a
+// missing view has none and leaves the caller's matrix as it was.
+TEST(CTqUtils, ViewCoordsSitAtTheViewsTargetAndNeedAView)
+{
+    OdGsViewPtr pView = OdRxObjectImpl<OdGsView>::createObject();
+    pView->setView(OdGePoint3d(5, 6, 0), 20.0);
+    OdGeMatrix3d viewToWorld = OdGeMatrix3d::scaling(3.0);
+    ASSERT_TRUE(CTqUtils::GetViewCoords(pView.get(), viewToWorld));
+    EXPECT_TRUE(OdGePoint3d(0, 0, 0).transformBy(viewToWorld).isEqualTo(OdGePoint3d(5, 6, 0)));
+    EXPECT_TRUE(OdGePoint3d(1, 2, 3).transformBy(viewToWorld).isEqualTo(OdGePoint3d(6, 8, 3)));
+
+    const OdGeMatrix3d untouched = OdGeMatrix3d::scaling(3.0);
+    viewToWorld = untouched;
+    EXPECT_FALSE(CTqUtils::GetViewCoords(nullptr, viewToWorld));
+    EXPECT_TRUE(viewToWorld.isEqualTo(untouched));
 }

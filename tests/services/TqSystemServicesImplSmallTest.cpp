@@ -11,6 +11,7 @@
 #include <kernel/TqDatabase.h>
 #include <kernel/TqFileData.h>
 #include <kernel/TqHelpMacNative.h>
+#include <kernel/TqInferencePointManager.h>
 #include <kernel/TqPreferencesSystem.h>
 #include <kernel/TqResourcesImpl.h>
 #include <kernel/TqSystemFiles.h>
@@ -160,6 +161,37 @@ TEST(HubWithoutParts, AnswersNullAndSkipsTheStepsOfMissingParts)
     EXPECT_EQ(CTqSystemServicesImpl::GetDisableUICount(), nBefore + 1);
     hub.DisableUI(false, true, false);
     EXPECT_EQ(CTqSystemServicesImpl::GetDisableUICount(), nBefore);
+}
+
+// A keeper of inference points that counts its own end.
+class CountedInferencePoints : public CTqInferencePointManager
+{
+public:
+    explicit CountedInferencePoints(int* pDestroyed) : m_pDestroyed(pDestroyed) {}
+    ~CountedInferencePoints() override { ++*m_pDestroyed; }
+    void Add(OdDbDatabase*, const OdGePoint3d&) override {}
+    void AddTempPoints(OdDbDatabase*, OdGsView*, CTqHitTestInfoImpl*) override {}
+    void Clear(OdDbDatabase*) override {}
+    void Show(OdDbDatabase*, OdGsView*) override {}
+    void Hide(OdDbDatabase*) override {}
+
+private:
+    int* m_pDestroyed;
+};
+
+// The hub holds the keeper it is given for its whole life and lets it go
+// once, with itself; it hands it out to nobody in this build.
+TEST(HubSmallServices, TheInferencePointsKeeperLivesAndDiesWithTheHub)
+{
+    int destroyed = 0;
+    {
+        CTqSystemServicesParts parts;
+        parts.pInferencePointManager = std::make_unique<CountedInferencePoints>(&destroyed);
+        CTqSystemServicesImpl hub(std::move(parts));
+        EXPECT_EQ(hub.GetInferencePointManager(), nullptr);
+        EXPECT_EQ(destroyed, 0);
+    }
+    EXPECT_EQ(destroyed, 1);
 }
 
 // The run's own lock file in the temporary folder, by its process id.

@@ -145,7 +145,12 @@ public:
     OdResBufPtr SendStringToExecute(CTqDocument* pDocument, const CTqExpressionParserData* pData,
                                     const OdResBufPtr& pChain) override;
     std::vector<Send> m_sends;
-    CTqInferencePointManager* GetInferencePointManager() override { return nullptr; }
+    // Null, as the program's hub answers, unless a test hands one out.
+    CTqInferencePointManager* GetInferencePointManager() override
+    {
+        return m_pInferencePointManager;
+    }
+    CTqInferencePointManager* m_pInferencePointManager = nullptr;
     OdCodePageId GetSystemCodepage() override { return m_codePage; }
     void SetSystemCodepage(OdCodePageId codePage) override { m_codePage = codePage; }
     bool DoVerb(const OdDbObjectId& /*objectId*/) override { return false; }

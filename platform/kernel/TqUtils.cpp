@@ -7,6 +7,8 @@
 
 #include <kit/OdDbDatabase.h>
 #include <kit/OdDxfCode.h>
+#include <kit/OdGePoint3d.h>
+#include <kit/OdGsView.h>
 
 #include <QCoreApplication>
 #include <QGuiApplication>
@@ -346,4 +348,18 @@ QString CTqUtils::getDWGVersion(int version, bool bWithCode)
         return text;
     }
     return QString();
+}
+
+bool CTqUtils::IsPointInsideViewport(const OdGsView* pView, const OdGePoint3d& point,
+                                     double scale)
+{
+    if (!pView || !(scale > 0.0))
+        return false;
+    OdGePoint3d device = point;
+    device.transformBy(pView->worldToDeviceMatrix());
+    const double halfWidth = pView->deviceWidth() * scale / 2.0;
+    const double halfHeight = pView->deviceHeight() * scale / 2.0;
+    const double centerX = pView->deviceWidth() / 2.0;
+    const double centerY = pView->deviceHeight() / 2.0;
+    return std::fabs(device.x - centerX) <= halfWidth && std::fabs(device.y - centerY) <= halfHeight;
 }

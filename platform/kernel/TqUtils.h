@@ -14,6 +14,8 @@
 #include <vector>
 
 class CTqUnitsFormatter;
+class OdGePoint3d;
+class OdGsView;
 
 // The program's folders as the kernel knows them. main registers the real
 // ones once Qt knows them; tests point them at a fixture.
@@ -120,6 +122,13 @@ public:
 
     // The edge of a small ribbon button's icon, in pixels.
     static int GetRibbonSmallButtonSize() { return 16; }
+
+    // Whether a drawing point shows in the view: inside the view's device
+    // rectangle scaled by scale about its centre (1.0 the whole visible
+    // area, 0.5 its middle half), edges included. False without a view or
+    // for a scale not above zero.
+    static bool IsPointInsideViewport(const OdGsView* pView, const OdGePoint3d& point,
+                                      double scale);
 };
 
 // An empty path forgets the stored one.

@@ -20,7 +20,6 @@
 #include <kernel/TqSystemServices.h>
 
 #include <kit/OdEdCommand.h>
-#include <kit/OdError.h>
 
 #include <QApplication>
 #include <QMouseEvent>
@@ -205,9 +204,10 @@ bool CTqModalEventLoop::NoteEditorFilter(QObject* pObject, QEvent* pEvent)
     bool bConsumed = false;
     try {
         bConsumed = m_pNoteEditorTracker->eventFilter(pObject, pEvent, m_bDone, m_pResult);
-    } catch (const OdError&) {
-        // It must not pass through Qt's event dispatch: MessageLoopEx
-        // raises it again once the loop has returned.
+    } catch (...) {
+        // A kit error of the tracker, or any other, must not pass through
+        // Qt's event dispatch: MessageLoopEx raises it again once the loop
+        // has returned.
         SetResultType(TqResult::kError);
         m_bDone = true;
         m_pError = std::current_exception();

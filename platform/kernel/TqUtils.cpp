@@ -361,5 +361,6 @@ bool CTqUtils::IsPointInsideViewport(const OdGsView* pView, const OdGePoint3d& p
     const double halfHeight = pView->deviceHeight() * scale / 2.0;
     const double centerX = pView->deviceWidth() / 2.0;
     const double centerY = pView->deviceHeight() / 2.0;
-    return std::fabs(device.x - centerX) <= halfWidth && std::fabs(device.y - centerY) <= halfHeight;
+    return std::fabs(device.x - centerX) <= halfWidth
+        && std::fabs(device.y - centerY) <= halfHeight;
 }

@@ -2,6 +2,10 @@
 
 #include "TqUserIOImpl.h"
 #include "commands/TqCommandDocument.h"
+#include "commands/TqCommandWindow.h"
+
+#include <commandsbase/TqNoteEditorTracker.h>
+#include <kernel/TqCommandWindowBase.h>
 
 #include <commandsbase/TqCursor.h>
 #include <kernel/TqApplicationEventFilter.h>
@@ -64,6 +68,15 @@ bool isInDrawingArea(const QWidget* pWindow, const QPoint& position)
     return pWindow->rect().contains(position);
 }
 
+// Whether the command window's floating copy is the window the user works
+// in now.
+bool isSecondCommandWindowActive()
+{
+    auto* pWindow = dynamic_cast<CTqCommandWindow*>(GetTqCommandWindow());
+    CTqCommandWindow* pSecond = pWindow ? pWindow->GetSecondCommandWindow() : nullptr;
+    return pSecond && pSecond->isActiveWindow();
+}
+
 bool isMainSelectionRunning(CTqCommandDocument* pDocument)
 {
     const CTqCommandToken* pToken = pDocument->GetActiveCommandToken();
@@ -82,6 +95,14 @@ CTqModalEventLoop::CTqModalEventLoop(CTqDocument* pDocument, bool bPointOnPress,
 {
     if (CTqApplicationEventFilter* pFilter = GetTqApplicationEventFilter())
         pFilter->RegisterModalLoop(this);
+}
+
+CTqModalEventLoop::CTqModalEventLoop(CTqDocument* pDocument, bool bPointOnPress,
+                                     bool bPointOnRelease, CTqNoteEditorTracker* pTracker)
+    : CTqModalEventLoop(pDocument, bPointOnPress, bPointOnRelease)
+{
+    m_bNoteEditor = true;
+    m_pNoteEditorTracker = pTracker;
 }
 
 CTqModalEventLoop::~CTqModalEventLoop()
@@ -138,6 +159,8 @@ void CTqModalEventLoop::SetResultType(int type)
 
 bool CTqModalEventLoop::eventFilter(QObject* pObject, QEvent* pEvent)
 {
+    if (m_bNoteEditor)
+        return NoteEditorFilter(pObject, pEvent);
     if (m_bDone)
         return QObject::eventFilter(pObject, pEvent);
     CTqDocument* pDocument = documentOf(pEvent);
@@ -160,6 +183,42 @@ bool CTqModalEventLoop::eventFilter(QObject* pObject, QEvent* pEvent)
         exit(0);
     }
     return QObject::eventFilter(pObject, pEvent);
+}
+
+bool CTqModalEventLoop::NoteEditorFilter(QObject* pObject, QEvent* pEvent)
+{
+    if (!m_pNoteEditorTracker || m_bDone)
+        return QObject::eventFilter(pObject, pEvent);
+    const QEvent::Type type = pEvent->type();
+    if (type != QEvent::KeyPress && type != QEvent::KeyRelease && isSecondCommandWindowActive())
+        return QObject::eventFilter(pObject, pEvent);
+    // An exit asked for while the text is edited ends the edit as a cancel
+    // even when nothing ended this loop.
+    CTqSystemServices* pServices = GetTqSystemServices();
+    if (pServices && pServices->IsApplicationExiting()) {
+        SetResultType(TqResult::kCancel);
+        m_bDone = true;
+        exit(0);
+        return QObject::eventFilter(pObject, pEvent);
+    }
+    bool bConsumed = false;
+    try {
+        bConsumed = m_pNoteEditorTracker->eventFilter(pObject, pEvent, m_bDone, m_pResult);
+    } catch (...) {
+        // A kit error of the tracker, or any other, must not pass through
+        // Qt's event dispatch: MessageLoopEx raises it again once the loop
+        // has returned.
+        SetResultType(TqResult::kError);
+        m_bDone = true;
+        m_pError = std::current_exception();
+        exit(0);
+        return true;
+    }
+    // A tracker that ends the edit without taking the event still ends it:
+    // no later event would reach it.
+    if (m_bDone)
+        exit(0);
+    return bConsumed || QObject::eventFilter(pObject, pEvent);
 }
 
 void CTqModalEventLoop::HandleEvent(CTqDocument* pDocument, QObject* pObject, QEvent* pEvent)

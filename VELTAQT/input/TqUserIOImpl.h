@@ -37,6 +37,7 @@ class OdGePoint2d;
 class OdDbFullSubentPath;
 class OdGsView;
 class CTqKeywordsResolver;
+class CTqNoteEditorTracker;
 struct zpk_resbufW;
 
 // The input engine of one document, on the input-point manager that holds
@@ -714,6 +715,28 @@ private:
 
 public:
     // ---- end of raw input ----
+
+    // ---- Texts edited in place ----
+
+    // Edits a text in place (see the kernel interface). The request's
+    // context, the disabled interface and the note-editor tracker are
+    // undone on every way out, a kit error of the tracker included, which
+    // then reaches the caller as it was raised.
+    int GetNoteEditor(OdSmartPtr<OdDbEntity>& pEntity, int mode, int value, const CTqString& text,
+                      std::vector<CTqTracker*>* pExtra, const OdGePlane* pPlane,
+                      bool bFlag) override;
+    // One wait of an edit in place: every event goes to pNoteTracker first
+    // (CTqModalEventLoop in note-editor mode); pExtra are shown meanwhile.
+    // -5002 at once while the application exits or nobody is there to
+    // answer. Unlike MessageLoop it takes no queued input, keeps the
+    // parser's white-space setting, waits in any document and leaves the
+    // command window's document as it is. An error raised in the wait comes
+    // out of here (pResult is then -5001); bUnused is not read.
+    void MessageLoopEx(bool bPointOnPress, bool bPointOnRelease, bool bUnused,
+                       CTqNoteEditorTracker* pNoteTracker, OdResBufPtr& pResult,
+                       const std::vector<CTqTracker*>* pExtra);
+
+    // ---- end of texts edited in place ----
 
     // The prompt of the request that runs now (empty for none); with bShow
     // a prompt is written to the document's command line as well.

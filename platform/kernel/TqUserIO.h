@@ -2,10 +2,12 @@
 
 #include <kit/TqExport.h>
 
+#include "TqResult.h"
 #include "TqString.h"
 
 #include <kit/OdCodePageId.h>
 #include <kit/OdDbObjectId.h>
+#include <kit/OdDbEntity.h>
 #include <kit/OdDbUserIO.h>
 
 #include <vector>
@@ -14,6 +16,7 @@ class CTqExecutionContext;
 class CTqInputPointManagerImpl;
 class CTqSelectionSetImplPrivate;
 class CTqTracker;
+class OdGePlane;
 
 // The user-input interface of a document (prompts for points, values, names
 // and selections): the types its requests take, and the requests that code
@@ -121,4 +124,24 @@ public:
     // observers of its requests, its hit test, and what the document's view
     // sends clicks to. Lives as long as this interface.
     virtual CTqInputPointManagerImpl* GetTqInputPointManager() = 0;
+
+    // Edits a text entity (open for write) in place in the document's
+    // active view, in a request of its own: the keys and clicks go to a
+    // note-editor tracker made with pEntity, mode, the request's working
+    // plane, bFlag and value; pExtra (may be null) are further trackers
+    // shown meanwhile. A text out of sight is zoomed to first (not with
+    // mode 3), and the view comes back afterwards unless the user moved it.
+    // The user interface but the drawing is disabled while the text is
+    // edited. 5100 when the edit ended normally, 5000 when a click outside
+    // the text ended it, -5002 cancelled (also when the program exits),
+    // -5001 on error; a kit error of the tracker reaches the caller as it
+    // was raised, with everything restored. text and pPlane are not used.
+    virtual int GetNoteEditor(OdSmartPtr<OdDbEntity>& pEntity, int mode, int value,
+                              const CTqString& text, std::vector<CTqTracker*>* pExtra,
+                              const OdGePlane* pPlane, bool bFlag)
+    {
+        (void)pEntity, (void)mode, (void)value, (void)text, (void)pExtra, (void)pPlane,
+            (void)bFlag;
+        return TqResult::kError;   // no in-place editing here
+    }
 };

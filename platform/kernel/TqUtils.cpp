@@ -8,6 +8,7 @@
 #include <kit/OdDbDatabase.h>
 #include <kit/OdDxfCode.h>
 #include <kit/OdGeMatrix3d.h>
+#include <kit/OdGePoint3d.h>
 #include <kit/OdGsView.h>
 
 #include <QCoreApplication>
@@ -361,4 +362,19 @@ bool CTqUtils::GetViewCoords(const OdGsView* pView, OdGeMatrix3d& viewToWorld)
     viewToWorld.setCoordSystem(pView->target(), OdGeVector3d::kXAxis, OdGeVector3d::kYAxis,
                                OdGeVector3d::kZAxis);
     return true;
+}
+
+bool CTqUtils::IsPointInsideViewport(const OdGsView* pView, const OdGePoint3d& point,
+                                     double scale)
+{
+    if (!pView || !(scale > 0.0))
+        return false;
+    OdGePoint3d device = point;
+    device.transformBy(pView->worldToDeviceMatrix());
+    const double halfWidth = pView->deviceWidth() * scale / 2.0;
+    const double halfHeight = pView->deviceHeight() * scale / 2.0;
+    const double centerX = pView->deviceWidth() / 2.0;
+    const double centerY = pView->deviceHeight() / 2.0;
+    return std::fabs(device.x - centerX) <= halfWidth
+        && std::fabs(device.y - centerY) <= halfHeight;
 }

@@ -15,6 +15,7 @@
 
 class CTqUnitsFormatter;
 class OdGeMatrix3d;
+class OdGePoint3d;
 class OdGsView;
 
 // The program's folders as the kernel knows them. main registers the real
@@ -128,6 +129,12 @@ public:
     // the viewer, as a map from it to world coordinates. False, with
     // viewToWorld untouched, without a view.
     static bool GetViewCoords(const OdGsView* pView, OdGeMatrix3d& viewToWorld);
+    // Whether a drawing point shows in the view: inside the view's device
+    // rectangle scaled by scale about its centre (1.0 the whole visible
+    // area, 0.5 its middle half), edges included. False without a view or
+    // for a scale not above zero.
+    static bool IsPointInsideViewport(const OdGsView* pView, const OdGePoint3d& point,
+                                      double scale);
 };
 
 // An empty path forgets the stored one.

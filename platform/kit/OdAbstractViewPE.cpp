@@ -5,6 +5,7 @@
 #include "OdDbViewportTableRecord.h"
 #include "OdError.h"
 #include "OdGePoint2d.h"
+#include "OdGsView.h"
 #include "OdGePoint3d.h"
 #include "OdGeVector3d.h"
 #include "OdResBuf.h"
@@ -53,6 +54,25 @@ OdGePoint2d toDisplay(const Camera& camera, const OdGePoint3d& point)
     return OdGePoint2d(x * cosine - y * sine, x * sine + y * cosine);
 }
 
+// A graphics view has no extents of its own: the caller gives the box, in
+// the view's own coordinates, whose centre becomes the view's.
+void zoomGsView(OdGsView* pView, const OdGeExtents3d* pExtents, double factor)
+{
+    if (!(factor > 0.0))
+        throw OdError(eInvalidInput, OdString(L"a zoom factor is above zero"));
+    if (!pExtents || !pExtents->isValidExtents())
+        throw OdError(eInvalidExtents, OdString(L"the extents to zoom to are empty"));
+    const OdGePoint3d& low = pExtents->minPoint();
+    const OdGePoint3d& high = pExtents->maxPoint();
+    const OdGePoint3d& target = pView->target();
+    const OdGePoint3d center(target.x + (low.x + high.x) / 2.0, target.y + (low.y + high.y) / 2.0,
+                             target.z);
+    const double aspect = static_cast<double>(pView->deviceWidth()) / pView->deviceHeight();
+    const double height = std::max(high.y - low.y, (high.x - low.x) / aspect) * factor;
+    // A height of zero (one point) is ignored by setView: the view only centres.
+    pView->setView(center, height);
+}
+
 } // namespace
 
 bool OdAbstractViewPE::viewExtents(const OdRxObject* pView, OdGeExtents3d& extents) const
@@ -71,6 +91,10 @@ bool OdAbstractViewPE::viewExtents(const OdRxObject* pView, OdGeExtents3d& exten
 void OdAbstractViewPE::zoomExtents(OdRxObject* pView, const OdGeExtents3d* pExtents,
                                    double factor) const
 {
+    if (auto* pGsView = dynamic_cast<OdGsView*>(pView)) {
+        zoomGsView(pGsView, pExtents, factor);
+        return;
+    }
     auto* pViewport = dynamic_cast<OdDbViewport*>(pView);
     auto* pRecord = dynamic_cast<OdDbViewportTableRecord*>(pView);
     if (!pViewport && !pRecord)

@@ -9,8 +9,9 @@
 // view record about its camera. Kit start attaches a default one to each of
 // those classes. What works so far is fitting a paper-space viewport
 // (OdDbViewport) or a model viewport record (OdDbViewportTableRecord) to
-// the drawing's model extents; other views, whose camera lives with the
-// graphics system, are refused with OdError(eNotApplicable).
+// the drawing's model extents, and a graphics view (OdGsView) to a box in
+// its own coordinates (OdGsView::viewingMatrix); other views are refused
+// with OdError(eNotApplicable).
 class TQ_EXPORT OdAbstractViewPE : public OdRxObject
 {
     ODRX_DECLARE_MEMBERS(OdAbstractViewPE);
@@ -25,7 +26,9 @@ public:
     virtual bool viewExtents(const OdRxObject* pView, OdGeExtents3d& extents) const;
     // Centres the view on the extents (pExtents, else viewExtents) seen
     // along its view direction and sets its height so that the whole box
-    // fits the view's shape, times factor (1.02 leaves a margin). An empty
+    // fits the view's shape, times factor (1.02 leaves a margin; 2.0 shows
+    // the box at half the view's size). For a graphics view the box is in
+    // the view's own coordinates and pExtents is required. An empty
     // box (one point) only centres. OdError(eInvalidExtents) when there are
     // no extents; OdError(eInvalidInput) for a factor not above zero;
     // OdError(eNotApplicable) for a view of another kind.

@@ -53,3 +53,36 @@ void OdGsView::zoomExtents(const OdGePoint3d& min, const OdGePoint3d& max)
     if (field > 0.0)
         m_fieldHeight = field;
 }
+
+OdGeMatrix3d OdGsView::viewingMatrix() const
+{
+    OdGeMatrix3d matrix;
+    matrix.entry[0][3] = -m_target.x;
+    matrix.entry[1][3] = -m_target.y;
+    matrix.entry[2][3] = -m_target.z;
+    return matrix;
+}
+
+void OdGsView::endViewChange()
+{
+    if (m_nChangeDepth == 0 || --m_nChangeDepth > 0)
+        return;
+    // Copied: a listener may add or remove listeners while it is told.
+    const auto listeners = m_listeners;
+    for (const auto& entry : listeners)
+        entry.second(this);
+}
+
+int OdGsView::addChangeListener(ChangeListener listener)
+{
+    const int key = m_nNextListenerKey++;
+    m_listeners.emplace_back(key, std::move(listener));
+    return key;
+}
+
+void OdGsView::removeChangeListener(int key)
+{
+    m_listeners.erase(std::remove_if(m_listeners.begin(), m_listeners.end(),
+                                     [key](const auto& entry) { return entry.first == key; }),
+                      m_listeners.end());
+}

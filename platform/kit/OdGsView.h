@@ -7,6 +7,9 @@
 #include "OdGePoint3d.h"
 #include "OdRxObject.h"
 
+#include <functional>
+#include <vector>
+
 // What the client of the graphics system told a view about itself when it
 // made it: which of its viewports the view shows. A caller presets
 // viewportId to -1 and everything else to zero before it asks.
@@ -59,6 +62,23 @@ public:
     void zoomExtents(const OdGePoint3d& min, const OdGePoint3d& max);
     static constexpr double kExtentsMargin = 1.1;
 
+    // The view's own coordinates: drawing units, the origin at the target,
+    // x to the right and y up on the screen. Maps drawing points there.
+    OdGeMatrix3d viewingMatrix() const;
+
+    // A change of the camera made by someone other than the widget showing
+    // the view (an automatic zoom, a saved view put back) goes inside
+    // beginViewChange() ... endViewChange(); brackets nest. When the
+    // outermost one closes, every change listener hears of it, so whoever
+    // shows or stores the camera takes it. A listener is told the view.
+    using ChangeListener = std::function<void(OdGsView* pView)>;
+    void beginViewChange() { ++m_nChangeDepth; }
+    void endViewChange();
+    bool isChanging() const { return m_nChangeDepth > 0; }
+    // Returns the key removeChangeListener takes.
+    int addChangeListener(ChangeListener listener);
+    void removeChangeListener(int key);
+
     // Refreshing: invalidate marks the view's picture out of date, update
     // brings an out-of-date picture up to date. The drawing widget paints
     // from the drawing itself, so update only counts the pictures it would
@@ -82,6 +102,9 @@ private:
     int m_height = 1;
     bool m_bValid = true;
     int m_nUpdates = 0;
+    int m_nChangeDepth = 0;
+    int m_nNextListenerKey = 1;
+    std::vector<std::pair<int, ChangeListener>> m_listeners;
 };
 
 using OdGsViewPtr = OdSmartPtr<OdGsView>;

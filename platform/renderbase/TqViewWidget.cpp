@@ -530,6 +530,10 @@ CTqViewWidget::CTqViewWidget(CTqDocument* pDocument, OdGsView* pView, QWidget* p
     if (info.viewportObjectId.database())
         m_pRecordLink = std::make_unique<CTqViewRecordLink>(info.viewportObjectId,
                                                             [this] { FollowRecord(); });
+    // A camera set from outside within the view's change bracket (an
+    // automatic zoom, a view put back) is stored and shown like one of the
+    // widget's own.
+    m_nChangeListener = m_pView->addChangeListener([this](OdGsView*) { StoreCamera(); });
     m_restTimer.setSingleShot(true);
     m_restTimer.setInterval(kRestMilliseconds);
     connect(&m_restTimer, &QTimer::timeout, this, [this] {
@@ -538,7 +542,10 @@ CTqViewWidget::CTqViewWidget(CTqDocument* pDocument, OdGsView* pView, QWidget* p
     });
 }
 
-CTqViewWidget::~CTqViewWidget() = default;
+CTqViewWidget::~CTqViewWidget()
+{
+    m_pView->removeChangeListener(m_nChangeListener);
+}
 
 CTqDisplayList* CTqViewWidget::GetDisplayList() const
 {

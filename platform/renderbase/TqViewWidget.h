@@ -163,4 +163,5 @@ private:
     std::unique_ptr<CTqViewRecordLink> m_pRecordLink;
     // The camera is following the record: nothing is written back.
     bool m_bFollowing = false;
+    int m_nChangeListener = 0;   // the view's key of the widget's change listener
 };

@@ -114,6 +114,12 @@ TEST_F(ViewOfRecord, TheRecordHoldsWhatTheViewShowsWithoutAnEdit)
                        Qt::NoButton);
          }},
         {"the widget resized by itself", [&] { m_pWidget->resize(200, 100); }},
+        {"set from outside within the view's change bracket",
+         [&] {
+             View()->beginViewChange();
+             View()->setView(OdGePoint3d(7, 3, 0), 12);
+             View()->endViewChange();
+         }},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.why);

@@ -1,4 +1,5 @@
 #include "TqUserIOImpl.h"
+#include "TqPendingInputScope.h"
 #include "TqInputAnswer.h"
 
 #include "TqModalEventLoop.h"
@@ -92,21 +93,6 @@ private:
     bool m_bAbortAllowed = true;
 };
 
-// The request counts as pending while its input step runs.
-class PendingScope
-{
-public:
-    explicit PendingScope(CTqInputContext* pContext) : m_pContext(pContext)
-    {
-        m_pContext->IncrementPending();
-    }
-    ~PendingScope() { m_pContext->DecrementPending(); }
-    PendingScope(const PendingScope&) = delete;
-    PendingScope& operator=(const PendingScope&) = delete;
-
-private:
-    CTqInputContext* m_pContext;
-};
 
 } // namespace
 
@@ -206,7 +192,7 @@ void CTqUserIOImpl::GetInput(CTqTracker* pTracker, const CTqString& prompt, bool
                              const std::function<void(bool)>& callback)
 {
     {
-        PendingScope pending(GetCurrentInputContext());
+        CTqPendingInputScope pending(GetCurrentInputContext());
         struct PromptScope
         {
             CTqString& prompt;

@@ -1,4 +1,5 @@
 #include "TqUserIOImpl.h"
+#include "TqPendingInputScope.h"
 #include "TqInputAnswer.h"
 
 #include "TqZPKGrReadTracker.h"
@@ -74,22 +75,6 @@ private:
     CTqInputPointManagerImpl* m_pManager;
 };
 
-// The request counts as pending while it takes its answer: input sent to
-// the document meanwhile answers it.
-class PendingScope
-{
-public:
-    explicit PendingScope(CTqInputContext* pContext) : m_pContext(pContext)
-    {
-        m_pContext->IncrementPending();
-    }
-    ~PendingScope() { m_pContext->DecrementPending(); }
-    PendingScope(const PendingScope&) = delete;
-    PendingScope& operator=(const PendingScope&) = delete;
-
-private:
-    CTqInputContext* m_pContext;
-};
 
 CTqDatabasePtr databaseOf(CTqDocument* pDocument)
 {
@@ -153,7 +138,7 @@ OdResBufPtr CTqUserIOImpl::TakeRawAnswer(const CTqString& prompt, bool bPointOnP
 {
     OdResBufPtr pValue;
     {
-        const PendingScope pending(GetCurrentInputContext());
+        const CTqPendingInputScope pending(GetCurrentInputContext());
         const RawInputCounterScope raw(this);
         CTqExpressionParser* pParser = GetParameterParser();
         OdResBufPtr pToken;

@@ -96,14 +96,7 @@ protected:
     void SetUp() override
     {
         TqPointInputFixture::SetUp();
-        CTqDisplayDeviceImpl* pDevice = m_pDocument->GetTqDisplayDevice();
-        ASSERT_NE(pDevice, nullptr);
-        m_pView = pDevice->GetViewWidget();
-        ASSERT_NE(m_pView, nullptr);
-        pDevice->Resize(300, 200, false);
-        m_pView->GetView()->setView(kTarget, kField);
-        m_pView->raise();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(m_pView));
+        ASSERT_NO_FATAL_FAILURE(ShowView(kTarget, kField));
         m_pNoteEdit = OdRxObjectImpl<CTqNoteEditCommand>::createObject();
         odedRegCmds()->addCommand(m_pNoteEdit);
     }
@@ -172,7 +165,6 @@ protected:
     static inline const OdGePoint3d kTarget{100, 50, 0};
     static constexpr double kField = 40.0;
 
-    CTqViewWidget* m_pView = nullptr;
     OdSmartPtr<CTqNoteEditCommand> m_pNoteEdit;
     std::vector<QString> m_switchesDuringEdit;
     QStringList m_trackersDuringEdit;   // the names of those listed

@@ -31,14 +31,7 @@ protected:
     void SetUp() override
     {
         TqPointInputFixture::SetUp();
-        CTqDisplayDeviceImpl* pDevice = m_pDocument->GetTqDisplayDevice();
-        ASSERT_NE(pDevice, nullptr);
-        m_pView = pDevice->GetViewWidget();
-        ASSERT_NE(m_pView, nullptr);
-        pDevice->Resize(300, 200, false);
-        m_pView->GetView()->setView(OdGePoint3d(100, 50, 0), 40);
-        m_pView->raise();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(m_pView));
+        ASSERT_NO_FATAL_FAILURE(ShowView(OdGePoint3d(100, 50, 0), 40));
     }
 
     // One point request; clicks are what the user does at its wait.
@@ -58,7 +51,6 @@ protected:
         return point;
     }
 
-    CTqViewWidget* m_pView = nullptr;
 };
 
 } // namespace

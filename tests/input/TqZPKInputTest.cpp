@@ -96,14 +96,7 @@ protected:
     void SetUp() override
     {
         TqPointInputFixture::SetUp();
-        CTqDisplayDeviceImpl* pDevice = m_pDocument->GetTqDisplayDevice();
-        ASSERT_NE(pDevice, nullptr);
-        m_pView = pDevice->GetViewWidget();
-        ASSERT_NE(m_pView, nullptr);
-        pDevice->Resize(300, 200, false);
-        m_pView->GetView()->setView(OdGePoint3d(100, 50, 0), 40);
-        m_pView->raise();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(m_pView));
+        ASSERT_NO_FATAL_FAILURE(ShowView(OdGePoint3d(100, 50, 0), 40));
         m_pApi = m_pDocument->GetTqAPI();
         ASSERT_NE(m_pApi, nullptr);
     }
@@ -169,7 +162,6 @@ protected:
 
     OdGePoint3d AtPixel(const QPoint& pixel) const { return m_pView->DeviceToWorld(pixel); }
 
-    CTqViewWidget* m_pView = nullptr;
     CTqAPI* m_pApi = nullptr;
 };
 

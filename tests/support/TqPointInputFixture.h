@@ -11,6 +11,9 @@
 #include <kernel/TqDatabase.h>
 #include <kernel/TqEdInputTracker.h>
 
+#include <renderbase/TqDisplayDeviceImpl.h>
+#include <renderbase/TqViewWidget.h>
+
 #include <kernel/TqDatabaseReactor.h>
 #include <kit/OdEdCommandStack.h>
 #include <kit/OdGePoint2d.h>
@@ -18,6 +21,7 @@
 #include <kit/OdStaticRxObject.h>
 
 #include <QStringList>
+#include <QTest>
 
 #include <cmath>
 
@@ -81,6 +85,20 @@ protected:
         odedRegCmds()->removeGroup(L"TQ_POINT_INPUT_TESTS");
         m_pContext.reset();
         TqDocumentManagerFixture::TearDown();
+    }
+
+    // Shows the drawing's view in m_pView, 300 x 200 pixels, looking at
+    // target with field drawing units from top to bottom.
+    void ShowView(const OdGePoint3d& target, double field)
+    {
+        CTqDisplayDeviceImpl* pDevice = m_pDocument->GetTqDisplayDevice();
+        ASSERT_NE(pDevice, nullptr);
+        m_pView = pDevice->GetViewWidget();
+        ASSERT_NE(m_pView, nullptr);
+        pDevice->Resize(300, 200, false);
+        m_pView->GetView()->setView(target, field);
+        m_pView->raise();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(m_pView));
     }
 
     // Runs PT with body; its answers must be queued first.
@@ -151,4 +169,5 @@ protected:
     CTqUserIOImpl* m_pUserIO = nullptr;
     CTqDatabase* m_pDb = nullptr;
     OdSmartPtr<CTqBodyCommand> m_pCommand;
+    CTqViewWidget* m_pView = nullptr;   // set by ShowView
 };

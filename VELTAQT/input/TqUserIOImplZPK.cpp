@@ -315,7 +315,7 @@ int CTqUserIOImpl::GetGrReadZPK(int trackFlags, int* type, zpk_resbufW* pResult,
         OdResBufPtr pValue = TakeRawAnswer(GetCurrentPrompt(), false, &tracker,
                                            extra.empty() ? nullptr : &extra);
         if (tracker.IsMotionEvent() && TqInputAnswer::TypeOf(pValue) == OdResBuf::kRtPoint3d) {
-            // TODO(input engine): the rubber-line point once the manager
+            // TODO(rubber-line point): the manager's rubber-line point once it
             // computes it from the cursor; until then the point sent is the
             // cursor's.
             pValue = TqInputAnswer::Point(tracker.GetLastPoint());

@@ -22,6 +22,12 @@ public:
 
     virtual ~CTqUI();
 
+    // The edge in pixels of a toolbar button's icon (width = height), from
+    // the current profile's display preferences; -1 without a current
+    // profile, and the style's own size then applies.
+    // TODO(toolbars): the customisation's answer from the preferences.
+    virtual int GetToolbarIconSize() const { return -1; }
+
     virtual bool HasWorkspace(const CTqString& name) const = 0;
     virtual bool HasCurrentWorkspace() const = 0;
     virtual CTqString GetCurrentWorkspaceName() const = 0;

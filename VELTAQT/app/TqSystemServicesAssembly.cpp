@@ -16,7 +16,7 @@
 #include "documents/TqUndoControllerImpl.h"
 #include "documents/XeUndoControllerImpl.h"
 #include "input/TqGripUpdateReactorImpl.h"
-#include "input/TqInferencePointManagerImpl.h"
+#include "input/TqInferencePointManagerFactory.h"
 #include "mainwindow/TqDockWidgetImpl.h"
 #include "mainwindow/TqMainWindowImpl.h"
 #include "settings/TqProfileManagerImpl.h"
@@ -68,7 +68,7 @@ CTqSystemServicesParts TqMakeSystemServicesParts()
     CTqSystemServicesParts parts;
     parts.pEditorReactor = OdRxObjectImpl<CTqEditorReactorImpl>::createObject();
     parts.pGripUpdateReactor = OdRxObjectImpl<CTqGripUpdateReactorImpl>::createObject();
-    parts.pInferencePointManager = std::make_unique<CTqInferencePointManagerImpl>();
+    parts.pInferencePointManager = CreateTqInferencePointManager();
 
     auto pDocumentManager = std::make_unique<CTqDocumentManagerImpl>();
     parts.pDocumentManagerImpl = pDocumentManager.get();

@@ -1,6 +1,7 @@
 #include "TqUserIOImpl.h"
 
 #include "TqModalEventLoop.h"
+#include "TqPendingInputScope.h"
 #include "commands/TqCommandDocument.h"
 
 #include <commandsbase/TqNoteEditorTracker.h>
@@ -84,21 +85,16 @@ class EditPassScope
 {
 public:
     EditPassScope(CTqInputContext* pContext, std::vector<CTqTracker*>& list, CTqTracker* pTracker)
-        : m_pContext(pContext), m_list(list)
+        : m_pending(pContext), m_list(list)
     {
-        m_pContext->IncrementPending();
         m_list.push_back(pTracker);
     }
-    ~EditPassScope()
-    {
-        m_list.pop_back();
-        m_pContext->DecrementPending();
-    }
+    ~EditPassScope() { m_list.pop_back(); }
     EditPassScope(const EditPassScope&) = delete;
     EditPassScope& operator=(const EditPassScope&) = delete;
 
 private:
-    CTqInputContext* m_pContext;
+    CTqPendingInputScope m_pending;
     std::vector<CTqTracker*>& m_list;
 };
 

@@ -358,9 +358,8 @@ bool CTqUtils::GetViewCoords(const OdGsView* pView, OdGeMatrix3d& viewToWorld)
 {
     if (!pView)
         return false;
-    // The kit's views look down the world's Z axis, so only the origin moves.
-    viewToWorld.setCoordSystem(pView->target(), OdGeVector3d::kXAxis, OdGeVector3d::kYAxis,
-                               OdGeVector3d::kZAxis);
+    // The view owns its coordinates (viewingMatrix maps the world into them).
+    viewToWorld = pView->viewingMatrix().inverse();
     return true;
 }
 

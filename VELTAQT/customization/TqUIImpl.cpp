@@ -5,6 +5,7 @@
 #include "TqUIMenuItemImpl.h"
 
 #include <kernel/TqMainFrame.h>
+#include <kernel/TqUIWorkspace.h>
 
 #include <QCoreApplication>
 #include <QEvent>
@@ -49,12 +50,12 @@ bool CTqUIImpl::HasWorkspace(const CTqString&) const
 
 bool CTqUIImpl::HasCurrentWorkspace() const
 {
-    return false;
+    return m_pCurrentWorkspace != nullptr;
 }
 
 CTqString CTqUIImpl::GetCurrentWorkspaceName() const
 {
-    return CTqString();
+    return m_pCurrentWorkspace ? m_pCurrentWorkspace->GetName() : CTqString();
 }
 
 void CTqUIImpl::ResetWorkspace(const CTqString&) {}
@@ -125,6 +126,25 @@ CTqUIGroupImpl* CTqUIImpl::AddGroup(std::unique_ptr<CTqUIGroupImpl> pGroup)
 {
     m_groups.push_back(std::move(pGroup));
     return m_groups.back().get();
+}
+
+std::vector<CTqUIGroup*> CTqUIImpl::GetUIGroups() const
+{
+    std::vector<CTqUIGroup*> groups;
+    for (const auto& pGroup : m_groups)
+        groups.push_back(pGroup.get());
+    return groups;
+}
+
+CTqUIGroup* CTqUIImpl::GetBaseGroup() const
+{
+    return m_groups.empty() ? nullptr : m_groups.front().get();
+}
+
+void CTqUIImpl::SetStartUp(CTqUIGroup* pGroup, CTqUIWorkspace* pWorkspace)
+{
+    m_pStartUpGroup = pGroup;
+    m_pStartUpWorkspace = pWorkspace;
 }
 
 CTqUIImpl* GetTqUIImpl()

@@ -67,12 +67,26 @@ public:
     // until the loader exists they are the ones added here.
     const std::vector<std::unique_ptr<CTqUIGroupImpl>>& GetGroups() const { return m_groups; }
     CTqUIGroupImpl* AddGroup(std::unique_ptr<CTqUIGroupImpl> pGroup);
+    std::vector<CTqUIGroup*> GetUIGroups() const override;
+
+    // The main customisation file's group is the first one added.
+    CTqUIGroup* GetBaseGroup() const override;
+    CTqUIGroup* GetStartUpGroup() const override { return m_pStartUpGroup; }
+    CTqUIWorkspace* GetStartUpWorkspace() const override { return m_pStartUpWorkspace; }
+    CTqUIWorkspace* GetCurrentWorkspace() const override { return m_pCurrentWorkspace; }
+    // TODO(customization): chosen by the loaded files and the profile;
+    // until then set by hand. Not owned.
+    void SetStartUp(CTqUIGroup* pGroup, CTqUIWorkspace* pWorkspace);
+    void SetCurrentWorkspace(CTqUIWorkspace* pWorkspace) { m_pCurrentWorkspace = pWorkspace; }
 
 private:
     bool m_bFullRebuild = false;
     bool m_bCleanScreen = false;
     CTqUIMenuItem* m_pCursorMenu = nullptr;     // section 0's; a group's item
     std::vector<std::unique_ptr<CTqUIGroupImpl>> m_groups;
+    CTqUIGroup* m_pStartUpGroup = nullptr;
+    CTqUIWorkspace* m_pStartUpWorkspace = nullptr;
+    CTqUIWorkspace* m_pCurrentWorkspace = nullptr;
 };
 
 // The registered user-interface manager, or null before it exists (and in

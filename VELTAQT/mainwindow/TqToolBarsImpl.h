@@ -13,4 +13,8 @@ public:
     void SetVisible(CTqUIToolbarItem* /*pItem*/, bool /*bVisible*/) override {}
     void SetVisible(CTqUIToolbarItemCollection* /*pItems*/, bool /*bVisible*/) override {}
     void SaveState(CTqUIToolbarItem* /*pItem*/) override {}
+    void RestoreState(int /*slot*/, int /*mode*/) override {}
+    void RecordState(bool /*bFromWorkspace*/, int /*slot*/, bool /*bClear*/) override {}
+    CTqUIToolbarItem* FindItem(const CTqString& /*objectName*/) const override { return nullptr; }
+    void SetDisabled(bool /*bDisabled*/) override {}
 };

@@ -136,3 +136,9 @@ CTqMainFrame* GetTqMainFrame()
 {
     return dynamic_cast<CTqMainFrame*>(GetTqMainWindow());
 }
+
+CTqMainFrame::CTqToolBars* tqToolBars()
+{
+    CTqMainFrame* pFrame = GetTqMainFrame();
+    return pFrame ? pFrame->GetToolBars() : nullptr;
+}

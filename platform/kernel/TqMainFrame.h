@@ -43,8 +43,24 @@ public:
         virtual bool IsVisible(CTqUIToolbarItem* pItem) = 0;
         virtual void SetVisible(CTqUIToolbarItem* pItem, bool bVisible) = 0;
         virtual void SetVisible(CTqUIToolbarItemCollection* pItems, bool bVisible) = 0;
+        // Records where the toolbars sit before pItem's is switched off.
         virtual void SaveState(CTqUIToolbarItem* pItem) = 0;
         virtual ~CTqToolBars();
+
+        // What the stored window layout asks of the set, by layout slot (1
+        // with drawings, 0 without, -1 the state in force).
+        // Brings the toolbars to the slot's stored layout; mode 16 only
+        // hides those the layout does not hold as shown.
+        virtual void RestoreState(int slot, int mode) = 0;
+        // Records the toolbars' placements into the slot's layout: from the
+        // window, or from the current workspace; clear forgets what the
+        // layout held.
+        virtual void RecordState(bool bFromWorkspace, int slot, bool bClear) = 0;
+        // The customisation toolbar of the first toolbar whose object name
+        // equals the name, letter case ignored; null when none has.
+        virtual CTqUIToolbarItem* FindItem(const CTqString& objectName) const = 0;
+        // Greys every toolbar out, or lets it be used again.
+        virtual void SetDisabled(bool bDisabled) = 0;
     };
 
     // A dock of the window as its stored layout restores it.
@@ -125,3 +141,5 @@ TQ_EXPORT void SetTqMainWindow(QWidget* pWindow);
 // The same window as the kernel's main frame; null while there is none, or
 // while the registered window is not a main frame.
 TQ_EXPORT CTqMainFrame* GetTqMainFrame();
+// The main frame's toolbar set; null before the main window exists.
+TQ_EXPORT CTqMainFrame::CTqToolBars* tqToolBars();

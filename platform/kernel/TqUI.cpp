@@ -1,8 +1,48 @@
 #include "TqUI.h"
 
+#include "TqUIGroup.h"
+#include "TqUIReactor.h"
+
 #include <QCoreApplication>
 
+#include <algorithm>
+
 CTqUI::~CTqUI() = default;
+
+CTqUIGroup* CTqUI::GetGroup(const CTqString& name) const
+{
+    for (CTqUIGroup* pGroup : GetUIGroups()) {
+        if (pGroup->GetName() == name)
+            return pGroup;
+    }
+    return nullptr;
+}
+
+void CTqUI::AddReactor(CTqUIReactor* pReactor)
+{
+    if (pReactor && std::find(m_reactors.begin(), m_reactors.end(), pReactor) == m_reactors.end())
+        m_reactors.push_back(pReactor);
+}
+
+void CTqUI::RemoveReactor(CTqUIReactor* pReactor)
+{
+    m_reactors.erase(std::remove(m_reactors.begin(), m_reactors.end(), pReactor), m_reactors.end());
+}
+
+// The observers are told from a copy: one may leave while it is told.
+void CTqUI::Fire_OnToolbarVisibilityChnaged(CTqUIToolbarItem* pItem, bool bVisible)
+{
+    const std::vector<CTqUIReactor*> reactors = m_reactors;
+    for (CTqUIReactor* pReactor : reactors)
+        pReactor->OnToolbarVisibilityChanged(pItem, bVisible);
+}
+
+void CTqUI::Fire_OnToolbarWidgetCreated(CTqUIToolbarItem* pItem, QToolBar* pToolBar)
+{
+    const std::vector<CTqUIReactor*> reactors = m_reactors;
+    for (CTqUIReactor* pReactor : reactors)
+        pReactor->OnToolbarWidgetCreated(pItem, pToolBar);
+}
 
 bool CTqUI::ProcessMouseClick(int /*button*/, int /*modifiers*/)
 {

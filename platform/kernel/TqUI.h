@@ -4,10 +4,17 @@
 
 #include "TqString.h"
 
+#include <vector>
+
 class CTqHitTestInfoImpl;
 class CTqSettings;
+class CTqUIGroup;
 class CTqUIMenuItem;
+class CTqUIReactor;
+class CTqUIToolbarItem;
+class CTqUIWorkspace;
 class QPoint;
+class QToolBar;
 class QWidget;
 
 // The user-interface manager as the subsystems below the customisation
@@ -25,8 +32,29 @@ public:
     // The edge in pixels of a toolbar button's icon (width = height), from
     // the current profile's display preferences; -1 without a current
     // profile, and the style's own size then applies.
-    // TODO(toolbars): the customisation's answer from the preferences.
     virtual int GetToolbarIconSize() const { return -1; }
+
+    // The customisation groups in their order; none for a manager that
+    // has loaded none.
+    virtual std::vector<CTqUIGroup*> GetUIGroups() const { return {}; }
+    // The group of that name (exact comparison), or null.
+    virtual CTqUIGroup* GetGroup(const CTqString& name) const;
+    // The group of the main customisation file, or null.
+    virtual CTqUIGroup* GetBaseGroup() const { return nullptr; }
+    // The group and workspace the program starts with when no drawing is
+    // open, or null.
+    virtual CTqUIGroup* GetStartUpGroup() const { return nullptr; }
+    virtual CTqUIWorkspace* GetStartUpWorkspace() const { return nullptr; }
+    // The workspace on screen, or null before the customisation is loaded.
+    virtual CTqUIWorkspace* GetCurrentWorkspace() const { return nullptr; }
+
+    // Observers, told in registration order; not owned.
+    void AddReactor(CTqUIReactor* pReactor);
+    void RemoveReactor(CTqUIReactor* pReactor);
+    // A toolbar was shown or hidden.
+    void Fire_OnToolbarVisibilityChnaged(CTqUIToolbarItem* pItem, bool bVisible);
+    // The Qt toolbar of a customisation toolbar was made.
+    void Fire_OnToolbarWidgetCreated(CTqUIToolbarItem* pItem, QToolBar* pToolBar);
 
     virtual bool HasWorkspace(const CTqString& name) const = 0;
     virtual bool HasCurrentWorkspace() const = 0;
@@ -82,6 +110,9 @@ public:
     // Lets queued user events through while a long regeneration runs: input,
     // paints, timers and posted events by the four switches.
     virtual void CheckEvents(bool bInput, bool bPaint, bool bTimers, bool bPosted);
+
+private:
+    std::vector<CTqUIReactor*> m_reactors;
 };
 
 // The registered user-interface manager, or null before it exists (and in

@@ -1,0 +1,3 @@
+#include "TqUIDockableWindow.h"
+
+CTqUIDockableWindow::~CTqUIDockableWindow() = default;

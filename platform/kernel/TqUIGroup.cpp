@@ -1,0 +1,3 @@
+#include "TqUIGroup.h"
+
+CTqUIGroup::~CTqUIGroup() = default;

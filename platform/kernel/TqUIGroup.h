@@ -1,0 +1,20 @@
+#pragma once
+
+#include <kit/TqExport.h>
+
+#include "TqString.h"
+
+class CTqUIToolbarItemCollection;
+
+// One customisation group (one customisation file) as the subsystems
+// below the customisation see it.
+class TQ_EXPORT CTqUIGroup
+{
+public:
+    virtual ~CTqUIGroup();
+
+    // The identifier that begins its toolbars' object names.
+    virtual CTqString GetId() const = 0;
+    virtual CTqString GetName() const = 0;
+    virtual CTqUIToolbarItemCollection* GetToolbars() const = 0;
+};

@@ -1,0 +1,3 @@
+#include "TqUIItemDefinition.h"
+
+CTqUIItemDefinition::~CTqUIItemDefinition() = default;

@@ -1,0 +1,3 @@
+#include "TqUIToolbarItem.h"
+
+CTqUIToolbarItem::~CTqUIToolbarItem() = default;

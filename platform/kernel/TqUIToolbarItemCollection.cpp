@@ -1,0 +1,3 @@
+#include "TqUIToolbarItemCollection.h"
+
+CTqUIToolbarItemCollection::~CTqUIToolbarItemCollection() = default;

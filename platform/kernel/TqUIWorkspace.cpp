@@ -1,0 +1,3 @@
+#include "TqUIWorkspace.h"
+
+CTqUIWorkspace::~CTqUIWorkspace() = default;

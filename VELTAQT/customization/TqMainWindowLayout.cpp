@@ -1,5 +1,9 @@
 #include "TqMainWindowLayout.h"
 
+#include "TqUIImpl.h"
+
+#include <kernel/TqUIToolbarItem.h>
+
 #include <QMainWindow>
 #include <QWidget>
 
@@ -11,6 +15,8 @@ namespace {
 CTqMainWindowLayout* s_pLayout = nullptr;
 
 } // namespace
+
+CTqMainWindowLayout::CTqMainWindowLayout(LayoutState state) : m_state(state) {}
 
 CTqMainWindowLayout::~CTqMainWindowLayout()
 {
@@ -24,6 +30,24 @@ const DockWidgetData* CTqMainWindowLayout::dockWidgetData(const CTqString& name)
 {
     const auto found = m_docks.find(name.toQString().toLower());
     return found == m_docks.end() ? nullptr : &found->second;
+}
+
+ToolBarData* CTqMainWindowLayout::toolBarData(const CTqString& name, bool bCreate)
+{
+    const QString key = name.toQString().toLower();
+    const auto found = m_toolBars.find(key);
+    if (found != m_toolBars.end() && found->second.recorded)
+        return &found->second;
+    if (!bCreate)
+        return nullptr;
+    ToolBarData data;
+    if (CTqMainFrame::CTqToolBars* pToolBars = tqToolBars()) {
+        if (CTqUIToolbarItem* pItem = pToolBars->FindItem(name))
+            data = pItem->GetData();
+    }
+    ToolBarData& entry = m_toolBars[key];
+    entry = data;
+    return &entry;
 }
 
 void CTqMainWindowLayout::setDockWidgetData(const CTqString& name, const DockWidgetData& data)
@@ -75,9 +99,12 @@ bool CTqMainWindowLayout::applyTo(QMainWindow* pWindow, int mode, CTqMainFrame::
     return true;
 }
 
-CTqMainWindowLayout* tqMainWindowLayout()
+CTqMainWindowLayout* tqMainWindowLayout(int slot)
 {
-    return s_pLayout;
+    if (s_pLayout)
+        return s_pLayout;
+    CTqUIImpl* pUI = GetTqUIImpl();
+    return pUI ? pUI->GetMainWindowLayout(slot) : nullptr;
 }
 
 void SetTqMainWindowLayout(CTqMainWindowLayout* pLayout)

@@ -5,6 +5,7 @@
 #include <kernel/DockWidgetData.h>
 #include <kernel/TqMainFrame.h>
 #include <kernel/TqString.h>
+#include <kernel/ToolBarData.h>
 
 #include <QString>
 
@@ -20,14 +21,35 @@ class QMainWindow;
 class TQ_EXPORT CTqMainWindowLayout
 {
 public:
-    // What getFromWorkspace takes over.
+    // Which parts an operation takes: a bit set.
     enum Mode
     {
         kToolBars = 1,
         kDocks = 2,
+        kGeometry = 4,
+        kAll = 7,
     };
 
+    // The arrangement while drawings are open, or while none is.
+    enum LayoutState
+    {
+        kNoDocument = 0,
+        kWithDocuments = 1,
+    };
+
+    explicit CTqMainWindowLayout(LayoutState state = kWithDocuments);
     virtual ~CTqMainWindowLayout();
+
+    LayoutState GetLayoutState() const { return m_state; }
+
+    // The stored placement of the toolbar of that name, whatever its case,
+    // when it is recorded; otherwise null, or with create a fresh entry:
+    // the toolbar's own default placement when the toolbar set knows it,
+    // else an unrecorded default.
+    ToolBarData* toolBarData(const CTqString& name, bool bCreate);
+    // The toolbar entries by lower-cased name.
+    std::map<QString, ToolBarData>& toolBarsState() { return m_toolBars; }
+    const std::map<QString, ToolBarData>& toolBarsState() const { return m_toolBars; }
 
     virtual void getFromWorkspace(int mode, bool bApply);
 
@@ -47,9 +69,14 @@ public:
     bool applyTo(QMainWindow* pWindow, int mode, CTqMainFrame::CTqDock* pDock = nullptr);
 
 private:
-    std::map<QString, DockWidgetData> m_docks;   // by lower-cased name
+    LayoutState m_state;
+    std::map<QString, DockWidgetData> m_docks;    // by lower-cased name
+    std::map<QString, ToolBarData> m_toolBars;    // by lower-cased name
 };
 
-// The layout of the main window, or null while there is none. Not owned.
-TQ_EXPORT CTqMainWindowLayout* tqMainWindowLayout();
+// The user-interface manager's layout of a slot: 1 with drawings, 0
+// without, any other the state in force; a layout set with
+// SetTqMainWindowLayout answers for every slot. Null while there is none.
+// Not owned.
+TQ_EXPORT CTqMainWindowLayout* tqMainWindowLayout(int slot = -1);
 TQ_EXPORT void SetTqMainWindowLayout(CTqMainWindowLayout* pLayout);

@@ -35,6 +35,19 @@ CTqUIImpl* s_pUI = nullptr;
 
 } // namespace
 
+CTqUIImpl::CTqUIImpl()
+    : m_pLayoutWithDocuments(std::make_unique<CTqMainWindowLayout>(CTqMainWindowLayout::kWithDocuments)),
+      m_pLayoutNoDocument(std::make_unique<CTqMainWindowLayout>(CTqMainWindowLayout::kNoDocument))
+{
+}
+
+CTqMainWindowLayout* CTqUIImpl::GetMainWindowLayout(int state) const
+{
+    if (state == 0 || (state != 1 && m_layoutState == 0))
+        return m_pLayoutNoDocument.get();
+    return m_pLayoutWithDocuments.get();
+}
+
 CTqUIImpl::~CTqUIImpl()
 {
     if (s_pUI == this)

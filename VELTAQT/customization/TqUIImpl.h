@@ -12,6 +12,7 @@
 #include <memory>
 #include <vector>
 
+class CTqMainWindowLayout;
 class CTqSettings;
 class CTqUIMenuItem;
 class QWidget;
@@ -29,7 +30,17 @@ public:
     // comments: each a blank, a translated sentence and a blank.
     static QStringList GetXMLWarning();
 
+    CTqUIImpl();
     ~CTqUIImpl() override;
+
+    // The stored main-window layout of a state: 0 without drawings, 1 with
+    // them, any other the state in force (with drawings unless the screen
+    // shows the state without).
+    CTqMainWindowLayout* GetMainWindowLayout(int state) const;
+    int GetLayoutState() const { return m_layoutState; }
+    // TODO(user-interface manager): switched when the last drawing closes
+    // and the first opens; set by hand until then.
+    void SetLayoutState(int state) { m_layoutState = state; }
 
     bool HasWorkspace(const CTqString& name) const override;
     bool HasCurrentWorkspace() const override;
@@ -80,6 +91,9 @@ public:
     void SetCurrentWorkspace(CTqUIWorkspace* pWorkspace) { m_pCurrentWorkspace = pWorkspace; }
 
 private:
+    std::unique_ptr<CTqMainWindowLayout> m_pLayoutWithDocuments;   // made first
+    std::unique_ptr<CTqMainWindowLayout> m_pLayoutNoDocument;
+    int m_layoutState = 1;
     bool m_bFullRebuild = false;
     bool m_bCleanScreen = false;
     CTqUIMenuItem* m_pCursorMenu = nullptr;     // section 0's; a group's item

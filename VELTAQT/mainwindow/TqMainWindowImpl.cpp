@@ -418,9 +418,7 @@ void CTqMainWindowImpl::ShowOptionToolbar(bool bShow)
         m_pOptionsDock->setVisible(bShow);
 }
 
-CTqMainWindowLayout* CTqMainWindowImpl::GetLayout(int /*slot*/) const
+CTqMainWindowLayout* CTqMainWindowImpl::GetLayout(int slot) const
 {
-    // TODO(main-window layout): the user-interface manager's stored layout
-    // of that slot.
-    return tqMainWindowLayout();
+    return tqMainWindowLayout(slot);
 }

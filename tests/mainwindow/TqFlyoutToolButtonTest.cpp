@@ -592,7 +592,16 @@ TEST_F(TqFlyoutGestureTest, PickInANestedStripRunsOnceThroughTheOuterButton)
     EXPECT_EQ(pInner->pos(),
               m_pNested->mapToGlobal(QPoint(m_pNested->width(), 0)) + PopupFrameOffset());
 
-    // The inner strip holds the mouse now.
+    // The inner strip holds the mouse now. Back on its own button it stays
+    // open; on another button of the outer strip it closes, and hovering
+    // the nested button opens it again.
+    SendMouse(pInner, QEvent::MouseMove, CentreOf(m_pNested));
+    EXPECT_TRUE(pInner->isVisible());
+    SendMouse(pInner, QEvent::MouseMove, CentreOf(Shower("Line")));
+    EXPECT_FALSE(pInner->isVisible());
+    SendMouse(m_pStrip, QEvent::MouseMove, CentreOf(Shower("Line")));
+    SendMouse(m_pStrip, QEvent::MouseMove, CentreOf(m_pNested));
+    ASSERT_TRUE(pInner->isVisible());
     SendMouse(pInner, QEvent::MouseMove, CentreOf(Shower("Arc")));
     SendMouse(pInner, QEvent::MouseButtonRelease, CentreOf(Shower("Arc")));
 

@@ -6,6 +6,7 @@
 
 #include "support/TqBodyCommand.h"
 #include "support/TqDocumentManagerFixture.h"
+#include "support/TqFakeOneProfileManager.h"
 #include "support/TqPrinters.h"
 #include "support/TqRecordingToolBars.h"
 #include "support/TqScopedTestCustomization.h"
@@ -13,6 +14,8 @@
 #include <documents/TqBEditUIReactor.h>
 #include <documents/TqDocumentImpl.h>
 
+#include <kernel/TqPreferencesDisplay.h>
+#include <kernel/TqTestUtils.h>
 #include <kernel/TqUI.h>
 #include <kernel/TqUIGroup.h>
 
@@ -248,4 +251,28 @@ TEST_F(TqBEditUIReactorTest, AClosedDrawingsReactorHearsNothingMore)
     m_pManager->SetActiveDocument(static_cast<CTqDocument*>(pSecond));
     EXPECT_EQ(Log().filter("hide ID_TbCustomBlockMain").size(), 2)
         << "leaving the second drawing, which is in the editor";
+}
+
+// After every command and activation the layout-tabs preference is set to
+// its own value (what makes the drawing windows redo their tabs), while the
+// GUI is enabled: it never changes the value.
+TEST_F(TqBEditUIReactorTest, TheLayoutTabsPreferenceKeepsItsValue)
+{
+    CTqFakeOneProfileManager profiles;
+    m_hub.m_pProfileManager = &profiles;
+    const bool bGuiWasEnabled = CTqTestUtils::IsGUIEnabled();
+    CTqTestUtils::SetGUIEnabled(true);
+    CTqPreferencesDisplay* pDisplay = profiles.m_profile.GetPreferences()->Display();
+    CTqDocumentImpl* pFirst = Open();
+    Open();
+    for (const bool bTabs : {false, true}) {
+        SCOPED_TRACE(bTabs);
+        pDisplay->SetDisplayLayoutTabs(bTabs);
+        Run(L"_LINE", L"");
+        EXPECT_EQ(pDisplay->GetDisplayLayoutTabs(), bTabs);
+        m_pManager->SetActiveDocument(static_cast<CTqDocument*>(pFirst));
+        EXPECT_EQ(pDisplay->GetDisplayLayoutTabs(), bTabs);
+    }
+    CTqTestUtils::SetGUIEnabled(bGuiWasEnabled);
+    m_hub.m_pProfileManager = nullptr;
 }

@@ -118,6 +118,30 @@ std::vector<OdEdCommandPtr> OdEdCommandStack::groupCommands(const OdString& grou
     return pGroup ? pGroup->commands : std::vector<OdEdCommandPtr>();
 }
 
+void OdEdCommandStack::addReactor(OdEditorReactor* pReactor)
+{
+    if (pReactor && std::find(m_reactors.begin(), m_reactors.end(), pReactor) == m_reactors.end())
+        m_reactors.push_back(pReactor);
+}
+
+void OdEdCommandStack::removeReactor(OdEditorReactor* pReactor)
+{
+    m_reactors.erase(std::remove(m_reactors.begin(), m_reactors.end(), pReactor),
+                     m_reactors.end());
+}
+
+template <class Notify>
+void OdEdCommandStack::fireReactors(Notify notify)
+{
+    // A copy to walk, checked against the live list at every turn: a
+    // reactor removed meanwhile may already be gone.
+    const std::vector<OdEditorReactor*> reactors = m_reactors;
+    for (OdEditorReactor* pReactor : reactors) {
+        if (std::find(m_reactors.begin(), m_reactors.end(), pReactor) != m_reactors.end())
+            notify(pReactor);
+    }
+}
+
 void OdEdCommandStack::executeCommand(OdEdCommand* pCommand, OdEdCommandContext* pCmdCtx)
 {
     if (!pCommand)
@@ -133,23 +157,31 @@ void OdEdCommandStack::executeCommand(OdEdCommand* pCommand, OdEdCommandContext*
         pHook->AllowVeto(reactors);
     if (!pEditor.isNull())
         pEditor->fire_commandWillStart(pCommand, pCmdCtx);
+    const auto cancelled = [&] {
+        if (!pEditor.isNull())
+            pEditor->fire_commandCancelled(pCommand, pCmdCtx);
+        fireReactors([&](OdEditorReactor* p) { p->commandCancelled(pCommand, pCmdCtx); });
+    };
     if (pHook && pHook->IsVeto(reactors)) {
-        pEditor->fire_commandCancelled(pCommand, pCmdCtx);
+        fireReactors([&](OdEditorReactor* p) { p->commandWillStart(pCommand, pCmdCtx); });
+        cancelled();
         throw OdEdCancel();
     }
+    fireReactors([&](OdEditorReactor* p) { p->commandWillStart(pCommand, pCmdCtx); });
     try {
         pCommand->execute(pCmdCtx);
     } catch (const OdEdCancel&) {
-        if (!pEditor.isNull())
-            pEditor->fire_commandCancelled(pCommand, pCmdCtx);
+        cancelled();
         throw;
     } catch (...) {
         if (!pEditor.isNull())
             pEditor->fire_commandFailed(pCommand, pCmdCtx);
+        fireReactors([&](OdEditorReactor* p) { p->commandFailed(pCommand, pCmdCtx); });
         throw;
     }
     if (!pEditor.isNull())
         pEditor->fire_commandEnded(pCommand, pCmdCtx);
+    fireReactors([&](OdEditorReactor* p) { p->commandEnded(pCommand, pCmdCtx); });
 }
 
 OdEdCommandStack* odedRegCmds()

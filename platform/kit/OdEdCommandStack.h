@@ -9,6 +9,7 @@
 #include <vector>
 
 class OdEdCommandContext;
+class OdEditorReactor;
 
 namespace OdEd
 {
@@ -51,12 +52,21 @@ public:
     std::vector<OdEdCommandPtr> groupCommands(const OdString& groupName) const;
 
     // Runs the command and tells the editor's reactors (odedEditor(), when
-    // there is one): commandWillStart, then commandEnded, commandCancelled
-    // (OdEdCancel) or commandFailed (any other exception, which is passed
-    // on like the cancel). With a root hook installed the reactors may veto
-    // the command while they hear that it starts: it is then not run, the
-    // reactors hear it was cancelled and OdEdCancel is thrown.
+    // there is one), then the stack's own: commandWillStart, then
+    // commandEnded, commandCancelled (OdEdCancel) or commandFailed (any
+    // other exception, which is passed on like the cancel). With a root hook
+    // installed the editor's reactors may veto the command while they hear
+    // that it starts: it is then not run, the reactors hear it was cancelled
+    // and OdEdCancel is thrown.
     void executeCommand(OdEdCommand* pCommand, OdEdCommandContext* pCmdCtx);
+
+    // Reactors that hear only of the commands the stack runs, in
+    // registration order; a reactor is registered at most once and null is
+    // ignored. Not owned: a reactor leaves before it goes. One removed while
+    // the others are being told (a command that closes a document takes
+    // its reactor away) hears nothing more.
+    void addReactor(OdEditorReactor* pReactor);
+    void removeReactor(OdEditorReactor* pReactor);
 
 private:
     struct Group
@@ -68,7 +78,13 @@ private:
     Group* findGroup(const OdString& groupName);
     const Group* findGroup(const OdString& groupName) const;
 
+    // Calls notify(reactor) for each of the stack's reactors still
+    // registered when its turn comes.
+    template <class Notify>
+    void fireReactors(Notify notify);
+
     std::vector<Group> m_groups;
+    std::vector<OdEditorReactor*> m_reactors;
 };
 
 using OdEdCommandStackPtr = OdSmartPtr<OdEdCommandStack>;

@@ -5,9 +5,10 @@
 #include "support/TqBodyCommand.h"
 #include "support/TqFakeOneProfileManager.h"
 #include "support/TqPrinters.h"
+#include "support/TqRecordingToolBars.h"
+#include "support/TqScopedTestCustomization.h"
 #include "support/TqUndoTestDrawing.h"
 
-#include <documents/TqBEditUIReactor.h>
 #include <documents/TqDatabaseImpl.h>
 #include <documents/TqDocumentImpl.h>
 #include <documents/TqRefEditHistory.h>
@@ -16,6 +17,7 @@
 
 #include <kernel/TqCustBlockUtils.h>
 #include <kernel/TqDatabaseHistory.h>
+#include <kernel/TqUIGroup.h>
 #include <kernel/TqPreferencesDisplay.h>
 
 #include <commandsbase/TqRefEditSettings.h>
@@ -79,6 +81,8 @@ public:
 
 // A drawing in a running document with two blocks, DOOR and WINDOW, and
 // three lines; the display preferences give each background its own colour.
+// The base customisation group holds the block editor's main toolbar, which
+// a recording toolbar set shows and hides.
 class TqRefEditUndoTest : public TqUndoTestDrawing
 {
 protected:
@@ -90,7 +94,8 @@ protected:
         pDisplay->SetGraphicsWinModelBackgrndColor(kModelColour);
         pDisplay->SetGraphicsWinLayoutBackgrndColor(kLayoutColour);
         pDisplay->SetRefeditBackgrndColor(kRefEditColour);
-        CTqBEditUIReactor::SetToolbarSeam(&m_toolbars);
+        m_customization.AddToolbar(m_customization.AddGroup(L"BASE"), L"ID_TbCustomBlockMain",
+                                   L"Block Editor");
         m_door = AddBlock(Db(), L"DOOR");
         m_window = AddBlock(Db(), L"WINDOW");
         for (int i = 0; i < 3; ++i)
@@ -100,7 +105,6 @@ protected:
     void TearDown() override
     {
         odedRegCmds()->removeGroup(kGroup);
-        CTqBEditUIReactor::SetToolbarSeam(nullptr);
         CTqCustBlockUtils::Set(nullptr);
         m_hub.m_pProfileManager = nullptr;
         TqUndoTestDrawing::TearDown();
@@ -190,7 +194,11 @@ protected:
     }
 
     CTqFakeOneProfileManager m_profiles;
-    CTqBEditUIReactor::ToolbarSeam m_toolbars;
+    // What the toolbar set was asked.
+    QStringList& ToolbarCalls() { return m_frame.m_toolBars.m_log; }
+
+    TqScopedTestCustomization m_customization;
+    CTqRecordingToolBarsFrame m_frame;
     std::vector<std::unique_ptr<OdStaticRxObject<CTqBodyCommand>>> m_commands;
     OdDbObjectId m_door;
     OdDbObjectId m_window;
@@ -484,21 +492,25 @@ TEST_F(TqRefEditUndoTest, UndoingABlockEditOpeningClosesTheBlockEditor)
     CTqRecordingBlockEditor blockEditor;
     blockEditor.m_pExpected = m_pDocument;
     CTqCustBlockUtils::Set(&blockEditor);
-    m_toolbars.bEnabled = true;
-    Command(L"_TBOPEN", [&] {
+    // The block editor's own opening command: its end shows the toolbars.
+    Command(L"_EDITCUSTOMBLOCK", [&] {
         Push(L"BEDIT", m_window);
         m_pHost->setBEDITNAME(L"WINDOW");
         CTqRefEditUndo::WriteBlockEditState(Db(), false, false, false, L"WINDOW");
     });
-    Type(L"TBOPEN\n");
+    Type(L"EDITCUSTOMBLOCK\n");
     ASSERT_EQ(m_pHost->getBEDITNAME(), OdString(L"WINDOW"));
+    ASSERT_EQ(m_frame.m_toolBars.Visible(), QStringList{"ID_TbCustomBlockMain"});
+    ToolbarCalls().clear();
 
     Type(L"_UNDO\n1\n");
     EXPECT_EQ(m_pHost->getBEDITNAME(), OdString());
     EXPECT_EQ(Depths(), QString("0 0 0 1"));
     EXPECT_EQ(Background(), kModelColour);
     EXPECT_EQ(blockEditor.m_calls, QStringList({"end doc 0"}));
-    EXPECT_EQ(m_toolbars.shown, std::vector<bool>({false}));
+    EXPECT_EQ(ToolbarCalls(),
+              QStringList({"save ID_TbCustomBlockMain", "hide ID_TbCustomBlockMain"}));
+    EXPECT_TRUE(m_frame.m_toolBars.Visible().isEmpty());
 
     Type(L"_REDO\n");
     EXPECT_EQ(m_pHost->getBEDITNAME(), OdString(L"WINDOW"));
@@ -507,14 +519,15 @@ TEST_F(TqRefEditUndoTest, UndoingABlockEditOpeningClosesTheBlockEditor)
     EXPECT_EQ(blockEditor.m_calls,
               QStringList({"end doc 0", "start doc " + CTqRecordingBlockEditor::Handle(Db()->getModelSpaceId())
                                             + ' ' + CTqRecordingBlockEditor::Handle(m_window) + " 0"}));
-    EXPECT_EQ(m_toolbars.shown, std::vector<bool>({false, true}));
+    EXPECT_EQ(ToolbarCalls(),
+              QStringList({"save ID_TbCustomBlockMain", "hide ID_TbCustomBlockMain",
+                           "show ID_TbCustomBlockMain"}));
     EXPECT_EQ(Flags(m_window), 0u) << "the block editor leaves the graphics model alone";
     EXPECT_EQ(m_pHost->getREFEDITNAME(), OdString());
 }
 
 // Without the block editor's module a block edit's record still sets the
-// name, the background and the toolbars; with the toolbars off they are
-// left alone.
+// name, the background and the toolbars.
 TEST_F(TqRefEditUndoTest, ABlockEditWithoutTheModuleStillRestoresNamesAndColours)
 {
     Command(L"_TBCLOSE", [&] {
@@ -526,9 +539,12 @@ TEST_F(TqRefEditUndoTest, ABlockEditWithoutTheModuleStillRestoresNamesAndColours
     EXPECT_EQ(m_pHost->getBEDITNAME(), OdString(L"WINDOW"));
     EXPECT_EQ(Background(), kRefEditColour);
     EXPECT_EQ(Depths(), QString("0 0 1 0"));
-    EXPECT_TRUE(m_toolbars.shown.empty());
+    EXPECT_EQ(ToolbarCalls(), QStringList({"show ID_TbCustomBlockMain"}));
     Type(L"_REDO\n");
     EXPECT_EQ(m_pHost->getBEDITNAME(), OdString());
+    EXPECT_EQ(ToolbarCalls(),
+              QStringList({"show ID_TbCustomBlockMain", "save ID_TbCustomBlockMain",
+                           "hide ID_TbCustomBlockMain"}));
     EXPECT_EQ(Background(), kModelColour);
     EXPECT_EQ(Depths(), QString("0 0 1 0"));
 }
@@ -578,7 +594,7 @@ TEST_F(TqRefEditUndoTest, ANameSwitchMovesSettingsAndSwitchesOnlyToAnotherName)
         if (!c.undoCalls.isEmpty())
             expected << "switch doc " + CTqRecordingBlockEditor::Handle(m_window);
         EXPECT_EQ(blockEditor.m_calls, expected);
-        EXPECT_TRUE(m_toolbars.shown.empty());
+        EXPECT_TRUE(ToolbarCalls().isEmpty()) << "a switch keeps the editor open";
 
         odedRegCmds()->removeGroup(kGroup);
         while (!History(L"BEDIT")->IsEmpty())

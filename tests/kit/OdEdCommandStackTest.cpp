@@ -183,3 +183,57 @@ TEST_F(KitStarted, AnUnknownNameIsFoundOnceAReactorRegistersItsCommand)
     pStack->removeGroup(L"PdfUnderlay");
     loader.m_pLoaded.release();
 }
+
+// The stack's own reactors hear of the commands it runs after the editor's,
+// each once however often it was added; one taken away by another while
+// they are told (as a command closing a document takes its reactor away)
+// hears nothing more.
+TEST_F(KitStarted, TheStacksOwnReactorsHearItsCommandsAfterTheEditors)
+{
+    std::vector<std::string> order;
+    class Tagged : public CommandLog
+    {
+    public:
+        void commandEnded(OdEdCommand* pCommand, OdEdCommandContext* pCmdCtx) override
+        {
+            CommandLog::commandEnded(pCommand, pCmdCtx);
+            m_pOrder->push_back(m_tag);
+            if (m_onEnded)
+                m_onEnded();
+        }
+        std::vector<std::string>* m_pOrder = nullptr;
+        std::string m_tag;
+        std::function<void()> m_onEnded;
+    };
+    OdStaticRxObject<Tagged> editorLog, first, second;
+    editorLog.m_pOrder = first.m_pOrder = second.m_pOrder = &order;
+    editorLog.m_tag = "editor";
+    first.m_tag = "first";
+    second.m_tag = "second";
+    odedEditor()->addReactor(&editorLog);
+    OdEdCommandStack* pStack = odedRegCmds();
+    pStack->addReactor(&first);
+    pStack->addReactor(&second);
+    pStack->addReactor(&first);
+    pStack->addReactor(nullptr);
+    const auto pCommand = command(L"G", L"_RUN");
+
+    pStack->executeCommand(pCommand, nullptr);
+    EXPECT_EQ(order, (std::vector<std::string>{"editor", "first", "second"}));
+    pCommand->m_body = [] { throw OdEdCancel(); };
+    EXPECT_THROW(pStack->executeCommand(pCommand, nullptr), OdEdCancel);
+    EXPECT_EQ(first.m_events, (std::vector<std::string>{"start _RUN", "ended _RUN", "start _RUN",
+                                                        "cancelled _RUN"}));
+
+    order.clear();
+    pCommand->m_body = nullptr;
+    first.m_onEnded = [&] { pStack->removeReactor(&second); };
+    pStack->executeCommand(pCommand, nullptr);
+    EXPECT_EQ(order, (std::vector<std::string>{"editor", "first"}));
+
+    pStack->removeReactor(&first);
+    order.clear();
+    pStack->executeCommand(pCommand, nullptr);
+    EXPECT_EQ(order, std::vector<std::string>{"editor"});
+    odedEditor()->removeReactor(&editorLog);
+}

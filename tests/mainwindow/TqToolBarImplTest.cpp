@@ -8,10 +8,18 @@
 #include <mainwindow/TqToolBarWidget.h>
 #include <mainwindow/TqToolBarsImpl.h>
 
+#include <kernel/TqStatusBar.h>
+#include <kernel/TqUI.h>
+#include <kernel/TqUIReactor.h>
 #include <kernel/TqUIToolbarItem.h>
 
 #include <QAction>
 #include <QComboBox>
+#include <QCoreApplication>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QStatusTipEvent>
+#include <QToolButton>
 #include <QTest>
 #include <QWidgetAction>
 
@@ -417,4 +425,77 @@ TEST_F(TqToolBarImplTest, RuntimeEntryLabelIsEvaluated)
     EXPECT_EQ(pAction->iconText(), QStringLiteral("Plain"));
     EXPECT_EQ(pAction->text(), QStringLiteral("~!.Plain"));
     EXPECT_TRUE(pAction->isEnabled());
+}
+
+// The manager's observers hear of every widget made and every toolbar
+// shown or hidden; a hidden toolbar's buttons are forgotten by their items.
+TEST_F(TqToolBarImplTest, ObserversHearAndItemsForgetTheirButtons)
+{
+    struct CRecorder : CTqUIReactor
+    {
+        void OnToolbarVisibilityChanged(CTqUIToolbarItem* pItem, bool bVisible) override
+        {
+            m_events << QStringLiteral("%1 %2").arg(pItem->GetName().toQString(),
+                                                   bVisible ? "shown" : "hidden");
+        }
+        void OnToolbarWidgetCreated(CTqUIToolbarItem* pItem, QToolBar* pToolBar) override
+        {
+            m_events << QStringLiteral("%1 made %2").arg(pItem->GetName().toQString(),
+                                                        pToolBar->objectName());
+        }
+        QStringList m_events;
+    } recorder;
+    m_ui.UI()->AddReactor(&recorder);
+    CTqUIToolbarItem* pItem = AddToolbar(L"D", L"Draw", kTop);
+    CTqUIToolbarItem* pButton = m_ui.AddButton(pItem, L"Line", L"ID_LINE");
+    Show(pItem);
+    EXPECT_NE(pButton->GetAction(), nullptr);
+    Hide(pItem);
+    EXPECT_EQ(pButton->GetAction(), nullptr);
+    EXPECT_EQ(recorder.m_events,
+              QStringList({"Draw made TEST_D", "Draw shown", "Draw hidden"}));
+    m_ui.UI()->RemoveReactor(&recorder);
+}
+
+// A button's status tip shows on the status bar; a command picked from a
+// button's menu becomes the button's own; a release after a drag locks a
+// floating toolbar again when LOCKUI says so.
+TEST_F(TqToolBarImplTest, WidgetPassesTipsPicksAndLocksOn)
+{
+    CTqUIToolbarItem* pItem = AddToolbar(L"F", L"Floating", kFloating);
+    CTqToolBarWidget* pWidget = Show(pItem)->GetWidget();
+    ASSERT_TRUE(pWidget->isFloating());
+
+    QStatusTipEvent tip(QStringLiteral("Draws a line"));
+    QCoreApplication::sendEvent(pWidget, &tip);
+    EXPECT_EQ(m_pMainWindow->GetStatusBar()->GetText(true), CTqString(L"Draws a line"));
+
+    QToolButton button;
+    auto* pMenu = new QMenu(&button);
+    QAction* pPicked = pMenu->addAction(QStringLiteral("Arc"));
+    QAction loose(QStringLiteral("Loose"));
+    pWidget->ChangeDefaultAction(&loose);
+    pWidget->ChangeDefaultAction(nullptr);
+    EXPECT_EQ(button.defaultAction(), nullptr);
+    pWidget->ChangeDefaultAction(pPicked);
+    EXPECT_EQ(button.defaultAction(), pPicked);
+
+    m_pHost->setLOCKUI(4);
+    ASSERT_TRUE(pWidget->isMovable());
+    QMouseEvent release(QEvent::MouseButtonRelease, QPointF(2, 2), QPointF(2, 2), Qt::LeftButton,
+                        Qt::NoButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(pWidget, &release);
+    EXPECT_FALSE(pWidget->isMovable());
+}
+
+// Before start-up has finished no toolbar shows.
+TEST_F(TqToolBarImplTest, NothingShowsBeforeTheWindowIsInitialised)
+{
+    m_pMainWindow->SetInitialized(false);
+    CTqToolBarImpl* pToolBar = Show(AddToolbar(L"D", L"Draw", kTop));
+    ASSERT_NE(pToolBar->GetWidget(), nullptr);
+    EXPECT_FALSE(pToolBar->IsWidgetVisible());
+    m_pMainWindow->SetInitialized(true);
+    pToolBar->GetWidget()->show();
+    EXPECT_TRUE(pToolBar->IsWidgetVisible());
 }

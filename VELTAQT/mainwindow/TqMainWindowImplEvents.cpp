@@ -101,9 +101,14 @@ void ForEachEditorReactor(const std::function<void(CTqEditorReactor*)>& notify)
 bool IsOfferedWhenRestricted(const CTqString& dockName)
 {
     static const char* const kNames[] = {
-        "PropertyWindow",          "Legends",          "globalFeatureHighlighterWidget",
-        "globalFeatureSelectorWidget", "GISLayerManager", "globalLocatorWidget",
-        "ArcGIS Portal",           "globalCommandOutputDeviceWidget",
+        "PropertyWindow",
+        "Legends",
+        "globalFeatureHighlighterWidget",
+        "globalFeatureSelectorWidget",
+        "GISLayerManager",
+        "globalLocatorWidget",
+        "ArcGIS Portal",
+        "globalCommandOutputDeviceWidget",
     };
     const QString name = dockName.toQString();
     for (const char* pName : kNames) {

@@ -21,10 +21,9 @@
 #include <kernel/TqUIToolbarItemCollection.h>
 
 #include <QAction>
-#include <QApplication>
+#include <QCoreApplication>
 #include <QEvent>
 #include <QMouseEvent>
-#include <QStringList>
 
 #include <cmath>
 
@@ -80,8 +79,15 @@ int ToolbarIconSize()
 bool IsRestrictedUnderAutomation(const CTqString& commandId)
 {
     static const char* const kIds[] = {
-        "ID_NEW",  "ID_TB_NEW",   "ID_OPEN",       "ID_SAVE",    "ID_SAVETOCLOUDSTORAGE",
-        "ID_OPENFROMCLOUDSTORAGE", "ID_PLOT", "ID_BATCHPRINT", "ID_PREVIEW",
+        "ID_NEW",
+        "ID_TB_NEW",
+        "ID_OPEN",
+        "ID_SAVE",
+        "ID_SAVETOCLOUDSTORAGE",
+        "ID_OPENFROMCLOUDSTORAGE",
+        "ID_PLOT",
+        "ID_BATCHPRINT",
+        "ID_PREVIEW",
     };
     const QString id = commandId.toQString();
     for (const char* pId : kIds) {

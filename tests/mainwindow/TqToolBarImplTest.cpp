@@ -175,10 +175,18 @@ TEST_F(TqToolBarImplTest, ComboBoxesFollowTheOrientation)
     EXPECT_TRUE(combos[0]->isVisible());
 }
 
-// An automation client with restricted palettes gets no file or output
-// buttons (compared in any case); either condition alone leaves them.
+// An automation client with restricted palettes gets none of the nine
+// file and output buttons (compared in any case); either condition alone
+// leaves them.
 TEST_F(TqToolBarImplTest, AutomationWithRestrictionLeavesOutTheFileButtons)
 {
+    const char* const kFiltered[] = {"id_new",  "ID_TB_NEW", "ID_Open",
+                                     "ID_SAVE", "ID_SAVETOCLOUDSTORAGE", "ID_OPENFROMCLOUDSTORAGE",
+                                     "ID_PLOT", "ID_BATCHPRINT", "id_preview"};
+    QStringList all;
+    for (const char* pId : kFiltered)
+        all << QString::fromLatin1(pId);
+    all << QStringLiteral("ID_LINE") << QStringLiteral("ID_NEWS");
     struct Row
     {
         const char* why;
@@ -186,9 +194,8 @@ TEST_F(TqToolBarImplTest, AutomationWithRestrictionLeavesOutTheFileButtons)
         bool bRestricted;
         QStringList expected;
     };
-    const QStringList all = {"New", "Open", "Save", "Cloud", "Plot", "Line"};
     const Row rows[] = {
-        {"automation and restriction", true, true, {"Line"}},
+        {"automation and restriction", true, true, {"ID_LINE", "ID_NEWS"}},
         {"automation alone", true, false, all},
         {"restriction alone", false, true, all},
     };
@@ -201,12 +208,9 @@ TEST_F(TqToolBarImplTest, AutomationWithRestrictionLeavesOutTheFileButtons)
         CTqToolBarImpl::SetAutomationQuery([bAutomation] { return bAutomation; });
         CTqUIToolbarItem* pItem =
             AddToolbar(CTqString(QStringLiteral("F%1").arg(++n)), L"File", kTop);
-        m_ui.AddButton(pItem, L"New", L"id_tb_new");
-        m_ui.AddButton(pItem, L"Open", L"ID_OPEN");
-        m_ui.AddButton(pItem, L"Save", L"ID_Save");
-        m_ui.AddButton(pItem, L"Cloud", L"ID_SAVETOCLOUDSTORAGE");
-        m_ui.AddButton(pItem, L"Plot", L"ID_PLOT");
-        m_ui.AddButton(pItem, L"Line", L"ID_LINE");
+        // Each button is named after its command.
+        for (const QString& id : all)
+            m_ui.AddButton(pItem, CTqString(id), CTqString(id));
         EXPECT_EQ(ButtonTexts(Show(pItem)->GetWidget()), row.expected);
         Hide(pItem);
     }

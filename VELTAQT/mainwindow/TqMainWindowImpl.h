@@ -126,7 +126,8 @@ public:
     {
         m_previousFullScreenState = states;
     }
-    void OnLOCKUIChanged() {}
+    // LOCKUI changed: every toolbar takes its lock again.
+    void OnLOCKUIChanged();
 
     // The dock whose widget is pWidget, as the window's kind; null when it
     // is none.
@@ -219,4 +220,7 @@ private:
     // Whether the docks are tool windows of their own (each drawing a
     // window) rather than palettes docked in the main window.
     bool IsTopLevelDocks() const;
+    // The toolbar menu's submenu of each customisation group that has
+    // toolbars to switch (TqMainWindowImplEvents.cpp).
+    void AddToolbarGroupMenus(QMenu* pMenu);
 };

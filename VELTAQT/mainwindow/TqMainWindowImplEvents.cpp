@@ -4,6 +4,7 @@
 
 #include "TqDockWidgetImpl.h"
 #include "TqStatusBarImpl.h"
+#include "TqToolBarImpl.h"
 #include "commands/TqCommandDocument.h"
 #include "commands/TqCommandWindow.h"
 #include "commands/TqSendCommand.h"
@@ -16,11 +17,16 @@
 #include <kernel/TqDocumentManager.h>
 #include <kernel/TqHostAppServices.h>
 #include <kernel/TqMainWindowHooks.h>
+#include <kernel/TqMenu.h>
 #include <kernel/TqMessageBox.h>
 #include <kernel/TqModule.h>
+#include <kernel/TqResources.h>
 #include <kernel/TqSystemServices.h>
 #include <kernel/TqTestUtils.h>
 #include <kernel/TqUI.h>
+#include <kernel/TqUIGroup.h>
+#include <kernel/TqUIToolbarItem.h>
+#include <kernel/TqUIToolbarItemCollection.h>
 #include <kernel/TqUtils.h>
 
 #include <kit/OdEditorImpl.h>
@@ -36,9 +42,11 @@
 #include <QKeyEvent>
 #include <QLayout>
 #include <QMouseEvent>
+#include <QSignalBlocker>
 #include <QStatusTipEvent>
 
 #include <functional>
+#include <map>
 #include <memory>
 
 namespace {
@@ -87,6 +95,27 @@ void ForEachEditorReactor(const std::function<void(CTqEditorReactor*)>& notify)
         if (auto* pKernelReactor = dynamic_cast<CTqEditorReactor*>(pReactor.get()))
             notify(pKernelReactor);
     }
+}
+
+// The palettes a restricted product offers in the toolbar menu.
+bool IsOfferedWhenRestricted(const CTqString& dockName)
+{
+    static const char* const kNames[] = {
+        "PropertyWindow",
+        "Legends",
+        "globalFeatureHighlighterWidget",
+        "globalFeatureSelectorWidget",
+        "GISLayerManager",
+        "globalLocatorWidget",
+        "ArcGIS Portal",
+        "globalCommandOutputDeviceWidget",
+    };
+    const QString name = dockName.toQString();
+    for (const char* pName : kNames) {
+        if (name.compare(QLatin1String(pName), Qt::CaseInsensitive) == 0)
+            return true;
+    }
+    return false;
 }
 
 bool IsArrowKey(int key)
@@ -351,7 +380,103 @@ void CTqMainWindowImpl::inputMethodEvent(QInputMethodEvent* pEvent)
 
 QMenu* CTqMainWindowImpl::createPopupMenu()
 {
-    return QMainWindow::createPopupMenu();
+    // Toolbars and palettes are switched only while a drawing is open.
+    CTqDocumentManager* pManager = DocumentManager();
+    if (!pManager || pManager->GetDocumentCount() == 0)
+        return nullptr;
+    auto* pMenu = new CTqMenu(this);
+    const CTqResources* pResources = GetTqResources();
+    const bool bRestricted = pResources && pResources->IsPaletteRestricted();
+
+    // The palettes in the order they were added; of two with the same
+    // index the later wins.
+    std::map<uint, CTqDockWidgetImpl*> docks;
+    for (CTqDockWidgetImpl* pDock : GetDockWidgetList()) {
+        QWidget* pDockWidget = pDock ? pDock->GetQWidget() : nullptr;
+        if (!pDockWidget || (bRestricted && !IsOfferedWhenRestricted(pDock->GetObjectName())))
+            continue;
+        docks[pDockWidget->property("index").toUInt()] = pDock;
+    }
+    bool bDockAdded = false;
+    for (const auto& entry : docks) {
+        QAction* pToggle = entry.second->GetToggleViewAction();
+        if (!pToggle)
+            continue;
+        {
+            // Only the tick follows the palette; toggling it now would
+            // show or hide the palette.
+            const QSignalBlocker blocker(pToggle);
+            pToggle->setChecked(entry.second->GetQWidget()->isVisible());
+        }
+        pMenu->addAction(pToggle);
+        bDockAdded = true;
+    }
+    if (bDockAdded)
+        pMenu->addSeparator();
+
+    if (!bRestricted) {
+        AddToolbarGroupMenus(pMenu);
+        pMenu->addSeparator();
+        const CTqHostAppServices* pHost = GetTqHostAppServices();
+        const int lock = pHost ? pHost->getLOCKUI() : 0;
+        auto* pLockMenu = new CTqMenu(tr("Lock Location"), pMenu);
+        QAction* pFloating = pLockMenu->addAction(tr("Floating Toolbars"));
+        pFloating->setCheckable(true);
+        pFloating->setChecked(lock & kLockFloatingToolbars);
+        connect(pFloating, &QAction::triggered, this, &CTqMainWindowImpl::OnLockFloatingToolbar);
+        QAction* pDocking = pLockMenu->addAction(tr("Docking Toolbars"));
+        pDocking->setCheckable(true);
+        pDocking->setChecked(lock & kLockDockedToolbars);
+        connect(pDocking, &QAction::triggered, this, &CTqMainWindowImpl::OnLockDockingToolbar);
+        pMenu->addMenu(pLockMenu);
+        pMenu->addAction(tr("Toolbars..."), this, &CTqMainWindowImpl::OnToolbarConfig);
+        pMenu->addAction(tr("Customize Interface..."), this, &CTqMainWindowImpl::OnCustomize);
+    }
+    if (pResources && pResources->IsStyleSwitchable()) {
+        pMenu->addSeparator();
+        pMenu->addAction(tr("Switch UI Style"), this,
+                         &CTqMainWindowImpl::OnSwitchUserInterfaceStyle);
+    }
+    return pMenu;
+}
+
+void CTqMainWindowImpl::AddToolbarGroupMenus(QMenu* pMenu)
+{
+    const CTqUI* pUI = GetTqUI();
+    if (!pUI)
+        return;
+    const CTqResources* pResources = GetTqResources();
+    const bool bOptionalToolbar = pResources && pResources->IsOptionalToolbarEnabled();
+    for (CTqUIGroup* pGroup : pUI->GetUIGroups()) {
+        CTqUIToolbarItemCollection* pItems = pGroup ? pGroup->GetToolbars() : nullptr;
+        if (!pItems)
+            continue;
+        // By the toolbar's name; of two with the same name the later wins.
+        std::map<QString, QAction*> actions;
+        for (int i = 0; i < pItems->GetCount(); ++i) {
+            CTqUIToolbarItem* pItem = pItems->GetItem(i);
+            if (!pItem || pItem->IsObsolete())
+                continue;
+            if (!bOptionalToolbar
+                && pItem->GetUID().toQString().compare(QLatin1String("ID_TbVSTA"),
+                                                       Qt::CaseInsensitive) == 0)
+                continue;
+            if (const CTqToolBarImpl* pToolBar = m_toolBars.Find(pItem->GetObjectName()))
+                actions[pItem->GetName().toQString()] = pToolBar->GetAction();
+        }
+        if (actions.empty())
+            continue;
+        auto* pGroupMenu = new CTqMenu(pGroup->GetName().toQString(), pMenu);
+        for (const auto& entry : actions)
+            pGroupMenu->addAction(entry.second);
+        pMenu->addMenu(pGroupMenu);
+    }
+}
+
+void CTqMainWindowImpl::OnLOCKUIChanged()
+{
+    for (CTqToolBarImpl* pToolBar : m_toolBars.ToolBars())
+        pToolBar->OnLOCKUIChanged();
 }
 
 void CTqMainWindowImpl::onApplicationStateChanged(Qt::ApplicationState state)

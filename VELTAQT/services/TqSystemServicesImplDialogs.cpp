@@ -198,7 +198,9 @@ void CTqSystemServicesImpl::DisableUI(bool bDisable, bool bIncludeCommandWindow,
         // the main window offers one, in place of the application's hook.
         if (m_parts.enableDocks)
             m_parts.enableDocks(!bDisable, bIncludeCommandWindow);
-        // TODO(toolbars): the customisation's toolbars follow.
+        // The customisation's toolbars follow the docks.
+        if (CTqMainFrame::CTqToolBars* pToolBars = tqToolBars())
+            pToolBars->SetDisabled(bDisable);
         // The menus are off while nothing, the command window included, may
         // be used; an embedded control's menus belong to its host.
         if (!runsEmbedded())

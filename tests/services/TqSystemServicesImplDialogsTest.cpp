@@ -4,6 +4,7 @@
 
 #include "services/TqSystemServicesImpl.h"
 
+#include <kernel/TqMainFrame.h>
 #include <kernel/TqMessageBox.h>
 #include <kernel/TqResourcesImpl.h>
 #include <macos/TqUIMenuMac.h>
@@ -219,6 +220,48 @@ TEST(HubDisableUI, AnEmbeddedControlLeavesTheMenusAlone)
     }
     SetTqResources(nullptr);
     pMenus->setMenusDisabled(false);
+}
+
+// The toolbars are greyed out and given back with the docks, at the
+// outermost disable and its matching enable only.
+TEST(HubDisableUI, ToolbarsFollowTheOutermostDisable)
+{
+    // A main frame whose toolbar set writes down what it is told.
+    class CRecordingToolBars : public CTqMainFrame::CTqToolBars
+    {
+    public:
+        bool IsVisible(CTqUIToolbarItem*) override { return false; }
+        void SetVisible(CTqUIToolbarItem*, bool) override {}
+        void SetVisible(CTqUIToolbarItemCollection*, bool) override {}
+        void SaveState(CTqUIToolbarItem*) override {}
+        void RestoreState(int, int) override {}
+        void RecordState(bool, int, bool) override {}
+        CTqUIToolbarItem* FindItem(const CTqString&) const override { return nullptr; }
+        void SetDisabled(bool bDisabled) override { m_calls.push_back(bDisabled); }
+        std::vector<bool> m_calls;
+    };
+    class CFrame : public QWidget, public CTqMainFrame
+    {
+    public:
+        CTqStatusBar* GetStatusBar() override { return nullptr; }
+        QWidget* GetQWidget() override { return this; }
+        CTqToolBars* GetToolBars() override { return &m_toolBars; }
+        CRecordingToolBars m_toolBars;
+    };
+
+    CFrame frame;
+    QWidget* pPrevious = GetTqMainWindow();
+    SetTqMainWindow(&frame);
+    CTqSystemServicesImpl hub;
+    ASSERT_EQ(CTqSystemServicesImpl::GetDisableUICount(), 0u);
+    hub.DisableUI(true, false, false);
+    hub.DisableUI(true, true, false);
+    hub.DisableUI(false, true, false);
+    EXPECT_EQ(frame.m_toolBars.m_calls, std::vector<bool>({true}));
+    hub.DisableUI(false, false, false);
+    EXPECT_EQ(frame.m_toolBars.m_calls, std::vector<bool>({true, false}));
+    SetTqMainWindow(pPrevious);
+    CTqUIMenuMac::instance()->setMenusDisabled(false);
 }
 
 } // namespace

@@ -297,6 +297,9 @@ public:
     CTqLISPModule lispModule;
     std::unique_ptr<CTqIncrementalTimerHelper> pStartupScope;
     std::unique_ptr<CTqResourcesImpl> pResources;
+    // Made before the application and gone after it: the profiles load and
+    // save the user interface's layout up to the last shut-down step.
+    std::unique_ptr<CTqUIImpl> pUI;
     std::unique_ptr<CTqApplication> pApplication;
     std::unique_ptr<CTqBatchJob> pBatchJob;
     std::unique_ptr<QSplashScreen> pSplash;
@@ -719,6 +722,11 @@ int TqRunApplication(int argc, char** argv)
     if (bHeadless)
         CTqCommandWindow::SetHistoryToStandardOutput(true);
     CTqSystemServicesImpl* pHub = pApplication->GetTqSystemServicesImpl();
+    // The user-interface manager and its two window layouts exist before the
+    // first profile loads; it unregisters itself when it goes.
+    // TODO(customization): the hub's own member once the hub owns one.
+    run.pUI = std::make_unique<CTqUIImpl>();
+    SetTqUIImpl(run.pUI.get());
     // Every settings file the program writes warns against editing it by
     // hand, in the customisation's words.
     CTqSettingsImpl::SetXmlWarningSource(&CTqUIImpl::GetXMLWarning);

@@ -5,6 +5,8 @@
 #include "TqUIMenuItemImpl.h"
 
 #include <kernel/TqMainFrame.h>
+#include <kernel/TqPreferences.h>
+#include <kernel/TqPreferencesDisplay.h>
 #include <kernel/TqUIWorkspace.h>
 
 #include <QCoreApplication>
@@ -34,6 +36,20 @@ namespace {
 CTqUIImpl* s_pUI = nullptr;
 
 } // namespace
+
+const char* const CTqUIImpl::s_ProfileNames[kProfileNameCount] = {
+    "window", "layout", "dockwidgets", "geometry", "toolbars", "savedpi",
+};
+
+int CTqUIImpl::GetToolbarIconSize() const
+{
+    CTqPreferences* pPreferences = CTqPreferences::OfCurrentProfile();
+    CTqPreferencesDisplay* pDisplay = pPreferences ? pPreferences->Display() : nullptr;
+    if (!pDisplay)
+        return -1;
+    return pDisplay->GetUseLargeToolbarsButtons() ? pDisplay->GetLargeToolbarsIconSize()
+                                                  : pDisplay->GetSmallToolbarsIconSize();
+}
 
 CTqUIImpl::CTqUIImpl()
     : m_pLayoutWithDocuments(std::make_unique<CTqMainWindowLayout>(CTqMainWindowLayout::kWithDocuments)),

@@ -30,8 +30,27 @@ public:
     // comments: each a blank, a translated sentence and a blank.
     static QStringList GetXMLWarning();
 
+    // The settings group that keeps the main window's layout and the
+    // names of its parts, indexed by ProfileName. "savedpi" marks a
+    // profile whose dock sizes already allow for the display scale.
+    enum ProfileName
+    {
+        kWindowGroup,
+        kLayoutKey,
+        kDockWidgetsKey,
+        kGeometryKey,
+        kToolBarsKey,
+        kSaveDpiKey,
+        kProfileNameCount,
+    };
+    static const char* const s_ProfileNames[kProfileNameCount];
+
     CTqUIImpl();
     ~CTqUIImpl() override;
+
+    // The current profile's toolbar icon size, large or small as its
+    // display preferences choose; -1 while no profile is current.
+    int GetToolbarIconSize() const override;
 
     // The stored main-window layout of a state: 0 without drawings, 1 with
     // them, any other the state in force (with drawings unless the screen
@@ -53,7 +72,8 @@ public:
     void SaveToolBarLayout(CTqSettings* pSettings, const CTqString& menuFile) override;
     void RestoreState() override;
     void SaveState(CTqSettings* pSettings) override;
-    // Asks the registered main-window layout (tqMainWindowLayout), if any.
+    // The layout in force takes the toolbars' placements from the current
+    // workspace, forgetting the recorded ones, and forgets the docks'.
     void TakeLayoutFromWorkspace() override;
 
     void Update(bool bFull) override;

@@ -25,7 +25,7 @@ class TQ_EXPORT CTqDockWidgetImpl : public CTqMainFrame::CTqDock
 public:
     ~CTqDockWidgetImpl() override;
 
-    virtual DockWidgetData SaveState() = 0;
+    DockWidgetData SaveState() override = 0;
     void RestoreState(const DockWidgetData& data) override = 0;
     // The dock as a widget: the palette, or the tool window.
     QWidget* GetQWidget() override = 0;
@@ -55,7 +55,7 @@ public:
     void SetForceVisibleRestart(bool bForce) { m_bForceVisibleRestart = bForce; }
     bool GetForceVisibleRestart() const override { return m_bForceVisibleRestart; }
     void SetVisibleOnNoDocument(bool bVisible) { m_bVisibleOnNoDocument = bVisible; }
-    bool GetVisibleOnNoDocument() const { return m_bVisibleOnNoDocument; }
+    bool GetVisibleOnNoDocument() const override { return m_bVisibleOnNoDocument; }
 
 private:
     CTqString m_objectName;

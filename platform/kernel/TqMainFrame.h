@@ -71,8 +71,13 @@ public:
         // layout.
         virtual const CTqString& GetObjectName() const = 0;
         virtual void RestoreState(const DockWidgetData& data) = 0;
+        // The dock's state as the stored layout keeps it.
+        virtual DockWidgetData SaveState() = 0;
         // Whether the dock is shown at every start, whatever was stored.
         virtual bool GetForceVisibleRestart() const = 0;
+        // Whether the dock stays shown while no drawing is open: only such
+        // docks belong to the layout without drawings.
+        virtual bool GetVisibleOnNoDocument() const = 0;
         // The dock as a widget.
         virtual QWidget* GetQWidget() = 0;
         virtual ~CTqDock();

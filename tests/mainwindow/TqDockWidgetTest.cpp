@@ -348,6 +348,34 @@ TEST_F(TqDockWidgetTest, ApplyingForOneDockLeavesTheOthers)
               Qt::LeftDockWidgetArea);
 }
 
+// The layout knows the window's palettes through the kernel's dock: the
+// capture without drawings takes only the palettes that stay shown then,
+// and a single palette is recorded from its widget, not from its panel.
+TEST_F(TqDockWidgetTest, TheLayoutCapturesPalettesThroughTheKernelsDock)
+{
+    QWidget* pKept = m_pMainWindow->AddDockableWidget(
+        NewPanel(), Qt::LeftDockWidgetArea, Qt::AllDockWidgetAreas, L"Kept", L"KeptShown", -1, -1,
+        -1, -1, 200, 150, true, false, true, CTqString());
+    QWidget* pPanel = NewPanel();
+    QWidget* pDrawingOnly = Add(pPanel, L"DrawingOnly");
+    ASSERT_TRUE(pKept && pDrawingOnly);
+    QApplication::processEvents();
+
+    CTqMainWindowLayout withoutDrawings(CTqMainWindowLayout::kNoDocument);
+    withoutDrawings.getFrom(m_pMainWindow.get(), CTqMainWindowLayout::kDocks,
+                            CTqMainWindowLayout::kNoDocument);
+    ASSERT_NE(withoutDrawings.dockWidgetData(L"KeptShown"), nullptr);
+    EXPECT_TRUE(withoutDrawings.dockWidgetData(L"KeptShown")->visible);
+    EXPECT_EQ(withoutDrawings.dockWidgetData(L"DrawingOnly"), nullptr);
+
+    CTqMainWindowLayout single;
+    single.saveDockWidgetState(pPanel);
+    EXPECT_EQ(single.dockWidgetData(L"DrawingOnly"), nullptr) << "a panel is no palette";
+    single.saveDockWidgetState(pDrawingOnly);
+    ASSERT_NE(single.dockWidgetData(L"drawingonly"), nullptr);
+    EXPECT_TRUE(single.dockWidgetData(L"drawingonly")->visible);
+}
+
 // A palette's state comes back as it was captured: docked in its area and
 // tab, or floating at its place.
 TEST_F(TqDockWidgetTest, PaletteStateRoundTrips)

@@ -17,6 +17,7 @@
 #include "mainwindow/TqAppDataManager.h"
 #include "mainwindow/TqMainWindowImpl.h"
 #include "mainwindow/TqMFCUIImpl.h"
+#include "mainwindow/TqToolBarImpl.h"
 #include "services/TqCustomPropertiesWidgetManagerImpl.h"
 #include "services/TqProgramIconHandler.h"
 #include "services/TqSystemServicesImpl.h"
@@ -722,6 +723,10 @@ int TqRunApplication(int argc, char** argv)
     if (bHeadless)
         CTqCommandWindow::SetHistoryToStandardOutput(true);
     CTqSystemServicesImpl* pHub = pApplication->GetTqSystemServicesImpl();
+    // An automation server's toolbars offer no file commands of their own:
+    // the controlling program opens, saves and prints.
+    const bool bAutomation = switches.IsAutomation();
+    CTqToolBarImpl::SetAutomationQuery([bAutomation] { return bAutomation; });
     // The user-interface manager and its two window layouts exist before the
     // first profile loads; it unregisters itself when it goes.
     // TODO(customization): the hub's own member once the hub owns one.

@@ -93,8 +93,7 @@ public:
     static CTqUIToolbarItemCollection* m_pChildrenViewTiles;
 
     // Whether the program runs as an automation server; without an answer
-    // it does not.
-    // TODO(application start): the application installs its switch here.
+    // it does not. The application installs its start-up switch here.
     static void SetAutomationQuery(std::function<bool()> query);
 
 public slots:

@@ -126,6 +126,12 @@ void TqScopedTestCustomization::SetDefaultLocation(CTqUIToolbarItem* pToolbar, i
     Impl(pToolbar)->SetDefaultLocation(x, y);
 }
 
+void TqScopedTestCustomization::SetIcon(CTqUIToolbarItem* pButton, const QIcon& icon)
+{
+    if (auto* pDefinition = static_cast<CTqUIItemDefinitionImpl*>(pButton->GetDefinition()))
+        pDefinition->SetIcons(icon, icon);
+}
+
 CTqUIWorkspace* TqScopedTestCustomization::AddWorkspace(const CTqString& name)
 {
     m_workspaces.push_back(std::make_unique<CTqUIWorkspaceImpl>(name));

@@ -3,6 +3,7 @@
 #include <kernel/TqString.h>
 #include <kernel/TqUIToolbarItem.h>
 
+#include <QIcon>
 #include <QStringList>
 
 #include <memory>
@@ -56,6 +57,8 @@ public:
     void SetRuntime(CTqUIToolbarItem* pItem, bool bRuntime);
     void SetMovable(CTqUIToolbarItem* pToolbar, bool bMovable);
     void SetDefaultLocation(CTqUIToolbarItem* pToolbar, int x, int y);
+    // The icon of a button's command definition, in both themes.
+    void SetIcon(CTqUIToolbarItem* pButton, const QIcon& icon);
 
     CTqUIWorkspace* AddWorkspace(const CTqString& name);
     // The workspace's entry for a toolbar of a group, with its own

@@ -61,10 +61,7 @@ CTqUIToolbarItem* FindToolbar(const CTqUIToolbarItemCollection& toolbars, const 
 
 CTqPreferencesDisplay* DisplayPreferences()
 {
-    CTqSystemServices* pServices = GetTqSystemServices();
-    CTqProfileManager* pProfiles = pServices ? pServices->GetTqProfileManager() : nullptr;
-    CTqProfile* pProfile = pProfiles ? pProfiles->ProfileGetCurrent() : nullptr;
-    CTqPreferences* pPreferences = pProfile ? pProfile->GetPreferences() : nullptr;
+    CTqPreferences* pPreferences = CTqPreferences::OfCurrentProfile();
     return pPreferences ? pPreferences->Display() : nullptr;
 }
 

@@ -114,6 +114,9 @@ public:
     CTqWorkspaceImpl* GetWorkspaceImpl() const;
     CTqDocumentWindowManager* GetDocumentWindowManager() const { return m_pDocumentWindowManager; }
     CTqToolBarsImpl* GetToolBarsImpl() { return &m_toolBars; }
+    // Hands a key typed elsewhere in the window to the command line (which
+    // takes the focus) and gives the line's answer back to the event.
+    static void SendKeyToCommandLine(QKeyEvent* pEvent, QWidget* pLine);
     CTqMainWindowLayout* GetLayout(int slot) const;
     // Shows or hides the options bar's dock; nothing while the bar floats
     // in a window of its own.

@@ -287,11 +287,16 @@ void CTqMainWindowImpl::keyPressEvent(QKeyEvent* pEvent)
     if (pEvent->text().isEmpty() && !IsArrowKey(pEvent->key()))
         return;
     CTqCommandLine* pLine = GetCommandLine();
-    if (!pLine || !pLine->isEnabled())
-        return;
+    if (pLine && pLine->isEnabled())
+        SendKeyToCommandLine(pEvent, pLine);
+}
+
+void CTqMainWindowImpl::SendKeyToCommandLine(QKeyEvent* pEvent, QWidget* pLine)
+{
     if (CTqTestUtils::IsGUIEnabled())
         pLine->setFocus(Qt::OtherFocusReason);
-    // A fresh event: the line must not take it for one from the system.
+    // A fresh event: the line must not take it for one from the system. Its
+    // answer is the sender's, so no one hands the same key on a second time.
     QKeyEvent forwarded(pEvent->type(), pEvent->key(), pEvent->modifiers(),
                         pEvent->nativeScanCode(), pEvent->nativeVirtualKey(),
                         pEvent->nativeModifiers(), pEvent->text(), pEvent->isAutoRepeat(),

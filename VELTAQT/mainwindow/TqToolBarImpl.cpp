@@ -58,15 +58,6 @@ int LockUI()
     return pHost ? pHost->getLOCKUI() : 0;
 }
 
-bool TopLevelMode()
-{
-    CTqSystemServices* pServices = GetTqSystemServices();
-    CTqProfileManager* pProfiles = pServices ? pServices->GetTqProfileManager() : nullptr;
-    CTqProfile* pProfile = pProfiles ? pProfiles->ProfileGetCurrent() : nullptr;
-    CTqPreferences* pPreferences = pProfile ? pProfile->GetPreferences() : nullptr;
-    CTqPreferencesSystem* pSystem = pPreferences ? pPreferences->System() : nullptr;
-    return pSystem && pSystem->GetTopLevelMode();
-}
 
 int ToolbarIconSize()
 {
@@ -216,7 +207,7 @@ void CTqToolBarImpl::CreateWidget(int flags)
     m_pAction->setChecked(true);
 
     const ToolBarData data = Placement();
-    if (TopLevelMode() || data.floating) {
+    if (CTqToolBarsImpl::IsTopLevelMode() || data.floating) {
         if (pWindow)
             pWindow->addToolBar(m_pWidget);
         m_pWidget->setFloatable(true);

@@ -180,19 +180,8 @@ void CTqToolBarWidget::keyPressEvent(QKeyEvent* pEvent)
     QToolBar::keyPressEvent(pEvent);
     pEvent->ignore();
     CTqMainFrame* pFrame = GetTqMainFrame();
-    QTextEdit* pLine = pFrame ? pFrame->GetCommandLine() : nullptr;
-    if (!pLine)
-        return;
-    if (CTqTestUtils::IsGUIEnabled())
-        pLine->setFocus(Qt::OtherFocusReason);
-    // A fresh event, not the system's; the line's answer is the toolbar's,
-    // so the window does not hand the same key to the line a second time.
-    QKeyEvent forwarded(pEvent->type(), pEvent->key(), pEvent->modifiers(),
-                        pEvent->nativeScanCode(), pEvent->nativeVirtualKey(),
-                        pEvent->nativeModifiers(), pEvent->text(), pEvent->isAutoRepeat(),
-                        pEvent->count());
-    QCoreApplication::sendEvent(pLine, &forwarded);
-    pEvent->setAccepted(forwarded.isAccepted());
+    if (QTextEdit* pLine = pFrame ? pFrame->GetCommandLine() : nullptr)
+        CTqMainWindowImpl::SendKeyToCommandLine(pEvent, pLine);
 }
 
 void CTqToolBarWidget::moveEvent(QMoveEvent* pEvent)

@@ -26,15 +26,6 @@ namespace {
 // first, restores the palettes, then shows.
 constexpr int kHideOnly = 16;
 
-bool TopLevelMode()
-{
-    CTqSystemServices* pServices = GetTqSystemServices();
-    CTqProfileManager* pProfiles = pServices ? pServices->GetTqProfileManager() : nullptr;
-    CTqProfile* pProfile = pProfiles ? pProfiles->ProfileGetCurrent() : nullptr;
-    CTqPreferences* pPreferences = pProfile ? pProfile->GetPreferences() : nullptr;
-    CTqPreferencesSystem* pSystem = pPreferences ? pPreferences->System() : nullptr;
-    return pSystem && pSystem->GetTopLevelMode();
-}
 
 QString Key(const CTqString& name)
 {
@@ -116,7 +107,7 @@ CTqUIToolbarItemCollection* WorkspaceToolBars(int slot)
     const CTqUIWorkspace* pWorkspace = nullptr;
     if (slot == 0 && pUI->GetStartUpGroup()) {
         // Without drawings in top-level mode the window shows no toolbars.
-        if (TopLevelMode())
+        if (CTqToolBarsImpl::IsTopLevelMode())
             return nullptr;
         pWorkspace = pUI->GetStartUpWorkspace();
     } else {
@@ -249,7 +240,7 @@ void CTqToolBarsImpl::SetVisibleImpl(const std::vector<CTqToolBarImpl*>& toolBar
         CTqUIToolbarItem* pItem = pToolBar ? pToolBar->GetUIToolBarItem() : nullptr;
         if (!pItem)
             continue;
-        if (bVisible && TopLevelMode() && !pItem->IsInMatrixToolbar()) {
+        if (bVisible && IsTopLevelMode() && !pItem->IsInMatrixToolbar()) {
             // Drawings in windows of their own leave no docking areas: a
             // few toolbars float, the rest live in the tool matrix.
             CTqMainWindowLayout* pLayout = tqMainWindowLayout(slot);
@@ -392,4 +383,11 @@ void CTqToolBarsImpl::Destroy(CTqUIToolbarItem* pItem)
         OnToolBarDestroyed(pToolBar);
         delete pToolBar;
     }
+}
+
+bool CTqToolBarsImpl::IsTopLevelMode()
+{
+    CTqPreferences* pPreferences = CTqPreferences::OfCurrentProfile();
+    CTqPreferencesSystem* pSystem = pPreferences ? pPreferences->System() : nullptr;
+    return pSystem && pSystem->GetTopLevelMode();
 }

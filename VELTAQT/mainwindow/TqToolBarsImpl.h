@@ -30,6 +30,8 @@ public:
     const std::vector<CTqToolBarImpl*>& ToolBars() const { return m_toolBars; }
     // The group's id, "_" and the item's UID.
     static CTqString GetObjectName(CTqUIGroup* pGroup, CTqUIToolbarItem* pItem);
+    // The current profile's top-level document mode: its toolbars float.
+    static bool IsTopLevelMode();
 
     // CTqMainFrame::CTqToolBars
     bool IsVisible(CTqUIToolbarItem* pItem) override;

@@ -1,6 +1,7 @@
 #include "TqFlyoutToolBar.h"
 
 #include "TqFlyoutToolButton.h"
+#include "TqToolBarWidget.h"
 
 #include <kernel/TqMainFrame.h>
 #include <kernel/TqStatusBar.h>
@@ -57,14 +58,7 @@ bool CTqFlyoutToolBar::event(QEvent* pEvent)
     case QEvent::StatusTip: {
         // The strip is a window of its own, so a tip would stop here and
         // never reach the main window's status bar.
-        CTqMainFrame* pFrame = GetTqMainFrame();
-        CTqStatusBar* pStatusBar = pFrame ? pFrame->GetStatusBar() : nullptr;
-        if (!pStatusBar) {
-            pEvent->ignore();
-            return false;
-        }
-        pStatusBar->SetText(CTqString(static_cast<QStatusTipEvent*>(pEvent)->tip()), true);
-        return true;
+        return CTqToolBarWidget::ShowStatusTip(static_cast<QStatusTipEvent*>(pEvent));
     }
     default:
         break;

@@ -159,20 +159,25 @@ bool CTqToolBarWidget::event(QEvent* pEvent)
         if (CTqUI* pUI = GetTqUI())
             pUI->SwitchViewTilesItemToolbar();
         break;
-    case QEvent::StatusTip: {
-        CTqMainFrame* pFrame = GetTqMainFrame();
-        CTqStatusBar* pStatusBar = pFrame ? pFrame->GetStatusBar() : nullptr;
-        if (!pStatusBar) {
-            pEvent->ignore();
-            break;
-        }
-        pStatusBar->SetText(CTqString(static_cast<QStatusTipEvent*>(pEvent)->tip()), true);
+    case QEvent::StatusTip:
+        ShowStatusTip(static_cast<QStatusTipEvent*>(pEvent));
         break;
-    }
     default:
         break;
     }
     return bResult;
+}
+
+bool CTqToolBarWidget::ShowStatusTip(QStatusTipEvent* pEvent)
+{
+    CTqMainFrame* pFrame = GetTqMainFrame();
+    CTqStatusBar* pStatusBar = pFrame ? pFrame->GetStatusBar() : nullptr;
+    if (!pStatusBar) {
+        pEvent->ignore();
+        return false;
+    }
+    pStatusBar->SetText(CTqString(pEvent->tip()), true);
+    return true;
 }
 
 void CTqToolBarWidget::keyPressEvent(QKeyEvent* pEvent)

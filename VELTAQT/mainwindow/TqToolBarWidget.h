@@ -6,6 +6,7 @@
 
 class CTqCloseButton;
 class CTqToolBarImpl;
+class QStatusTipEvent;
 class QWidgetAction;
 
 // The Qt toolbar of one customisation toolbar: floating, it shows a close
@@ -22,6 +23,10 @@ public:
     // The wrapper is going: the widget no longer reaches it.
     void ForgetOwner() { m_pOwner = nullptr; }
     CTqCloseButton* GetCloseButton() const { return m_pCloseButton; }
+    // Shows a toolbar's tip in the main window's status bar; a toolbar that
+    // floats is a window of its own, where the tip would stop. False, with
+    // the event ignored, while there is no status bar.
+    static bool ShowStatusTip(QStatusTipEvent* pEvent);
     // Whether a drag at the position would go into the tool matrix.
     bool dragableToMatrixToolbar(const QPoint& globalPosition) const;
 

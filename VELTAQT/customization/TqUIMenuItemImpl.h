@@ -19,11 +19,6 @@ public:
     // Whether alias is one of the menu's aliases, letter case ignored.
     bool HasAlias(const CTqString& alias) const;
 
-    // A menu or button text without its leading markers: "~" greys the
-    // entry out, "!." checks it; either may come first.
-    static void SplitMenuModifiers(const CTqString& text, CTqString& rest, bool& bDisabled,
-                                   bool& bChecked);
-
 private:
     CTqString m_name;
     std::vector<CTqString> m_aliases;

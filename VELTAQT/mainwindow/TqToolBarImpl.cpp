@@ -17,6 +17,7 @@
 #include <kernel/TqSystemServices.h>
 #include <kernel/TqUI.h>
 #include <kernel/TqUIItemDefinition.h>
+#include <kernel/TqUIMenuItem.h>
 #include <kernel/TqUIToolbarItem.h>
 #include <kernel/TqUIToolbarItemCollection.h>
 
@@ -86,26 +87,6 @@ bool IsRestrictedUnderAutomation(const CTqString& commandId)
             return true;
     }
     return false;
-}
-
-// The text of a menu label without its leading markers: "~" greys the
-// entry out, "!." checks it. The customisation's menu items split their
-// labels the same way; the toolbars cannot reach that class, so the few
-// lines live here too.
-QString StripMenuModifiers(const QString& text, bool& bDisabled)
-{
-    QString rest = text;
-    bDisabled = false;
-    for (;;) {
-        if (rest.startsWith(QLatin1Char('~'))) {
-            bDisabled = true;
-            rest.remove(0, 1);
-        } else if (rest.startsWith(QLatin1String("!."))) {
-            rest.remove(0, 2);
-        } else {
-            return rest;
-        }
-    }
 }
 
 Qt::ToolBarArea AreaOf(int area)
@@ -348,11 +329,13 @@ bool CTqToolBarImpl::CreateSubToolbar(CTqToolBarWidget* pWidget, CTqUIToolbarIte
             pAction->setParent(pWidget);
             if (pItem->IsRuntime()) {
                 CTqDIESELParser parser(ACTIVE_DOCUMENT(), true);
+                CTqString text;
                 bool bDisabled = false;
-                const QString text =
-                    StripMenuModifiers(parser.ParseString(pItem->GetName()).toQString(), bDisabled);
+                bool bChecked = false;
+                CTqUIMenuItem::SplitMenuModifiers(parser.ParseString(pItem->GetName()), text,
+                                                  bDisabled, bChecked);
                 pAction->setEnabled(!bDisabled);
-                pAction->setIconText(text);
+                pAction->setIconText(text.toQString());
             }
             pWidget->addAction(pAction);
             pAction->setText(pItem->GetName().toQString());

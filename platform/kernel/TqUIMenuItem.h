@@ -14,4 +14,9 @@ public:
 
     // The menu's title as the user sees it.
     virtual CTqString GetName() const = 0;
+
+    // A menu or button text without its leading markers: "~" greys the
+    // entry out, "!." checks it; either may come first.
+    static void SplitMenuModifiers(const CTqString& text, CTqString& rest, bool& bDisabled,
+                                   bool& bChecked);
 };

@@ -1,0 +1,5 @@
+#include "TqDlgCloudStorage.h"
+
+CTqDlgCloudStorage::CTqDlgCloudStorage(QWidget* pParent) : QWidget(pParent)
+{
+}

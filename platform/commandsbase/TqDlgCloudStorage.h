@@ -1,0 +1,14 @@
+#pragma once
+
+#include <kit/TqExport.h>
+
+#include <QWidget>
+
+// The panel of the cloud storage browser as a palette holds it. The palette's title bar knows
+// the panel by its class name alone, so this keeps no state of its own.
+class TQ_EXPORT CTqDlgCloudStorage : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit CTqDlgCloudStorage(QWidget* pParent = nullptr);
+};

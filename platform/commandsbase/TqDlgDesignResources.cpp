@@ -1,0 +1,5 @@
+#include "TqDlgDesignResources.h"
+
+CTqDlgDesignResources::CTqDlgDesignResources(QWidget* pParent) : QWidget(pParent)
+{
+}

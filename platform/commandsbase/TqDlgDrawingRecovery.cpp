@@ -1,0 +1,5 @@
+#include "TqDlgDrawingRecovery.h"
+
+CTqDlgDrawingRecovery::CTqDlgDrawingRecovery(QWidget* pParent) : QWidget(pParent)
+{
+}

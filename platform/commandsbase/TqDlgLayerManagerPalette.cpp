@@ -1,0 +1,5 @@
+#include "TqDlgLayerManagerPalette.h"
+
+CTqDlgLayerManagerPalette::CTqDlgLayerManagerPalette(QWidget* pParent) : QWidget(pParent)
+{
+}

@@ -1,0 +1,5 @@
+#include "TqDlgLightList.h"
+
+CTqDlgLightList::CTqDlgLightList(QWidget* pParent) : QWidget(pParent)
+{
+}

@@ -1,0 +1,5 @@
+#include "TqDlgParameters.h"
+
+CTqDlgParameters::CTqDlgParameters(QWidget* pParent) : QWidget(pParent)
+{
+}

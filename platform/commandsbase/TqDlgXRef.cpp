@@ -1,0 +1,5 @@
+#include "TqDlgXRef.h"
+
+CTqDlgXRef::CTqDlgXRef(QWidget* pParent) : QWidget(pParent)
+{
+}

@@ -4,6 +4,7 @@
 
 #include "TqResult.h"
 #include "TqSystemServices.h"
+#include "TqUI.h"
 
 #include <kit/OdDbDatabase.h>
 #include <kit/OdDxfCode.h>
@@ -13,6 +14,8 @@
 
 #include <QCoreApplication>
 #include <QGuiApplication>
+#include <QIcon>
+#include <QPixmap>
 #include <QScreen>
 #include <QDir>
 #include <QFileInfo>
@@ -327,6 +330,50 @@ double CTqUtils::dpiFactor()
 void CTqUtils::SetDpiFactor(double factor)
 {
     s_dpiFactor.store(factor > 0.0 ? factor : 0.0);
+}
+
+namespace {
+
+struct BuiltInIcon
+{
+    int id;
+    const char* path;
+};
+
+// Other built-in numbers join this table as their pictures are drawn.
+constexpr BuiltInIcon kBuiltInIcons[] = {
+    {CTqUtils::kIconCloudStorage, ":/tqkernel/icons/cloud_storage.svg"},
+    {CTqUtils::kIconCloudCommenting, ":/tqkernel/icons/cloud_commenting.svg"},
+};
+
+// The toolbar icon edge of a profile whose display preferences were never
+// changed.
+constexpr int kDefaultToolbarsIconSize = 20;
+
+} // namespace
+
+QIcon CTqUtils::GetIcon(int id, bool /*bThemed*/, bool bDisabled)
+{
+    const auto it = std::find_if(std::begin(kBuiltInIcons), std::end(kBuiltInIcons),
+                                 [id](const BuiltInIcon& icon) { return icon.id == id; });
+    if (it == std::end(kBuiltInIcons))
+        return QIcon();
+    QIcon icon(QString::fromLatin1(it->path));
+    if (!bDisabled)
+        return icon;
+    // The greyed look becomes the icon's normal one, at the sizes the
+    // program shows these icons.
+    QIcon greyed;
+    for (const int edge : {16, 32})
+        greyed.addPixmap(icon.pixmap(edge, edge, QIcon::Disabled));
+    return greyed;
+}
+
+int CTqUtils::GetToolbarsIconSize()
+{
+    const CTqUI* pUI = GetTqUI();
+    const int size = pUI ? pUI->GetToolbarIconSize() : -1;
+    return size > 0 ? size : kDefaultToolbarsIconSize;
 }
 
 QString CTqUtils::getDWGVersion(int version, bool bWithCode)

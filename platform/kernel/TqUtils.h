@@ -17,6 +17,7 @@ class CTqUnitsFormatter;
 class OdGeMatrix3d;
 class OdGePoint3d;
 class OdGsView;
+class QIcon;
 
 // The program's folders as the kernel knows them. main registers the real
 // ones once Qt knows them; tests point them at a fixture.
@@ -123,6 +124,22 @@ public:
 
     // The edge of a small ribbon button's icon, in pixels.
     static int GetRibbonSmallButtonSize() { return 16; }
+
+    // Numbers of the kernel's built-in icons.
+    enum IconID
+    {
+        kIconCloudStorage = 59,
+        kIconCloudCommenting = 60,
+    };
+    // The built-in icon of a number (an IconID or the plain number), from
+    // the kernel's own pictures; a null icon for a number it has no picture
+    // for. The pictures read on both schemes, so bThemed (follow the
+    // current scheme) gives the same picture; bDisabled gives it greyed as
+    // for a command that cannot run.
+    static QIcon GetIcon(int id, bool bThemed, bool bDisabled);
+    // The edge of a toolbar icon in pixels: the installed user interface's
+    // when it has one, else the small toolbar size a new profile starts with.
+    static int GetToolbarsIconSize();
 
     // The coordinate system of a view's eye: the origin at the point the
     // view looks at, x to the right of the screen, y up it and z towards

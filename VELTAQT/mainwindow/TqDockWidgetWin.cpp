@@ -127,8 +127,17 @@ void CTqDockWidgetWin::KeepAboveWhenFloating()
 {
     if (!isFloating() || !titleBarWidget())
         return;
-    setWindowFlags((windowFlags() & ~Qt::WindowFlags(Qt::Tool)) | Qt::Dialog
-                   | Qt::WindowStaysOnTopHint);
+    const Qt::WindowFlags flags = (windowFlags() & ~Qt::WindowFlags(Qt::Tool)) | Qt::Dialog
+                                  | Qt::WindowStaysOnTopHint;
+    if (flags == windowFlags())
+        return;
+    // New window flags make a new platform window, hidden: a palette just
+    // floated by a drag (the vertical strip is a title-bar widget) would
+    // vanish under the pointer.
+    const bool bWasVisible = isVisible();
+    setWindowFlags(flags);
+    if (bWasVisible)
+        CTqPaletteWidget::setVisible(true);
 }
 
 void CTqDockWidgetWin::OnTopLevelChanged(bool bFloating)
@@ -151,13 +160,34 @@ bool CTqDockWidgetWin::event(QEvent* pEvent)
 {
     onEvent(pEvent);
     const bool bHandled = CTqPaletteWidget::event(pEvent);
-    if (pEvent->type() == QEvent::MouseButtonRelease && m_bFloatDragPending && isFloating()) {
-        m_bFloatDragPending = false;
-        setFloating(true);
-        raise();
-        activateWindow();
-    }
+    if (pEvent->type() == QEvent::MouseButtonRelease)
+        FinishFloatDrag();
     return bHandled;
+}
+
+bool CTqDockWidgetWin::eventFilter(QObject* pObject, QEvent* pEvent)
+{
+    // With a title-bar widget of its own a floating dock is frameless, and
+    // Qt's edge-resizing of such a dock swallows the release; the button
+    // may also come up over the strip, which takes the release itself.
+    if (pEvent->type() == QEvent::MouseButtonRelease && m_bFloatDragPending) {
+        QWidget* pTitleBar = titleBarWidget();
+        auto* pWidget = qobject_cast<QWidget*>(pObject);
+        if (pWidget == this
+            || (pTitleBar && pWidget && (pWidget == pTitleBar || pTitleBar->isAncestorOf(pWidget))))
+            FinishFloatDrag();
+    }
+    return CTqPaletteWidget::eventFilter(pObject, pEvent);
+}
+
+void CTqDockWidgetWin::FinishFloatDrag()
+{
+    if (!m_bFloatDragPending || !isFloating())
+        return;
+    m_bFloatDragPending = false;
+    setFloating(true);
+    raise();
+    activateWindow();
 }
 
 void CTqDockWidgetWin::keyPressEvent(QKeyEvent* pEvent)

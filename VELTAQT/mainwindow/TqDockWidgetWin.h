@@ -43,6 +43,7 @@ public slots:
 
 protected:
     bool event(QEvent* pEvent) override;
+    bool eventFilter(QObject* pObject, QEvent* pEvent) override;
     void keyPressEvent(QKeyEvent* pEvent) override;
     void moveEvent(QMoveEvent* pEvent) override;
     void closeEvent(QCloseEvent* pEvent) override;
@@ -52,6 +53,9 @@ private:
     // A floating palette with a title bar of its own stays over the main
     // window as a dialog does, not as a tool window that sinks behind it.
     void KeepAboveWhenFloating();
+    // The release that ends a drag out of the dock: the palette floats for
+    // good, in front and active.
+    void FinishFloatDrag();
 
     bool m_bFloatDragPending = false;   // floated while the left button was down
 };

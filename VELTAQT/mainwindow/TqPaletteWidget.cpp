@@ -104,6 +104,7 @@ CTqPaletteWidget::CTqPaletteWidget(QWidget* pParent, Qt::WindowFlags flags)
     connect(this, &QDockWidget::dockLocationChanged, this,
             &CTqPaletteWidget::onDockLocationChanged);
     connect(this, &QWidget::windowTitleChanged, this, &CTqPaletteWidget::onWindowTitleChanged);
+    connect(this, &QDockWidget::topLevelChanged, this, &CTqPaletteWidget::onTopLevelChanged);
     // The dock's own toggle only hides; closing goes through the close
     // handling, where a palette may refuse (the command window asks).
     QAction* pToggle = toggleViewAction();
@@ -217,8 +218,58 @@ void CTqPaletteWidget::onCheckIfReallyInvisible()
     if (sm_bInsideRestoreState || isVisible() || m_bPendingRelocation)
         return;
     m_bPendingRelocation = true;
-    // TODO(tab groups): with the vertical title bar, the tab group hears that
-    // the palette left it.
+    if (m_pTitleBar)
+        AnnounceLeaving(OtherPalettesIn(m_eDockArea));
+}
+
+void CTqPaletteWidget::AnnounceLeaving(const QList<CTqPaletteWidget*>& left)
+{
+    if (left.isEmpty())
+        return;
+    emit tabified(false);
+    // The one palette left behind is a group no more.
+    if (left.size() == 1)
+        emit left.front()->tabified(false);
+}
+
+void CTqPaletteWidget::TakeSize(CTqPaletteWidget* pFrom)
+{
+    // The size is taken in the form the giver has it: collapsed, separated
+    // or joined.
+    if (pFrom->m_bAutohidden) {
+        m_iContentWidth = pFrom->m_iContentWidth;
+    } else if (pFrom->m_bSeparated && pFrom->m_pInternalWidget) {
+        if (m_pInternalWidget)
+            m_pInternalWidget->setFixedSize(pFrom->m_pInternalWidget->size());
+    } else {
+        m_pOwnGeometry->save();
+        setFixedSize(pFrom->size());
+        if (!m_pOwnGeometry->isWaitingForRestore())
+            m_pOwnGeometry->restoreLater();
+    }
+}
+
+int CTqPaletteWidget::ContentOrOwnWidth() const
+{
+    if (m_bAutohidden)
+        return m_iContentWidth;
+    if (m_bSeparated && m_pInternalWidget)
+        return m_pInternalWidget->width();
+    return width();
+}
+
+void CTqPaletteWidget::ApplyWidth(int width)
+{
+    if (m_bAutohidden) {
+        m_iContentWidth = width;
+    } else if (m_bSeparated && m_pInternalWidget) {
+        m_pInternalWidget->setFixedWidth(width - this->width());
+    } else {
+        m_pOwnGeometry->save();
+        setFixedWidth(width);
+        if (!m_pOwnGeometry->isWaitingForRestore())
+            m_pOwnGeometry->restoreLater();
+    }
 }
 
 void CTqPaletteWidget::onDockLocationChanged(Qt::DockWidgetArea area)
@@ -241,17 +292,101 @@ void CTqPaletteWidget::onDockLocationChanged(Qt::DockWidgetArea area)
             createHorizontalTitlebar();
         }
     }
-    if (m_pTitleBar) {
-        SetExtraFeature(kTitleBarOnRight, area == Qt::RightDockWidgetArea);
-        if (m_pResizeHandler)
-            m_pResizeHandler->setIsDockedRight(area == Qt::RightDockWidgetArea);
+    if (!m_pTitleBar) {
+        if (isVisible())
+            m_bPendingRelocation = false;
+        if (!isFloating())
+            m_eDockArea = area;
+        return;
     }
-    // TODO(tab groups): with the vertical title bar, a palette arriving at a
-    // side takes the side's group, auto-hide state and remembered width.
-    if (isVisible())
+    SetExtraFeature(kTitleBarOnRight, area == Qt::RightDockWidgetArea);
+    if (m_pResizeHandler)
+        m_pResizeHandler->setIsDockedRight(area == Qt::RightDockWidgetArea);
+    if (!isVisible()) {
+        if (!isFloating())
+            m_eDockArea = area;
+        return;
+    }
+    if (area == m_eDockArea) {
+        if (!m_bPendingRelocation)
+            return;
         m_bPendingRelocation = false;
-    if (!isFloating())
-        m_eDockArea = area;
+    }
+    if (isFloating())
+        return;
+
+    // The group left behind closes up and hears of it.
+    if (m_eDockArea != Qt::NoDockWidgetArea && m_eDockArea != area) {
+        const QList<CTqPaletteWidget*> left = OtherPalettesIn(m_eDockArea);
+        for (CTqPaletteWidget* pPalette : left) {
+            if (pPalette->m_bAutohideEnabled)
+                pPalette->hideNowAutohiddenContent();
+        }
+        AnnounceLeaving(left);
+    }
+    m_eDockArea = area;
+
+    const QList<CTqPaletteWidget*> others = OtherPalettesIn(area);
+    if (!others.isEmpty()) {
+        // Joining a group: its auto-hide state, its size, its tabs.
+        CTqPaletteWidget* pGroup = others.front();
+        const int groupWidth = pGroup->ContentOrOwnWidth();
+        applyAutohideState(pGroup->m_bAutohideEnabled);
+        if (pGroup->m_bAutohideEnabled && pGroup->m_bAutohidden)
+            hideNowAutohiddenContent();
+        if (m_bAutohidden) {
+            m_iContentWidth = groupWidth;
+        } else if (m_bSeparated && m_pInternalWidget) {
+            m_pInternalWidget->setFixedWidth(groupWidth);
+        } else {
+            m_pOwnGeometry->save();
+            setFixedWidth(groupWidth);
+            if (!m_pOwnGeometry->isWaitingForRestore())
+                m_pOwnGeometry->restoreLater();
+        }
+        MainWindow()->tabifyDockWidget(pGroup, this);
+        emit tabified(true);
+        if (pGroup->m_bAutohideEnabled && !pGroup->m_bAutohidden) {
+            pGroup->m_leaveTimer.stop();
+            for (CTqPaletteWidget* pSibling : pGroup->tabSiblings())
+                pSibling->m_leaveTimer.stop();
+            hideOnTimerAutohiddenContent();
+        }
+        if (others.size() == 1)
+            emit pGroup->tabified(true);
+    } else {
+        const bool bWasRelocating = m_bRelocating;
+        m_bRelocating = true;
+        if (m_bAutohideEnabled) {
+            showNowAutohiddenContent();
+            if (!m_bSeparated)
+                separateOrJoinWidgets(true);
+            hideOnTimerAutohiddenContent();
+        }
+        int remembered = -1;
+        if (area == Qt::RightDockWidgetArea) {
+            remembered = sm_iWidthOnRight >= 1 ? sm_iWidthOnRight : sm_iWidthOnLeft;
+            if (sm_iWidthOnRight < 1 && sm_iWidthOnLeft >= 1)
+                sm_iWidthOnRight = sm_iWidthOnLeft;
+        } else if (area == Qt::LeftDockWidgetArea) {
+            remembered = sm_iWidthOnLeft >= 1 ? sm_iWidthOnLeft : sm_iWidthOnRight;
+            if (sm_iWidthOnLeft < 1 && sm_iWidthOnRight >= 1)
+                sm_iWidthOnLeft = sm_iWidthOnRight;
+        }
+        if (remembered >= 1) {
+            ApplyWidth(remembered);
+        } else if (sm_iWidthOnLeft < 1 && sm_iWidthOnRight < 1) {
+            // The first palette ever docked sets the width both sides start
+            // from.
+            sm_iWidthOnLeft = width() + (m_bSeparated && m_pInternalWidget
+                                             ? m_pInternalWidget->width()
+                                             : 0);
+        }
+        m_bRelocating = bWasRelocating;
+    }
+    adjustInternalWidgetGeometry();
+    if (m_pInternalWidget)
+        m_pInternalWidget->update();
 }
 
 void CTqPaletteWidget::onToggleViewAction()
@@ -405,8 +540,21 @@ void CTqPaletteWidget::restoreState(const DockWidgetData& data, bool bWillShow)
     if (area == Qt::NoDockWidgetArea && pMainWindow)
         area = pMainWindow->dockWidgetArea(this);
 
+    reset();
+    m_bNoDocMode = false;
     sm_bPaintedAfterRestore = false;
     m_restoredData = data;
+
+    const bool bSideAllowed =
+        allowed & (Qt::LeftDockWidgetArea | Qt::RightDockWidgetArea);
+    if ((data.floating && bSideAllowed) || (!data.floating && IsSideArea(area))) {
+        createVerticalTitlebar();
+        SetExtraFeature(kTitleBarOnRight, area == Qt::RightDockWidgetArea);
+        if (m_pResizeHandler)
+            m_pResizeHandler->setIsDockedRight(area == Qt::RightDockWidgetArea);
+    } else {
+        createHorizontalTitlebar();
+    }
 
     updateGeometry();
     m_eDockArea = data.floating ? Qt::NoDockWidgetArea : area;
@@ -414,6 +562,8 @@ void CTqPaletteWidget::restoreState(const DockWidgetData& data, bool bWillShow)
         pMainWindow->addDockWidget(area, this);
     setFloating(data.floating);
     if (data.floating) {
+        if (!m_pTitleBar)
+            setTitleBarWidget(nullptr);
         setGeometry(data.x, data.y, data.w, data.h);
     } else if (pMainWindow && area != Qt::NoDockWidgetArea) {
         // The window lays its docks out from its own record of their sizes;
@@ -424,10 +574,173 @@ void CTqPaletteWidget::restoreState(const DockWidgetData& data, bool bWillShow)
             pMainWindow->resizeDocks({this}, {extent}, bSide ? Qt::Horizontal : Qt::Vertical);
     }
 
-    if ((isVisible() || bWillShow) && !data.floating)
+    const bool bShown = isVisible() || bWillShow;
+    if (bShown && !data.floating)
         tabify(area);
     else
         emit tabified(false);
+
+    if (!m_pTitleBar) {
+        m_bAutohideEnabled = false;
+        emit autohideStateChanged(false);
+        return;
+    }
+
+    bool bAutohide = data.isautohideenabled;
+    if (bShown && !data.floating) {
+        // A palette joining an auto-hidden group hides with it.
+        for (CTqPaletteWidget* pSibling : tabSiblings()) {
+            if (pSibling->m_bAutohideEnabled) {
+                bAutohide = true;
+                break;
+            }
+        }
+    }
+    applyAutohideState(bAutohide);
+
+    const int contentWidth = data.widW != 0 && data.widW <= data.w
+                                 ? data.widW
+                                 : data.w - (m_bSeparated ? width() : getTitleBarWidth());
+    if (m_bSeparated) {
+        // A restored auto-hide palette starts closed.
+        const bool bWasAdjusting = m_bAdjusting;
+        m_bAdjusting = true;
+        m_bAutohidden = true;
+        m_iContentWidth = contentWidth;
+        m_pInternalWidget->setFixedWidth(0);
+        update();
+        m_pInternalWidget->update();
+        if (data.ontop)
+            RepaintOppositeSide();
+        if (pMainWindow)
+            pMainWindow->update();
+        m_bAdjusting = bWasAdjusting;
+    } else if (m_bAutohideEnabled && contentWidth > 0 && contentWidth < data.w) {
+        // Floating: closed in place, the strip where the record has it.
+        m_bAutohidden = true;
+        m_iContentWidth = contentWidth;
+        m_pOwnGeometry->save();
+        m_pContentGeometry->save();
+        m_pInternalWidget->setFixedWidth(0);
+        setFixedWidth(data.w - contentWidth);
+        if (isFloating() && hasRightVerticalTitleBar())
+            move(x() + contentWidth, y());
+    }
+
+    if (!bShown)
+        return;
+    const QList<CTqPaletteWidget*> siblings = data.floating ? QList<CTqPaletteWidget*>()
+                                                            : tabSiblings();
+    if (data.ontop) {
+        raise();
+        if (data.floating)
+            return;
+        if (!m_bAutohidden) {
+            const int sideWidth =
+                width() + (m_bSeparated ? m_pInternalWidget->width() : 0);
+            (area == Qt::LeftDockWidgetArea ? sm_iWidthOnLeft : sm_iWidthOnRight) = sideWidth;
+        }
+        for (CTqPaletteWidget* pSibling : siblings)
+            pSibling->TakeSize(this);
+    } else if (!data.floating && !siblings.isEmpty()) {
+        TakeSize(siblings.front());
+    }
+}
+
+void CTqPaletteWidget::reset()
+{
+    separateOrJoinWidgets(false);
+    if (m_pTitleBar || m_pHorizontalTitleBar)
+        setTitleBarWidget(nullptr);
+    delete m_pTitleBar;
+    m_pTitleBar = nullptr;
+    delete m_pHorizontalTitleBar;
+    m_pHorizontalTitleBar = nullptr;
+    m_eDockArea = Qt::NoDockWidgetArea;
+    m_bAutohideEnabled = false;
+    m_bBlockAutohiding = false;
+    m_bAutohidden = false;
+    m_bHovered = false;
+    m_bAdjusting = false;
+    m_bPendingRelocation = false;
+    m_bHeldOpen = false;
+    m_bNoDocMode = false;
+    m_bMousePressed = false;
+    m_bFloatDragPending = false;
+    m_bRelocating = false;
+    m_bSeparating = false;
+    m_bEnablePinAfterPaint = false;
+    m_bMovedWithMouse = false;
+    m_iExtraFeatures = 0;
+    m_enterTimer.stop();
+    m_leaveTimer.stop();
+    m_iContentWidth = 0;
+    if (m_pResizeHandler)
+        m_pResizeHandler->setEnabled(false);
+    for (CTqQtWidgetGeometrySaveState* pGeometry : {m_pOwnGeometry, m_pContentGeometry}) {
+        if (pGeometry->isSaved())
+            pGeometry->restoreNowPurgeQueue();
+    }
+}
+
+void CTqPaletteWidget::onTopLevelChanged(bool bTopLevel)
+{
+    if (sm_bInsideRestoreState || !bTopLevel)
+        return;
+    if (!m_pTitleBar) {
+        if (m_bMousePressed) {
+            m_bFloatDragPending = true;
+        } else if (allowedAreas() & (Qt::LeftDockWidgetArea | Qt::RightDockWidgetArea)) {
+            QTimer::singleShot(0, this, &CTqPaletteWidget::onUndockWidgetFromAboveBelow);
+        } else {
+            setTitleBarWidget(nullptr);
+        }
+        return;
+    }
+    if (m_eDockArea != Qt::NoDockWidgetArea) {
+        const QList<CTqPaletteWidget*> left = OtherPalettesIn(m_eDockArea);
+        for (CTqPaletteWidget* pPalette : left) {
+            if (pPalette->m_bAutohideEnabled)
+                pPalette->hideNowAutohiddenContent();
+        }
+        m_eDockArea = Qt::NoDockWidgetArea;
+        AnnounceLeaving(left);
+    }
+    separateOrJoinWidgets(false);
+    if (m_pInternalWidget)
+        m_pInternalWidget->update();
+    if (m_bMousePressed)
+        m_bFloatDragPending = true;
+    else
+        KeepOnScreen();
+    // TODO(palette drag): a palette separated with its strip on the right
+    // re-takes the drag at the strip's centre.
+}
+
+void CTqPaletteWidget::onUndockWidgetFromAboveBelow()
+{
+    if (isFloating())
+        setTitleBarWidget(nullptr);
+    if (!isFloating() || !(allowedAreas() & (Qt::LeftDockWidgetArea | Qt::RightDockWidgetArea)))
+        return;
+    const int oldHeight = height();
+    createVerticalTitlebar();
+    resize(width(), oldHeight);
+    if (x() < 0)
+        move(0, y());
+}
+
+void CTqPaletteWidget::KeepOnScreen()
+{
+    QMainWindow* pMainWindow = MainWindow();
+    if (!pMainWindow)
+        return;
+    if (pMainWindow->dockWidgetArea(this) == Qt::LeftDockWidgetArea) {
+        if (x() < 0)
+            move(0, y());
+    } else if (x() + width() > pMainWindow->width()) {
+        move(pMainWindow->width() - width(), y());
+    }
 }
 
 // --- title bars --------------------------------------------------------
@@ -695,7 +1008,9 @@ void CTqPaletteWidget::separateOrJoinWidgets(bool bSeparate)
     }
     m_bSeparating = bWasSeparating;
     m_bEnablePinAfterPaint = true;
-    repaint();
+    // From the event loop: a paint now would count as the first paint after
+    // a restore that is still under way.
+    update();
 }
 
 void CTqPaletteWidget::adjustInternalWidgetGeometry()
@@ -721,9 +1036,9 @@ void CTqPaletteWidget::RepaintOppositeSide()
         if (pPalette == this || pPalette->isFloating() || !pPalette->isVisible()
             || !pPalette->IsOnTop() || pMainWindow->dockWidgetArea(pPalette) != opposite)
             continue;
-        pPalette->repaint();
+        pPalette->update();
         for (QWidget* pChild : pPalette->findChildren<QWidget*>())
-            pChild->repaint();
+            pChild->update();
     }
 }
 
@@ -739,15 +1054,15 @@ void CTqPaletteWidget::hideNowAutohiddenContent()
         const bool bOnTop = IsOnTop();
         m_iContentWidth = pContent->width();
         pContent->setFixedWidth(0);
-        repaint();
-        pContent->repaint();
+        update();
+        pContent->update();
         if (bOnTop)
             RepaintOppositeSide();
         // TODO(document windows): the active drawing's window repaints as
         // well once it is reachable from here; it is a child of the main
         // window, which the repaint below covers on screen.
         if (QMainWindow* pMainWindow = MainWindow())
-            pMainWindow->repaint();
+            pMainWindow->update();
     } else {
         m_iContentWidth = pContent->width();
         m_pOwnGeometry->save();
@@ -772,7 +1087,7 @@ void CTqPaletteWidget::showNowAutohiddenContent()
     if (m_bSeparated) {
         pContent->setFixedWidth(m_iContentWidth);
         adjustInternalWidgetGeometry();
-        repaint();
+        update();
     } else {
         setFixedWidth(width() + m_iContentWidth);
         pContent->setFixedWidth(m_iContentWidth);
@@ -901,6 +1216,20 @@ bool CTqPaletteWidget::HoverFilter(QObject* pObject, QEvent* pEvent)
 bool CTqPaletteWidget::eventFilter(QObject* pObject, QEvent* pEvent)
 {
     HoverFilter(pObject, pEvent);
+    if (pObject == this || (pObject && pObject == titleBarWidget())) {
+        if (pEvent->type() == QEvent::MouseButtonPress) {
+            m_bMousePressed = true;
+        } else if (pEvent->type() == QEvent::MouseButtonRelease) {
+            m_bMousePressed = false;
+            if (m_bFloatDragPending) {
+                m_bFloatDragPending = false;
+                if (!m_pTitleBar)
+                    QTimer::singleShot(0, this, &CTqPaletteWidget::onUndockWidgetFromAboveBelow);
+                else
+                    KeepOnScreen();
+            }
+        }
+    }
     if (!m_pTitleBar || m_bSeparating)
         return QDockWidget::eventFilter(pObject, pEvent);
     QWidget* pContent = m_pInternalWidget;
@@ -913,8 +1242,10 @@ bool CTqPaletteWidget::eventFilter(QObject* pObject, QEvent* pEvent)
         if (size != pResize->size())
             return true;
     }
-    // TODO(tab groups): a resize of the shown palette of a group is pushed
-    // to its siblings and remembered as its side's width.
+    if (type == QEvent::Resize && !m_bRelocating && !m_pSizePropagator && !sm_bInsideRestoreState
+        && ((pObject == this && !m_bSeparated) || (pContent && pObject == pContent && m_bSeparated))
+        && isVisible() && !isFloating() && !m_bAdjusting && !m_bAutohidden && IsOnTop())
+        PropagateSize(static_cast<QResizeEvent*>(pEvent)->size());
     if ((type == QEvent::Move || type == QEvent::Resize) && m_bSeparated
         && pObject == parentWidget())
         adjustInternalWidgetGeometry();
@@ -1029,4 +1360,25 @@ void CTqPaletteWidget::resetRememberedWidths()
 {
     sm_iWidthOnLeft = -1;
     sm_iWidthOnRight = -1;
+}
+
+void CTqPaletteWidget::PropagateSize(const QSize& size)
+{
+    CTqPaletteWidget* pWas = m_pSizePropagator;
+    m_pSizePropagator = this;
+    const int sideWidth = m_bSeparated ? size.width() + width() : size.width();
+    (m_eDockArea == Qt::LeftDockWidgetArea ? sm_iWidthOnLeft : sm_iWidthOnRight) = sideWidth;
+    // A tab group keeps one size.
+    for (CTqPaletteWidget* pSibling : tabSiblings()) {
+        if (m_bSeparated) {
+            if (pSibling->m_pInternalWidget)
+                pSibling->m_pInternalWidget->setFixedSize(size);
+        } else {
+            pSibling->m_pOwnGeometry->save();
+            pSibling->setFixedSize(size);
+            if (!pSibling->m_pOwnGeometry->isWaitingForRestore())
+                pSibling->m_pOwnGeometry->restoreLater();
+        }
+    }
+    m_pSizePropagator = pWas;
 }

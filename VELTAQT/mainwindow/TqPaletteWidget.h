@@ -126,6 +126,9 @@ public:
     // Joins the tab group of the area: the first other shown, docked
     // palette there.
     void tabify(Qt::DockWidgetArea area);
+    // Back to a bare dock: joined, no title bar, every flag and timer
+    // cleared, the held size limits given back.
+    void reset();
 
     // Set while a palette is being restored: the palettes' reactions to
     // their own dock changes stay quiet meanwhile.
@@ -159,6 +162,8 @@ private slots:
     void onDockLocationChanged(Qt::DockWidgetArea area);
     void onCheckIfReallyInvisible();
     void onToggleViewAction();
+    void onTopLevelChanged(bool bTopLevel);
+    void onUndockWidgetFromAboveBelow();
     void onEnterTimeout();
     void onLeaveTimeout();
 
@@ -169,6 +174,16 @@ private:
     QColor FrameColour() const;
     void SetExtraFeature(int flag, bool bOn);
     void RepaintOppositeSide();
+    // tabified(false) from this palette, and from the one palette left
+    // behind when exactly one is.
+    void AnnounceLeaving(const QList<CTqPaletteWidget*>& left);
+    void TakeSize(CTqPaletteWidget* pFrom);
+    int ContentOrOwnWidth() const;
+    // A side's remembered width, in the palette's current form.
+    void ApplyWidth(int width);
+    void PropagateSize(const QSize& size);
+    // A palette just floated keeps its side of the main window on screen.
+    void KeepOnScreen();
 
     CTqPaletteTitleBarWidget* m_pTitleBar = nullptr;
     QFrame* m_pHorizontalTitleBar = nullptr;
@@ -182,8 +197,12 @@ private:
     bool m_bNoDocMode = false;
     bool m_bSeparated = false;
     bool m_bSeparating = false;
+    bool m_bRelocating = false;
+    CTqPaletteWidget* m_pSizePropagator = nullptr;
     bool m_bEnablePinAfterPaint = false;
     bool m_bMovedWithMouse = false;
+    bool m_bMousePressed = false;
+    bool m_bFloatDragPending = false;   // floated while the button was down
     bool m_bPaintingContent = false;   // the content's own paint is under way
     int m_iExtraFeatures = 0;
     QTimer m_enterTimer;

@@ -192,6 +192,9 @@ TEST_F(TqPaletteTitleBarWidgetTest, PinShowsTheStateAndTheTheme)
     EXPECT_TRUE(pPalette->getAutohideEnabled());
     EXPECT_EQ(pPin->toolTip(), QStringLiteral("Auto-hide OFF"));
     EXPECT_TRUE(pPin->isChecked());
+    // Until the palette has painted in its new form the pin waits.
+    EXPECT_FALSE(pPin->isEnabled());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return pPin->isEnabled(); }));
     pPin->click();
     EXPECT_FALSE(pPalette->getAutohideEnabled());
     EXPECT_EQ(pPin->toolTip(), QStringLiteral("Auto-hide ON"));

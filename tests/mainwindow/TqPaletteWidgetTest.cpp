@@ -225,3 +225,173 @@ TEST_F(TqPaletteWidgetTest, AutohideNeedsContentAndTheStrip)
     EXPECT_FALSE(pTop->isAutohidden());
     EXPECT_EQ(pTop->widget(), pTop->GetInternalWidget());
 }
+
+namespace {
+
+// A content that asks for some width, so a dock laid out around it has one.
+QWidget* SizedContent()
+{
+    auto* pContent = new QWidget;
+    pContent->setMinimumSize(120, 100);
+    return pContent;
+}
+
+} // namespace
+
+// The first palette ever docked keeps its width and remembers it for both
+// sides; the next palette docked alone at the right takes it.
+TEST_F(TqPaletteWidgetTest, ALonePaletteTakesTheSidesRememberedWidth)
+{
+    auto* pFirst = new CTqPaletteWidget(m_pMainWindow.get());
+    pFirst->SetInternalWidget(SizedContent());
+    m_pMainWindow->addDockWidget(Qt::RightDockWidgetArea, pFirst);
+    pFirst->show();
+    QApplication::processEvents();
+    EXPECT_GE(CTqPaletteWidget::sm_iWidthOnLeft, 1) << "stored as the left width";
+    m_pMainWindow->resizeDocks({pFirst}, {310}, Qt::Horizontal);
+    QApplication::processEvents();
+    ASSERT_EQ(pFirst->width(), 310);
+    EXPECT_EQ(CTqPaletteWidget::sm_iWidthOnRight, 310) << "a resize is remembered";
+    pFirst->hide();
+    QApplication::processEvents();
+
+    auto* pSecond = new CTqPaletteWidget(m_pMainWindow.get());
+    pSecond->SetInternalWidget(SizedContent());
+    m_pMainWindow->addDockWidget(Qt::RightDockWidgetArea, pSecond);
+    pSecond->show();
+    QApplication::processEvents();
+    QApplication::processEvents();
+    EXPECT_EQ(pSecond->width(), 310);
+}
+
+// A palette docked into an auto-hidden, collapsed group hides with it at
+// once and joins its tabs; the group's palette hears that it has a group.
+TEST_F(TqPaletteWidgetTest, JoiningAnAutohiddenGroupCollapsesAtOnce)
+{
+    CTqPaletteWidget* pGroup = NewPalette(Qt::LeftDockWidgetArea, QStringLiteral("Layers"));
+    pGroup->setAutohideEnabled(true);
+    pGroup->hideNowAutohiddenContent();
+    ASSERT_TRUE(pGroup->isAutohidden());
+    QSignalSpy groupSpy(pGroup, &CTqPaletteWidget::tabified);
+
+    auto* pNew = new CTqPaletteWidget(m_pMainWindow.get());
+    pNew->SetInternalWidget(SizedContent());
+    QSignalSpy newSpy(pNew, &CTqPaletteWidget::tabified);
+    m_pMainWindow->addDockWidget(Qt::LeftDockWidgetArea, pNew);
+    pNew->show();
+    QApplication::processEvents();
+
+    EXPECT_TRUE(pNew->getAutohideEnabled());
+    EXPECT_TRUE(pNew->isSeparated());
+    EXPECT_TRUE(pNew->isAutohidden());
+    EXPECT_TRUE(m_pMainWindow->tabifiedDockWidgets(pNew).contains(pGroup));
+    ASSERT_EQ(newSpy.count(), 1);
+    EXPECT_TRUE(newSpy.at(0).at(0).toBool());
+    ASSERT_EQ(groupSpy.count(), 1);
+    EXPECT_TRUE(groupSpy.at(0).at(0).toBool());
+}
+
+// Hidden and shown again within one pass of the event loop, a palette has
+// not left its group; hidden for good, it and the one palette left behind
+// hear so.
+TEST_F(TqPaletteWidgetTest, OnlyHidingForGoodLeavesTheGroup)
+{
+    CTqPaletteWidget* pFirst = NewPalette(Qt::LeftDockWidgetArea, QStringLiteral("Layers"));
+    CTqPaletteWidget* pSecond = NewPalette(Qt::LeftDockWidgetArea, QStringLiteral("Blocks"));
+    ASSERT_TRUE(m_pMainWindow->tabifiedDockWidgets(pSecond).contains(pFirst))
+        << "docking into a held side joins the group";
+    QSignalSpy firstSpy(pFirst, &CTqPaletteWidget::tabified);
+    QSignalSpy secondSpy(pSecond, &CTqPaletteWidget::tabified);
+
+    pSecond->hide();
+    pSecond->show();
+    QApplication::processEvents();
+    EXPECT_EQ(firstSpy.count(), 0);
+    EXPECT_EQ(secondSpy.count(), 0);
+
+    pSecond->hide();
+    QApplication::processEvents();
+    ASSERT_EQ(secondSpy.count(), 1);
+    EXPECT_FALSE(secondSpy.at(0).at(0).toBool());
+    ASSERT_EQ(firstSpy.count(), 1) << "the one palette left";
+    EXPECT_FALSE(firstSpy.at(0).at(0).toBool());
+}
+
+// A stored area the palette may not use, or none, falls back to the area
+// it is in; a stored auto-hide palette comes back closed, and saving before
+// anything painted gives the record back unchanged.
+TEST_F(TqPaletteWidgetTest, RestoringTakesAreaAndAutohideFromTheRecord)
+{
+    const struct
+    {
+        const char* why;
+        int dockpos;
+        Qt::DockWidgetArea expected;
+    } rows[] = {
+        {"allowed", Qt::RightDockWidgetArea, Qt::RightDockWidgetArea},
+        {"not allowed", Qt::BottomDockWidgetArea, Qt::LeftDockWidgetArea},
+        {"negative", -1, Qt::LeftDockWidgetArea},
+        {"none while areas are allowed", 0, Qt::LeftDockWidgetArea},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.why);
+        CTqPaletteWidget* pPalette = NewPalette(Qt::LeftDockWidgetArea);
+        pPalette->setAllowedAreas(Qt::LeftDockWidgetArea | Qt::RightDockWidgetArea);
+        DockWidgetData data;
+        data.dockpos = row.dockpos;
+        data.visible = true;
+        data.w = 260;
+        data.h = 400;
+        data.widW = 236;
+        data.isautohideenabled = true;
+        CTqPaletteWidget::sm_bInsideRestoreState = true;
+        pPalette->restoreState(data, true);
+        CTqPaletteWidget::sm_bInsideRestoreState = false;
+        EXPECT_EQ(m_pMainWindow->dockWidgetArea(pPalette), row.expected);
+        EXPECT_TRUE(pPalette->hasVerticalTitleBar());
+        EXPECT_EQ(pPalette->hasRightVerticalTitleBar(), row.expected == Qt::RightDockWidgetArea);
+        EXPECT_TRUE(pPalette->isSeparated());
+        EXPECT_TRUE(pPalette->isAutohidden());
+        EXPECT_EQ(pPalette->GetInternalWidget()->width(), 0);
+
+        DockWidgetData saved;
+        pPalette->saveState(saved);
+        EXPECT_EQ(saved.dockpos, row.dockpos) << "the record as restored";
+        CTqPaletteWidget::sm_bPaintedAfterRestore = true;
+        DockWidgetData now;
+        pPalette->saveState(now);
+        EXPECT_EQ(now.widW, 236);
+        EXPECT_EQ(now.w, 24 + 236);
+        EXPECT_TRUE(now.isautohideenabled);
+
+        pPalette->showNowAutohiddenContent();
+        EXPECT_EQ(pPalette->GetInternalWidget()->width(), 236);
+        delete pPalette;
+    }
+}
+
+// A palette floated from the top keeps the platform's title bar unless it
+// may dock at a side, when it gets the strip and keeps its height.
+TEST_F(TqPaletteWidgetTest, FloatingFromTheTopGetsTheStripOnlyWhenSidesAreAllowed)
+{
+    for (const bool bSides : {false, true}) {
+        SCOPED_TRACE(bSides ? "sides allowed" : "top and bottom only");
+        CTqPaletteWidget* pPalette = NewPalette(Qt::TopDockWidgetArea);
+        pPalette->setAllowedAreas(bSides ? Qt::AllDockWidgetAreas
+                                         : Qt::TopDockWidgetArea | Qt::BottomDockWidgetArea);
+        ASSERT_NE(pPalette->horizontalTitleBar(), nullptr);
+        m_pMainWindow->resizeDocks({pPalette}, {260}, Qt::Vertical);
+        QApplication::processEvents();
+        pPalette->setFloating(true);
+        const int height = pPalette->height();
+        QApplication::processEvents();
+        EXPECT_EQ(pPalette->hasVerticalTitleBar(), bSides);
+        if (bSides) {
+            EXPECT_EQ(pPalette->titleBarWidget(), pPalette->verticalTitleBar());
+            EXPECT_EQ(pPalette->height(), height);
+        } else {
+            EXPECT_EQ(pPalette->titleBarWidget(), nullptr);
+        }
+        delete pPalette;
+    }
+}

@@ -3,7 +3,11 @@
 #include "TqPaletteWidget.h"
 #include "TqVerticalLabel.h"
 
+#include <kernel/TqPreferences.h>
+#include <kernel/TqProfile.h>
+#include <kernel/TqProfileManager.h>
 #include <kernel/TqSystemServices.h>
+#include <kernel/TqUI.h>
 #include <kernel/TqUtils.h>
 
 #include <QAction>
@@ -226,8 +230,45 @@ void CTqPaletteTitleBarWidget::showEvent(QShowEvent* pEvent)
 
 void CTqPaletteTitleBarWidget::initIcon()
 {
-    if (m_bHasDockIcon)
+    CTqSystemServices* pServices = GetTqSystemServices();
+    CTqUI* pUI = pServices ? pServices->GetTqUI() : nullptr;
+    QWidget* pContent = m_pPalette->GetInternalWidget();
+    // Without the main customisation the command pictures are not there to
+    // match.
+    if (!pUI || !pUI->GetGroup(CTqString(OD_T("MAIN"))) || !pContent)
+        return;
+    if (m_bHasDockIcon) {
         m_pIconLabel->setPixmap(m_dockIcon.pixmap(20, 20));
+        return;
+    }
+    CTqProfileManager* pManager = pServices->GetTqProfileManager();
+    CTqProfile* pProfile = pManager ? pManager->ProfileGetCurrent() : nullptr;
+    CTqPreferences* pPreferences = pProfile ? pProfile->GetPreferences() : nullptr;
+    const bool bDark =
+        pPreferences && pPreferences->Display() && RibbonTheme() >= kFirstDarkTheme;
+
+    QString picture;
+    QIcon icon;
+    if (pContent->inherits("CTqPropertiesWindow")) {
+        // TODO(customization definitions): the picture of the command
+        // "ID_PROPERTIES_TOGGLE", and of the commands below, once the
+        // group's item definitions are reachable through the kernel.
+        return;
+    } else if (pContent->inherits("CTqMatrixToolbar")) {
+        picture = bDark ? QStringLiteral(":/images/svg_icons/dark/matrixtoolbar/tool_matrix_16x.svg")
+                        : QStringLiteral(":/images/svg_icons/light/matrixtoolbar/tool_matrix.svg");
+    } else if (pContent->inherits("CTqDlgLightList")) {
+        picture = bDark ? QStringLiteral(":/images/svg_icons/dark/File/Lighting.svg")
+                        : QStringLiteral(":/images/svg_icons/light//command/Lighting.svg");
+    } else if (pContent->inherits("CTqDlgCloudStorage")) {
+        icon = CTqUtils::GetIcon(CTqUtils::kIconCloudStorage, true, false);
+    } else if (m_pPalette->objectName() == QLatin1String("CloudCommenting")) {
+        icon = CTqUtils::GetIcon(CTqUtils::kIconCloudCommenting, true, false);
+    }
+    if (!picture.isEmpty())
+        m_pIconLabel->setPixmap(QPixmap(picture));
+    else if (!icon.isNull())
+        m_pIconLabel->setPixmap(icon.pixmap(16, 16));
 }
 
 void CTqPaletteTitleBarWidget::updateStyle()

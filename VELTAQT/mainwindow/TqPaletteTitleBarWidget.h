@@ -60,8 +60,7 @@ protected:
 
 private:
     void updateStyle();
-    // TODO(customization icons): the icon row by the content's class once the
-    // customisation group's command definitions are reachable from here.
+    // The icon row's picture by the class of the palette's content.
     void initIcon();
 
     QPushButton* m_pAutohideButton = nullptr;

@@ -395,3 +395,109 @@ TEST_F(TqPaletteWidgetTest, FloatingFromTheTopGetsTheStripOnlyWhenSidesAreAllowe
         delete pPalette;
     }
 }
+
+namespace {
+
+// Palettes of the given names in a main window, restored from the records
+// one after the other, as the main window's stored layout applies them.
+void RestoreAll(QMainWindow& window, const QStringList& names,
+                const QList<DockWidgetData>& records, QList<CTqPaletteWidget*>& palettes)
+{
+    for (int i = 0; i < names.size(); ++i) {
+        auto* pPalette = new CTqPaletteWidget(&window);
+        pPalette->setObjectName(names[i]);
+        pPalette->setWindowTitle(names[i]);
+        pPalette->SetInternalWidget(SizedContent());
+        CTqPaletteWidget::sm_bInsideRestoreState = true;
+        pPalette->restoreState(records[i], true);
+        pPalette->setVisible(true);
+        CTqPaletteWidget::sm_bInsideRestoreState = false;
+        palettes << pPalette;
+    }
+    QApplication::processEvents();
+}
+
+} // namespace
+
+// Two palettes tabbed at the left and one auto-hidden at the right come
+// back in a new main window with the same groups, current tab, auto-hide
+// states and widths.
+TEST_F(TqPaletteWidgetTest, ALayoutComesBackInANewWindow)
+{
+    const QStringList names = {QStringLiteral("Layers"), QStringLiteral("Blocks"),
+                               QStringLiteral("Properties")};
+    CTqPaletteWidget* pLayers = NewPalette(Qt::LeftDockWidgetArea, names[0]);
+    CTqPaletteWidget* pBlocks = NewPalette(Qt::LeftDockWidgetArea, names[1]);
+    m_pMainWindow->resizeDocks({pLayers}, {280}, Qt::Horizontal);
+    CTqPaletteWidget* pProperties = NewPalette(Qt::RightDockWidgetArea, names[2]);
+    m_pMainWindow->resizeDocks({pProperties}, {230}, Qt::Horizontal);
+    QApplication::processEvents();
+    pProperties->setAutohideEnabled(true);
+    pProperties->hideNowAutohiddenContent();
+    pLayers->raise();
+    QApplication::processEvents();
+    const int leftWidth = pLayers->width();
+    ASSERT_TRUE(m_pMainWindow->tabifiedDockWidgets(pLayers).contains(pBlocks));
+
+    QList<DockWidgetData> records;
+    for (CTqPaletteWidget* pPalette : {pLayers, pBlocks, pProperties}) {
+        DockWidgetData data;
+        pPalette->saveState(data);
+        records << data;
+    }
+    EXPECT_TRUE(records[0].ontop);
+    EXPECT_FALSE(records[1].ontop);
+    EXPECT_TRUE(records[2].isautohideenabled);
+    const int contentWidth = records[2].widW;
+    EXPECT_GT(contentWidth, 100);
+
+    CTqPaletteWidget::resetRememberedWidths();
+    QMainWindow window;
+    window.setCentralWidget(new QWidget);
+    window.resize(900, 600);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    QList<CTqPaletteWidget*> restored;
+    RestoreAll(window, names, records, restored);
+
+    EXPECT_EQ(window.dockWidgetArea(restored[0]), Qt::LeftDockWidgetArea);
+    EXPECT_EQ(window.dockWidgetArea(restored[1]), Qt::LeftDockWidgetArea);
+    EXPECT_TRUE(window.tabifiedDockWidgets(restored[0]).contains(restored[1]));
+    EXPECT_FALSE(restored[0]->visibleRegion().isEmpty()) << "the current tab";
+    EXPECT_TRUE(restored[1]->visibleRegion().isEmpty());
+    EXPECT_EQ(restored[0]->width(), leftWidth);
+    EXPECT_FALSE(restored[0]->getAutohideEnabled());
+
+    EXPECT_EQ(window.dockWidgetArea(restored[2]), Qt::RightDockWidgetArea);
+    EXPECT_TRUE(restored[2]->getAutohideEnabled());
+    EXPECT_TRUE(restored[2]->isAutohidden());
+    EXPECT_EQ(restored[2]->width(), 24);
+    restored[2]->showNowAutohiddenContent();
+    EXPECT_EQ(restored[2]->GetInternalWidget()->width(), contentWidth);
+}
+
+// A tab group keeps one size: resizing the shown palette sizes the others
+// and is remembered as its side's width; a separated palette's content is
+// kept within the palette's held limits.
+TEST_F(TqPaletteWidgetTest, AGroupKeepsOneSize)
+{
+    CTqPaletteWidget* pFirst = NewPalette(Qt::LeftDockWidgetArea, QStringLiteral("Layers"));
+    CTqPaletteWidget* pSecond = NewPalette(Qt::LeftDockWidgetArea, QStringLiteral("Blocks"));
+    ASSERT_TRUE(m_pMainWindow->tabifiedDockWidgets(pFirst).contains(pSecond));
+    pFirst->raise();
+    QApplication::processEvents();
+    m_pMainWindow->resizeDocks({pFirst}, {330}, Qt::Horizontal);
+    QApplication::processEvents();
+    EXPECT_EQ(pFirst->width(), 330);
+    EXPECT_EQ(CTqPaletteWidget::sm_iWidthOnLeft, 330);
+    EXPECT_EQ(pSecond->size(), pFirst->size());
+
+    pFirst->setAutohideEnabled(true);
+    ASSERT_TRUE(pFirst->isSeparated());
+    QWidget* pContent = pFirst->GetInternalWidget();
+    QSize size(500, pContent->height());
+    pFirst->setMaximumSize(24 + 400, QWIDGETSIZE_MAX);
+    pFirst->adjustNewSize(pContent, size, true);
+    EXPECT_EQ(size.width(), 400) << "clamped to the held maximum";
+    EXPECT_EQ(pContent->width(), 400);
+}

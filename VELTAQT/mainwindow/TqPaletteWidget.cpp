@@ -13,10 +13,12 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCursor>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QMoveEvent>
 #include <QResizeEvent>
 #include <QLayout>
@@ -706,15 +708,27 @@ void CTqPaletteWidget::onTopLevelChanged(bool bTopLevel)
         m_eDockArea = Qt::NoDockWidgetArea;
         AnnounceLeaving(left);
     }
+    const bool bWasSeparated = m_bSeparated;
     separateOrJoinWidgets(false);
     if (m_pInternalWidget)
         m_pInternalWidget->update();
-    if (m_bMousePressed)
-        m_bFloatDragPending = true;
-    else
+    if (!m_bMousePressed) {
         KeepOnScreen();
-    // TODO(palette drag): a palette separated with its strip on the right
-    // re-takes the drag at the strip's centre.
+        return;
+    }
+    m_bFloatDragPending = true;
+    if (bWasSeparated && hasRightVerticalTitleBar() && titleBarWidget()) {
+        // The joined window grew to the left of the strip the user grabbed:
+        // the drag goes on from the strip, not from inside the content.
+        const QPoint cursor = mapFromGlobal(QCursor::pos());
+        QMouseEvent release(QEvent::MouseButtonRelease, cursor, Qt::LeftButton,
+                            QGuiApplication::mouseButtons(), QGuiApplication::keyboardModifiers());
+        QDockWidget::event(&release);
+        const QPoint strip = titleBarWidget()->mapToParent(QPoint(getTitleBarWidth() / 2, 0));
+        QMouseEvent press(QEvent::MouseButtonPress, QPoint(strip.x(), cursor.y()), Qt::LeftButton,
+                          QGuiApplication::mouseButtons(), QGuiApplication::keyboardModifiers());
+        QDockWidget::event(&press);
+    }
 }
 
 void CTqPaletteWidget::onUndockWidgetFromAboveBelow()

@@ -304,3 +304,39 @@ TEST_F(TqPaletteTitleBarWidgetTest, EdgeDragWidensAndSwallowsShortcuts)
     QTest::keyClick(pContent, Qt::Key_K, Qt::ControlModifier);
     EXPECT_EQ(fired.count(), 2);
 }
+
+// The pin's menu blocks hiding while open; closing it with the pointer
+// over the content leaves the palette open, elsewhere starts the hide
+// delay.
+TEST_F(TqPaletteTitleBarWidgetTest, ClosingThePinMenuHidesOnlyWithThePointerAway)
+{
+    CTqPaletteWidget* pPalette = NewPalette(Qt::LeftDockWidgetArea);
+    pPalette->setAutohideEnabled(true);
+    QWidget* pContent = pPalette->GetInternalWidget();
+    CTqPaletteTitleBarWidget* pStrip = pPalette->verticalTitleBar();
+    const struct
+    {
+        const char* why;
+        QPoint cursor;
+        bool bHides;
+    } rows[] = {
+        {"over the content", pContent->mapToGlobal(pContent->rect().center()), false},
+        {"away from the palette", m_pMainWindow->mapToGlobal(QPoint(450, 300)), true},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.why);
+        QCursor::setPos(row.cursor);
+        if (QCursor::pos() != row.cursor)
+            GTEST_SKIP() << "the platform does not move the cursor";
+        std::unique_ptr<QMenu> pMenu(pStrip->createAutohideMenu());
+        pPalette->setBlockAutohiding(true);
+        pMenu->popup(pStrip->mapToGlobal(QPoint(0, 0)));
+        pPalette->hideOnTimerAutohiddenContent();
+        EXPECT_FALSE(pPalette->isLeaveTimerActive()) << "blocked while open";
+        pMenu->hide();
+        EXPECT_FALSE(pPalette->isAutohidingBlocked());
+        EXPECT_EQ(pPalette->isLeaveTimerActive(), row.bHides);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !pPalette->isLeaveTimerActive(); }, 2000));
+        pPalette->showNowAutohiddenContent();
+    }
+}

@@ -120,6 +120,8 @@ CTqPaletteWidget::CTqPaletteWidget(QWidget* pParent, Qt::WindowFlags flags)
 
 CTqPaletteWidget::~CTqPaletteWidget()
 {
+    // The events of its own teardown are none of the palette's business.
+    qApp->removeEventFilter(this);
     // A separated content belongs to the main window now; it goes with the
     // palette all the same, as it would have inside the dock.
     if (m_bSeparated && m_pInternalWidget)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "DockWidgetResizeHandler.h"
+
 #include <kernel/DockWidgetData.h>
 #include <kit/TqExport.h>
 
@@ -11,7 +13,6 @@
 
 class CTqPaletteTitleBarWidget;
 class CTqQtWidgetGeometrySaveState;
-class DockWidgetResizeHandler;
 class QFrame;
 class QMainWindow;
 
@@ -187,7 +188,7 @@ private:
 
     CTqPaletteTitleBarWidget* m_pTitleBar = nullptr;
     QFrame* m_pHorizontalTitleBar = nullptr;
-    DockWidgetResizeHandler* m_pResizeHandler = nullptr;
+    QPointer<DockWidgetResizeHandler> m_pResizeHandler;   // a child of the content
     bool m_bAutohideEnabled = false;
     bool m_bBlockAutohiding = false;
     bool m_bAutohidden = false;

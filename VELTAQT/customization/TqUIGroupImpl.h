@@ -5,10 +5,11 @@
 #include <kernel/TqString.h>
 #include <kernel/TqUIGroup.h>
 
+#include "TqUIItemDefinitionImpl.h"
+
 #include <memory>
 #include <vector>
 
-class CTqUIItemDefinitionImpl;
 class CTqUIMenuItemImpl;
 class CTqUIToolbarItemCollectionImpl;
 class CTqUIToolbarItemImpl;
@@ -39,7 +40,7 @@ public:
     // Takes the command definition into the group; returns it.
     CTqUIItemDefinitionImpl* AddDefinition(std::unique_ptr<CTqUIItemDefinitionImpl> pDefinition);
     // The definition with exactly that id, or null.
-    CTqUIItemDefinitionImpl* FindDefinition(const CTqString& id) const;
+    CTqUIItemDefinitionImpl* FindDefinition(const CTqString& id) const override;
 
     // Takes the menu into the group; returns it.
     CTqUIMenuItemImpl* AddMenuItem(std::unique_ptr<CTqUIMenuItemImpl> pItem);

@@ -8,6 +8,8 @@
 #include <kernel/TqProfileManager.h>
 #include <kernel/TqSystemServices.h>
 #include <kernel/TqUI.h>
+#include <kernel/TqUIGroup.h>
+#include <kernel/TqUIItemDefinition.h>
 #include <kernel/TqUtils.h>
 
 #include <QAction>
@@ -231,17 +233,18 @@ void CTqPaletteTitleBarWidget::showEvent(QShowEvent* pEvent)
 void CTqPaletteTitleBarWidget::initIcon()
 {
     CTqSystemServices* pServices = GetTqSystemServices();
-    CTqUI* pUI = pServices ? pServices->GetTqUI() : nullptr;
+    CTqUI* pUI = GetTqUI();
+    CTqUIGroup* pMain = pUI ? pUI->GetGroup(CTqString(OD_T("MAIN"))) : nullptr;
     QWidget* pContent = m_pPalette->GetInternalWidget();
     // Without the main customisation the command pictures are not there to
     // match.
-    if (!pUI || !pUI->GetGroup(CTqString(OD_T("MAIN"))) || !pContent)
+    if (!pMain || !pContent)
         return;
     if (m_bHasDockIcon) {
         m_pIconLabel->setPixmap(m_dockIcon.pixmap(20, 20));
         return;
     }
-    CTqProfileManager* pManager = pServices->GetTqProfileManager();
+    CTqProfileManager* pManager = pServices ? pServices->GetTqProfileManager() : nullptr;
     CTqProfile* pProfile = pManager ? pManager->ProfileGetCurrent() : nullptr;
     CTqPreferences* pPreferences = pProfile ? pProfile->GetPreferences() : nullptr;
     const bool bDark =
@@ -249,11 +252,9 @@ void CTqPaletteTitleBarWidget::initIcon()
 
     QString picture;
     QIcon icon;
+    const OdChar* commandId = nullptr;
     if (pContent->inherits("CTqPropertiesWindow")) {
-        // TODO(customization definitions): the picture of the command
-        // "ID_PROPERTIES_TOGGLE", and of the commands below, once the
-        // group's item definitions are reachable through the kernel.
-        return;
+        commandId = OD_T("ID_PROPERTIES_TOGGLE");
     } else if (pContent->inherits("CTqMatrixToolbar")) {
         picture = bDark ? QStringLiteral(":/images/svg_icons/dark/matrixtoolbar/tool_matrix_16x.svg")
                         : QStringLiteral(":/images/svg_icons/light/matrixtoolbar/tool_matrix.svg");
@@ -264,6 +265,22 @@ void CTqPaletteTitleBarWidget::initIcon()
         icon = CTqUtils::GetIcon(CTqUtils::kIconCloudStorage, true, false);
     } else if (m_pPalette->objectName() == QLatin1String("CloudCommenting")) {
         icon = CTqUtils::GetIcon(CTqUtils::kIconCloudCommenting, true, false);
+    } else if (pContent->inherits("CTqDlgDesignResources")) {
+        commandId = OD_T("ID_DESIGNRESOURCES_TOGGLE");
+    } else if (pContent->inherits("CTqDlgXRef")) {
+        commandId = OD_T("ID_REFERENCES_II");
+    } else if (pContent->inherits("CTqDlgParameters")) {
+        commandId = OD_T("ID_PARAMETERS");
+    } else if (pContent->inherits("CTqDlgDrawingRecovery")) {
+        commandId = OD_T("ID_RECOVERY_MANAGER");
+    } else if (pContent->inherits("CTqDlgLayerManagerPalette")) {
+        commandId = OD_T("ID_LAYER");
+    }
+    if (commandId) {
+        // The strip shows the same picture as the command's button; a
+        // customisation without the command leaves the label as it was.
+        if (const CTqUIItemDefinition* pDefinition = pMain->FindDefinition(CTqString(commandId)))
+            icon = pDefinition->GetIcon(CTqUtils::GetToolbarsIconSize());
     }
     if (!picture.isEmpty())
         m_pIconLabel->setPixmap(QPixmap(picture));

@@ -639,6 +639,11 @@ void CTqPaletteWidget::restoreState(const DockWidgetData& data, bool bWillShow)
         raise();
         if (data.floating)
             return;
+        // The window lays the restored size out only later; until then the
+        // palette still has the size it was added with, which its tab
+        // siblings would take over and so pin the whole group to it.
+        if (!m_bSeparated && !m_bAutohidden && data.w > 0 && data.h > 0)
+            resize(data.w, data.h);
         if (!m_bAutohidden) {
             const int sideWidth =
                 width() + (m_bSeparated ? m_pInternalWidget->width() : 0);

@@ -19,6 +19,7 @@ public:
         CTqString GetId() const override { return m_name; }
         CTqString GetName() const override { return m_name; }
         CTqUIToolbarItemCollection* GetToolbars() const override { return nullptr; }
+        CTqUIItemDefinition* FindDefinition(const CTqString&) const override { return nullptr; }
 
     private:
         CTqString m_name;

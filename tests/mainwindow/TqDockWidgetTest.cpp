@@ -1,12 +1,15 @@
 #include "support/TqTopLevelProfiles.h"
 #include "support/TqCommandWindowFixture.h"
 #include "support/TqTestModalAnswers.h"
+#include "support/TqSettingsFile.h"
 
 #include <commands/TqCommandDocument.h>
 #include <customization/TqMainWindowLayout.h>
 #include <mainwindow/TqDockWidgetMac.h>
 #include <mainwindow/TqDockWidgetWin.h>
 #include <mainwindow/TqMainWindowImpl.h>
+#include <mainwindow/TqPaletteWidget.h>
+#include <settings/TqTypedSettings.h>
 
 #include <kernel/TqUtils.h>
 
@@ -615,4 +618,84 @@ TEST_F(TqDockWidgetTest, ReleasingAfterDraggingOutFloatsAndActivatesOnce)
     QTest::mouseRelease(pPalette, Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
     QApplication::processEvents();
     EXPECT_EQ(QApplication::activeWindow(), m_pMainWindow.get()) << "a second release";
+}
+
+// A restart in process: two palettes tabbed at the left and one
+// auto-hidden at the right, captured by the layout store and written to the
+// profile's file, come back in a new main window from that file with the
+// same groups, current tab, auto-hide states and widths.
+TEST_F(TqDockWidgetTest, PalettesComeBackFromTheStoredLayoutInANewWindow)
+{
+    const auto addPalettes = [this] {
+        std::vector<CTqDockWidgetWin*> palettes;
+        for (const auto& [name, area] : {std::pair<const OdChar*, int>{L"Layers", 1},
+                                         {L"Blocks", 1},
+                                         {L"Properties", 2}}) {
+            QWidget* pDock = m_pMainWindow->AddDockableWidget(
+                NewPanel(), area, Qt::AllDockWidgetAreas, name, name, -1, -1, -1, -1, 200, 150,
+                true, false, false, CTqString());
+            palettes.push_back(qobject_cast<CTqDockWidgetWin*>(pDock));
+        }
+        QApplication::processEvents();
+        return palettes;
+    };
+    const std::vector<CTqDockWidgetWin*> before = addPalettes();
+    ASSERT_EQ(before.size(), 3u);
+    CTqDockWidgetWin* pLayers = before[0];
+    CTqDockWidgetWin* pBlocks = before[1];
+    CTqDockWidgetWin* pProperties = before[2];
+    ASSERT_TRUE(pLayers && pBlocks && pProperties);
+    if (!m_pMainWindow->tabifiedDockWidgets(pLayers).contains(pBlocks))
+        m_pMainWindow->tabifyDockWidget(pLayers, pBlocks);
+    m_pMainWindow->resizeDocks({pLayers}, {280}, Qt::Horizontal);
+    m_pMainWindow->resizeDocks({pProperties}, {230}, Qt::Horizontal);
+    // The second tab is the current one, so that the first is not simply
+    // what a new group shows.
+    pBlocks->raise();
+    QApplication::processEvents();
+    pProperties->setAutohideEnabled(true);
+    pProperties->hideNowAutohiddenContent();
+    QApplication::processEvents();
+    const int leftWidth = pBlocks->width();
+    // Collapsed, the content keeps its width only in the record.
+    const int contentWidth = pProperties->SaveState().widW;
+    EXPECT_GT(contentWidth, 100);
+    ASSERT_TRUE(pProperties->isAutohidden());
+    ASSERT_EQ(pProperties->width(), 24);
+
+    CTqMainWindowLayout captured;
+    captured.getFrom(m_pMainWindow.get(), CTqMainWindowLayout::kDocks,
+                     CTqMainWindowLayout::kWithDocuments);
+    std::unique_ptr<CTqTypedSettings> pSettings =
+        TqNewSettingsFile(m_folder.filePath(QStringLiteral("profile.xml")));
+    captured.save(pSettings.get(), CTqMainWindowLayout::kDocks);
+    std::unique_ptr<CTqTypedSettings> pRestarted = TqReloadedSettings(*pSettings);
+    ASSERT_TRUE(pRestarted);
+
+    CTqPaletteWidget::resetRememberedWidths();
+    UseMode(false);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(m_pMainWindow.get()));
+    const std::vector<CTqDockWidgetWin*> after = addPalettes();
+    ASSERT_TRUE(after[0] && after[1] && after[2]);
+    CTqMainWindowLayout loaded;
+    loaded.load(pRestarted.get(), CTqMainWindowLayout::kDocks, CTqString());
+    ASSERT_NE(loaded.dockWidgetData(L"properties"), nullptr);
+    EXPECT_TRUE(loaded.applyTo(m_pMainWindow.get(), CTqMainWindowLayout::kDocks));
+    QApplication::processEvents();
+
+    EXPECT_EQ(m_pMainWindow->dockWidgetArea(after[0]), Qt::LeftDockWidgetArea);
+    EXPECT_EQ(m_pMainWindow->dockWidgetArea(after[1]), Qt::LeftDockWidgetArea);
+    EXPECT_TRUE(m_pMainWindow->tabifiedDockWidgets(after[0]).contains(after[1]));
+    EXPECT_FALSE(after[1]->visibleRegion().isEmpty()) << "the current tab";
+    EXPECT_TRUE(after[0]->visibleRegion().isEmpty());
+    EXPECT_EQ(after[1]->width(), leftWidth);
+    EXPECT_FALSE(after[0]->getAutohideEnabled());
+    EXPECT_FALSE(after[1]->getAutohideEnabled());
+
+    EXPECT_EQ(m_pMainWindow->dockWidgetArea(after[2]), Qt::RightDockWidgetArea);
+    EXPECT_TRUE(after[2]->getAutohideEnabled());
+    EXPECT_TRUE(after[2]->isAutohidden());
+    EXPECT_EQ(after[2]->width(), 24);
+    after[2]->showNowAutohiddenContent();
+    EXPECT_EQ(after[2]->GetInternalWidget()->width(), contentWidth);
 }

@@ -1,5 +1,14 @@
 #include "TqPaletteFixture.h"
 
+#include "support/TqScopedTestCustomization.h"
+
+#include <commandsbase/TqDlgDesignResources.h>
+#include <commandsbase/TqDlgDrawingRecovery.h>
+#include <commandsbase/TqDlgLayerManagerPalette.h>
+#include <commandsbase/TqDlgParameters.h>
+#include <commandsbase/TqDlgXRef.h>
+#include <commandsbase/TqPropertiesWindow.h>
+
 #include <mainwindow/DockWidgetResizeHandler.h>
 #include <mainwindow/TqPaletteTitleBarWidget.h>
 #include <mainwindow/TqVerticalLabel.h>
@@ -11,6 +20,8 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QSignalSpy>
+
+#include <functional>
 
 namespace {
 
@@ -339,4 +350,94 @@ TEST_F(TqPaletteTitleBarWidgetTest, ClosingThePinMenuHidesOnlyWithThePointerAway
         ASSERT_TRUE(QTest::qWaitFor([&] { return !pPalette->isLeaveTimerActive(); }, 2000));
         pPalette->showNowAutohiddenContent();
     }
+}
+
+namespace {
+
+QIcon Filled(const QColor& colour)
+{
+    QPixmap pixmap(32, 32);
+    pixmap.fill(colour);
+    return QIcon(pixmap);
+}
+
+QColor IconColour(CTqPaletteWidget* pPalette)
+{
+    const QPixmap shown = pPalette->verticalTitleBar()->iconLabel()->pixmap(Qt::ReturnByValue);
+    return shown.isNull() ? QColor() : shown.toImage().pixelColor(8, 8);
+}
+
+} // namespace
+
+// A palette of a known panel shows the picture of its command from the
+// "MAIN" customisation at 16 x 16; a command the customisation lacks, a
+// panel of another class, or a customisation without "MAIN" leaves the
+// strip without a picture.
+TEST_F(TqPaletteTitleBarWidgetTest, CommandPanelsShowTheirCommandsPicture)
+{
+    TqScopedTestCustomization customization;
+    CTqUIGroup* pOther = customization.AddGroup(L"EXTRA");
+    customization.AddDefinition(pOther, L"ID_LAYER", Filled(Qt::black));
+    CTqUIGroup* pMain = customization.AddGroup(L"MAIN");
+    // A definition reached through a toolbar button counts as well.
+    CTqUIToolbarItem* pToolbar = customization.AddToolbar(pMain, L"TB_PROPS", L"Properties");
+    customization.SetIcon(customization.AddButton(pToolbar, L"Properties", L"ID_PROPERTIES_TOGGLE"),
+                          Filled(Qt::red));
+    customization.AddDefinition(pMain, L"ID_LAYER", Filled(Qt::green));
+    customization.AddDefinition(pMain, L"ID_REFERENCES_II", Filled(Qt::blue));
+    customization.AddDefinition(pMain, L"ID_PARAMETERS", Filled(Qt::cyan));
+    customization.AddDefinition(pMain, L"ID_RECOVERY_MANAGER", Filled(Qt::magenta));
+    customization.AddDefinition(pMain, L"ID_DESIGNRESOURCES_TOGGLE", Filled(Qt::yellow));
+
+    const struct {
+        const char* what;
+        std::function<QWidget*()> make;
+        QColor expected;   // invalid: no picture
+    } cases[] = {
+        {"properties", [] { return new CTqPropertiesWindow; }, QColor(Qt::red)},
+        {"layers", [] { return new CTqDlgLayerManagerPalette; }, QColor(Qt::green)},
+        {"references", [] { return new CTqDlgXRef; }, QColor(Qt::blue)},
+        {"parameters", [] { return new CTqDlgParameters; }, QColor(Qt::cyan)},
+        {"recovery", [] { return new CTqDlgDrawingRecovery; }, QColor(Qt::magenta)},
+        {"design resources", [] { return new CTqDlgDesignResources; }, QColor(Qt::yellow)},
+        {"any other panel", [] { return new QWidget; }, QColor()},
+    };
+    for (const auto& testCase : cases) {
+        SCOPED_TRACE(testCase.what);
+        auto* pPalette = new CTqPaletteWidget(m_pMainWindow.get());
+        pPalette->setObjectName(QString::fromLatin1(testCase.what));
+        pPalette->SetInternalWidget(testCase.make());
+        m_pMainWindow->addDockWidget(Qt::LeftDockWidgetArea, pPalette);
+        pPalette->show();
+        QApplication::processEvents();
+        ASSERT_TRUE(pPalette->hasVerticalTitleBar());
+        EXPECT_EQ(IconColour(pPalette), testCase.expected);
+        if (testCase.expected.isValid()) {
+            EXPECT_EQ(pPalette->verticalTitleBar()->iconLabel()->pixmap(Qt::ReturnByValue).size(),
+                      QSize(16, 16));
+        }
+        delete pPalette;
+    }
+
+    // Without the command in "MAIN" the picture of another group's
+    // definition of the same id is not taken; without "MAIN" at all
+    // nothing is looked up.
+    TqScopedTestCustomization withoutLayer;
+    withoutLayer.AddDefinition(withoutLayer.AddGroup(L"EXTRA"), L"ID_LAYER", Filled(Qt::black));
+    withoutLayer.AddDefinition(withoutLayer.AddGroup(L"MAIN"), L"ID_PARAMETERS", Filled(Qt::cyan));
+    auto* pLayers = new CTqPaletteWidget(m_pMainWindow.get());
+    pLayers->SetInternalWidget(new CTqDlgLayerManagerPalette);
+    m_pMainWindow->addDockWidget(Qt::LeftDockWidgetArea, pLayers);
+    pLayers->show();
+    QApplication::processEvents();
+    EXPECT_FALSE(IconColour(pLayers).isValid()) << "no ID_LAYER in MAIN";
+
+    TqScopedTestCustomization noMain;
+    noMain.AddDefinition(noMain.AddGroup(L"EXTRA"), L"ID_PARAMETERS", Filled(Qt::cyan));
+    auto* pParameters = new CTqPaletteWidget(m_pMainWindow.get());
+    pParameters->SetInternalWidget(new CTqDlgParameters);
+    m_pMainWindow->addDockWidget(Qt::LeftDockWidgetArea, pParameters);
+    pParameters->show();
+    QApplication::processEvents();
+    EXPECT_FALSE(IconColour(pParameters).isValid()) << "no MAIN group";
 }

@@ -165,3 +165,11 @@ void TqScopedTestCustomization::SetStartUp(CTqUIGroup* pGroup, CTqUIWorkspace* p
 {
     m_pUI->SetStartUp(pGroup, pWorkspace);
 }
+
+void TqScopedTestCustomization::AddDefinition(CTqUIGroup* pGroup, const CTqString& commandId,
+                                              const QIcon& icon)
+{
+    auto pDefinition = std::make_unique<CTqUIItemDefinitionImpl>(commandId, commandId, CTqString());
+    pDefinition->SetIcons(icon, icon);
+    static_cast<CTqUIGroupImpl*>(pGroup)->AddDefinition(std::move(pDefinition));
+}

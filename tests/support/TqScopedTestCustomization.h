@@ -68,6 +68,9 @@ public:
     void AddDockableWindow(CTqUIWorkspace* pWorkspace, const CTqString& objectName, bool bShow);
     void SetCurrentWorkspace(CTqUIWorkspace* pWorkspace);
     void SetStartUp(CTqUIGroup* pGroup, CTqUIWorkspace* pWorkspace);
+    // A command definition of the group that no toolbar shows, with that
+    // icon in both themes.
+    void AddDefinition(CTqUIGroup* pGroup, const CTqString& commandId, const QIcon& icon);
 
 private:
     std::unique_ptr<CTqUIImpl> m_pUI;

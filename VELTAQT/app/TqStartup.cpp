@@ -17,7 +17,6 @@
 #include "mainwindow/TqAppDataManager.h"
 #include "mainwindow/TqMainWindowImpl.h"
 #include "mainwindow/TqMFCUIImpl.h"
-#include "mainwindow/TqToolBarImpl.h"
 #include "services/TqCustomPropertiesWidgetManagerImpl.h"
 #include "services/TqProgramIconHandler.h"
 #include "services/TqSystemServicesImpl.h"
@@ -32,6 +31,7 @@
 #include <kernel/TqAppDataProgress.h>
 #include <kernel/TqAssert.h>
 #include <kernel/TqAssistant.h>
+#include <kernel/TqAutomationServer.h>
 #include <kernel/TqCIP.h>
 #include <kernel/TqCustomPropertiesWidgetManager.h>
 #include <kernel/TqExecutionContext.h>
@@ -725,8 +725,7 @@ int TqRunApplication(int argc, char** argv)
     CTqSystemServicesImpl* pHub = pApplication->GetTqSystemServicesImpl();
     // An automation server's toolbars offer no file commands of their own:
     // the controlling program opens, saves and prints.
-    const bool bAutomation = switches.IsAutomation();
-    CTqToolBarImpl::SetAutomationQuery([bAutomation] { return bAutomation; });
+    SetTqAutomationServer(switches.IsAutomation());
     // The user-interface manager and its two window layouts exist before the
     // first profile loads; it unregisters itself when it goes.
     // TODO(customization): the hub's own member once the hub owns one.

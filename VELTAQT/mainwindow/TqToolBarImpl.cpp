@@ -7,6 +7,7 @@
 #include "commands/TqDIESELParser.h"
 #include "customization/TqMainWindowLayout.h"
 
+#include <kernel/TqAutomationServer.h>
 #include <kernel/TqDocumentManager.h>
 #include <kernel/TqHostAppServices.h>
 #include <kernel/TqPreferences.h>
@@ -35,18 +36,6 @@ namespace {
 // LOCKUI bits: docked and floating toolbars keep their place.
 constexpr int kLockDocked = 1;
 constexpr int kLockFloating = 4;
-
-std::function<bool()>& AutomationQuery()
-{
-    static std::function<bool()> query;
-    return query;
-}
-
-bool IsAutomation()
-{
-    const std::function<bool()>& query = AutomationQuery();
-    return query && query();
-}
 
 CTqMainWindowImpl* MainWindow()
 {
@@ -124,11 +113,6 @@ bool CheckItemOfViewTiles(const CTqString& itemId)
             return true;
     }
     return false;
-}
-
-void CTqToolBarImpl::SetAutomationQuery(std::function<bool()> query)
-{
-    AutomationQuery() = std::move(query);
 }
 
 CTqToolBarImpl::CTqToolBarImpl(CTqUIToolbarItem* pItem) : m_pItem(pItem)
@@ -298,7 +282,7 @@ bool CTqToolBarImpl::CreateSubToolbar(CTqToolBarWidget* pWidget, CTqUIToolbarIte
     if (!pWidget || !pItems)
         return true;
     const CTqResources* pResources = GetTqResources();
-    const bool bRestricted = IsAutomation() && pResources && pResources->IsPaletteRestricted();
+    const bool bRestricted = IsTqAutomationServer() && pResources && pResources->IsPaletteRestricted();
     bool bViewTilesFound = false;
     for (int i = 0; i < pItems->GetCount(); ++i) {
         CTqUIToolbarItem* pItem = pItems->GetItem(i);

@@ -8,7 +8,6 @@
 #include <QObject>
 #include <QPoint>
 
-#include <functional>
 #include <map>
 #include <vector>
 
@@ -91,10 +90,6 @@ public:
     // The collection of the last toolbar built that holds a view-tiles
     // button; null until one is built.
     static CTqUIToolbarItemCollection* m_pChildrenViewTiles;
-
-    // Whether the program runs as an automation server; without an answer
-    // it does not. The application installs its start-up switch here.
-    static void SetAutomationQuery(std::function<bool()> query);
 
 public slots:
     // Shows or hides the toolbar through the toolbar set.

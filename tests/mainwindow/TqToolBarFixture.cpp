@@ -6,6 +6,7 @@
 #include <mainwindow/TqToolBarWidget.h>
 #include <mainwindow/TqToolBarsImpl.h>
 
+#include <kernel/TqAutomationServer.h>
 #include <kernel/TqResourcesImpl.h>
 #include <kernel/TqUIToolbarItem.h>
 
@@ -33,7 +34,7 @@ void TqToolBarFixture::SetUp()
 void TqToolBarFixture::TearDown()
 {
     SetTqResources(m_pPreviousResources);
-    CTqToolBarImpl::SetAutomationQuery(nullptr);
+    SetTqAutomationServer(false);
     FlushDeletes();
     m_hub.m_pMainFrame = nullptr;
     m_pMainWindow.reset();

@@ -8,6 +8,7 @@
 #include <mainwindow/TqToolBarWidget.h>
 #include <mainwindow/TqToolBarsImpl.h>
 
+#include <kernel/TqAutomationServer.h>
 #include <kernel/TqStatusBar.h>
 #include <kernel/TqUI.h>
 #include <kernel/TqUIReactor.h>
@@ -204,8 +205,7 @@ TEST_F(TqToolBarImplTest, AutomationWithRestrictionLeavesOutTheFileButtons)
         SCOPED_TRACE(row.why);
         UseResources(row.bRestricted ? QStringLiteral("PaletteRestriction=yes")
                                      : QStringLiteral("PaletteRestriction=no"));
-        const bool bAutomation = row.bAutomation;
-        CTqToolBarImpl::SetAutomationQuery([bAutomation] { return bAutomation; });
+        SetTqAutomationServer(row.bAutomation);
         CTqUIToolbarItem* pItem =
             AddToolbar(CTqString(QStringLiteral("F%1").arg(++n)), L"File", kTop);
         // Each button is named after its command.

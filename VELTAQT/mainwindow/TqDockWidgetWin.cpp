@@ -11,6 +11,7 @@
 
 #include <QGuiApplication>
 #include <QMoveEvent>
+#include <QTimer>
 
 namespace {
 
@@ -169,13 +170,16 @@ bool CTqDockWidgetWin::eventFilter(QObject* pObject, QEvent* pEvent)
 {
     // With a title-bar widget of its own a floating dock is frameless, and
     // Qt's edge-resizing of such a dock swallows the release; the button
-    // may also come up over the strip, which takes the release itself.
+    // may also come up over the strip, which takes the release itself. The
+    // finish waits for the event loop: this filter sees the release before
+    // the dock does, and the dock may yet plug itself into the area under
+    // the pointer, which floating it again now would prevent.
     if (pEvent->type() == QEvent::MouseButtonRelease && m_bFloatDragPending) {
         QWidget* pTitleBar = titleBarWidget();
         auto* pWidget = qobject_cast<QWidget*>(pObject);
         if (pWidget == this
             || (pTitleBar && pWidget && (pWidget == pTitleBar || pTitleBar->isAncestorOf(pWidget))))
-            FinishFloatDrag();
+            QTimer::singleShot(0, this, &CTqDockWidgetWin::FinishFloatDrag);
     }
     return CTqPaletteWidget::eventFilter(pObject, pEvent);
 }

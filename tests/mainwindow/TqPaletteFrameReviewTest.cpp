@@ -7,6 +7,7 @@
 #include <QMenu>
 #include <QMouseEvent>
 #include <QSignalSpy>
+#include <QStyle>
 
 #include <memory>
 
@@ -125,6 +126,35 @@ TEST_F(TqPaletteFrameReviewTest, PinMenuDocksAndCloses)
         pClose->trigger();
         QApplication::processEvents();
         EXPECT_FALSE(pPalette->isVisible());
+        delete pPalette;
+    }
+}
+
+// The separated content wears its frame on the side away from the window's
+// edge: the top line runs from the strip's side to the grip, and the grip's
+// inner edge is a line of the frame colour.
+TEST_F(TqPaletteFrameReviewTest, SeparatedContentIsFramedTowardsItsGrip)
+{
+    const QColor frame(137, 140, 149);   // the light theme's frame colour
+    for (const Qt::DockWidgetArea area : {Qt::LeftDockWidgetArea, Qt::RightDockWidgetArea}) {
+        const bool bRight = area == Qt::RightDockWidgetArea;
+        SCOPED_TRACE(bRight ? "right" : "left");
+        CTqPaletteWidget* pPalette = NewPalette(area);
+        pPalette->setAutohideEnabled(true);
+        QApplication::processEvents();
+        QWidget* pContent = pPalette->GetInternalWidget();
+        const QImage shot = pContent->grab().toImage();
+        const int w = shot.width();
+        const int h = shot.height();
+        const int extent = pContent->style()->pixelMetric(QStyle::PM_DockWidgetSeparatorExtent,
+                                                          nullptr, m_pMainWindow.get());
+        ASSERT_GT(w, 2 * extent + 20);
+        const int stripSide = bRight ? w - 6 : 5;
+        const int gripEdge = bRight ? extent - 1 : w - extent;
+        EXPECT_EQ(shot.pixelColor(stripSide, 0), frame) << "top line";
+        EXPECT_EQ(shot.pixelColor(stripSide, h - 1), frame) << "bottom line";
+        EXPECT_EQ(shot.pixelColor(gripEdge, h / 2), frame) << "grip's inner edge";
+        EXPECT_NE(shot.pixelColor(bRight ? 1 : w - 2, h / 2), frame) << "outside the grip edge";
         delete pPalette;
     }
 }

@@ -1,14 +1,23 @@
 #include "TqPaletteFixture.h"
 
+#include "support/TqScopedTestCustomization.h"
+
+#include <commandsbase/TqDlgCloudStorage.h>
+#include <commandsbase/TqDlgDesignResources.h>
+#include <commandsbase/TqDlgLightList.h>
+#include <kernel/TqUtils.h>
+
 #include <mainwindow/DockWidgetResizeHandler.h>
 #include <mainwindow/TqPaletteTitleBarWidget.h>
 
 #include <QAction>
+#include <QLabel>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QSignalSpy>
 #include <QStyle>
 
+#include <functional>
 #include <memory>
 
 namespace {
@@ -155,6 +164,68 @@ TEST_F(TqPaletteFrameReviewTest, SeparatedContentIsFramedTowardsItsGrip)
         EXPECT_EQ(shot.pixelColor(stripSide, h - 1), frame) << "bottom line";
         EXPECT_EQ(shot.pixelColor(gripEdge, h / 2), frame) << "grip's inner edge";
         EXPECT_NE(shot.pixelColor(bRight ? 1 : w - 2, h / 2), frame) << "outside the grip edge";
+        delete pPalette;
+    }
+}
+
+namespace {
+
+QImage ShownIcon(CTqPaletteWidget* pPalette)
+{
+    return pPalette->verticalTitleBar()->iconLabel()->pixmap(Qt::ReturnByValue).toImage();
+}
+
+} // namespace
+
+// Panels without a command of their own show a stored picture (in both
+// themes) or one of the kernel's built-in icons; the commenting palette is
+// told by its name before its panel's class is looked at.
+TEST_F(TqPaletteFrameReviewTest, PanelsWithoutACommandShowTheirOwnPicture)
+{
+    TqScopedTestCustomization customization;
+    CTqUIGroup* pMain = customization.AddGroup(L"MAIN");
+    QPixmap black(32, 32);
+    black.fill(Qt::black);
+    customization.AddDefinition(pMain, L"ID_DESIGNRESOURCES_TOGGLE", QIcon(black));
+    const QImage cloudStorage =
+        CTqUtils::GetIcon(CTqUtils::kIconCloudStorage, true, false).pixmap(16, 16).toImage();
+    const QImage cloudCommenting =
+        CTqUtils::GetIcon(CTqUtils::kIconCloudCommenting, true, false).pixmap(16, 16).toImage();
+    ASSERT_FALSE(cloudStorage.isNull());
+    ASSERT_NE(cloudStorage, cloudCommenting);
+
+    const struct {
+        const char* what;
+        int theme;
+        QString name;
+        std::function<QWidget*()> make;
+        QImage expected;   // null: any picture will do
+    } cases[] = {
+        {"lights, light theme", 0, QStringLiteral("Lights"), [] { return new CTqDlgLightList; },
+         QImage()},
+        {"lights, dark theme", 2, QStringLiteral("Lights"), [] { return new CTqDlgLightList; },
+         QImage()},
+        {"cloud storage", 0, QStringLiteral("Cloud"), [] { return new CTqDlgCloudStorage; },
+         cloudStorage},
+        {"commenting by name", 0, QStringLiteral("CloudCommenting"),
+         [] { return new CTqDlgDesignResources; }, cloudCommenting},
+    };
+    for (const auto& testCase : cases) {
+        SCOPED_TRACE(testCase.what);
+        m_hub.SetRibbonTheme(testCase.theme);
+        auto* pPalette = new CTqPaletteWidget(m_pMainWindow.get());
+        pPalette->setObjectName(testCase.name);
+        pPalette->SetInternalWidget(testCase.make());
+        m_pMainWindow->addDockWidget(Qt::LeftDockWidgetArea, pPalette);
+        pPalette->show();
+        QApplication::processEvents();
+        ASSERT_TRUE(pPalette->hasVerticalTitleBar());
+        const QImage shown = ShownIcon(pPalette);
+        ASSERT_FALSE(shown.isNull()) << "no picture";
+        if (!testCase.expected.isNull())
+            EXPECT_EQ(shown.convertToFormat(QImage::Format_ARGB32),
+                      testCase.expected.convertToFormat(QImage::Format_ARGB32));
+        EXPECT_FALSE(pPalette->GetDockIcon().isNull()) << "the strip's picture is the dock icon";
         delete pPalette;
     }
 }

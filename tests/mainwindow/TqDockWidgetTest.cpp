@@ -653,6 +653,30 @@ TEST_F(TqDockWidgetTest, PalettesPutAwayTheCommandLinesListAndRefreshTheProperti
     EXPECT_EQ(pProperties->GetUpdateCount(), before + 1);
 }
 
+// A tool window's menu entry reads the window as the menu opens: its title
+// and whether it is shown; choosing the entry shows and closes it.
+TEST_F(TqDockWidgetTest, AToolWindowsMenuEntryFollowsAndTogglesTheWindow)
+{
+    auto* pWindow = new CTqDockWidgetMac(m_pMainWindow.get());
+    pWindow->setWindowFlags(Qt::Tool);
+    pWindow->SetInternalWidget(NewPanel());
+    pWindow->setWindowTitle(QStringLiteral("Blocks"));
+    QSignalSpy visibility(pWindow, &CTqDockWidgetMac::visibilityChanged);
+
+    QAction* pToggle = pWindow->GetToggleViewAction();
+    EXPECT_EQ(pToggle->text(), QStringLiteral("Blocks"));
+    EXPECT_FALSE(pToggle->isChecked());
+    pToggle->trigger();
+    EXPECT_TRUE(pWindow->isVisible());
+    pWindow->setWindowTitle(QStringLiteral("Block Library"));
+    EXPECT_EQ(pWindow->GetToggleViewAction()->text(), QStringLiteral("Block Library"));
+    EXPECT_TRUE(pToggle->isChecked());
+    pToggle->trigger();
+    EXPECT_TRUE(pWindow->isHidden());
+    ASSERT_EQ(visibility.count(), 2);
+    EXPECT_FALSE(visibility.at(1).at(0).toBool());
+}
+
 // A floating palette with a title bar of its own stays over the main window
 // as a dialog does, rather than as a tool window.
 TEST_F(TqDockWidgetTest, AFloatingPaletteWithItsOwnTitleBarStaysOnTop)

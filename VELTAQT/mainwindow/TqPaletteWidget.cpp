@@ -512,6 +512,15 @@ void CTqPaletteWidget::saveState(DockWidgetData& data) const
                                               : m_bAutohideEnabled;
     }
     data.visible = isVisible();
+    // Without a drawing the window shows fewer palettes and their tabs
+    // regroup; a palette still where the layout put it keeps the tab and
+    // the front place the layout gave it, for when drawings come back.
+    if (m_bNoDocMode && data.floating == m_restoredData.floating
+        && data.dockpos == m_restoredData.dockpos) {
+        data.ontop = m_restoredData.ontop;
+        data.docktabindex = m_restoredData.docktabindex;
+        return;
+    }
     data.ontop = !data.floating && IsOnTop();
     data.docktabindex = -1;
     if (!pMainWindow)

@@ -4,6 +4,9 @@
 #include "support/TqSettingsFile.h"
 
 #include <commands/TqCommandDocument.h>
+#include <commandsbase/TqAutocompleteContainer.h>
+#include <commandsbase/TqAutocompleteHandler.h>
+#include <commandsbase/TqPropertiesWindow.h>
 #include <customization/TqMainWindowLayout.h>
 #include <mainwindow/TqDockWidgetMac.h>
 #include <mainwindow/TqDockWidgetWin.h>
@@ -17,10 +20,13 @@
 #include <ui/TqUIDockWidget.h>
 
 #include <QAction>
+#include <QListWidget>
+#include <QMouseEvent>
 #include <QApplication>
 #include <QSignalSpy>
 #include <QTest>
 
+#include <functional>
 #include <memory>
 
 namespace {
@@ -592,6 +598,96 @@ TEST_F(TqDockWidgetTest, ShortcutsInAFloatingPaletteActOnTheDrawing)
     QApplication::sendEvent(pPalette, &override);
     EXPECT_EQ(overrides.m_nEvents, 1);
     EXPECT_TRUE(BecomesActive(pView->window()));
+}
+
+// The command line's list would be left behind where a palette was: it is
+// put away when a palette moves or hides, and when the frame of the
+// floating command window is clicked, not that of another palette.
+// Showing the properties palette refreshes it.
+TEST_F(TqDockWidgetTest, PalettesPutAwayTheCommandLinesListAndRefreshTheProperties)
+{
+    CTqAutocompleteHandler::create();
+    CTqAutocompleteHandler* pHandler = CTqAutocompleteHandler::getInstance();
+    pHandler->createAutocompleteContainer(m_pMainWindow.get());
+    QListWidget* pList = pHandler->getAutocompleteContainer()->listWidget();
+    ASSERT_NE(pList, nullptr);
+    CTqDockWidgetWin* pLayers = NewPalette(L"Layers", QStringLiteral("Layers"));
+    CTqDockWidgetWin* pCommand = NewPalette(L"CommandWindow", QStringLiteral("Command"));
+    pCommand->setFloating(true);
+    pLayers->setFloating(true);
+    QApplication::processEvents();
+    QSignalSpy moves(pLayers, &CTqDockWidgetWin::positionChanged);
+
+    const auto frameClick = [](QWidget* pPalette) {
+        QMouseEvent press(QEvent::NonClientAreaMouseButtonPress, QPoint(1, 1), Qt::LeftButton,
+                          Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(pPalette, &press);
+    };
+    const struct
+    {
+        const char* what;
+        std::function<void()> act;
+        bool bHidden;
+    } rows[] = {
+        {"a palette moves", [&] { pLayers->move(pLayers->pos() + QPoint(7, 9)); }, true},
+        {"another palette's frame is clicked", [&] { frameClick(pLayers); }, false},
+        {"the command window's frame is clicked", [&] { frameClick(pCommand); }, true},
+        {"a palette hides", [&] { pLayers->hide(); }, true},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.what);
+        pList->show();
+        ASSERT_TRUE(pList->isVisible());
+        row.act();
+        EXPECT_EQ(pList->isHidden(), row.bHidden);
+    }
+    ASSERT_GE(moves.count(), 1);
+    EXPECT_EQ(moves.at(0).at(1).toPoint() - moves.at(0).at(0).toPoint(), QPoint(7, 9));
+
+    CTqPropertiesWindow* pProperties = m_pMainWindow->GetPropertiesWindow();
+    ASSERT_NE(pProperties, nullptr);
+    CTqDockWidgetWin* pPropertyDock = NewPalette(L"PropertyWindow", QStringLiteral("Properties"));
+    pPropertyDock->hide();
+    const int before = pProperties->GetUpdateCount();
+    pPropertyDock->show();
+    EXPECT_EQ(pProperties->GetUpdateCount(), before + 1);
+}
+
+// A tool window's menu entry reads the window as the menu opens: its title
+// and whether it is shown; choosing the entry shows and closes it.
+TEST_F(TqDockWidgetTest, AToolWindowsMenuEntryFollowsAndTogglesTheWindow)
+{
+    auto* pWindow = new CTqDockWidgetMac(m_pMainWindow.get());
+    pWindow->setWindowFlags(Qt::Tool);
+    pWindow->SetInternalWidget(NewPanel());
+    pWindow->setWindowTitle(QStringLiteral("Blocks"));
+    QSignalSpy visibility(pWindow, &CTqDockWidgetMac::visibilityChanged);
+
+    QAction* pToggle = pWindow->GetToggleViewAction();
+    EXPECT_EQ(pToggle->text(), QStringLiteral("Blocks"));
+    EXPECT_FALSE(pToggle->isChecked());
+    pToggle->trigger();
+    EXPECT_TRUE(pWindow->isVisible());
+    pWindow->setWindowTitle(QStringLiteral("Block Library"));
+    EXPECT_EQ(pWindow->GetToggleViewAction()->text(), QStringLiteral("Block Library"));
+    EXPECT_TRUE(pToggle->isChecked());
+    pToggle->trigger();
+    EXPECT_TRUE(pWindow->isHidden());
+    ASSERT_EQ(visibility.count(), 2);
+    EXPECT_FALSE(visibility.at(1).at(0).toBool());
+}
+
+// A floating palette with a title bar of its own stays over the main window
+// as a dialog does, rather than as a tool window.
+TEST_F(TqDockWidgetTest, AFloatingPaletteWithItsOwnTitleBarStaysOnTop)
+{
+    CTqDockWidgetWin* pPalette = NewPalette(L"Blocks", QStringLiteral("Blocks"));
+    QApplication::processEvents();
+    ASSERT_NE(pPalette->titleBarWidget(), nullptr);
+    pPalette->setFloating(true);
+    EXPECT_EQ(pPalette->windowType(), Qt::Dialog);
+    EXPECT_TRUE(pPalette->windowFlags() & Qt::WindowStaysOnTopHint);
+    EXPECT_TRUE(pPalette->isVisible()) << "new window flags must not leave it hidden";
 }
 
 // Qt floats a palette as soon as it is dragged out of its dock; releasing

@@ -370,6 +370,55 @@ TEST_F(TqPaletteWidgetTest, RestoringTakesAreaAndAutohideFromTheRecord)
     }
 }
 
+// Without a drawing the window shows fewer palettes, so the tab groups
+// differ from the layout's; a palette still where the layout put it saves
+// the layout's tab and front place, one moved elsewhere saves what it is.
+TEST_F(TqPaletteWidgetTest, WithoutADrawingThePaletteKeepsItsStoredTab)
+{
+    const struct
+    {
+        const char* why;
+        bool bMove;
+        int docktabindex;
+        bool bOnTop;
+        int dockpos;
+    } rows[] = {
+        {"still where the layout put it", false, 1, true, Qt::LeftDockWidgetArea},
+        {"moved to the other side", true, -1, true, Qt::RightDockWidgetArea},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.why);
+        CTqPaletteWidget* pOther = NewPalette(Qt::LeftDockWidgetArea, QStringLiteral("Other"));
+        CTqPaletteWidget* pPalette = NewPalette(Qt::LeftDockWidgetArea);
+        DockWidgetData data;
+        data.dockpos = Qt::LeftDockWidgetArea;
+        data.visible = true;
+        data.ontop = true;
+        data.docktabindex = 1;
+        data.w = 260;
+        data.h = 400;
+        CTqPaletteWidget::sm_bInsideRestoreState = true;
+        pPalette->restoreState(data, true);
+        CTqPaletteWidget::sm_bInsideRestoreState = false;
+        ASSERT_TRUE(m_pMainWindow->tabifiedDockWidgets(pOther).contains(pPalette));
+
+        pPalette->setNoDocMode(true);
+        pOther->hide();
+        if (row.bMove)
+            m_pMainWindow->addDockWidget(Qt::RightDockWidgetArea, pPalette);
+        QApplication::processEvents();
+        CTqPaletteWidget::sm_bPaintedAfterRestore = true;
+        DockWidgetData saved;
+        pPalette->saveState(saved);
+        EXPECT_EQ(saved.dockpos, row.dockpos);
+        EXPECT_EQ(saved.docktabindex, row.docktabindex);
+        EXPECT_EQ(saved.ontop, row.bOnTop);
+        EXPECT_TRUE(saved.visible);
+        delete pPalette;
+        delete pOther;
+    }
+}
+
 // A palette floated from the top keeps the platform's title bar unless it
 // may dock at a side, when it gets the strip and keeps its height.
 TEST_F(TqPaletteWidgetTest, FloatingFromTheTopGetsTheStripOnlyWhenSidesAreAllowed)

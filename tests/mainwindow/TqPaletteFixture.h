@@ -7,6 +7,7 @@
 
 #include <kernel/TqPreferencesDisplay.h>
 
+#include <QAction>
 #include <QApplication>
 #include <QMainWindow>
 #include <QTest>
@@ -71,6 +72,18 @@ protected:
     {
         QEvent event(bEnter ? QEvent::Enter : QEvent::Leave);
         QApplication::sendEvent(pPalette, &event);
+    }
+
+    // An application-wide Ctrl+K of the main window, with the main window
+    // made active; a shortcut the palette must hold back while it drags.
+    QAction* AddApplicationShortcut()
+    {
+        auto* pAction = new QAction(m_pMainWindow.get());
+        pAction->setShortcut(QKeySequence(Qt::CTRL + Qt::Key_K));
+        pAction->setShortcutContext(Qt::ApplicationShortcut);
+        m_pMainWindow->addAction(pAction);
+        m_pMainWindow->activateWindow();
+        return pAction;
     }
 
     CTqFakeSystemServices m_hub;

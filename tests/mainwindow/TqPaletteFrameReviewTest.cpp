@@ -85,12 +85,8 @@ TEST_F(TqPaletteFrameReviewTest, ShortcutWithTheFocusInsideTheContentWaitsForThe
     pControl->setGeometry(20, 20, 50, 20);
     pControl->setFocusPolicy(Qt::StrongFocus);
     pControl->show();
-    auto* pAction = new QAction(m_pMainWindow.get());
-    pAction->setShortcut(QKeySequence(Qt::CTRL + Qt::Key_K));
-    pAction->setShortcutContext(Qt::ApplicationShortcut);
-    m_pMainWindow->addAction(pAction);
+    QAction* pAction = AddApplicationShortcut();
     QSignalSpy fired(pAction, &QAction::triggered);
-    m_pMainWindow->activateWindow();
     pControl->setFocus();
     ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() == pControl; }));
 

@@ -281,12 +281,8 @@ TEST_F(TqPaletteTitleBarWidgetTest, EdgeDragWidensAndSwallowsShortcuts)
     CTqPaletteWidget* pPalette = NewPalette(Qt::LeftDockWidgetArea);
     pPalette->setAutohideEnabled(true);
     QWidget* pContent = pPalette->GetInternalWidget();
-    auto* pAction = new QAction(m_pMainWindow.get());
-    pAction->setShortcut(QKeySequence(Qt::CTRL + Qt::Key_K));
-    pAction->setShortcutContext(Qt::ApplicationShortcut);
-    m_pMainWindow->addAction(pAction);
+    QAction* pAction = AddApplicationShortcut();
     QSignalSpy fired(pAction, &QAction::triggered);
-    m_pMainWindow->activateWindow();
     pContent->setFocusPolicy(Qt::StrongFocus);
     pContent->setFocus();
     ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() == pContent; }));

@@ -2,24 +2,28 @@
 
 #include <kit/TqExport.h>
 
-#include <kit/OdRxObject.h>
+#include <kernel/TqDatabase.h>
 
 class OdDbDatabase;
 class QObject;
 
 // The base of the commands library's controls (the properties palette,
-// the toolbar controls): a counted object that follows one drawing and may
-// be switched off while a command runs.
-class TQ_EXPORT CTqUIControl
+// the toolbar controls, the tool matrix): a counted object that follows one
+// drawing, hears the document manager's news, and may be switched off while
+// a command runs.
+//
+// TODO(tool matrix): a control registers itself with the document manager
+// so that the news reaches it.
+class TQ_EXPORT CTqUIControl : public CTqDocumentManagerReactor
 {
 public:
     CTqUIControl(OdDbDatabase* pDatabase = nullptr, bool bDisabledOnCommand = true);
-    virtual ~CTqUIControl();
+    ~CTqUIControl() override;
 
-    void addRef() { ++m_nRefs; }
+    void addRef() override { ++m_nRefs; }
     // Deletes the control at the last release.
-    void release();
-    int numRefs() const { return m_nRefs; }
+    void release() override;
+    OdUInt32 numRefs() const override { return m_nRefs; }
 
     // Whether the control is disabled while a command runs.
     void SetDisabledOnCommand(bool bDisabled) { m_bDisabledOnCommand = bDisabled; }
@@ -29,12 +33,12 @@ public:
     void SetDatabase(OdDbDatabase* pDatabase) { m_pDatabase = pDatabase; }
 
     // Refreshes what the control shows.
-    void Update() { UpdateInternal(); }
+    virtual void Update() { UpdateInternal(); }
     virtual void UpdateInternal() {}
     virtual QObject* GetQObject() = 0;
 
 private:
     OdDbDatabase* m_pDatabase;
     bool m_bDisabledOnCommand;
-    int m_nRefs = 1;
+    OdUInt32 m_nRefs = 1;
 };

@@ -1,5 +1,7 @@
 #include "TqMatrixToolbarWidget.h"
 
+#include <kernel/TqUIToolbarItem.h>
+
 #include <QToolButton>
 
 // TODO(tool matrix entries): stubs that only link.
@@ -12,7 +14,12 @@ CTqMatrixToolbarWidget::CTqMatrixToolbarWidget(bool bWrapped, QWidget* pParent)
 {
 }
 CTqMatrixToolbarWidget::~CTqMatrixToolbarWidget() = default;
-void CTqMatrixToolbarWidget::setToolbarItem(CTqUIToolbarItem* pItem) { m_pItem = pItem; }
+void CTqMatrixToolbarWidget::setToolbarItem(CTqUIToolbarItem* pItem)
+{
+    m_pItem = pItem;
+    if (pItem)
+        setObjectName(pItem->GetUID().toQString());
+}
 void CTqMatrixToolbarWidget::AdjustButtonSize(QToolButton*, bool) {}
 QWidget* CTqMatrixToolbarWidget::getGroupButtonWidget() const { return nullptr; }
 QWidget* CTqMatrixToolbarWidget::getButtonWidget() const { return nullptr; }

@@ -4,6 +4,8 @@
 #include "TqUIItemDefinitionImpl.h"
 #include "TqUIToolbarItemCollectionImpl.h"
 
+#include <kernel/TqMainFrame.h>
+
 #include <QAction>
 #include <QWidget>
 
@@ -111,8 +113,24 @@ void CTqUIToolbarItemImpl::destroy(std::vector<const CTqUIToolbarItemImpl*>& don
 void CTqUIToolbarItemImpl::SetInMatrixToolbar(bool bIn)
 {
     m_bInMatrix = bIn;
-    if (!bIn)
-        m_bVisibleInMatrix = false;
+    if (bIn)
+        return;
+    m_bVisibleInMatrix = false;
+    // A toolbar out of the matrix leaves no entry behind there.
+    if (CTqMainFrame* pFrame = GetTqMainFrame())
+        pFrame->RemoveMatrixToolbarEntry(GetUID());
+}
+
+bool CTqUIToolbarItemImpl::ValidateMatrixToolbarVisibility()
+{
+    CTqMainFrame* pFrame = GetTqMainFrame();
+    if (!pFrame || !m_bInMatrix)
+        return false;
+    // A matrix that takes no toolbars (its dock hidden) would hide this
+    // one for good: the toolbar comes out instead.
+    if (!pFrame->IsMatrixToolbarAcceptingToolbars())
+        SetInMatrixToolbar(false);
+    return true;
 }
 
 bool CTqUIToolbarItemImpl::HasAlias(const CTqString& alias) const

@@ -50,10 +50,15 @@ public:
     void destroy() override;
 
     bool IsInMatrixToolbar() const override { return m_bInMatrix; }
-    // TODO(tool matrix): taking the toolbar in destroys its widget, taking
-    // it out removes its matrix entry; without a matrix only the value is
-    // kept (and out of the matrix it is no longer visible there).
+    // Out of the matrix the toolbar is no longer visible there, and its
+    // entry goes from the main window's matrix.
+    // TODO(toolbar wrapper reach): taking the toolbar in destroys its free
+    // widget, taking it out unchecks its show action when no widget shows
+    // it; the wrappers sit above this folder.
     void SetInMatrixToolbar(bool bIn) override;
+    // False without a main window or when the toolbar is not in the matrix;
+    // otherwise takes it out when the matrix takes no toolbars, and true.
+    bool ValidateMatrixToolbarVisibility();
     int GetMatrixToolbarIndex() const override { return m_matrixIndex; }
     void SetMatrixToolbarIndex(int index) override { m_matrixIndex = index; }
     bool IsVisibleInMatrixToolbar() const override { return m_bVisibleInMatrix; }

@@ -11,6 +11,10 @@
 #include "TqDockWidgetImpl.h"
 #include "TqOptionToolBar.h"
 #include "TqMacStyle.h"
+#include "TqDockWidgetMac.h"
+#include "TqDockWidgetWin.h"
+#include "TqMatrixToolbar.h"
+#include "TqPaletteWidget.h"
 #include "customization/TqMainWindowLayout.h"
 #include "docwindows/TqDocumentWindow.h"
 #include "docwindows/TqDocumentWindowManager.h"
@@ -155,8 +159,9 @@ CTqMainWindowImpl::CTqMainWindowImpl(QWidget* pParent, Qt::WindowFlags flags)
     m_pPropertiesWindow = new CTqPropertiesWindow(nullptr);
     m_pPropertiesWindow->SetDisabledOnCommand(true);
     m_pPropertiesWindow->SetSelectionReader(&MainSelectionOf);
-    // TODO(tool matrix): the tool-matrix palette; without it its dock and
-    // operations are left out.
+    m_pMatrixToolbar = CTqMatrixToolbar::Create(this);
+    // The matrix's buttons stay usable while a command runs, as toolbars do.
+    m_pMatrixToolbar->SetDisabledOnCommand(false);
 
     // Every main window shows the program's one menu bar. Where the system
     // has a global menu bar it would stay without a parent; here the window
@@ -210,6 +215,15 @@ CTqMainWindowImpl::CTqMainWindowImpl(QWidget* pParent, Qt::WindowFlags flags)
         setStatusBar(m_pStatusBar);
     }
 
+    if (m_pMatrixToolbar) {
+        m_pMatrixToolbarDock = AddDockableWidget(
+            m_pMatrixToolbar, Qt::RightDockWidgetArea,
+            Qt::LeftDockWidgetArea | Qt::RightDockWidgetArea, CTqString(tr("Tool Matrix")),
+            L"MatrixToolbarWindow", -1, -1, -1, -1, -1, -1, false, false, false, CTqString());
+        m_pMatrixToolbar->AdjustSize();
+        ConnectMatrixToolbarDock();
+    }
+
     setAcceptDrops(true);
     setAnimated(false);
     connect(m_pDocumentWindowManager, &CTqDocumentWindowManager::subWindowActivated, this,
@@ -234,6 +248,31 @@ CTqMainWindowImpl::CTqMainWindowImpl(QWidget* pParent, Qt::WindowFlags flags)
     m_pCommandWindow->SwitchDocumentContext(ACTIVE_DOCUMENT());
     if (pServices)
         pServices->FlushKeptOutput();
+}
+
+void CTqMainWindowImpl::ConnectMatrixToolbarDock()
+{
+    QWidget* pDock = m_pMatrixToolbarDock;
+    CTqMatrixToolbar* pMatrix = m_pMatrixToolbar;
+    if (!pDock || !pMatrix)
+        return;
+    // A palette and a tool window carry these signals under the same names
+    // but on different classes; a tool window's are all declared.
+    auto* pPalette = qobject_cast<CTqPaletteWidget*>(pDock);
+    const bool bToolWindow = qobject_cast<CTqDockWidgetMac*>(pDock) != nullptr;
+    if (pPalette || bToolWindow)
+        connect(pDock, SIGNAL(tabified(bool)), pMatrix, SLOT(onDockWidgetTabified(bool)));
+    if (pPalette)
+        connect(pPalette, &CTqPaletteWidget::autohideStateChanged, pMatrix,
+                &CTqMatrixToolbar::onAutohideStateChanged);
+    connect(pDock, SIGNAL(topLevelChanged(bool)), pMatrix, SLOT(onDockWidgetTopLevel(bool)));
+    connect(pDock, SIGNAL(visibilityChanged(bool)), pMatrix, SLOT(visibilityChanged(bool)));
+    if (qobject_cast<CTqDockWidgetWin*>(pDock) || bToolWindow)
+        connect(pDock, SIGNAL(positionChanged(QPoint, QPoint)), pMatrix,
+                SLOT(positionChanged(QPoint, QPoint)));
+    if (auto* pWin = qobject_cast<CTqDockWidgetWin*>(pDock))
+        connect(pWin, &QDockWidget::dockLocationChanged, pMatrix,
+                &CTqMatrixToolbar::onDockLocationChanged);
 }
 
 CTqMainWindowImpl* CTqMainWindowImpl::GetRegistered()
@@ -375,6 +414,17 @@ void CTqMainWindowImpl::ShowMatrixToolbarWindow(bool bShow)
     m_pMatrixToolbarDock->setVisible(bShow);
     if (bShow)
         m_pMatrixToolbarDock->raise();
+}
+
+void CTqMainWindowImpl::RemoveMatrixToolbarEntry(const CTqString& uid)
+{
+    if (m_pMatrixToolbar)
+        m_pMatrixToolbar->RemoveToolbar(uid);
+}
+
+bool CTqMainWindowImpl::IsMatrixToolbarAcceptingToolbars() const
+{
+    return m_pMatrixToolbar && m_pMatrixToolbar->isAcceptingToolbars();
 }
 
 bool CTqMainWindowImpl::IsTextWindowVisible() const

@@ -60,6 +60,10 @@ public:
     void ShowPropertiesWindow(bool bShow) override;
     void ShowCommandWindow(bool bShow) override;
     void ShowMatrixToolbarWindow(bool bShow) override;
+    // The tool matrix's side of a customisation toolbar leaving it, and
+    // whether the matrix takes toolbars now; nothing and false without one.
+    void RemoveMatrixToolbarEntry(const CTqString& uid) override;
+    bool IsMatrixToolbarAcceptingToolbars() const override;
     bool IsTextWindowVisible() const override;
     void ClearCommandWindow() override;
     void ShowTextWindow(bool bShow) override;
@@ -108,7 +112,6 @@ public:
     CTqStatusBarImpl* GetStatusBarImpl() const { return m_pStatusBar; }
     CTqMenuBarImpl* GetMenuBarImpl() const { return m_pMenuBar; }
     CTqPropertiesWindow* GetPropertiesWindow() const override { return m_pPropertiesWindow; }
-    // TODO(tool matrix): there is none yet; its operations do nothing.
     CTqMatrixToolbar* GetMatrixToolbar() const { return m_pMatrixToolbar; }
     CTqOptionToolBar* GetOptionToolBar() const { return m_pOptionToolBar; }
     CTqWorkspaceImpl* GetWorkspaceImpl() const;
@@ -189,6 +192,9 @@ protected:
     QMenu* createPopupMenu() override;
 
 private:
+    // The tool matrix's dock tells the matrix how it is placed and shown.
+    void ConnectMatrixToolbarDock();
+
     CTqDocumentWindowManager* m_pDocumentWindowManager = nullptr;
     CTqPropertiesWindow* m_pPropertiesWindow = nullptr;
     QWidget* m_pCommandDock = nullptr;

@@ -2,6 +2,8 @@
 
 #include "TqFlyoutToolButton.h"
 #include "TqMainWindowImpl.h"
+#include "TqMatrixToolbar.h"
+#include "TqMatrixToolbarWidget.h"
 #include "TqToolBarWidget.h"
 #include "TqToolBarsImpl.h"
 #include "commands/TqDIESELParser.h"
@@ -397,13 +399,24 @@ void CTqToolBarImpl::SetDisabled(bool bDisabled)
 
 void CTqToolBarImpl::SetState(int type, int x, int y)
 {
-    // TODO(tool matrix): a toolbar kept in the tool matrix comes out of it
-    // first (nothing at all when its entry there is hidden); there is no
-    // tool matrix yet.
+    CTqMainWindowImpl* pWindow = MainWindow();
+    CTqMatrixToolbar* pMatrix = pWindow ? pWindow->GetMatrixToolbar() : nullptr;
+    if (m_pItem && m_pItem->IsInMatrixToolbar() && pMatrix) {
+        // A toolbar kept in the matrix comes out of it first; one whose
+        // entry is hidden there stays where it is.
+        const CTqString uid = m_pItem->GetUID();
+        CTqMatrixToolbarWidget* pEntry = pMatrix->GetMatrixTooBarWidget(uid);
+        if (!pEntry || !pEntry->isVisibleTo(pMatrix))
+            return;
+        pMatrix->RemoveToolbar(uid);
+        m_pItem->SetInMatrixToolbar(false);
+        CreateWidget(kLeaveHidden | kKeepPosition);
+        if (m_pWidget)
+            m_pWidget->setFloatable(true);
+    }
     if (!m_pWidget)
         return;
     ApplyIconSize();
-    CTqMainWindowImpl* pWindow = MainWindow();
     switch (type) {
     case kFloatAt:
         // A toolbar that floats already stays where the user put it.
@@ -448,7 +461,7 @@ bool CTqToolBarImpl::StartDrag(const QPoint& globalPosition)
     if (!pWindow || !pWindow->GetMatrixToolbar())
         return false;
     m_pItem->SetInMatrixToolbar(false);
-    // TODO(tool matrix): the matrix renumbers its entries.
+    pWindow->GetMatrixToolbar()->UpdateToolbarsIndices();
     CreateWidget(kLeaveHidden | kKeepPosition);
     if (!m_pWidget)
         return false;

@@ -2,6 +2,7 @@
 
 #include "TqCloseButton.h"
 #include "TqMainWindowImpl.h"
+#include "TqMatrixToolbar.h"
 #include "TqToolBarImpl.h"
 #include "TqToolBarsImpl.h"
 
@@ -40,6 +41,14 @@ int LockUI()
 {
     const CTqHostAppServices* pHost = GetTqHostAppServices();
     return pHost ? pHost->getLOCKUI() : 0;
+}
+
+// The main window's tool matrix while it is on screen; null otherwise.
+CTqMatrixToolbar* VisibleMatrix()
+{
+    CTqMainWindowImpl* pWindow = CTqMainWindowImpl::GetRegistered();
+    CTqMatrixToolbar* pMatrix = pWindow ? pWindow->GetMatrixToolbar() : nullptr;
+    return pMatrix && pMatrix->isVisible() ? pMatrix : nullptr;
 }
 
 bool IsInMatrix(const CTqToolBarImpl* pOwner)
@@ -103,12 +112,17 @@ void CTqToolBarWidget::setVisible(bool bVisible)
     QToolBar::setVisible(bVisible);
 }
 
-bool CTqToolBarWidget::dragableToMatrixToolbar(const QPoint& /*globalPosition*/) const
+bool CTqToolBarWidget::dragableToMatrixToolbar(const QPoint& globalPosition) const
 {
     if (LockUI() & kLockDocked)
         return false;
-    // TODO(tool matrix): over a visible tool matrix the toolbar drops into
-    // it; there is no tool matrix yet.
+    CTqMatrixToolbar* pMatrix = VisibleMatrix();
+    if (!pMatrix)
+        return false;
+    if (pMatrix->isMouseOverToolbar(globalPosition))
+        return true;
+    // Off the matrix the drop line it showed goes away.
+    pMatrix->endDragToolbar();
     return false;
 }
 
@@ -137,17 +151,40 @@ bool CTqToolBarWidget::event(QEvent* pEvent)
             break;
         const auto* pMouse = static_cast<QMouseEvent*>(pEvent);
         const QPoint position = pMouse->globalPos();
-        if (!dragableToMatrixToolbar(position))
+        if (!dragableToMatrixToolbar(position)) {
             RestoreAllowedAreas();
-        // TODO(tool matrix): over a visible tool matrix, the allowed areas
-        // are saved and cleared while the matrix takes the drag.
+            break;
+        }
+        CTqMatrixToolbar* pMatrix = VisibleMatrix();
+        if (!pMatrix)
+            break;
+        // While the matrix takes the drag the main window must not dock
+        // the toolbar under it.
+        if (m_savedAllowedAreas == -1) {
+            m_savedAllowedAreas = static_cast<int>(allowedAreas());
+            setAllowedAreas(Qt::NoToolBarArea);
+        }
+        if (pMatrix->dragToolbar(position, m_pOwner)) {
+            raise();
+            pEvent->accept();
+        }
         break;
     }
     case QEvent::MouseButtonRelease: {
         if (!isMovable())
             break;
-        // TODO(tool matrix): a release over the visible tool matrix drops
-        // the toolbar into it and gives back the allowed areas.
+        const QPoint position = static_cast<QMouseEvent*>(pEvent)->globalPos();
+        if (dragableToMatrixToolbar(position)) {
+            if (CTqMatrixToolbar* pMatrix = VisibleMatrix()) {
+                // The drop gives the wrapper a matrix entry in place of this
+                // widget, which it lets go of (deleted later).
+                pMatrix->dropToolbar(position, m_pOwner);
+                setAllowedAreas(m_savedAllowedAreas == -1
+                                    ? Qt::AllToolBarAreas
+                                    : static_cast<Qt::ToolBarAreas>(m_savedAllowedAreas));
+                m_savedAllowedAreas = -1;
+            }
+        }
         if (isFloating() && !IsInMatrix(m_pOwner))
             setMovable(!(LockUI() & kLockFloating));
         // No button stays hovered once a drag is over.

@@ -1,6 +1,7 @@
 #include "TqToolBarsImpl.h"
 
 #include "TqMainWindowImpl.h"
+#include "TqMatrixToolbar.h"
 #include "TqToolBarImpl.h"
 #include "TqToolBarWidget.h"
 #include "customization/TqMainWindowLayout.h"
@@ -257,8 +258,17 @@ void CTqToolBarsImpl::SetVisibleImpl(const std::vector<CTqToolBarImpl*>& toolBar
         }
         if (pItem->IsInMatrixToolbar()) {
             pToolBar->DestroyWidget(mode);
-            // TODO(tool matrix): the matrix inserts the toolbar at its
-            // index, or forgets its visibility, and shows or hides it.
+            CTqMainWindowImpl* pWindow = CTqMainWindowImpl::GetRegistered();
+            if (CTqMatrixToolbar* pMatrix = pWindow ? pWindow->GetMatrixToolbar() : nullptr) {
+                const CTqString uid = pItem->GetUID();
+                if (!pMatrix->HasToolbar(uid)) {
+                    if (bVisible)
+                        pMatrix->InsertToolbar(pItem, pItem->GetMatrixToolbarIndex());
+                    else
+                        pItem->SetVisibleInMatrixToolbar(false);
+                }
+                pMatrix->setToolbarVisible(uid, bVisible);
+            }
         } else if (bVisible) {
             pToolBar->CreateWidget(mode);
         } else {

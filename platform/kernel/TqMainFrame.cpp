@@ -66,6 +66,13 @@ CTqPropertiesWindow* CTqMainFrame::GetPropertiesWindow() const
 void CTqMainFrame::ShowCommandWindow(bool) {}
 void CTqMainFrame::ShowMatrixToolbarWindow(bool) {}
 
+void CTqMainFrame::RemoveMatrixToolbarEntry(const CTqString&) {}
+
+bool CTqMainFrame::IsMatrixToolbarAcceptingToolbars() const
+{
+    return false;
+}
+
 bool CTqMainFrame::IsTextWindowVisible() const
 {
     return false;

@@ -111,6 +111,12 @@ public:
     virtual CTqPropertiesWindow* GetPropertiesWindow() const;
     virtual void ShowCommandWindow(bool bShow);
     virtual void ShowMatrixToolbarWindow(bool bShow);
+    // The tool matrix, for the customisation below the window: a toolbar
+    // that leaves the matrix takes its entry with it (nothing without a
+    // matrix or an entry of that UID); whether the matrix takes toolbars
+    // now (false without a matrix).
+    virtual void RemoveMatrixToolbarEntry(const CTqString& uid);
+    virtual bool IsMatrixToolbarAcceptingToolbars() const;
     virtual bool IsTextWindowVisible() const;
     virtual void ClearCommandWindow();
     virtual void ShowTextWindow(bool bShow);

@@ -4,8 +4,11 @@
 #include <customization/TqUIToolbarItemCollectionImpl.h>
 #include <customization/TqUIToolbarItemImpl.h>
 
+#include <kernel/TqMainFrame.h>
+
 #include <QAction>
 #include <QComboBox>
+#include <QStringList>
 #include <QWidget>
 
 #include <gtest/gtest.h>
@@ -220,4 +223,83 @@ TEST(TqUIToolbarItemImplTest, ADefinitionMakesAnActionAndOnlyAControlDefinitionA
     QWidget* pControl = layer.CreateControl(&parent, false);
     ASSERT_NE(qobject_cast<QComboBox*>(pControl), nullptr);
     EXPECT_EQ(pControl->parent(), &parent);
+}
+
+namespace {
+
+// A main frame that owns a tool matrix only as far as the customisation
+// reaches it: it records the entries taken away and answers whether the
+// matrix takes toolbars.
+class TqMatrixFrame : public QWidget, public CTqMainFrame
+{
+public:
+    TqMatrixFrame() { SetTqMainWindow(this); }
+    ~TqMatrixFrame() override { SetTqMainWindow(nullptr); }
+    CTqStatusBar* GetStatusBar() override { return nullptr; }
+    QWidget* GetQWidget() override { return this; }
+    void RemoveMatrixToolbarEntry(const CTqString& uid) override
+    {
+        m_removed.push_back(uid.toQString());
+    }
+    bool IsMatrixToolbarAcceptingToolbars() const override { return m_bAccepting; }
+
+    QStringList m_removed;
+    bool m_bAccepting = true;
+};
+
+} // namespace
+
+// A toolbar leaving the matrix takes its entry there with it; one coming in
+// leaves the matrix alone. Without a main window only the values change.
+TEST(TqUIToolbarItemImplTest, LeavingTheMatrixRemovesTheEntryByUID)
+{
+    CTqUIToolbarItemImpl toolbar(CTqString(L"TB_Draw"), CTqString(L"Draw"));
+    toolbar.SetInMatrixToolbar(true);
+    toolbar.SetVisibleInMatrixToolbar(true);
+    toolbar.SetInMatrixToolbar(false);
+    EXPECT_FALSE(toolbar.IsVisibleInMatrixToolbar());
+
+    TqMatrixFrame frame;
+    toolbar.SetInMatrixToolbar(true);
+    EXPECT_TRUE(frame.m_removed.isEmpty());
+    toolbar.SetVisibleInMatrixToolbar(true);
+    toolbar.SetInMatrixToolbar(false);
+    EXPECT_EQ(frame.m_removed, QStringList({QStringLiteral("TB_Draw")}));
+    EXPECT_FALSE(toolbar.IsInMatrixToolbar());
+    EXPECT_FALSE(toolbar.IsVisibleInMatrixToolbar());
+}
+
+// A toolbar kept in a matrix that takes no toolbars comes out of it; the
+// answer says whether there was anything to check.
+TEST(TqUIToolbarItemImplTest, MatrixVisibilityIsValidatedAgainstTheMatrix)
+{
+    struct Case
+    {
+        const char* what;
+        bool bFrame;
+        bool bInMatrix;
+        bool bAccepting;
+        bool bResult;
+        bool bStaysIn;
+    };
+    const std::vector<Case> cases = {
+        {"no main window", false, true, true, false, true},
+        {"not in the matrix", true, false, false, false, false},
+        {"a matrix that takes toolbars keeps it", true, true, true, true, true},
+        {"a matrix that takes none lets it go", true, true, false, true, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::unique_ptr<TqMatrixFrame> pFrame;
+        if (c.bFrame)
+            pFrame = std::make_unique<TqMatrixFrame>();
+        CTqUIToolbarItemImpl toolbar(CTqString(L"TB_Draw"), CTqString(L"Draw"));
+        toolbar.SetInMatrixToolbar(c.bInMatrix);
+        if (pFrame)
+            pFrame->m_bAccepting = c.bAccepting;
+        EXPECT_EQ(toolbar.ValidateMatrixToolbarVisibility(), c.bResult);
+        EXPECT_EQ(toolbar.IsInMatrixToolbar(), c.bStaysIn);
+        if (pFrame && c.bInMatrix && !c.bStaysIn)
+            EXPECT_EQ(pFrame->m_removed, QStringList({QStringLiteral("TB_Draw")}));
+    }
 }

@@ -7,6 +7,7 @@
 #include <app/TqSystemServicesAssembly.h>
 #include <commands/TqCommandWindow.h>
 #include <mainwindow/TqMainWindowImpl.h>
+#include <mainwindow/TqMatrixToolbar.h>
 #include <mainwindow/TqMenuBarImpl.h>
 #include <mainwindow/TqStatusBarImpl.h>
 
@@ -417,4 +418,47 @@ TEST_F(TqMainWindowBuildTest, DisablingTheInterfaceNestsAndSparesTheCommandWindo
     hub.DisableUI(false, true, false);
     EXPECT_TRUE(pCommand->isEnabled());
     EXPECT_TRUE(pProperties->isEnabled());
+}
+
+// The tool matrix sits in its own dock at the right, hidden at first; the
+// window shows and raises it on request, and hides it with the other
+// palettes and brings it back with them. Its buttons stay usable while a
+// command runs.
+TEST_F(TqMainWindowBuildTest, TheToolMatrixLivesInAHiddenDockOfItsOwn)
+{
+    CTqMatrixToolbar* pMatrix = m_pMainWindow->GetMatrixToolbar();
+    ASSERT_NE(pMatrix, nullptr);
+    EXPECT_FALSE(pMatrix->GetDisabledOnCommand());
+    CTqDockWidgetImpl* pDock = m_pMainWindow->GetDockWidgetByInternalWidget(pMatrix);
+    ASSERT_NE(pDock, nullptr);
+    QWidget* pDockWidget = pDock->GetQWidget();
+    EXPECT_EQ(pDockWidget->objectName(), QStringLiteral("MatrixToolbarWindow"));
+    EXPECT_EQ(pDockWidget->windowTitle(), QStringLiteral("Tool Matrix"));
+    EXPECT_EQ(m_pMainWindow->DockWidgetArea(pDock), int(Qt::RightDockWidgetArea));
+    auto* pQtDock = qobject_cast<QDockWidget*>(pDockWidget);
+    ASSERT_NE(pQtDock, nullptr);
+    EXPECT_EQ(pQtDock->allowedAreas(), Qt::LeftDockWidgetArea | Qt::RightDockWidgetArea);
+
+    m_pMainWindow->show();
+    EXPECT_FALSE(pDockWidget->isVisible());
+    m_pMainWindow->ShowMatrixToolbarWindow(true);
+    EXPECT_TRUE(pDockWidget->isVisible());
+    EXPECT_TRUE(pMatrix->isVisible());
+    // Docked, it goes with the window anyway; floating, it is a window the
+    // application hides itself.
+    m_pMainWindow->hideApplicationWindows(true);
+    EXPECT_TRUE(pDockWidget->isVisible());
+    m_pMainWindow->hideApplicationWindows(false);
+    pQtDock->setFloating(true);
+    m_pMainWindow->hideApplicationWindows(true);
+    EXPECT_FALSE(pDockWidget->isVisible());
+    m_pMainWindow->hideApplicationWindows(false);
+    EXPECT_TRUE(pDockWidget->isVisible());
+
+    m_pMainWindow->ShowMatrixToolbarWindow(false);
+    EXPECT_FALSE(pDockWidget->isVisible());
+    m_pMainWindow->hideApplicationWindows(true);
+    m_pMainWindow->hideApplicationWindows(false);
+    EXPECT_FALSE(pDockWidget->isVisible()) << "only what the hide took is given back";
+    m_pMainWindow->hide();
 }

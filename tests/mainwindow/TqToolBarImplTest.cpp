@@ -411,7 +411,6 @@ TEST_F(TqToolBarImplTest, ActionSwitchesAndSetGreysTheToolbar)
     pToolBar->SetMovable(false);
     pToolBar->UpdateWidget();
     EXPECT_EQ(pToolBar->GetArea(), Qt::NoToolBarArea);
-    EXPECT_FALSE(pToolBar->StartDrag(QPoint(10, 10))) << "no tool matrix";
     m_ui.SetMovable(pItem, false);
     EXPECT_TRUE(pToolBar->StartDrag(QPoint(10, 10))) << "a fixed toolbar is not dragged";
 }

@@ -136,7 +136,7 @@ TEST_F(TqToolbarContextMenuTest, PalettesThenGroupsThenTheLockAndCommands)
         EXPECT_NE(qobject_cast<CTqMenu*>(pMenu.get()), nullptr);
         EXPECT_EQ(pMenu->parent(), m_pMainWindow.get());
         const QStringList expected = QStringList({"[x]Properties", "Command window",
-                                                  "Options Toolbar", "-"})
+                                                  "Options Toolbar", "Tool Matrix", "-"})
                                      + row.groups + row.end;
         EXPECT_EQ(Entries(pMenu.get()), expected);
     }
@@ -166,7 +166,8 @@ TEST_F(TqToolbarContextMenuTest, PaletteEntriesFollowDocksAndRestriction)
     docks[2]->GetQWidget()->setProperty("index", docks[0]->GetQWidget()->property("index"));
     const QStringList entries = Entries(Menu().get());
     EXPECT_FALSE(entries.contains(QStringLiteral("Properties")));
-    EXPECT_EQ(entries.mid(0, 3), QStringList({"Options Toolbar", "Command window", "-"}));
+    EXPECT_EQ(entries.mid(0, 4),
+              QStringList({"Options Toolbar", "Command window", "Tool Matrix", "-"}));
 }
 
 // "Floating Toolbars" is ticked while LOCKUI has bit 4, "Docking

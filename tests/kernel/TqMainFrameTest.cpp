@@ -44,6 +44,9 @@ TEST_F(RegisteredMainWindow, TheFrameIsTheRegisteredWindowWhileItIsOne)
     SetTqMainWindow(pFrame.get());
     EXPECT_EQ(GetTqMainFrame(), static_cast<CTqMainFrame*>(pFrame.get()));
     EXPECT_EQ(GetTqMainFrame()->GetPropertiesWindow(), nullptr) << "a frame without a palette";
+    // Nor a tool matrix: nothing to remove, and no toolbar is taken.
+    GetTqMainFrame()->RemoveMatrixToolbarEntry(CTqString(L"TB_1"));
+    EXPECT_FALSE(GetTqMainFrame()->IsMatrixToolbarAcceptingToolbars());
 
     pFrame.reset();
     EXPECT_EQ(GetTqMainFrame(), nullptr) << "the window went without unregistering";

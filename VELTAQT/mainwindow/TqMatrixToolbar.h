@@ -9,11 +9,14 @@
 
 #include <vector>
 
+class CTqDockWidgetImpl;
 class CTqMatrixToolbarWidget;
 class CTqToolBarImpl;
 class CTqToolMatrixColumn;
 class CTqUIToolbarItem;
 class QFrame;
+class QLayout;
+class QMainWindow;
 class QScrollArea;
 class QStyleOptionToolBar;
 class QToolButton;
@@ -135,7 +138,15 @@ private:
     void updateSwitchButton();
     // The main window's dock of the tool matrix and that dock's widget; null
     // when there is none.
+    CTqDockWidgetImpl* Dock() const;
     QWidget* DockWidget() const;
+    // The program's main window as a Qt main window; null without one.
+    static QMainWindow* MainWindow();
+    // Takes a column out of the list and the view whatever the view flag
+    // says, so a rebuild never leaves a deleted column listed.
+    void DropColumn(CTqToolMatrixColumn* pColumn);
+    // The row of columns inside the scroll area; null without one.
+    QLayout* ColumnRow() const;
     // The number of columns shown to the tool matrix.
     int VisibleColumnCount() const;
 

@@ -2,8 +2,10 @@
 
 #include <kit/TqExport.h>
 
+#include <QPointer>
 #include <QWidget>
 
+class CTqMatrixToolbar;
 class CTqMatrixToolbarWidget;
 class QFrame;
 class QSpacerItem;
@@ -37,6 +39,9 @@ public:
     bool GetChevronState() const { return m_bChevronState; }
     QFrame* GetSeparatorLine() const { return m_pSeparatorLine; }
     QVBoxLayout* GetItemLayout() const { return m_pItemLayout; }
+    // The tool matrix whose column this is: its chevron opens and closes
+    // the matrix's following columns.
+    void SetMatrixToolbar(CTqMatrixToolbar* pMatrix) { m_pMatrix = pMatrix; }
 
     void setVisible(bool bVisible) override;
     QSize sizeHint() const override;
@@ -49,6 +54,13 @@ protected:
     void resizeEvent(QResizeEvent* pEvent) override;
 
 private:
+    // Whether the entry's toolbar shows in the matrix; a hidden one takes
+    // no height.
+    static bool IsShown(const CTqMatrixToolbarWidget* pEntry);
+    int EntryCount() const;
+    void SetChevronState(bool bOpened);
+
+    QPointer<CTqMatrixToolbar> m_pMatrix;
     QVBoxLayout* m_pItemLayout = nullptr;
     QSpacerItem* m_pSpacer = nullptr;
     QToolButton* m_pChevron = nullptr;

@@ -211,9 +211,9 @@ TEST_F(TqMatrixToolbarDropTest, TheDropLineShowsWhereTheToolbarWouldLand)
     CTqMatrixToolbarWidget* pB = Entry(m_items[1]);
     const int q = pB->height() / 4;
     EXPECT_TRUE(m_pMatrix->showDropIndicator(OnEntry(pB, -q)));
-    EXPECT_EQ(pList->itemAt(IndicatorAt(pList) + 1)->widget(), pB);
+    EXPECT_EQ(pList->indexOf(pB), IndicatorAt(pList) + 1);
     EXPECT_TRUE(m_pMatrix->showDropIndicator(OnEntry(pB, q)));
-    EXPECT_EQ(pList->itemAt(IndicatorAt(pList) - 1)->widget(), pB);
+    EXPECT_EQ(pList->indexOf(pB), IndicatorAt(pList) - 1);
     // Shown again, the line moved rather than doubled.
     int count = 0;
     for (int i = 0; i < pList->count(); ++i)
@@ -394,7 +394,7 @@ TEST_F(TqMatrixToolbarDropTest, ADropIntoTheThirdColumnOutsideTheDock)
     EXPECT_TRUE(m_pMatrix->showDropIndicator(above));
     QBoxLayout* pStack = pThird->GetItemLayout();
     EXPECT_EQ(IndicatorAt(pStack), pStack->indexOf(pSecond) - 1);
-    EXPECT_EQ(pStack->itemAt(IndicatorAt(pStack) - 1)->widget(), pThird->GetAt(0));
+    EXPECT_EQ(IndicatorAt(pStack), pStack->indexOf(pThird->GetAt(0)) + 1);
 
     const QString name = pSecond->toolbarItem()->GetName().toQString();
     const auto& entries = m_pMatrix->GetEntries();

@@ -390,7 +390,7 @@ protected:
         m_pMatrix = CTqMatrixToolbar::Create(nullptr);
         m_pDockWidget = m_pMainWindow->AddDockableWidget(
             m_pMatrix, area, Qt::AllDockWidgetAreas, CTqString(L"Tool Matrix"),
-            CTqString(L"MatrixToolbarWindow"), -1, -1, -1, -1, 200, 600, true, false, false,
+            CTqString(L"TestMatrixWindow"), -1, -1, -1, -1, 200, 600, true, false, false,
             CTqString());
         ASSERT_NE(m_pDockWidget, nullptr);
         m_pDockWidget->show();

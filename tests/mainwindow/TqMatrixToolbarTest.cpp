@@ -1,5 +1,7 @@
 #include "TqToolBarFixture.h"
 
+#include "support/TqFakeDocumentManager.h"
+
 #include <mainwindow/TqMacStyleMatrixToolbar.h>
 #include <mainwindow/TqMainWindowImpl.h>
 #include <mainwindow/TqMatrixToolbar.h>
@@ -8,6 +10,7 @@
 #include <mainwindow/TqToolMatrixColumn.h>
 
 #include <kernel/TqPreferences.h>
+#include <kernel/TqPreferencesDisplay.h>
 #include <kernel/TqPreferencesMatrixToolbar.h>
 #include <kernel/TqUIToolbarItem.h>
 #include <kernel/TqUtils.h>
@@ -477,4 +480,38 @@ TEST_F(TqMatrixToolbarTest, PaintsAsAToolbarInItsStyle)
     EXPECT_EQ(option.lineWidth, pMatrix->style()->pixelMetric(QStyle::PM_ToolBarFrameWidth, nullptr, pMatrix));
     pMatrix->resize(120, 200);
     EXPECT_FALSE(pMatrix->grab().isNull());
+}
+
+// The column width follows the toolbar icon size of the display
+// preferences, measured again only when that size changes.
+TEST_F(TqMatrixToolbarTest, WidthsFollowTheToolbarIconSize)
+{
+    CTqPreferencesDisplay* pDisplay = m_profiles.ProfileGetCurrent()->GetPreferences()->Display();
+    pDisplay->SetSmallToolbarsIconSize(16);
+    pDisplay->SetLargeToolbarsIconSize(32);
+    pDisplay->SetUseLargeToolbarsButtons(false);
+    CTqMatrixToolbar* pMatrix = Make();
+    const int small = pMatrix->getSmallMinWidth();
+    const int large = pMatrix->getLargeMinWidth();
+
+    pDisplay->SetUseLargeToolbarsButtons(true);
+    EXPECT_GT(pMatrix->getSmallMinWidth(), small);
+    EXPECT_GT(pMatrix->getLargeMinWidth(), large);
+
+    pDisplay->SetUseLargeToolbarsButtons(false);
+    EXPECT_EQ(pMatrix->getSmallMinWidth(), small);
+    EXPECT_EQ(pMatrix->getLargeMinWidth(), large);
+}
+
+// The matrix hears the hub's document manager from its making to its end.
+TEST_F(TqMatrixToolbarTest, ListensToTheDocumentManager)
+{
+    CTqFakeDocumentManager manager;
+    CTqDocumentManager* pBefore = m_hub.m_pDocumentManager;
+    m_hub.m_pDocumentManager = &manager;
+    CTqMatrixToolbar* pMatrix = Make();
+    EXPECT_EQ(manager.m_reactors, std::vector<CTqDocumentManagerReactor*>{pMatrix});
+    delete pMatrix;
+    EXPECT_TRUE(manager.m_reactors.empty());
+    m_hub.m_pDocumentManager = pBefore;
 }

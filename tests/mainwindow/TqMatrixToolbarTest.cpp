@@ -17,12 +17,17 @@
 
 #include <gtest/gtest.h>
 
+#include <QAction>
+#include <QApplication>
 #include <QDockWidget>
 #include <QFrame>
 #include <QImage>
+#include <QMainWindow>
+#include <QMenu>
 #include <QPointer>
 #include <QStyle>
 #include <QStyleOptionToolBar>
+#include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -514,4 +519,32 @@ TEST_F(TqMatrixToolbarTest, ListensToTheDocumentManager)
     delete pMatrix;
     EXPECT_TRUE(manager.m_reactors.empty());
     m_hub.m_pDocumentManager = pBefore;
+}
+
+// The context menu is the main window's own popup menu, opened at the
+// point the user asked at.
+TEST_F(TqMatrixToolbarTest, ContextMenuIsTheMainWindowsPopup)
+{
+    CTqMatrixToolbar* pMatrix = Dock(Qt::RightDockWidgetArea);
+    std::unique_ptr<QMenu> pExpected(static_cast<QMainWindow*>(m_pMainWindow.get())->createPopupMenu());
+    ASSERT_TRUE(pExpected);
+    QStringList seen;
+    QPoint at;
+    QTimer::singleShot(0, [&] {
+        if (auto* pMenu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
+            for (QAction* pAction : pMenu->actions())
+                seen << pAction->text();
+            at = pMenu->pos();
+            pMenu->close();
+        }
+    });
+    pMatrix->OnContextMenuRequested(QPoint(5, 7));
+
+    QStringList expected;
+    for (QAction* pAction : pExpected->actions())
+        expected << pAction->text();
+    EXPECT_EQ(seen, expected);
+    EXPECT_FALSE(seen.isEmpty());
+    // The menu keeps to the screen sideways; its top is the point's.
+    EXPECT_EQ(at.y(), pMatrix->mapToGlobal(QPoint(5, 7)).y());
 }

@@ -1,5 +1,8 @@
 #include "TqFlowLayout.h"
 
+#include "TqMainWindowImpl.h"
+#include "TqMatrixToolbar.h"
+
 #include <kernel/TqUI.h>
 
 #include <QToolButton>
@@ -111,8 +114,12 @@ QSize CTqFlowLayout::itemSizeHint() const
     const int iconSize = pUI ? pUI->GetToolbarIconSize() : -1;
     if (iconSize >= 0)
         button.setIconSize(QSize(iconSize, iconSize));
-    // TODO(tool matrix): the menu-button popup mode while the matrix shows
-    // its small view.
+    // The small view's group buttons carry a menu arrow: every place is
+    // measured with one, so the faces line up.
+    const CTqMainWindowImpl* pWindow = CTqMainWindowImpl::GetRegistered();
+    const CTqMatrixToolbar* pMatrix = pWindow ? pWindow->GetMatrixToolbar() : nullptr;
+    if (pMatrix && pMatrix->isSmallView())
+        button.setPopupMode(QToolButton::MenuButtonPopup);
     return button.sizeHint();
 }
 

@@ -4,6 +4,8 @@
 
 #include <QColor>
 
+class QStyleOptionToolButton;
+
 // The style of the tool matrix, its entries and their buttons: the
 // application's style with a gradient background, filled arrow triangles and
 // flat tool buttons whose pressed icon is darkened and whose text is
@@ -25,5 +27,9 @@ public:
     static QColor mainWindowGradientEnd;
 
 private:
+    // The tests make their own, to see the colours the theme gives.
+    friend class TqMacStyleMatrixToolbarTest;
     CTqMacStyleMatrixToolbar();
+    void DrawToolButtonLabel(const QStyleOptionToolButton& option, QPainter* pPainter,
+                             const QWidget* pWidget) const;
 };

@@ -7,6 +7,7 @@
 
 #include <memory>
 
+class CTqToolBarImpl;
 class CTqUIToolbarItem;
 class Ui_CTqMatrixToolbarWidget;
 class QAction;
@@ -48,8 +49,13 @@ protected:
     void mousePressEvent(QMouseEvent* pEvent) override;
     void mouseReleaseEvent(QMouseEvent* pEvent) override;
     void mouseMoveEvent(QMouseEvent* pEvent) override;
+    // Hands the toolbar to its wrapper to follow the mouse out of the
+    // matrix; true when the wrapper took it.
+    virtual bool StartDragOut(CTqToolBarImpl* pToolBar, const QPoint& globalPosition);
 
 private:
+    QPoint InParent(const QPoint& globalPosition) const;
+
     std::unique_ptr<Ui_CTqMatrixToolbarWidget> m_pForm;
     CTqUIToolbarItem* m_pItem = nullptr;
     bool m_bExpanded = false;

@@ -344,6 +344,10 @@ struct BuiltInIcon
 constexpr BuiltInIcon kBuiltInIcons[] = {
     {CTqUtils::kIconCloudStorage, ":/tqkernel/icons/cloud_storage.svg"},
     {CTqUtils::kIconCloudCommenting, ":/tqkernel/icons/cloud_commenting.svg"},
+    {CTqUtils::kIconMatrixArrowRight, ":/tqkernel/icons/matrix_arrow_right.svg"},
+    {CTqUtils::kIconMatrixArrowLeft, ":/tqkernel/icons/matrix_arrow_left.svg"},
+    {CTqUtils::kIconMatrixChevronClosed, ":/tqkernel/icons/matrix_chevron_closed.svg"},
+    {CTqUtils::kIconMatrixChevronOpened, ":/tqkernel/icons/matrix_chevron_opened.svg"},
 };
 
 // The toolbar icon edge of a profile whose display preferences were never

@@ -130,6 +130,13 @@ public:
     {
         kIconCloudStorage = 59,
         kIconCloudCommenting = 60,
+        // The tool matrix's switch between its views, by the way it grows.
+        kIconMatrixArrowRight = 82,
+        kIconMatrixArrowLeft = 83,
+        // The chevron under a small-view column: the next column closed or
+        // opened.
+        kIconMatrixChevronClosed = 84,
+        kIconMatrixChevronOpened = 85,
     };
     // The built-in icon of a number (an IconID or the plain number), from
     // the kernel's own pictures; a null icon for a number it has no picture

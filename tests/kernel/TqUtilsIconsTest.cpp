@@ -3,6 +3,7 @@
 
 #include <QIcon>
 #include <QImage>
+#include <QList>
 #include <QPixmap>
 
 #include <gtest/gtest.h>
@@ -58,26 +59,48 @@ int OpaquePixels(const QImage& image)
 // one; a number without a picture gives a null icon.
 TEST(TqUtilsIconsTest, BuiltInIconsByNumber)
 {
-    for (const int id : {59, 60}) {
-        SCOPED_TRACE(id);
+    // Square pictures, and the tool matrix's wide chevrons at the 60 x 15
+    // their button shows them.
+    const struct
+    {
+        int id;
+        QList<QSize> sizes;
+    } rows[] = {
+        {59, {QSize(16, 16), QSize(20, 20)}},
+        {60, {QSize(16, 16), QSize(20, 20)}},
+        {82, {QSize(16, 16), QSize(20, 20)}},
+        {83, {QSize(16, 16), QSize(20, 20)}},
+        {84, {QSize(60, 15)}},
+        {85, {QSize(60, 15)}},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.id);
         for (const bool bThemed : {true, false}) {
-            const QIcon icon = CTqUtils::GetIcon(id, bThemed, false);
+            const QIcon icon = CTqUtils::GetIcon(row.id, bThemed, false);
             ASSERT_FALSE(icon.isNull());
-            for (const int edge : {16, 20}) {
-                const QImage image = icon.pixmap(edge, edge).toImage();
-                EXPECT_EQ(image.size(), QSize(edge, edge));
-                EXPECT_GT(OpaquePixels(image), 0) << edge;
+            for (const QSize& size : row.sizes) {
+                const QImage image = icon.pixmap(size).toImage();
+                EXPECT_EQ(image.size(), size);
+                EXPECT_GT(OpaquePixels(image), 0) << size.width();
             }
         }
-        const QImage plain = CTqUtils::GetIcon(id, true, false).pixmap(16, 16).toImage();
-        const QImage greyed = CTqUtils::GetIcon(id, true, true).pixmap(16, 16).toImage();
+        const QSize size = row.sizes.first();
+        const QImage plain = CTqUtils::GetIcon(row.id, true, false).pixmap(size).toImage();
+        const QImage greyed = CTqUtils::GetIcon(row.id, true, true).pixmap(size).toImage();
         EXPECT_GT(OpaquePixels(greyed), 0);
         EXPECT_NE(plain.convertToFormat(QImage::Format_ARGB32),
                   greyed.convertToFormat(QImage::Format_ARGB32));
     }
-    EXPECT_EQ(CTqUtils::GetIcon(CTqUtils::kIconCloudStorage, true, false).pixmap(16, 16).toImage(),
-              CTqUtils::GetIcon(59, true, false).pixmap(16, 16).toImage());
-    for (const int id : {-1, 58, 61, 100000})
+    // Each number has a picture of its own: the two arrows and the two
+    // chevron states tell apart.
+    const auto image = [](int id, QSize size) {
+        return CTqUtils::GetIcon(id, true, false).pixmap(size).toImage();
+    };
+    EXPECT_NE(image(82, QSize(16, 16)), image(83, QSize(16, 16)));
+    EXPECT_NE(image(84, QSize(60, 15)), image(85, QSize(60, 15)));
+    EXPECT_EQ(image(CTqUtils::kIconCloudStorage, QSize(16, 16)), image(59, QSize(16, 16)));
+    EXPECT_EQ(image(CTqUtils::kIconMatrixChevronOpened, QSize(60, 15)), image(85, QSize(60, 15)));
+    for (const int id : {-1, 58, 61, 81, 86, 100000})
         EXPECT_TRUE(CTqUtils::GetIcon(id, true, false).isNull()) << id;
 }
 

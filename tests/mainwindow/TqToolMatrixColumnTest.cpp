@@ -191,19 +191,23 @@ TEST_F(TqToolMatrixColumnTest, TheSpacerTakesTheRest)
     EXPECT_EQ(SpacerOf(*pColumn)->sizeHint().height(), 0);
 }
 
-// Hiding the chevron or the column closes the chevron; a chevron with no
-// column after it does nothing.
-TEST_F(TqToolMatrixColumnTest, ChevronStateStartsAndEndsClosed)
+// A column made after another has the separator line, the first none; the
+// chevron starts hidden and closed, and with no column after it a press
+// changes nothing.
+TEST_F(TqToolMatrixColumnTest, ChevronStartsHiddenAndClosed)
 {
-    auto pColumn = std::make_unique<CTqToolMatrixColumn>(true);
-    ASSERT_NE(pColumn->GetSeparatorLine(), nullptr);
-    EXPECT_TRUE(pColumn->GetChevron()->isHidden());
-    EXPECT_FALSE(pColumn->GetChevronState());
+    CTqToolMatrixColumn first(false);
+    CTqToolMatrixColumn further(true);
+    EXPECT_EQ(first.GetSeparatorLine(), nullptr);
+    ASSERT_NE(further.GetSeparatorLine(), nullptr);
+    EXPECT_TRUE(further.GetChevron()->isHidden());
+    EXPECT_FALSE(further.GetChevronState());
 
-    pColumn->SetChevronVisible(true);
-    pColumn->GetChevron()->click();
-    EXPECT_FALSE(pColumn->GetChevronState());
-    EXPECT_EQ(std::make_unique<CTqToolMatrixColumn>(false)->GetSeparatorLine(), nullptr);
+    further.SetChevronVisible(true);
+    further.GetChevron()->click();
+    EXPECT_FALSE(further.GetChevronState());
+    further.setVisible(false);
+    EXPECT_TRUE(further.GetSeparatorLine()->isHidden());
 }
 
 namespace {
@@ -390,7 +394,7 @@ protected:
         m_pMatrix = CTqMatrixToolbar::Create(nullptr);
         m_pDockWidget = m_pMainWindow->AddDockableWidget(
             m_pMatrix, area, Qt::AllDockWidgetAreas, CTqString(L"Tool Matrix"),
-            CTqString(L"MatrixToolbarWindow"), -1, -1, -1, -1, 200, 600, true, false, false,
+            CTqString(L"TestMatrixWindow"), -1, -1, -1, -1, 200, 600, true, false, false,
             CTqString());
         ASSERT_NE(m_pDockWidget, nullptr);
         m_pDockWidget->show();

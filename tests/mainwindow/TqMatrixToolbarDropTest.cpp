@@ -229,9 +229,8 @@ TEST_F(TqMatrixToolbarDropTest, TheDropLineShowsWhereTheToolbarWouldLand)
 // the top 17 rows, up one step; elsewhere not at all.
 TEST_F(TqMatrixToolbarDropTest, HoldingNearAnEdgeScrollsOneStepPerMove)
 {
-    for (const char* name : {"D", "E", "F", "G", "H", "I", "J", "K"})
-        Into(MakeToolbar(QString::fromLatin1(name)), -1);
-    m_pMainWindow->resize(1000, 400);
+    for (int i = 0; i < 30; ++i)
+        Into(MakeToolbar(QStringLiteral("S%1").arg(i)), -1);
     Settle();
     QScrollBar* pBar = m_pMatrix->GetScrollArea()->verticalScrollBar();
     ASSERT_GT(pBar->maximum(), 4 * pBar->singleStep()) << "the list does not scroll";
@@ -368,10 +367,12 @@ TEST_F(TqMatrixToolbarDropTest, AToolbarWithAnEntryKeepsIt)
 // entries, and the line shows there on the way.
 TEST_F(TqMatrixToolbarDropTest, ADropIntoTheThirdColumnOutsideTheDock)
 {
-    for (int i = 0; i < 20; ++i)
+    for (int i = 0; i < 40; ++i)
         Into(MakeToolbar(QStringLiteral("S%1").arg(i)), -1);
-    m_pMainWindow->resize(1000, 360);
     m_pMatrix->toggleSmallView();
+    // The toolbar to drop shows first: a new docked toolbar moves the dock.
+    CTqUIToolbarItem* pFree = MakeToolbar(QStringLiteral("N"));
+    CTqToolBarImpl* pWrapper = Show(pFree);
     Settle();
     ASSERT_TRUE(m_pMatrix->isSmallView());
     const auto& columns = m_pMatrix->GetColumns();
@@ -400,13 +401,20 @@ TEST_F(TqMatrixToolbarDropTest, ADropIntoTheThirdColumnOutsideTheDock)
     const auto& entries = m_pMatrix->GetEntries();
     const int at = static_cast<int>(std::find(entries.begin(), entries.end(), pSecond)
                                     - entries.begin());
-    CTqUIToolbarItem* pFree = MakeToolbar(QStringLiteral("N"));
-    EXPECT_TRUE(m_pMatrix->dropToolbar(above, Show(pFree)));
+    EXPECT_TRUE(m_pMatrix->dropToolbar(above, pWrapper));
     Settle();
     ASSERT_GT(static_cast<int>(m_pMatrix->GetEntries().size()), at + 1);
     EXPECT_EQ(m_pMatrix->GetEntries()[at], Entry(pFree));
     EXPECT_EQ(m_pMatrix->GetEntries()[at + 1]->toolbarItem()->GetName().toQString(), name);
     ExpectIndicesArePositions();
+
+    // Closed again, the further columns take nothing where they were.
+    const QPoint formerly = pThird->mapToGlobal(pThird->rect().center());
+    ASSERT_TRUE(m_pMatrix->isMouseOverToolbar(formerly));
+    columns[0]->OnChevronPressed();
+    Settle();
+    ASSERT_FALSE(pThird->isVisible());
+    EXPECT_FALSE(m_pMatrix->isMouseOverToolbar(formerly));
 }
 
 // The toolbar side: dragged over the visible matrix, a toolbar gives up its

@@ -229,10 +229,13 @@ TEST_F(TqMatrixToolbarDropTest, TheDropLineShowsWhereTheToolbarWouldLand)
 // the top 17 rows, up one step; elsewhere not at all.
 TEST_F(TqMatrixToolbarDropTest, HoldingNearAnEdgeScrollsOneStepPerMove)
 {
-    for (int i = 0; i < 30; ++i)
-        Into(MakeToolbar(QStringLiteral("S%1").arg(i)), -1);
-    Settle();
+    // Toolbars enough for the list to scroll a few steps, whatever the
+    // screen's height.
     QScrollBar* pBar = m_pMatrix->GetScrollArea()->verticalScrollBar();
+    for (int i = 0; i < 100 && pBar->maximum() <= 4 * pBar->singleStep(); ++i) {
+        Into(MakeToolbar(QStringLiteral("S%1").arg(i)), -1);
+        Settle();
+    }
     ASSERT_GT(pBar->maximum(), 4 * pBar->singleStep()) << "the list does not scroll";
     const int step = pBar->singleStep();
     const QRect r = m_pMatrix->frameGeometry();

@@ -412,6 +412,9 @@ void CTqMatrixToolbar::EnableLayout()
 
 void CTqMatrixToolbar::Clear()
 {
+    // The drop line lives in the view while a drag shows it; it outlives
+    // every view.
+    hideDropIndicator();
     // By what the view holds rather than by the view flag: setSmallView
     // and allowOnlyExtendedView change the flag without a rebuild.
     for (CTqMatrixToolbarWidget* pEntry : m_entries) {

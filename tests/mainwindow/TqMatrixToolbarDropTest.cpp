@@ -16,6 +16,7 @@
 #include <QDockWidget>
 #include <QFrame>
 #include <QMouseEvent>
+#include <QPointer>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QToolButton>
@@ -222,6 +223,24 @@ TEST_F(TqMatrixToolbarDropTest, TheDropLineShowsWhereTheToolbarWouldLand)
     m_pMatrix->hideDropIndicator();
     EXPECT_EQ(IndicatorAt(pList), -1);
     EXPECT_EQ(m_pMatrix->GetDropIndicator()->parent(), nullptr);
+}
+
+// The view rebuilt while the line shows (the dock is tabbed or floated in
+// mid-drag) keeps the line: it is taken out before the list goes.
+TEST_F(TqMatrixToolbarDropTest, ARebuildDuringADragKeepsTheDropLine)
+{
+    CTqMatrixToolbarWidget* pB = Entry(m_items[1]);
+    ASSERT_TRUE(m_pMatrix->showDropIndicator(OnEntry(pB, 0)));
+    const QPointer<QFrame> pLine = m_pMatrix->GetDropIndicator();
+    m_pMatrix->toggleSmallView();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ASSERT_FALSE(pLine.isNull());
+    EXPECT_EQ(pLine->parent(), nullptr);
+    m_pMatrix->toggleSmallView();
+    EXPECT_TRUE(m_pMatrix->showDropIndicator(OnEntry(Entry(m_items[1]), 0)));
+    m_pMatrix->onDockWidgetTabified(true);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ASSERT_FALSE(pLine.isNull());
 }
 
 // Held in the bottom 17 rows of the expanded view (the switch button's

@@ -448,7 +448,10 @@ TEST_F(TqMatrixToolbarTest, AdjustSizeSetsTheDockLimitsOfTheView)
     const int width = margins.left() + pMatrix->getSmallMinWidth() + margins.right();
     EXPECT_EQ(pPalette->GetRecordedMaximumSize().width(), width);
     EXPECT_EQ(pPalette->GetRecordedMinimumSize().width(), width);
-    EXPECT_EQ(pMatrix->width(), width);
+    // The column's width counts the palette's strip, which the dock lays
+    // out beside the matrix.
+    QApplication::processEvents();
+    EXPECT_EQ(pMatrix->width(), width - pPalette->getTitleBarWidth());
 
     pMatrix->toggleSmallView();
     EXPECT_EQ(pPalette->GetRecordedMaximumSize(), QSize(16777215, 16777215));

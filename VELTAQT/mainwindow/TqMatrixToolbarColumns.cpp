@@ -3,6 +3,7 @@
 
 #include "TqDockWidgetImpl.h"
 #include "TqMatrixToolbarWidget.h"
+#include "TqPaletteWidget.h"
 #include "TqToolMatrixColumn.h"
 
 #include <QApplication>
@@ -146,9 +147,16 @@ void CTqMatrixToolbar::SetColumnPosition(CTqToolMatrixColumn* pColumn)
     QMainWindow* pMain = MainWindow();
     if (auto* pQtDock = qobject_cast<QDockWidget*>(DockWidget()))
         bLeft = pMain && pMain->dockWidgetArea(pQtDock) == Qt::LeftDockWidgetArea;
+    // A palette's strip lies between the matrix and the columns that open
+    // to its left; they go past it rather than over its pin and close
+    // buttons.
+    int strip = 0;
+    if (auto* pPalette = qobject_cast<CTqPaletteWidget*>(DockWidget());
+        pPalette && !bLeft && pPalette->hasVerticalTitleBar())
+        strip = pPalette->getTitleBarWidth();
     // Away from the window's edge: to the right of a dock on the left, to
     // the left of any other.
-    const int x = bLeft ? g.x() + f + s * k : g.x() - f - s * k;
+    const int x = bLeft ? g.x() + f + s * k : g.x() - f - s * k - strip;
     QWidget* pParent = pColumn->parentWidget();
     const QPoint global(x, g.y());
     pColumn->move(pParent ? pParent->mapFromGlobal(global) : global);

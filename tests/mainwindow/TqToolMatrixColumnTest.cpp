@@ -4,6 +4,7 @@
 #include <mainwindow/TqDockWidgetImpl.h>
 #include <mainwindow/TqMainWindowImpl.h>
 #include <mainwindow/TqMatrixToolbar.h>
+#include <mainwindow/TqPaletteWidget.h>
 #include <mainwindow/TqToolMatrixColumn.h>
 
 #include <gtest/gtest.h>
@@ -431,9 +432,19 @@ TEST_F(TqToolMatrixDockedColumnsTest, TheSecondColumnOpensAwayFromTheEdge)
         const QPoint first = m_pMatrix->mapToGlobal(columns[0]->pos());
         const int step = QApplication::style()->pixelMetric(QStyle::PM_MdiSubWindowFrameWidth)
                          + m_pMatrix->getSmallMinWidth();
+        // On the right the palette's strip lies between the matrix and the
+        // column, which leaves it uncovered.
+        auto* pPalette = qobject_cast<CTqPaletteWidget*>(m_pDockWidget.data());
+        ASSERT_NE(pPalette, nullptr);
+        ASSERT_TRUE(pPalette->hasVerticalTitleBar());
+        const int strip = area == Qt::LeftDockWidgetArea ? 0 : pPalette->getTitleBarWidth();
         const int x = columns[1]->mapToGlobal(QPoint(0, 0)).x();
-        EXPECT_EQ(x - first.x(), area == Qt::LeftDockWidgetArea ? step : -step);
+        EXPECT_EQ(x - first.x(), area == Qt::LeftDockWidgetArea ? step : -step - strip);
         EXPECT_EQ(columns[1]->mapToGlobal(QPoint(0, 0)).y(), first.y());
+        if (area == Qt::RightDockWidgetArea) {
+            const int stripLeft = pPalette->mapToGlobal(QPoint(0, 0)).x();
+            EXPECT_LE(x + columns[1]->width(), stripLeft);
+        }
 
         Undock();
     }

@@ -40,6 +40,7 @@ void TqCommandWindowFixture::SetUp()
     AddProgramCommand(L"_MOVE", L"MOVE");
     CTqCommandLine::ResetCompletion();
 
+    BeforeMainWindow();
     m_pMainWindow = std::make_unique<CTqMainWindowImpl>();
     m_pWindow = m_pMainWindow->GetCommandWindow();
     m_pLine = m_pWindow->GetCommandLine();

@@ -87,6 +87,9 @@ protected:
     ~TqCommandWindowFixture() override;
 
     void SetUp() override;
+    // Runs in SetUp just before the main window is built, for what the
+    // window reads only once (the style and theme).
+    virtual void BeforeMainWindow() {}
     void TearDown() override;
 
     CTqLoggedCommand* AddProgramCommand(const OdString& global, const OdString& local);

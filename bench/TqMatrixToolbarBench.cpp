@@ -19,6 +19,8 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "TqInterleavedRatio.h"
+
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -31,12 +33,6 @@ namespace {
 constexpr int kToolbars = 40;
 constexpr int kButtons = 15;
 constexpr int kGroup = 5;
-
-double Median(std::vector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    return values.empty() ? 0.0 : values[values.size() / 2];
-}
 
 void Settle()
 {
@@ -153,25 +149,10 @@ void MatrixView(benchmark::State& state, bool bSmall)
 
 void MatrixRatio(benchmark::State& state, bool bSmall)
 {
-    using Clock = std::chrono::steady_clock;
     Floor& floor = TheFloor();
     Matrix& matrix = TheMatrix();
     matrix.View(bSmall);
-    std::vector<double> floorTimes;
-    std::vector<double> viewTimes;
-    for (auto _ : state) {
-        const auto t0 = Clock::now();
-        floor.Rebuild();
-        const auto t1 = Clock::now();
-        matrix.Rebuild();
-        const auto t2 = Clock::now();
-        floorTimes.push_back(std::chrono::duration<double, std::milli>(t1 - t0).count());
-        viewTimes.push_back(std::chrono::duration<double, std::milli>(t2 - t1).count());
-        state.SetIterationTime(std::chrono::duration<double>(t2 - t1).count());
-    }
-    state.counters["floor_ms"] = Median(floorTimes);
-    state.counters["view_ms"] = Median(viewTimes);
-    state.counters["ratio"] = Median(viewTimes) / Median(floorTimes);
+    RunInterleavedRatio(state, [&] { floor.Rebuild(); }, [&] { matrix.Rebuild(); });
 }
 
 } // namespace

@@ -35,6 +35,8 @@
 #include <QImage>
 #include <QPainter>
 
+#include "TqInterleavedRatio.h"
+
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -199,12 +201,6 @@ Scene& TheScene()
     return scene;
 }
 
-double Median(std::vector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    return values.empty() ? 0.0 : values[values.size() / 2];
-}
-
 void PaintFloor(benchmark::State& state)
 {
     Scene& scene = TheScene();
@@ -222,24 +218,9 @@ void PaintView(benchmark::State& state)
 
 void PaintRatio(benchmark::State& state)
 {
-    using Clock = std::chrono::steady_clock;
     Scene& scene = TheScene();
     scene.Fit();
-    std::vector<double> floor;
-    std::vector<double> view;
-    for (auto _ : state) {
-        const auto t0 = Clock::now();
-        scene.PaintFloor();
-        const auto t1 = Clock::now();
-        scene.Paint();
-        const auto t2 = Clock::now();
-        floor.push_back(std::chrono::duration<double, std::milli>(t1 - t0).count());
-        view.push_back(std::chrono::duration<double, std::milli>(t2 - t1).count());
-        state.SetIterationTime(std::chrono::duration<double>(t2 - t1).count());
-    }
-    state.counters["floor_ms"] = Median(floor);
-    state.counters["view_ms"] = Median(view);
-    state.counters["ratio"] = Median(view) / Median(floor);
+    RunInterleavedRatio(state, [&] { scene.PaintFloor(); }, [&] { scene.Paint(); });
 }
 
 void PaintPan(benchmark::State& state)

@@ -113,12 +113,19 @@ void CTqUIToolbarItemImpl::destroy(std::vector<const CTqUIToolbarItemImpl*>& don
 void CTqUIToolbarItemImpl::SetInMatrixToolbar(bool bIn)
 {
     m_bInMatrix = bIn;
-    if (bIn)
+    CTqMainFrame::CTqToolBars* pToolBars = tqToolBars();
+    if (bIn) {
+        // The toolbar lives in the matrix now, not on its own.
+        if (pToolBars)
+            pToolBars->OnEnteredMatrix(this);
         return;
+    }
     m_bVisibleInMatrix = false;
     // A toolbar out of the matrix leaves no entry behind there.
     if (CTqMainFrame* pFrame = GetTqMainFrame())
         pFrame->RemoveMatrixToolbarEntry(GetUID());
+    if (pToolBars)
+        pToolBars->OnLeftMatrix(this);
 }
 
 bool CTqUIToolbarItemImpl::ValidateMatrixToolbarVisibility()

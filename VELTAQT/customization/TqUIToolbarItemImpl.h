@@ -50,11 +50,10 @@ public:
     void destroy() override;
 
     bool IsInMatrixToolbar() const override { return m_bInMatrix; }
-    // Out of the matrix the toolbar is no longer visible there, and its
-    // entry goes from the main window's matrix.
-    // TODO(toolbar wrapper reach): taking the toolbar in destroys its free
-    // widget, taking it out unchecks its show action when no widget shows
-    // it; the wrappers sit above this folder.
+    // Into the matrix, the toolbar's free widget goes. Out of it, the
+    // toolbar is no longer visible there, its entry goes from the main
+    // window's matrix and its show action is unchecked unless a toolbar of
+    // the window shows it.
     void SetInMatrixToolbar(bool bIn) override;
     // False without a main window or when the toolbar is not in the matrix;
     // otherwise takes it out when the matrix takes no toolbars, and true.

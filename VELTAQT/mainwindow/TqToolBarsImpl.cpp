@@ -363,6 +363,26 @@ CTqUIToolbarItem* CTqToolBarsImpl::FindItem(const CTqString& objectName) const
     return pToolBar ? pToolBar->GetUIToolBarItem() : nullptr;
 }
 
+void CTqToolBarsImpl::OnEnteredMatrix(CTqUIToolbarItem* pItem)
+{
+    if (CTqToolBarImpl* pToolBar = pItem ? Find(pItem->GetObjectName()) : nullptr)
+        pToolBar->DestroyWidget(0);
+}
+
+void CTqToolBarsImpl::OnLeftMatrix(CTqUIToolbarItem* pItem)
+{
+    CTqToolBarImpl* pToolBar = pItem ? Find(pItem->GetObjectName()) : nullptr;
+    CTqMainWindowImpl* pWindow = CTqMainWindowImpl::GetRegistered();
+    if (!pToolBar || !pWindow)
+        return;
+    const QList<CTqToolBarWidget*> widgets = pWindow->findChildren<CTqToolBarWidget*>();
+    const bool bShown = std::any_of(widgets.begin(), widgets.end(), [pToolBar](CTqToolBarWidget* pWidget) {
+        return pWidget->GetTqToolBar() == pToolBar;
+    });
+    if (!bShown)
+        pToolBar->GetAction()->setChecked(false);
+}
+
 void CTqToolBarsImpl::SetDisabled(bool bDisabled)
 {
     for (CTqToolBarImpl* pToolBar : m_toolBars)

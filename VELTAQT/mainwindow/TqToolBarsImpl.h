@@ -42,6 +42,8 @@ public:
     void RecordState(bool bFromWorkspace, int slot, bool bClear) override;
     CTqUIToolbarItem* FindItem(const CTqString& objectName) const override;
     void SetDisabled(bool bDisabled) override;
+    void OnEnteredMatrix(CTqUIToolbarItem* pItem) override;
+    void OnLeftMatrix(CTqUIToolbarItem* pItem) override;
 
     // Shows or hides one toolbar (its wrapper made when there is none);
     // mode goes on to the wrapper's widget.

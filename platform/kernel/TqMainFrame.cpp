@@ -7,6 +7,10 @@
 
 CTqMainFrame::CTqToolBars::~CTqToolBars() = default;
 
+void CTqMainFrame::CTqToolBars::OnEnteredMatrix(CTqUIToolbarItem*) {}
+
+void CTqMainFrame::CTqToolBars::OnLeftMatrix(CTqUIToolbarItem*) {}
+
 CTqMainFrame::CTqDock::~CTqDock() = default;
 
 CTqMainFrame::~CTqMainFrame() = default;

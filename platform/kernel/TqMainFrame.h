@@ -61,6 +61,11 @@ public:
         virtual CTqUIToolbarItem* FindItem(const CTqString& objectName) const = 0;
         // Greys every toolbar out, or lets it be used again.
         virtual void SetDisabled(bool bDisabled) = 0;
+        // The toolbar went into the tool matrix: its free toolbar goes.
+        virtual void OnEnteredMatrix(CTqUIToolbarItem* pItem);
+        // The toolbar left the tool matrix: its show action is unchecked
+        // unless one of the window's toolbars shows it.
+        virtual void OnLeftMatrix(CTqUIToolbarItem* pItem);
     };
 
     // A dock of the window as its stored layout restores it.

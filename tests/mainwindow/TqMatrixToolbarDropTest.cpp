@@ -555,3 +555,28 @@ TEST_F(TqMatrixToolbarDropTest, TheCustomisationReachesTheMatrixThroughTheMainFr
     m_pMainWindow->ShowMatrixToolbarWindow(false);
     EXPECT_FALSE(pFrame->IsMatrixToolbarAcceptingToolbars());
 }
+
+// Into the matrix the free toolbar goes; out of it, the toolbar's show
+// action is unchecked unless a toolbar of the window still shows it.
+TEST_F(TqMatrixToolbarDropTest, InAndOutOfTheMatrixTheFreeToolbarFollows)
+{
+    CTqUIToolbarItem* pFree = AddToolbar(L"TB_FREE", L"Free");
+    m_ui.AddButton(pFree, L"Line", L"ID_LINE");
+    CTqToolBarImpl* pWrapper = Show(pFree);
+    ASSERT_NE(pWrapper, nullptr);
+    ASSERT_NE(pWrapper->GetWidget(), nullptr);
+    ASSERT_TRUE(pWrapper->GetAction()->isChecked());
+
+    pFree->SetInMatrixToolbar(true);
+    EXPECT_EQ(pWrapper->GetWidget(), nullptr);
+    EXPECT_FALSE(pWrapper->GetAction()->isChecked());
+
+    pWrapper->GetAction()->setChecked(true);
+    pFree->SetInMatrixToolbar(false);
+    EXPECT_FALSE(pWrapper->GetAction()->isChecked()) << "nothing shows the toolbar";
+
+    Show(pFree);
+    ASSERT_NE(pWrapper->GetWidget(), nullptr);
+    pFree->SetInMatrixToolbar(false);
+    EXPECT_TRUE(pWrapper->GetAction()->isChecked()) << "its own toolbar shows it";
+}

@@ -11,6 +11,8 @@
 
 #include <QCoreApplication>
 #include <QEvent>
+#include <QKeySequence>
+#include <QShortcut>
 #include <QWidget>
 
 QStringList CTqUIImpl::GetXMLWarning()
@@ -92,7 +94,6 @@ void CTqUIImpl::Load(CTqSettings*) {}
 void CTqUIImpl::Save(CTqSettings*) {}
 void CTqUIImpl::LoadToolBarLayout(CTqSettings*, const CTqString&) {}
 void CTqUIImpl::SaveToolBarLayout(CTqSettings*, const CTqString&) {}
-void CTqUIImpl::CreateShortcutsForWidget(QWidget*) {}
 
 void CTqUIImpl::RestoreState() {}
 void CTqUIImpl::SaveState(CTqSettings*) {}
@@ -185,4 +186,18 @@ void SetTqUIImpl(CTqUIImpl* pUI)
 {
     s_pUI = pUI;
     SetTqUI(pUI);
+}
+
+void CTqUIImpl::CreateShortcutsForWidget(QWidget* pWidget)
+{
+    CTqMainFrame* pFrame = GetTqMainFrame();
+    if (!pWidget || !pFrame)
+        return;
+    for (int key = Qt::Key_F1; key <= Qt::Key_F12; ++key) {
+        // A shortcut the widget already has on the key wins over the fixed
+        // one, so a loader that made it earlier keeps it.
+        const QString name = QKeySequence(key).toString(QKeySequence::PortableText);
+        if (!pWidget->findChild<QShortcut*>(name))
+            pFrame->CreatePredefinedShortcut(pWidget, key);
+    }
 }

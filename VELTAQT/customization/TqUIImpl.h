@@ -78,8 +78,10 @@ public:
 
     void Update(bool bFull) override;
     void SetCleanScreenState(bool bOn) override;
-    // TODO(UI manager): the shortcuts come from the loaded customisation;
-    // until it is loaded there are none to give.
+    // The widget gets one fixed function-key shortcut for each key whose
+    // fixed shortcut the main window has, except where the widget already
+    // holds a shortcut object of the key's name.
+    // TODO(UI manager): first the customisation's shortcut keys.
     void CreateShortcutsForWidget(QWidget* pWidget) override;
 
     bool IsFullRebuildPending() const { return m_bFullRebuild; }

@@ -15,6 +15,7 @@
 #include "TqDockWidgetWin.h"
 #include "TqMatrixToolbar.h"
 #include "TqPaletteWidget.h"
+#include "TqPredefinedShortcut.h"
 #include "customization/TqMainWindowLayout.h"
 #include "docwindows/TqDocumentWindow.h"
 #include "docwindows/TqDocumentWindowManager.h"
@@ -240,6 +241,10 @@ CTqMainWindowImpl::CTqMainWindowImpl(QWidget* pParent, Qt::WindowFlags flags)
     if (pHost && (pHost->getDEBUGMODE() & 0x800000))
         WakeSharedGLContext();
     RecordStyleUsage(theme);
+
+    // Until the customisation's keys take them over, the function keys do
+    // their fixed jobs everywhere in the window.
+    CTqPredefinedShortcut::CreateAll(this);
 
     SetTqDocumentModesView(this);
     ShowModesOf(ACTIVE_DOCUMENT());
@@ -471,4 +476,14 @@ void CTqMainWindowImpl::ShowOptionToolbar(bool bShow)
 CTqMainWindowLayout* CTqMainWindowImpl::GetLayout(int slot) const
 {
     return tqMainWindowLayout(slot);
+}
+
+QObject* CTqMainWindowImpl::CreatePredefinedShortcut(QWidget* pWidget, int key)
+{
+    if (!pWidget || key < Qt::Key_F1 || key > Qt::Key_F12)
+        return nullptr;
+    if (!qobject_cast<CTqPredefinedShortcut*>(
+            findChild<QShortcut*>(CTqPredefinedShortcut::NameOf(key))))
+        return nullptr;
+    return new CTqPredefinedShortcut(key, pWidget);
 }

@@ -105,6 +105,9 @@ public:
     virtual std::vector<CTqDockWidgetImpl*> GetDockWidgetList() const;
     // GetDockWidgetList, as the stored layout restores them.
     std::vector<CTqDock*> GetDocks() const override;
+    // A fixed function-key shortcut for pWidget when this window has the
+    // key's fixed shortcut (the window makes all twelve when it is built).
+    QObject* CreatePredefinedShortcut(QWidget* pWidget, int key) override;
     // True while the left button drags a separator between docks.
     virtual bool IsSeparatorMoving() const { return m_bSeparatorMoving; }
 

@@ -1,8 +1,12 @@
 #include "TqStatusBarImpl.h"
 
+#include "commands/TqSendCommand.h"
+
 #include <kernel/TqDocument.h>
 #include <kernel/TqDocumentManager.h>
+#include <kernel/TqHostAppServices.h>
 #include <kernel/TqSystemServices.h>
+#include <kernel/TqUtils.h>
 
 #include <kit/OdDbDatabase.h>
 #include <kit/OdError.h>
@@ -34,6 +38,29 @@ bool isOn(const OdDbDatabase& db, const OdChar* variable)
     try {
         const OdResBufPtr pValue = db.getSysVar(variable);
         return !pValue.isNull() && pValue->getBool();
+    } catch (const OdError&) {
+        return false;
+    }
+}
+
+constexpr int kPolarBit = 8;          // DYNASNAP: polar tracking
+constexpr int kEntityTrackBit = 16;   // DYNASNAP: object-snap tracking
+constexpr int kSnapOffMode = 15;      // the object-snap mode that switches running snaps off
+
+CTqHostAppServices* hostServices()
+{
+    CTqSystemServices* pServices = GetTqSystemServices();
+    return pServices ? pServices->GetHostAppServices() : nullptr;
+}
+
+// Runs a variable's setter; false when the variable refused the value and
+// kept its own.
+template <typename Set>
+bool setProgramValue(Set set)
+{
+    try {
+        set();
+        return true;
     } catch (const OdError&) {
         return false;
     }
@@ -132,21 +159,109 @@ QToolButton* CTqStatusBarImpl::GetModeButton(const QString& name) const
 void CTqStatusBarImpl::OnORTHOButton(bool bOn)
 {
     CTqDocument* pDocument = ACTIVE_DOCUMENT();
+    if (!pDocument || !pDocument->baseDatabase())
+        return;
+    if (SetDrawingMode(pDocument, OD_T("ORTHOMODE"), bOn))
+        WriteToggleMessage(bOn ? QT_TR_NOOP("Ortho On") : QT_TR_NOOP("Ortho Off"));
+}
+
+bool CTqStatusBarImpl::SetDrawingMode(CTqDocument* pDocument, const OdChar* variable, bool bOn)
+{
     OdDbDatabase* pDb = pDocument ? pDocument->baseDatabase() : nullptr;
     if (!pDb)
-        return;
+        return false;
     OdResBufPtr pValue = OdResBuf::newRb(OdResBuf::kRtInt16);
     pValue->setInt16(bOn ? 1 : 0);
+    bool bSet = true;
     try {
-        pDb->setSysVar(OD_T("ORTHOMODE"), pValue.get());
+        pDb->setSysVar(variable, pValue.get());
     } catch (const OdError&) {
         // The drawing kept its mode; the button goes on showing it.
-        UpdateButtons(pDocument);
-        return;
+        bSet = false;
     }
     UpdateButtons(pDocument);
-    const char* message = bOn ? "<Ortho on>" : "<Ortho off>";
+    return bSet;
+}
+
+void CTqStatusBarImpl::WriteToggleMessage(const char* text)
+{
+    // The command window shows its text as markup: the brackets go as
+    // entities, and the carriage return lets the next prompt take the line.
     if (CTqSystemServices* pServices = GetTqSystemServices())
-        pServices->WriteLine(CTqString(QCoreApplication::translate("CTqStatusBarImpl", message)),
-                             pDocument);
+        pServices->Write(CTqString(QStringLiteral(" &lt;%1&gt;\r").arg(tr(text))),
+                         ACTIVE_DOCUMENT());
+}
+
+void CTqStatusBarImpl::OnENTSNAPButton(bool bOn)
+{
+    CTqHostAppServices* pHost = hostServices();
+    if (!pHost)
+        return;
+    const int offBit = CTqUtils::ConvertToOSMODE(kSnapOffMode);
+    const int osmode = pHost->getOSMODE();
+    if (osmode == 0 || (osmode == offBit && bOn)) {
+        // No snap mode would run: the user picks some first.
+        TqSendCommand(false, ACTIVE_DOCUMENT(), nullptr, 1000, L"^P'_+DRAFTINGOPTIONS 3", 5000);
+        return;
+    }
+    if (setProgramValue([&] { pHost->setOSMODE(short(bOn ? osmode & ~offBit : osmode | offBit)); }))
+        WriteToggleMessage(bOn ? QT_TR_NOOP("ESnaps On") : QT_TR_NOOP("ESnaps Off"));
+}
+
+void CTqStatusBarImpl::OnGRIDButton(bool bOn)
+{
+    WriteToggleMessage(bOn ? QT_TR_NOOP("Grid On") : QT_TR_NOOP("Grid Off"));
+    // TODO(status bar): a grid too dense to show unchecks the button.
+    SetDrawingMode(ACTIVE_DOCUMENT(), OD_T("GRIDMODE"), bOn);
+}
+
+void CTqStatusBarImpl::OnSNAPButton(bool bOn)
+{
+    CTqDocument* pDocument = ACTIVE_DOCUMENT();
+    if (pDocument && !SetDrawingMode(pDocument, OD_T("SNAPMODE"), bOn))
+        return;
+    WriteToggleMessage(bOn ? QT_TR_NOOP("Snap On") : QT_TR_NOOP("Snap Off"));
+}
+
+void CTqStatusBarImpl::OnPOLARButton(bool bOn)
+{
+    if (SetDynamicSnapBit(kPolarBit, bOn))
+        WriteToggleMessage(bOn ? QT_TR_NOOP("Polar On") : QT_TR_NOOP("Polar Off"));
+}
+
+void CTqStatusBarImpl::OnENTTRACKButton(bool bOn)
+{
+    if (SetDynamicSnapBit(kEntityTrackBit, bOn))
+        WriteToggleMessage(bOn ? QT_TR_NOOP("ETrack On") : QT_TR_NOOP("ETrack Off"));
+}
+
+bool CTqStatusBarImpl::SetDynamicSnapBit(int bit, bool bOn)
+{
+    CTqHostAppServices* pHost = hostServices();
+    if (!pHost)
+        return false;
+    const int value = pHost->getDYNASNAP();
+    return setProgramValue([&] { pHost->setDYNASNAP(short(bOn ? value | bit : value & ~bit)); });
+}
+
+void CTqStatusBarImpl::OnDYNCCSButton(bool bOn)
+{
+    CTqHostAppServices* pHost = hostServices();
+    if (pHost && setProgramValue([&] { pHost->setUCSDETECT(bOn ? 1 : 0); }))
+        WriteToggleMessage(bOn ? QT_TR_NOOP("Dynamic CCS On") : QT_TR_NOOP("Dynamic CCS Off"));
+}
+
+void CTqStatusBarImpl::OnDYNButton(bool bOn)
+{
+    CTqHostAppServices* pHost = hostServices();
+    if (!pHost)
+        return;
+    const short value = pHost->getDYNMODE();
+    short next = value;
+    if (bOn)
+        next = value < 0 ? short(-value) : value == 0 ? short(3) : value;
+    else if (value > 0)
+        next = short(-value);
+    if (setProgramValue([&] { pHost->setDYNMODE(next); }))
+        WriteToggleMessage(bOn ? QT_TR_NOOP("QInput On") : QT_TR_NOOP("QInput Off"));
 }

@@ -4,6 +4,8 @@
 
 #include <kernel/TqStatusBar.h>
 
+#include <kit/OdString.h>
+
 #include <QStatusBar>
 
 class CTqDocument;
@@ -61,7 +63,35 @@ public:
     // TODO(status bar): the button's own click comes here too.
     void OnORTHOButton(bool bOn) override;
 
+    // The other drafting toggles, as their buttons and the function keys
+    // press them; each writes " <... On>" or " <... Off>" on the command
+    // line. Object snap: OSMODE's off bit cleared (on) or set; with no snap
+    // mode set (OSMODE 0, or only the off bit and on) the drafting options
+    // open at their object-snap page instead, without a message. Grid (its
+    // message also without an active drawing) and snap: the active
+    // drawing's GRIDMODE and SNAPMODE, the mode buttons following. Polar
+    // and object-snap tracking: DYNASNAP's bits 8 and 16. Dynamic CCS:
+    // UCSDETECT 1 or 0. Dynamic input: on makes DYNMODE positive (0 becomes
+    // 3), off makes a positive value negative. A value a variable refuses
+    // leaves it, and nothing is said.
+    // TODO(status bar): the buttons that come here on a click.
+    void OnENTSNAPButton(bool bOn) override;
+    void OnGRIDButton(bool bOn) override;
+    void OnSNAPButton(bool bOn) override;
+    void OnPOLARButton(bool bOn) override;
+    void OnENTTRACKButton(bool bOn) override;
+    void OnDYNCCSButton(bool bOn) override;
+    void OnDYNButton(bool bOn) override;
+
 private:
+    // The drawing's mode variable set, the mode buttons following; false
+    // without a drawing or when the drawing refused the value.
+    bool SetDrawingMode(CTqDocument* pDocument, const OdChar* variable, bool bOn);
+    // DYNASNAP with the bit set or cleared; false when it could not be.
+    bool SetDynamicSnapBit(int bit, bool bOn);
+    // The toggle's message, translated, on the active drawing's command line.
+    void WriteToggleMessage(const char* text);
+
     CTqString m_secondText;
     bool m_bProgressing = false;
     int m_nProgress = 0;

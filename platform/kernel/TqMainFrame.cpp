@@ -153,3 +153,8 @@ CTqMainFrame::CTqToolBars* tqToolBars()
     CTqMainFrame* pFrame = GetTqMainFrame();
     return pFrame ? pFrame->GetToolBars() : nullptr;
 }
+
+QObject* CTqMainFrame::CreatePredefinedShortcut(QWidget*, int)
+{
+    return nullptr;
+}

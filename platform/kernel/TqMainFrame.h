@@ -16,6 +16,7 @@ class CTqUIDockWidget;
 class CTqUIToolbarItem;
 class CTqUIToolbarItemCollection;
 class QMenuBar;
+class QObject;
 class QScrollBar;
 class QTextEdit;
 class QWidget;
@@ -146,6 +147,10 @@ public:
     virtual CTqToolBars* GetToolBars();
     // The window's docks; none for a frame that keeps none.
     virtual std::vector<CTqDock*> GetDocks() const;
+    // A fixed function-key shortcut (key: Qt::Key_F1 to Qt::Key_F12) for
+    // pWidget, a child of it, when the window has that key's fixed shortcut
+    // itself; null otherwise and for a frame without fixed shortcuts.
+    virtual QObject* CreatePredefinedShortcut(QWidget* pWidget, int key);
 };
 
 // The program's main window as the main window registers itself; null

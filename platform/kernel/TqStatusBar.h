@@ -55,4 +55,19 @@ public:
     virtual void OnLWTChanged(int /*lwDisplay*/) {}
     virtual void OnMODELChanged(bool /*bPaperSpace*/) {}
     virtual void UpdateButtons(CTqDocument* /*pDocument*/) {}
+
+    // The other drafting toggles, as their buttons and the fixed function
+    // keys press them: each sets its variable and says so on the command
+    // line. Object snap goes through OSMODE's off bit (with no snap mode
+    // set it opens the drafting options instead), grid and snap are the
+    // active drawing's, polar and object-snap tracking are DYNASNAP's bits
+    // 8 and 16, dynamic CCS is UCSDETECT and dynamic input is DYNMODE's
+    // sign. A bar without these buttons does nothing.
+    virtual void OnENTSNAPButton(bool /*bOn*/) {}
+    virtual void OnGRIDButton(bool /*bOn*/) {}
+    virtual void OnSNAPButton(bool /*bOn*/) {}
+    virtual void OnPOLARButton(bool /*bOn*/) {}
+    virtual void OnENTTRACKButton(bool /*bOn*/) {}
+    virtual void OnDYNCCSButton(bool /*bOn*/) {}
+    virtual void OnDYNButton(bool /*bOn*/) {}
 };

@@ -80,8 +80,13 @@ public:
     int GetRedrawCount() const { return m_nRedraws; }
     // Brings the views up to date with the drawing. The view's display
     // list follows the drawing by itself, so this is a redraw: false while
-    // updates are off.
-    bool Update() { return Redraw(); }
+    // updates are off. Every request is counted, held back or not.
+    bool Update()
+    {
+        ++m_nUpdateRequests;
+        return Redraw();
+    }
+    int GetUpdateRequestCount() const { return m_nUpdateRequests; }
     // Every view must be drawn again in full at the next paint (a setting
     // that changes how everything looks); the widget repaints.
     void InvalidateAllViewports();
@@ -166,6 +171,7 @@ private:
     int m_nBinds = 0;
     OdDbObjectId m_layoutId;
     bool m_bUpdateEnabled = false;
+    int m_nUpdateRequests = 0;
     QSize m_size;
     int m_nRedraws = 0;
     int m_nShrinks = 0;

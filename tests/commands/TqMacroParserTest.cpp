@@ -380,7 +380,7 @@ TEST_F(TqMacroParserTest, CtrlOPressesTheOrthoButton)
     Macro(L"^O");
     EXPECT_EQ(header(m_pDb, L"ORTHOMODE"), 0);
     EXPECT_FALSE(pButton->isChecked());
-    EXPECT_EQ(m_hub.Texts(), QStringList({"<Ortho on>", "<Ortho off>"}));
+    EXPECT_EQ(m_hub.Texts(), QStringList({" &lt;Ortho On&gt;\r", " &lt;Ortho Off&gt;\r"}));
 }
 
 // Text that no blank or Enter completes stays on the command line, shown

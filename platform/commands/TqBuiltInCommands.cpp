@@ -11,6 +11,7 @@
 #include "TqExitCommand.h"
 #include "TqCustomizationCommand.h"
 #include "TqDocInitCommand.h"
+#include "TqDraftingOptionsCommand.h"
 #include "TqHelpCommand.h"
 #include "TqIdCommand.h"
 #include "TqLayerCommand.h"
@@ -103,6 +104,8 @@ void TqRegisterBuiltInCommands()
     addOnce<CTqMainSelectCommand>(pStack);
     addOnce<CTqPanInternalCommand>(pStack);
     addOnce<CTqActivateViewportCommand>(pStack);
+    addOnce<CTqDraftingOptionsCommand>(pStack, false);
+    addOnce<CTqDraftingOptionsCommand>(pStack, true);
     addOnce<CTqSnapGripCommand>(pStack);
 }
 

@@ -5,10 +5,19 @@
 #include <documents/TqDocumentManagerImpl.h>
 
 #include <commands/TqCustomizationCommand.h>
+#include <commands/TqDlgDraftingSettings.h>
+
+#include <kernel/TqDialog.h>
+#include <kernel/TqUtils.h>
+
+#include <kit/OdDbDatabase.h>
 
 #include "support/TqTestInputAnswers.h"
+#include "support/TqTestModalAnswers.h"
 
+#include <QCheckBox>
 #include <QCoreApplication>
+#include <QTabWidget>
 
 #include <string>
 
@@ -161,4 +170,67 @@ TEST_F(TqInterfaceCommandsTest, ToolbarsAndCustomizeAreCountedSilently)
     EXPECT_EQ(CTqCustomizationCommand::GetRunCount(Kind::Toolbars), toolbars + 2);
     EXPECT_EQ(CTqCustomizationCommand::GetRunCount(Kind::Customize), customize + 1);
     EXPECT_EQ(TakeLines(), QStringList());
+}
+
+// The drafting settings open at the page the keys and buttons ask for, show
+// what the drawing holds, and write the switches back on OK only; inside
+// another command too.
+TEST_F(TqInterfaceCommandsTest, DraftingOptionsOpenAtTheirPageAndApplyOnOk)
+{
+    CTqDocumentImpl* pDocument = NewDrawing();
+    ASSERT_NE(pDocument, nullptr);
+    const int endpoint = CTqUtils::ConvertToOSMODE(1);
+    const int center = CTqUtils::ConvertToOSMODE(3);
+    const int off = CTqUtils::ConvertToOSMODE(15);
+    m_pHost->setOSMODE(0);
+    OdDbDatabase* pDb = static_cast<const CTqDocumentImpl*>(pDocument)->baseDatabase();
+    ASSERT_NE(pDb, nullptr);
+    pDb->setGRIDMODE(false);
+
+    int shownPage = -1;
+    CTqTestModalAnswers::AnswerDialog(1, [&](CTqDialog& dialog) {
+        auto& settings = static_cast<CTqDlgDraftingSettings&>(dialog);
+        shownPage = settings.GetPages()->currentIndex();
+        EXPECT_FALSE(settings.GetObjectSnapBox(off)->isChecked()) << "no mode is on";
+        settings.GetObjectSnapBox(endpoint)->setChecked(true);
+        settings.GetObjectSnapBox(center)->setChecked(true);
+        settings.GetObjectSnapBox(off)->setChecked(true);
+        settings.GetBox(CTqDlgDraftingSettings::kGrid)->setChecked(true);
+    }, {}, QStringLiteral("CTqDlgDraftingSettings"));
+    TqSendCommand(false, pDocument, nullptr, 1000, L"^P'_+DRAFTINGOPTIONS 3", 5000);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(shownPage, CTqDlgDraftingSettings::kObjectSnap);
+    EXPECT_EQ(m_pHost->getOSMODE(), endpoint | center);
+    EXPECT_TRUE(pDb->getGRIDMODE());
+
+    // Switched off, the chosen modes are kept behind the off bit.
+    CTqTestModalAnswers::AnswerDialog(1, [&](CTqDialog& dialog) {
+        auto& settings = static_cast<CTqDlgDraftingSettings&>(dialog);
+        shownPage = settings.GetPages()->currentIndex();
+        EXPECT_TRUE(settings.GetObjectSnapBox(center)->isChecked());
+        settings.GetObjectSnapBox(off)->setChecked(false);
+    });
+    Run(pDocument, "_DRAFTINGOPTIONS\n");
+    EXPECT_EQ(shownPage, CTqDlgDraftingSettings::kSnap);
+    EXPECT_EQ(m_pHost->getOSMODE(), endpoint | center | off);
+
+    // Cancel changes nothing, also inside a command that waits for a name.
+    m_pHost->setFILEDIA(false);
+    CTqTestInputAnswers::Answer("the drafting options", [](CTqDocument* pTyped) {
+        TqSendCommand(false, pTyped, nullptr, 1000, L"^P'_+DRAFTINGOPTIONS 1", 5000);
+    });
+    CTqTestModalAnswers::AnswerDialog(0, [&](CTqDialog& dialog) {
+        auto& settings = static_cast<CTqDlgDraftingSettings&>(dialog);
+        shownPage = settings.GetPages()->currentIndex();
+        settings.GetBox(CTqDlgDraftingSettings::kGrid)->setChecked(false);
+        settings.GetObjectSnapBox(endpoint)->setChecked(false);
+    });
+    CTqTestInputAnswers::Answer("Esc", [](CTqDocument* pTyped) {
+        TqSendCommand(true, pTyped, nullptr, -5002, 5000);
+    });
+    Run(pDocument, "_LOADSCRIPT\n");
+    EXPECT_EQ(shownPage, CTqDlgDraftingSettings::kGrid);
+    EXPECT_EQ(m_pHost->getOSMODE(), endpoint | center | off);
+    EXPECT_TRUE(pDb->getGRIDMODE());
+    m_pHost->setFILEDIA(true);
 }

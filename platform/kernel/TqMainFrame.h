@@ -146,6 +146,9 @@ public:
     virtual CTqToolBars* GetToolBars();
     // The window's docks; none for a frame that keeps none.
     virtual std::vector<CTqDock*> GetDocks() const;
+    // The command-options bar shows the options of the prompt now asked;
+    // nothing for a frame without one.
+    virtual void UpdateOptionsBar();
 };
 
 // The program's main window as the main window registers itself; null

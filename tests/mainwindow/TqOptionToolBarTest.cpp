@@ -24,6 +24,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLayout>
+#include <QPixmap>
 #include <QTest>
 #include <QToolBar>
 #include <QToolButton>
@@ -322,6 +323,8 @@ TEST_F(TqOptionToolBarTest, ANewBarHasTheHelpPictureAndNoOptionsAtTheIdlePrompt)
     EXPECT_TRUE(bar.IsStandAlone());
     EXPECT_EQ(bar.GetNoOptionsLabel(), nullptr);
     EXPECT_FALSE(bar.GetHelpAction()->icon().isNull());
+    EXPECT_EQ(QPixmap(QStringLiteral(":/images/small_icons/command/help.png")).size(),
+              QSize(16, 16));
     ASSERT_EQ(bar.GetToolBar()->actions().size(), 2);
     EXPECT_EQ(bar.GetToolBar()->actions().last(), bar.GetHelpAction());
     EXPECT_EQ(bar.GetToolBar()->iconSize(), QSize(16, 16));

@@ -327,7 +327,9 @@ void CTqCommandWindow::AddPrompt(const CTqString& text, const CTqDocument* pDocu
     if (context.IsPostponed())
         return;
     ArrangeCommandWindows();
-    // TODO(options bar): the options bar follows the prompt.
+    // The options bar offers the options of the prompt just shown.
+    if (CTqMainFrame* pFrame = GetTqMainFrame())
+        pFrame->UpdateOptionsBar();
     if (!bWroteLine && m_nCommandLineHeight == heightBefore)
         m_pInput->update();
     else

@@ -1,19 +1,28 @@
 #include "TqUIImpl.h"
 
+#include "TqKeywordAction.h"
 #include "TqMainWindowLayout.h"
 #include "TqMenuImpl.h"
 #include "TqUIMenuItemImpl.h"
 
+#include <commands/TqCommandDocument.h>
+
+#include <kernel/TqDocumentManager.h>
 #include <kernel/TqMainFrame.h>
 #include <kernel/TqPreferences.h>
 #include <kernel/TqPreferencesDisplay.h>
 #include <kernel/TqUIWorkspace.h>
 
+#include <renderbase/TqInputPointManagerImpl.h>
+
+#include <QAction>
 #include <QCoreApplication>
 #include <QEvent>
 #include <QKeySequence>
 #include <QShortcut>
 #include <QWidget>
+
+#include <algorithm>
 
 QStringList CTqUIImpl::GetXMLWarning()
 {
@@ -94,6 +103,23 @@ void CTqUIImpl::Load(CTqSettings*) {}
 void CTqUIImpl::Save(CTqSettings*) {}
 void CTqUIImpl::LoadToolBarLayout(CTqSettings*, const CTqString&) {}
 void CTqUIImpl::SaveToolBarLayout(CTqSettings*, const CTqString&) {}
+
+bool CTqUIImpl::AddKeywords(QList<QAction*>& actions, bool /*bForToolbar*/)
+{
+    const CTqCommandDocument* pCommands = CTqCommandDocument::Of(ACTIVE_DOCUMENT());
+    const CTqInputPointManagerImpl* pInput =
+        pCommands ? pCommands->GetTqInputPointManager() : nullptr;
+    if (!pInput)
+        return false;
+    const CTqKeywordsResolver* pKeywords = pInput->GetKeywordsResolver();
+    const std::vector<CTqString>& globals = pKeywords->GetKeywords();
+    const std::vector<CTqString>& locals = pKeywords->GetKeywordsLocal();
+    // The resolver keeps the two lists parallel.
+    const size_t count = std::min(globals.size(), locals.size());
+    for (size_t i = 0; i < count; ++i)
+        actions.append(new CTqKeywordAction(locals[i], globals[i]));
+    return count > 0;
+}
 
 void CTqUIImpl::RestoreState() {}
 void CTqUIImpl::SaveState(CTqSettings*) {}

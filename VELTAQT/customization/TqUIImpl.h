@@ -84,6 +84,12 @@ public:
     // TODO(UI manager): first the customisation's shortcut keys.
     void CreateShortcutsForWidget(QWidget* pWidget) override;
 
+    // One CTqKeywordAction per option of the active drawing's prompt, from
+    // its input engine's keywords: the local name as the caption, the
+    // global name as the answer.
+    // TODO(menus on screen): the keyword actions of the customisation.
+    bool AddKeywords(QList<QAction*>& actions, bool bForToolbar) override;
+
     bool IsFullRebuildPending() const { return m_bFullRebuild; }
     bool IsCleanScreen() const { return m_bCleanScreen; }
 

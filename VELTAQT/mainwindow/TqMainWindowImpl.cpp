@@ -473,6 +473,12 @@ void CTqMainWindowImpl::ShowOptionToolbar(bool bShow)
         m_pOptionsDock->setVisible(bShow);
 }
 
+void CTqMainWindowImpl::UpdateOptionsBar()
+{
+    if (m_pOptionToolBar)
+        m_pOptionToolBar->Update();
+}
+
 CTqMainWindowLayout* CTqMainWindowImpl::GetLayout(int slot) const
 {
     return tqMainWindowLayout(slot);

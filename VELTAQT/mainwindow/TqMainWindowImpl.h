@@ -127,6 +127,8 @@ public:
     // Shows or hides the options bar's dock; nothing while the bar floats
     // in a window of its own.
     void ShowOptionToolbar(bool bShow);
+    // The options bar takes the options of the prompt now asked.
+    void UpdateOptionsBar() override;
     // Set once start-up has finished and the window shows.
     void SetInitialized(bool bInitialized) { m_bInitialized = bInitialized; }
     bool GetInitialized() const { return m_bInitialized; }

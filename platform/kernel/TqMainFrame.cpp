@@ -85,6 +85,8 @@ bool CTqMainFrame::IsTextWindowVisible() const
 void CTqMainFrame::ClearCommandWindow() {}
 void CTqMainFrame::ShowTextWindow(bool) {}
 
+void CTqMainFrame::UpdateOptionsBar() {}
+
 CTqUIDockWidget* CTqMainFrame::AddDockableWidget(CTqUIBaseView*, int, int, const CTqString&,
                                                  const CTqString&, int, int, int, int, int, int,
                                                  bool, bool, bool, const CTqString&)

@@ -151,6 +151,9 @@ public:
     // pWidget, a child of it, when the window has that key's fixed shortcut
     // itself; null otherwise and for a frame without fixed shortcuts.
     virtual QObject* CreatePredefinedShortcut(QWidget* pWidget, int key);
+    // The command-options bar shows the options of the prompt now asked;
+    // nothing for a frame without one.
+    virtual void UpdateOptionsBar();
 };
 
 // The program's main window as the main window registers itself; null

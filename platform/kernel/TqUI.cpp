@@ -54,6 +54,11 @@ bool CTqUI::ProcessDoubleClick(const CTqHitTestInfoImpl& /*hitTest*/)
     return false;
 }
 
+bool CTqUI::AddKeywords(QList<QAction*>& /*actions*/, bool /*bForToolbar*/)
+{
+    return false;
+}
+
 bool CTqUI::DisplayContextMenu()
 {
     return false;

@@ -4,6 +4,8 @@
 
 #include "TqString.h"
 
+#include <QList>
+
 #include <vector>
 
 class CTqHitTestInfoImpl;
@@ -13,6 +15,7 @@ class CTqUIMenuItem;
 class CTqUIReactor;
 class CTqUIToolbarItem;
 class CTqUIWorkspace;
+class QAction;
 class QPoint;
 class QToolBar;
 class QWidget;
@@ -107,6 +110,12 @@ public:
     // Shows the shortcut menu of the current state at the cursor; false when
     // nothing was shown.
     virtual bool DisplayContextMenu();
+    // Appends one action per option (keyword) of the prompt the active
+    // drawing asks now: triggered, it answers the prompt with it. The
+    // caller owns the actions; bForToolbar: they are for the options bar.
+    // True when any were appended; false without an active drawing or
+    // options, and for a manager that makes none.
+    virtual bool AddKeywords(QList<QAction*>& actions, bool bForToolbar);
     // Lets queued user events through while a long regeneration runs: input,
     // paints, timers and posted events by the four switches.
     virtual void CheckEvents(bool bInput, bool bPaint, bool bTimers, bool bPosted);

@@ -342,6 +342,7 @@ struct BuiltInIcon
 
 // Other built-in numbers join this table as their pictures are drawn.
 constexpr BuiltInIcon kBuiltInIcons[] = {
+    {CTqUtils::kIconHelp, ":/tqkernel/icons/help.svg"},
     {CTqUtils::kIconCloudStorage, ":/tqkernel/icons/cloud_storage.svg"},
     {CTqUtils::kIconCloudCommenting, ":/tqkernel/icons/cloud_commenting.svg"},
     {CTqUtils::kIconMatrixArrowRight, ":/tqkernel/icons/matrix_arrow_right.svg"},

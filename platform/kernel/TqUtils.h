@@ -128,6 +128,8 @@ public:
     // Numbers of the kernel's built-in icons.
     enum IconID
     {
+        // The help of the widget it sits on.
+        kIconHelp = 11,
         kIconCloudStorage = 59,
         kIconCloudCommenting = 60,
         // The tool matrix's switch between its views, by the way it grows.

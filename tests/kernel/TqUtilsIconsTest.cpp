@@ -66,6 +66,7 @@ TEST(TqUtilsIconsTest, BuiltInIconsByNumber)
         int id;
         QList<QSize> sizes;
     } rows[] = {
+        {11, {QSize(16, 16), QSize(20, 20)}},
         {59, {QSize(16, 16), QSize(20, 20)}},
         {60, {QSize(16, 16), QSize(20, 20)}},
         {82, {QSize(16, 16), QSize(20, 20)}},
@@ -100,7 +101,7 @@ TEST(TqUtilsIconsTest, BuiltInIconsByNumber)
     EXPECT_NE(image(84, QSize(60, 15)), image(85, QSize(60, 15)));
     EXPECT_EQ(image(CTqUtils::kIconCloudStorage, QSize(16, 16)), image(59, QSize(16, 16)));
     EXPECT_EQ(image(CTqUtils::kIconMatrixChevronOpened, QSize(60, 15)), image(85, QSize(60, 15)));
-    for (const int id : {-1, 58, 61, 81, 86, 100000})
+    for (const int id : {-1, 10, 12, 58, 61, 81, 86, 100000})
         EXPECT_TRUE(CTqUtils::GetIcon(id, true, false).isNull()) << id;
 }
 

@@ -4,6 +4,7 @@
 #include "TqCommandLine.h"
 #include "TqCommandWindow.h"
 #include "TqDIESELParser.h"
+#include "TqDrawingValues.h"
 #include "TqSendCommand.h"
 
 #include <kernel/TqCommandWindowBase.h>
@@ -64,44 +65,12 @@ bool isText(const OdResBufPtr& pToken)
     return !pToken.isNull() && pToken->restype() == OdResBuf::kRtString;
 }
 
-// A drawing variable as a number; 0 when the drawing does not know it.
-int drawingValue(OdDbDatabase* pDb, const OdChar* name)
-{
-    try {
-        const OdResBufPtr pValue = pDb->getSysVar(name);
-        if (pValue.isNull())
-            return 0;
-        switch (pValue->restype()) {
-        case OdResBuf::kRtInt32:
-            return pValue->getInt32();
-        case OdResBuf::kRtInt16:
-            return pValue->getInt16();
-        default:
-            return pValue->getBool() ? 1 : 0;
-        }
-    } catch (const OdError&) {
-        return 0;
-    }
-}
-
-// Writes a drawing variable through the drawing, so its reactors and undo
-// see the change. A value the variable refuses leaves it as it was.
-void setDrawingValue(OdDbDatabase* pDb, const OdChar* name, int value)
-{
-    OdResBufPtr pValue = OdResBuf::newRb(OdResBuf::kRtInt16);
-    pValue->setInt16(static_cast<OdInt16>(value));
-    try {
-        pDb->setSysVar(name, pValue.get());
-    } catch (const OdError&) {
-    }
-}
-
 // The drawing aids' switch: 0 becomes 1, any other value 0. Nothing
 // without a drawing.
 void toggleDrawingValue(CTqDocument* pDocument, const OdChar* name)
 {
     if (OdDbDatabase* pDb = pDocument ? pDocument->baseDatabase() : nullptr)
-        setDrawingValue(pDb, name, drawingValue(pDb, name) == 0 ? 1 : 0);
+        TqSetDrawingValue(pDb, name, TqDrawingValue(pDb, name) == 0 ? 1 : 0);
 }
 
 // The same for a variable of the program.
@@ -356,7 +325,7 @@ void CTqMacroParser::RunTokens(const OdResBufPtr& pFirst, OdResBufPtr& pResult)
             bCancelSeen = true;
             CTqDocument* pActive = ACTIVE_DOCUMENT();
             OdDbDatabase* pDb = pActive ? pActive->baseDatabase() : nullptr;
-            if (pDb && (drawingValue(pDb, L"QAFLAGS") & 1) != 0) {
+            if (pDb && (TqDrawingValue(pDb, L"QAFLAGS") & 1) != 0) {
                 CTqCommandDocument* pActiveCommands = CTqCommandDocument::Of(pActive);
                 if (CTqSelectionSetImplPrivate* pSet =
                         pActiveCommands ? pActiveCommands->GetTqMainSelection() : nullptr)
@@ -561,7 +530,7 @@ void CTqMacroParser::OnCtrlO()
     if (!pDb || !pMainWindow)
         return;
     if (CTqStatusBar* pStatusBar = statusBarOf(pMainWindow))
-        pStatusBar->OnORTHOButton(drawingValue(pDb, L"ORTHOMODE") == 0);
+        pStatusBar->OnORTHOButton(TqDrawingValue(pDb, L"ORTHOMODE") == 0);
 }
 
 void CTqMacroParser::OnCtrlP()
@@ -590,7 +559,7 @@ void CTqMacroParser::OnCtrlV()
     if (!pDb)
         return;
     const std::vector<int> numbers = viewportNumbers(pDb);
-    const int current = drawingValue(pDb, L"CVPORT");
+    const int current = TqDrawingValue(pDb, L"CVPORT");
     if (numbers.size() < 2 || current == 1)
         return;
     int next = current;
@@ -600,7 +569,7 @@ void CTqMacroParser::OnCtrlV()
             break;
         }
     }
-    setDrawingValue(pDb, L"CVPORT", next);
+    TqSetDrawingValue(pDb, L"CVPORT", next);
 }
 
 void CTqMacroParser::OnCtrlZ() {}

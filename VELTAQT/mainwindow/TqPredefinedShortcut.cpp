@@ -1,5 +1,6 @@
 #include "TqPredefinedShortcut.h"
 
+#include "commands/TqDrawingValues.h"
 #include "commands/TqSendCommand.h"
 
 #include <commandsbase/NoteEditorCommandSettings.h>
@@ -28,40 +29,6 @@ namespace {
 constexpr int kPolarBit = 8;          // DYNASNAP: polar tracking
 constexpr int kEntityTrackBit = 16;   // DYNASNAP: object-snap tracking
 constexpr int kSnapOffMode = 15;      // the object-snap mode that switches running snaps off
-
-// A drawing variable as a number; 0 when the drawing does not know it.
-int drawingValue(OdDbDatabase* pDb, const OdChar* name)
-{
-    try {
-        const OdResBufPtr pValue = pDb->getSysVar(name);
-        if (pValue.isNull())
-            return 0;
-        switch (pValue->restype()) {
-        case OdResBuf::kRtInt32:
-            return pValue->getInt32();
-        case OdResBuf::kRtInt16:
-            return pValue->getInt16();
-        default:
-            return pValue->getBool() ? 1 : 0;
-        }
-    } catch (const OdError&) {
-        return 0;
-    }
-}
-
-// Through the drawing, so its reactors and undo see the change; false,
-// the drawing unchanged, when the variable refuses the value.
-bool setDrawingValue(OdDbDatabase* pDb, const OdChar* name, int value)
-{
-    OdResBufPtr pValue = OdResBuf::newRb(OdResBuf::kRtInt16);
-    pValue->setInt16(static_cast<OdInt16>(value));
-    try {
-        pDb->setSysVar(name, pValue.get());
-        return true;
-    } catch (const OdError&) {
-        return false;
-    }
-}
 
 // A setter that refuses the value leaves the variable as it was; the key
 // has nothing more to do then.
@@ -177,17 +144,17 @@ void CTqPredefinedShortcut::OnPredefinedShortcut()
         }
         break;
     case Qt::Key_F5: {
-        const int plane = drawingValue(pDb, L"SNAPISOPAIR");
+        const int plane = TqDrawingValue(pDb, L"SNAPISOPAIR");
         const IsometricStep* pStep = nullptr;
         for (const IsometricStep& step : kIsometricSteps) {
             if (step.from == plane)
                 pStep = &step;
         }
         if (!pStep) {
-            setDrawingValue(pDb, L"SNAPISOPAIR", plane);
+            TqSetDrawingValue(pDb, L"SNAPISOPAIR", plane);
             break;
         }
-        if (setDrawingValue(pDb, L"SNAPISOPAIR", pStep->to)) {
+        if (TqSetDrawingValue(pDb, L"SNAPISOPAIR", pStep->to)) {
             const QString name = QCoreApplication::translate("CTqPredefinedShortcut", pStep->name);
             pServices->Write(CTqString(QStringLiteral(" &lt;%1&gt;\r").arg(name)), pDocument);
         }
@@ -199,15 +166,15 @@ void CTqPredefinedShortcut::OnPredefinedShortcut()
         break;
     case Qt::Key_F7:
         if (pBar)
-            pBar->OnGRIDButton(drawingValue(pDb, L"GRIDMODE") == 0);
+            pBar->OnGRIDButton(TqDrawingValue(pDb, L"GRIDMODE") == 0);
         break;
     case Qt::Key_F8:
         if (pBar)
-            pBar->OnORTHOButton(drawingValue(pDb, L"ORTHOMODE") == 0);
+            pBar->OnORTHOButton(TqDrawingValue(pDb, L"ORTHOMODE") == 0);
         break;
     case Qt::Key_F9:
         if (pBar)
-            pBar->OnSNAPButton(drawingValue(pDb, L"SNAPMODE") == 0);
+            pBar->OnSNAPButton(TqDrawingValue(pDb, L"SNAPMODE") == 0);
         break;
     case Qt::Key_F10:
         if (pBar && pHost)

@@ -33,6 +33,10 @@
 #include "TqSetActiveDocumentCommand.h"
 #include "TqSetVarCommand.h"
 #include "TqSnapGripCommand.h"
+#include "TqEditImageCommand.h"
+#include "TqAttachDgnCommand.h"
+#include "TqInsertBlockCommand.h"
+#include "TqStatisticsCommand.h"
 #include "TqTextCommand.h"
 #include "TqUndoCommand.h"
 #include "TqZoomCommand.h"
@@ -107,6 +111,11 @@ void TqRegisterBuiltInCommands()
     addOnce<CTqDraftingOptionsCommand>(pStack, false);
     addOnce<CTqDraftingOptionsCommand>(pStack, true);
     addOnce<CTqSnapGripCommand>(pStack);
+    // What a file dropped on a drawing sends, and the timing counters.
+    addOnce<CTqEditImageCommand>(pStack);
+    addOnce<CTqAttachDgnCommand>(pStack);
+    addOnce<CTqInsertBlockCommand>(pStack);
+    addOnce<CTqStatisticsCommand>(pStack);
 }
 
 void TqUnregisterBuiltInCommands()

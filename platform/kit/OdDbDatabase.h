@@ -344,6 +344,14 @@ public:
     // drawing.
     OdSmartPtr<OdDbDatabase> wblock(const OdDbObjectIdArray& ids, const OdGePoint3d& basePoint);
 
+    // A new block of this drawing named blockName holding copies of the
+    // entities of pSource's model space, in order, with what they use
+    // brought along by name as wblock does; returns the block's id. The
+    // source is left as it was. Refused with OdError before anything is
+    // made: eInvalidInput for a null or this same source, or an empty name;
+    // eDuplicateKey for a name this drawing's block table holds already.
+    OdDbObjectId insert(const OdString& blockName, OdDbDatabase* pSource);
+
     // Called before a change of the database itself: marks the database
     // modified when recordModified. autoUndo is not used here: the changer
     // writes its own undo record. Never refuses.

@@ -162,3 +162,33 @@ OdDbDatabasePtr OdDbDatabase::wblock(const OdDbObjectIdArray& ids, const OdGePoi
         pEvents->fire_endDeepClone(mapping);
     return pDest;
 }
+
+OdDbObjectId OdDbDatabase::insert(const OdString& blockName, OdDbDatabase* pSource)
+{
+    if (!pSource || pSource == this || blockName.isEmpty())
+        throw OdError(eInvalidInput, OdString(L"no drawing or block name to insert"));
+    const OdDbSymbolTablePtr pBlocks =
+        OdDbSymbolTable::cast(getBlockTableId().openObject(OdDb::kForWrite).get());
+    if (pBlocks->has(blockName))
+        throw OdError(eDuplicateKey, blockName);
+
+    const OdDbBlockTableRecordPtr pSourceModel =
+        OdDbBlockTableRecord::cast(pSource->getModelSpaceId().openObject().get());
+    std::vector<OdDbEntityPtr> sources;
+    for (const OdDbObjectId& id : pSourceModel->entityIds()) {
+        const OdDbEntityPtr pEntity = OdDbEntity::cast(id.openObject().get());
+        if (!pEntity.isNull() && !id.isErased())
+            sources.push_back(pEntity);
+    }
+
+    const OdDbBlockTableRecordPtr pBlock = OdRxObjectImpl<OdDbBlockTableRecord>::createObject();
+    pBlock->setName(blockName);
+    const OdDbObjectId blockId = pBlocks->add(pBlock.get());
+    OdDbIdMapping mapping(pSource, this);
+    WblockCopier copier(this, mapping);
+    for (const OdDbEntityPtr& pEntity : sources)
+        copier.CopyEntity(pEntity.get(), pBlock.get());
+    if (const OdEditorImplPtr pEvents = odrxEvent())
+        pEvents->fire_endDeepClone(mapping);
+    return blockId;
+}

@@ -15,3 +15,8 @@ void OdDbRasterImage::setVertices(const OdGePoint3dArray& vertices)
 {
     setField(m_vertices, vertices);
 }
+
+void OdDbRasterImage::setImageDefId(const OdDbObjectId& imageDefId)
+{
+    setField(m_imageDefId, imageDefId);
+}

@@ -12,6 +12,11 @@ void OdDbRasterImageDef::setSourceFileName(const OdString& fileName)
     setField(m_sourceFileName, fileName);
 }
 
+void OdDbRasterImageDef::setSize(const OdGePoint2d& size)
+{
+    setField(m_size, size);
+}
+
 OdString OdDbRasterImageDef::activeFileName() const
 {
     const OdString found = odDbFindReferencedFile(m_sourceFileName, database(),

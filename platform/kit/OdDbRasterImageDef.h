@@ -24,6 +24,7 @@ public:
 
     // Pixels across and down.
     OdGePoint2d size() const { return m_size; }
+    void setSize(const OdGePoint2d& size);
     OdGePoint2d resolutionMMPerPixel() const { return m_pixelSize; }
     bool isLoaded() const { return m_nLoaded != 0; }
 

@@ -86,17 +86,6 @@ protected:
             ->getAt(OdString(name));
     }
 
-    // The command-line lines written since the last call.
-    QStringList TakeLines()
-    {
-        QStringList lines;
-        for (const CTqFakeSystemServices::Output& output : m_hub.m_output)
-            if (output.bLine)
-                lines << output.text;
-        m_hub.m_output.clear();
-        return lines;
-    }
-
     QString WriteImage(const char* name, int width, int height)
     {
         const QString path = Path(name);

@@ -40,17 +40,6 @@ protected:
         return m_pManager->NewDocument(CTqString(), 1, OdString(), CTqString());
     }
 
-    // The command-line lines written since the last call.
-    QStringList TakeLines()
-    {
-        QStringList lines;
-        for (const CTqFakeSystemServices::Output& output : m_hub.m_output)
-            if (output.bLine)
-                lines << output.text;
-        m_hub.m_output.clear();
-        return lines;
-    }
-
     CTqDocument* Active() { return m_pManager->GetActiveDocument(); }
 };
 

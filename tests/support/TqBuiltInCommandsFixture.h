@@ -8,6 +8,7 @@
 class CTqDocument;
 
 #include <QString>
+#include <QStringList>
 
 #include <memory>
 
@@ -26,6 +27,16 @@ protected:
     // The next file dialog answers with the path.
     void AnswerFile(const QString& path);
     QString Path(const char* name) const { return m_dir.filePath(QString::fromUtf8(name)); }
+    // The command-line lines written since the last call.
+    QStringList TakeLines()
+    {
+        QStringList lines;
+        for (const CTqFakeSystemServices::Output& output : m_hub.m_output)
+            if (output.bLine)
+                lines << output.text;
+        m_hub.m_output.clear();
+        return lines;
+    }
 
     TestFolder m_dir;
     std::unique_ptr<CTqExecutionContextImpl> m_pContext;

@@ -23,6 +23,8 @@ ODRX_NO_CONS_DEFINE_MEMBERS(CTqMultiModesGripPE, OdRxObject)
 ODRX_NO_CONS_DEFINE_MEMBERS(CTqEntityDimensionInfoPE, OdRxObject)
 ODRX_NO_CONS_DEFINE_MEMBERS(CTqCommandDimExt, OdRxObject)
 
+void CTqModule::OnEvent(int /*id*/, const CTqEventData& /*data*/) {}
+
 CTqString CTqAppInfo::TypeWord(int type)
 {
     switch (type) {

@@ -17,6 +17,7 @@ class CTqDatabase;
 class CTqDocument;
 class CTqSettings;
 class CTqSelectionSetImplPrivate;
+class OdDbDatabase;
 class OdDbEntity;
 class OdDbFullSubentPath;
 class OdGeMatrix3d;
@@ -28,10 +29,35 @@ class CTqUserIO;
 // the group because each class is only its registration yet.
 // TODO(input engine): their operations.
 
-// A module of the maker's libraries.
+// A module of the maker's libraries. CTqModuleEvents tells every loaded one
+// what happened to the documents (OnEvent).
 class TQ_EXPORT CTqModule : public OdRxModule
 {
     ODRX_DECLARE_MEMBERS(CTqModule);
+
+public:
+    // What an event is about: the drawing it concerns (null when none) and
+    // a number whose meaning depends on the event (-1 when unused).
+    struct CTqEventData
+    {
+        CTqEventData(OdDbDatabase* pDatabase = nullptr, int nValue = -1)
+            : m_pDatabase(pDatabase)
+            , m_nValue(nValue)
+        {
+        }
+        OdDbDatabase* m_pDatabase;
+        int m_nValue;
+    };
+
+    // The module events.
+    enum
+    {
+        kDatabaseAttached = 3,     // a drawing was attached to its document
+        kDatabaseDetached = 4,     // ... and taken off it
+    };
+
+    // Told of a module event; does nothing by default.
+    virtual void OnEvent(int id, const CTqEventData& data);
 };
 
 // The module of the hairline device.

@@ -1,5 +1,10 @@
 #include "OdGsView.h"
 
+#include "OdDbDatabase.h"
+#include "OdDbViewport.h"
+#include "OdGeBoundBlock3d.h"
+#include "OdGeExtents3d.h"
+#include "OdResBuf.h"
 #include "OdRxClassMacros.h"
 
 #include <algorithm>
@@ -12,6 +17,57 @@ void OdGsView::setView(const OdGePoint3d& target, double fieldHeight)
     m_target = target;
     if (fieldHeight > 0.0)
         m_fieldHeight = fieldHeight;
+}
+
+namespace {
+
+// Equal but for the rounding of a few operations on numbers of that size.
+bool nearlyEqual(double first, double second)
+{
+    return std::abs(first - second) <= 1e-9 * std::max({1.0, std::abs(first), std::abs(second)});
+}
+
+} // namespace
+
+bool OdGsView::setView(const OdGePoint3d& position, const OdGePoint3d& target,
+                       const OdGeVector3d& upVector, double fieldWidth, double fieldHeight,
+                       Projection projection)
+{
+    if (projection != kParallel || !(fieldWidth > 0.0) || !(fieldHeight > 0.0))
+        return false;
+    const bool bAbove = nearlyEqual(position.x, target.x) && nearlyEqual(position.y, target.y)
+                        && position.z > target.z && !nearlyEqual(position.z, target.z);
+    const double upLength = upVector.length();
+    const bool bUpIsY = upVector.y > 0.0 && std::abs(upVector.x) <= 1e-9 * upLength
+                        && std::abs(upVector.z) <= 1e-9 * upLength;
+    if (!bAbove || !bUpIsY)
+        return false;
+    m_target = target;
+    m_distance = position.z - target.z;
+    const double aspect = static_cast<double>(m_width) / m_height;
+    // A width read from this view comes back with rounding: it must not
+    // grow the height.
+    const double heightForWidth = fieldWidth / aspect;
+    m_fieldHeight = heightForWidth > fieldHeight && !nearlyEqual(heightForWidth, fieldHeight)
+                        ? heightForWidth
+                        : fieldHeight;
+    return true;
+}
+
+bool OdGsView::viewExtents(OdGeBoundBlock3d& extents) const
+{
+    const OdDbObjectId& viewportId = m_clientInfo.viewportObjectId;
+    const OdDbDatabase* pDb = viewportId.database();
+    if (!pDb)
+        return false;
+    const bool bPaper = dynamic_cast<const OdDbViewport*>(viewportId.openObject().get()) != nullptr;
+    OdGeExtents3d recorded(pDb->headerValue(bPaper ? L"PEXTMIN" : L"EXTMIN")->getPoint3d(),
+                           pDb->headerValue(bPaper ? L"PEXTMAX" : L"EXTMAX")->getPoint3d());
+    if (!recorded.isValidExtents())
+        return false;
+    recorded.transformBy(viewingMatrix());
+    extents.set(recorded.minPoint(), recorded.maxPoint());
+    return true;
 }
 
 void OdGsView::onSize(int width, int height)

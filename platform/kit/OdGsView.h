@@ -5,10 +5,13 @@
 #include "OdDbObjectId.h"
 #include "OdGeMatrix3d.h"
 #include "OdGePoint3d.h"
+#include "OdGeVector3d.h"
 #include "OdRxObject.h"
 
 #include <functional>
 #include <vector>
+
+class OdGeBoundBlock3d;
 
 // What the client of the graphics system told a view about itself when it
 // made it: which of its viewports the view shows. A caller presets
@@ -40,6 +43,41 @@ public:
     void setView(const OdGePoint3d& target, double fieldHeight);
     const OdGePoint3d& target() const { return m_target; }
     double fieldHeight() const { return m_fieldHeight; }
+    // The drawing width the device shows: the field height times the
+    // device's width over its height.
+    double fieldWidth() const { return m_fieldHeight * m_width / m_height; }
+
+    // The plan camera looks down the Z axis from above the target, the
+    // drawing's y up on the screen, with a parallel projection.
+    enum Projection
+    {
+        kParallel = 0,
+        kPerspective = 1,
+    };
+    OdGeVector3d upVector() const { return OdGeVector3d::kYAxis; }
+    bool isPerspective() const { return false; }
+    // Where the camera stands: above the target by its distance (1 until a
+    // set-view gives another).
+    OdGePoint3d position() const { return m_target + OdGeVector3d::kZAxis * m_distance; }
+
+    // The whole camera at once. Only a plan camera can be set: the position
+    // straight above the target, the up vector along the drawing's y (any
+    // length), a parallel projection and fields above zero; anything else
+    // answers false and leaves the camera as it was. The device keeps its
+    // shape, so the field height becomes the larger of fieldHeight and
+    // fieldWidth over the device's aspect: the view shows at least both.
+    bool setView(const OdGePoint3d& position, const OdGePoint3d& target,
+                 const OdGeVector3d& upVector, double fieldWidth, double fieldHeight,
+                 Projection projection = kParallel);
+
+    // The extents of what the view shows, in its own coordinates
+    // (viewingMatrix): the extents its drawing records for the space of its
+    // viewport (the paper's for a layout's paper viewport, the model's for
+    // any other), as the drawing's last measure left them. False, with
+    // extents untouched, for a view of no drawing or a space with no
+    // extents recorded.
+    bool viewExtents(OdGeBoundBlock3d& extents) const;
+
     // The device size in pixels; sizes below 1 count as 1.
     void onSize(int width, int height);
     int deviceWidth() const { return m_width; }
@@ -62,8 +100,9 @@ public:
     void zoomExtents(const OdGePoint3d& min, const OdGePoint3d& max);
     static constexpr double kExtentsMargin = 1.1;
 
-    // The view's own coordinates: drawing units, the origin at the target,
-    // x to the right and y up on the screen. Maps drawing points there.
+    // The view's own (eye) coordinates: drawing units, the origin at the
+    // target, x to the right and y up on the screen, z towards the viewer.
+    // Maps drawing points there.
     OdGeMatrix3d viewingMatrix() const;
 
     // A change of the camera made by someone other than the widget showing
@@ -98,6 +137,7 @@ private:
     OdGsClientViewInfo m_clientInfo;
     OdGePoint3d m_target;
     double m_fieldHeight = 10.0;
+    double m_distance = 1.0;
     int m_width = 1;
     int m_height = 1;
     bool m_bValid = true;

@@ -1,0 +1,7 @@
+#include "TqDrawingTabCtrl.h"
+
+CTqDrawingTabCtrl::CTqDrawingTabCtrl(QWidget* pParent) : QWidget(pParent)
+{
+    setObjectName(QStringLiteral("DrawingTabCtrl"));
+    setFixedHeight(24);
+}

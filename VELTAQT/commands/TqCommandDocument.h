@@ -66,6 +66,13 @@ public:
     virtual QWidget* GetOverallWindow() const = 0;
     // The document's window (a CTqDocumentWindow); null while it has none.
     virtual QWidget* GetDocumentWindow() const = 0;
+    // Inside a modeless operation (a palette or dialog at work on the
+    // drawing while no command runs): the windows then start nothing.
+    virtual bool IsInsideModelessOperation() const = 0;
+    // Asks the display device to give back what memory it can.
+    virtual void ShrinkMemory() = 0;
+    // Restarts the drawing's user timer; nothing without a drawing.
+    virtual void ResetTime() = 0;
 
     CTqCommandDocument* GetTqCommandDocument() final { return this; }
 };

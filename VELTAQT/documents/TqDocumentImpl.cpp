@@ -272,6 +272,12 @@ void CTqDocumentImpl::ShrinkMemory()
         m_pDisplayDevice->ShrinkMemory();
 }
 
+void CTqDocumentImpl::ResetTime()
+{
+    if (auto* pDatabase = dynamic_cast<CTqDatabaseImpl*>(m_pDatabase.get()))
+        pDatabase->ResetTime();
+}
+
 CTqString CTqDocumentImpl::GetCommandWindowHistory() const
 {
     return CTqString(m_outputContent.toPlainText());

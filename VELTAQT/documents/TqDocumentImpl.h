@@ -129,7 +129,7 @@ public:
 
     bool IsValid() const override { return !m_bDestroyed; }
     bool IsInsideCommand() const { return IsCommandActive(); }
-    bool IsInsideModelessOperation() const { return m_bInsideModelessOperation; }
+    bool IsInsideModelessOperation() const override { return m_bInsideModelessOperation; }
     void SetInsideModelessOperation(bool bInside) { m_bInsideModelessOperation = bInside; }
     bool IsScriptActive() const override;
     // Whether a reference is being edited in place in the drawing.
@@ -144,7 +144,8 @@ public:
     OdGsView* GetActiveTqView() const override;
     // Ask the device to redraw or to give memory back; nothing without one.
     void Redraw();
-    void ShrinkMemory();
+    void ShrinkMemory() override;
+    void ResetTime() override;
 
     // Detaches the drawing held before (DatabaseDetached first), then holds
     // pDb, observes it, makes the selection sets and tells the manager's

@@ -8,6 +8,7 @@
 
 class CTqDocumentWindow;
 class CTqWorkspaceImpl;
+class QKeyEvent;
 class QMainWindow;
 class QMdiSubWindow;
 class QWidget;
@@ -68,6 +69,11 @@ protected:
     bool eventFilter(QObject* pWatched, QEvent* pEvent) override;
 
 private:
+    // The main window: the manager's parent.
+    QWidget* MainWidget() const;
+    // The switch and close keys of a frame; true when the event was taken.
+    bool FrameKeyEvent(QMainWindow* pFrame, QKeyEvent* pEvent);
+
     bool m_bTopLevelMode;
     QPointer<CTqWorkspaceImpl> m_pWorkspace;
     QList<QMainWindow*> m_frames;

@@ -325,7 +325,9 @@ bool CTqDocumentWindowManager::FrameKeyEvent(QMainWindow* pFrame, QKeyEvent* pEv
     const int key = pEvent->key();
     if (pActive && (pEvent->modifiers() & Qt::ControlModifier)) {
         if (key == Qt::Key_Tab || key == Qt::Key_Backtab) {
-            if (isQuiescent(pActive))
+            // On the press only: the switch runs at once, and the release
+            // would move on from the drawing it made active.
+            if (pEvent->type() == QEvent::KeyPress && isQuiescent(pActive))
                 TqSendActivateDocument(
                     GetDocNumberToActivate(!(pEvent->modifiers() & Qt::ShiftModifier)));
             pEvent->accept();

@@ -25,7 +25,8 @@ class TQ_EXPORT CTqDocumentWindowManager : public QObject
     Q_OBJECT
 public:
     CTqDocumentWindowManager(QObject* pParent, bool bTopLevelMode);
-    // Forgets the area and the frames; deletes neither.
+    // Forgets the area and the frames and deletes neither; the document
+    // windows leave their frames first, since the documents own them.
     ~CTqDocumentWindowManager() override;
 
     // Whether drawings are windows of their own; fixed at construction.

@@ -34,18 +34,6 @@ QObject* g_pDropSourceOverride = nullptr;
 // drop on a drawing places the dragged geometry.
 const QLatin1String kDropGeometryMarker("._DROPGEOMETRY");
 
-// Suffixes of files a drawing takes whatever the resources say: programs,
-// scripts, macros, DGN underlays and the raster images every build reads.
-const QStringList& alwaysDroppable()
-{
-    static const QStringList suffixes = {
-        QStringLiteral("lsp"),  QStringLiteral("scr"), QStringLiteral("mcr"),
-        QStringLiteral("dgn"),  QStringLiteral("jpeg"), QStringLiteral("jpg"),
-        QStringLiteral("png"),  QStringLiteral("bmp"), QStringLiteral("gif"),
-    };
-    return suffixes;
-}
-
 bool isTiff(const QString& suffix)
 {
     return suffix.compare(QLatin1String("tif"), Qt::CaseInsensitive) == 0
@@ -73,13 +61,7 @@ bool isDroppableDrawing(const QString& suffix)
     return drawings.contains(QLatin1String(pFormat->suffix));
 }
 
-bool isDroppableSuffix(const QString& suffix)
-{
-    return alwaysDroppable().contains(suffix, Qt::CaseInsensitive)
-           || (isTiff(suffix) && isTiffDropEnabled()) || isDroppableDrawing(suffix);
-}
-
-// Pictures go to the image command: the ones every build reads, and TIFF
+// Pictures go to the image command: the kinds every build reads, and TIFF
 // while the resources take it.
 bool isImageSuffix(const QString& suffix)
 {
@@ -87,6 +69,16 @@ bool isImageSuffix(const QString& suffix)
                                        QStringLiteral("png"), QStringLiteral("bmp"),
                                        QStringLiteral("gif")};
     return images.contains(suffix, Qt::CaseInsensitive) || (isTiff(suffix) && isTiffDropEnabled());
+}
+
+// What a drawing takes besides pictures and drawings: LISP files, scripts,
+// menu macros and DGN underlays.
+bool isDroppableSuffix(const QString& suffix)
+{
+    static const QStringList others = {QStringLiteral("lsp"), QStringLiteral("scr"),
+                                       QStringLiteral("mcr"), QStringLiteral("dgn")};
+    return others.contains(suffix, Qt::CaseInsensitive) || isImageSuffix(suffix)
+           || isDroppableDrawing(suffix);
 }
 
 CTqInputPointManagerImpl* inputPointManager(CTqDocument* pDocument)

@@ -109,17 +109,23 @@ protected:
         return entities;
     }
 
-    // Switches the resources' TIFF drops on or off for this test.
-    void SetTiffDrops(bool bOn)
+    // Resources of this test's own, read from the ini text.
+    void SetResources(const char* folderName, const QByteArray& ini)
     {
-        const QString folder = Path(bOn ? "resources-tiff" : "resources-plain");
+        const QString folder = Path(folderName);
         QDir().mkpath(folder);
-        QFile ini(QDir(folder).filePath(CTqResourcesImpl::kFileName));
-        ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
-        ini.write(bOn ? "[Switches]\nTiffDrop=true\n" : "[Switches]\nTiffDrop=false\n");
-        ini.close();
+        QFile file(QDir(folder).filePath(CTqResourcesImpl::kFileName));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(ini);
+        file.close();
         m_pResources = std::make_unique<CTqResourcesImpl>(folder);
         SetTqResources(m_pResources.get());
+    }
+
+    void SetTiffDrops(bool bOn)
+    {
+        SetResources(bOn ? "resources-tiff" : "resources-plain",
+                     bOn ? "[Switches]\nTiffDrop=true\n" : "[Switches]\nTiffDrop=false\n");
     }
 
     QString WriteText(const QString& name, const QByteArray& content)
@@ -246,6 +252,13 @@ TEST_F(TqDocumentWindowDropsTest, TheCheckTakesFilesOfTheKindsADrawingTakes)
         SCOPED_TRACE(name);
         EXPECT_TRUE(Accepts(pWindow, Files({WriteText(name, "x")}).get()));
     }
+
+    // The program's own format only while the resources enable it.
+    const QString native = WriteText("site.vyr", "x");
+    EXPECT_FALSE(Accepts(pWindow, Files({native}).get()));
+    SetResources("resources-native",
+                 "[Files]\nNativeDrawingExtension=.vyr\n[Switches]\nNativeFormat=true\n");
+    EXPECT_TRUE(Accepts(pWindow, Files({native}).get()));
 
     SetTiffDrops(true);
     EXPECT_TRUE(Accepts(pWindow, Files({tif}).get()));

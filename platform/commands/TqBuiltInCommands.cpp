@@ -7,6 +7,7 @@
 #include "TqCopyCommand.h"
 #include "TqDistCommand.h"
 #include "TqDrawingCommand.h"
+#include "TqDropGeometryCommand.h"
 #include "TqEraseCommand.h"
 #include "TqExitCommand.h"
 #include "TqCustomizationCommand.h"
@@ -116,6 +117,8 @@ void TqRegisterBuiltInCommands()
     addOnce<CTqAttachDgnCommand>(pStack);
     addOnce<CTqInsertBlockCommand>(pStack);
     addOnce<CTqStatisticsCommand>(pStack);
+    // What geometry dragged out of a view and dropped on a drawing sends.
+    addOnce<CTqDropGeometryCommand>(pStack);
 }
 
 void TqUnregisterBuiltInCommands()

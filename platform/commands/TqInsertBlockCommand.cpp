@@ -40,6 +40,12 @@ void CTqInsertBlockCommand::Run(OdDbUserIO* pIO, OdDbDatabase* pDb)
 {
     // Blanks belong to the name: a path may hold them.
     const QString path = pIO->getString(OdString(tr("Drawing file:")), 1).toQString();
+    InsertDrawing(pIO, pDb, path, OdGePoint3d(0.0, 0.0, 0.0));
+}
+
+void CTqInsertBlockCommand::InsertDrawing(OdDbUserIO* pIO, OdDbDatabase* pDb, const QString& path,
+                                          const OdGePoint3d& position)
+{
     const QFileInfo file(path);
     const QString name = file.completeBaseName();
     if (!file.isFile()) {
@@ -79,6 +85,6 @@ void CTqInsertBlockCommand::Run(OdDbUserIO* pIO, OdDbDatabase* pDb)
 
     const OdDbBlockReferencePtr pReference = OdRxObjectImpl<OdDbBlockReference>::createObject();
     pReference->setBlockTableRecord(blockId);
-    pReference->setPosition(OdGePoint3d(0.0, 0.0, 0.0));
+    pReference->setPosition(position);
     AddEntity(pDb, pReference.get());
 }

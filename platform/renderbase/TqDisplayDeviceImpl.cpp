@@ -58,7 +58,8 @@ void CTqDisplayDeviceImpl::BindToContext(CTqDisplayContext* pContext)
     if (CTqDisplayContextView* pArea = pContext ? pContext->GetViewWidget() : nullptr)
         m_contextResize = QObject::connect(pArea, &CTqDisplayContextView::resized, pArea,
                                            [this](const QSize& size) {
-                                               Resize(size.width(), size.height(), true);
+                                               if (size != m_size)
+                                                   Resize(size.width(), size.height(), true);
                                            });
 }
 
@@ -162,6 +163,11 @@ void CTqDisplayDeviceImpl::SetInputPointManager(CTqInputPointManagerImpl* pManag
 void CTqDisplayDeviceImpl::Resize(int width, int height, bool bRedraw)
 {
     m_size = QSize(std::max(width, 0), std::max(height, 0));
+    // The view fills the context's area: the area takes the size too, or
+    // its layout would give the view the area's old one.
+    CTqDisplayContextView* pArea = m_pContext ? m_pContext->GetViewWidget() : nullptr;
+    if (pArea && pArea->size() != m_size)
+        pArea->resize(m_size);
     if (m_pViewWidget) {
         m_pViewWidget->resize(m_size);
         // A hidden widget hears of its size only when shown: the view

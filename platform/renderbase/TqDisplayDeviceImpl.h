@@ -77,7 +77,7 @@ public:
     bool IsUpdateEnabled() const { return m_bUpdateEnabled; }
 
     // New size in device pixels; negative sizes count as 0. The view widget
-    // takes the size; a view the user has not zoomed or panned yet shows the
+    // takes the size, and the context's view area with it; a view the user has not zoomed or panned yet shows the
     // extents again. With bRedraw the device redraws at the new size.
     void Resize(int width, int height, bool bRedraw);
     QSize GetSize() const { return m_size; }

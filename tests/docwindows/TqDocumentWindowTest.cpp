@@ -123,6 +123,13 @@ TEST(TqDocumentWindow, BuildsItsBarsAndViewAreaWithoutADocument)
     EXPECT_EQ(pWindow->GetHorizontalScroller()->parentWidget()->geometry(),
               QRect(0, 300 - h, 400 - h, h));
 
+    // Shown, with no sheet tabs yet, the bottom bar keeps a height: the
+    // horizontal bar does not collapse with an empty tab bar.
+    pWindow->show();
+    pWindow->ArrangeWindows();
+    EXPECT_GT(pWindow->GetHorizontalScroller()->height(), 0);
+    EXPECT_GT(pWindow->GetVerticalScroller()->width(), 0);
+
     // Panning without a view moves nothing and keeps the values.
     pWindow->GetHorizontalScroller()->setValue(0);
     pWindow->GetHorizontalScroller()->setValue(700);

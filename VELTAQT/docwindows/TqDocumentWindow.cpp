@@ -262,7 +262,9 @@ void CTqDocumentWindow::setCurrentFile(const QString& path, bool bReadOnly)
     m_currentFile = info.exists() ? info.canonicalFilePath() : info.fileName();
     if (m_currentFile.isEmpty())
         m_currentFile = path;
-    setWindowModified(false);
+    // Qt announces the flag on every call; the window tells only a change.
+    if (isWindowModified())
+        setWindowModified(false);
 
     const QString title = TitleFor(path, useFullPath(), bReadOnly, refEditNameOf(m_pDocument));
     if (!CTqTestUtils::IsGUIEnabled())

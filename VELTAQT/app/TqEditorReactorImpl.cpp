@@ -1,6 +1,7 @@
 #include "TqEditorReactorImpl.h"
 
 #include "TqApplication.h"
+#include "docwindows/TqDocumentWindow.h"
 #include "documents/TqDatabaseImpl.h"
 #include "documents/TqDocumentImpl.h"
 #include "documents/TqDocumentManagerImpl.h"
@@ -229,11 +230,10 @@ void CTqEditorReactorImpl::saveComplete(OdDbDatabase* pDb, const OdString& fileN
     CTqDocumentImpl* pDocument = ACTIVE_DOCUMENTIMPL();
     if (pDocument && pDb && pDocument->baseDatabase() == pDb) {
         const QString suffix = QFileInfo(fileName.toQString()).suffix();
+        // A saved file is one the user may write again: no read-only mark.
         if (suffix != temporaryFileExtension()) {
-            // TODO(document windows): re-title the window from the drawing's
-            // file record and fileName (CTqDocumentWindow::setCurrentFile,
-            // with the name and read-only mark it gives itself); the window
-            // has no title of its own yet.
+            if (CTqDocumentWindow* pWindow = pDocument->GetTqDocumentWindow())
+                pWindow->setCurrentFile(fileName.toQString(), false);
         }
     }
     TqNotifyExtensionInterface(5, CTqString(fileName));

@@ -249,7 +249,9 @@ QWidget* CTqDocumentImpl::GetDocumentWindow() const
 
 QWidget* CTqDocumentImpl::GetOverallWindow() const
 {
-    // Clicks in the drawing view answer the input requests.
+    // Clicks in the drawing view answer the input requests: the widget that
+    // paints the drawing, inside the window's view area, is the one under
+    // the pointer; the view area itself before the drawing is shown.
     if (CTqViewWidget* pView = m_pDisplayDevice ? m_pDisplayDevice->GetViewWidget() : nullptr)
         return pView;
     return m_pWindow ? m_pWindow->GetOverallWindow() : nullptr;

@@ -4,10 +4,14 @@
 
 #include <QWidget>
 
+#include <functional>
+
 class CTqDisplayContext;
 class CTqDocument;
 class CTqSheetTabWidget;
+class QAction;
 class QDropEvent;
+class QMenu;
 class QScrollBar;
 
 // The window of one document: the drawing view, the scroll bars that pan
@@ -63,6 +67,12 @@ public:
     // The value of bar's range at a pixel along it.
     static int PixelPosToRangeValue(QScrollBar* pBar, int pixel);
 
+    // Runs a scroll bar's context menu at a global point and answers the
+    // chosen entry (null: dismissed). Empty (the default): the menu runs
+    // modally. For tests, which choose without a user.
+    using ScrollBarMenuRunner = std::function<QAction*(QMenu* pMenu, const QPoint& global)>;
+    static void SetScrollBarMenuRunner(ScrollBarMenuRunner runner);
+
     // Drops: whether the drag carries something the drawing takes, and the
     // commands that take a dropped file into the drawing.
     bool checkForValidDDEvent(QDropEvent* pEvent);
@@ -87,6 +97,11 @@ private slots:
     void OnVerticalScrollBarMoved(int value);
 
 private:
+    // Pans the document's active view for a new value of the bar of that
+    // orientation.
+    void Pan(Qt::Orientation orientation, int value);
+    void FireFrameMovedOrResized(bool bMoved);
+
     QString m_currentFile;
     CTqDocument* m_pDocument;
     QWidget* m_pBottomBar = nullptr;

@@ -1,5 +1,7 @@
 #include "TqDisplayDeviceImpl.h"
 
+#include "TqDisplayContext.h"
+#include "TqDisplayContextView.h"
 #include "TqDisplayList.h"
 
 #include <kernel/TqDeviceReactor.h>
@@ -8,6 +10,8 @@
 #include <kit/OdCmPalette.h>
 #include <kit/OdDbDatabase.h>
 #include <kit/OdRxObjectImpl.h>
+
+#include <QVBoxLayout>
 
 #include <algorithm>
 
@@ -25,7 +29,14 @@ CTqDisplayDeviceImpl::CTqDisplayDeviceImpl(CTqDocument* pDocument) : m_pDocument
 
 CTqDisplayDeviceImpl::~CTqDisplayDeviceImpl()
 {
+    QObject::disconnect(m_contextResize);
     ReleaseViews();
+}
+
+CTqDisplayContext* CTqDisplayDeviceImpl::CreateDisplayContext(QWidget* pWindow, CTqDocument*,
+                                                              int mode)
+{
+    return new CTqDisplayContext(pWindow, mode);
 }
 
 template <typename Notify>
@@ -39,10 +50,17 @@ void CTqDisplayDeviceImpl::Tell(Notify notify)
     }
 }
 
-void CTqDisplayDeviceImpl::BindToContext(void* pContext)
+void CTqDisplayDeviceImpl::BindToContext(CTqDisplayContext* pContext)
 {
+    QObject::disconnect(m_contextResize);
     m_pContext = pContext;
     ++m_nBinds;
+    if (CTqDisplayContextView* pArea = pContext ? pContext->GetViewWidget() : nullptr)
+        m_contextResize = QObject::connect(pArea, &CTqDisplayContextView::resized, pArea,
+                                           [this](const QSize& size) {
+                                               if (size != m_size)
+                                                   Resize(size.width(), size.height(), true);
+                                           });
 }
 
 void CTqDisplayDeviceImpl::SetLayout(const OdDbObjectId& layoutId,
@@ -75,8 +93,22 @@ void CTqDisplayDeviceImpl::SetBackgroundColor(OdUInt32 colour)
 
 void CTqDisplayDeviceImpl::MakeViewWidget(OdGsView* pView)
 {
-    m_pViewWidget = std::make_unique<CTqViewWidget>(m_pDocument, pView);
-    m_pViewWidget->setWindowTitle(QStringLiteral("Drawing view"));
+    CTqDisplayContextView* pArea = m_pContext ? m_pContext->GetViewWidget() : nullptr;
+    m_pViewWidget = new CTqViewWidget(m_pDocument, pView, pArea);
+    if (pArea) {
+        // The view fills the window's view area; focus given to the area
+        // and the cursor set on it reach the view (it sets none of its own).
+        QLayout* pLayout = pArea->layout();
+        if (!pLayout) {
+            pLayout = new QVBoxLayout(pArea);
+            pLayout->setContentsMargins(0, 0, 0, 0);
+            pLayout->setSpacing(0);
+        }
+        pLayout->addWidget(m_pViewWidget);
+        pArea->setFocusProxy(m_pViewWidget);
+    } else {
+        m_pViewWidget->setWindowTitle(QStringLiteral("Drawing view"));
+    }
     m_pViewWidget->SetHighlightTest(m_highlightTest);
     m_pViewWidget->SetInputPointManager(m_pInputPointManager);
     if (m_bHasBackground)
@@ -86,9 +118,9 @@ void CTqDisplayDeviceImpl::MakeViewWidget(OdGsView* pView)
     m_size = m_pViewWidget->size();
     pView->onSize(m_size.width(), m_size.height());
     ShowExtents();
-    QObject::connect(m_pViewWidget.get(), &CTqViewWidget::cameraChanged, m_pViewWidget.get(),
+    QObject::connect(m_pViewWidget.data(), &CTqViewWidget::cameraChanged, m_pViewWidget.data(),
                      [this] { m_bShowsExtents = false; });
-    QObject::connect(m_pViewWidget.get(), &CTqViewWidget::regenerated, m_pViewWidget.get(),
+    QObject::connect(m_pViewWidget.data(), &CTqViewWidget::regenerated, m_pViewWidget.data(),
                      [this] {
                          if (m_bShowsExtents)
                              ShowExtents();
@@ -131,6 +163,11 @@ void CTqDisplayDeviceImpl::SetInputPointManager(CTqInputPointManagerImpl* pManag
 void CTqDisplayDeviceImpl::Resize(int width, int height, bool bRedraw)
 {
     m_size = QSize(std::max(width, 0), std::max(height, 0));
+    // The view fills the context's area: the area takes the size too, or
+    // its layout would give the view the area's old one.
+    CTqDisplayContextView* pArea = m_pContext ? m_pContext->GetViewWidget() : nullptr;
+    if (pArea && pArea->size() != m_size)
+        pArea->resize(m_size);
     if (m_pViewWidget) {
         m_pViewWidget->resize(m_size);
         // A hidden widget hears of its size only when shown: the view
@@ -181,7 +218,7 @@ void CTqDisplayDeviceImpl::InvalidateAllViewports()
 void CTqDisplayDeviceImpl::ReleaseViews()
 {
     m_layoutId = OdDbObjectId();
-    m_pViewWidget.reset();
+    delete m_pViewWidget.data();
     m_bShowsExtents = false;
     m_pMaximizedView = nullptr;
     while (!m_views.empty()) {

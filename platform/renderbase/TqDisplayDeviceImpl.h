@@ -2,11 +2,14 @@
 
 #include <kit/TqExport.h>
 
+#include "TqDisplayContext.h"
 #include "TqViewWidget.h"
 
 #include <kit/OdDbObjectId.h>
 #include <kit/OdGsView.h>
 
+#include <QMetaObject>
+#include <QPointer>
 #include <QSize>
 
 #include <functional>
@@ -24,9 +27,10 @@ class OdDbDatabase;
 // what its callers set and rely on: the display context it is bound to,
 // the layout it shows with one view for it, whether updates are on, its
 // size (the widget's), and how often it redrew and shrank. Its reactors
-// hear of views made and removed and of each redraw.
-// TODO(document windows): placing the view in the document's window; until
-// then the view widget is a window of its own.
+// hear of views made and removed and of each redraw. Bound to a display
+// context, the device puts its view widget inside the context's view area,
+// filling it, and takes that area's size; without one the view widget is a
+// window of its own.
 class TQ_EXPORT CTqDisplayDeviceImpl
 {
 public:
@@ -41,10 +45,18 @@ public:
     // The drawing the device shows: its document's; null without one.
     OdDbDatabase* GetDatabase() const;
 
+    // A new display context for window, a Qt child of it, with its view
+    // area (also the window's child) where a device bound to it draws. mode
+    // is kept as given.
+    static CTqDisplayContext* CreateDisplayContext(QWidget* pWindow, CTqDocument* pDocument,
+                                                   int mode);
+
     // The window's display context the device draws into; the window owns
-    // it. Null (no context yet) is kept as it is.
-    void BindToContext(void* pContext);
-    void* GetDisplayContext() const { return m_pContext; }
+    // it. A view widget made from now on goes into the context's view area
+    // and the device follows that area's size. Null (no context yet) is kept
+    // as it is.
+    void BindToContext(CTqDisplayContext* pContext);
+    CTqDisplayContext* GetDisplayContext() const { return m_pContext; }
     int GetBindCount() const { return m_nBinds; }
 
     // Shows the layout: the views of the layout shown before are released
@@ -65,7 +77,7 @@ public:
     bool IsUpdateEnabled() const { return m_bUpdateEnabled; }
 
     // New size in device pixels; negative sizes count as 0. The view widget
-    // takes the size; a view the user has not zoomed or panned yet shows the
+    // takes the size, and the context's view area with it; a view the user has not zoomed or panned yet shows the
     // extents again. With bRedraw the device redraws at the new size.
     void Resize(int width, int height, bool bRedraw);
     QSize GetSize() const { return m_size; }
@@ -147,7 +159,7 @@ public:
     OdGsView* GetMaximizedView() const { return m_pMaximizedView; }
 
     // The widget that paints the first view; null without views.
-    CTqViewWidget* GetViewWidget() const { return m_pViewWidget.get(); }
+    CTqViewWidget* GetViewWidget() const { return m_pViewWidget.data(); }
     // What the view widget highlights and whose trackers it paints, for
     // this widget and every one made later; not owned.
     void SetHighlightTest(CTqViewWidget::HighlightTest test);
@@ -167,7 +179,8 @@ private:
     void Record(const char* call) const;
 
     CTqDocument* m_pDocument;
-    void* m_pContext = nullptr;
+    QPointer<CTqDisplayContext> m_pContext;
+    QMetaObject::Connection m_contextResize;
     int m_nBinds = 0;
     OdDbObjectId m_layoutId;
     bool m_bUpdateEnabled = false;
@@ -183,7 +196,9 @@ private:
     std::vector<CTqDeviceReactor*> m_reactors;
     CTqViewWidget::HighlightTest m_highlightTest;
     CTqInputPointManagerImpl* m_pInputPointManager = nullptr;
-    std::unique_ptr<CTqViewWidget> m_pViewWidget;
+    // Owned: deleted with the views. Inside a context's view area Qt may
+    // delete it first, with the window.
+    QPointer<CTqViewWidget> m_pViewWidget;
     // The view still frames the extents as it did when it was made.
     bool m_bShowsExtents = false;
     OdUInt32 m_backgroundColor = 0;

@@ -47,10 +47,13 @@ void TqEditCommandsFixture::SetUp()
     ASSERT_NE(pDevice, nullptr);
     CTqViewWidget* pView = pDevice->GetViewWidget();
     ASSERT_NE(pView, nullptr);
+    // The view sits in its document's window: the window is shown first,
+    // so that its arrangement does not size the view after the device.
+    pView->window()->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(pView->window()));
     pDevice->Resize(400, 300, false);
     pView->GetView()->setView(OdGePoint3d(50.0, 5.0, 0.0), 300.0);
-    pView->raise();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(pView));
+    pView->window()->raise();
     TakeLines();
     TakeEngineLines();
 }

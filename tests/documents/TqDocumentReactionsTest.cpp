@@ -3,6 +3,7 @@
 #include <documents/TqDatabaseImpl.h>
 #include <documents/TqDocumentImpl.h>
 #include <documents/TqLayoutThumbnail.h>
+#include <docwindows/TqDocumentWindow.h>
 #include <input/TqMainSelectionSet.h>
 
 #include <commandsbase/TqGripPointSetEx.h>
@@ -358,6 +359,18 @@ TEST_F(TqDocumentReactionsTest, LeavingALayoutStoresItsPreviewAsUpdatethumbnailS
         {9, L"Layout1", false},
         {12, L"Layout1", true},
     };
+    // The view fills its window's view area: the window is sized so that
+    // the area is 1000 x 500 (a grab lays the hidden window out, and its
+    // bottom bar settles at its height once polished).
+    CTqDocumentWindow* pWindow = m_pDocument->GetTqDocumentWindow();
+    ASSERT_NE(pWindow, nullptr);
+    pWindow->resize(1000, 500);
+    pWindow->grab();
+    for (int i = 0; i < 3 && pWindow->GetOverallWindow()->height() != 500; ++i) {
+        pWindow->resize(1000, pWindow->height() + 500 - pWindow->GetOverallWindow()->height());
+        pWindow->grab();
+    }
+    ASSERT_EQ(pWindow->GetOverallWindow()->size(), QSize(1000, 500));
     for (const Row& row : rows) {
         SCOPED_TRACE(QStringLiteral("%1 %2").arg(row.update).arg(OdString(row.layout).toQString())
                          .toStdString());

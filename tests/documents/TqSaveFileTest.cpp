@@ -3,14 +3,18 @@
 #include "support/OtherSessionLock.h"
 #include "support/TestFolder.h"
 #include "support/TqProgramContext.h"
+#include "support/TqProgramEditorReactor.h"
 
 #include <commands/TqBuiltInCommands.h>
 #include <commands/TqSendCommand.h>
 #include <documents/TqDatabaseImpl.h>
+#include <documents/TqDocumentImpl.h>
+#include <docwindows/TqDocumentWindow.h>
 
 #include <kernel/TqFileData.h>
 #include <kernel/TqFileLockManager.h>
 #include <kernel/TqModule.h>
+#include <kernel/TqTestUtils.h>
 #include <kernel/TqUtilsBase.h>
 
 #include <kit/OdDbDictionary.h>
@@ -24,6 +28,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QScopeGuard>
 
 #include <functional>
 #include <memory>
@@ -481,4 +486,31 @@ TEST_F(TqSaveFileTest, ADrawingsOriginDecidesItsDimensionRailsAndOutlastsASave)
         EXPECT_EQ(pDb->IsNewDrawing(), row.bNew);
         EXPECT_EQ(pDb->getDIMRAILSENABLED(), expected);
     }
+}
+
+// A drawing saved under another name is shown under it: its window takes
+// the new name, without the read-only mark the opened file gave it.
+TEST_F(TqSaveFileTest, SavingUnderAnotherNameRetitlesTheWindow)
+{
+    const bool bGui = CTqTestUtils::IsGUIEnabled();
+    CTqTestUtils::SetGUIEnabled(true);
+    TqProgramEditorReactor reactor;
+    odedEditor()->addReactor(reactor.Get());
+    const auto restore = qScopeGuard([&] {
+        odedEditor()->removeReactor(reactor.Get());
+        CTqTestUtils::SetGUIEnabled(bGui);
+    });
+    const QString own = WriteDrawing("own.dxf");
+    auto* pDocument = static_cast<CTqDocumentImpl*>(Open(own, true));
+    ASSERT_NE(pDocument, nullptr);
+    CTqDocumentWindow* pWindow = pDocument->GetTqDocumentWindow();
+    ASSERT_NE(pWindow, nullptr);
+    pWindow->UpdateLayoutTabs();
+    EXPECT_EQ(pWindow->windowTitle(), QStringLiteral("own.dxf[*]- Read Only"));
+
+    AnswerFile(m_folder.filePath("copy.dxf"));
+    Run(pDocument, L"_SAVEAS\n");
+    ASSERT_TRUE(QFile::exists(m_folder.filePath("copy.dxf")));
+    EXPECT_EQ(pWindow->windowTitle(), QStringLiteral("copy.dxf[*]"));
+    EXPECT_EQ(pWindow->currentFile(), QFileInfo(m_folder.filePath("copy.dxf")).canonicalFilePath());
 }

@@ -93,10 +93,13 @@ void TqSelectionInputFixture::SetUp()
     ASSERT_NE(pDevice, nullptr);
     m_pView = pDevice->GetViewWidget();
     ASSERT_NE(m_pView, nullptr);
+    // The view sits in its document's window: the window is shown first,
+    // so that its arrangement does not size the view after the device.
+    m_pView->window()->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(m_pView->window()));
     pDevice->Resize(400, 300, false);
     m_pView->GetView()->setView(OdGePoint3d(50.0, 5.0, 0.0), 300.0);
-    m_pView->raise();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(m_pView));
+    m_pView->window()->raise();
 }
 
 QStringList TqSelectionInputFixture::Names(const std::vector<OdDbObjectId>& ids) const

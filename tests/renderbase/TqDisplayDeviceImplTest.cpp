@@ -1,3 +1,5 @@
+#include <renderbase/TqDisplayContext.h>
+#include <renderbase/TqDisplayContextView.h>
 #include <renderbase/TqDisplayDeviceImpl.h>
 #include <renderbase/TqGsModelImpl.h>
 
@@ -7,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QPointer>
 #include <QStringList>
 
 #include <functional>
@@ -149,3 +153,69 @@ TEST(TqDisplayDeviceImplTest, GraphicsModelCountsTheViewsOfItsDrawingAndClearsOn
 }
 
 } // namespace
+
+// Bound to a window's display context, the device paints inside the
+// context's view area, filling it, and follows its size; focus and cursor
+// given to the area reach the view. The context is the window's and goes
+// with it, the view widget with the views.
+TEST(TqDisplayDeviceImplTest, AViewInsideTheContextFillsItsArea)
+{
+    auto pWindow = std::make_unique<QWidget>();
+    CTqDisplayContext* pContext = CTqDisplayDeviceImpl::CreateDisplayContext(pWindow.get(),
+                                                                             nullptr, 257);
+    ASSERT_NE(pContext, nullptr);
+    EXPECT_EQ(pContext->parent(), pWindow.get());
+    EXPECT_EQ(pContext->GetMode(), 257);
+    CTqDisplayContextView* pArea = pContext->GetViewWidget();
+    ASSERT_NE(pArea, nullptr);
+    EXPECT_EQ(pArea->parentWidget(), pWindow.get());
+    QMetaObject::invokeMethod(pArea, "OSWakeup");
+    EXPECT_EQ(pArea->GetWakeupCount(), 1);
+
+    CTqDisplayDeviceImpl device(nullptr);
+    device.BindToContext(pContext);
+    EXPECT_EQ(device.GetDisplayContext(), pContext);
+    pWindow->resize(300, 200);
+    pArea->setGeometry(0, 0, 300, 200);
+    device.SetLayout(layoutId(0x22));
+    QPointer<CTqViewWidget> pView(device.GetViewWidget());
+    ASSERT_FALSE(pView.isNull());
+    EXPECT_EQ(pView->parentWidget(), pArea) << "no window of its own";
+    EXPECT_FALSE(pView->isWindow());
+    pWindow->show();
+    EXPECT_EQ(pView->geometry(), QRect(0, 0, 300, 200));
+
+    pArea->resize(240, 120);
+    EXPECT_EQ(pView->size(), QSize(240, 120));
+    EXPECT_EQ(device.GetSize(), QSize(240, 120));
+    EXPECT_EQ(device.GetActiveView()->deviceWidth(), 240);
+
+    pArea->setCursor(Qt::BlankCursor);
+    EXPECT_EQ(pView->cursor().shape(), Qt::BlankCursor);
+    EXPECT_EQ(pArea->focusProxy(), pView.data());
+
+    // The next layout's view takes the place of the last one.
+    device.SetLayout(layoutId(0x23));
+    EXPECT_TRUE(pView.isNull());
+    ASSERT_NE(device.GetViewWidget(), nullptr);
+    EXPECT_EQ(device.GetViewWidget()->parentWidget(), pArea);
+    EXPECT_EQ(pArea->focusProxy(), device.GetViewWidget());
+
+    // The window may go first: the device lets go of what Qt deleted.
+    QPointer<QObject> pContextGuard(pContext);
+    pWindow.reset();
+    EXPECT_TRUE(pContextGuard.isNull());
+    EXPECT_EQ(device.GetViewWidget(), nullptr);
+    device.ReleaseViews();
+}
+
+// A device of no context keeps its view widget as a window of its own.
+TEST(TqDisplayDeviceImplTest, WithoutAContextTheViewIsAWindowOfItsOwn)
+{
+    CTqDisplayDeviceImpl device(nullptr);
+    device.SetLayout(layoutId(0x22));
+    ASSERT_NE(device.GetViewWidget(), nullptr);
+    EXPECT_TRUE(device.GetViewWidget()->isWindow());
+    device.Resize(90, 70, false);
+    EXPECT_EQ(device.GetViewWidget()->size(), QSize(90, 70));
+}

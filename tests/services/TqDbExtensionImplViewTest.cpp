@@ -15,6 +15,7 @@
 #include <kit/OdGsView.h>
 
 #include <QImage>
+#include <QTest>
 
 // The database hook answers the kit's question for a drawing's view with the
 // view its document's view widget paints, and none once no document shows
@@ -62,9 +63,15 @@ TEST_F(TqDocumentManagerFixture, AnOpenDrawingsThumbnailIsItsViewAsPainted)
 {
     CTqDocument* pDocument = Open();
     OdDbDatabase* pDb = pDocument->baseDatabase();
-    CTqViewWidget* pWidget = pDocument->GetTqDisplayDevice()->GetViewWidget();
+    CTqDisplayDeviceImpl* pDevice = pDocument->GetTqDisplayDevice();
+    CTqViewWidget* pWidget = pDevice->GetViewWidget();
     ASSERT_NE(pWidget, nullptr);
-    pWidget->resize(200, 100);
+    // The view fills its document window's view area: the window is laid
+    // out first, so that it does not size the view after the device.
+    pWidget->window()->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(pWidget->window()));
+    pDevice->Resize(200, 100, false);
+    ASSERT_EQ(pWidget->size(), QSize(200, 100));
     pWidget->SetBackground(QColor(0, 128, 0));
 
     CTqDbExtensionImpl hook;

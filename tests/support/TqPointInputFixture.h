@@ -95,10 +95,13 @@ protected:
         ASSERT_NE(pDevice, nullptr);
         m_pView = pDevice->GetViewWidget();
         ASSERT_NE(m_pView, nullptr);
+        // The view sits in its document's window: the window is shown first,
+        // so that its arrangement does not size the view after the device.
+        m_pView->window()->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(m_pView->window()));
         pDevice->Resize(300, 200, false);
         m_pView->GetView()->setView(target, field);
-        m_pView->raise();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(m_pView));
+        m_pView->window()->raise();
     }
 
     // Runs PT with body; its answers must be queued first.

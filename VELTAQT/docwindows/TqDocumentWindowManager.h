@@ -8,6 +8,7 @@
 
 class CTqDocumentWindow;
 class CTqWorkspaceImpl;
+class QKeyEvent;
 class QMainWindow;
 class QMdiSubWindow;
 class QWidget;
@@ -24,7 +25,8 @@ class TQ_EXPORT CTqDocumentWindowManager : public QObject
     Q_OBJECT
 public:
     CTqDocumentWindowManager(QObject* pParent, bool bTopLevelMode);
-    // Forgets the area and the frames; deletes neither.
+    // Forgets the area and the frames and deletes neither; the document
+    // windows leave their frames first, since the documents own them.
     ~CTqDocumentWindowManager() override;
 
     // Whether drawings are windows of their own; fixed at construction.
@@ -68,6 +70,11 @@ protected:
     bool eventFilter(QObject* pWatched, QEvent* pEvent) override;
 
 private:
+    // The main window: the manager's parent.
+    QWidget* MainWidget() const;
+    // The switch and close keys of a frame; true when the event was taken.
+    bool FrameKeyEvent(QMainWindow* pFrame, QKeyEvent* pEvent);
+
     bool m_bTopLevelMode;
     QPointer<CTqWorkspaceImpl> m_pWorkspace;
     QList<QMainWindow*> m_frames;

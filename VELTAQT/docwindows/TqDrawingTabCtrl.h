@@ -15,11 +15,13 @@ class TQ_EXPORT CTqDrawingTabCtrl : public QWidget
 public:
     explicit CTqDrawingTabCtrl(QWidget* pParent);
 
-    void Show() { show(); }
+    // Shows the strip along the top edge of its parent, as wide as it.
+    void Show();
     // Hides the strip; whoever hides it deletes it later.
     void Hide() { hide(); }
-    // Brings the tabs up to date with the open drawings.
-    void Update() {}
-    // Activates the next (forward) or previous drawing's tab.
-    void TraverseDocument(bool /*bForward*/) {}
+    // Brings the tabs up to date with the open drawings and the strip's
+    // width with its parent's.
+    void Update();
+    // Activates the drawing after (forward) or before the active one.
+    void TraverseDocument(bool bForward);
 };

@@ -11,7 +11,10 @@
 #include <QPointer>
 
 class CTqDocumentWindow;
+class QKeyEvent;
 class QMdiSubWindow;
+class QMouseEvent;
+class QWindowStateChangeEvent;
 
 // The document area: the main window's central widget while drawings are
 // its sub-windows. The drawing tab strip runs along its top edge while
@@ -49,9 +52,25 @@ protected:
     void resizeEvent(QResizeEvent* pEvent) override;
 
 private:
+    // The strip made when missing and shown; hidden and deleted later.
+    void CreateTabCtrl();
+    void DeleteTabCtrl();
+    // The top margin makes room for a strip under FILETABSTATE 1; none
+    // under any other value.
+    void FollowFileTabState();
+    // Back from full screen or in-place bars: the strip as it was wanted.
+    void ComeBackFromFullView();
+    // The switch and close keys (a press, or a release handed on); true
+    // when the event was taken.
+    bool KeyPressed(QKeyEvent* pEvent);
+    void SubWindowStateChanged(QMdiSubWindow* pSub, QWindowStateChangeEvent* pEvent);
+    void SubWindowPressed(QMdiSubWindow* pSub, QMouseEvent* pEvent);
+
     QPointer<CTqDrawingTabCtrl> m_pDrawingTabCtrl;
     int m_nTabCtrlMinWidth = 0;
     bool m_bFullScreen = false;
     bool m_bTabCtrlWanted = false;
     bool m_bInplaceBars = false;
+    // The last press of the switch keys activated another drawing.
+    bool m_bSwitchPressActed = false;
 };

@@ -308,7 +308,8 @@ CTqMainWindowImpl::~CTqMainWindowImpl()
         SetTqDocumentModesView(nullptr);
     if (GetRegistered() == this)
         Register(nullptr);
-    // The documents' windows leave the area before Qt deletes it.
+    // The documents' windows leave their frames before Qt deletes them
+    // (the area lets go of its own as it goes).
     delete m_pDocumentWindowManager;
     m_pDocumentWindowManager = nullptr;
 }

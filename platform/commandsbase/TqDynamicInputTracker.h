@@ -33,6 +33,9 @@ public:
     bool getFocusToCmdExternally() const { return m_bFocusToCmdExternally; }
 
     bool isControlOpenedForEditing() const { return m_bEditing; }
+    // Whether its editor could take the keyboard focus now; without an
+    // editor it never can.
+    bool isEditorAvailableToCatchFocus() const { return false; }
 
     // Shows text as keyword input (a history entry), or goes back to
     // pointer input.

@@ -98,6 +98,10 @@ public:
     // toolbars follows.
     // TODO(view tiles toolbar): the item; nothing shows it yet.
     virtual void SwitchViewTilesItemToolbar() {}
+    // A drawing frame changed its state or became active: the list of
+    // windows the desktop shows for the program follows.
+    // TODO(menus on screen): the list; nothing shows it yet.
+    virtual void UpdateDockMenu() {}
 
     // The mouse in the drawing view, for the customisation's mouse-button
     // actions. button: 2 right, 3 middle; modifiers: 0 none, 1 Shift, 2

@@ -20,10 +20,11 @@
 
 namespace {
 
+// The program's main window as it registered itself; null before it is
+// built and after it is gone.
 CTqMainFrame* mainFrame()
 {
-    CTqSystemServices* pServices = GetTqSystemServices();
-    return pServices ? pServices->GetMainFrame() : nullptr;
+    return GetTqMainFrame();
 }
 
 CTqDocumentWindowManager* windowManager()
@@ -169,6 +170,9 @@ void CTqDocumentManagerReactorImpl::DocumentActivated(CTqDocument*)
                     pFrame->showNormal();
             }
         }
+        // The document area does not activate a disabled sub-window.
+        if (pFrame)
+            pFrame->setEnabled(true);
         pManager->SetActiveSubWindow(pWindow);
     }
 

@@ -344,6 +344,16 @@ CTqWorkspaceImpl* CTqMainWindowImpl::GetWorkspaceImpl() const
     return m_pDocumentWindowManager ? m_pDocumentWindowManager->GetWorkspace() : nullptr;
 }
 
+void CTqMainWindowImpl::ActivateDocumentWindow(CTqDocument* pDocument)
+{
+    CTqCommandDocument* pCommandDocument = CTqCommandDocument::Of(pDocument);
+    auto* pWindow = pCommandDocument
+                        ? qobject_cast<CTqDocumentWindow*>(pCommandDocument->GetDocumentWindow())
+                        : nullptr;
+    if (m_pDocumentWindowManager && pWindow)
+        m_pDocumentWindowManager->SetActiveSubWindow(pWindow);
+}
+
 CTqCommandLine* CTqMainWindowImpl::GetCommandLine()
 {
     return m_pCommandWindow ? m_pCommandWindow->GetCommandLine() : nullptr;

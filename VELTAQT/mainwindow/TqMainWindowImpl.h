@@ -4,6 +4,7 @@
 
 #include "TqToolBarsImpl.h"
 #include "commands/TqCommandLine.h"
+#include "docwindows/TqDocumentWindowManager.h"
 #include "documents/TqDocumentModesView.h"
 
 #include <kernel/TqMainFrame.h>
@@ -16,7 +17,6 @@
 
 class CTqCommandWindow;
 class CTqDockWidgetImpl;
-class CTqDocumentWindowManager;
 class CTqMainWindowLayout;
 class CTqMatrixToolbar;
 class CTqMenuBarImpl;
@@ -118,7 +118,12 @@ public:
     CTqMatrixToolbar* GetMatrixToolbar() const { return m_pMatrixToolbar; }
     CTqOptionToolBar* GetOptionToolBar() const { return m_pOptionToolBar; }
     CTqWorkspaceImpl* GetWorkspaceImpl() const;
-    CTqDocumentWindowManager* GetDocumentWindowManager() const { return m_pDocumentWindowManager; }
+    CTqDocumentWindowManager* GetDocumentWindowManager() const override
+    {
+        return m_pDocumentWindowManager;
+    }
+    // The window manager makes the document's window the active one.
+    void ActivateDocumentWindow(CTqDocument* pDocument) override;
     CTqToolBarsImpl* GetToolBarsImpl() { return &m_toolBars; }
     // Hands a key typed elsewhere in the window to the command line (which
     // takes the focus) and gives the line's answer back to the event.

@@ -2,6 +2,7 @@
 
 #include "TqHostAppServicesImpl.h"
 #include "TqVersion.h"
+#include "docwindows/TqDocumentWindowManager.h"
 #include "settings/TqPrivateFolder.h"
 #include "settings/TqUserVersions.h"
 
@@ -98,6 +99,14 @@ constexpr int kDotNetNotInstalled = 2;
 const OdChar* const kVariablesAnnouncedAtMainFrame[] = {L"DYNASNAP", L"OSMODE", L"DYNMODE"};
 constexpr const OdChar* kLockUiVariable = L"LOCKUI";
 
+// The main window's manager of the drawing windows; null without a main
+// window.
+CTqDocumentWindowManager* documentWindowManager(CTqMainFrame* pMainFrame)
+{
+    return pMainFrame ? qobject_cast<CTqDocumentWindowManager*>(pMainFrame->GetDocumentWindowManager())
+                      : nullptr;
+}
+
 } // namespace
 
 // ---------------------------------------------------------------------------
@@ -107,10 +116,12 @@ void CTqSystemServicesImpl::OnMainFrameCreated()
 {
     if (m_parts.pProfileManager)
         m_parts.pProfileManager->OnMainFrameCreated();
-    // The document windows' settings, the
-    // customisation with its menus, toolbars and layouts, and the main
-    // window's state come here with the main window and the user-interface
-    // manager.
+    // The frames of drawings in windows of their own open where the last
+    // one closed.
+    if (CTqDocumentWindowManager* pWindows = documentWindowManager(GetMainFrame()))
+        pWindows->LoadSettings();
+    // The customisation with its menus, toolbars and layouts, and the main
+    // window's state come here with the user-interface manager.
     const OdEditorImplPtr pEditor = odedEditor();
     if (!pEditor)
         return;
@@ -123,8 +134,11 @@ void CTqSystemServicesImpl::OnMainFrameCreated()
 
 void CTqSystemServicesImpl::OnMainFrameAboutToDestroy()
 {
-    // The document windows' settings are saved here with the document
-    // windows, and the customisation after the profile manager's hook.
+    // The geometry the last frame of a drawing left, for the next start.
+    if (CTqDocumentWindowManager* pWindows = documentWindowManager(GetMainFrame()))
+        pWindows->SaveSettings();
+    // The customisation is saved here after the profile manager's hook,
+    // with the user-interface manager.
     if (m_parts.pDocumentManager)
         m_parts.pDocumentManager->Destroy();
     if (m_parts.pProfileManager)

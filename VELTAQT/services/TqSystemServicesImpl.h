@@ -4,6 +4,7 @@
 
 #include "CODASystemServices.h"
 #include "TqAutoModuleLoader.h"
+#include "TqDocumentManagerReactorImpl.h"
 #include "TqGsDataSerializeReactor.h"
 #include "TqPendingOutput.h"
 #include "TqPreviewDialogImp.h"
@@ -35,7 +36,6 @@
 
 class CTqDatabase;
 class CTqDocumentManagerImpl;
-class CTqDocumentManagerReactor;
 class CTqExecutionContext;
 class CTqHostAppServicesImpl;
 class CTqKitModuleLoader;
@@ -377,6 +377,7 @@ private:
     void ToCommandWindow(const CTqString& text, const CTqDocument* pDocument);
     void WriteQueued(const CTqPendingOutput::Entry& entry);
     const CTqProfileSwitches* StartupSwitches() const;
+    bool IsStartedHidden() const;
     CTqKitModuleLoader& ModuleLoader();
     // The steps of the kit start after odInitialize, in their order
     // (TqSystemServicesImplKit.cpp), and those of the kit stop.
@@ -415,8 +416,10 @@ private:
     std::map<CTqString, CTqResolvedFileData> m_fileNameCache;  // by clean upper-case path
     OdUInt16 m_nKitStartDepth = 0;
     OdRxObjectImpl<CODASystemServices> m_systemServices;       // handed to odInitialize
-    // TODO(document windows): the document-manager reactor.
-    CTqDocumentManagerReactor* m_pDocumentManagerReactor = nullptr;  // null until document windows
+    // Keeps the drawing windows in step with the documents; with the
+    // document manager while the kit runs.
+    OdStaticRxObject<CTqDocumentManagerReactorImpl> m_documentManagerReactor{
+        [this] { return IsStartedHidden(); }};
     // With the document manager while the kit runs.
     OdStaticRxObject<CTqXrefSymbolsReactor> m_xrefSymbolsReactor;
     // The reactors, the document and profile managers (the profiles are

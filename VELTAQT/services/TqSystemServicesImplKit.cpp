@@ -339,6 +339,12 @@ const CTqProfileSwitches* CTqSystemServicesImpl::StartupSwitches() const
     return m_parts.applicationSwitches ? m_parts.applicationSwitches() : nullptr;
 }
 
+bool CTqSystemServicesImpl::IsStartedHidden() const
+{
+    const CTqProfileSwitches* pSwitches = StartupSwitches();
+    return pSwitches && pSwitches->IsHidden();
+}
+
 CTqKitModuleLoader& CTqSystemServicesImpl::ModuleLoader()
 {
     if (!m_pModuleLoader) {
@@ -479,9 +485,10 @@ void CTqSystemServicesImpl::LoadModulesAndProfiles(CTqKitModuleLoader& loader)
 
     if (m_parts.pEditorReactor)
         odedEditor()->addReactor(m_parts.pEditorReactor.get());
-    // TODO(document windows): their reactor joins the document manager here.
-    // Drawings attached from now on lose unused references.
+    // Drawings attached from now on lose unused references, and their
+    // windows follow the documents.
     if (m_parts.pDocumentManager) {
+        m_parts.pDocumentManager->AddReactor(&m_documentManagerReactor);
         m_parts.pDocumentManager->AddReactor(&m_xrefSymbolsReactor);
         m_parts.pDocumentManager->AddReactor(&m_pendingOutput);
     }
@@ -713,8 +720,8 @@ void CTqSystemServicesImpl::StopCommandsAndProfiles()
         m_parts.pDocumentManager->RemoveReactor(m_parts.pApplicationsDocumentReactor);
     if (m_parts.pDocumentManager)
         m_parts.pDocumentManager->RemoveReactor(&m_gsDataSerializeReactor);
-    // TODO(document windows): the document-manager reactors leave the
-    // document manager here.
+    if (m_parts.pDocumentManager)
+        m_parts.pDocumentManager->RemoveReactor(&m_documentManagerReactor);
 }
 
 void CTqSystemServicesImpl::StopReactorsAndEditor()

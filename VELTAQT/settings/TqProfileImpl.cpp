@@ -5,6 +5,7 @@
 #include "TqProfileStorageImpl.h"
 #include "TqSettingsImpl.h"
 
+#include <kernel/TqDocumentManager.h>
 #include <kernel/TqMainFrame.h>
 #include <kernel/TqPreferencesSystem.h>
 #include <kernel/TqResources.h>
@@ -449,9 +450,9 @@ bool CTqProfileImpl::Reset()
     }
 
     Save(m_pSettings.get());
-    // TODO(document windows): the active document's window is activated here;
-    // documents have no windows of their own yet, so the main window keeps the
-    // focus.
+    // The reloaded layout may have moved the focus away from the drawing.
+    if (CTqMainFrame* pFrame = GetTqMainFrame())
+        pFrame->ActivateDocumentWindow(ACTIVE_DOCUMENT());
     return true;
 }
 

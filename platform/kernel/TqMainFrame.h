@@ -8,6 +8,7 @@
 
 #include <vector>
 
+class CTqDocument;
 class CTqPropertiesWindow;
 struct DockWidgetData;
 class CTqStatusBar;
@@ -154,6 +155,13 @@ public:
     // The command-options bar shows the options of the prompt now asked;
     // nothing for a frame without one.
     virtual void UpdateOptionsBar();
+    // The manager of the drawing windows (a CTqDocumentWindowManager);
+    // null for a frame that holds none.
+    virtual QObject* GetDocumentWindowManager() const { return nullptr; }
+    // Activates the document's window among the drawing windows without
+    // making the document active; nothing for a frame without drawing
+    // windows or a document without a window.
+    virtual void ActivateDocumentWindow(CTqDocument* /*pDocument*/) {}
 };
 
 // The program's main window as the main window registers itself; null

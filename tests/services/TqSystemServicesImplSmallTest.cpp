@@ -8,6 +8,8 @@
 #include "support/TqFakeOneProfileManager.h"
 #include "services/TqSystemServicesImpl.h"
 
+#include <commands/TqPostedExpressions.h>
+
 #include <kernel/TqDatabase.h>
 #include <kernel/TqFileData.h>
 #include <kernel/TqHelpMacNative.h>
@@ -161,6 +163,11 @@ TEST(HubWithoutParts, AnswersNullAndSkipsTheStepsOfMissingParts)
     EXPECT_EQ(CTqSystemServicesImpl::GetDisableUICount(), nBefore + 1);
     hub.DisableUI(false, true, false);
     EXPECT_EQ(CTqSystemServicesImpl::GetDisableUICount(), nBefore);
+
+    // The queued expression is the application's, not the hub's: taken
+    // back, so that it does not run in a later test's drawing.
+    while (!CTqPostedExpressions::Take().isNull()) {
+    }
 }
 
 // A keeper of inference points that counts its own end.

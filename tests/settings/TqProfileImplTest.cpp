@@ -1,5 +1,7 @@
 #include "support/TqBuildPathsFixture.h"
 #include "support/TestFolder.h"
+#include "support/TqFakeDocument.h"
+#include "support/TqFakeDocumentManager.h"
 #include "support/TqFakeSystemServices.h"
 #include "support/TqPrinters.h"
 #include "support/TqRecordingUI.h"
@@ -13,20 +15,25 @@
 #include <settings/TqProfileManagerImpl.h>
 #include <settings/TqSettingsImpl.h>
 
+#include <kernel/TqMainFrame.h>
 #include <kernel/TqProfileManagerReactor.h>
 #include <kernel/TqResources.h>
 #include <kernel/TqTestUtils.h>
 #include <kernel/TqUI.h>
+
+#include <kit/OdStaticRxObject.h>
 
 #include <QDir>
 #include <QEvent>
 #include <QFile>
 #include <QFileInfo>
 #include <QMainWindow>
+#include <QScopeGuard>
 #include <QString>
 #include <QStringList>
 
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -757,4 +764,51 @@ TEST_F(ProfileImplTest, TopLevelModeMovesToTheFixedProfileAndChangesAtTheNextSta
     pFixedSettings->RemoveGroup(Text("mac_ui"));
     EXPECT_FALSE(pSystem->GetTopLevelMode());
     EXPECT_TRUE(pFixedSettings->GetKeys(Text("mac_ui")).empty());
+}
+
+namespace {
+
+// A main frame that writes down whose drawing window it was asked to
+// activate.
+class ActivationRecordingFrame : public QWidget, public CTqMainFrame
+{
+public:
+    CTqStatusBar* GetStatusBar() override { return nullptr; }
+    QWidget* GetQWidget() override { return this; }
+    void ActivateDocumentWindow(CTqDocument* pDocument) override
+    {
+        m_activated.push_back(pDocument);
+    }
+
+    std::vector<CTqDocument*> m_activated;
+};
+
+} // namespace
+
+// The reloaded layout may have taken the focus: a reset gives it back to
+// the active drawing's window; a refused reset changes nothing.
+TEST_F(ProfileImplTest, ResetActivatesTheActiveDrawingsWindow)
+{
+    OdStaticRxObject<CTqFakeDocument> document;
+    CTqFakeDocumentManager documents;
+    documents.m_pActiveDocument = &document;
+    CTqDocumentManager* pPreviousDocuments = m_services.m_pDocumentManager;
+    QWidget* pPreviousWindow = GetTqMainWindow();
+    m_services.m_pDocumentManager = &documents;
+    ActivationRecordingFrame frame;
+    SetTqMainWindow(&frame);
+    const auto restore = qScopeGuard([&] {
+        SetTqMainWindow(pPreviousWindow);
+        m_services.m_pDocumentManager = pPreviousDocuments;
+    });
+
+    CTqProfileImpl profile(CTqString(), false);
+    profile.SetName(Text("Work"));
+    EXPECT_FALSE(profile.Reset());
+    EXPECT_TRUE(frame.m_activated.empty());
+
+    WriteSettings(CopyFile(QStringLiteral("Work")),
+                  {{QStringLiteral("profile/name"), QStringLiteral("Work")}});
+    EXPECT_TRUE(profile.Reset());
+    EXPECT_EQ(frame.m_activated, std::vector<CTqDocument*>({&document}));
 }

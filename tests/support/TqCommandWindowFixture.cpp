@@ -7,6 +7,7 @@
 #include <app/TqApplication.h>
 #include <app/TqStartup.h>
 #include <mainwindow/TqMainWindowImpl.h>
+#include <services/TqDocumentManagerReactorImpl.h>
 
 #include <commandsbase/TqAutocompleteHandler.h>
 
@@ -14,6 +15,7 @@
 
 #include <kit/OdEdCommandStack.h>
 #include <kit/OdRxObjectImpl.h>
+#include <kit/OdStaticRxObject.h>
 
 #include <QFile>
 #include <QTextDocument>
@@ -41,7 +43,10 @@ void TqCommandWindowFixture::SetUp()
     CTqCommandLine::ResetCompletion();
 
     BeforeMainWindow();
+    m_pWindowsReactor = std::make_unique<OdStaticRxObject<CTqDocumentManagerReactorImpl>>();
+    m_pManager->AddReactor(m_pWindowsReactor.get());
     m_pMainWindow = std::make_unique<CTqMainWindowImpl>();
+    PlaceOpenDrawings();
     m_pWindow = m_pMainWindow->GetCommandWindow();
     m_pLine = m_pWindow->GetCommandLine();
     m_pOutput = m_pWindow->GetCommandOutputWindow();
@@ -53,6 +58,9 @@ void TqCommandWindowFixture::SetUp()
 void TqCommandWindowFixture::TearDown()
 {
     m_pMainWindow.reset();
+    if (m_pWindowsReactor && m_pManager)
+        m_pManager->RemoveReactor(m_pWindowsReactor.get());
+    m_pWindowsReactor.reset();
     CTqAutocompleteHandler::destroy();
     CTqCommandLine::ResetCompletion();
     odedRegCmds()->removeGroup(kProgramGroup);
@@ -107,6 +115,17 @@ CTqMainFrame* TqCommandWindowFixture::MainFrame() const
 void TqCommandWindowFixture::NewMainWindow()
 {
     m_pMainWindow = std::make_unique<CTqMainWindowImpl>();
+    PlaceOpenDrawings();
+}
+
+void TqCommandWindowFixture::PlaceOpenDrawings()
+{
+    if (!m_pWindowsReactor || !m_pManager)
+        return;
+    for (unsigned short i = 0; i < m_pManager->GetDocumentCount(); ++i)
+        m_pWindowsReactor->DocumentCreated(m_pManager->GetDocumentByIndex(i));
+    if (CTqDocument* pActive = m_pManager->GetActiveDocument())
+        m_pWindowsReactor->DocumentActivated(pActive);
 }
 
 void TqCommandWindowFixture::DestroyMainWindow()

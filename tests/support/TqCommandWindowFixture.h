@@ -15,6 +15,7 @@
 
 class CTqCommandLine;
 class CTqCommandWindow;
+class CTqDocumentManagerReactor;
 class CTqMainFrame;
 class CTqMainWindowImpl;
 class CTqOutputWindow;
@@ -131,4 +132,11 @@ protected:
     CTqCommandLine* m_pLine = nullptr;
     CTqOutputWindow* m_pOutput = nullptr;
     QStringList m_runs;
+
+private:
+    // As the program's hub does, the document windows follow the documents;
+    // the drawings open before a main window is built are placed in it as
+    // it comes.
+    void PlaceOpenDrawings();
+    std::unique_ptr<CTqDocumentManagerReactor> m_pWindowsReactor;
 };

@@ -33,6 +33,9 @@
 
 #include <QCoreApplication>
 
+#include <algorithm>
+#include <iterator>
+
 namespace {
 
 // The main window's status bar; null without a main window.
@@ -92,7 +95,13 @@ void CTqDocumentImpl::InvalidateWorkingPlane()
 
 void CTqDocumentImpl::headerSysVarChanged(const OdDbDatabase* pDb, const OdString& name)
 {
-    MarkModified(pDb, kModifiedHeader);
+    // The drawing's clock (its timers and dates) runs by itself: restarting
+    // the user timer when a drawing comes to the front is no edit, and must
+    // not make closing ask to save.
+    static const OdString clock[] = {L"TDUSRTIMER", L"TDINDWG", L"TDUUPDATE", L"TDUCREATE",
+                                     L"TDUPDATE", L"TDCREATE"};
+    if (std::find(std::begin(clock), std::end(clock), name) == std::end(clock))
+        MarkModified(pDb, kModifiedHeader);
     if (!IsOwnDatabase(pDb))
         return;
     CTqStatusBar* pBar = statusBar();

@@ -25,6 +25,7 @@
 #include <kit/OdDbLayoutManager.h>
 #include <kit/OdDbLine.h>
 #include <kit/OdDbSymbolTable.h>
+#include <kit/OdDbUserTimer.h>
 #include <kit/OdResBuf.h>
 #include <kit/OdStaticRxObject.h>
 
@@ -219,6 +220,21 @@ TEST_F(TqDocumentReactionsTest, EachHeaderVariableReachesItsReaction)
         EXPECT_EQ(m_pDb->getDBMOD(), CTqDocumentImpl::kModifiedHeader);
         EXPECT_EQ(WorkingPlaneValid(), !row.bPlaneInvalidated);
     }
+}
+
+// The drawing's clock is no edit: restarting the user timer (each time the
+// drawing comes to the front) and the date stamps leave DBMOD as it was,
+// so a drawing only opened and looked at closes without asking to save.
+TEST_F(TqDocumentReactionsTest, TheDrawingsClockMarksNothing)
+{
+    m_pDb->setDBMOD(0);
+    m_pDocument->ResetTime();
+    odDbSetTDUUPDATE(*m_pDb, OdDbDate(OdDbDate::kInitUniversalTime));
+    odDbSetTDINDWG(*m_pDb, OdDbDate());
+    EXPECT_EQ(m_pDb->getDBMOD(), 0);
+
+    SetShort(L"SNAPSTYL", 1);
+    EXPECT_EQ(m_pDb->getDBMOD(), CTqDocumentImpl::kModifiedHeader);
 }
 
 // LTSCALE rebuilds the views at once only while REGENMODE is on; else the

@@ -18,6 +18,8 @@
 #include <QSignalBlocker>
 #include <QWidget>
 
+#include <utility>
+
 namespace {
 
 // The program's main window as it registered itself; null before it is
@@ -37,8 +39,9 @@ CTqDocumentWindowManager* windowManager()
 CTqDocumentWindow* windowOf(CTqDocument* pDocument)
 {
     CTqCommandDocument* pCommandDocument = CTqCommandDocument::Of(pDocument);
-    return pCommandDocument ? qobject_cast<CTqDocumentWindow*>(pCommandDocument->GetDocumentWindow())
-                            : nullptr;
+    return pCommandDocument
+               ? qobject_cast<CTqDocumentWindow*>(pCommandDocument->GetDocumentWindow())
+               : nullptr;
 }
 
 // The drawing view of the document, which takes the input.
@@ -66,6 +69,11 @@ void resetTime(CTqDocument* pDocument)
 {
     if (CTqCommandDocument* pCommandDocument = CTqCommandDocument::Of(pDocument))
         pCommandDocument->ResetTime();
+}
+
+OdDbDatabase* databaseOf(CTqDocument* pDocument)
+{
+    return pDocument ? pDocument->baseDatabase() : nullptr;
 }
 
 unsigned documentCount()
@@ -122,13 +130,13 @@ void CTqDocumentManagerReactorImpl::DocumentDestroyed(CTqDocument* pDocument, co
 void CTqDocumentManagerReactorImpl::DatabaseAttached(CTqDocument* pDocument)
 {
     CTqModuleEvents::Fire_Event(CTqModule::kDatabaseAttached,
-                                CTqModule::CTqEventData(pDocument ? pDocument->baseDatabase() : nullptr, -1));
+                                CTqModule::CTqEventData(databaseOf(pDocument), -1));
 }
 
 void CTqDocumentManagerReactorImpl::DatabaseDetached(CTqDocument* pDocument)
 {
     CTqModuleEvents::Fire_Event(CTqModule::kDatabaseDetached,
-                                CTqModule::CTqEventData(pDocument ? pDocument->baseDatabase() : nullptr, -1));
+                                CTqModule::CTqEventData(databaseOf(pDocument), -1));
 }
 
 void CTqDocumentManagerReactorImpl::DocumentToBeDeactivated(CTqDocument* pDocument)

@@ -103,8 +103,9 @@ constexpr const OdChar* kLockUiVariable = L"LOCKUI";
 // window.
 CTqDocumentWindowManager* documentWindowManager(CTqMainFrame* pMainFrame)
 {
-    return pMainFrame ? qobject_cast<CTqDocumentWindowManager*>(pMainFrame->GetDocumentWindowManager())
-                      : nullptr;
+    return pMainFrame
+               ? qobject_cast<CTqDocumentWindowManager*>(pMainFrame->GetDocumentWindowManager())
+               : nullptr;
 }
 
 } // namespace

@@ -180,6 +180,31 @@ TEST_F(TqDocumentModifiedTest, EachChangeSetsItsBitsAndClosingAsks)
     }
 }
 
+// Restarting the user timer, as every activation of a drawing does, is
+// no change of the drawing: closing it asks nothing.
+TEST_F(TqDocumentModifiedTest, RestartingTheUserTimerLeavesTheDrawingUnchanged)
+{
+    CTqDocumentImpl* pDocument = m_pManager->NewDocument(CTqString(), 1, OdString(), CTqString());
+    ASSERT_NE(pDocument, nullptr);
+    CTqDatabaseImpl* pDb = DatabaseOf(pDocument);
+    ASSERT_EQ(pDb->getDBMOD(), 0);
+
+    // A change made before keeps its bits.
+    CTqDocumentImpl* pChanged = m_pManager->NewDocument(CTqString(), 1, OdString(), CTqString());
+    ASSERT_NE(pChanged, nullptr);
+    AddLine(DatabaseOf(pChanged));
+    pChanged->ResetTime();
+    EXPECT_EQ(DatabaseOf(pChanged)->getDBMOD(), 1);
+    m_hub.m_answers.push_back(kNo);
+    Run(pChanged, L"_CLOSE\n");
+    ASSERT_EQ(OpenCount(), 1);
+
+    m_pManager->SetActiveDocument(static_cast<CTqDocument*>(pDocument));
+    pDocument->ResetTime();
+    EXPECT_EQ(pDb->getDBMOD(), 0);
+    EXPECT_FALSE(CloseAsks(pDocument));
+}
+
 // QSAVE, SAVE and SAVEAS each leave the drawing unchanged, a save that
 // fails leaves it changed, and a drawing opened is unchanged: closing it
 // asks nothing.

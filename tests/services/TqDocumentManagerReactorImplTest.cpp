@@ -1,12 +1,17 @@
 #include "support/TqBuiltInCommandsFixture.h"
 #include "support/TqMainWindowParts.h"
 #include "support/TqScopedMainWindow.h"
+#include "support/TqSettingsFile.h"
+#include "support/TestFolder.h"
 
 #include "services/TqDocumentManagerReactorImpl.h"
+#include "services/TqSystemServicesImpl.h"
 
 #include <commands/TqCommandDocument.h>
 #include <docwindows/TqDocumentWindow.h>
 #include <docwindows/TqDocumentWindowManager.h>
+
+#include <settings/TqTypedSettings.h>
 
 #include <renderbase/TqDisplayDeviceImpl.h>
 
@@ -317,4 +322,38 @@ TEST_F(DocumentManagerReactor, TheProgramsMainWindowPlacesTheDrawingInItsArea)
     EXPECT_EQ(pArea->subWindowList().first()->widget(), WindowOf(pDocument));
     EXPECT_TRUE(FrameOf(pDocument)->isMaximized());
     EXPECT_TRUE(Area()->subWindowList().isEmpty());
+}
+
+// With drawings in frames of their own, the hub has the window manager read
+// the last frame's geometry when the main frame comes and store it before
+// the main frame goes; without a main frame neither happens.
+TEST(HubDocumentWindows, TheLastFramesGeometryIsReadAndStoredWithTheMainFrame)
+{
+    TestFolder folder;
+    ASSERT_TRUE(folder.isValid());
+    CTqTypedSettings* pWas = TqCurrentSettings();
+    std::unique_ptr<CTqTypedSettings> pSettings =
+        TqNewSettingsFile(folder.filePath(QStringLiteral("settings.xml")));
+    pSettings->Write<int>(L"window", L"last_document_width", 640);
+    pSettings->Write<int>(L"window", L"last_document_x", 12);
+    TqSetCurrentSettings(pSettings.get());
+    const auto restore = qScopeGuard([pWas] {
+        SetTqMainWindow(nullptr);
+        TqSetCurrentSettings(pWas);
+    });
+    CTqSystemServicesImpl hub;
+
+    hub.OnMainFrameCreated();   // no main frame: nothing to read into
+
+    ReactorMainFrame frame(true);
+    SetTqMainWindow(&frame);
+    hub.OnMainFrameCreated();
+    EXPECT_EQ(frame.Windows()->GetLastWidth(), 640);
+    EXPECT_EQ(frame.Windows()->GetLastX(), 12);
+    EXPECT_EQ(frame.Windows()->GetLastHeight(), -1) << "a missing key keeps the default";
+
+    pSettings->Write<int>(L"window", L"last_document_x", 99);
+    hub.OnMainFrameAboutToDestroy();
+    EXPECT_EQ(pSettings->Read<int>(L"window", L"last_document_x"), 12);
+    EXPECT_EQ(pSettings->Read<int>(L"window", L"last_document_height"), -1);
 }

@@ -228,14 +228,10 @@ void CTqDatabaseImpl::ResetTime()
     CTqDocument* pDocument = ACTIVE_DOCUMENT();
     if (!pDocument || pDocument->baseDatabase() != this)
         return;
-    // A header change marks the drawing changed; restarting the clock is no
-    // change the user made, and every activation does it.
-    const short modified = getDBMOD();
     const OdTimeStamp now(OdTimeStamp::kInitUniversalTime);
     odDbSetTDUSRTIMER(*this, now);
     m_timerStart = now;
     m_timerElapsed.setToZero();
-    setDBMOD(modified);
 }
 
 bool IsZoomCommand(const CTqString& name)

@@ -239,8 +239,14 @@ int CTqBatchJob::ExitCode(int loopCode) const
 
 void CTqBatchJob::OnScriptEnd(TqScriptEnd end, const QString& at)
 {
-    if (m_bScriptEnded)
+    // A script that closes its drawing goes on in the next one after the
+    // close, a second run of it: its end decides the job unless the first
+    // part failed already.
+    const bool bGoesOn = m_bScriptEnded && m_nExitCode == kSucceeded && end != TqScriptEnd::kFinished;
+    if (m_bScriptEnded && !bGoesOn)
         return;
+    if (bGoesOn)
+        m_bDecided = false;
     m_bScriptEnded = true;
     if (m_nStopSignal != 0) {
         Finish(kAbandoned, StopMessage());
@@ -273,7 +279,10 @@ void CTqBatchJob::Finish(int code, const QString& message)
     if (!message.isEmpty())
         report(message);
     // Later: the script's commands are still on the stack here.
-    QTimer::singleShot(0, this, [code] {
+    if (m_bExitQueued)
+        return;
+    m_bExitQueued = true;
+    QTimer::singleShot(0, this, [this] {
         if (CTqDocumentManager* pManager = documentManager()) {
             std::vector<OdSmartPtr<CTqDocument>> documents;
             for (unsigned short index = 0; index < pManager->GetDocumentCount(); ++index)
@@ -287,6 +296,6 @@ void CTqBatchJob::Finish(int code, const QString& message)
             }
         }
         if (CTqSystemServices* pServices = GetTqSystemServices())
-            pServices->ExitApplication(code);
+            pServices->ExitApplication(m_nExitCode);
     });
 }

@@ -68,6 +68,7 @@ private:
     bool m_bScriptRunning = false;
     bool m_bScriptEnded = false;
     bool m_bDecided = false;
+    bool m_bExitQueued = false;   // the end of the run is on its way
     int m_nExitCode = kSucceeded;
     int m_nStopSignal = 0;                        // the signal that ended the job; 0: none
     QSocketNotifier* m_pSignalNotifier = nullptr; // child

@@ -39,6 +39,10 @@ public:
     static void Fire_lispWillStart(OdEdCommandContext* pCmdCtx, const OdString& expression);
     static void Fire_lispEnded(OdEdCommandContext* pCmdCtx);
     static void Fire_lispCancelled(OdEdCommandContext* pCmdCtx);
+    // Runs the script loaded into the document (by a command of the token
+    // just run, or the rest of a script that closed its drawing), and every
+    // script that one loads in its place, one after the other on this stack.
+    static void RunLoadedScripts(CTqCommandDocument* pDoc);
 
     // The most commands that may be stacked in a document; one more is
     // refused.
@@ -53,9 +57,6 @@ private:
     // Steps after a command or a refusal: the prompt, a loaded script, a
     // posted expression or the quiescent state.
     void AfterToken(CTqCommandDocument* pDoc, const CTqCommandToken* pToken);
-    // Runs the script a command of this token loaded, and every script
-    // that one loads in its place, one after the other on this stack.
-    void RunLoadedScripts(CTqCommandDocument* pDoc);
     // A running script does not go on after what failed or was cancelled
     // at: the run notes why, and this parser's input goes.
     void EndScript(CTqCommandDocument* pDoc, TqScriptEnd end, const CTqString& at);

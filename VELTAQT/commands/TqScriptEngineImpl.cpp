@@ -1,6 +1,7 @@
 #include "TqScriptEngineImpl.h"
 
 #include "TqCommandDocument.h"
+#include "TqCommandParser.h"
 
 #include <kernel/TqHostAppServices.h>
 #include <kernel/TqSystemServices.h>
@@ -240,6 +241,15 @@ void CTqScriptEngineImpl::StopScript()
 {
     if (m_bActive)
         NoteEnd(TqScriptEnd::kFinished, CTqString());
+}
+
+void CTqScriptEngineImpl::ContinueScript(const OdResBufPtr& pRest)
+{
+    CTqCommandDocument* pDocument = CTqCommandDocument::Of(m_pDocument);
+    if (!pDocument || pRest.isNull() || IsRunning())
+        return;
+    pDocument->SetExpressionToExecute(pRest);
+    CTqCommandParser::RunLoadedScripts(pDocument);
 }
 
 bool CTqScriptEngineImpl::IsRunning()

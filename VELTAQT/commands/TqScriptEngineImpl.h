@@ -51,6 +51,7 @@ public:
     void Restart() override;
     bool IsActive() const override { return m_bActive; }
     void StopScript() override;
+    void ContinueScript(const OdResBufPtr& pRest) override;
 
     void SetActive(bool bActive) override { m_bActive = bActive; }
     // Puts FILEDIA back to the value it had when the engine was made.

@@ -7,6 +7,7 @@
 #include <kernel/TqFileData.h>
 #include <kernel/TqFileFormat.h>
 #include <kernel/TqHostAppServices.h>
+#include <kernel/TqScriptEngine.h>
 #include <kernel/TqSystemServices.h>
 #include <kernel/TqTestUtils.h>
 #include <kernel/TqUserIO.h>
@@ -324,9 +325,32 @@ void CTqFileCommand::CloseWhenIdle(CTqDocument* pDocument)
     // The reference keeps the document alive until the close is tried; by
     // then another command may have closed it already.
     const OdSmartPtr<CTqDocument> pKeep(pDocument);
-    QTimer::singleShot(0, [pKeep]() {
+    OdResBufPtr pRest;
+    CTqExpressionParser* pParser = CTqExpressionParser::GetStaticExpressionParser();
+    if (pParser && pParser->GetTqDocument() == pDocument) {
+        pRest = pParser->GetBuffer();
+        pParser->SetBuffer(OdResBufPtr(), false);
+    }
+    const CTqScriptEngine* pScript = pDocument->GetTqScriptEngine();
+    const bool bScript = pScript && pScript->IsActive();
+    QTimer::singleShot(0, [pKeep, pRest, bScript]() {
         const std::vector<OdSmartPtr<CTqDocument>> documents = OpenDocuments();
-        if (std::find(documents.begin(), documents.end(), pKeep) != documents.end())
-            DocumentManager()->CloseDocument(pKeep.get());
+        if (std::find(documents.begin(), documents.end(), pKeep) == documents.end())
+            return;
+        CTqDocumentManager* pManager = DocumentManager();
+        pManager->CloseDocument(pKeep.get());
+        CTqDocument* pNext = pManager->GetActiveDocument();
+        CTqSystemServices* pServices = GetTqSystemServices();
+        if (pRest.isNull() || !pNext || pNext == pKeep.get() || !pServices)
+            return;
+        CTqScriptEngine* pNextScript = pNext->GetTqScriptEngine();
+        if (bScript && pNextScript) {
+            pNextScript->ContinueScript(pRest);
+            return;
+        }
+        using Data = CTqSystemServices::CTqExpressionParserData;
+        Data data;
+        data.Set(Data::kHiddenCommandAllowed);
+        pServices->SendStringToExecute(pNext, &data, pRest);
     });
 }

@@ -58,7 +58,10 @@ protected:
     // without changes is Discarded without a question.
     static Answer SaveChangesBeforeClosing(CTqDocument* pDocument);
     // Closes the document once the command that asked has ended: a document
-    // cannot go while its own command still runs.
+    // cannot go while its own command still runs. The input still waiting
+    // in the closing document (the rest of a script that closes its drawing)
+    // goes on in the drawing that is active once it has gone, as it goes on
+    // in a drawing a script opens; with none left it is dropped.
     static void CloseWhenIdle(CTqDocument* pDocument);
 
     static void WriteLine(const QString& text);

@@ -2,6 +2,8 @@
 
 #include <kit/TqExport.h>
 
+#include <kit/OdResBuf.h>
+
 #include <functional>
 
 class CTqString;
@@ -35,6 +37,9 @@ public:
     // this, so that nothing of the script runs after it). Nothing when no
     // script runs.
     virtual void StopScript() = 0;
+    // Runs the rest of a script that closed the drawing it ran in, here, as
+    // the next part of the same script: its end is told like any script's.
+    virtual void ContinueScript(const OdResBufPtr& pRest) = 0;
 };
 
 // How a run of a script ended.

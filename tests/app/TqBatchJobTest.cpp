@@ -143,6 +143,47 @@ TEST(PlandrelBatchJob, ScriptsEndTheRunWithTheirExitCode)
     }
 }
 
+// A script goes on in the drawing it opens, and, once it closes that one,
+// in the drawing that is active again: the job's own drawing gets what the
+// rest of the script saves, the other keeps its file. A failure in the rest
+// still decides the job.
+TEST(PlandrelBatchJob, AScriptGoesOnAcrossTheDrawingsItOpensAndCloses)
+{
+    struct Case
+    {
+        const char* why;
+        QString lastLine;
+        int exitCode;
+        QString useri1;   // in the job's drawing afterwards
+    };
+    const Case cases[] = {
+        {"the rest saves the job's drawing", "(setvar \"USERI1\" 42)", kSucceeded, "42"},
+        {"the rest fails", "FOOBAR", kCommandFailed, kUnchanged},
+    };
+    const auto bytesOf = [](const QString& path) {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    };
+    for (const Case& row : cases) {
+        SCOPED_TRACE(row.why);
+        Sandbox sandbox;
+        const QString work = sandbox.Path("work");
+        const QString drawing = sandbox.CopyDrawing(work + "/plan.dxf");
+        const QString other = sandbox.CopyDrawing(work + "/other.dxf");
+        const QString useri1Before = headerValue(drawing, "USERI1");
+        const QByteArray otherBefore = bytesOf(other);
+        const QString script = sandbox.Write(
+            "job.scr", {"_OPEN", other, "_CLOSE", row.lastLine, "_QSAVE"});
+
+        const ProgramRun run = sandbox.Run({"-b", script, drawing});
+
+        EXPECT_EQ(run.exitCode, row.exitCode) << run.out.toStdString() << run.err.toStdString();
+        EXPECT_EQ(headerValue(drawing, "USERI1"),
+                  row.useri1 == kUnchanged ? useri1Before : row.useri1);
+        EXPECT_EQ(bytesOf(other), otherBefore);
+    }
+}
+
 // A job that cannot run its script ends at once, before the script, says
 // why on standard error, and its script does not run in a blank drawing.
 TEST(PlandrelBatchJob, AJobThatCannotStartEndsBeforeItsScript)

@@ -31,21 +31,15 @@ namespace {
 // FILETABSTATE of a session without host services.
 constexpr short kDefaultFileTabState = 1;
 
-CTqHostAppServices* hostAppServices()
-{
-    CTqSystemServices* pServices = GetTqSystemServices();
-    return pServices ? pServices->GetHostAppServices() : nullptr;
-}
-
 short fileTabState()
 {
-    CTqHostAppServices* pHost = hostAppServices();
+    CTqHostAppServices* pHost = GetTqHostAppServices();
     return pHost ? pHost->getFILETABSTATE() : kDefaultFileTabState;
 }
 
 int dynamicInputMode()
 {
-    CTqHostAppServices* pHost = hostAppServices();
+    CTqHostAppServices* pHost = GetTqHostAppServices();
     return pHost ? pHost->getDYNMODE() : 0;
 }
 

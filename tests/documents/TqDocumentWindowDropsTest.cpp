@@ -83,30 +83,9 @@ protected:
         TqBuiltInCommandsFixture::TearDown();
     }
 
-    CTqDocumentImpl* NewDrawing()
-    {
-        return m_pManager->NewDocument(CTqString(), 1, OdString(), CTqString());
-    }
-
     static CTqDocumentWindow* WindowOf(CTqDocumentImpl* pDocument)
     {
         return qobject_cast<CTqDocumentWindow*>(pDocument->GetDocumentWindow());
-    }
-
-    static OdDbDatabase* DatabaseOf(CTqDocument* pDocument)
-    {
-        return static_cast<OdDbDatabase*>(pDocument->baseDatabase());
-    }
-
-    static std::vector<OdDbEntityPtr> ModelEntities(OdDbDatabase* pDb)
-    {
-        std::vector<OdDbEntityPtr> entities;
-        const OdDbBlockTableRecordPtr pModel =
-            OdDbBlockTableRecord::cast(pDb->getModelSpaceId().safeOpenObject().get());
-        for (const OdDbObjectId& id : pModel->entityIds())
-            if (!id.isErased())
-                entities.push_back(OdDbEntity::cast(id.openObject().get()));
-        return entities;
     }
 
     // Resources of this test's own, read from the ini text.

@@ -51,28 +51,6 @@ protected:
         QCoreApplication::processEvents();
     }
 
-    CTqDocumentImpl* NewDrawing()
-    {
-        return m_pManager->NewDocument(CTqString(), 1, OdString(), CTqString());
-    }
-
-    static OdDbDatabase* DatabaseOf(CTqDocument* pDocument)
-    {
-        return static_cast<OdDbDatabase*>(pDocument->baseDatabase());
-    }
-
-    // The live entities of the drawing's model space, in order.
-    static std::vector<OdDbEntityPtr> ModelEntities(OdDbDatabase* pDb)
-    {
-        std::vector<OdDbEntityPtr> entities;
-        const OdDbBlockTableRecordPtr pModel =
-            OdDbBlockTableRecord::cast(pDb->getModelSpaceId().safeOpenObject().get());
-        for (const OdDbObjectId& id : pModel->entityIds())
-            if (!id.isErased())
-                entities.push_back(OdDbEntity::cast(id.openObject().get()));
-        return entities;
-    }
-
     static OdDbDictionaryPtr ImageDictionary(OdDbDatabase* pDb)
     {
         const OdDbDictionaryPtr pRoot = OdDbDictionary::cast(

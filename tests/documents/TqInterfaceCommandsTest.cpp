@@ -35,11 +35,6 @@ protected:
         QCoreApplication::processEvents();
     }
 
-    CTqDocumentImpl* NewDrawing()
-    {
-        return m_pManager->NewDocument(CTqString(), 1, OdString(), CTqString());
-    }
-
     CTqDocument* Active() { return m_pManager->GetActiveDocument(); }
 };
 

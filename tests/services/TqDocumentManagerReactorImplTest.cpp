@@ -113,11 +113,6 @@ protected:
         SetTqMainWindow(m_pFrame.get());
     }
 
-    CTqDocumentImpl* NewDrawing()
-    {
-        return m_pManager->NewDocument(CTqString(), 1, OdString(), CTqString());
-    }
-
     static CTqDocumentWindow* WindowOf(CTqDocument* pDocument)
     {
         return qobject_cast<CTqDocumentWindow*>(

@@ -4,6 +4,11 @@
 #include <commands/TqCommandsHistoryImpl.h>
 #include <commands/TqSendCommand.h>
 
+#include <documents/TqDocumentManagerImpl.h>
+
+#include <kit/OdDbBlockTableRecord.h>
+#include <kit/OdDbDatabase.h>
+
 #include <QCoreApplication>
 
 void TqBuiltInCommandsFixture::SetUp()
@@ -37,4 +42,25 @@ void TqBuiltInCommandsFixture::AnswerFile(const QString& path)
     answer.status = 5100;
     answer.fileNames = {path};
     m_hub.m_fileAnswers.push_back(answer);
+}
+
+CTqDocumentImpl* TqBuiltInCommandsFixture::NewDrawing()
+{
+    return m_pManager->NewDocument(CTqString(), 1, OdString(), CTqString());
+}
+
+OdDbDatabase* TqBuiltInCommandsFixture::DatabaseOf(CTqDocument* pDocument)
+{
+    return static_cast<OdDbDatabase*>(pDocument->baseDatabase());
+}
+
+std::vector<OdDbEntityPtr> TqBuiltInCommandsFixture::ModelEntities(OdDbDatabase* pDb)
+{
+    std::vector<OdDbEntityPtr> entities;
+    const OdDbBlockTableRecordPtr pModel =
+        OdDbBlockTableRecord::cast(pDb->getModelSpaceId().safeOpenObject().get());
+    for (const OdDbObjectId& id : pModel->entityIds())
+        if (!id.isErased())
+            entities.push_back(OdDbEntity::cast(id.openObject().get()));
+    return entities;
 }

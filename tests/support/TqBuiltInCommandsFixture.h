@@ -5,12 +5,17 @@
 
 #include <commands/TqExecutionContextImpl.h>
 
+#include <kit/OdDbEntity.h>
+
 class CTqDocument;
+class CTqDocumentImpl;
+class OdDbDatabase;
 
 #include <QString>
 #include <QStringList>
 
 #include <memory>
+#include <vector>
 
 // Documents with command input running through the program's execution
 // context, the program's built-in commands registered, and a folder of the
@@ -24,6 +29,11 @@ protected:
     // Runs a command line as typed in the document (null: none open), then
     // lets the program reach its idle time.
     void Run(CTqDocument* pDocument, const wchar_t* text);
+    // A new drawing from the default template, made the active one.
+    CTqDocumentImpl* NewDrawing();
+    static OdDbDatabase* DatabaseOf(CTqDocument* pDocument);
+    // The live entities of the drawing's model space, in order.
+    static std::vector<OdDbEntityPtr> ModelEntities(OdDbDatabase* pDb);
     // The next file dialog answers with the path.
     void AnswerFile(const QString& path);
     QString Path(const char* name) const { return m_dir.filePath(QString::fromUtf8(name)); }

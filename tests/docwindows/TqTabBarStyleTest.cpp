@@ -356,7 +356,8 @@ TEST_F(TqTabBarStyleTest, PolishesATabBarsPaletteByTheme)
 
         pStyle->polish(&bar);
         pStyle->polish(&other);
-        for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+        for (QPalette::ColorGroup group :
+             {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
             SCOPED_TRACE(testing::Message() << "group " << group);
             EXPECT_EQ(bar.palette().color(group, QPalette::WindowText), c.windowText());
             EXPECT_EQ(bar.palette().color(group, QPalette::Base), c.base());

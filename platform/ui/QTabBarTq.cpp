@@ -1,0 +1,5 @@
+#include "QTabBarTq.h"
+
+void QTabBarTq::setAutoSlideTabBarTab(QTabBar* /*pTabBar*/, bool /*bEnable*/)
+{
+}

@@ -39,6 +39,18 @@ public:
     static bool DoActivate(OdDbUserIO* pUserIO, OdDbDatabase* pDb, const OdString& layoutName,
                            bool bRegen);
 
+    // Renames the layout named oldName (letter case ignored) of pDb to
+    // newName, as one undo step, telling the host's layout reactors. True
+    // when the layout now has that name (unchanged counts). Refused with a
+    // message, changing nothing: no such layout, the model layout, an empty
+    // name, a name with blanks at its ends, over 255 characters, a character
+    // a name may not hold (<>/\":;?*|,=` and control characters), "Model"
+    // and a name another layout has (letter case ignored). False without a
+    // message for no database. When the print-settings manager says the
+    // active print configuration is not carried over, the renamed layout has
+    // none afterwards.
+    static bool Rename(OdDbDatabase* pDb, const OdString& oldName, const OdString& newName);
+
     static OdDbObjectId FixEmptyLayout(const OdString& layoutName, OdDbDatabase* pDb,
                                        bool bCreate);
 };

@@ -1,5 +1,10 @@
 #include "TqLayout.h"
 
+#include <kernel/TqDocument.h>
+#include <kernel/TqDocumentManager.h>
+#include <kernel/TqPlotSettingsManager.h>
+
+#include <kit/OdDbDatabase.h>
 #include <kit/OdDbLayout.h>
 #include <kit/OdDbResBufDxfFiler.h>
 #include <kit/OdResBuf.h>
@@ -55,7 +60,28 @@ CTqLayout::Reader& reader()
 
 CTqLayout::CTqLayout(const OdDbObjectId& layoutId)
 {
+    Read(layoutId);
+}
+
+CTqLayout::CTqLayout(const CTqString& name, OdDbDatabase* pDb)
+{
+    if (!pDb) {
+        const CTqDocument* pDocument = ACTIVE_DOCUMENT();
+        pDb = pDocument ? pDocument->baseDatabase() : nullptr;
+    }
+    Read(pDb ? pDb->findLayoutNamed(name) : OdDbObjectId());
+}
+
+void CTqLayout::Read(const OdDbObjectId& layoutId)
+{
     m_bValid = reader() ? reader()(layoutId, m_settings) : ReadStoredSettings(layoutId, m_settings);
+    const OdDbLayoutPtr pLayout = OdDbLayout::cast(layoutId.openObject().get());
+    if (pLayout.isNull())
+        return;
+    m_settings.setPlotSettingsName(pLayout->getLayoutName());
+    m_settings.setModelType(pLayout->modelType());
+    if (const CTqPlotSettingsManager* pManager = CTqPlotSettingsManager::GetManager())
+        m_settings.setActiveConfigurationName(pManager->GetActivePrintConfiguration(layoutId));
 }
 
 void CTqLayout::SetReader(Reader newReader)

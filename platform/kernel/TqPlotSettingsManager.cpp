@@ -49,3 +49,27 @@ void CTqPlotSettingsManager::StoreSettings(const OdDbObjectId& layoutId, const S
         return;
     m_settings[Key(layoutId.database(), CTqString(pLayout->getLayoutName()).toQString())] = settings;
 }
+
+std::vector<CTqString> CTqPlotSettingsManager::GetLayoutNames(const OdDbDatabase* pDb) const
+{
+    std::vector<CTqString> names;
+    for (auto it = m_settings.lower_bound(Key(pDb, QString()));
+         it != m_settings.end() && it->first.first == pDb; ++it)
+        names.emplace_back(it->first.second);
+    return names;
+}
+
+CTqString CTqPlotSettingsManager::GetActivePrintConfiguration(const OdDbObjectId& layoutId) const
+{
+    const auto it = m_activeConfigurations.find(layoutId);
+    return it == m_activeConfigurations.end() ? CTqString() : it->second;
+}
+
+void CTqPlotSettingsManager::SetActivePrintConfiguration(const OdDbObjectId& layoutId,
+                                                         const CTqString& name)
+{
+    if (name.isEmpty())
+        m_activeConfigurations.erase(layoutId);
+    else
+        m_activeConfigurations[layoutId] = name;
+}

@@ -11,6 +11,7 @@
 
 #include <map>
 #include <utility>
+#include <vector>
 
 class OdDbDatabase;
 
@@ -48,6 +49,22 @@ public:
     virtual bool IsBusy() const { return m_bBusy; }
     void SetBusy(bool bBusy) { m_bBusy = bBusy; }
 
+    // The layout names of pDb that settings are kept for, sorted.
+    virtual std::vector<CTqString> GetLayoutNames(const OdDbDatabase* pDb) const;
+
+    // The name of the print configuration active in the layout layoutId;
+    // empty when it has none. Kept by the layout's id, so a rename keeps it
+    // (the carry-over switch decides whether a rename may).
+    virtual CTqString GetActivePrintConfiguration(const OdDbObjectId& layoutId) const;
+    // An empty name: none is active.
+    virtual void SetActivePrintConfiguration(const OdDbObjectId& layoutId, const CTqString& name);
+
+    // Whether the next rename of a layout carries its active print
+    // configuration over to the new name (true) or drops it. The renamer
+    // sets it before and puts it back to true after.
+    bool IsCarryOverActiveConfiguration() const { return m_bCarryOver; }
+    void SetCarryOverActiveConfiguration(bool bCarryOver) { m_bCarryOver = bCarryOver; }
+
     // A caller is done with the store; counted.
     virtual void Close() { ++m_nCloses; }
     int GetCloseCount() const { return m_nCloses; }
@@ -55,6 +72,8 @@ public:
 private:
     using Key = std::pair<const OdDbDatabase*, QString>;
     std::map<Key, Settings> m_settings;
+    std::map<OdDbObjectId, CTqString> m_activeConfigurations;
+    bool m_bCarryOver = true;
     bool m_bBusy = false;
     int m_nCloses = 0;
 };

@@ -1,0 +1,3 @@
+#include "TqQtDialogButtonBox.h"
+
+CTqQtDialogButtonBox::CTqQtDialogButtonBox(QWidget* pParent) : QDialogButtonBox(pParent) {}

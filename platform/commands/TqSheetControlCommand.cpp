@@ -116,13 +116,26 @@ void CTqSheetControlCommand::Refuse(OdDbUserIO* pIO, const QString& text)
 }
 
 OdDbObjectId CTqSheetControlCommand::SheetNamed(OdDbUserIO* pIO, OdDbDatabase* pDb,
-                                                const QString& name, const QString& refusedAction)
+                                                const QString& name, Action action)
 {
     const OdDbObjectId layoutId = pDb->findLayoutNamed(OdString(name));
-    if (layoutId.isNull())
-        Refuse(pIO, tr("No layout is named \"%1\"; nothing was %2.").arg(name, refusedAction));
-    if (isModelLayout(pDb, layoutId))
-        Refuse(pIO, tr("The model layout cannot be %1.").arg(refusedAction));
+    if (layoutId.isNull()) {
+        const char* text =
+            action == Action::Delete
+                ? QT_TRANSLATE_NOOP("CTqSheetControlCommand",
+                                    "No layout is named \"%1\"; nothing was deleted.")
+            : action == Action::Copy
+                ? QT_TRANSLATE_NOOP("CTqSheetControlCommand",
+                                    "No layout is named \"%1\"; nothing was copied.")
+                : QT_TRANSLATE_NOOP("CTqSheetControlCommand",
+                                    "No layout is named \"%1\"; nothing was moved.");
+        Refuse(pIO, tr(text).arg(name));
+    }
+    if (isModelLayout(pDb, layoutId)) {
+        Refuse(pIO, action == Action::Delete ? tr("The model layout cannot be deleted.")
+                    : action == Action::Copy ? tr("The model layout cannot be copied.")
+                                             : tr("The model layout cannot be moved."));
+    }
     return layoutId;
 }
 
@@ -215,7 +228,7 @@ QString CTqSheetControlCommand::AskTemplateFile(OdDbUserIO* pIO)
 void CTqSheetControlCommand::Delete(OdDbUserIO* pIO, OdDbDatabase* pDb)
 {
     const QString name = askName(pIO, tr("Sheet to delete:"));
-    const OdDbObjectId layoutId = SheetNamed(pIO, pDb, name, tr("deleted"));
+    const OdDbObjectId layoutId = SheetNamed(pIO, pDb, name, Action::Delete);
     // The current sheet gives way to its neighbour, as the tabs show it:
     // the next one, else the one before, else the model.
     if (layoutId == pDb->currentLayoutId()) {
@@ -245,7 +258,7 @@ void CTqSheetControlCommand::Copy(OdDbUserIO* pIO, OdDbDatabase* pDb, bool bWith
     const QString source = askName(pIO, tr("Sheet to copy:"));
     const QString name = askName(pIO, tr("Name of the copy:"));
     const QString place = askName(pIO, tr("Tab position of the copy:"));
-    const OdDbObjectId sourceId = SheetNamed(pIO, pDb, source, tr("copied"));
+    const OdDbObjectId sourceId = SheetNamed(pIO, pDb, source, Action::Copy);
     CheckNewName(pIO, pDb, name);
     // The copy is one more sheet: it may go behind the last one.
     const int position = Position(pIO, place, 1, sheetCount(pDb) + 1);
@@ -268,7 +281,7 @@ void CTqSheetControlCommand::TabOrder(OdDbUserIO* pIO, OdDbDatabase* pDb)
 {
     const QString name = askName(pIO, tr("Sheet to move:"));
     const QString place = askName(pIO, tr("New tab position:"));
-    const OdDbObjectId layoutId = SheetNamed(pIO, pDb, name, tr("moved"));
+    const OdDbObjectId layoutId = SheetNamed(pIO, pDb, name, Action::Move);
     const int position = Position(pIO, place, 1, sheetCount(pDb));
     oddbSetLayoutTabOrder(pDb, layoutId, position);
 }

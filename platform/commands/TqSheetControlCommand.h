@@ -46,10 +46,12 @@ private:
 
     // Says text and fails the command; nothing has changed yet.
     [[noreturn]] static void Refuse(OdDbUserIO* pIO, const QString& text);
+    // What is refused when a sheet is not there, for its message.
+    enum class Action { Delete, Copy, Move };
     // The id of the sheet named name (letter case ignored); refuses the
     // model layout and a name no layout has.
     static OdDbObjectId SheetNamed(OdDbUserIO* pIO, OdDbDatabase* pDb, const QString& name,
-                                   const QString& refusedAction);
+                                   Action action);
     // Refuses a name that cannot name a new layout or is taken.
     static void CheckNewName(OdDbUserIO* pIO, OdDbDatabase* pDb, const QString& name);
     // A tab index from lowest to highest; anything else is refused.

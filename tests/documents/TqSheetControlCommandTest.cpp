@@ -206,6 +206,8 @@ TEST_F(TqSheetControlCommandTest, RefusalsSayWhyAndChangeNothing)
          "A layout is named \"layout2\" already; no sheet was made."},
         {"a name a layout cannot hold", {"_NEW", "A|B"}, "\"A|B\" cannot name a layout; no sheet was made."},
         {"copy the model", {"_COPY", "Model", "Model(1)", "1"}, "The model layout cannot be copied."},
+        {"copy an unknown layout", {"_COPY", "Nowhere", "New", "1"},
+         "No layout is named \"Nowhere\"; nothing was copied."},
         {"copy under a taken name", {"_COPY", "Layout1", "Layout2", "1"},
          "A layout is named \"Layout2\" already; no sheet was made."},
         {"copy to the model's place", {"_COPY", "Layout1", "New", "0"},

@@ -34,6 +34,7 @@
 #include "TqSetActiveDocumentCommand.h"
 #include "TqSetVarCommand.h"
 #include "TqSnapGripCommand.h"
+#include "TqSheetControlCommand.h"
 #include "TqEditImageCommand.h"
 #include "TqAttachDgnCommand.h"
 #include "TqInsertBlockCommand.h"
@@ -119,6 +120,8 @@ void TqRegisterBuiltInCommands()
     addOnce<CTqStatisticsCommand>(pStack);
     // What geometry dragged out of a view and dropped on a drawing sends.
     addOnce<CTqDropGeometryCommand>(pStack);
+    // What the sheet tabs send.
+    addOnce<CTqSheetControlCommand>(pStack);
 }
 
 void TqUnregisterBuiltInCommands()

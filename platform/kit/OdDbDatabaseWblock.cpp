@@ -3,15 +3,20 @@
 #include "OdDbBlockReference.h"
 #include "OdDbBlockTableRecord.h"
 #include "OdDbEntity.h"
+#include "OdDbDictionary.h"
 #include "OdDbHostAppServices.h"
 #include "OdDbIdMapping.h"
 #include "OdDbLayerTableRecord.h"
+#include "OdDbLayout.h"
+#include "OdDbLayoutEdits.h"
+#include "OdDbLayoutManager.h"
 #include "OdDbProxyEntity.h"
 #include "OdDbSymbolTable.h"
 #include "OdEditorImpl.h"
 #include "OdError.h"
 #include "OdRxObjectImpl.h"
 
+#include <algorithm>
 #include <vector>
 
 namespace {
@@ -191,4 +196,72 @@ OdDbObjectId OdDbDatabase::insert(const OdString& blockName, OdDbDatabase* pSour
     if (const OdEditorImplPtr pEvents = odrxEvent())
         pEvents->fire_endDeepClone(mapping);
     return blockId;
+}
+
+OdDbObjectId oddbCopyLayout(OdDbDatabase* pDb, const OdDbObjectId& sourceLayoutId,
+                            const OdString& newName)
+{
+    OdDbDatabase* pSource = sourceLayoutId.database();
+    const OdDbLayoutPtr pSourceLayout = OdDbLayout::cast(sourceLayoutId.openObject().get());
+    if (!pDb || !pSource || pSourceLayout.isNull() || pSourceLayout->isErased()
+        || pSourceLayout->getBlockTableRecordId() == pSource->getModelSpaceId())
+        throw OdError(eInvalidInput, OdString(L"not a sheet to copy"));
+    if (newName.isEmpty())
+        throw OdError(eInvalidInput, OdString(L"a layout needs a name"));
+    if (!pDb->findLayoutNamed(newName).isNull())
+        throw OdError(eInvalidInput, newName);
+    const OdDbSymbolTablePtr pBlocks =
+        OdDbSymbolTable::cast(pDb->getBlockTableId().openObject(OdDb::kForWrite).get());
+    if (pBlocks.isNull())
+        throw OdError(eNoDatabase, OdString(L"the drawing has no block table"));
+    const OdDbBlockTableRecordPtr pSourceBlock =
+        OdDbBlockTableRecord::cast(pSourceLayout->getBlockTableRecordId().openObject().get());
+    std::vector<OdDbEntityPtr> sources;
+    if (!pSourceBlock.isNull()) {
+        for (const OdDbObjectId& id : pSourceBlock->entityIds()) {
+            const OdDbEntityPtr pEntity = OdDbEntity::cast(id.openObject().get());
+            if (!pEntity.isNull() && !id.isErased())
+                sources.push_back(pEntity);
+        }
+    }
+
+    // A block of its own, named as a new sheet's block is.
+    const OdString kPaperSpace = L"*Paper_Space";
+    OdString blockName = kPaperSpace;
+    for (int number = 0; pBlocks->has(blockName); ++number)
+        blockName.format(L"%ls%d", kPaperSpace.c_str(), number);
+    const OdDbBlockTableRecordPtr pBlock = OdRxObjectImpl<OdDbBlockTableRecord>::createObject();
+    pBlock->setName(blockName);
+    const OdDbObjectId blockId = pBlocks->add(pBlock.get());
+    OdDbIdMapping mapping(pSource, pDb);
+    {
+        WblockCopier copier(pDb, mapping);
+        for (const OdDbEntityPtr& pEntity : sources)
+            copier.CopyEntity(pEntity.get(), pBlock.get());
+    }
+    // The copy prints as the source does: its print settings come with the
+    // clone; what ties it to the source's block and viewport does not.
+    const OdDbLayoutPtr pLayout = OdDbLayout::cast(pSourceLayout->clone().get());
+    pLayout->setLayoutName(newName);
+    pLayout->setBlockTableRecordId(blockId);
+    OdDbObjectId viewportId;
+    if (!mapping.compute(pSourceLayout->activeViewportId(), viewportId))
+        viewportId = OdDbObjectId();
+    pLayout->setActiveViewportId(viewportId);
+    OdInt16 tabOrder = 0;
+    const OdDbDictionaryPtr pLayouts =
+        OdDbDictionary::cast(pDb->getLayoutDictionaryId(true).openObject(OdDb::kForWrite).get());
+    for (OdDbDictionaryIteratorPtr pIt = pLayouts->newIterator(); !pIt->done(); pIt->next()) {
+        const OdDbLayoutPtr pOther = OdDbLayout::cast(pIt->objectId().openObject().get());
+        if (!pOther.isNull())
+            tabOrder = std::max<OdInt16>(tabOrder, static_cast<OdInt16>(pOther->getTabOrder() + 1));
+    }
+    pLayout->setTabOrder(tabOrder);
+    const OdDbObjectId layoutId = pLayouts->setAt(newName, pLayout.get());
+    pBlock->setLayoutId(layoutId);
+    if (OdDbHostAppServices* pServices = pDb->appServices())
+        pServices->layoutManager()->fireLayoutCreated(newName, layoutId);
+    if (const OdEditorImplPtr pEvents = odrxEvent())
+        pEvents->fire_endDeepClone(mapping);
+    return layoutId;
 }

@@ -251,6 +251,12 @@ void CTqSheetControlCommand::Delete(OdDbUserIO* pIO, OdDbDatabase* pDb)
             CTqLayoutControl::DoActivate(pIO, pDb, pDb->layoutName(neighbourId), true);
     }
     oddbDeleteLayout(pDb, OdString(name));
+    // What the program kept for the sheet apart from the drawing goes with
+    // it, so a later sheet of the same name does not pick it up.
+    if (CTqPlotSettingsManager* pManager = CTqPlotSettingsManager::GetManager()) {
+        pManager->RemoveSettings(pDb, CTqString(name));
+        pManager->SetActivePrintConfiguration(layoutId, CTqString());
+    }
 }
 
 void CTqSheetControlCommand::Copy(OdDbUserIO* pIO, OdDbDatabase* pDb, bool bWithConfiguration)
@@ -274,6 +280,11 @@ void CTqSheetControlCommand::Copy(OdDbUserIO* pIO, OdDbDatabase* pDb, bool bWith
     if (pManager && pManager->HasSettings(pDb, sourceName)) {
         pManager->StoreSettings(copyId, pManager->GetSettings(pDb, sourceName));
         pManager->Close();
+    }
+    if (pManager) {
+        const CTqString active = pManager->GetActivePrintConfiguration(sourceId);
+        if (!active.isEmpty())
+            pManager->SetActivePrintConfiguration(copyId, active);
     }
 }
 

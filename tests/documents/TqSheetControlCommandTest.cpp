@@ -140,6 +140,7 @@ TEST_F(TqSheetControlCommandTest, CopyWithConfigurationTakesTheKeptPrintConfigur
     CTqPlotSettingsManager manager;
     CTqPlotSettingsManager::SetManager(&manager);
     manager.StoreSettings(m_pDb->findLayoutNamed(L"Layout1"), {{"paper", "A3"}});
+    manager.SetActivePrintConfiguration(m_pDb->findLayoutNamed(L"Layout1"), CTqString(L"Plotter A3"));
 
     Sheets({"_COPY", "Layout1", "Plain", "3"});
     Sheets({"_WITHCFGCOPY", "Layout1", "Configured", "1"});
@@ -149,6 +150,15 @@ TEST_F(TqSheetControlCommandTest, CopyWithConfigurationTakesTheKeptPrintConfigur
     EXPECT_FALSE(manager.HasSettings(m_pDb, CTqString(L"Plain")));
     EXPECT_EQ(manager.GetSettings(m_pDb, CTqString(L"Configured")).value("paper"), QVariant("A3"));
     EXPECT_EQ(manager.GetCloseCount(), 1);
+    EXPECT_EQ(manager.GetActivePrintConfiguration(m_pDb->findLayoutNamed(L"Configured")),
+              CTqString(L"Plotter A3"));
+    EXPECT_TRUE(manager.GetActivePrintConfiguration(m_pDb->findLayoutNamed(L"Plain")).isEmpty());
+
+    // A deleted sheet takes what was kept for it along: a new sheet of its
+    // name starts without it.
+    Sheets({"_DELETE", "Configured"});
+    Sheets({"_NEW", "Configured"});
+    EXPECT_FALSE(manager.HasSettings(m_pDb, CTqString(L"Configured")));
 }
 
 // "_TEMPLATE" asks for the template in the file dialog and copies its sheet

@@ -34,23 +34,6 @@ namespace {
 class TqDropCommandsTest : public TqBuiltInCommandsFixture
 {
 protected:
-    void Send(CTqDocument* pDocument, const QStringList& words)
-    {
-        OdResBufPtr pHead;
-        OdResBufPtr pLast;
-        for (const QString& word : words) {
-            const OdResBufPtr pItem = OdResBuf::newRb(OdResBuf::kRtString);
-            pItem->setString(OdString(word));
-            if (pHead.isNull())
-                pHead = pItem;
-            else
-                pLast->setNext(pItem.get());
-            pLast = pItem;
-        }
-        TqSendCommand(true, pDocument, nullptr, pHead);
-        QCoreApplication::processEvents();
-    }
-
     static OdDbDictionaryPtr ImageDictionary(OdDbDatabase* pDb)
     {
         const OdDbDictionaryPtr pRoot = OdDbDictionary::cast(
@@ -120,8 +103,8 @@ TEST_F(TqDropCommandsTest, EditImageAttachesThePictureAtTheOrigin)
     const QString path = WriteImage("site plan.png", 3, 2);
     TakeLines();
 
-    Send(pDocument, {"_EDITIMAGE", "_Attach", path});
-    Send(pDocument, {"_EDITIMAGE", "attach", path});
+    SendWords(pDocument, {"_EDITIMAGE", "_Attach", path});
+    SendWords(pDocument, {"_EDITIMAGE", "attach", path});
     EXPECT_EQ(TakeLines(), QStringList());
 
     const std::vector<OdDbEntityPtr> entities = ModelEntities(pDb);
@@ -177,7 +160,7 @@ TEST_F(TqDropCommandsTest, EditImageRefusesWhatItCannotAttachAndAddsNothing)
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.why);
-        Send(pDocument, row.words);
+        SendWords(pDocument, row.words);
         const QStringList said = TakeLines();
         EXPECT_TRUE(said.contains(row.said)) << said.join('|').toStdString();
         EXPECT_TRUE(ModelEntities(pDb).empty());
@@ -196,7 +179,7 @@ TEST_F(TqDropCommandsTest, AttachDgnIsRefusedNamingDgn)
     const bool bModifiedBefore = pDb->isModified();
     TakeLines();
 
-    Send(pDocument, {"_-ATTACHDGN", path});
+    SendWords(pDocument, {"_-ATTACHDGN", path});
     const QStringList said = TakeLines();
     EXPECT_TRUE(said.contains("DGN underlays cannot be attached; \"" + path + "\" was not attached."))
         << said.join('|').toStdString();
@@ -215,7 +198,7 @@ TEST_F(TqDropCommandsTest, InsertBlockInsertsTheDrawingAsABlockAtTheOrigin)
     OdDbDatabase* pDb = DatabaseOf(pDocument);
     TakeLines();
 
-    Send(pDocument, {"_-INSERTBLOCK", path});
+    SendWords(pDocument, {"_-INSERTBLOCK", path});
     EXPECT_EQ(TakeLines(), QStringList());
 
     const OdDbObjectId blockId = BlockId(pDb, "plan");
@@ -237,7 +220,7 @@ TEST_F(TqDropCommandsTest, InsertBlockInsertsTheDrawingAsABlockAtTheOrigin)
     EXPECT_EQ(pReference->blockTableRecord(), blockId);
     EXPECT_TRUE(pReference->position().isEqualTo(OdGePoint3d(0.0, 0.0, 0.0)));
 
-    Send(pDocument, {"_-INSERTBLOCK", path});
+    SendWords(pDocument, {"_-INSERTBLOCK", path});
     EXPECT_EQ(TakeLines(),
               QStringList{"The drawing has a block \"plan\" already; that block was inserted."});
     entities = ModelEntities(pDb);
@@ -274,7 +257,7 @@ TEST_F(TqDropCommandsTest, InsertBlockRefusesWhatItCannotReadAndChangesNothing)
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.why);
-        Send(pDocument, {"_-INSERTBLOCK", row.path});
+        SendWords(pDocument, {"_-INSERTBLOCK", row.path});
         const QStringList said = TakeLines();
         EXPECT_TRUE(std::any_of(said.begin(), said.end(),
                                 [&row](const QString& line) { return line.startsWith(row.saidStart); }))
@@ -293,7 +276,7 @@ TEST_F(TqDropCommandsTest, StatisticsShowsTheTimersCountersOneLineEach)
     CTqIncrementalTimerManager::resetAll();
     TakeLines();
 
-    Send(pDocument, {"_STATISTICS", "_COUNTERS", "_SHOW"});
+    SendWords(pDocument, {"_STATISTICS", "_COUNTERS", "_SHOW"});
     EXPECT_EQ(TakeLines(), QStringList{"No timer has counted anything yet."});
 
     for (const char* name : {"drop.alpha", "drop.beta"}) {
@@ -301,7 +284,7 @@ TEST_F(TqDropCommandsTest, StatisticsShowsTheTimersCountersOneLineEach)
         ASSERT_TRUE(pTimer->Begin());
         pTimer->End(2000000);
     }
-    Send(pDocument, {"_STATISTICS", "_COUNTERS", "_SHOW"});
+    SendWords(pDocument, {"_STATISTICS", "_COUNTERS", "_SHOW"});
     const QStringList said = TakeLines();
     ASSERT_EQ(said.size(), 2) << said.join('|').toStdString();
     EXPECT_TRUE(said[0].startsWith("drop.alpha: 1 x, total 0.002000 s")) << said[0].toStdString();
@@ -321,7 +304,7 @@ TEST_F(TqDropCommandsTest, StatisticsShowsTheTimersCountersOneLineEach)
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.why);
-        Send(pDocument, row.words);
+        SendWords(pDocument, row.words);
         EXPECT_EQ(TakeLines(), QStringList{row.said});
     }
     CTqIncrementalTimerManager::resetAll();

@@ -49,22 +49,7 @@ protected:
     }
 
     void Sheets(const QStringList& words) { Send(QStringList{"_.SHEET_CONTROL"} + words); }
-    void Send(const QStringList& chain)
-    {
-        OdResBufPtr pHead;
-        OdResBufPtr pLast;
-        for (const QString& word : chain) {
-            const OdResBufPtr pItem = OdResBuf::newRb(OdResBuf::kRtString);
-            pItem->setString(OdString(word));
-            if (pHead.isNull())
-                pHead = pItem;
-            else
-                pLast->setNext(pItem.get());
-            pLast = pItem;
-        }
-        TqSendCommand(true, m_pDocument, nullptr, pHead);
-        QCoreApplication::processEvents();
-    }
+    void Send(const QStringList& words) { SendWords(m_pDocument, words); }
 
     // The sheets' names in tab order.
     QStringList Tabs() const

@@ -8,6 +8,7 @@
 
 #include <kit/OdDbBlockTableRecord.h>
 #include <kit/OdDbDatabase.h>
+#include <kit/OdResBuf.h>
 
 #include <QCoreApplication>
 
@@ -63,4 +64,21 @@ std::vector<OdDbEntityPtr> TqBuiltInCommandsFixture::ModelEntities(OdDbDatabase*
         if (!id.isErased())
             entities.push_back(OdDbEntity::cast(id.openObject().get()));
     return entities;
+}
+
+void TqBuiltInCommandsFixture::SendWords(CTqDocument* pDocument, const QStringList& words)
+{
+    OdResBufPtr pHead;
+    OdResBufPtr pLast;
+    for (const QString& word : words) {
+        const OdResBufPtr pItem = OdResBuf::newRb(OdResBuf::kRtString);
+        pItem->setString(OdString(word));
+        if (pHead.isNull())
+            pHead = pItem;
+        else
+            pLast->setNext(pItem.get());
+        pLast = pItem;
+    }
+    TqSendCommand(true, pDocument, nullptr, pHead);
+    QCoreApplication::processEvents();
 }

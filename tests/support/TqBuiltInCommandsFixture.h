@@ -29,6 +29,9 @@ protected:
     // Runs a command line as typed in the document (null: none open), then
     // lets the program reach its idle time.
     void Run(CTqDocument* pDocument, const wchar_t* text);
+    // Sends the words to the document as the program's windows send them:
+    // each one string of a raw chain. Then lets it reach its idle time.
+    void SendWords(CTqDocument* pDocument, const QStringList& words);
     // A new drawing from the default template, made the active one.
     CTqDocumentImpl* NewDrawing();
     static OdDbDatabase* DatabaseOf(CTqDocument* pDocument);

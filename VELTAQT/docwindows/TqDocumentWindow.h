@@ -2,6 +2,8 @@
 
 #include <kit/TqExport.h>
 
+#include <renderbase/TqDropTarget.h>
+
 #include <QWidget>
 
 #include <functional>
@@ -21,7 +23,7 @@ class QScrollBar;
 // its own, which take its title. The document hands it to Qt (deleteLater)
 // when it goes and clears its document first, so a late event never reaches
 // a destroyed document. Files dropped on it go into its drawing.
-class TQ_EXPORT CTqDocumentWindow : public QWidget
+class TQ_EXPORT CTqDocumentWindow : public QWidget, public CTqDropTarget
 {
     Q_OBJECT
 public:
@@ -79,6 +81,8 @@ public:
     void InsertBlock(const QString& path);
     void InsertImage(const QString& path);
     void InsertDGN(const QString& path);
+    // A drop on the drawing view, which took the drag to preview it.
+    void TakeDrop(QDropEvent* pEvent) override { dropEvent(pEvent); }
 
 protected:
     bool event(QEvent* pEvent) override;

@@ -2,6 +2,7 @@
 
 #include "TqAciColors.h"
 #include "TqDisplayList.h"
+#include "TqDropTarget.h"
 #include "TqEntityOutline.h"
 #include "TqInputPointManagerImpl.h"
 #include "TqViewRecordLink.h"
@@ -1121,10 +1122,17 @@ void CTqViewWidget::dragLeaveEvent(QDragLeaveEvent* pEvent)
 
 void CTqViewWidget::dropEvent(QDropEvent* pEvent)
 {
-    // TODO(document windows): the drop of geometry ("._DROPGEOMETRY") is
-    // theirs to take; the view takes nothing yet.
     if (m_pManager)
         m_pManager->GetHitTestInfoImpl()->ClearDragOver();
     update();
+    // The view previewed the dragged geometry; placing it is the drawing
+    // window's. Qt hands a drop only to the widget that took the drag (and
+    // sends any other a drop there too), so the view calls the window.
     pEvent->ignore();
+    for (QWidget* pWidget = parentWidget(); pWidget; pWidget = pWidget->parentWidget()) {
+        if (auto* pTarget = dynamic_cast<CTqDropTarget*>(pWidget)) {
+            pTarget->TakeDrop(pEvent);
+            return;
+        }
+    }
 }

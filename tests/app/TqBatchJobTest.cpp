@@ -364,8 +364,14 @@ TEST(PlandrelBatchJob, AStartRemovesTheTemporaryFilesOfRunsThatAreGone)
     QProcess live;
     startRepeating(live);
     // The live run removes the dead run's file and keeps its own.
+    // One look at the folder per try: between two looks the live run may
+    // make its own file before it removes the dead one's.
     ASSERT_TRUE(waitFor(
-        [&] { return lockFiles().size() == 1 && lockFiles() != killedFiles; }, 30000))
+        [&] {
+            const QStringList files = lockFiles();
+            return files.size() == 1 && files != killedFiles;
+        },
+        30000))
         << lockFiles().join(' ').toStdString();
     const QStringList liveFiles = lockFiles();
     runToItsEnd();

@@ -11,6 +11,7 @@
 #include <kernel/TqLispString.h>
 #include <kernel/TqResources.h>
 #include <kernel/TqResourcesImpl.h>
+#include <renderbase/TqDisplayDeviceImpl.h>
 #include <renderbase/TqInputPointManagerImpl.h>
 
 #include <kit/OdDbBlockReference.h>
@@ -398,6 +399,40 @@ TEST_F(TqDocumentWindowDropsTest, AMarkerFromOutsideIsAFileDrop)
     ASSERT_FALSE(pReference.isNull());
     EXPECT_TRUE(pReference->position().isEqualTo(OdGePoint3d(0.0, 0.0, 0.0)))
         << "inserted as a file, at the origin";
+}
+
+// A drag out of the program's own view is taken by the view under the
+// pointer, which previews it; its drop goes on to the drawing's window,
+// which places the geometry.
+TEST_F(TqDocumentWindowDropsTest, AGeometryDropOnTheViewGoesOnToItsWindow)
+{
+    CTqDocumentImpl* pDocument = NewDrawing();
+    ASSERT_NE(pDocument, nullptr);
+    CTqDisplayDeviceImpl* pDevice = pDocument->GetTqDisplayDevice();
+    CTqViewWidget* pView = pDevice ? pDevice->GetViewWidget() : nullptr;
+    ASSERT_NE(pView, nullptr);
+    const QString plan = WriteDrawing("plan.dxf");
+    const OdGePoint3d rubber(3.0, 4.0, 0.0);
+    pDocument->GetTqInputPointManager()->SetRubberLinePoints(&rubber, nullptr);
+
+    QObject dragSource;
+    const CTqDropSourceOverride source(&dragSource);
+    const auto pData = Files({plan}, "._DROPGEOMETRY");
+    pData->setData(QStringLiteral("DATABASE"), QByteArray("1"));
+    // As Qt delivers it: to the view, which took the drag.
+    struct ViewDrops : CTqViewWidget
+    {
+        using CTqViewWidget::dropEvent;
+    };
+    QDropEvent drop(QPointF(5, 5), Qt::CopyAction, pData.get(), Qt::LeftButton, Qt::NoModifier);
+    (pView->*(&ViewDrops::dropEvent))(&drop);
+    QCoreApplication::processEvents();
+
+    const std::vector<OdDbEntityPtr> entities = ModelEntities(DatabaseOf(pDocument));
+    ASSERT_EQ(entities.size(), 1u);
+    const OdDbBlockReferencePtr pReference = OdDbBlockReference::cast(entities.front().get());
+    ASSERT_FALSE(pReference.isNull());
+    EXPECT_TRUE(pReference->position().isEqualTo(rubber));
 }
 
 // A drag of the program's own places its drawing at the rubber-line point

@@ -173,6 +173,15 @@ TEST_F(TqSheetDialogs, RenameWithTheNameUnchangedClosesWithoutRenamingOrRecordin
     EXPECT_FALSE(dialog.isVisible());
     EXPECT_EQ(dialog.result(), QDialog::Accepted);
     EXPECT_TRUE(m_recorded.empty());
+
+    // The same for the editor: Return closes it.
+    QWidget bar;
+    QPointer<CTqLayoutRenameControl> pEditor = new CTqLayoutRenameControl(&m_tabsDocument, 1, &bar);
+    pEditor->setText("Nowhere");
+    QTest::keyClick(pEditor, Qt::Key_Return);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(pEditor.isNull());
+    EXPECT_TRUE(m_recorded.empty());
 }
 
 // The rename reaches the drawing of the tabs that asked, even with another

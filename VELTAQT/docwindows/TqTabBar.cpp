@@ -1,6 +1,7 @@
 #include "TqTabBar.h"
 
 #include "ArrowWidget.h"
+#include "TqLayoutRenameControl.h"
 #include "TqSheetTabWidget.h"
 #include "TqTabBarMacStyle.h"
 
@@ -107,6 +108,10 @@ CTqTabBar::CTqTabBar(CTqDocument* pDocument, CTqSheetTabWidget* pOwner)
 
 CTqTabBar::~CTqTabBar()
 {
+    // An editor still open goes with the bar's children, after this part
+    // of the bar is gone: it must not call back.
+    for (CTqLayoutRenameControl* pEditor : findChildren<CTqLayoutRenameControl*>())
+        disconnect(pEditor, nullptr, this, nullptr);
     qApp->removeEventFilter(this);
     if (CTqDocumentManager* pManager = documentManager())
         pManager->RemoveReactor(this);
@@ -597,7 +602,21 @@ void CTqTabBar::onDblClick()
 {
     if (m_nPressedTab <= 0)
         return; // the model tab is not renamed
-    // TODO(in-place editor): the rename control over the pressed tab.
+    const QString name = LayoutNameOfTab(m_nPressedTab);
+    auto* pEditor = new CTqLayoutRenameControl(m_pDocument, m_nPressedTab, this);
+    QFont font = pEditor->font();
+    font.setWeight(QFont::Bold);
+    pEditor->setFont(font);
+    connect(pEditor, &CTqLayoutRenameControl::textChanged, this,
+            &CTqTabBar::OnTabRenamingTextChanged);
+    connect(pEditor, &QObject::destroyed, this, &CTqTabBar::OnTabRenamingFinished);
+    pEditor->setFrame(false);
+    pEditor->selectAll();
+    pEditor->show();
+    pEditor->setText(name);
+    pEditor->selectAll();
+    if (CTqTestUtils::IsGUIEnabled())
+        pEditor->setFocus(Qt::OtherFocusReason);
 }
 
 void CTqTabBar::OnTabRenamingTextChanged(const QString& text, int index)

@@ -1,6 +1,8 @@
 // The sheet tabs' context menus and the actions behind them.
 #include "TqTabBar.h"
 
+#include "TqDlgLayoutMoveCopy.h"
+#include "TqDlgLayoutRename.h"
 #include "TqSheetTabWidget.h"
 
 #include <export/TqPlotSettingsBase.h>
@@ -230,12 +232,48 @@ void CTqTabBar::deleteTabs(const QList<int>& tabs)
 
 void CTqTabBar::OnRename()
 {
-    // TODO(sheet dialogs): the rename dialog for the pressed tab's layout.
+    const QString name = LayoutNameOfTab(m_nPressedTab);
+    if (name.isEmpty())
+        return;
+    // The dialog renames in this bar's drawing, which need not be the
+    // active one. Its name field starts empty.
+    CTqDlgLayoutRename dialog(m_pDocument, CTqString(name), mainWindow());
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    const bool bReset = m_bResetSelection;
+    m_bResetSelection = false;
+    m_pOwner->UpdateLayoutTabs();
+    m_bResetSelection = bReset;
 }
 
 void CTqTabBar::OnMoveCopy()
 {
-    // TODO(sheet dialogs): the move or copy dialog for the sheets acted on.
+    QList<int> tabs = SheetsActedOn(m_nPressedTab);
+    tabs.removeAll(0);
+    QList<OdDbObjectId> layouts;
+    for (const int tab : tabs) {
+        const OdDbObjectId id = LayoutIdOfTab(tab);
+        if (OdDbLayout::cast(id.openObject().get()).isNull())
+            return;
+        layouts << id;
+    }
+    if (layouts.isEmpty())
+        return;
+    CTqDlgLayoutMoveCopy dialog(m_pDocument, layouts, mainWindow());
+    dialog.setWindowFlags(dialog.windowFlags() | Qt::MSWindowsFixedSizeDialogHint);
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    // Row r of the dialog's list stands for tab r + 1; its last row for the
+    // place after the last tab.
+    const int position = dialog.getSelected() + 1;
+    const bool bUpdates = m_bUpdatesEnabled;
+    m_bUpdatesEnabled = false;
+    if (dialog.isCreateCopy())
+        copyLayouts(tabs, position, dialog.getIsCopyActiveCfg());
+    else
+        moveLayouts(tabs, position);
+    RebuildAfterChange();
+    m_bUpdatesEnabled = bUpdates;
 }
 
 void CTqTabBar::OnSelectAll()

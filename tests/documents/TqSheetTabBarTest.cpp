@@ -6,6 +6,9 @@
 #include <commands/TqSendCommand.h>
 #include <documents/TqDocumentImpl.h>
 #include <docwindows/ArrowWidget.h>
+#include <docwindows/TqDlgLayoutMoveCopy.h>
+#include <docwindows/TqDlgLayoutRename.h>
+#include <docwindows/TqLayoutRenameControl.h>
 #include <docwindows/TqDocumentWindow.h>
 #include <docwindows/TqSheetTabWidget.h>
 #include <docwindows/TqTabBar.h>
@@ -28,7 +31,12 @@
 #include <QContextMenuEvent>
 #include <QDir>
 #include <QFile>
+#include <QCheckBox>
+#include <QDialogButtonBox>
 #include <QKeyEvent>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPointer>
@@ -451,17 +459,53 @@ TEST_F(TqSheetTabBarTest, ControlPageKeysWrapRoundAndWorkOnlyForTheActiveDrawing
     EXPECT_EQ(Bar()->currentIndex(), 0);
 }
 
-TEST_F(TqSheetTabBarTest, ADoubleClickMakesTheTabCurrentAtOnce)
+TEST_F(TqSheetTabBarTest, ADoubleClickMakesTheTabCurrentAndEditsItsNameInPlace)
 {
     Rebuild();
-    const QPoint at = Bar()->tabRect(2).center();
-    Mouse(QEvent::MouseButtonPress, at);
-    Mouse(QEvent::MouseButtonRelease, at);
-    Mouse(QEvent::MouseButtonDblClick, at);
-    Mouse(QEvent::MouseButtonRelease, at);
+    const auto doubleClick = [&](int tab) {
+        const QPoint at = Bar()->tabRect(tab).center();
+        Mouse(QEvent::MouseButtonPress, at);
+        Mouse(QEvent::MouseButtonRelease, at);
+        Mouse(QEvent::MouseButtonDblClick, at);
+        Mouse(QEvent::MouseButtonRelease, at);
+    };
+    // The model tab: current at once, no editor.
+    m_pDb->setCurrentLayout(m_pDb->findLayoutNamed(L"Layout1"));
+    Rebuild();
+    doubleClick(0);
+    EXPECT_EQ(TakeWords(), QList<QStringList>({{"_ACTIVATE", "Model"}}));
+    EXPECT_EQ(Bar()->findChild<CTqLayoutRenameControl*>(), nullptr);
+
+    doubleClick(2);
     EXPECT_EQ(TakeWords(), QList<QStringList>({{"_ACTIVATE", "Layout2"}}));
+    QPointer<CTqLayoutRenameControl> pEditor = Bar()->findChild<CTqLayoutRenameControl*>();
+    ASSERT_FALSE(pEditor.isNull());
+    EXPECT_EQ(pEditor->text(), "Layout2");
+    EXPECT_TRUE(pEditor->font().bold());
+    // The label follows the text and the editor stays inside the tab.
+    pEditor->selectAll();
+    QTest::keyClicks(pEditor, "Ground floor");
+    EXPECT_EQ(Bar()->tabText(2), "Ground floor");
+    EXPECT_TRUE(Bar()->tabRect(2).contains(pEditor->geometry()));
+    QTest::keyClick(pEditor, Qt::Key_Return);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(pEditor.isNull());
+    EXPECT_EQ(DrawingTabs(), QStringList({"Layout1", "Ground floor"}));
+    EXPECT_EQ(Labels(), QStringList({"Model", "Layout1", "Ground floor"}));
+
+    // Escape: the label comes back from the drawing.
+    doubleClick(1);
+    pEditor = Bar()->findChild<CTqLayoutRenameControl*>();
+    ASSERT_FALSE(pEditor.isNull());
+    QTest::keyClicks(pEditor, "x");
+    EXPECT_NE(Bar()->tabText(1), "Layout1");
+    QTest::keyClick(pEditor, Qt::Key_Escape);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(pEditor.isNull());
+    EXPECT_EQ(Labels(), QStringList({"Model", "Layout1", "Ground floor"}));
     QTest::qWait(3 * QApplication::doubleClickInterval());
-    EXPECT_TRUE(m_sent.empty()) << "the click's timer found nothing left";
+    TakeWords();
+    EXPECT_TRUE(m_sent.empty());
 }
 
 // ---- Selection and dragging -----------------------------------------------
@@ -744,6 +788,71 @@ TEST_F(TqSheetTabMenusTest, DeletingOneSheetNamesItAndCancelSendsNothing)
     Bar()->OnDelete();
     EXPECT_EQ(TakeWords(), QList<QStringList>({{"_DELETE", "Layout2"}})) << "not active: no activation";
     EXPECT_EQ(Labels(), QStringList({"Model", "Layout1"}));
+}
+
+// The rename dialog from the bar of a drawing that is not the active one
+// renames in that bar's drawing; it opens with an empty name.
+TEST_F(TqSheetTabMenusTest, RenameFromAnInactiveDrawingsBarChangesThatDrawingOnly)
+{
+    Rebuild();
+    CTqDocumentImpl* pOther = NewDrawing();
+    ASSERT_EQ(ACTIVE_DOCUMENT(), pOther);
+    RightClick(1);
+    QString openedWith = "not opened";
+    CTqTestModalAnswers::AnswerDialog(QDialog::Accepted, [&](CTqDialog& dialog) {
+        auto& rename = dynamic_cast<CTqDlgLayoutRename&>(dialog);
+        openedWith = rename.GetForm().layoutName->text();
+        rename.SetLayoutName(L"Plan");
+        rename.GetForm().buttonBox->button(QDialogButtonBox::Ok)->click();
+    });
+    Bar()->GetAction(CTqTabBar::kRename)->trigger();
+    CTqTestModalAnswers::ExpectAllAnswersUsed();
+    EXPECT_EQ(openedWith, "");
+    EXPECT_EQ(DrawingTabs(), QStringList({"Plan", "Layout2"}));
+    EXPECT_FALSE(DatabaseOf(pOther)->findLayoutNamed(L"Layout1").isNull());
+    EXPECT_EQ(Labels(), QStringList({"Model", "Plan", "Layout2"}));
+    EXPECT_TRUE(m_sent.empty()) << "the dialog renames itself";
+}
+
+TEST_F(TqSheetTabMenusTest, MoveOrCopyActsOnTheSelectedSheetsAtTheChosenRow)
+{
+    MakeSheets({"Layout1", "Layout2", "C"});
+    Rebuild();
+    struct Case
+    {
+        bool bCopy;
+        int row;
+        QList<QStringList> words;
+    };
+    for (const Case& c :
+         {Case{false, 3, {{"_TABORDER", "Layout1", "3"}, {"_TABORDER", "Layout2", "3"}}},
+          Case{true, 0, {{"_COPY", "C", "C(1)", "1"}, {"_COPY", "Layout1", "Layout1(1)", "2"}}}}) {
+        // The first two sheets selected, the menu opened on the second.
+        Bar()->OnSelectAll();
+        Click(3, Qt::ControlModifier);
+        ASSERT_EQ(Bar()->GetSelectedTabs(), QList<int>({1, 2}));
+        RightClick(2);
+        QStringList rows;
+        CTqTestModalAnswers::AnswerDialog(QDialog::Accepted, [&](CTqDialog& dialog) {
+            auto& moveCopy = dynamic_cast<CTqDlgLayoutMoveCopy&>(dialog);
+            for (int i = 0; i < moveCopy.GetForm().listWidget->count(); ++i)
+                rows << moveCopy.GetForm().listWidget->item(i)->text();
+            moveCopy.GetForm().checkBox->setChecked(c.bCopy);
+            moveCopy.GetForm().listWidget->setCurrentRow(c.row);
+        });
+        Bar()->OnMoveCopy();
+        EXPECT_EQ(TakeWords(), c.words) << c.bCopy;
+        if (!c.bCopy) {
+            EXPECT_EQ(rows, QStringList({"Layout1", "Layout2", "C", "(move to end)"}));
+            EXPECT_EQ(DrawingTabs(), QStringList({"C", "Layout1", "Layout2"}));
+        }
+    }
+    EXPECT_EQ(DrawingTabs(), QStringList({"C(1)", "Layout1(1)", "C", "Layout1", "Layout2"}));
+
+    // Rejected: nothing.
+    CTqTestModalAnswers::AnswerDialog(QDialog::Rejected);
+    Bar()->OnMoveCopy();
+    EXPECT_TRUE(m_sent.empty());
 }
 
 TEST_F(TqSheetTabMenusTest, HideStoresThePreferenceAndHidesEveryWindowsTabs)

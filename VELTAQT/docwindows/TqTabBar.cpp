@@ -115,9 +115,9 @@ CTqTabBar::~CTqTabBar()
     qApp->removeEventFilter(this);
     if (CTqDocumentManager* pManager = documentManager())
         pManager->RemoveReactor(this);
-    // The marker belongs to the main window; without one it is ours to free.
-    if (m_pDropMarker && !m_pDropMarker->parent())
-        delete m_pDropMarker;
+    // The marker lives in the main window, which would keep one hidden
+    // marker for every drawing ever closed.
+    delete m_pDropMarker.data();
 }
 
 QWidget* CTqTabBar::mainWindow() const
@@ -144,6 +144,11 @@ QString CTqTabBar::LayoutNameOfTab(int index) const
 {
     const OdDbLayoutPtr pLayout = openLayout(LayoutIdOfTab(index));
     return pLayout.isNull() ? QString() : pLayout->getLayoutName().toQString();
+}
+
+const ArrowWidget* CTqTabBar::GetDropMarker() const
+{
+    return m_pDropMarker;
 }
 
 QAction* CTqTabBar::GetAction(CMAction kind) const

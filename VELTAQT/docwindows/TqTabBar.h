@@ -10,6 +10,7 @@
 #include <kit/OdStaticRxObject.h>
 
 #include <QList>
+#include <QPointer>
 #include <QTabBar>
 
 #include <functional>
@@ -77,7 +78,7 @@ public:
     OdDbObjectId GetPreviousLayout() const { return m_previousLayout; }
     // The tab under the pointer at the last press, release or right click.
     int GetPressedTab() const { return m_nPressedTab; }
-    const ArrowWidget* GetDropMarker() const { return m_pDropMarker; }
+    const ArrowWidget* GetDropMarker() const;
 
     void resetFocusedList();
     void initStyleOption(QStyleOptionTab* pOption, int index) const;
@@ -165,6 +166,6 @@ private:
     bool m_bDropBefore = false;
     bool m_bMousePressed = false;
     Qt::KeyboardModifiers m_pressModifiers;
-    ArrowWidget* m_pDropMarker = nullptr;
+    QPointer<ArrowWidget> m_pDropMarker;   // the main window's child; ours to free
     CTqSheetTabWidget* m_pOwner;
 };

@@ -592,6 +592,46 @@ TEST_F(TqSheetTabBarTest, AControlDropCopiesUnderFreeNames)
     EXPECT_EQ(Labels(), QStringList({"Model", "A", "B", "A(1)", "A(2)", "B(1)"}));
 }
 
+// The selected tabs are drawn in the selection's fill, over what the plain
+// tab bar drew; the marker is a red arrow pointing down.
+TEST_F(TqSheetTabBarTest, TheSelectionIsPaintedAndTheMarkerIsARedArrow)
+{
+    MakeSheets({"Layout1", "Layout2", "C"});
+    Rebuild();
+    Bar()->resize(Bar()->sizeHint());
+    Bar()->OnSelectAll();
+    Click(2, Qt::ControlModifier);
+    ASSERT_EQ(Bar()->GetSelectedTabs(), QList<int>({1, 3}));
+    const QImage image = Bar()->grab().toImage();
+    const auto fillOf = [&](int tab) {
+        const QRect rect = Bar()->tabRect(tab);
+        return QColor(image.pixel(rect.center().x(), rect.top() + 2));
+    };
+    EXPECT_EQ(fillOf(1), QColor(Qt::white));
+    EXPECT_EQ(fillOf(3), QColor(Qt::white));
+    EXPECT_EQ(fillOf(0), QColor(200, 200, 200));
+    EXPECT_EQ(fillOf(2), QColor(200, 200, 200));
+
+    ArrowWidget arrow(nullptr);
+    ASSERT_EQ(arrow.size(), QSize(15, 8));
+    QImage marker(arrow.size(), QImage::Format_ARGB32);
+    marker.fill(Qt::transparent);
+    arrow.render(&marker);
+    EXPECT_EQ(QColor(marker.pixel(7, 1)), QColor(Qt::red));
+    EXPECT_EQ(QColor(marker.pixel(7, 6)), QColor(Qt::red)) << "the tip";
+    EXPECT_EQ(qAlpha(marker.pixel(1, 6)), 0) << "beside the tip";
+}
+
+TEST_F(TqSheetTabBarTest, TheAddButtonMakesANewSheet)
+{
+    QToolButton* pAdd = TabsOf(m_pDocument)->GetAddButton();
+    EXPECT_EQ(pAdd->objectName(), "CTqTabWidget_AddButton");
+    EXPECT_EQ(pAdd->toolTip(), "New Sheet");
+    pAdd->click();
+    EXPECT_EQ(TakeWords(), QList<QStringList>({{"_NEW", "Layout3"}}));
+    EXPECT_EQ(Labels(), QStringList({"Model", "Layout1", "Layout2", "Layout3"}));
+}
+
 // ---- Menus -----------------------------------------------------------------
 
 namespace {

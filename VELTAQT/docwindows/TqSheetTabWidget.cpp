@@ -51,6 +51,9 @@ CTqSheetTabWidget::CTqSheetTabWidget(CTqDocument* pDocument, QWidget* pParent)
     m_pTabBar = new CTqTabBar(pDocument, this);
     setTabBar(m_pTabBar);
     setStyle(m_pTabBar->style());
+    // The widget passes its own shape and position on to the bar: both say
+    // what the bar was made with, sloped tabs along the bottom.
+    setTabShape(QTabWidget::Triangular);
     setTabPosition(QTabWidget::South);
     // Tabs only, no page frame: the pages are the drawing's layouts, which
     // the view above shows.

@@ -622,11 +622,12 @@ TEST_F(TqSheetTabBarTest, TheSelectionIsPaintedAndTheMarkerIsARedArrow)
     EXPECT_EQ(qAlpha(marker.pixel(1, 6)), 0) << "beside the tip";
 }
 
-TEST_F(TqSheetTabBarTest, TheAddButtonMakesANewSheet)
+TEST_F(TqSheetTabBarTest, TheBarHasSlopedTabsAndItsAddButtonMakesANewSheet)
 {
     QToolButton* pAdd = TabsOf(m_pDocument)->GetAddButton();
     EXPECT_EQ(pAdd->objectName(), "CTqTabWidget_AddButton");
     EXPECT_EQ(pAdd->toolTip(), "New Sheet");
+    EXPECT_EQ(Bar()->shape(), QTabBar::TriangularSouth);
     pAdd->click();
     EXPECT_EQ(TakeWords(), QList<QStringList>({{"_NEW", "Layout3"}}));
     EXPECT_EQ(Labels(), QStringList({"Model", "Layout1", "Layout2", "Layout3"}));

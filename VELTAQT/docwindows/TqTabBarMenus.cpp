@@ -89,7 +89,10 @@ void CTqTabBar::contextMenuEvent(QContextMenuEvent* pEvent)
     pMenu->setObjectName(QStringLiteral("CTqMenu_CTqTabBar_Main"));
     // One menu per right click: it goes once it has closed.
     pMenu->setAttribute(Qt::WA_DeleteOnClose);
-    const bool bSheets = m_nPressedTab != 0 || (m_selectedTabs.size() >= 2 && m_selectedTabs.contains(0));
+    // A right click on the model tab acts on sheets only while the model tab
+    // is part of a selection of several.
+    const bool bSheets =
+        m_nPressedTab != 0 || (m_selectedTabs.size() >= 2 && m_selectedTabs.contains(0));
     if (isReducedVariant()) {
         pMenu->addAction(GetAction(kNew));
         pMenu->addAction(GetAction(kDelete));

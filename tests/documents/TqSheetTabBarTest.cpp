@@ -61,8 +61,9 @@ struct Sent
 QString describeFlags(const CTqSystemServices::CTqExpressionParserData* pData)
 {
     QStringList on;
-    for (int byte = 0; pData && byte < CTqSystemServices::CTqExpressionParserData::kByteCount; ++byte)
-        if (pData->Get(static_cast<CTqSystemServices::CTqExpressionParserData::Byte>(byte)))
+    using Data = CTqSystemServices::CTqExpressionParserData;
+    for (int byte = 0; pData && byte < Data::kByteCount; ++byte)
+        if (pData->Get(static_cast<Data::Byte>(byte)))
             on << QString::number(byte);
     return on.join(',');
 }
@@ -186,7 +187,8 @@ protected:
     QString Current() const { return m_pDb->layoutName(m_pDb->currentLayoutId()).toQString(); }
     OdDbLayoutPtr Layout(const QString& name) const
     {
-        return OdDbLayout::cast(m_pDb->findLayoutNamed(OdString(name)).openObject(OdDb::kForWrite).get());
+        const OdDbObjectId id = m_pDb->findLayoutNamed(OdString(name));
+        return OdDbLayout::cast(id.openObject(OdDb::kForWrite).get());
     }
     void RenameLayout(const QString& from, const QString& to)
     {
@@ -394,9 +396,9 @@ TEST_F(TqSheetTabBarTest, CommandsGoAsWholeChainsToTheBarsDrawing)
     Bar()->GetAction(CTqTabBar::kPageSetupManager)->trigger();
 
     ASSERT_EQ(m_sent.size(), 6u);
-    const QString sheetFlags = QString("%1,%2")
-                                   .arg(CTqSystemServices::CTqExpressionParserData::kHiddenCommandAllowed)
-                                   .arg(CTqSystemServices::CTqExpressionParserData::kIgnoreWhiteSpace);
+    using Data = CTqSystemServices::CTqExpressionParserData;
+    const QString sheetFlags =
+        QString("%1,%2").arg(Data::kHiddenCommandAllowed).arg(Data::kIgnoreWhiteSpace);
     const QStringList head{"<cancel>", "<cancel>", "_.SHEET_CONTROL"};
     const struct
     {
@@ -749,7 +751,8 @@ TEST_F(TqSheetTabMenusTest, ActivatePreviousSheetGoesBackAndForth)
     TakeWords();
     Bar()->OnActivatePrevious();
     Bar()->OnActivatePrevious();
-    EXPECT_EQ(TakeWords(), QList<QStringList>({{"_ACTIVATE", "Layout1"}, {"_ACTIVATE", "Layout2"}}));
+    EXPECT_EQ(TakeWords(),
+              QList<QStringList>({{"_ACTIVATE", "Layout1"}, {"_ACTIVATE", "Layout2"}}));
     Bar()->OnActivateModel();
     EXPECT_EQ(TakeWords(), QList<QStringList>({{"_ACTIVATE", "Model"}}));
     EXPECT_EQ(Current(), "Model");
@@ -827,7 +830,8 @@ TEST_F(TqSheetTabMenusTest, DeletingOneSheetNamesItAndCancelSendsNothing)
 
     CTqTestModalAnswers::AnswerButton(QMessageBox::Ok);
     Bar()->OnDelete();
-    EXPECT_EQ(TakeWords(), QList<QStringList>({{"_DELETE", "Layout2"}})) << "not active: no activation";
+    EXPECT_EQ(TakeWords(), QList<QStringList>({{"_DELETE", "Layout2"}}))
+        << "not active: no activation";
     EXPECT_EQ(Labels(), QStringList({"Model", "Layout1"}));
 }
 

@@ -1,7 +1,12 @@
 // The hub's message boxes and file dialogs.
 #include "TqSystemServicesImpl.h"
 
+#include "commands/TqCommandDocument.h"
+#include "docwindows/TqDocumentWindow.h"
+#include "docwindows/TqSheetTabWidget.h"
+
 #include <kernel/TqDialog.h>
+#include <kernel/TqDocumentManager.h>
 #include <kernel/TqMainFrame.h>
 #include <kernel/TqMessageBox.h>
 #include <kernel/TqResources.h>
@@ -177,6 +182,15 @@ bool runsEmbedded()
     return pResources && pResources->IsActiveXAdmitted();
 }
 
+// The sheet tabs under the active drawing; null without one.
+CTqSheetTabWidget* activeSheetTabs()
+{
+    CTqCommandDocument* pDocument = CTqCommandDocument::Of(ACTIVE_DOCUMENT());
+    auto* pWindow =
+        pDocument ? qobject_cast<CTqDocumentWindow*>(pDocument->GetDocumentWindow()) : nullptr;
+    return pWindow ? pWindow->GetTabBar() : nullptr;
+}
+
 } // namespace
 
 unsigned CTqSystemServicesImpl::GetDisableUICount()
@@ -207,7 +221,9 @@ void CTqSystemServicesImpl::DisableUI(bool bDisable, bool bIncludeCommandWindow,
             CTqUIMenuMac::instance()->setMenusDisabled(bDisable && bIncludeCommandWindow);
         // TODO(customization): the user-interface manager blocks the
         // application menu's actions as well.
-        // TODO(document windows): the active drawing's sheet tabs follow.
+        // So do the active drawing's sheet tabs.
+        if (CTqSheetTabWidget* pTabs = activeSheetTabs())
+            pTabs->setEnabled(!bDisable);
     }
     if (bDisable)
         ++s_nDisableUI;

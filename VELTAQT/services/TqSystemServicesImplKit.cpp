@@ -34,6 +34,7 @@
 #include <kernel/TqFileData.h>
 #include <kernel/TqIO.h>
 #include <kernel/TqLispHelperUtils.h>
+#include <kernel/TqPlotSettingsManager.h>
 #include <kernel/TqPreferences.h>
 #include <kernel/TqPreferencesSystem.h>
 #include <kernel/TqProfile.h>
@@ -692,7 +693,9 @@ void CTqSystemServicesImpl::StopCommandsAndProfiles()
     TqSetDocumentStartup(nullptr);
     CTqLispHelperUtils::Set(nullptr);
     // TODO(web-widget manager): its module is unloaded here.
-    // TODO(plot): the plot-settings manager goes here.
+    // The print settings kept apart from the drawings are written out.
+    if (CTqPlotSettingsManager* pPlotSettings = CTqPlotSettingsManager::GetManager())
+        pPlotSettings->Close();
     // TODO(macros): the action macros go here.
     // TODO(input engine): the mouse-hook command goes here.
     if (m_parts.destroyCommandsHistory)

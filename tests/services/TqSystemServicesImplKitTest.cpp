@@ -25,6 +25,7 @@
 #include <export/TqPlotSettingsBase.h>
 #include <kernel/TqExecutionContext.h>
 #include <kernel/TqLispHelperUtils.h>
+#include <kernel/TqPlotSettingsManager.h>
 #include <kernel/TqAbstractViewPE.h>
 #include <kernel/TqDatabase.h>
 #include <kernel/TqDocument.h>
@@ -399,6 +400,21 @@ TEST_F(KitStartStop, NormalStartRegistersTheProgramAndStopUndoesItInOrder)
     EXPECT_TRUE(pWatch->m_bKeptReactor);
 
     EXPECT_EQ(linkerLog(), goldenStartAndStop());
+}
+
+// The stop gives the plot-settings manager its one call, so the print
+// settings kept apart from the drawings are written out.
+TEST_F(KitStartStop, TheStopClosesThePlotSettingsManagerOnce)
+{
+    Start();
+    CTqPlotSettingsManager* pSaved = CTqPlotSettingsManager::GetManager();
+    CTqPlotSettingsManager manager;
+    CTqPlotSettingsManager::SetManager(&manager);
+
+    m_hub.UninitializeDWGDirect();
+    CTqPlotSettingsManager::SetManager(pSaved);
+
+    EXPECT_EQ(manager.GetCloseCount(), 1);
 }
 
 TEST_F(KitStartStop, HostServicesStillHeldAtStopAreReportedAndNotReadThroughTheHub)

@@ -8,6 +8,7 @@
 #include <kernel/TqProfileManager.h>
 #include <kernel/TqSystemServices.h>
 
+#include <QFile>
 #include <QIcon>
 #include <QImage>
 #include <QPixmap>
@@ -28,6 +29,9 @@ bool hasCurrentProfile()
 QIcon addButtonIcon()
 {
     const QString path = QStringLiteral(":/images/newfiletab.png");
+    // A missing image would still give an icon, of nothing.
+    if (!QFile::exists(path))
+        return QIcon();
     CTqSystemServices* pServices = GetTqSystemServices();
     if (hasCurrentProfile() && pServices->GetRibbonTheme() >= 2) {
         // The dark themes: the light image would vanish on them.

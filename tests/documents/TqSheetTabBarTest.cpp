@@ -629,6 +629,9 @@ TEST_F(TqSheetTabBarTest, TheBarHasSlopedTabsAndItsAddButtonMakesANewSheet)
     QToolButton* pAdd = TabsOf(m_pDocument)->GetAddButton();
     EXPECT_EQ(pAdd->objectName(), "CTqTabWidget_AddButton");
     EXPECT_EQ(pAdd->toolTip(), "New Sheet");
+    // Without its picture in the build the button still shows what it does.
+    if (!QFile::exists(":/images/newfiletab.png"))
+        EXPECT_EQ(pAdd->text(), "+");
     EXPECT_EQ(Bar()->shape(), QTabBar::TriangularSouth);
     pAdd->click();
     EXPECT_EQ(TakeWords(), QList<QStringList>({{"_NEW", "Layout3"}}));

@@ -2,10 +2,11 @@
 
 #include "services/TqSystemServicesImpl.h"
 
+#include <commands/TqCommandDocument.h>
 #include <docwindows/TqDocumentWindow.h>
 #include <docwindows/TqSheetTabWidget.h>
 
-#include <documents/TqDocumentImpl.h>
+#include <kernel/TqDocumentManager.h>
 
 #include <gtest/gtest.h>
 
@@ -13,6 +14,17 @@ namespace {
 
 class HubDisableUISheetTabs : public TqBuiltInCommandsFixture
 {
+protected:
+    // A new drawing, made the active one, and its sheet tabs.
+    CTqSheetTabWidget* NewDrawingsTabs()
+    {
+        if (!NewDrawing())
+            return nullptr;
+        CTqCommandDocument* pDocument = CTqCommandDocument::Of(ACTIVE_DOCUMENT());
+        auto* pWindow =
+            pDocument ? qobject_cast<CTqDocumentWindow*>(pDocument->GetDocumentWindow()) : nullptr;
+        return pWindow ? pWindow->GetTabBar() : nullptr;
+    }
 };
 
 } // namespace
@@ -22,12 +34,9 @@ class HubDisableUISheetTabs : public TqBuiltInCommandsFixture
 // The outermost enable gives them back; another drawing's stay as they are.
 TEST_F(HubDisableUISheetTabs, TheActiveDrawingsSheetTabsFollowTheInterface)
 {
-    CTqDocumentImpl* pOther = NewDrawing();
-    CTqDocumentImpl* pActive = NewDrawing();
-    ASSERT_TRUE(pOther && pActive);
-    ASSERT_EQ(ACTIVE_DOCUMENT(), pActive);
-    CTqSheetTabWidget* pTabs = pActive->GetTqDocumentWindow()->GetTabBar();
-    CTqSheetTabWidget* pOtherTabs = pOther->GetTqDocumentWindow()->GetTabBar();
+    CTqSheetTabWidget* pOtherTabs = NewDrawingsTabs();
+    CTqSheetTabWidget* pTabs = NewDrawingsTabs();
+    ASSERT_TRUE(pOtherTabs && pTabs);
     CTqSystemServicesImpl hub;
 
     hub.DisableUI(true, false, false);

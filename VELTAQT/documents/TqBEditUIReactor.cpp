@@ -150,8 +150,10 @@ void CTqBEditUIReactor::UpdateTabBar()
 {
     if (!CTqTestUtils::IsGUIEnabled())
         return;
-    // TODO(sheet tabs): the drawing windows' layout tabs follow the
-    // preference once they exist; setting it is what tells them.
+    // Setting the preference is what tells the drawing windows' layout tabs,
+    // through the preference targets the main window registers.
+    // TODO(display preferences): until it registers them, the open windows'
+    // tabs do not hear of the change.
     if (CTqPreferencesDisplay* pDisplay = DisplayPreferences())
         pDisplay->SetDisplayLayoutTabs(pDisplay->GetDisplayLayoutTabs());
 }

@@ -1,5 +1,6 @@
 #include "TqDocumentWindow.h"
 
+#include "TqDocumentCommands.h"
 #include "TqSheetTabWidget.h"
 
 #include <commands/TqSendCommand.h>
@@ -568,18 +569,9 @@ void CTqDocumentWindow::closeEvent(QCloseEvent* pEvent)
     }
     // The window goes when its document is destroyed, not now.
     pEvent->ignore();
-    CTqDocument* pActive = ACTIVE_DOCUMENT();
-    if (m_pDocument == pActive) {
-        const CTqSystemServices::CTqExpressionParserData options;
-        TqSendCommand(true, m_pDocument, &options, TqResult::kCancel, TqResult::kCancel,
-                      OdResBuf::kRtString, L"_CLOSE", TqResult::kNone);
-        return;
-    }
-    // The close box of another drawing only brings it forward.
-    CTqSystemServices::CTqExpressionParserData options;
-    options.Set(CTqSystemServices::CTqExpressionParserData::kHiddenCommandAllowed);
-    const CTqString number(QString::number(m_pDocument->GetTqNumber()));
-    TqSendCommand(true, pActive, &options, TqResult::kCancel, TqResult::kCancel,
-                  OdResBuf::kRtString, L"_SETACTIVEDOCUMENT", OdResBuf::kRtString, L"_NU",
-                  OdResBuf::kRtString, number.c_str(), TqResult::kNone);
+    if (m_pDocument == ACTIVE_DOCUMENT())
+        TqSendCloseActiveDocument();
+    else
+        // The close box of another drawing only brings it forward.
+        TqSendActivateDocument(static_cast<unsigned short>(m_pDocument->GetTqNumber()));
 }

@@ -97,24 +97,6 @@ const wchar_t* actionWord(Qt::DropAction action)
     return L"LINK";
 }
 
-// A raw send of the words to the document, each one string of the chain,
-// with the default parser options.
-void sendWords(CTqDocument* pDocument, std::initializer_list<CTqString> words)
-{
-    OdResBufPtr pHead;
-    OdResBufPtr pLast;
-    for (const CTqString& word : words) {
-        const OdResBufPtr pItem = OdResBuf::newRb(OdResBuf::kRtString);
-        pItem->setString(word);
-        if (pHead.isNull())
-            pHead = pItem;
-        else
-            pLast->setNext(pItem.get());
-        pLast = pItem;
-    }
-    TqSendCommand(true, pDocument, nullptr, pHead);
-}
-
 } // namespace
 
 CTqDropSourceOverride::CTqDropSourceOverride(QObject* pSource)
@@ -156,27 +138,36 @@ bool CTqDocumentWindow::checkForValidDDEvent(QDropEvent* pEvent)
 
 void CTqDocumentWindow::InsertImage(const QString& path)
 {
-    sendWords(m_pDocument, {CTqString(L"_EDITIMAGE"), CTqString(L"_Attach"), CTqString(path)});
+    const CTqString file(path);
+    TqSendCommand(true, m_pDocument, nullptr, OdResBuf::kRtString, L"_EDITIMAGE",
+                  OdResBuf::kRtString, L"_Attach", OdResBuf::kRtString, file.c_str(),
+                  TqResult::kNone);
 }
 
 void CTqDocumentWindow::InsertDGN(const QString& path)
 {
-    sendWords(m_pDocument, {CTqString(L"_-ATTACHDGN"), CTqString(path)});
+    const CTqString file(path);
+    TqSendCommand(true, m_pDocument, nullptr, OdResBuf::kRtString, L"_-ATTACHDGN",
+                  OdResBuf::kRtString, file.c_str(), TqResult::kNone);
 }
 
 void CTqDocumentWindow::InsertBlock(const QString& path)
 {
     const QString suffix = QFileInfo(path).suffix().toLower();
+    const CTqString file(path);
     if (suffix == QLatin1String("lsp")) {
         // The path is one LISP string whatever its characters: a quote in a
         // file name ends nothing and runs nothing.
-        const QString load =
-            QStringLiteral("(LOAD %1)\n").arg(TqLispStringLiteral(CTqString(path)).toQString());
-        sendWords(m_pDocument, {CTqString(load)});
+        const CTqString text(
+            QStringLiteral("(LOAD %1)\n").arg(TqLispStringLiteral(file).toQString()));
+        TqSendCommand(true, m_pDocument, nullptr, OdResBuf::kRtString, text.c_str(),
+                      TqResult::kNone);
     } else if (suffix == QLatin1String("scr") || suffix == QLatin1String("mcr")) {
-        sendWords(m_pDocument, {CTqString(L"_LOADSCRIPT"), CTqString(path)});
+        TqSendCommand(true, m_pDocument, nullptr, OdResBuf::kRtString, L"_LOADSCRIPT",
+                      OdResBuf::kRtString, file.c_str(), TqResult::kNone);
     } else {
-        sendWords(m_pDocument, {CTqString(L"_-INSERTBLOCK"), CTqString(path)});
+        TqSendCommand(true, m_pDocument, nullptr, OdResBuf::kRtString, L"_-INSERTBLOCK",
+                      OdResBuf::kRtString, file.c_str(), TqResult::kNone);
     }
 }
 

@@ -22,16 +22,9 @@
 
 namespace {
 
-// The program's main window as it registered itself; null before it is
-// built and after it is gone.
-CTqMainFrame* mainFrame()
-{
-    return GetTqMainFrame();
-}
-
 CTqDocumentWindowManager* windowManager()
 {
-    CTqMainFrame* pFrame = mainFrame();
+    CTqMainFrame* pFrame = GetTqMainFrame();
     return pFrame ? qobject_cast<CTqDocumentWindowManager*>(pFrame->GetDocumentWindowManager())
                   : nullptr;
 }
@@ -60,7 +53,7 @@ QWidget* frameOf(CTqDocumentWindow* pWindow)
 
 void updateStatusBar(CTqDocument* pDocument)
 {
-    CTqMainFrame* pFrame = mainFrame();
+    CTqMainFrame* pFrame = GetTqMainFrame();
     if (CTqStatusBar* pStatusBar = pFrame ? pFrame->GetStatusBar() : nullptr)
         pStatusBar->UpdateButtons(pDocument);
 }
@@ -161,6 +154,11 @@ void CTqDocumentManagerReactorImpl::DocumentActivated(CTqDocument*)
     CTqDocumentWindow* pWindow = windowOf(pDocument);
     QWidget* pFrame = frameOf(pWindow);
 
+    // Enabled first: the document area does not activate a disabled
+    // sub-window.
+    if (pFrame)
+        pFrame->setEnabled(true);
+
     if (CTqDocumentWindowManager* pManager = windowManager()) {
         // Showing and activating the window must not come back as an
         // activation command.
@@ -178,14 +176,8 @@ void CTqDocumentManagerReactorImpl::DocumentActivated(CTqDocument*)
                     pFrame->showNormal();
             }
         }
-        // The document area does not activate a disabled sub-window.
-        if (pFrame)
-            pFrame->setEnabled(true);
         pManager->SetActiveSubWindow(pWindow);
     }
-
-    if (pFrame)
-        pFrame->setEnabled(true);
 
     if (pDocument->baseDatabase()) {
         QWidget* pView = viewOf(pDocument);

@@ -13,6 +13,15 @@ class TQ_EXPORT CTqRasterImage : public OdGiRasterImage
 {
 public:
     void SetImage(const QImage& image) { m_image = image; }
+    // How a picture handed over is kept.
+    enum ImageMode
+    {
+        kKeepAsIs = 0,
+        // Kept as 32-bit ARGB with its transparency, as drawn: the form of
+        // the pictures the program paints itself (thumbnails, placeholders).
+        kKeepArgb32 = 4,
+    };
+    void SetImage(const QImage& image, int mode);
     const QImage& GetImage() const { return m_image; }
 
     OdUInt32 pixelWidth() const override;

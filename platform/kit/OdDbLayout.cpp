@@ -45,6 +45,16 @@ void OdDbLayout::setTabOrder(OdInt16 value)
     setField(m_tabOrder, value);
 }
 
+void OdDbLayout::setEXTMIN(const OdGePoint3d& value)
+{
+    setField(m_extMin, value);
+}
+
+void OdDbLayout::setEXTMAX(const OdGePoint3d& value)
+{
+    setField(m_extMax, value);
+}
+
 void OdDbLayout::setBlockTableRecordId(const OdDbObjectId& value)
 {
     setField(m_blockTableRecordId, value);

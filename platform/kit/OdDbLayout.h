@@ -5,6 +5,7 @@
 #include "OdDbKeptGroups.h"
 #include "OdDbObject.h"
 #include "OdDbObjectId.h"
+#include "OdGePoint3d.h"
 #include "OdGiRasterImage.h"
 #include "OdString.h"
 #include "OdTypes.h"
@@ -40,7 +41,14 @@ public:
     // null until one is stored. Kept in memory only, not filed.
     // TODO(layout previews in files): write and read it with the layout.
     OdGiRasterImagePtr previewImage() const { return m_pPreviewImage; }
+    OdGiRasterImagePtr getPreviewImage() const { return m_pPreviewImage; }
     void setPreviewImage(const OdGiRasterImage* pImage);
+    // The extents of the layout's paper-space contents. A layout that was
+    // never set up has EXTMIN above EXTMAX.
+    OdGePoint3d getEXTMIN() const { return m_extMin; }
+    OdGePoint3d getEXTMAX() const { return m_extMax; }
+    void setEXTMIN(const OdGePoint3d& value);
+    void setEXTMAX(const OdGePoint3d& value);
 
     void dwgOutFields(OdDbDwgFiler* pFiler) const override;
     void dwgInFields(OdDbDwgFiler* pFiler) override;
@@ -59,6 +67,8 @@ private:
     OdDbObjectId m_blockTableRecordId;
     OdDbObjectId m_activeViewportId;
     OdGiRasterImagePtr m_pPreviewImage;
+    OdGePoint3d m_extMin{1e20, 1e20, 1e20};
+    OdGePoint3d m_extMax{-1e20, -1e20, -1e20};
 };
 
 using OdDbLayoutPtr = OdSmartPtr<OdDbLayout>;

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <kit/TqExport.h>
+
+#include <QToolButton>
+
+// A button of the drawing tab strip; the pointer entering it hides the
+// layout thumbnail popup and its list.
+class TQ_EXPORT CTqHalfSpinButton : public QToolButton
+{
+    Q_OBJECT
+public:
+    explicit CTqHalfSpinButton(QWidget* pParent = nullptr) : QToolButton(pParent) {}
+
+protected:
+    void enterEvent(QEvent* pEvent) override;
+};

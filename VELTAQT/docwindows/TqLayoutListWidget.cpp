@@ -1,0 +1,7 @@
+#include "TqLayoutListWidget.h"
+
+void CTqLayoutListWidget::leaveEvent(QEvent* pEvent)
+{
+    QListWidget::leaveEvent(pEvent);
+    hide();
+}

@@ -11,6 +11,8 @@
 #include <QMap>
 #include <QPoint>
 #include <QPointF>
+#include <QRect>
+#include <QString>
 #include <QWidget>
 
 #include <map>
@@ -74,6 +76,19 @@ public:
     void ShowDrawingPreviewListView(QPoint pos);
     bool IsCursorInside() const;
 
+    // The height the layout list may take below y on that screen: half of
+    // what is left down to the screen's bottom, so a list opened on a
+    // screen below another measures from that screen, not the desktop's top.
+    static int LayoutListRoom(const QRect& screen, int y);
+    // A layout name as a tile or a list row shows it: whole up to 20
+    // characters, else its first 9, "..." and its last 8.
+    static QString ShortLayoutName(const QString& name);
+    // Whether the drawing the popup holds is still open. The bar and the
+    // strip leave a plain pointer in m_pDocument that may outlive the
+    // drawing; nothing of a closed drawing may be shown, painted or
+    // activated, so every use of its layouts goes through this.
+    bool IsDocumentOpen() const;
+
     void PaintImage(QPainter& painter, QImage image, int x, int y);
     void DrawLeftArrow(QPainter* pPainter, QPointF pos, double size);
     void DrawRightArrow(QPainter* pPainter, QPointF pos, double size);
@@ -122,6 +137,20 @@ public slots:
     void OnDocumentPreViewClicked(QListWidgetItem* pItem);
 
 protected:
+    // The layout at a map index of m_layouts; the null id for an absent
+    // index and while the drawing is not open.
+    OdDbObjectId LayoutAt(int index) const;
+    // Back to the first layout: the scroll position and the tiles agree.
+    void ResetScroll();
+    // Steps 3 to 5 of scheduling: the position from the anchor point by the
+    // anchor mode, kept on the screen and the desktop, then the show timer.
+    void Schedule(QPoint pos, int offset);
+    QImage PassThroughRasterImage(const QImage& picture) const;
+    QRect LeftArrowBox() const;
+    QRect RightArrowBox() const;
+    QRect TileBox(int tile) const;
+    int VisibleTileCount() const;
+
     void mousePressEvent(QMouseEvent* pEvent) override;
     void mouseMoveEvent(QMouseEvent* pEvent) override;
     void wheelEvent(QWheelEvent* pEvent) override;

@@ -52,7 +52,8 @@ public:
     {
         const CTqCommandDocument* pActive = CTqCommandDocument::Of(ACTIVE_DOCUMENT());
         const QWidget* pWindow = pActive ? pActive->GetDocumentWindow() : nullptr;
-        m_requests.push_back({pDocument, layoutName.toQString(), pWindow && pWindow->isMaximized()});
+        const bool bMaximized = pWindow && pWindow->isMaximized();
+        m_requests.push_back({pDocument, layoutName.toQString(), bMaximized});
     }
 
     std::vector<Request> m_requests;
@@ -392,7 +393,9 @@ TEST_F(TqDrawingPreviewTest, ThumbnailsAreTheLayoutsStoredPictures)
     OdDbDatabase* pDb = Db(pDocument);
     const auto setUp = [pDb](const char* name, const QImage& picture) {
         OdDbLayoutPtr pLayout = OdDbLayout::cast(
-            pDb->findLayoutNamed(OdString(QString::fromLatin1(name))).openObject(OdDb::kForWrite).get());
+            pDb->findLayoutNamed(OdString(QString::fromLatin1(name)))
+                .openObject(OdDb::kForWrite)
+                .get());
         pLayout->setEXTMIN(OdGePoint3d(0, 0, 0));
         pLayout->setEXTMAX(OdGePoint3d(10, 10, 0));
         if (!picture.isNull()) {
@@ -438,7 +441,9 @@ TEST_F(TqDrawingPreviewTest, LayoutsAreOrderedModelFirstThenByTabOrder)
     OdDbDatabase* pDb = Db(pDocument);
     for (const char* name : {"Sheet3", "Sheet1"}) {
         OdDbLayoutPtr pLayout = OdDbLayout::cast(
-            pDb->findLayoutNamed(OdString(QString::fromLatin1(name))).openObject(OdDb::kForWrite).get());
+            pDb->findLayoutNamed(OdString(QString::fromLatin1(name)))
+                .openObject(OdDb::kForWrite)
+                .get());
         pLayout->setTabOrder(name[5] == '3' ? 0 : 2);
     }
     m_pPopup->m_pDocument = pDocument;
@@ -649,7 +654,8 @@ TEST_F(TqDrawingPreviewTest, AClickOnATileActivatesItsLayoutOutsideBlockEditing)
         EXPECT_FALSE(m_pPopup->isVisible()) << "no showing in block editing";
         EXPECT_TRUE(m_pPopup->m_pTimer->isActive()) << "it shows once the editor closes";
         m_pPopup->ActivateLayout(1);
-        EXPECT_EQ(m_hub.Texts(), QStringList({"Sheet switching not allowed during block editing."}));
+        EXPECT_EQ(m_hub.Texts(),
+                  QStringList({"Sheet switching not allowed during block editing."}));
         EXPECT_EQ(m_interface.m_requests.size(), 1u);
     }
     blocks.m_pEditing = nullptr;

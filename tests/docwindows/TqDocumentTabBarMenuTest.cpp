@@ -84,13 +84,17 @@ protected:
     {
         QFile file(m_folder.filePath(QString::fromLatin1(CTqResourcesImpl::kFileName)));
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(bOffered ? "[Switches]\nDrawingFrames=yes\n" : "[Switches]\nDrawingFrames=no\n");
+        file.write(bOffered ? "[Switches]\nDrawingFrames=yes\n"
+                            : "[Switches]\nDrawingFrames=no\n");
         file.close();
         m_pResources = std::make_unique<CTqResourcesImpl>(m_folder.path());
         SetTqResources(m_pResources.get());
     }
 
-    QString Cancels() const { return QStringLiteral("typed %1 H: ^C ^C").arg(Tag(ACTIVE_DOCUMENT())); }
+    QString Cancels() const
+    {
+        return QStringLiteral("typed %1 H: ^C ^C").arg(Tag(ACTIVE_DOCUMENT()));
+    }
     static QString Macro(const CTqDocument* pTarget, const char* text)
     {
         return QStringLiteral("macro %1 H: %2").arg(Tag(pTarget), QString::fromUtf8(text));

@@ -152,7 +152,8 @@ TEST_F(TqDocumentTabBarTest, SigningRetitlesEveryModifiedDrawing)
     SetModified(pSigned, 1);
     SetModified(pOther, 2);
 
-    CTqCommandDocument::Of(pActive)->PushToken(CTqCommandToken(CTqString(L"SIGNFILE"), nullptr));
+    CTqCommandDocument::Of(pActive)->PushToken(
+        CTqCommandToken(CTqString(L"SIGNFILE"), nullptr));
     pBar->commandEnded(command(L"_SIGNFILE").get(), nullptr);
     CTqCommandDocument::Of(pActive)->PopToken();
 

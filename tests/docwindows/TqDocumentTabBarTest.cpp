@@ -124,7 +124,8 @@ TEST_F(TqDocumentTabBarTest, CommandOnModifiedDrawingMarksItsTabOnce)
 
     for (const OdChar* name : {L"_SETACTIVEDOCUMENT", L"_MAINSELECT"}) {
         pBar->commandEnded(command(name).get(), nullptr);
-        EXPECT_EQ(pBar->tabText(0), QStringLiteral("c.dwg")) << OdString(name).toQString().toStdString();
+        EXPECT_EQ(pBar->tabText(0), QStringLiteral("c.dwg"))
+            << OdString(name).toQString().toStdString();
     }
     pBar->commandEnded(command(L"_LINE").get(), nullptr);
     EXPECT_EQ(pBar->tabText(0), QStringLiteral("c.dwg*"));

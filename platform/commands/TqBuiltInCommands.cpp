@@ -33,6 +33,7 @@
 #include "TqScaleCommand.h"
 #include "TqSetActiveDocumentCommand.h"
 #include "TqSetVarCommand.h"
+#include "TqSmartNewCommand.h"
 #include "TqSnapGripCommand.h"
 #include "TqSheetControlCommand.h"
 #include "TqEditImageCommand.h"
@@ -67,6 +68,8 @@ void TqRegisterBuiltInCommands()
     addOnce<CTqHelpCommand>(pStack);
     addOnce<CTqDocInitCommand>(pStack);
     addOnce<CTqNewCommand>(pStack);
+    addOnce<CTqSmartNewCommand>(pStack);
+    addOnce<CTqSmartNewCommand>(pStack, OD_T("TB_NEW"), OD_T("TB_NEW"));
     addOnce<CTqOpenCommand>(pStack);
     addOnce<CTqSaveCommand>(pStack, CTqSaveCommand::Kind::Save);
     addOnce<CTqSaveCommand>(pStack, CTqSaveCommand::Kind::SaveAs);

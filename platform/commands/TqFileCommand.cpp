@@ -156,6 +156,20 @@ QString CTqFileCommand::Text(const char* text)
     return QCoreApplication::translate("CTqFileCommand", text);
 }
 
+void CTqFileCommand::NewDrawingFrom(const QString& templatePath)
+{
+    CTqDocumentManager* pManager = DocumentManager();
+    if (!pManager)
+        return;
+    CTqSystemServices* pServices = GetTqSystemServices();
+    CTqHostAppServices* pHost = pServices ? pServices->GetHostAppServices() : nullptr;
+    // The new-drawing modes are the measurement: 1 English, 0 metric;
+    // MEASUREINIT says 0 for English.
+    const unsigned long mode = pHost && pHost->getMEASUREINIT() != 0 ? 0 : 1;
+    if (!pManager->NewDocument(CTqString(templatePath), mode, OdString(), CTqString()))
+        WriteLine(Text("The new drawing could not be made."));
+}
+
 void CTqFileCommand::WriteLine(const QString& text)
 {
     if (CTqSystemServices* pServices = GetTqSystemServices())

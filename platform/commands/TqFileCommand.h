@@ -64,6 +64,12 @@ protected:
     // in a drawing a script opens; with none left it is dropped.
     static void CloseWhenIdle(CTqDocument* pDocument);
 
+    // A new drawing from the template at templatePath (empty, or a file
+    // that cannot be read: the drawing of no template) in the units
+    // MEASUREINIT gives, made the active one; says so on the command line
+    // when none could be made.
+    static void NewDrawingFrom(const QString& templatePath);
+
     static void WriteLine(const QString& text);
     static QString Text(const char* text);
 };

@@ -1,8 +1,6 @@
 #include "TqNewCommand.h"
 
 #include <kernel/TqDocumentManager.h>
-#include <kernel/TqHostAppServices.h>
-#include <kernel/TqSystemServices.h>
 
 CTqNewCommand::CTqNewCommand() : CTqFileCommand(OD_T("_NEW"), OD_T("NEW"), kRunsWithoutDocument)
 {
@@ -17,11 +15,5 @@ void CTqNewCommand::execute(OdEdCommandContext* /*pCmdCtx*/)
     QString filter;
     if (!AskFileName(false, Text("Select template"), QString(), templatePath, filter))
         return;
-    CTqSystemServices* pServices = GetTqSystemServices();
-    CTqHostAppServices* pHost = pServices ? pServices->GetHostAppServices() : nullptr;
-    // The new-drawing modes are the measurement: 1 English, 0 metric;
-    // MEASUREINIT says 0 for English.
-    const unsigned long mode = pHost && pHost->getMEASUREINIT() != 0 ? 0 : 1;
-    if (!pManager->NewDocument(CTqString(templatePath), mode, OdString(), CTqString()))
-        WriteLine(Text("The new drawing could not be made."));
+    NewDrawingFrom(templatePath);
 }

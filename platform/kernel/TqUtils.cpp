@@ -342,7 +342,19 @@ struct BuiltInIcon
 
 // Other built-in numbers join this table as their pictures are drawn.
 constexpr BuiltInIcon kBuiltInIcons[] = {
+    {CTqUtils::kIconNew, ":/tqkernel/icons/file_new.svg"},
+    {CTqUtils::kIconNewWithFrame, ":/tqkernel/icons/file_new_frame.svg"},
+    {CTqUtils::kIconOpen, ":/tqkernel/icons/file_open.svg"},
+    {CTqUtils::kIconSave, ":/tqkernel/icons/file_save.svg"},
+    {CTqUtils::kIconSaveAll, ":/tqkernel/icons/file_save_all.svg"},
+    {CTqUtils::kIconSaveAs, ":/tqkernel/icons/file_save_as.svg"},
+    {CTqUtils::kIconClose, ":/tqkernel/icons/file_close.svg"},
+    {CTqUtils::kIconCloseAll, ":/tqkernel/icons/file_close_all.svg"},
+    {CTqUtils::kIconCloseOthers, ":/tqkernel/icons/file_close_others.svg"},
+    {CTqUtils::kIconMakeFirstTab, ":/tqkernel/icons/tab_first.svg"},
+    {CTqUtils::kIconMakeLastTab, ":/tqkernel/icons/tab_last.svg"},
     {CTqUtils::kIconHelp, ":/tqkernel/icons/help.svg"},
+    {CTqUtils::kIconActiveMark, ":/tqkernel/icons/active_mark.svg"},
     {CTqUtils::kIconCloudStorage, ":/tqkernel/icons/cloud_storage.svg"},
     {CTqUtils::kIconCloudCommenting, ":/tqkernel/icons/cloud_commenting.svg"},
     {CTqUtils::kIconMatrixArrowRight, ":/tqkernel/icons/matrix_arrow_right.svg"},

@@ -128,8 +128,23 @@ public:
     // Numbers of the kernel's built-in icons.
     enum IconID
     {
+        // The file commands of the drawing tabs, in their menu's order; the
+        // open icon also stands for a drawing's folder.
+        kIconNew = 0,
+        kIconNewWithFrame = 1,
+        kIconOpen = 2,
+        kIconSave = 3,
+        kIconSaveAll = 4,
+        kIconSaveAs = 5,
+        kIconClose = 6,
+        kIconCloseAll = 7,
+        kIconCloseOthers = 8,
+        kIconMakeFirstTab = 9,
+        kIconMakeLastTab = 10,
         // The help of the widget it sits on.
         kIconHelp = 11,
+        // The mark of the active drawing in a list of drawings.
+        kIconActiveMark = 57,
         kIconCloudStorage = 59,
         kIconCloudCommenting = 60,
         // The tool matrix's switch between its views, by the way it grows.

@@ -341,6 +341,8 @@ void OdDbDatabase::addDefaultRecords()
             addLayout(name);
     }
     m_currentLayoutId = findLayoutNamed(kModelLayoutName);
+    // A new drawing opens on its model layout, so that one is set up.
+    setUpLayout(m_currentLayoutId);
 }
 
 OdDbObjectId OdDbDatabase::recordIn(Table table, const OdString& name) const
@@ -784,9 +786,31 @@ void OdDbDatabase::setCurrentLayout(const OdDbObjectId& layoutId)
         pFiler->wrSoftPointerId(m_currentLayoutId);
     }
     m_currentLayoutId = layoutId;
+    setUpLayout(layoutId);
     fireHeaderSysVarChanged(L"CTAB");
     if (pLayouts)
         pLayouts->fireLayoutSwitched(layoutName(layoutId), layoutId);
+}
+
+void OdDbDatabase::setUpLayout(const OdDbObjectId& layoutId)
+{
+    const OdDbLayoutPtr pLayout =
+        OdDbLayout::cast(layoutId.openObject(OdDb::kForWrite).get());
+    if (pLayout.isNull())
+        return;
+    const OdGePoint3d low = pLayout->getEXTMIN();
+    const OdGePoint3d high = pLayout->getEXTMAX();
+    if (high.x >= low.x && high.y >= low.y && high.z >= low.z)
+        return;
+    // The layout's extents start as its limits: the whole sheet of paper
+    // it was given, which is what a first look at it shows. Model space
+    // has its own limits; every sheet shares the paper-space ones.
+    const bool model = pLayout->getBlockTableRecordId() == getModelSpaceId();
+    const OdGePoint2d a = headerValue(model ? L"LIMMIN" : L"PLIMMIN")->getPoint2d();
+    const OdGePoint2d b = headerValue(model ? L"LIMMAX" : L"PLIMMAX")->getPoint2d();
+    // Limits entered the wrong way round still make a box.
+    pLayout->setEXTMIN(OdGePoint3d(std::min(a.x, b.x), std::min(a.y, b.y), 0.0));
+    pLayout->setEXTMAX(OdGePoint3d(std::max(a.x, b.x), std::max(a.y, b.y), 0.0));
 }
 
 OdDbObjectId OdDbDatabase::addLayout(const OdString& name)

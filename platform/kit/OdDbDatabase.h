@@ -301,7 +301,9 @@ public:
     OdDbObjectId currentLayoutId() const;
     // Makes the layout current; OdError(eInvalidInput) for an id that is not
     // a layout of this database. Tells the reactors about CTAB and records
-    // the change for undo.
+    // the change for undo. A layout current for the first time is set up:
+    // its extents become its limits (LIMMIN/LIMMAX for model space,
+    // PLIMMIN/PLIMMAX for a sheet), undone with the switch.
     void setCurrentLayout(const OdDbObjectId& layoutId);
     // Adds a sheet layout under name, with a paper-space block of its own
     // ("*Paper_Space" for the first, then "*Paper_Space0", "*Paper_Space1"
@@ -499,6 +501,9 @@ private:
     // absent and create is set.
     OdDbObjectId namedDictionary(const OdChar* key, bool create);
     OdDbObjectId addLayoutFor(const OdString& name, const OdDbObjectId& blockId);
+    // Gives a layout never set up (EXTMIN above EXTMAX) its first extents;
+    // one already set up keeps its own.
+    void setUpLayout(const OdDbObjectId& layoutId);
     void addDefaultRecords();
 
     // Reading a drawing file (OdDbDxfReader). The database gives up its

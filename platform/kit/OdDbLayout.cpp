@@ -76,6 +76,8 @@ void OdDbLayout::dwgOutFields(OdDbDwgFiler* pFiler) const
     pFiler->wrInt16(m_tabOrder);
     pFiler->wrSoftPointerId(m_blockTableRecordId);
     pFiler->wrSoftPointerId(m_activeViewportId);
+    pFiler->wrPoint3d(m_extMin);
+    pFiler->wrPoint3d(m_extMax);
 }
 
 void OdDbLayout::dwgInFields(OdDbDwgFiler* pFiler)
@@ -88,6 +90,8 @@ void OdDbLayout::dwgInFields(OdDbDwgFiler* pFiler)
     m_tabOrder = pFiler->rdInt16();
     m_blockTableRecordId = pFiler->rdSoftPointerId();
     m_activeViewportId = pFiler->rdSoftPointerId();
+    m_extMin = pFiler->rdPoint3d();
+    m_extMax = pFiler->rdPoint3d();
 }
 
 void OdDbLayout::dxfOutFields(OdDbDxfFiler* pFiler) const
@@ -104,6 +108,10 @@ void OdDbLayout::dxfOutFields(OdDbDxfFiler* pFiler) const
     pFiler->wrString(1, m_layoutName);
     pFiler->wrInt16(70, m_flags);
     pFiler->wrInt16(71, m_tabOrder);
+    // Written also while never set up (minimum above maximum), so a reader
+    // tells that state apart from a set-up layout.
+    pFiler->wrPoint3d(14, m_extMin);
+    pFiler->wrPoint3d(15, m_extMax);
     pFiler->wrObjectId(330, m_blockTableRecordId);
     const OdDbObjectId viewportId = activeViewportId();
     if (!viewportId.isNull())
@@ -116,6 +124,9 @@ void OdDbLayout::dxfInFields(OdDbDxfFiler* pFiler)
     m_currentStyleSheet.empty();
     m_plotSettingsGroups.clear();
     m_activeViewportId = OdDbObjectId();
+    // A layout without extents in its groups was never set up.
+    m_extMin = kNeverSetUpMin;
+    m_extMax = kNeverSetUpMax;
     if (pFiler->atSubclassData(L"AcDbPlotSettings")) {
         odDxfReadGroups(pFiler, [this, pFiler](int code) {
             if (code == 7)
@@ -135,6 +146,12 @@ void OdDbLayout::dxfInFields(OdDbDxfFiler* pFiler)
             break;
         case 71:
             m_tabOrder = pFiler->rdInt16();
+            break;
+        case 14:
+            m_extMin = pFiler->rdPoint3d();
+            break;
+        case 15:
+            m_extMax = pFiler->rdPoint3d();
             break;
         case 330:
             m_blockTableRecordId = pFiler->rdObjectId();

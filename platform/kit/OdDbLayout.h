@@ -43,8 +43,10 @@ public:
     OdGiRasterImagePtr previewImage() const { return m_pPreviewImage; }
     OdGiRasterImagePtr getPreviewImage() const { return m_pPreviewImage; }
     void setPreviewImage(const OdGiRasterImage* pImage);
-    // The extents of the layout's paper-space contents. A layout that was
-    // never set up has EXTMIN above EXTMAX.
+    // The extents of the layout, filed with it (DXF groups 14 and 15). A
+    // layout that was never set up has EXTMIN above EXTMAX; the database
+    // sets a layout up the first time it becomes current (and a new
+    // drawing's model layout at once), giving it its limits.
     OdGePoint3d getEXTMIN() const { return m_extMin; }
     OdGePoint3d getEXTMAX() const { return m_extMax; }
     void setEXTMIN(const OdGePoint3d& value);
@@ -67,8 +69,11 @@ private:
     OdDbObjectId m_blockTableRecordId;
     OdDbObjectId m_activeViewportId;
     OdGiRasterImagePtr m_pPreviewImage;
-    OdGePoint3d m_extMin{1e20, 1e20, 1e20};
-    OdGePoint3d m_extMax{-1e20, -1e20, -1e20};
+    static constexpr double kNoExtents = 1e20;
+    static constexpr OdGePoint3d kNeverSetUpMin{kNoExtents, kNoExtents, kNoExtents};
+    static constexpr OdGePoint3d kNeverSetUpMax{-kNoExtents, -kNoExtents, -kNoExtents};
+    OdGePoint3d m_extMin = kNeverSetUpMin;
+    OdGePoint3d m_extMax = kNeverSetUpMax;
 };
 
 using OdDbLayoutPtr = OdSmartPtr<OdDbLayout>;

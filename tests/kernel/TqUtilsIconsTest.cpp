@@ -66,7 +66,19 @@ TEST(TqUtilsIconsTest, BuiltInIconsByNumber)
         int id;
         QList<QSize> sizes;
     } rows[] = {
+        {0, {QSize(16, 16), QSize(24, 24)}},
+        {1, {QSize(16, 16), QSize(24, 24)}},
+        {2, {QSize(16, 16), QSize(24, 24)}},
+        {3, {QSize(16, 16), QSize(24, 24)}},
+        {4, {QSize(16, 16), QSize(24, 24)}},
+        {5, {QSize(16, 16), QSize(24, 24)}},
+        {6, {QSize(16, 16), QSize(24, 24)}},
+        {7, {QSize(16, 16), QSize(24, 24)}},
+        {8, {QSize(16, 16), QSize(24, 24)}},
+        {9, {QSize(16, 16), QSize(24, 24)}},
+        {10, {QSize(16, 16), QSize(24, 24)}},
         {11, {QSize(16, 16), QSize(20, 20)}},
+        {57, {QSize(16, 16), QSize(24, 24)}},
         {59, {QSize(16, 16), QSize(20, 20)}},
         {60, {QSize(16, 16), QSize(20, 20)}},
         {82, {QSize(16, 16), QSize(20, 20)}},
@@ -93,15 +105,21 @@ TEST(TqUtilsIconsTest, BuiltInIconsByNumber)
                   greyed.convertToFormat(QImage::Format_ARGB32));
     }
     // Each number has a picture of its own: the two arrows and the two
-    // chevron states tell apart.
+    // chevron states tell apart, and no two file commands share a picture.
     const auto image = [](int id, QSize size) {
         return CTqUtils::GetIcon(id, true, false).pixmap(size).toImage();
     };
+    const QList<int> fileIcons = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 57};
+    for (int a = 0; a < fileIcons.size(); ++a) {
+        for (int b = a + 1; b < fileIcons.size(); ++b)
+            EXPECT_NE(image(fileIcons[a], QSize(16, 16)), image(fileIcons[b], QSize(16, 16)))
+                << fileIcons[a] << " " << fileIcons[b];
+    }
     EXPECT_NE(image(82, QSize(16, 16)), image(83, QSize(16, 16)));
     EXPECT_NE(image(84, QSize(60, 15)), image(85, QSize(60, 15)));
     EXPECT_EQ(image(CTqUtils::kIconCloudStorage, QSize(16, 16)), image(59, QSize(16, 16)));
     EXPECT_EQ(image(CTqUtils::kIconMatrixChevronOpened, QSize(60, 15)), image(85, QSize(60, 15)));
-    for (const int id : {-1, 10, 12, 58, 61, 81, 86, 100000})
+    for (const int id : {-1, 12, 56, 58, 61, 81, 86, 100000})
         EXPECT_TRUE(CTqUtils::GetIcon(id, true, false).isNull()) << id;
 }
 

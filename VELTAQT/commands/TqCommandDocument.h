@@ -7,6 +7,8 @@
 
 #include <kernel/TqString.h>
 
+#include <kit/OdDbObjectId.h>
+
 class CTqActionRecorder;
 class CTqDocument;
 class CTqInputPointManagerImpl;
@@ -73,6 +75,9 @@ public:
     virtual void ShrinkMemory() = 0;
     // Restarts the drawing's user timer; nothing without a drawing.
     virtual void ResetTime() = 0;
+    // Stores a fresh thumbnail in the layout from what the drawing shows
+    // now; a document that keeps no thumbnails does nothing.
+    virtual void UpdateThumbNail(const OdDbObjectId& /*layoutId*/) {}
 
     CTqCommandDocument* GetTqCommandDocument() final { return this; }
 };

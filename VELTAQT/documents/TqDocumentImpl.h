@@ -200,7 +200,7 @@ public:
     // when UPDATETHUMBNAIL asks for the layout's kind (1 the model, 4 the
     // sheets); nothing for an id that does not open as a layout or without
     // a device that can paint.
-    void UpdateThumbNail(const OdDbObjectId& layoutId);
+    void UpdateThumbNail(const OdDbObjectId& layoutId) override;
 
     // The entity the extension interface's add-ons last saw changed; null
     // when none is, or it was erased since.

@@ -4,6 +4,8 @@
 #include "TqDocumentImpl.h"
 #include "TqDocumentIteratorImpl.h"
 #include "commands/TqSendCommand.h"
+#include "docwindows/TqDocumentTabBar.h"
+#include "docwindows/TqDrawingTabCtrl.h"
 
 #include <kernel/TqCustomEvent.h>
 #include <kernel/TqAuditInfoOnlyToFile.h>
@@ -71,6 +73,17 @@ short fileTabState()
 {
     CTqHostAppServices* pHost = hostAppServices();
     return pHost ? pHost->getFILETABSTATE() : kDefaultFileTabState;
+}
+
+// The drawing tab bar over the document area; null while the area shows
+// no strip.
+CTqDocumentTabBar* drawingTabBar()
+{
+    CTqSystemServices* pServices = GetTqSystemServices();
+    CTqMainFrame* pFrame = pServices ? pServices->GetMainFrame() : nullptr;
+    QWidget* pArea = pFrame ? pFrame->GetWorkspace() : nullptr;
+    auto* pStrip = pArea ? pArea->findChild<CTqDrawingTabCtrl*>() : nullptr;
+    return pStrip ? pStrip->GetTabBar() : nullptr;
 }
 
 bool isSingleDocumentSession()
@@ -168,11 +181,14 @@ void CTqDocumentManagerImpl::CloseDocument(CTqDocument* pDocument)
 
     releaseFileLock(pDocument);
 
-    // TODO(document windows): the next document the drawing tabs would choose;
-    // the main window has no drawing tabs yet, so there is none and the last
-    // opened follows.
+    // Asked before the drawing leaves: its tab goes with it. Without the
+    // strip the last opened drawing follows.
     const bool bTabsChoose = fileTabState() == kTabsChooseNext;
     CTqDocument* pTabCandidate = nullptr;
+    if (bTabsChoose) {
+        if (CTqDocumentTabBar* pTabs = drawingTabBar())
+            pTabCandidate = pTabs->getNextDocument(pDocument);
+    }
 
     Fire_DocumentToBeDestroyed(pDocument);
     const CTqString fileName = DocumentFileName(pDocument);
@@ -191,7 +207,9 @@ void CTqDocumentManagerImpl::CloseDocument(CTqDocument* pDocument)
 
     CTqDocument* pNewActive = nullptr;
     if (bWasActive) {
-        if (bTabsChoose && pTabCandidate)
+        // A reactor may have closed the candidate meanwhile.
+        if (bTabsChoose && pTabCandidate && pTabCandidate != pDocument
+            && IndexOf(pTabCandidate) >= 0)
             pNewActive = pTabCandidate;
         else if (!m_documents.empty())
             pNewActive = m_documents.back().get();

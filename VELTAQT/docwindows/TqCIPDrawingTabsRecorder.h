@@ -26,3 +26,6 @@ public:
 // The one recorder, added to the collector on the first call; null without
 // a collector.
 TQ_EXPORT CTqCIPDrawingTabsRecorder* GetDrawingTabsRecorder();
+// Tests only: the next GetDrawingTabsRecorder with a collector adds the
+// recorder to it again, as the first call of a run does.
+TQ_EXPORT void TqForgetDrawingTabsRecorderAddedForTest();

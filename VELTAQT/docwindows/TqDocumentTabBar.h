@@ -5,17 +5,21 @@
 #include "TqLayoutPreviewInterface.h"
 
 #include <kernel/TqDatabase.h>
+#include <kernel/TqMenu.h>
 #include <kernel/TqModule.h>
 #include <kernel/TqString.h>
 #include <kernel/TqSystemServices.h>
 
 #include <kit/OdResBuf.h>
 
+#include <QPointer>
 #include <QTabBar>
 
 #include <functional>
+#include <vector>
 
 class CTqDocument;
+class CTqDrawingPreview;
 class CTqFileData;
 class CTqMenu;
 class QAction;
@@ -53,6 +57,10 @@ public:
     static OdResBufPtr SendCommand(bool bRaw, CTqDocument* pDocument,
                                    const CTqSystemServices::CTqExpressionParserData* pData,
                                    const OdResBufPtr& pChain);
+
+    // The chain of a (type, value) list ending with 5000, as
+    // CreateRbCommandChain reads it.
+    static OdResBufPtr CommandChain(int firstType, ...);
 
     explicit CTqDocumentTabBar(QWidget* pParent);
     ~CTqDocumentTabBar() override;
@@ -92,6 +100,9 @@ public:
     // A path piece of 10 characters or more shortened to its first six,
     // "~" and its last.
     static CTqString WrapString(CTqString piece);
+    // The path as its tool tip shows it: whole up to 100 characters, else
+    // with its middle pieces shortened by WrapString.
+    static CTqString ToolTipPath(const CTqString& path);
 
     // The tab under the pointer as last seen, and at the last menu request.
     int GetHoverIndex() const { return m_nHoverIndex; }
@@ -152,10 +163,19 @@ protected:
     QSize minimumTabSizeHint(int index) const override;
 
 private:
+    // The popup, made when there is none yet.
+    CTqDrawingPreview* EnsurePopup();
+    // The drawing of the tab at the last menu request; null for none.
+    CTqDocument* ContextDocument() const;
+
     int m_nHoverIndex = -1;
     int m_nContextIndex = -1;
-    CTqMenu* m_pContextMenu = nullptr;
+    // Made by Init in the main window, which may go first.
+    QPointer<CTqMenu> m_pContextMenu;
     bool m_bPressActivated = false;
     QTimer* m_pToolTipTimer = nullptr;
     CTqString m_strToolTip;
+    // The actions of the menu's last filling; the next filling or the
+    // menu's closing deletes them, so that openings leave nothing behind.
+    std::vector<QPointer<QAction>> m_menuActions;
 };

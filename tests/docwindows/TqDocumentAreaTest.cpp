@@ -4,6 +4,7 @@
 #include "support/TqSettingsFile.h"
 #include "support/TestFolder.h"
 
+#include <docwindows/TqDocumentTabBar.h>
 #include <docwindows/TqDocumentWindow.h>
 #include <docwindows/TqDocumentWindowManager.h>
 #include <docwindows/TqDrawingTabCtrl.h>
@@ -270,9 +271,11 @@ TEST_F(TqDocumentAreaTest, FrameKeysSwitchAndCloseOncePerStroke)
 // drawing active, does not act again.
 TEST_F(TqDocumentAreaTest, OneStrokeInTheAreaActsOnce)
 {
+    // The drawings are there first: the strip's bar gives each a tab.
+    const std::vector<CTqDocument*> documents = ThreeInTheArea();
     m_pHost->setFILETABSTATE(1);
     ASSERT_NE(Area()->GetDrawingTabCtrl(), nullptr);
-    const std::vector<CTqDocument*> documents = ThreeInTheArea();
+    ASSERT_EQ(Area()->GetDrawingTabCtrl()->GetTabBar()->count(), 3);
     QWidget* pTarget = WindowOf(m_pDocument);
     const Qt::KeyboardModifiers ctrl = Qt::ControlModifier;
 

@@ -31,6 +31,7 @@
 #include <QSignalBlocker>
 #include <QTest>
 #include <QToolButton>
+#include <QWidgetAction>
 
 #include <algorithm>
 #include <memory>
@@ -523,16 +524,17 @@ TEST_F(TqDrawingTabCtrlTest, ListOpeningsDoNotPileUp)
 {
     Open();
     std::unique_ptr<CTqDrawingTabCtrl> pStrip(MakeStrip({300, 300, 300}, 0));
-    pStrip->ShowDocumentList();
-    pStrip->GetListMenu()->hide();
-    const int children = pStrip->findChildren<QObject*>().size();
-    const int menuChildren = pStrip->GetListMenu()->findChildren<QObject*>().size();
-    for (int i = 0; i < 20; ++i) {
+    const auto open = [&pStrip] {
         pStrip->ShowDocumentList();
         pStrip->GetListMenu()->hide();
-    }
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    EXPECT_EQ(pStrip->findChildren<QObject*>().size(), children);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    };
+    open();
+    const int menuChildren = pStrip->GetListMenu()->findChildren<QObject*>().size();
+    for (int i = 0; i < 20; ++i)
+        open();
+    EXPECT_EQ(pStrip->findChildren<QWidgetAction*>().size(), 1);
+    EXPECT_EQ(pStrip->GetListMenu()->findChildren<CTqDocumentList*>().size(), 1);
     EXPECT_EQ(pStrip->GetListMenu()->findChildren<QObject*>().size(), menuChildren);
 
     QPointer<CTqDocumentListMenu> pMenu = pStrip->GetListMenu();

@@ -128,9 +128,8 @@ protected:
                 CTqSent sent;
                 sent.bRaw = bRaw;
                 sent.pDocument = pDocument;
-                sent.bHiddenAllowed =
-                    pData
-                    && pData->Get(CTqSystemServices::CTqExpressionParserData::kHiddenCommandAllowed);
+                using Data = CTqSystemServices::CTqExpressionParserData;
+                sent.bHiddenAllowed = pData && pData->Get(Data::kHiddenCommandAllowed);
                 for (OdResBufPtr p = pChain; !p.isNull(); p = p->next()) {
                     sent.types << p->restype();
                     sent.chain << (p->restype() == TqResult::kCancel ? QStringLiteral("cancel")
@@ -571,7 +570,8 @@ TEST_F(TqDrawingTabCtrlTest, SmallMenuBesideTheTabs)
     for (const auto& row : rows) {
         SCOPED_TRACE(row.why);
         SetTqResources(row.pResources);
-        std::unique_ptr<CTqDrawingTabCtrl> pStrip(MakeStrip(row.widths, row.widths.empty() ? -1 : 0));
+        const int current = row.widths.empty() ? -1 : 0;
+        std::unique_ptr<CTqDrawingTabCtrl> pStrip(MakeStrip(row.widths, current));
         const QPoint beside(kAreaWidth - 100, 5);
         QContextMenuEvent event(QContextMenuEvent::Mouse, beside, pStrip->mapToGlobal(beside));
         QCoreApplication::sendEvent(pStrip.get(), &event);
@@ -587,6 +587,20 @@ TEST_F(TqDrawingTabCtrlTest, SmallMenuBesideTheTabs)
         }
         EXPECT_EQ(texts, row.texts);
         EXPECT_EQ(enabled, row.enabled);
+        // Each entry ends in the bar's command of the same name.
+        const QStringList sends{"^C^C_NEW", "^C^CTB_NEW", "^C^C_OPEN", "^C^C_SAVEALL",
+                                "^C^C_CLOSEALL"};
+        const QStringList allTexts{"New...", "New with Drawing Frame...", "Open...", "Save All",
+                                   "Close All"};
+        for (QAction* pAction : pMenu->actions()) {
+            if (!pAction->isEnabled())
+                continue;
+            m_sent.clear();
+            pAction->trigger();
+            ASSERT_FALSE(m_sent.empty()) << pAction->text().toStdString();
+            const QString expected = sends.at(allTexts.indexOf(pAction->text()));
+            EXPECT_EQ(m_sent.back().chain, QStringList{expected}) << expected.toStdString();
+        }
 
         pMenu->hide();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

@@ -640,3 +640,21 @@ TEST_F(TqDrawingTabCtrlTest, DarkThemesOutlineTheStrip)
         }
     }
 }
+
+// The strip's scroll buttons step the bar's tabs through the bar's own,
+// hidden scroll buttons: right moves the tabs left, left brings them back.
+TEST_F(TqDrawingTabCtrlTest, ScrollButtonsStepTheTabs)
+{
+    m_pArea->show();
+    std::unique_ptr<CTqDrawingTabCtrl> pStrip(MakeStrip({300, 300, 300, 300}, 0));
+    pStrip->Update();
+    CTqDocumentTabBar* pBar = pStrip->GetTabBar();
+    ASSERT_TRUE(pBar->usesScrollButtons());
+    const int start = pBar->tabRect(0).left();
+
+    QTest::mouseClick(pStrip->GetSpinButton(2), Qt::LeftButton);
+    const int stepped = pBar->tabRect(0).left();
+    EXPECT_LT(stepped, start);
+    QTest::mouseClick(pStrip->GetSpinButton(1), Qt::LeftButton);
+    EXPECT_EQ(pBar->tabRect(0).left(), start);
+}

@@ -9,5 +9,5 @@ class TQ_EXPORT CTqDocumentList : public QListWidget
 {
     Q_OBJECT
 public:
-    explicit CTqDocumentList(QWidget* pParent) : QListWidget(pParent) {}
+    explicit CTqDocumentList(QWidget* pParent);
 };

@@ -42,6 +42,9 @@ class TQ_EXPORT CTqDocumentTabBar : public QTabBar,
                                     public CTqLayoutPreviewInterface
 {
     Q_OBJECT
+    // The strip lays the tabs out from their size hints.
+    friend class CTqDrawingTabCtrl;
+
 public:
     // Where the bar and its strip send their commands: the raw flag, the
     // document, the parser settings and the chain; the run's result chain.

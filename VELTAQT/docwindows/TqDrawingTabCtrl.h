@@ -2,10 +2,17 @@
 
 #include <kit/TqExport.h>
 
+#include "TqDocumentList.h"
+
+#include <kernel/TqMenu.h>
+
 #include <QIcon>
+#include <QPointer>
 #include <QWidget>
 
-class CTqDocumentList;
+#include <functional>
+#include <memory>
+
 class CTqDocumentListMenu;
 class CTqDocumentTabBar;
 class CTqHalfSpinButton;
@@ -23,7 +30,13 @@ class TQ_EXPORT CTqDrawingTabCtrl : public QWidget
 {
     Q_OBJECT
 public:
+    // Makes the strip's tab bar with the strip as parent. An empty factory
+    // makes the program's bar; a test puts in a bar whose tab sizes it sets.
+    using TabBarFactory = std::function<CTqDocumentTabBar*(QWidget* pParent)>;
+    static void SetTabBarFactory(TabBarFactory factory);
+
     explicit CTqDrawingTabCtrl(QWidget* pParent);
+    ~CTqDrawingTabCtrl() override;
 
     void Show();
     // Hides the strip and deletes it later; a hidden strip is never shown
@@ -42,9 +55,11 @@ public:
     CTqQNewButton* GetNewButton() const { return m_pNewButton; }
     CTqHalfSpinButton* GetSpinButton(int n) const { return n == 1 ? m_pSpin1 : m_pSpin2; }
     QToolButton* GetListButton() const { return m_pListButton; }
-    CTqDocumentList* GetDocumentList() const { return m_pDocumentList; }
-    CTqDocumentListMenu* GetListMenu() const { return m_pListMenu; }
+    CTqDocumentList* GetDocumentList() const { return m_pDocumentList.data(); }
+    CTqDocumentListMenu* GetListMenu() const { return m_pListMenu.get(); }
     bool IsListShown() const { return m_bListShown; }
+    // The small menu while it is open; null once it closed.
+    CTqMenu* GetSmallMenu() const { return m_pSmallMenu; }
 
 public slots:
     void ShowDocumentList();
@@ -66,13 +81,20 @@ protected:
     void showEvent(QShowEvent* pEvent) override;
 
 private:
+    void ClickSpinControl(int n);
+
     CTqDocumentTabBar* m_pTabBar = nullptr;
     CTqQNewButton* m_pNewButton = nullptr;
     CTqHalfSpinButton* m_pSpin1 = nullptr;
     CTqHalfSpinButton* m_pSpin2 = nullptr;
     QToolButton* m_pListButton = nullptr;
-    CTqDocumentList* m_pDocumentList = nullptr;
-    CTqDocumentListMenu* m_pListMenu = nullptr;
+    // Null until the first opening; goes with its widget action.
+    QPointer<CTqDocumentList> m_pDocumentList;
+    // A popup without parent, so the strip deletes it.
+    std::unique_ptr<CTqDocumentListMenu> m_pListMenu;
+    // Owns the list of the last opening (its default widget).
     QWidgetAction* m_pListAction = nullptr;
     bool m_bListShown = false;
+    // Deletes itself once it closed.
+    QPointer<CTqMenu> m_pSmallMenu;
 };

@@ -2,6 +2,7 @@
 
 #include "TqDocumentCommands.h"
 #include "TqDocumentWindow.h"
+#include "TqDrawingPreview.h"
 #include "TqDrawingTabCtrl.h"
 #include "commands/TqCommandDocument.h"
 
@@ -362,7 +363,10 @@ bool CTqWorkspaceImpl::KeyPressed(QKeyEvent* pEvent)
 
 void CTqWorkspaceImpl::SubWindowStateChanged(QMdiSubWindow* pSub, QWindowStateChangeEvent* pEvent)
 {
-    // TODO(drawing tabs): the layout thumbnail popup hides at once here.
+    // Thumbnails placed for the old window state would stand in the wrong
+    // place.
+    if (CTqDrawingPreview::m_Instance)
+        CTqDrawingPreview::m_Instance->SetHideMode(true, true);
     if (pEvent->isOverride())
         return;
     auto* pWindow = qobject_cast<CTqDocumentWindow*>(pSub->widget());

@@ -4,6 +4,7 @@
 #include "support/TqSettingsFile.h"
 #include "support/TestFolder.h"
 
+#include <docwindows/TqDocumentTabBar.h>
 #include <docwindows/TqDocumentWindow.h>
 #include <docwindows/TqDocumentWindowManager.h>
 #include <docwindows/TqDrawingTabCtrl.h>
@@ -16,6 +17,7 @@
 
 #include <kernel/TqDocument.h>
 #include <kernel/TqHostAppServices.h>
+#include <kernel/TqMainFrame.h>
 
 #include <kit/OdEdCommandStack.h>
 #include <kit/OdRxObjectImpl.h>
@@ -49,10 +51,14 @@ protected:
         Catch(L"_CLOSE", 0);
         m_pMain = std::make_unique<QMainWindow>();
         m_pWindows = new CTqDocumentWindowManager(m_pMain.get(), false);
+        m_frame.m_pWindow = m_pMain.get();
+        m_frame.m_pArea = Area();
+        m_hub.m_pMainFrame = &m_frame;
     }
 
     void TearDown() override
     {
+        m_hub.m_pMainFrame = nullptr;
         m_pMain.reset();
         odedRegCmds()->removeGroup(kCaughtGroup);
         TqBuiltInCommandsFixture::TearDown();
@@ -103,7 +109,19 @@ protected:
         QCoreApplication::sendEvent(pTarget, &release);
     }
 
+    // The main window as the strip finds it: the window and its area.
+    class CTqAreaFrame : public CTqMainFrame
+    {
+    public:
+        CTqStatusBar* GetStatusBar() override { return nullptr; }
+        QWidget* GetQWidget() override { return m_pWindow; }
+        QWidget* GetWorkspace() override { return m_pArea; }
+        QWidget* m_pWindow = nullptr;
+        QWidget* m_pArea = nullptr;
+    };
+
     CTqDocument* m_pDocument = nullptr;
+    CTqAreaFrame m_frame;
     std::unique_ptr<QMainWindow> m_pMain;
     CTqDocumentWindowManager* m_pWindows = nullptr;   // the main window's child
     QStringList m_sent;
@@ -253,9 +271,11 @@ TEST_F(TqDocumentAreaTest, FrameKeysSwitchAndCloseOncePerStroke)
 // drawing active, does not act again.
 TEST_F(TqDocumentAreaTest, OneStrokeInTheAreaActsOnce)
 {
+    // The drawings are there first: the strip's bar gives each a tab.
+    const std::vector<CTqDocument*> documents = ThreeInTheArea();
     m_pHost->setFILETABSTATE(1);
     ASSERT_NE(Area()->GetDrawingTabCtrl(), nullptr);
-    const std::vector<CTqDocument*> documents = ThreeInTheArea();
+    ASSERT_EQ(Area()->GetDrawingTabCtrl()->GetTabBar()->count(), 3);
     QWidget* pTarget = WindowOf(m_pDocument);
     const Qt::KeyboardModifiers ctrl = Qt::ControlModifier;
 
@@ -344,14 +364,17 @@ TEST_F(TqDocumentAreaTest, StripFollowsFileTabStateAndTheRoomThereIs)
     m_pHost->setFILETABSTATE(1);
     ASSERT_NE(Area()->GetDrawingTabCtrl(), nullptr);
     const int width = Area()->width();
-    Area()->GetDrawingTabCtrl()->setMinimumWidth(width + 50);
-    Area()->resize(width - 10, Area()->height());
+    EXPECT_EQ(Area()->GetDrawingTabCtrl()->width(), width) << "the strip spans the area";
+    const int minimum = Area()->GetDrawingTabCtrl()->minimumWidth();
+    ASSERT_GT(minimum, 0);
+    Area()->resize(minimum - 1, Area()->height());
     EXPECT_EQ(Area()->GetDrawingTabCtrl(), nullptr);
     EXPECT_EQ(Area()->GetViewportMargins(), QMargins());
-    Area()->resize(width + 20, Area()->height());
-    EXPECT_EQ(Area()->GetDrawingTabCtrl(), nullptr) << "still narrower than the strip";
-    Area()->resize(width + 100, Area()->height());
+    Area()->resize(minimum, Area()->height());
+    EXPECT_EQ(Area()->GetDrawingTabCtrl(), nullptr) << "no wider than the strip was";
+    Area()->resize(width, Area()->height());
     ASSERT_NE(Area()->GetDrawingTabCtrl(), nullptr);
+    EXPECT_EQ(Area()->GetDrawingTabCtrl()->width(), width);
     EXPECT_EQ(Area()->GetViewportMargins().top(), Area()->GetDrawingTabCtrl()->height());
 }
 

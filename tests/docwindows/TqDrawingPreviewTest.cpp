@@ -420,7 +420,7 @@ TEST_F(TqDrawingPreviewTest, ThumbnailsAreTheLayoutsStoredPictures)
     EXPECT_EQ(previews.value(without).size(), QSize(140, 140));
     EXPECT_EQ(qAlpha(previews.value(without).pixel(0, 0)), 0) << "the sheet placeholder";
     EXPECT_EQ(previews.value(pDb->getModelSpaceId()).pixelColor(0, 0), QColor(46, 48, 50));
-    EXPECT_FALSE(m_pPopup->IsLayOutInitialized(0));
+    EXPECT_TRUE(m_pPopup->IsLayOutInitialized(0)) << "a new drawing's model is set up";
     EXPECT_TRUE(m_pPopup->IsLayOutInitialized(1));
     EXPECT_TRUE(m_pPopup->IsLayOutInitialized(2));
     EXPECT_FALSE(m_pPopup->IsLayOutInitialized(3));

@@ -1,0 +1,3 @@
+#include "TqDocumentList.h"
+
+CTqDocumentList::CTqDocumentList(QWidget* pParent) : QListWidget(pParent) {}

@@ -342,9 +342,13 @@ bool CTqWorkspaceImpl::KeyPressed(QKeyEvent* pEvent)
     const bool bPress = pEvent->type() == QEvent::KeyPress;
     if (isSwitchKey(pEvent->key())) {
         const bool bAllowed = maySwitchFrom(pActive);
-        if (bAllowed)
-            TqSendActivateDocument(
-                TqNeighbourDocumentNumber(!(pEvent->modifiers() & Qt::ShiftModifier)));
+        const bool bForward = !(pEvent->modifiers() & Qt::ShiftModifier);
+        // With the tabs in view the switch follows their order, which the
+        // user may have changed, not the order the drawings were opened in.
+        if (bAllowed && m_pDrawingTabCtrl)
+            m_pDrawingTabCtrl->TraverseDocument(bForward);
+        else if (bAllowed)
+            TqSendActivateDocument(TqNeighbourDocumentNumber(bForward));
         if (bPress)
             m_bSwitchPressActed = bAllowed;
         pEvent->accept();

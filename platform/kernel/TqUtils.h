@@ -99,7 +99,7 @@ public:
         kGradientBegin = 2,       // palette fill, the upper end of the window gradient
         kHighlight = 3,           // hover borders
         kText = 7,                // text on panels, lines in the dark scheme
-        kFrame = 8,               // frame lines
+        kFrame = 8,               // frame lines; the drawing tabs' text in the light scheme
     };
     // The role's colour in the light scheme, or in the dark one when the
     // system services' ribbon theme is above 1; an invalid colour for a

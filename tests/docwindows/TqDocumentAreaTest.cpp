@@ -293,6 +293,20 @@ TEST_F(TqDocumentAreaTest, OneStrokeInTheAreaActsOnce)
     QKeyEvent release(QEvent::KeyRelease, Qt::Key_Tab, ctrl);
     QCoreApplication::sendEvent(pTarget, &release);
     EXPECT_EQ(m_sent, QStringList({Activation(documents[1])}));
+
+    // The switch follows the tabs as the user ordered them, not the order
+    // the drawings were opened in: with the second and third tabs swapped,
+    // the next after the first drawing is the third, the one before it the
+    // second.
+    CTqDocumentTabBar* pBar = Area()->GetDrawingTabCtrl()->GetTabBar();
+    pBar->moveTab(1, 2);
+    pBar->setCurrentIndex(pBar->GetTabIndexByDocumentNumber(m_pDocument->GetTqNumber()));
+    m_sent.clear();
+    Stroke(pTarget, Qt::Key_Tab, ctrl);
+    EXPECT_EQ(m_sent, QStringList({Activation(documents[2])}));
+    m_sent.clear();
+    Stroke(pTarget, Qt::Key_Backtab, ctrl | Qt::ShiftModifier);
+    EXPECT_EQ(m_sent, QStringList({Activation(documents[1])}));
 }
 
 // A press on an inactive drawing's (disabled) sub-window enables it and

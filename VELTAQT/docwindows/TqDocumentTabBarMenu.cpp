@@ -23,6 +23,8 @@
 #include <QDesktopServices>
 #include <QDir>
 #include <QFileInfo>
+#include <QTimer>
+#include <QToolTip>
 #include <QUrl>
 
 #include <algorithm>
@@ -84,6 +86,9 @@ int sendMacro(CTqDocument* pDocument, const wchar_t* text)
 void CTqDocumentTabBar::contextMenuEvent(QContextMenuEvent* pEvent)
 {
     update();
+    // The path tip would sit over the menu's first entries.
+    m_pToolTipTimer->stop();
+    QToolTip::hideText();
     CTqDrawingPreview* pPopup = EnsurePopup();
     pPopup->SetHideMode(true, false);
     if (pPopup->m_pListWidget)

@@ -517,10 +517,8 @@ void CTqDocumentTabBar::DocumentDestroyed(CTqDocument* pDocument, const CTqStrin
     // drawing.
     CTqDrawingPreview* pPopup = CTqDrawingPreview::m_Instance;
     if (pPopup && pDocument && pPopup->m_pDocument == pDocument) {
-        pPopup->SetHideMode(true, true);
+        pPopup->HideWithList(true);
         pPopup->m_pDocument = nullptr;
-        if (pPopup->m_pListWidget)
-            pPopup->m_pListWidget->hide();
     }
     if (CTqWorkspaceImpl* pArea = documentArea())
         pArea->SwitchDrawingTabVisibility();
@@ -579,10 +577,7 @@ void CTqDocumentTabBar::saveComplete(OdDbDatabase* pDb, const OdString& fileName
 void CTqDocumentTabBar::commandWillStart(OdEdCommand* /*pCommand*/,
                                          OdEdCommandContext* /*pContext*/)
 {
-    CTqDrawingPreview* pPopup = EnsurePopup();
-    pPopup->SetHideMode(true, true);
-    if (pPopup->m_pListWidget)
-        pPopup->m_pListWidget->hide();
+    EnsurePopup()->HideWithList(true);
 }
 
 void CTqDocumentTabBar::commandCancelled(OdEdCommand* /*pCommand*/,
@@ -630,11 +625,8 @@ void CTqDocumentTabBar::ActivateLayout(CTqDocument* pDocument, OdString layoutNa
 
 void CTqDocumentTabBar::OnTabChanged(int /*index*/)
 {
-    if (CTqDrawingPreview* pPopup = CTqDrawingPreview::m_Instance) {
-        pPopup->SetHideMode(true, false);
-        if (pPopup->m_pListWidget)
-            pPopup->m_pListWidget->hide();
-    }
+    if (CTqDrawingPreview* pPopup = CTqDrawingPreview::m_Instance)
+        pPopup->HideWithList(false);
 }
 
 void CTqDocumentTabBar::OnTabCloseRequest(int index)

@@ -3,7 +3,6 @@
 
 #include "TqCIPDrawingTabsRecorder.h"
 #include "TqDrawingPreview.h"
-#include "TqLayoutListWidget.h"
 
 #include "commands/TqSendCommand.h"
 
@@ -89,10 +88,7 @@ void CTqDocumentTabBar::contextMenuEvent(QContextMenuEvent* pEvent)
     // The path tip would sit over the menu's first entries.
     m_pToolTipTimer->stop();
     QToolTip::hideText();
-    CTqDrawingPreview* pPopup = EnsurePopup();
-    pPopup->SetHideMode(true, false);
-    if (pPopup->m_pListWidget)
-        pPopup->m_pListWidget->hide();
+    EnsurePopup()->HideWithList(false);
     m_nContextIndex = tabAt(pEvent->pos());
     if (m_nContextIndex != -1 && m_nContextIndex != count())
         displayFullContextMenu();

@@ -294,6 +294,13 @@ void CTqDrawingPreview::Show()
     m_pTimer->stop();
 }
 
+void CTqDrawingPreview::HideWithList(bool bForce)
+{
+    SetHideMode(true, bForce);
+    if (m_pListWidget)
+        m_pListWidget->hide();
+}
+
 void CTqDrawingPreview::SetHideMode(bool bHide, bool bForce)
 {
     if (!bForce) {
@@ -797,40 +804,37 @@ void CTqDrawingPreview::PaintImage(QPainter& painter, QImage image, int x, int y
     painter.drawImage(QPoint(left, top), image);
 }
 
+namespace {
+
+// A closed chevron from start, stepping by the headings given, alternately
+// along its arm (0.85 of size) and across its tip (0.375 of size).
+QPainterPath chevron(QPointF start, const double (&headings)[6], double size)
+{
+    const double steps[6] = {0.85, 0.375, 0.85, 0.85, 0.375, 0.85};
+    QPainterPath path(start);
+    QPointF p = start;
+    for (int i = 0; i < 6; ++i) {
+        p = GetPolarPoint(p, headings[i], steps[i] * size);
+        path.lineTo(p);
+    }
+    path.closeSubpath();
+    return path;
+}
+
+} // namespace
+
 void CTqDrawingPreview::DrawLeftArrow(QPainter* pPainter, QPointF pos, double size)
 {
-    const double d = 0.85 * size;
-    const double t = 0.375 * size;
-    const QPointF p0 = GetPolarPoint(pos, 0, size / 2);
-    const QPointF p1 = GetPolarPoint(p0, 45, d);
-    const QPointF p2 = GetPolarPoint(p1, 0, t);
-    const QPointF p3 = GetPolarPoint(p2, 225, d);
-    const QPointF p4 = GetPolarPoint(p3, 315, d);
-    const QPointF p5 = GetPolarPoint(p4, 180, t);
-    const QPointF p6 = GetPolarPoint(p5, 135, d);
-    QPainterPath path(p0);
-    for (const QPointF& p : {p1, p2, p3, p4, p5, p6})
-        path.lineTo(p);
-    path.closeSubpath();
-    pPainter->fillPath(path, m_bLeftArrowHot ? QColor(Qt::blue) : kArrow);
+    static const double kHeadings[6] = {45, 0, 225, 315, 180, 135};
+    pPainter->fillPath(chevron(GetPolarPoint(pos, 0, size / 2), kHeadings, size),
+                       m_bLeftArrowHot ? QColor(Qt::blue) : kArrow);
 }
 
 void CTqDrawingPreview::DrawRightArrow(QPainter* pPainter, QPointF pos, double size)
 {
-    const double d = 0.85 * size;
-    const double t = 0.375 * size;
-    const QPointF p0 = GetPolarPoint(pos, 180, size / 2);
-    const QPointF p1 = GetPolarPoint(p0, 135, d);
-    const QPointF p2 = GetPolarPoint(p1, 180, t);
-    const QPointF p3 = GetPolarPoint(p2, 315, d);
-    const QPointF p4 = GetPolarPoint(p3, 225, d);
-    const QPointF p5 = GetPolarPoint(p4, 0, t);
-    const QPointF p6 = GetPolarPoint(p5, 45, d);
-    QPainterPath path(p0);
-    for (const QPointF& p : {p1, p2, p3, p4, p5, p6})
-        path.lineTo(p);
-    path.closeSubpath();
-    pPainter->fillPath(path, m_bRightArrowHot ? QColor(Qt::blue) : kArrow);
+    static const double kHeadings[6] = {135, 180, 315, 225, 0, 45};
+    pPainter->fillPath(chevron(GetPolarPoint(pos, 180, size / 2), kHeadings, size),
+                       m_bRightArrowHot ? QColor(Qt::blue) : kArrow);
 }
 
 void CTqDrawingPreview::paintEvent(QPaintEvent* /*pEvent*/)

@@ -59,6 +59,8 @@ public:
               int listWidth);
     void Show(QPoint pos, int offset);
     void SetHideMode(bool bHide, bool bForce);
+    // SetHideMode(true, bForce), and the list of layout names goes too.
+    void HideWithList(bool bForce);
     void CalculateGeometry(int screen);
     int UpdateGeometryData();
     int UpdateCurrentDesktopScreenIndex(int x);

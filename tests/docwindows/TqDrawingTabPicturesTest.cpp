@@ -1,25 +1,11 @@
+#include "support/TqImagePixels.h"
+
 #include <QIcon>
 #include <QImage>
 #include <QPixmap>
 #include <QString>
 
 #include <gtest/gtest.h>
-
-namespace {
-
-int OpaquePixels(const QImage& image)
-{
-    int count = 0;
-    for (int y = 0; y < image.height(); ++y) {
-        for (int x = 0; x < image.width(); ++x) {
-            if (qAlpha(image.pixel(x, y)) > 0)
-                ++count;
-        }
-    }
-    return count;
-}
-
-} // namespace
 
 // The drawing tabs, their strip and the layout popup find their pictures in
 // the library's resources: each draws something at a list icon's size, the
@@ -48,9 +34,9 @@ TEST(TqDrawingTabPicturesTest, EveryPictureLoadsFromTheLibrary)
         const QImage image = icon.pixmap(16, 16).toImage();
         EXPECT_EQ(image.size(), QSize(16, 16));
         if (row.blank)
-            EXPECT_EQ(OpaquePixels(image), 0);
+            EXPECT_EQ(TqOpaquePixels(image), 0);
         else
-            EXPECT_GT(OpaquePixels(image), 0);
+            EXPECT_GT(TqOpaquePixels(image), 0);
     }
     // Each scheme has a close box of its own, and the arrows point apart.
     const auto image = [](const char* path) {

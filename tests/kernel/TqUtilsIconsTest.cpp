@@ -1,3 +1,5 @@
+#include "support/TqImagePixels.h"
+
 #include <kernel/TqUI.h>
 #include <kernel/TqUtils.h>
 
@@ -39,18 +41,6 @@ public:
 private:
     int m_size;
 };
-
-int OpaquePixels(const QImage& image)
-{
-    int count = 0;
-    for (int y = 0; y < image.height(); ++y) {
-        for (int x = 0; x < image.width(); ++x) {
-            if (qAlpha(image.pixel(x, y)) > 0)
-                ++count;
-        }
-    }
-    return count;
-}
 
 } // namespace
 
@@ -94,13 +84,13 @@ TEST(TqUtilsIconsTest, BuiltInIconsByNumber)
             for (const QSize& size : row.sizes) {
                 const QImage image = icon.pixmap(size).toImage();
                 EXPECT_EQ(image.size(), size);
-                EXPECT_GT(OpaquePixels(image), 0) << size.width();
+                EXPECT_GT(TqOpaquePixels(image), 0) << size.width();
             }
         }
         const QSize size = row.sizes.first();
         const QImage plain = CTqUtils::GetIcon(row.id, true, false).pixmap(size).toImage();
         const QImage greyed = CTqUtils::GetIcon(row.id, true, true).pixmap(size).toImage();
-        EXPECT_GT(OpaquePixels(greyed), 0);
+        EXPECT_GT(TqOpaquePixels(greyed), 0);
         EXPECT_NE(plain.convertToFormat(QImage::Format_ARGB32),
                   greyed.convertToFormat(QImage::Format_ARGB32));
     }

@@ -1,3 +1,5 @@
+#include "support/TqImagePixels.h"
+
 #include <QIcon>
 #include <QImage>
 #include <QPixmap>
@@ -6,18 +8,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-int OpaquePixels(const QImage& image)
-{
-    int count = 0;
-    for (int y = 0; y < image.height(); ++y) {
-        for (int x = 0; x < image.width(); ++x) {
-            if (qAlpha(image.pixel(x, y)) > 0)
-                ++count;
-        }
-    }
-    return count;
-}
 
 QImage At16(const char* path)
 {
@@ -46,7 +36,7 @@ TEST(TqShellImagesTest, PalettePicturesDrawAt16)
         ASSERT_FALSE(icon.isNull());
         const QImage image = icon.pixmap(16, 16).toImage();
         EXPECT_EQ(image.size(), QSize(16, 16));
-        EXPECT_GT(OpaquePixels(image), 0);
+        EXPECT_GT(TqOpaquePixels(image), 0);
         // A pixmap label loads the same file directly.
         EXPECT_FALSE(QPixmap(QString::fromLatin1(path)).isNull());
     }

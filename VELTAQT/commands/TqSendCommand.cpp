@@ -114,6 +114,15 @@ OdResBufPtr CreateRbCommandChain(int firstType, va_list rest)
     return pHead;
 }
 
+OdResBufPtr TqCommandChain(int firstType, ...)
+{
+    va_list rest;
+    va_start(rest, firstType);
+    OdResBufPtr pChain = CreateRbCommandChain(firstType, rest);
+    va_end(rest);
+    return pChain;
+}
+
 OdResBufPtr TqSendCommand(bool bRaw, CTqDocument* pDocument,
                           const CTqSystemServices::CTqExpressionParserData* pData, int firstType,
                           ...)

@@ -20,6 +20,8 @@ class CTqDocument;
 // unknown, cannot be skipped, so nothing of the list is used (the chain is
 // null) and one line names the type. A chain is null when the list is empty.
 TQ_EXPORT OdResBufPtr CreateRbCommandChain(int firstType, va_list rest);
+// The same from the list itself.
+TQ_EXPORT OdResBufPtr TqCommandChain(int firstType, ...);
 
 // Sends command input to a document (null: none open). bRaw: typed input,
 // which never interprets menu-macro symbols; otherwise a menu macro. pData:

@@ -18,12 +18,23 @@ void TqSendActivateDocument(unsigned short number)
     CTqDocument* pActive = ACTIVE_DOCUMENT();
     if (!pActive)
         return;
+    const CTqSystemServices::CTqExpressionParserData data = TqHiddenCommandAllowed();
+    TqSendCommand(true, pActive, &data, TqActivateDocumentChain(number));
+}
+
+OdResBufPtr TqActivateDocumentChain(unsigned short number)
+{
+    const CTqString text(QString::number(number));
+    return TqCommandChain(TqResult::kCancel, TqResult::kCancel, OdResBuf::kRtString,
+                          L"_SETACTIVEDOCUMENT", OdResBuf::kRtString, L"_NU",
+                          OdResBuf::kRtString, text.c_str(), TqResult::kNone);
+}
+
+CTqSystemServices::CTqExpressionParserData TqHiddenCommandAllowed()
+{
     CTqSystemServices::CTqExpressionParserData data;
     data.Set(CTqSystemServices::CTqExpressionParserData::kHiddenCommandAllowed);
-    const CTqString text(QString::number(number));
-    TqSendCommand(true, pActive, &data, TqResult::kCancel, TqResult::kCancel,
-                  OdResBuf::kRtString, L"_SETACTIVEDOCUMENT", OdResBuf::kRtString, L"_NU",
-                  OdResBuf::kRtString, text.c_str(), TqResult::kNone);
+    return data;
 }
 
 void TqSendCloseActiveDocument()

@@ -2,6 +2,10 @@
 
 #include <kit/TqExport.h>
 
+#include <kernel/TqSystemServices.h>
+
+#include <kit/OdResBuf.h>
+
 class CTqDocument;
 
 // The commands the document windows, the document area and the drawing tabs
@@ -11,6 +15,11 @@ class CTqDocument;
 // Makes the drawing of that number the active one: cancel, cancel,
 // "_SETACTIVEDOCUMENT" "_NU" number, a hidden command let through.
 TQ_EXPORT void TqSendActivateDocument(unsigned short number);
+// That chain, for a sender of its own.
+TQ_EXPORT OdResBufPtr TqActivateDocumentChain(unsigned short number);
+// The parser settings of the drawings' switch and close commands: hidden
+// commands let through.
+TQ_EXPORT CTqSystemServices::CTqExpressionParserData TqHiddenCommandAllowed();
 // Closes the active drawing: cancel, cancel, "_CLOSE".
 TQ_EXPORT void TqSendCloseActiveDocument();
 

@@ -3,6 +3,7 @@
 #include "TqCIPDrawingTabsRecorder.h"
 #include "TqDocumentTabData.h"
 #include "TqDrawingPreview.h"
+#include "TqDocumentCommands.h"
 #include "TqDrawingTabCtrl.h"
 #include "TqLayoutListWidget.h"
 #include "TqWorkspaceImpl.h"
@@ -38,8 +39,6 @@
 #include <QToolButton>
 #include <QToolTip>
 
-#include <cstdarg>
-
 namespace {
 
 CTqDocumentTabBar::CommandSender& commandSender()
@@ -56,6 +55,8 @@ constexpr int kLongPiece = 10;
 constexpr unsigned short kNoDocument = 65535;
 // Themes from this number on are dark.
 constexpr int kFirstDarkTheme = 2;
+// A chain element whose text is parsed as a menu macro or typed input.
+constexpr int kMacroText = 1000;
 // UPDATETHUMBNAIL's bit: refresh the active layout's thumbnail at a save.
 constexpr int kThumbnailOnSave = 0x10;
 
@@ -88,17 +89,6 @@ CTqFileData* fileDataOf(OdDbDatabase* pDb)
     return pDatabase ? pDatabase->GetFileData() : nullptr;
 }
 
-CTqFileData* fileDataOf(CTqDocument* pDocument)
-{
-    return pDocument ? fileDataOf(pDocument->baseDatabase()) : nullptr;
-}
-
-CTqString fullPathOf(CTqDocument* pDocument)
-{
-    const CTqFileData* pData = fileDataOf(pDocument);
-    return pData ? pData->GetFileName() : CTqString();
-}
-
 // The path's pieces between separators; a separator beyond 8 bits splits
 // nowhere.
 std::vector<CTqString> pathPieces(const CTqString& path)
@@ -111,17 +101,6 @@ short dbmodOf(CTqDocument* pDocument)
     const auto* pDb = dynamic_cast<const CTqDatabase*>(pDocument ? pDocument->baseDatabase()
                                                                   : nullptr);
     return pDb ? pDb->getDBMOD() : 0;
-}
-
-bool isOpen(CTqDocument* pDocument)
-{
-    CTqDocumentManager* pManager = documentManager();
-    if (!pDocument || !pManager)
-        return false;
-    for (unsigned short i = 0; i < pManager->GetDocumentCount(); ++i)
-        if (pManager->GetDocumentByIndex(i) == pDocument)
-            return true;
-    return false;
 }
 
 QString temporaryFileExtension()
@@ -155,14 +134,26 @@ CTqWorkspaceImpl* documentArea()
     return pFrame ? qobject_cast<CTqWorkspaceImpl*>(pFrame->GetWorkspace()) : nullptr;
 }
 
-CTqSystemServices::CTqExpressionParserData hiddenCommandAllowed()
+} // namespace
+
+CTqFileData* CTqDocumentTabBar::FileDataOf(CTqDocument* pDocument)
 {
-    CTqSystemServices::CTqExpressionParserData data;
-    data.Set(CTqSystemServices::CTqExpressionParserData::kHiddenCommandAllowed);
-    return data;
+    return pDocument ? fileDataOf(pDocument->baseDatabase()) : nullptr;
 }
 
-} // namespace
+CTqString CTqDocumentTabBar::FullPathOf(CTqDocument* pDocument)
+{
+    const CTqFileData* pData = FileDataOf(pDocument);
+    return pData ? pData->GetFileName() : CTqString();
+}
+
+int CTqDocumentTabBar::SendMacro(CTqDocument* pDocument, const wchar_t* text)
+{
+    const CTqSystemServices::CTqExpressionParserData data = TqHiddenCommandAllowed();
+    const OdResBufPtr pResult = SendCommand(
+        false, pDocument, &data, TqCommandChain(kMacroText, text, TqResult::kNone));
+    return pResult.isNull() ? TqResult::kNone : pResult->restype();
+}
 
 QString tqGetCloudFilename(const CTqFileData& fileData)
 {
@@ -171,15 +162,6 @@ QString tqGetCloudFilename(const CTqFileData& fileData)
         .toMap()
         .value(QStringLiteral("filename"))
         .toString();
-}
-
-OdResBufPtr CTqDocumentTabBar::CommandChain(int firstType, ...)
-{
-    va_list rest;
-    va_start(rest, firstType);
-    OdResBufPtr pChain = CreateRbCommandChain(firstType, rest);
-    va_end(rest);
-    return pChain;
 }
 
 void CTqDocumentTabBar::SetCommandSender(CommandSender sender)
@@ -295,9 +277,9 @@ void CTqDocumentTabBar::AddDocumentTab(CTqDocument* pDocument)
 {
     if (!pDocument || !pDocument->baseDatabase())
         return;
-    const std::vector<CTqString> pieces = pathPieces(fullPathOf(pDocument));
+    const std::vector<CTqString> pieces = pathPieces(FullPathOf(pDocument));
     const int index = insertTab(count(), pieces.back().toQString());
-    const CTqFileData* pData = fileDataOf(pDocument);
+    const CTqFileData* pData = FileDataOf(pDocument);
     // A bare name is a drawing without a file yet: nothing to be locked.
     if (pieces.size() >= 2 && pData && pData->IsReadOnly())
         setTabIcon(index, QIcon(QStringLiteral(":/images/lockfile.png")));
@@ -347,22 +329,17 @@ void CTqDocumentTabBar::ActivateDocumentByDocumentNumber(int number)
     CTqDocument* pActive = ACTIVE_DOCUMENT();
     if (number < 0 || (pActive && pActive->GetTqNumber() == number))
         return;
-    const CTqSystemServices::CTqExpressionParserData data = hiddenCommandAllowed();
-    const CTqString text(QString::asprintf("%i", number));
+    const CTqSystemServices::CTqExpressionParserData data = TqHiddenCommandAllowed();
     // Fire and forget: the document manager reports the switch when it
     // happens, and the bar follows that report.
     SendCommand(true, pActive, &data,
-                CommandChain(TqResult::kCancel, TqResult::kCancel, OdResBuf::kRtString,
-                      L"_SETACTIVEDOCUMENT", OdResBuf::kRtString, L"_NU", OdResBuf::kRtString,
-                      text.c_str(), TqResult::kNone));
+                TqActivateDocumentChain(static_cast<unsigned short>(number)));
 }
 
 void CTqDocumentTabBar::Update()
 {
-    if (!CTqDrawingPreview::m_Instance) {
-        CTqDrawingPreview::m_Instance = new CTqDrawingPreview(this, this, 10, 160, 180);
-        CTqDrawingPreview::m_Instance->hide();
-    }
+    if (!CTqDrawingPreview::m_Instance)
+        EnsurePopup()->hide();
     CTqMainFrame* pFrame = mainFrame();
     if (QWidget* pArea = pFrame ? pFrame->GetWorkspace() : nullptr)
         resize(pArea->width(), height());
@@ -387,8 +364,8 @@ bool CTqDocumentTabBar::UpdateFilename(CTqDocument* pDocument, const QString& na
         return false;
     const bool bModified = dbmodOf(pDocument) != 0;
     const int index = GetTabIndexByDocumentNumber(pDocument->GetTqNumber());
-    const CTqFileData* pData = fileDataOf(pDocument);
-    const QString last = pathPieces(fullPathOf(pDocument)).back().toQString();
+    const CTqFileData* pData = FileDataOf(pDocument);
+    const QString last = pathPieces(FullPathOf(pDocument)).back().toQString();
     const QString cloud = pData ? tqGetCloudFilename(*pData) : QString();
     QString text = name;
     if (text.isEmpty())
@@ -607,15 +584,15 @@ CTqDrawingPreview* CTqDocumentTabBar::EnsurePopup()
 void CTqDocumentTabBar::ActivateLayout(CTqDocument* pDocument, OdString layoutName)
 {
     // A popup may still hold a drawing that has closed since.
-    if (!isOpen(pDocument))
+    if (!CTqDrawingPreview::IsOpen(pDocument))
         return;
     if (pDocument != ACTIVE_DOCUMENT())
         ActivateDocumentByDocumentNumber(pDocument->GetTqNumber());
-    CTqSystemServices::CTqExpressionParserData data = hiddenCommandAllowed();
+    CTqSystemServices::CTqExpressionParserData data = TqHiddenCommandAllowed();
     // A layout name with blanks stays one word.
     data.Set(CTqSystemServices::CTqExpressionParserData::kIgnoreWhiteSpace);
     SendCommand(true, pDocument, &data,
-                CommandChain(TqResult::kCancel, TqResult::kCancel, OdResBuf::kRtString,
+                TqCommandChain(TqResult::kCancel, TqResult::kCancel, OdResBuf::kRtString,
                       L"_.SHEET_CONTROL", OdResBuf::kRtString, L"_ACTIVATE", OdResBuf::kRtString,
                       layoutName.c_str(), TqResult::kNone));
     const CTqCommandDocument* pCommands = CTqCommandDocument::Of(pDocument);
@@ -710,7 +687,7 @@ void CTqDocumentTabBar::mouseMoveEvent(QMouseEvent* pEvent)
 
     if (pDocument) {
         m_pToolTipTimer->stop();
-        m_strToolTip = ToolTipPath(fullPathOf(pDocument));
+        m_strToolTip = ToolTipPath(FullPathOf(pDocument));
         if (index != m_nHoverIndex)
             QToolTip::showText(QPoint(0, 0), QString());
         if (!m_bPressActivated)

@@ -42,7 +42,8 @@ class TQ_EXPORT CTqDocumentTabBar : public QTabBar,
                                     public CTqLayoutPreviewInterface
 {
     Q_OBJECT
-    // The strip lays the tabs out from their size hints.
+    // The strip lays the tabs out from their size hints and shares the
+    // bar's popup and file lookups.
     friend class CTqDrawingTabCtrl;
 
 public:
@@ -58,9 +59,9 @@ public:
                                    const CTqSystemServices::CTqExpressionParserData* pData,
                                    const OdResBufPtr& pChain);
 
-    // The chain of a (type, value) list ending with 5000, as
-    // CreateRbCommandChain reads it.
-    static OdResBufPtr CommandChain(int firstType, ...);
+    // Sends one menu-macro text, hidden commands let through; the run's
+    // result code (5000 when it gave none).
+    static int SendMacro(CTqDocument* pDocument, const wchar_t* text);
 
     explicit CTqDocumentTabBar(QWidget* pParent);
     ~CTqDocumentTabBar() override;
@@ -77,6 +78,8 @@ public:
     void RemoveDocumentTab(CTqDocument* pDocument);
     void ActivateDocumentTab(CTqDocument* pDocument);
     // The drawing number a tab shows; -1 for an index without a tab.
+    // TODO(menus on screen): the module gate forwards to this and to
+    // UpdateFilename and UpdateFilenames.
     int GetDocumentNumberByTabIndex(int index) const;
     // The first tab showing that drawing number; -1 when none does.
     int GetTabIndexByDocumentNumber(int number) const;
@@ -165,6 +168,9 @@ protected:
 private:
     // The popup, made when there is none yet.
     CTqDrawingPreview* EnsurePopup();
+    // The drawing's file record and its full path; null and empty for none.
+    static CTqFileData* FileDataOf(CTqDocument* pDocument);
+    static CTqString FullPathOf(CTqDocument* pDocument);
     // The drawing of the tab at the last menu request; null for none.
     CTqDocument* ContextDocument() const;
 

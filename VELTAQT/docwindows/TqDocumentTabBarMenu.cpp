@@ -32,29 +32,10 @@
 
 namespace {
 
-// A chain element whose text is parsed as a menu macro or typed input.
-constexpr int kInputText = 1000;
-
 CTqDocumentManager* documentManager()
 {
     CTqSystemServices* pServices = GetTqSystemServices();
     return pServices ? pServices->GetTqDocumentManager() : nullptr;
-}
-
-CTqString fullPathOf(CTqDocument* pDocument)
-{
-    const auto* pDb =
-        dynamic_cast<const CTqDatabase*>(pDocument ? pDocument->baseDatabase() : nullptr);
-    const CTqFileData* pData = pDb ? pDb->GetFileData() : nullptr;
-    return pData ? pData->GetFileName() : CTqString();
-}
-
-bool isReadOnly(CTqDocument* pDocument)
-{
-    const auto* pDb =
-        dynamic_cast<const CTqDatabase*>(pDocument ? pDocument->baseDatabase() : nullptr);
-    const CTqFileData* pData = pDb ? pDb->GetFileData() : nullptr;
-    return pData && pData->IsReadOnly();
 }
 
 bool offersDrawingFrames()
@@ -66,18 +47,6 @@ bool offersDrawingFrames()
 QIcon icon(int id)
 {
     return CTqUtils::GetIcon(id, true, false);
-}
-
-// Sends one macro text, hidden commands let through; the run's result
-// code (5000 when it gave none).
-int sendMacro(CTqDocument* pDocument, const wchar_t* text)
-{
-    CTqSystemServices::CTqExpressionParserData data;
-    data.Set(CTqSystemServices::CTqExpressionParserData::kHiddenCommandAllowed);
-    const OdResBufPtr pResult = CTqDocumentTabBar::SendCommand(
-        false, pDocument, &data,
-        CTqDocumentTabBar::CommandChain(kInputText, text, TqResult::kNone));
-    return pResult.isNull() ? TqResult::kNone : pResult->restype();
 }
 
 } // namespace
@@ -125,7 +94,8 @@ void CTqDocumentTabBar::displayFullContextMenu()
         add(1, tr("New with Drawing Frame..."), SLOT(OnNewDocumentWithDrawingFrame()));
     add(2, tr("Open..."), SLOT(OnOpenDocument()));
     m_pContextMenu->addSeparator();
-    if (!isReadOnly(pDocument))
+    const CTqFileData* pFileData = FileDataOf(pDocument);
+    if (!(pFileData && pFileData->IsReadOnly()))
         add(3, tr("Save"), SLOT(OnSaveDocument()));
     add(4, tr("Save All"), SLOT(OnSaveAllDocuments()));
     add(5, tr("Save As..."), SLOT(OnSaveAsDocument()));
@@ -139,7 +109,7 @@ void CTqDocumentTabBar::displayFullContextMenu()
         add(9, tr("Make First Tab"), SLOT(OnMoveToFirst()));
     if (m_nContextIndex != tabs - 1)
         add(10, tr("Make Last Tab"), SLOT(OnMoveToLast()));
-    if (fullPathOf(pDocument).SplitA(QDir::separator().toLatin1()).size() >= 2) {
+    if (FullPathOf(pDocument).SplitA(QDir::separator().toLatin1()).size() >= 2) {
         m_pContextMenu->addSeparator();
         add(2, tr("Open Containing Folder"), SLOT(OnOpenContainingFolder()));
     }
@@ -176,17 +146,17 @@ void CTqDocumentTabBar::CancelRunningCommand()
     CTqSystemServices::CTqExpressionParserData data;
     data.Set(CTqSystemServices::CTqExpressionParserData::kHiddenCommandAllowed);
     SendCommand(true, ACTIVE_DOCUMENT(), &data,
-                CommandChain(TqResult::kCancel, TqResult::kCancel, TqResult::kNone));
+                TqCommandChain(TqResult::kCancel, TqResult::kCancel, TqResult::kNone));
 }
 
 void CTqDocumentTabBar::OnNewDocument()
 {
-    sendMacro(ACTIVE_DOCUMENT(), L"^C^C_NEW");
+    SendMacro(ACTIVE_DOCUMENT(), L"^C^C_NEW");
 }
 
 void CTqDocumentTabBar::OnNewDocumentWithDrawingFrame()
 {
-    sendMacro(ACTIVE_DOCUMENT(), L"^C^CTB_NEW");
+    SendMacro(ACTIVE_DOCUMENT(), L"^C^CTB_NEW");
 }
 
 void CTqDocumentTabBar::OnOpenDocument()
@@ -198,25 +168,25 @@ void CTqDocumentTabBar::OnOpenDocument()
             pRecorder->m_nMaxDocuments =
                 std::max(pRecorder->m_nMaxDocuments, int(pManager->GetDocumentCount()));
     }
-    sendMacro(ACTIVE_DOCUMENT(), L"^C^C_OPEN");
+    SendMacro(ACTIVE_DOCUMENT(), L"^C^C_OPEN");
 }
 
 void CTqDocumentTabBar::OnSaveDocument()
 {
     CancelRunningCommand();
-    sendMacro(ContextDocument(), L"^C^C_SAVE");
+    SendMacro(ContextDocument(), L"^C^C_SAVE");
 }
 
 void CTqDocumentTabBar::OnSaveAllDocuments()
 {
     CancelRunningCommand();
-    sendMacro(ACTIVE_DOCUMENT(), L"^C^C_SAVEALL");
+    SendMacro(ACTIVE_DOCUMENT(), L"^C^C_SAVEALL");
 }
 
 void CTqDocumentTabBar::OnSaveAsDocument()
 {
     CancelRunningCommand();
-    sendMacro(ContextDocument(), L"^C^C_SAVEAS");
+    SendMacro(ContextDocument(), L"^C^C_SAVEAS");
 }
 
 int CTqDocumentTabBar::CloseDocument(int number)
@@ -225,7 +195,7 @@ int CTqDocumentTabBar::CloseDocument(int number)
     CTqDocumentManager* pManager = documentManager();
     CTqDocument* pDocument =
         pManager ? pManager->GetDocumentByTqNumber(static_cast<unsigned short>(number)) : nullptr;
-    return sendMacro(pDocument, L"^C^C_CLOSE");
+    return SendMacro(pDocument, L"^C^C_CLOSE");
 }
 
 void CTqDocumentTabBar::OnCloseDocument()
@@ -235,7 +205,7 @@ void CTqDocumentTabBar::OnCloseDocument()
 
 void CTqDocumentTabBar::OnCloseAllDocuments()
 {
-    sendMacro(ACTIVE_DOCUMENT(), L"^C^C_CLOSEALL");
+    SendMacro(ACTIVE_DOCUMENT(), L"^C^C_CLOSEALL");
 }
 
 void CTqDocumentTabBar::OnCloseOtherDocuments()
@@ -274,7 +244,7 @@ void CTqDocumentTabBar::OnMoveToLast()
 
 void CTqDocumentTabBar::OnOpenContainingFolder()
 {
-    const QString path = fullPathOf(ContextDocument()).toQString();
+    const QString path = FullPathOf(ContextDocument()).toQString();
     if (path.isEmpty())
         return;
     // The desktop's file manager opens the folder; the path travels as a

@@ -144,19 +144,17 @@ CTqDrawingPreview::~CTqDrawingPreview()
     m_pListWidget = nullptr;
 }
 
-bool CTqDrawingPreview::IsDocumentOpen() const
+bool CTqDrawingPreview::IsOpen(const CTqDocument* pDocument)
 {
-    if (!m_pDocument)
+    if (!pDocument)
         return false;
     CTqSystemServices* pServices = GetTqSystemServices();
     CTqDocumentManager* pManager = pServices ? pServices->GetTqDocumentManager() : nullptr;
     if (!pManager)
         return false;
-    // Compared as addresses only: a closed drawing's pointer must never be
-    // followed.
     const OdUInt16 count = pManager->GetDocumentCount();
     for (OdUInt16 i = 0; i < count; ++i) {
-        if (pManager->GetDocumentByIndex(i) == m_pDocument)
+        if (pManager->GetDocumentByIndex(i) == pDocument)
             return true;
     }
     return false;

@@ -89,7 +89,10 @@ public:
     // strip leave a plain pointer in m_pDocument that may outlive the
     // drawing; nothing of a closed drawing may be shown, painted or
     // activated, so every use of its layouts goes through this.
-    bool IsDocumentOpen() const;
+    bool IsDocumentOpen() const { return IsOpen(m_pDocument); }
+    // Whether the drawing is still open, by its address alone: a closed
+    // drawing's pointer is never followed.
+    static bool IsOpen(const CTqDocument* pDocument);
 
     void PaintImage(QPainter& painter, QImage image, int x, int y);
     void DrawLeftArrow(QPainter* pPainter, QPointF pos, double size);

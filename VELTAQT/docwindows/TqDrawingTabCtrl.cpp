@@ -21,8 +21,6 @@
 #include <kernel/TqSystemServices.h>
 #include <kernel/TqUtils.h>
 
-#include <kit/OdResBuf.h>
-
 #include <QAbstractButton>
 #include <QContextMenuEvent>
 #include <QCursor>
@@ -48,8 +46,6 @@ constexpr int kRoomReserve = 35;
 // Where the drawing number of a list row is kept.
 constexpr int kDocumentNumberRole = Qt::UserRole + 1;
 constexpr int kNoActiveDocument = -2;
-// A chain's text that the menu-macro parser reads.
-constexpr int kMacroText = 1000;
 constexpr double kListWidth = 225;
 constexpr double kListInnerWidth = 221;
 constexpr double kListRowWidth = 200;
@@ -374,7 +370,7 @@ void CTqDrawingTabCtrl::ShowDocumentList()
         for (pDocuments->Start(); !pDocuments->Done(); pDocuments->Step()) {
             CTqDocument* pDocument = pDocuments->Document();
             CTqDatabase* pDb = databaseOf(pDocument);
-            const CTqFileData* pFileData = pDb ? pDb->GetFileData() : nullptr;
+            const CTqFileData* pFileData = CTqDocumentTabBar::FileDataOf(pDocument);
             QString suffix = pDb && pDb->getDBMOD() != 0 ? QStringLiteral("*") : QString();
             const QString path = pFileData ? pFileData->GetFileName().toQString() : QString();
             // A bare name is a drawing not yet saved anywhere: it has no
@@ -410,11 +406,9 @@ void CTqDrawingTabCtrl::ShowDocumentList()
     const int rowCount = m_pDocumentList->count();
     const int total = rowCount > 0 ? rowCount * m_pDocumentList->item(0)->sizeHint().height() : 0;
 
-    if (!CTqDrawingPreview::m_Instance)
-        CTqDrawingPreview::m_Instance = new CTqDrawingPreview(m_pTabBar, m_pTabBar, 10, 160, 180);
     // Measured to the bottom of the screen the list opens on, so that a
     // screen below another gives room too.
-    const QRect screen = CTqScreenGeometry::Geometry(CTqDrawingPreview::m_Instance->m_nScreen);
+    const QRect screen = CTqScreenGeometry::Geometry(m_pTabBar->EnsurePopup()->m_nScreen);
     const int room = (3 * (screen.bottom() + 1 - P.y())) / 4;
 
     int height = 0;
@@ -454,14 +448,10 @@ void CTqDrawingTabCtrl::OnNewDocumentTab()
             pActive ? static_cast<unsigned short>(pActive->GetTqNumber()) : kNoActiveDocument;
         const int before = m_pTabBar->count();
 
-        CTqSystemServices::CTqExpressionParserData data;
-        data.Set(CTqSystemServices::CTqExpressionParserData::kHiddenCommandAllowed);
-        OdResBufPtr pChain = OdResBuf::newRb(kMacroText);
-        pChain->setString(OdString(L"^C^C_SMARTNEW"));
         // The command may take the strip away (a drawing closing the area's
         // strip); what follows needs it.
         const QPointer<CTqDrawingTabCtrl> pSelf(this);
-        OdResBufPtr pResult = CTqDocumentTabBar::SendCommand(false, pActive, &data, pChain);
+        CTqDocumentTabBar::SendMacro(pActive, L"^C^C_SMARTNEW");
         if (!pSelf || !m_pTabBar)
             return;
 

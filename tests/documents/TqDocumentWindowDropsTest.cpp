@@ -69,6 +69,18 @@ public:
 class TqDocumentWindowDropsTest : public TqBuiltInCommandsFixture
 {
 protected:
+    // The model's one entity as a block reference; null, with the test
+    // failed, when the model holds anything else.
+    static OdDbBlockReferencePtr TheOnlyReference(OdDbDatabase* pDb)
+    {
+        const std::vector<OdDbEntityPtr> entities = ModelEntities(pDb);
+        if (entities.size() != 1u) {
+            ADD_FAILURE() << "the model holds " << entities.size() << " entities, not one";
+            return OdDbBlockReferencePtr();
+        }
+        return OdDbBlockReference::cast(entities.front().get());
+    }
+
     void SetUp() override
     {
         TqBuiltInCommandsFixture::SetUp();
@@ -393,9 +405,7 @@ TEST_F(TqDocumentWindowDropsTest, AMarkerFromOutsideIsAFileDrop)
     pPoints->SetRubberLinePoints(&rubber, nullptr);
 
     EXPECT_TRUE(Drop(pWindow, Files({plan}, "._dropgeometry").get(), Qt::MoveAction));
-    const std::vector<OdDbEntityPtr> entities = ModelEntities(pDb);
-    ASSERT_EQ(entities.size(), 1u);
-    const OdDbBlockReferencePtr pReference = OdDbBlockReference::cast(entities.front().get());
+    const OdDbBlockReferencePtr pReference = TheOnlyReference(pDb);
     ASSERT_FALSE(pReference.isNull());
     EXPECT_TRUE(pReference->position().isEqualTo(OdGePoint3d(0.0, 0.0, 0.0)))
         << "inserted as a file, at the origin";
@@ -428,9 +438,7 @@ TEST_F(TqDocumentWindowDropsTest, AGeometryDropOnTheViewGoesOnToItsWindow)
     (pView->*(&ViewDrops::dropEvent))(&drop);
     QCoreApplication::processEvents();
 
-    const std::vector<OdDbEntityPtr> entities = ModelEntities(DatabaseOf(pDocument));
-    ASSERT_EQ(entities.size(), 1u);
-    const OdDbBlockReferencePtr pReference = OdDbBlockReference::cast(entities.front().get());
+    const OdDbBlockReferencePtr pReference = TheOnlyReference(DatabaseOf(pDocument));
     ASSERT_FALSE(pReference.isNull());
     EXPECT_TRUE(pReference->position().isEqualTo(rubber));
 }
@@ -460,9 +468,7 @@ TEST_F(TqDocumentWindowDropsTest, GeometryDropsReachTheCommandOnlyWithALiveToken
             << "placed by the command, not taken by the window";
     }
     EXPECT_EQ(TakeLines(), QStringList());
-    std::vector<OdDbEntityPtr> entities = ModelEntities(pDb);
-    ASSERT_EQ(entities.size(), 1u);
-    const OdDbBlockReferencePtr pReference = OdDbBlockReference::cast(entities.front().get());
+    const OdDbBlockReferencePtr pReference = TheOnlyReference(pDb);
     ASSERT_FALSE(pReference.isNull());
     EXPECT_TRUE(pReference->position().isEqualTo(rubber));
     EXPECT_EQ(CTqDropGeometryData::Count(), liveBefore) << "the drag's data went with the drop";

@@ -1,4 +1,5 @@
 #include "support/TqBodyCommand.h"
+#include "support/TqAreaFrame.h"
 #include "support/TqBuiltInCommandsFixture.h"
 #include "support/TqDocumentParts.h"
 #include "support/TqSettingsFile.h"
@@ -108,17 +109,6 @@ protected:
         QKeyEvent release(QEvent::KeyRelease, key, modifiers);
         QCoreApplication::sendEvent(pTarget, &release);
     }
-
-    // The main window as the strip finds it: the window and its area.
-    class CTqAreaFrame : public CTqMainFrame
-    {
-    public:
-        CTqStatusBar* GetStatusBar() override { return nullptr; }
-        QWidget* GetQWidget() override { return m_pWindow; }
-        QWidget* GetWorkspace() override { return m_pArea; }
-        QWidget* m_pWindow = nullptr;
-        QWidget* m_pArea = nullptr;
-    };
 
     CTqDocument* m_pDocument = nullptr;
     CTqAreaFrame m_frame;

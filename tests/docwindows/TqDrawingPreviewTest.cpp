@@ -1,5 +1,6 @@
 #include "support/TqDocumentManagerFixture.h"
 #include "support/TqFakeOneProfileManager.h"
+#include "support/TqListRows.h"
 
 #include <docwindows/TqDrawingPreview.h>
 #include <docwindows/TqLayoutListWidget.h>
@@ -96,14 +97,6 @@ bool HasArrow(const QImage& image, bool bLeft)
         }
     }
     return false;
-}
-
-QStringList Rows(const QListWidget* pList)
-{
-    QStringList rows;
-    for (int i = 0; i < pList->count(); ++i)
-        rows << pList->item(i)->text();
-    return rows;
 }
 
 } // namespace
@@ -469,7 +462,7 @@ TEST_F(TqDrawingPreviewTest, FileTabPreviewZeroListsTheNamesUnderTheTab)
     ASSERT_TRUE(pList->isVisible());
     EXPECT_FALSE(m_pPopup->isVisible());
     EXPECT_FALSE(m_pPopup->m_pTimer->isActive());
-    EXPECT_EQ(Rows(pList), QStringList({"Model", "ABCDEFGHIJKLMNOPQRST", "ABCDEFGHI...NOPQRSTU"}));
+    EXPECT_EQ(TqListRows(pList), QStringList({"Model", "ABCDEFGHIJKLMNOPQRST", "ABCDEFGHI...NOPQRSTU"}));
     EXPECT_EQ(pList->item(2)->data(Qt::UserRole + 1).toInt(), 2);
     const int row = pList->item(0)->sizeHint().height();
     EXPECT_EQ(pList->geometry(), QRect(500 - 60, 30, 120, 3 * row + 5));

@@ -1,3 +1,4 @@
+#include "support/TqAreaFrame.h"
 #include "support/TqDocumentManagerFixture.h"
 #include "support/TqPrinters.h"
 #include "support/TestFolder.h"
@@ -77,18 +78,6 @@ protected:
 private:
     std::vector<int> m_widths;
     int m_nHintHeight;
-};
-
-// The main window as the strip sees it: a window and its document area.
-class CTqAreaFrame : public CTqMainFrame
-{
-public:
-    CTqStatusBar* GetStatusBar() override { return nullptr; }
-    QWidget* GetQWidget() override { return m_pWindow; }
-    QWidget* GetWorkspace() override { return m_pArea; }
-
-    QWidget* m_pWindow = nullptr;
-    QWidget* m_pArea = nullptr;
 };
 
 // One send of the strip or its bar, the chain written as words: "cancel"

@@ -1,5 +1,6 @@
 #include "support/TqDatabaseFixture.h"
 #include "support/TqFakeDocument.h"
+#include "support/TqListRows.h"
 #include "support/TqTestModalAnswers.h"
 
 #include <docwindows/TqDlgLayoutMoveCopy.h>
@@ -126,14 +127,6 @@ protected:
     CTqPlotSettingsManager m_manager;
     std::vector<RecordedAction> m_recorded;
 };
-
-QStringList Rows(const QListWidget* pList)
-{
-    QStringList rows;
-    for (int i = 0; i < pList->count(); ++i)
-        rows << pList->item(i)->text();
-    return rows;
-}
 
 } // namespace
 
@@ -319,7 +312,7 @@ TEST_F(TqSheetDialogs, MoveCopyListsTheSheetsInTabOrderAndTheEnd)
 
     CTqDlgLayoutMoveCopy dialog(&m_tabsDocument, {LayoutId("Layout1")}, nullptr);
     EXPECT_EQ(dialog.windowTitle(), "Move/Copy");
-    EXPECT_EQ(Rows(dialog.GetForm().listWidget),
+    EXPECT_EQ(TqListRows(dialog.GetForm().listWidget),
               QStringList({"Layout2", "Zeta", "Layout1", "(move to end)"}));
     EXPECT_EQ(dialog.getSelected(), 0);
     EXPECT_FALSE(dialog.isCreateCopy());

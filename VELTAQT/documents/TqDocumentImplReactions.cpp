@@ -162,10 +162,6 @@ void CTqDocumentImpl::CopyDimensionStyleToHeader()
         return;
     for (int i = 0; i < OdDbDimStyleTableRecord::kDimVarCount; ++i) {
         const OdString name = OdDbDimStyleTableRecord::dimVarName(i);
-        // TODO(header dimension variables): the header keeps a few of the
-        // style's variables yet; the others wait for their header entries.
-        if (!m_pDatabase->hasHeaderValue(name))
-            continue;
         try {
             m_pDatabase->setHeaderValue(name, pStyle->dimVar(name).get());
         } catch (const OdError&) {

@@ -87,17 +87,10 @@ void CTqEditImageCommand::Run(OdDbUserIO* pIO, OdDbDatabase* pDb)
     const OdDbObjectId definitionId =
         pImages->setAt(freeName(pImages.get(), file.completeBaseName()), pDefinition.get());
 
-    // The frame of the picture, closed by its first corner again.
-    const double width = size.width();
-    const double height = size.height();
-    OdGePoint3dArray frame;
-    frame.append(OdGePoint3d(0.0, 0.0, 0.0));
-    frame.append(OdGePoint3d(width, 0.0, 0.0));
-    frame.append(OdGePoint3d(width, height, 0.0));
-    frame.append(OdGePoint3d(0.0, height, 0.0));
-    frame.append(OdGePoint3d(0.0, 0.0, 0.0));
+    // At the origin, one unit per pixel.
     const OdDbRasterImagePtr pImage = OdRxObjectImpl<OdDbRasterImage>::createObject();
-    pImage->setVertices(frame);
+    pImage->setOrientation(OdGePoint3d::kOrigin, OdGeVector3d(size.width(), 0.0, 0.0),
+                           OdGeVector3d(0.0, size.height(), 0.0));
     pImage->setImageDefId(definitionId);
     AddEntity(pDb, pImage.get());
 }

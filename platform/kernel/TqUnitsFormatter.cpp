@@ -2,7 +2,6 @@
 
 #include "TqDatabase.h"
 
-#include <kit/OdDbHeaderVariables.h>
 #include <kit/OdGeVector3d.h>
 
 #include <QHash>
@@ -685,10 +684,7 @@ int CTqUnitsFormatter::LinearPrecision() const
 
 int CTqUnitsFormatter::ZeroSuppression() const
 {
-    // Asking a drawing for a header value it does not keep is an error: a
-    // drawing without DIMZIN among its header values has the default.
-    constexpr bool bDrawingKeepsIt = OdDbHeader::indexOf(L"DIMZIN") < OdDbHeader::kCount;
-    return bDrawingKeepsIt ? headerInt(m_pDb, L"DIMZIN", 0) : 0;
+    return headerInt(m_pDb, L"DIMZIN", 0);
 }
 
 int CTqUnitsFormatter::AngularPrecision() const

@@ -152,7 +152,7 @@ public:
     // -1 for either takes the drawing's (as the one above).
     int FormatAngle(double radians, int aunits, int precision, int flag, CTqString& text) const;
     // The drawing's LUPREC, or 4 without a drawing; AUPREC, or 0; DIMZIN,
-    // or 0 without a drawing or where the drawing has none.
+    // or 0 without a drawing.
     int LinearPrecision() const;
     int AngularPrecision() const;
     int ZeroSuppression() const;

@@ -17,65 +17,55 @@ enum Kind
     kText = OdResBuf::kRtString,
 };
 
-struct DimVar
-{
-    const OdChar* name;
-    Kind kind;
-    double number;          // the default of a number
-    const OdChar* text;     // the default of a text
-};
-
-// The style's variables with their imperial defaults, in header-copy order.
-constexpr DimVar kDimVars[] = {
-    {L"DIMADEC", kShort, 0, nullptr},     {L"DIMALT", kShort, 0, nullptr},
-    {L"DIMALTD", kShort, 2, nullptr},     {L"DIMALTF", kReal, 25.4, nullptr},
-    {L"DIMALTRND", kReal, 0, nullptr},    {L"DIMALTTD", kShort, 2, nullptr},
-    {L"DIMALTTZ", kShort, 0, nullptr},    {L"DIMALTU", kShort, 2, nullptr},
-    {L"DIMALTZ", kShort, 0, nullptr},     {L"DIMAPOST", kText, 0, L""},
-    {L"DIMASZ", kReal, 0.18, nullptr},    {L"DIMATFIT", kShort, 3, nullptr},
-    {L"DIMAUNIT", kShort, 0, nullptr},    {L"DIMAZIN", kShort, 0, nullptr},
-    {L"DIMBLK", kText, 0, L""},           {L"DIMBLK1", kText, 0, L""},
-    {L"DIMBLK2", kText, 0, L""},          {L"DIMCEN", kReal, 0.09, nullptr},
-    {L"DIMCLRD", kShort, 0, nullptr},     {L"DIMCLRE", kShort, 0, nullptr},
-    {L"DIMCLRT", kShort, 0, nullptr},     {L"DIMDEC", kShort, 4, nullptr},
-    {L"DIMDLE", kReal, 0, nullptr},       {L"DIMDLI", kReal, 0.38, nullptr},
-    {L"DIMDSEP", kShort, 46, nullptr},    {L"DIMEXE", kReal, 0.18, nullptr},
-    {L"DIMEXO", kReal, 0.0625, nullptr},  {L"DIMFRAC", kShort, 0, nullptr},
-    {L"DIMGAP", kReal, 0.09, nullptr},    {L"DIMJUST", kShort, 0, nullptr},
-    {L"DIMLDRBLK", kText, 0, L""},        {L"DIMLFAC", kReal, 1, nullptr},
-    {L"DIMLIM", kShort, 0, nullptr},      {L"DIMLUNIT", kShort, 2, nullptr},
-    {L"DIMLWD", kShort, -2, nullptr},     {L"DIMLWE", kShort, -2, nullptr},
-    {L"DIMPOST", kText, 0, L""},          {L"DIMRND", kReal, 0, nullptr},
-    {L"DIMSAH", kShort, 0, nullptr},      {L"DIMSCALE", kReal, 1, nullptr},
-    {L"DIMSD1", kShort, 0, nullptr},      {L"DIMSD2", kShort, 0, nullptr},
-    {L"DIMSE1", kShort, 0, nullptr},      {L"DIMSE2", kShort, 0, nullptr},
-    {L"DIMSOXD", kShort, 0, nullptr},     {L"DIMTAD", kShort, 0, nullptr},
-    {L"DIMTDEC", kShort, 4, nullptr},     {L"DIMTFAC", kReal, 1, nullptr},
-    {L"DIMTIH", kShort, 1, nullptr},      {L"DIMTIX", kShort, 0, nullptr},
-    {L"DIMTM", kReal, 0, nullptr},        {L"DIMTMOVE", kShort, 0, nullptr},
-    {L"DIMTOFL", kShort, 0, nullptr},     {L"DIMTOH", kShort, 1, nullptr},
-    {L"DIMTOL", kShort, 0, nullptr},      {L"DIMTOLJ", kShort, 1, nullptr},
-    {L"DIMTP", kReal, 0, nullptr},        {L"DIMTSZ", kReal, 0, nullptr},
-    {L"DIMTVP", kReal, 0, nullptr},       {L"DIMTXSTY", kText, 0, L"Standard"},
-    {L"DIMTXT", kReal, 0.18, nullptr},    {L"DIMTZIN", kShort, 0, nullptr},
-    {L"DIMUPT", kShort, 0, nullptr},      {L"DIMZIN", kShort, 0, nullptr},
-    {L"DIMFXL", kReal, 1, nullptr},       {L"DIMFXLON", kShort, 0, nullptr},
-    {L"DIMJOGANG", kReal, 0.785398163397448, nullptr},
-    {L"DIMTFILL", kShort, 0, nullptr},    {L"DIMTFILLCLR", kShort, 0, nullptr},
-    {L"DIMARCSYM", kShort, 0, nullptr},   {L"DIMLTYPE", kText, 0, L""},
-    {L"DIMLTEX1", kText, 0, L""},         {L"DIMLTEX2", kText, 0, L""},
-    {L"DIMTXTDIRECTION", kShort, 0, nullptr},
-    {L"DIMMZF", kReal, 100, nullptr},     {L"DIMMZS", kText, 0, L""},
-    {L"DIMALTMZF", kReal, 100, nullptr},  {L"DIMALTMZS", kText, 0, L""},
+// The style's variables in header-copy order. Each is a header variable
+// too: its kind and its default (an imperial drawing's) are its header
+// row's.
+constexpr const OdChar* kDimVars[] = {
+    L"DIMADEC",   L"DIMALT",    L"DIMALTD",   L"DIMALTF",     L"DIMALTRND", L"DIMALTTD",
+    L"DIMALTTZ",  L"DIMALTU",   L"DIMALTZ",   L"DIMAPOST",    L"DIMASZ",    L"DIMATFIT",
+    L"DIMAUNIT",  L"DIMAZIN",   L"DIMBLK",    L"DIMBLK1",     L"DIMBLK2",   L"DIMCEN",
+    L"DIMCLRD",   L"DIMCLRE",   L"DIMCLRT",   L"DIMDEC",      L"DIMDLE",    L"DIMDLI",
+    L"DIMDSEP",   L"DIMEXE",    L"DIMEXO",    L"DIMFRAC",     L"DIMGAP",    L"DIMJUST",
+    L"DIMLDRBLK", L"DIMLFAC",   L"DIMLIM",    L"DIMLUNIT",    L"DIMLWD",    L"DIMLWE",
+    L"DIMPOST",   L"DIMRND",    L"DIMSAH",    L"DIMSCALE",    L"DIMSD1",    L"DIMSD2",
+    L"DIMSE1",    L"DIMSE2",    L"DIMSOXD",   L"DIMTAD",      L"DIMTDEC",   L"DIMTFAC",
+    L"DIMTIH",    L"DIMTIX",    L"DIMTM",     L"DIMTMOVE",    L"DIMTOFL",   L"DIMTOH",
+    L"DIMTOL",    L"DIMTOLJ",   L"DIMTP",     L"DIMTSZ",      L"DIMTVP",    L"DIMTXSTY",
+    L"DIMTXT",    L"DIMTZIN",   L"DIMUPT",    L"DIMZIN",      L"DIMFXL",    L"DIMFXLON",
+    L"DIMJOGANG", L"DIMTFILL",  L"DIMTFILLCLR", L"DIMARCSYM", L"DIMLTYPE",  L"DIMLTEX1",
+    L"DIMLTEX2",  L"DIMTXTDIRECTION", L"DIMMZF", L"DIMMZS",   L"DIMALTMZF", L"DIMALTMZS",
 };
 static_assert(std::size(kDimVars) == OdDbDimStyleTableRecord::kDimVarCount,
               "one row per dimension variable");
+
+// Checked at compile time: every variable has a header row of a kind a
+// style keeps.
+constexpr bool everyDimVarIsAHeaderVariable()
+{
+    for (const OdChar* name : kDimVars) {
+        const std::size_t row = OdDbHeader::indexOf(name);
+        if (row == OdDbHeader::kCount)
+            return false;
+        const int code = OdDbHeader::kVariables[row].code;
+        if (code != kShort && code != kReal && code != kText)
+            return false;
+    }
+    return true;
+}
+static_assert(everyDimVarIsAHeaderVariable(),
+              "each dimension variable has a header row of a style's kind");
+
+// The header row of the variable at index.
+std::size_t headerIndex(int index)
+{
+    return OdDbHeader::indexOf(kDimVars[index]);
+}
 
 // The row of a name, letter case ignored; -1 for none.
 int dimVarIndex(const OdString& name)
 {
     for (int i = 0; i < OdDbDimStyleTableRecord::kDimVarCount; ++i) {
-        if (name.iCompare(kDimVars[i].name) == 0)
+        if (name.iCompare(kDimVars[i]) == 0)
             return i;
     }
     return -1;
@@ -198,7 +188,7 @@ void OdDbDimStyleTableRecord::dxfInFields(OdDbDxfFiler* pFiler)
 
 const OdChar* OdDbDimStyleTableRecord::dimVarName(int index)
 {
-    return index >= 0 && index < kDimVarCount ? kDimVars[index].name : nullptr;
+    return index >= 0 && index < kDimVarCount ? kDimVars[index] : nullptr;
 }
 
 OdResBufPtr OdDbDimStyleTableRecord::dimVar(const OdString& name) const
@@ -206,7 +196,7 @@ OdResBufPtr OdDbDimStyleTableRecord::dimVar(const OdString& name) const
     const int index = dimVarIndex(name);
     if (index < 0)
         return OdResBufPtr();
-    const DimVar& row = kDimVars[index];
+    const OdDbHeader::Variable& row = OdDbHeader::kVariables[headerIndex(index)];
     const OdString upper = row.name;
     // The modelled six answer from their fields, wherever they were set.
     if (upper == L"DIMSCALE")
@@ -222,13 +212,8 @@ OdResBufPtr OdDbDimStyleTableRecord::dimVar(const OdString& name) const
     if (upper == L"DIMDEC")
         return numberRb(kShort, m_dimdec);
     if (!m_byName[index].isNull())
-        return OdDbHeader::convertValue(row.kind, m_byName[index].get());
-    if (row.kind == kText) {
-        OdResBufPtr pValue = OdResBuf::newRb(kText);
-        pValue->setString(row.text);
-        return pValue;
-    }
-    return numberRb(row.kind, row.number);
+        return OdDbHeader::convertValue(row.code, m_byName[index].get());
+    return OdDbHeader::defaultValue(headerIndex(index), OdDb::kEnglish);
 }
 
 void OdDbDimStyleTableRecord::setDimVar(const OdString& name, const OdResBuf* pValue)
@@ -236,8 +221,8 @@ void OdDbDimStyleTableRecord::setDimVar(const OdString& name, const OdResBuf* pV
     const int index = dimVarIndex(name);
     if (index < 0)
         throw OdError(eKeyNotFound, name);
-    const DimVar& row = kDimVars[index];
-    const OdResBufPtr pConverted = OdDbHeader::convertValue(row.kind, pValue);
+    const OdDbHeader::Variable& row = OdDbHeader::kVariables[headerIndex(index)];
+    const OdResBufPtr pConverted = OdDbHeader::convertValue(row.code, pValue);
     if (pConverted.isNull())
         throw OdError(eInvalidInput, name);
     const OdString upper = row.name;

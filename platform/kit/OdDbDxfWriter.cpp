@@ -259,18 +259,19 @@ void OdDbDxfWriter::writeHeaderValue(std::size_t row, int firstCode)
 {
     const OdDbHeader::Variable& variable = OdDbHeader::kVariables[row];
     const OdResBufPtr pValue = m_pDb->m_header[row];
+    const int code = firstCode ? firstCode : OdDbHeader::groupCode(variable);
     switch (variable.code) {
     case OdDbHeader::kInt16:
-        m_pFiler->wrInt16(firstCode ? firstCode : 70, pValue->getInt16());
+        m_pFiler->wrInt16(code, pValue->getInt16());
         break;
     case OdDbHeader::kInt32:
-        m_pFiler->wrInt32(firstCode ? firstCode : 90, pValue->getInt32());
+        m_pFiler->wrInt32(code, pValue->getInt32());
         break;
     case OdDbHeader::kReal:
-        m_pFiler->wrDouble(firstCode ? firstCode : 40, pValue->getDouble());
+        m_pFiler->wrDouble(code, pValue->getDouble());
         break;
     case OdDbHeader::kText:
-        m_pFiler->wrString(firstCode ? firstCode : 1, pValue->getString());
+        m_pFiler->wrString(code, pValue->getString());
         break;
     case OdDbHeader::kPoint2d:
         m_pFiler->wrPoint2d(10, pValue->getPoint2d());

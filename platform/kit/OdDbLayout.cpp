@@ -78,6 +78,7 @@ void OdDbLayout::dwgOutFields(OdDbDwgFiler* pFiler) const
     pFiler->wrSoftPointerId(m_activeViewportId);
     pFiler->wrPoint3d(m_extMin);
     pFiler->wrPoint3d(m_extMax);
+    m_kept.dwgOut(pFiler);
 }
 
 void OdDbLayout::dwgInFields(OdDbDwgFiler* pFiler)
@@ -92,6 +93,7 @@ void OdDbLayout::dwgInFields(OdDbDwgFiler* pFiler)
     m_activeViewportId = pFiler->rdSoftPointerId();
     m_extMin = pFiler->rdPoint3d();
     m_extMax = pFiler->rdPoint3d();
+    m_kept.dwgIn(pFiler);
 }
 
 void OdDbLayout::dxfOutFields(OdDbDxfFiler* pFiler) const
@@ -116,6 +118,7 @@ void OdDbLayout::dxfOutFields(OdDbDxfFiler* pFiler) const
     const OdDbObjectId viewportId = activeViewportId();
     if (!viewportId.isNull())
         pFiler->wrObjectId(331, viewportId);
+    m_kept.write(pFiler);
 }
 
 void OdDbLayout::dxfInFields(OdDbDxfFiler* pFiler)
@@ -123,6 +126,7 @@ void OdDbLayout::dxfInFields(OdDbDxfFiler* pFiler)
     OdDbObject::dxfInFields(pFiler);
     m_currentStyleSheet.empty();
     m_plotSettingsGroups.clear();
+    m_kept.clear();
     m_activeViewportId = OdDbObjectId();
     // A layout without extents in its groups was never set up.
     m_extMin = kNeverSetUpMin;
@@ -160,6 +164,7 @@ void OdDbLayout::dxfInFields(OdDbDxfFiler* pFiler)
             m_activeViewportId = pFiler->rdObjectId();
             break;
         default:
+            m_kept.read(pFiler, code);
             break;
         }
     });

@@ -13,8 +13,10 @@
 // A layout: a named tab of the drawing, with its place among the tabs and the
 // block that holds its entities (model space for "Model"), and its print
 // settings: the style sheet it prints with (changed through the
-// OdDbPlotSettingsValidator); its other print settings are kept as read. The
-// paper protocol (OdDbLayoutPaperPE) is attached to this class at kit start.
+// OdDbPlotSettingsValidator); its other print settings, and the groups of
+// the layout it has no member for (limits, base point, UCS ...), are kept as
+// read. The paper protocol (OdDbLayoutPaperPE) is attached to this class at
+// kit start.
 class TQ_EXPORT OdDbLayout : public OdDbObject
 {
     ODRX_DECLARE_MEMBERS(OdDbLayout);
@@ -74,6 +76,7 @@ private:
     static constexpr OdGePoint3d kNeverSetUpMax{-kNoExtents, -kNoExtents, -kNoExtents};
     OdGePoint3d m_extMin = kNeverSetUpMin;
     OdGePoint3d m_extMax = kNeverSetUpMax;
+    OdDbKeptGroups m_kept;                  // the layout's own groups not modelled
 };
 
 using OdDbLayoutPtr = OdSmartPtr<OdDbLayout>;

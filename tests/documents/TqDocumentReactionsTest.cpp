@@ -265,7 +265,7 @@ TEST_F(TqDocumentReactionsTest, LtscaleRebuildsOnlyWithRegenmodeOn)
 }
 
 // A new current dimension style gives the header its values: every one of
-// the style's variables the header keeps.
+// the style's variables.
 TEST_F(TqDocumentReactionsTest, DimstyleCopiesTheStyleIntoTheHeader)
 {
     const OdDbDimStyleTableRecordPtr pStyle = OdDbDimStyleTableRecord::createObject();
@@ -290,12 +290,9 @@ TEST_F(TqDocumentReactionsTest, DimstyleCopiesTheStyleIntoTheHeader)
     pName->setString(L"Wide");
     m_pDb->setHeaderValue(L"DIMSTYLE", pName.get());
 
-    int copied = 0;
     for (int i = 0; i < OdDbDimStyleTableRecord::kDimVarCount; ++i) {
         const OdString name = OdDbDimStyleTableRecord::dimVarName(i);
-        if (!m_pDb->hasHeaderValue(name))
-            continue;
-        ++copied;
+        ASSERT_TRUE(m_pDb->hasHeaderValue(name)) << name.toQString().toStdString();
         const OdResBufPtr pExpected = pStyle->dimVar(name);
         const OdResBufPtr pHeader = m_pDb->headerValue(name);
         if (pExpected->restype() == OdResBuf::kRtDouble)
@@ -305,7 +302,6 @@ TEST_F(TqDocumentReactionsTest, DimstyleCopiesTheStyleIntoTheHeader)
         else
             EXPECT_EQ(pHeader->getString(), pExpected->getString()) << name.toQString().toStdString();
     }
-    EXPECT_GE(copied, 10);
 }
 
 // The style answers for its 78 variables by name, whatever their letter

@@ -149,4 +149,66 @@ TEST_F(LayoutViewportDxf, AHandleThatNamesNothingLeavesNoCurrentViewport)
     EXPECT_TRUE(pAgainLayout->activeViewportId().isNull());
 }
 
+// A sheet of a file with its print set-up, limits, base point and UCS,
+// made by ezdxf ("make" <file>); or what differs between the sheet of two
+// such files ("compare" <before> <after>), a line an attribute, then its
+// tab order after.
+const char kSheetScript[] = R"(
+import sys, ezdxf
+def layout(path):
+    return ezdxf.readfile(path).layouts.get('Layout1').dxf_layout.dxf.all_existing_dxf_attribs()
+if sys.argv[1] == 'make':
+    doc = ezdxf.new('R2018')
+    sheet = doc.layouts.get('Layout1')
+    sheet.page_setup(size=(420, 297), margins=(10, 12, 14, 16), units='mm', offset=(5, 6),
+                     rotation=1, scale=(1, 2), name='A3 sheet', device='DWG To PDF.pc3')
+    d = sheet.dxf_layout.dxf
+    d.limmin = (1, 2)
+    d.limmax = (400, 280)
+    d.insert_base = (3, 4, 5)
+    d.elevation = 2.5
+    d.ucs_origin = (7, 8, 9)
+    d.ucs_xaxis = (0, 1, 0)
+    d.ucs_yaxis = (-1, 0, 0)
+    d.ucs_type = 1
+    d.current_style_sheet = 'monochrome.ctb'
+    doc.saveas(sys.argv[2])
+else:
+    before, after = layout(sys.argv[2]), layout(sys.argv[3])
+    for key in sorted(set(before) | set(after)):
+        if key != 'taborder' and repr(before.get(key)) != repr(after.get(key)):
+            print(key, before.get(key), after.get(key))
+    print('taborder', after.get('taborder'))
+)";
+
+using LayoutDxf = KitWithDxfFolder<>;
+
+// A layout changed after it was read is written from what the kit holds of
+// it, and still carries every group its file gave it, print settings and
+// all.
+TEST_F(LayoutDxf, AChangedLayoutKeepsWhatItsFileGaveIt)
+{
+    const QString input = path("sheet.dxf");
+    const QString output = path("changed.dxf");
+    QString made;
+    ASSERT_EQ(TqRunPython({QStringLiteral("-c"), QString::fromUtf8(kSheetScript),
+                           QStringLiteral("make"), input}, &made), 0)
+        << made.toStdString();
+    const OdDbDatabasePtr pDb = m_host.readFile(OdString(input));
+    const OdDbLayoutPtr pLayout =
+        OdDbLayout::cast(pDb->findLayoutNamed(L"Layout1").openObject(OdDb::kForWrite).get());
+    ASSERT_FALSE(pLayout.isNull());
+    pLayout->setTabOrder(3);
+    {
+        OdWrFileBufPtr pBuf = OdWrFileBuf::createObject(OdString(output));
+        pDb->writeFile(pBuf.get(), OdDb::kDxf, OdDb::kDHL_CURRENT, false, 16);
+    }
+
+    QString differences;
+    ASSERT_EQ(TqRunPython({QStringLiteral("-c"), QString::fromUtf8(kSheetScript),
+                           QStringLiteral("compare"), input, output}, &differences), 0)
+        << differences.toStdString();
+    EXPECT_EQ(differences.trimmed(), QStringLiteral("taborder 3"));
+}
+
 } // namespace
